@@ -1,0 +1,83 @@
+# Test helpers shared by every tests/ folder.
+#
+# zelk_add_test_suite(NAME n DIR d LIBS l... [SERIAL_DB])
+#   Globs d/*_test.cpp (recursively) and builds one executable per label:
+#     *_db_test.cpp -> label db  (needs the instance of scripts/db)
+#     *_ui_test.cpp -> label ui  (Qt widgets, offscreen platform)
+#     other *_test.cpp -> label unit
+#   SERIAL_DB makes the db tests of this suite take the lock "zelk_schema",
+#   for suites that touch the shared `zelk` schema.
+#
+# zelk_add_fuzz_target(NAME n SOURCE s LIBS l...)
+#   s defines LLVMFuzzerTestOneInput. With ZELK_FUZZ it becomes a libFuzzer
+#   binary plus a bounded fuzz run (label fuzz); always it is also built as a
+#   regression runner over tests/fuzz/corpus/n (label unit).
+
+include(GoogleTest)
+
+function(zelk_add_test_suite)
+  cmake_parse_arguments(S "SERIAL_DB" "NAME;DIR" "LIBS" ${ARGN})
+  if(ZELK_FUZZ)
+    return()
+  endif()
+  find_package(GTest REQUIRED)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${S_DIR}/*_test.cpp)
+  set(db_sources)
+  set(ui_sources)
+  set(unit_sources)
+  foreach(f IN LISTS all)
+    if(f MATCHES "_db_test\\.cpp$")
+      list(APPEND db_sources ${f})
+    elseif(f MATCHES "_ui_test\\.cpp$")
+      list(APPEND ui_sources ${f})
+    else()
+      list(APPEND unit_sources ${f})
+    endif()
+  endforeach()
+  foreach(label unit db ui)
+    if(NOT ${label}_sources)
+      continue()
+    endif()
+    set(target ${S_NAME}_${label}_tests)
+    add_executable(${target} ${${label}_sources} ${PROJECT_SOURCE_DIR}/tests/support/main/test_main.cpp)
+    target_link_libraries(${target} PRIVATE ${S_LIBS} zelk_test_support GTest::gmock GTest::gtest)
+    if(label STREQUAL "ui")
+      # The ui main runs every test inside one QApplication on the offscreen platform.
+      find_package(Qt6 REQUIRED COMPONENTS Widgets)
+      target_link_libraries(${target} PRIVATE Qt6::Widgets)
+      target_compile_definitions(${target} PRIVATE ZELK_UI_TEST=1)
+    endif()
+    set(props LABELS ${label} TIMEOUT 300)
+    if(label STREQUAL "db" AND S_SERIAL_DB)
+      list(APPEND props RESOURCE_LOCK zelk_schema)
+    endif()
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      TEST_PREFIX "${S_NAME}."
+      PROPERTIES ${props})
+  endforeach()
+endfunction()
+
+function(zelk_add_fuzz_target)
+  cmake_parse_arguments(F "" "NAME;SOURCE" "LIBS" ${ARGN})
+  set(corpus ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${F_NAME})
+  if(ZELK_FUZZ)
+    add_executable(fuzz_${F_NAME} ${F_SOURCE})
+    target_link_libraries(fuzz_${F_NAME} PRIVATE ${F_LIBS})
+    target_link_options(fuzz_${F_NAME} PRIVATE -fsanitize=fuzzer)
+    set(seconds $ENV{ZELK_FUZZ_SECONDS})
+    if(NOT seconds)
+      set(seconds 60)
+    endif()
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz_corpus/${F_NAME})
+    add_test(NAME fuzz.${F_NAME}
+      COMMAND fuzz_${F_NAME} -max_total_time=${seconds} -timeout=10 -rss_limit_mb=2048
+              ${CMAKE_BINARY_DIR}/fuzz_corpus/${F_NAME} ${corpus})
+    set_tests_properties(fuzz.${F_NAME} PROPERTIES LABELS fuzz TIMEOUT 900)
+  else()
+    add_executable(fuzz_regression_${F_NAME} ${F_SOURCE} ${PROJECT_SOURCE_DIR}/tests/fuzz/regression_main.cpp)
+    target_link_libraries(fuzz_regression_${F_NAME} PRIVATE ${F_LIBS})
+    add_test(NAME fuzz_regression.${F_NAME} COMMAND fuzz_regression_${F_NAME} ${corpus})
+    set_tests_properties(fuzz_regression.${F_NAME} PROPERTIES LABELS unit TIMEOUT 300)
+  endif()
+endfunction()

@@ -1,0 +1,147 @@
+#include "support/test_database.hpp"
+
+#include <mysql.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace zelk::test {
+namespace {
+
+std::map<std::string, std::string> readEnvFile(const std::string& path) {
+  std::map<std::string, std::string> out;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    auto eq = line.find('=');
+    if (line.empty() || line[0] == '#' || eq == std::string::npos) continue;
+    out[line.substr(0, eq)] = line.substr(eq + 1);
+  }
+  return out;
+}
+
+DbEnv loadEnv() {
+  const char* p = std::getenv("ZELK_TEST_DB_ENV");
+  std::string path = p && *p ? p : ZELK_TEST_DB_ENV_DEFAULT;
+  auto kv = readEnvFile(path);
+  if (kv.empty()) {
+    throw std::runtime_error("no test database settings at " + path +
+                             " (run scripts/db start first)");
+  }
+  DbEnv env;
+  env.host = kv["ZELK_DB_HOST"];
+  env.port = std::atoi(kv["ZELK_DB_PORT"].c_str());
+  env.user = kv["ZELK_DB_USER"];
+  env.password = kv["ZELK_DB_PASSWORD"];
+  env.adminUser = kv["ZELK_DB_ADMIN_USER"];
+  env.adminPassword = kv["ZELK_DB_ADMIN_PASSWORD"];
+  env.worldDatabase = kv["ZELK_DB_DATABASE"];
+  env.caFile = kv["ZELK_DB_CA"];
+  env.serverName = kv["ZELK_DB_SERVER_NAME"];
+  return env;
+}
+
+std::string uniqueName() {
+  static std::atomic<int> counter{0};
+  std::random_device rd;
+  auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+  return "zt_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + "_" +
+         std::to_string((now ^ rd()) & 0xffffff);
+}
+
+}  // namespace
+
+const DbEnv& dbEnv() {
+  static const DbEnv env = loadEnv();
+  return env;
+}
+
+AdminConnection::AdminConnection() {
+  const DbEnv& env = dbEnv();
+  MYSQL* m = mysql_init(nullptr);
+  mysql_options(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+  if (!mysql_real_connect(m, env.host.c_str(), env.adminUser.c_str(), env.adminPassword.c_str(),
+                          nullptr, static_cast<unsigned>(env.port), nullptr, CLIENT_MULTI_STATEMENTS)) {
+    std::string err = mysql_error(m);
+    mysql_close(m);
+    throw std::runtime_error("test harness cannot connect: " + err);
+  }
+  mysql_ = m;
+}
+
+AdminConnection::~AdminConnection() { mysql_close(static_cast<MYSQL*>(mysql_)); }
+
+void AdminConnection::exec(const std::string& sql) {
+  MYSQL* m = static_cast<MYSQL*>(mysql_);
+  if (mysql_real_query(m, sql.data(), sql.size()) != 0) {
+    throw std::runtime_error("test harness query failed: " + std::string(mysql_error(m)) + " in: " + sql);
+  }
+  // Drain every result of a multi-statement text.
+  do {
+    if (MYSQL_RES* r = mysql_store_result(m)) mysql_free_result(r);
+  } while (mysql_next_result(m) == 0);
+}
+
+std::vector<Row> AdminConnection::query(const std::string& sql) {
+  MYSQL* m = static_cast<MYSQL*>(mysql_);
+  if (mysql_real_query(m, sql.data(), sql.size()) != 0) {
+    throw std::runtime_error("test harness query failed: " + std::string(mysql_error(m)) + " in: " + sql);
+  }
+  std::vector<Row> rows;
+  MYSQL_RES* r = mysql_store_result(m);
+  if (!r) return rows;
+  unsigned n = mysql_num_fields(r);
+  while (MYSQL_ROW row = mysql_fetch_row(r)) {
+    unsigned long* len = mysql_fetch_lengths(r);
+    Row out;
+    for (unsigned i = 0; i < n; ++i) {
+      if (row[i]) out.emplace_back(std::string(row[i], len[i]));
+      else out.emplace_back(std::nullopt);
+    }
+    rows.push_back(std::move(out));
+  }
+  mysql_free_result(r);
+  return rows;
+}
+
+std::optional<std::string> AdminConnection::scalar(const std::string& sql) {
+  auto rows = query(sql);
+  if (rows.empty() || rows[0].empty()) return std::nullopt;
+  return rows[0][0];
+}
+
+ScratchDatabase::ScratchDatabase(const std::vector<std::string>& worldTables) : name_(uniqueName()) {
+  admin_.exec("CREATE DATABASE `" + name_ + "` DEFAULT CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci");
+  admin_.exec("GRANT ALL PRIVILEGES ON `" + name_ + "`.* TO '" + dbEnv().user + "'@'%'");
+  for (const auto& t : worldTables) copyWorldTable(t);
+}
+
+ScratchDatabase::~ScratchDatabase() {
+  try {
+    admin_.exec("DROP DATABASE IF EXISTS `" + name_ + "`");
+  } catch (...) {
+  }
+}
+
+void ScratchDatabase::copyWorldTable(const std::string& table) {
+  const std::string& world = dbEnv().worldDatabase;
+  admin_.exec("CREATE TABLE `" + name_ + "`.`" + table + "` LIKE `" + world + "`.`" + table + "`");
+  admin_.exec("INSERT INTO `" + name_ + "`.`" + table + "` SELECT * FROM `" + world + "`.`" + table + "`");
+}
+
+std::string fixtureDir() {
+  const char* p = std::getenv("ZELK_FIXTURE_DIR");
+  return p && *p ? p : ZELK_FIXTURE_DIR_DEFAULT;
+}
+
+std::string testDataDir() { return ZELK_TEST_DATA_DIR; }
+
+}  // namespace zelk::test
