@@ -6,6 +6,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <QDir>
+#include <QPromise>
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
@@ -180,8 +181,19 @@ QFuture<ConfigMap> ConfigUtil::load() {
 QFuture<void> ConfigUtil::update(const ConfigMap& values) {
   // One writer thread runs the queued updates strictly in call order; a failed
   // update fails only its own future.
+  // The future carries no runnable, so a waiter cannot run an update out of turn.
+  auto promise = std::make_shared<QPromise<void>>();
+  promise->start();
   std::lock_guard lock(tailMutex_);
-  tail_ = runInBackground(&writer_, [this, copy = values] { performUpdate(copy); });
+  tail_ = promise->future();
+  writer_.start([this, copy = values, promise] {
+    try {
+      performUpdate(copy);
+    } catch (...) {
+      promise->setException(std::current_exception());
+    }
+    promise->finish();
+  });
   return tail_;
 }
 
