@@ -78,6 +78,7 @@ class MysqlConnection {
   // is force-closed; returns whether it is still usable.
   bool checkAlive();
   MysqlCommandExecutor& commands() { return commands_; }
+  const MysqlHandshakeRunner& handshake() const { return runner_; }
   const MysqlConnectionOptions& options() const { return options_; }
 
   // START TRANSACTION, callback, COMMIT; ROLLBACK when anything fails.
