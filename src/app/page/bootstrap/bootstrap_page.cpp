@@ -20,7 +20,7 @@
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/zelk_string_input.hpp"
 #include "widget/zelk_theme.hpp"
-#include "widget/zelk_window_button.hpp"
+#include "widget/window_button.hpp"
 
 namespace zelk {
 namespace {

@@ -41,7 +41,7 @@ BootstrapApplicationResult BootstrapApplicationUseCase::execute(const BootstrapA
   quib::MysqlConfig mysql;
   mysql.host = input.host;
   mysql.port = input.port;
-  mysql.user = input.username;
+  mysql.username = input.username;
   mysql.password = input.password;
   mysql.database = input.database;
   mysql.secure = useSsl;
