@@ -352,8 +352,9 @@ void decodeBlock(BitReader& bits, std::size_t maxBlock, Workspace& ws, OutputWri
 
 void BZip2::decompressInto(std::span<const std::uint8_t> stream, std::size_t expected,
                            std::vector<std::uint8_t>& out) {
-  if (stream.size() < 3 || stream[0] != 'B' || stream[1] != 'Z' || stream[2] != 'h') {
-    throw MpqCompressionException("bzip2 流缺少 BZh 标识");
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (i >= stream.size()) exhaustedError();
+    if (stream[i] != "BZh"[i]) throw MpqCompressionException("bzip2 流缺少 BZh 标识");
   }
   if (stream.size() < 4) exhaustedError();
   const int level = static_cast<int>(stream[3]) - 0x30;
