@@ -56,6 +56,7 @@ std::size_t MpqFileSource::readAt(std::uint64_t position, std::span<std::uint8_t
 std::size_t MpqMemorySource::readAt(std::uint64_t position, std::span<std::uint8_t> dst) {
   if (position >= bytes_.size()) return 0;
   const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(dst.size(), bytes_.size() - position));
+  if (count == 0) return 0;
   std::memcpy(dst.data(), bytes_.data() + position, count);
   return count;
 }
