@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "gravik/mpq/exception.hpp"
 #include "gravik/mpq/internal/byte_reader.hpp"
@@ -28,6 +29,7 @@ struct StoredHeader {
 };
 static_assert(sizeof(StoredHeader) == 44);
 constexpr std::size_t kVersion1HeaderSize = 32;
+constexpr std::size_t kSearchChunk = 64 * 1024;
 
 std::uint32_t readU32At(MpqSource& file, std::uint64_t position, bool& complete) {
   std::array<std::uint8_t, 4> word{};
@@ -39,12 +41,20 @@ std::uint32_t readU32At(MpqSource& file, std::uint64_t position, bool& complete)
 
 MpqHeader MpqHeader::locate(MpqSource& file) {
   const std::uint64_t length = file.length();
-  for (std::uint64_t p = 0; p + kVersion1HeaderSize <= length; p += 512) {
-    bool complete = false;
-    const std::uint32_t signature = readU32At(file, p, complete);
-    if (!complete) break;
-    if (signature == kMpqArchiveSignature) return parse(file, p, length);
-    if (signature == kMpqUserDataSignature) {
+  // Read in chunks of whole 512-byte steps: one read per step would make a
+  // large foreign file slow to refuse.
+  std::vector<std::uint8_t> chunk(kSearchChunk);
+  for (std::uint64_t chunkStart = 0; chunkStart + kVersion1HeaderSize <= length; chunkStart += kSearchChunk) {
+    const std::size_t got = file.readAt(chunkStart, chunk);
+    for (std::size_t at = 0; at < kSearchChunk; at += 512) {
+      const std::uint64_t p = chunkStart + at;
+      if (p + kVersion1HeaderSize > length || at + 4 > got) {
+        throw MpqOpenException("未找到 MPQ 归档头（已按 512 字节边界扫描整个文件）");
+      }
+      const std::uint32_t signature = loadLe32(chunk.data() + at);
+      if (signature == kMpqArchiveSignature) return parse(file, p, length);
+      if (signature != kMpqUserDataSignature) continue;
+      bool complete = false;
       const std::uint32_t distance = readU32At(file, p + 8, complete);
       if (!complete) break;
       const std::uint64_t headerPosition = p + distance;
