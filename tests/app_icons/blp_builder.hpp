@@ -32,7 +32,7 @@ inline void putU32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t
 // A complete file: 1,172 header bytes (palette included) followed by the mip data.
 inline std::vector<std::uint8_t> makeBlp(const BlpHeaderFields& h, const std::vector<std::uint8_t>& mip,
                                          const std::array<std::uint8_t, 1024>* paletteBgra = nullptr) {
-  std::vector<std::uint8_t> out(1172, 0);
+  std::vector<std::uint8_t> out(1172 + mip.size(), 0);
   out[0] = 'B';
   out[1] = 'L';
   out[2] = 'P';
@@ -47,7 +47,7 @@ inline std::vector<std::uint8_t> makeBlp(const BlpHeaderFields& h, const std::ve
   putU32(out, 20, h.mipOffset ? h.mipOffset : 1172);
   putU32(out, 84, h.mipSizeGiven ? h.mipSize : std::uint32_t(mip.size()));
   if (paletteBgra) std::copy(paletteBgra->begin(), paletteBgra->end(), out.begin() + 148);
-  out.insert(out.end(), mip.begin(), mip.end());
+  for (std::size_t i = 0; i < mip.size(); ++i) out[1172 + i] = mip[i];
   return out;
 }
 
