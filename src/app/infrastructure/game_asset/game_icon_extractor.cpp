@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "gravik/mpq/exception.hpp"
 #include "infrastructure/game_asset/game_icon_paths.hpp"
 
 namespace zelk {
@@ -74,7 +75,11 @@ std::int64_t parseOrder(std::string_view digits) {
   return value;
 }
 
-std::string errorText(const std::exception& e) { return e.what(); }
+// The text form of an error: "<class>: <message>" for the MPQ reader's.
+std::string errorText(const std::exception& e) {
+  if (const auto* mpq = dynamic_cast<const gravik::MpqException*>(&e)) return mpq->toString();
+  return e.what();
+}
 
 void writeFile(const fs::path& path, const std::vector<std::uint8_t>& content) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
