@@ -49,3 +49,9 @@ struct Flag {
 
 // The shared filter of the tables searched by id alone.
 #define ZELK_ID_ONLY_FILTER_FIELDS(F) F(id, Text)
+
+namespace zelk {
+struct IdOnlyFilter {
+  ZELK_FILTER_FIELDS(IdOnlyFilter, ZELK_ID_ONLY_FILTER_FIELDS)
+};
+}  // namespace zelk
