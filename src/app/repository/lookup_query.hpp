@@ -11,10 +11,9 @@
 #include "quib/query_builder/quib.hpp"
 #include "quib/value.hpp"
 #include "repository/lookup_spec.hpp"
+#include "repository/repository_mixin.hpp"
 
 namespace zelk {
-
-inline constexpr std::int64_t kLookupPageSize = 50;
 
 template <class Filter>
 bool lookupConditionActive(const LookupCondition<Filter>& condition, const Filter& filter) {
@@ -35,8 +34,8 @@ bool lookupNeedsJoin(const LookupSpec<Filter>& spec, const Filter* filter) {
 // Adds the filter's conditions in declaration order; plain: the columns of the
 // count that runs without the joins.
 template <class Filter>
-quib::QueryBuilder& applyLookupFilter(quib::QueryBuilder& query, const LookupSpec<Filter>& spec,
-                                      const Filter* filter, bool plain) {
+quib::QueryBuilder& applyLookupFilter(quib::QueryBuilder& query, const LookupSpec<Filter>& spec, const Filter* filter,
+                                      bool plain) {
   if (filter == nullptr) return query;
   using Kind = typename LookupCondition<Filter>::Kind;
   for (const auto& condition : spec.conditions) {
@@ -115,8 +114,8 @@ quib::QueryBuilder lookupPageQuery(const quib::Quib& quib, const LookupSpec<Filt
   applyLookupFilter(query, spec, filter, false);
   for (auto group : spec.groups) query.groupBy(std::string(group));
   query.orderBy(std::string(spec.pageOrder));
-  query.limit(kLookupPageSize);
-  query.offset((page - 1) * kLookupPageSize);
+  query.limit(RepositoryMixin::pageSize);
+  query.offset((page - 1) * RepositoryMixin::pageSize);
   return query;
 }
 

@@ -18,20 +18,15 @@
 #include "quib/query_builder/quib.hpp"
 #include "repository/lookup_query.hpp"
 #include "repository/lookup_spec.hpp"
+#include "repository/repository_mixin.hpp"
 
 namespace zelk {
-
-// Where a repository gets its query builder from.
-using QuibSource = std::function<quib::Quib()>;
-
-// The application's: Database's current Quib, or DatabaseNotConnectedException.
-QuibSource databaseQuibSource();
 
 // A table without a full record or without a list row.
 struct NoRecord {};
 
 template <class Entity, class Brief, class Filter>
-class LookupRepository {
+class LookupRepository : public RepositoryMixin {
  public:
   using EntityType = Entity;
   using BriefType = Brief;
@@ -41,12 +36,7 @@ class LookupRepository {
   const LookupSpec<Filter>& lookupSpec() const { return spec_; }
 
  protected:
-  LookupRepository(const LookupSpec<Filter>& spec, QuibSource source)
-      : spec_(spec), source_(source ? std::move(source) : databaseQuibSource()) {
-    checkLookupSpec(spec_);
-  }
-
-  quib::Quib quib() const { return source_(); }
+  explicit LookupRepository(const LookupSpec<Filter>& spec) : spec_(spec) { checkLookupSpec(spec_); }
 
   std::int64_t countRows(const std::optional<Filter>& filter = std::nullopt, const Extra& extra = nullptr) const {
     auto query = lookupCountQuery(quib(), spec_, filter ? &*filter : nullptr);
@@ -55,36 +45,29 @@ class LookupRepository {
   }
 
   std::vector<Brief> pageRows(const std::optional<Filter>& filter, std::int64_t page,
-                              const Extra& extra = nullptr) const
-    requires(!std::is_same_v<Brief, NoRecord>)
-  {
+                              const Extra& extra = nullptr) const requires(!std::is_same_v<Brief, NoRecord>) {
     auto query = lookupPageQuery(quib(), spec_, filter ? &*filter : nullptr, page);
     if (extra) extra(query);
     return recordsFromRows<Brief>(query.get());
   }
 
-  std::vector<Entity> allRows() const
-    requires(!std::is_same_v<Entity, NoRecord>)
-  {
+  std::vector<Entity> allRows() const requires(!std::is_same_v<Entity, NoRecord>) {
     return recordsFromRows<Entity>(lookupAllQuery(quib(), spec_).get());
   }
 
  private:
   const LookupSpec<Filter>& spec_;
-  QuibSource source_;
 };
 
 }  // namespace zelk
 
 // The three reads under a table's own names, e.g.
 //   ZELK_LOOKUP_READS(countCreatureDisplayInfos, getBriefCreatureDisplayInfos, getCreatureDisplayInfos)
-#define ZELK_LOOKUP_COUNT(countName)                                                                 \
-  std::int64_t countName(const std::optional<FilterType>& filter = std::nullopt) const {            \
-    return countRows(filter);                                                                        \
-  }
-#define ZELK_LOOKUP_PAGE(pageName)                                                                   \
+#define ZELK_LOOKUP_COUNT(countName) \
+  std::int64_t countName(const std::optional<FilterType>& filter = std::nullopt) const { return countRows(filter); }
+#define ZELK_LOOKUP_PAGE(pageName)                                                                    \
   std::vector<BriefType> pageName(const std::optional<FilterType>& filter, std::int64_t page) const { \
-    return pageRows(filter, page);                                                                   \
+    return pageRows(filter, page);                                                                    \
   }
 #define ZELK_LOOKUP_ALL(allName) \
   std::vector<EntityType> allName() const { return allRows(); }
@@ -93,6 +76,6 @@ class LookupRepository {
   ZELK_LOOKUP_PAGE(pageName)                            \
   ZELK_LOOKUP_ALL(allName)
 // A table that is only counted (without a filter) and read whole.
-#define ZELK_LOOKUP_COUNT_ALL(countName, allName)            \
+#define ZELK_LOOKUP_COUNT_ALL(countName, allName)        \
   std::int64_t countName() const { return countRows(); } \
   ZELK_LOOKUP_ALL(allName)

@@ -84,16 +84,16 @@ LookupCondition<Filter> inWhenSetCondition(bool Filter::*flag, std::string_view 
 
 template <class Filter>
 struct LookupSpec {
-  std::string_view table;  // full name without alias: "zelk.dbc_creature_display_info"
-  std::string_view alias;  // "" when the page query names columns without one
+  std::string_view table{};  // full name without alias: "zelk.dbc_creature_display_info"
+  std::string_view alias{};  // "" when the page query names columns without one
   // The count without joins keeps the alias (its conditions name aliased columns).
   bool plainCountKeepsAlias = false;
-  std::vector<std::string_view> briefColumns;  // the page's select list
-  std::vector<LookupJoin> joins;               // always on the page; on the count only when needed
-  std::vector<LookupCondition<Filter>> conditions;
-  std::vector<std::string_view> groups;
+  std::vector<std::string_view> briefColumns{};  // the page's select list
+  std::vector<LookupJoin> joins{};               // always on the page; on the count only when needed
+  std::vector<LookupCondition<Filter>> conditions{};
+  std::vector<std::string_view> groups{};
   std::string_view pageOrder = "ID";
-  std::string_view loadAllOrder;  // empty: the server's order
+  std::string_view loadAllOrder{};  // empty: the server's order
 };
 
 // Throws std::invalid_argument naming the first text that is not a plain
