@@ -13,6 +13,17 @@ QString formatDouble(double value) { return formatNum(value); }
 
 QString errorText(std::exception_ptr error) { return zelkErrorMessage(error); }
 
+QString describe(std::exception_ptr error) {
+  if (!error) return {};
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return QStringLiteral("unknown error");
+  }
+}
+
 void logError(const QString& message, std::exception_ptr error) { LoggerUtil::instance().e(message, error); }
 
 }  // namespace zelk::kit

@@ -17,6 +17,8 @@ QString formatDouble(double value);
 
 // The Chinese text shown for a caught failure.
 QString errorText(std::exception_ptr error);
+// The failure's own text, for log lines.
+QString describe(std::exception_ptr error);
 // An error-level log line with the failure attached.
 void logError(const QString& message, std::exception_ptr error);
 

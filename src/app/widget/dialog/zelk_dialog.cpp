@@ -205,7 +205,7 @@ void ZelkDialog::closeWith(std::any value) {
 }
 
 void ZelkDialog::dismiss() {
-  if (closed_) return;
+  if (closed_ || dismissBlocked_) return;
   closed_ = true;
   result_.reset();
   emit finished(false);

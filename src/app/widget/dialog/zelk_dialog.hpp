@@ -48,6 +48,9 @@ class ZelkDialog : public QWidget {
   void closeWith(std::any value);
   void dismiss();
   bool isClosed() const { return closed_; }
+  // While blocked, dismissal (barrier, escape, close icon) is ignored; a
+  // dialog finishing a save must not vanish before its result is known.
+  void setDismissBlocked(bool blocked) { dismissBlocked_ = blocked; }
 
  signals:
   void finished(bool hasValue);
@@ -67,6 +70,7 @@ class ZelkDialog : public QWidget {
   QSize maxSize_{720, QWIDGETSIZE_MAX};
   QSize preferred_;
   bool closed_ = false;
+  bool dismissBlocked_ = false;
 };
 
 // Width at most 720; height at most 0.8 of the window that holds `context`.
