@@ -5,6 +5,8 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <cmath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
