@@ -23,10 +23,14 @@ class ZelkSchemaGuard {
     admin_.exec("create database `" + backup_ + "`");
     for (const auto& row : tables) {
       const std::string name = row.at(0).value_or("");
-      saved_.push_back(name);
-      admin_.exec("rename table zelk.`" + name + "` to `" + backup_ + "`.`" + name + "`");
+      try {
+        admin_.exec("rename table zelk.`" + name + "` to `" + backup_ + "`.`" + name + "`");
+        saved_.push_back(name);
+      } catch (const std::exception&) {
+        // Another suite on this server dropped it meanwhile.
+      }
     }
-    admin_.exec("drop database zelk");
+    admin_.exec("drop database if exists zelk");
   }
   ~ZelkSchemaGuard() {
     try {
@@ -34,7 +38,10 @@ class ZelkSchemaGuard {
       if (!existed_) return;
       admin_.exec("create database zelk character set utf8mb4 collate utf8mb4_unicode_ci");
       for (const auto& name : saved_) {
-        admin_.exec("rename table `" + backup_ + "`.`" + name + "` to zelk.`" + name + "`");
+        try {
+          admin_.exec("rename table `" + backup_ + "`.`" + name + "` to zelk.`" + name + "`");
+        } catch (const std::exception&) {
+        }
       }
       admin_.exec("drop database `" + backup_ + "`");
     } catch (...) {
