@@ -236,7 +236,7 @@ ByteSpan MysqlPacketTransport::readPacket(Deadline deadline, const std::string& 
   if (fd_ < 0) throw MysqlClientException("MySQL socket closed before the current operation completed");
   if (inBegin_ == inEnd_) {
     inBegin_ = inEnd_ = 0;
-    if (in_.size() > 4 * kInitialBuffer * 16) in_ = std::vector<std::uint8_t>(kInitialBuffer);
+    if (in_.size() > 16 * kInitialBuffer) in_ = std::vector<std::uint8_t>(kInitialBuffer);
   }
   for (;;) {
     MysqlFrameSplitter::Step step =
