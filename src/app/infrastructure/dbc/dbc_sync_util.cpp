@@ -307,6 +307,8 @@ QFuture<void> DbcSyncUtil::cancel() {
     if (job->finished) return;
     // No answer in time: cut the worker off and clear its tables ourselves.
     job->killed = true;
+    // A killed worker has no say any more: what it still sends is dropped.
+    if (job->channel) job->channel->detach();
     job->control->kill();
     const std::string jobId = job->jobId;
     const long long serverConnection = job->control->serverConnectionId();
