@@ -118,16 +118,22 @@ std::vector<std::string>& names() {
   return list;
 }
 
+// Bytes of one full pass, so main can check that both read the same amount.
+std::uint64_t gravikPassBytes = 0;
+std::uint64_t stormPassBytes = 0;
+
 void BM_GravikExtractAll(benchmark::State& state) {
   const auto& list = names();
   std::uint64_t bytes = 0;
   for (auto _ : state) {
     gravik::MpqArchive archive = gravik::MpqArchive::open(kArchivePath);
+    const std::uint64_t before = bytes;
     for (const auto& name : list) {
       const std::vector<std::uint8_t> data = archive.extract(name);
       bytes += data.size();
       benchmark::DoNotOptimize(data.data());
     }
+    gravikPassBytes = bytes - before;
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
@@ -141,6 +147,7 @@ void BM_StormLibExtractAll(benchmark::State& state) {
       state.SkipWithError("SFileOpenArchive failed");
       return;
     }
+    const std::uint64_t before = bytes;
     for (const auto& name : list) {
       HANDLE file = nullptr;
       if (!SFileOpenFileEx(mpq, name.c_str(), SFILE_OPEN_FROM_MPQ, &file)) {
@@ -155,6 +162,7 @@ void BM_StormLibExtractAll(benchmark::State& state) {
       benchmark::DoNotOptimize(data.data());
     }
     SFileCloseArchive(mpq);
+    stormPassBytes = bytes - before;
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
@@ -185,6 +193,12 @@ int main(int argc, char** argv) {
   const auto peer = reporter.times.find("BM_StormLibExtractAll");
   if (ours != reporter.times.end() && peer != reporter.times.end() && peer->second > 0) {
     std::printf("gravik / StormLib extract-all time: %.3f (target <= 1.0)\n", ours->second / peer->second);
+  }
+  std::printf("%zu files, %llu bytes per pass (StormLib: %llu)\n", names().size(),
+              static_cast<unsigned long long>(gravikPassBytes), static_cast<unsigned long long>(stormPassBytes));
+  if (gravikPassBytes != stormPassBytes) {
+    std::printf("the two readers returned different amounts of data\n");
+    return 1;
   }
   benchmark::Shutdown();
   return 0;
