@@ -41,7 +41,8 @@ const Kind kKinds[] = {
 };
 
 // Words of random bytes drawn from a skewed distribution: compresses about 2:1
-// to 4:1 like game data; every eighth file is noise that stays stored.
+// to 4:1 like game data; every seventh file is noise, stored as is
+// sector by sector whatever its kind.
 std::vector<std::uint8_t> makeData(std::mt19937& rng, std::size_t size, bool noise) {
   std::vector<std::uint8_t> data(size);
   if (noise) {
@@ -92,7 +93,7 @@ void buildArchive() {
     const Kind& kind = kKinds[static_cast<std::size_t>(index) % std::size(kKinds)];
     // Sizes from a few KiB to a few MiB, most of them small.
     const std::size_t size = std::size_t{2048} << (rng() % 11) | (rng() % 4096);
-    const auto data = makeData(rng, size, index % 8 == 7);
+    const auto data = makeData(rng, size, index % 7 == 3);
     const std::string name = std::string("Bench\\") + kind.folder + "\\file" + std::to_string(index) + ".bin";
     HANDLE file = nullptr;
     if (!SFileCreateFile(mpq, name.c_str(), 0, static_cast<DWORD>(data.size()), 0, kind.flags, &file) ||

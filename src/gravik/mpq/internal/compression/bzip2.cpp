@@ -363,7 +363,8 @@ void BZip2::decompressInto(std::span<const std::uint8_t> stream, std::size_t exp
 
   thread_local Workspace workspace;
   BitReader bits(stream.subspan(4));
-  out.resize(expected != 0 ? std::min<std::size_t>(expected, maxBlock) : maxBlock);
+  // A first guess; the writer grows the output as blocks decode.
+  out.resize(std::min<std::size_t>(expected != 0 ? expected : SIZE_MAX, std::min(maxBlock, stream.size() * 8 + 4096)));
   OutputWriter writer(out);
   for (;;) {
     const std::uint32_t magicHigh = bits.read(24);
