@@ -1,5 +1,6 @@
 #include "gravik/mpq/archive.hpp"
 
+#include <stdexcept>
 #include <system_error>
 
 #include "gravik/mpq/internal/listfile.hpp"
@@ -50,6 +51,7 @@ MpqArchive MpqArchive::open(const std::filesystem::path& path) {
 }
 
 MpqArchive MpqArchive::open(std::unique_ptr<MpqSource> source, std::string path) {
+  if (!source) throw std::invalid_argument("MpqArchive::open: no source");
   // On any failure the source is released on the way out.
   MpqHeader header = MpqHeader::locate(*source);
   MpqHashTable hashTable = MpqHashTable::read(*source, header);
