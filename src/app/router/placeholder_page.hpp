@@ -1,0 +1,14 @@
+// The page of a route whose editor is not part of the application yet: its
+// heading only.
+#pragma once
+
+#include <QWidget>
+
+namespace zelk {
+
+class PlaceholderPage : public QWidget {
+ public:
+  explicit PlaceholderPage(const QString& title, QWidget* parent = nullptr);
+};
+
+}  // namespace zelk

@@ -1,0 +1,10 @@
+#include "gravik/dbc/record.hpp"
+
+namespace gravik {
+
+void DbcRecord::throwPastEnd(std::int64_t field, std::size_t width) const {
+  throw std::out_of_range("read of " + std::to_string(width) + " bytes at field " + std::to_string(field) +
+                          " runs past the end of a " + std::to_string(size_) + "-byte record");
+}
+
+}  // namespace gravik

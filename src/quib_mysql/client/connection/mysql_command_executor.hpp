@@ -1,0 +1,57 @@
+// The machinery every command shares: the idle wait, the command deadline,
+// the result state machine over OK / ERR / result-set packets, and the
+// prepared-statement commands.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "quib/value.hpp"
+#include "quib_mysql/client/result/mysql_result_set.hpp"
+
+namespace quib {
+
+class MysqlConnection;
+class MysqlCommandExecutor;
+
+// A statement prepared on one connection; valid only there.
+class MysqlPreparedStatement {
+ public:
+  MysqlPreparedStatement(MysqlCommandExecutor& executor, std::uint32_t statementId, int parameterCount,
+                         int columnCount)
+      : executor_(&executor), statementId_(statementId), parameterCount_(parameterCount), columnCount_(columnCount) {}
+
+  int parameterCount() const { return parameterCount_; }
+  int columnCount() const { return columnCount_; }
+  std::uint32_t statementId() const { return statementId_; }
+  std::unique_ptr<MysqlResultSet> execute(const std::vector<Value>& values);
+  // Sends COM_STMT_CLOSE (no response).
+  void deallocate();
+
+ private:
+  MysqlCommandExecutor* executor_;
+  std::uint32_t statementId_;
+  int parameterCount_;
+  int columnCount_;
+};
+
+class MysqlCommandExecutor {
+ public:
+  explicit MysqlCommandExecutor(MysqlConnection& connection) : connection_(connection) {}
+
+  std::unique_ptr<MysqlResultSet> execute(const std::string& sql);
+  std::shared_ptr<MysqlPreparedStatement> prepare(const std::string& sql);
+  std::unique_ptr<MysqlResultSet> executePreparedStatement(std::uint32_t statementId, const std::vector<Value>& values);
+  void deallocatePreparedStatement(std::uint32_t statementId);
+
+ private:
+  std::unique_ptr<MysqlResultSet> runResultCommand(std::vector<std::uint8_t>& packet, bool followFurtherResults,
+                                                   bool binaryRows);
+  std::string timeoutMessage() const;
+
+  MysqlConnection& connection_;
+};
+
+}  // namespace quib

@@ -1,0 +1,263 @@
+#include "quib_mysql/client/connection/mysql_connection.hpp"
+
+#include "quib_mysql/client/protocol/byte_codec.hpp"
+#include "quib_mysql/client/protocol/command/commands.hpp"
+
+namespace quib {
+
+std::string describeError(const std::exception_ptr& error) {
+  if (!error) return "unknown error";
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown error";
+  }
+}
+
+const char* MysqlConnection::stateName(State s) {
+  switch (s) {
+    case State::fresh:
+      return "fresh";
+    case State::waitInitialHandshake:
+      return "waitInitialHandshake";
+    case State::initialHandshakeResponseSend:
+      return "initialHandshakeResponseSend";
+    case State::connectionEstablished:
+      return "connectionEstablished";
+    case State::waitingCommandResponse:
+      return "waitingCommandResponse";
+    case State::quitCommandSend:
+      return "quitCommandSend";
+    case State::closed:
+      return "closed";
+  }
+  return "unknown";
+}
+
+std::shared_ptr<MysqlConnection> MysqlConnection::createConnection(const MysqlConnectionOptions& options) {
+  int fd = MysqlPacketTransport::openSocket(options.host, options.port, options.connectTimeout);
+  return std::shared_ptr<MysqlConnection>(new MysqlConnection(fd, options));
+}
+
+MysqlConnection::MysqlConnection(int fd, const MysqlConnectionOptions& options)
+    : options_(options),
+      transport_(fd),
+      runner_(transport_, options.username, options.password, options.host, options.database, options.secure,
+              options.allowPublicKeyRetrieval),
+      commands_(*this) {}
+
+MysqlConnection::~MysqlConnection() = default;
+
+bool MysqlConnection::connected() const {
+  std::lock_guard lock(mu_);
+  return connected_;
+}
+
+MysqlConnection::State MysqlConnection::state() const {
+  std::lock_guard lock(mu_);
+  return state_;
+}
+
+bool MysqlConnection::inTransaction() const {
+  std::lock_guard lock(mu_);
+  return inTransaction_;
+}
+
+void MysqlConnection::setInTransaction(bool value) {
+  std::lock_guard lock(mu_);
+  inTransaction_ = value;
+}
+
+void MysqlConnection::addCloseHandler(std::function<void()> handler) {
+  std::unique_lock lock(mu_);
+  if (state_ == State::closed) {
+    lock.unlock();
+    handler();
+    return;
+  }
+  closeHandlers_.push_back(std::move(handler));
+}
+
+void MysqlConnection::connect() {
+  {
+    std::lock_guard lock(mu_);
+    if (state_ != State::fresh) throw MysqlClientException("Can not connect: status is not fresh");
+    state_ = State::waitInitialHandshake;
+    ioActive_ = true;
+  }
+  transport_.expectIncomingSequence(0);
+  Deadline deadline = Clock::now() + options_.connectionPhaseTimeout;
+  std::string timeoutMessage =
+      "MySQL connection phase exceeded " + std::to_string(options_.connectionPhaseTimeout.count()) + "ms";
+  try {
+    for (;;) {
+      ByteSpan packet = transport_.readPacket(deadline, timeoutMessage);
+      State s = state();
+      if (s == State::closed) throw MysqlClientException("Connection closed during authentication");
+      if (s == State::waitInitialHandshake) {
+        runner_.processInitialHandshake(packet, deadline, timeoutMessage);
+        std::lock_guard lock(mu_);
+        if (state_ != State::closed) state_ = State::initialHandshakeResponseSend;
+      } else if (runner_.processAuthenticationResponse(packet, deadline, timeoutMessage)) {
+        std::lock_guard lock(mu_);
+        if (state_ == State::closed) throw MysqlClientException("Connection closed during authentication");
+        state_ = State::connectionEstablished;
+        connected_ = true;
+        ioActive_ = false;
+        idle_.notify_all();
+        break;
+      }
+    }
+  } catch (...) {
+    std::exception_ptr error = std::current_exception();
+    {
+      std::lock_guard lock(mu_);
+      if (state_ == State::closed) {
+        error = closeError_ ? closeError_
+                            : std::make_exception_ptr(MysqlClientException("Connection closed during authentication"));
+      }
+      ioActive_ = false;
+    }
+    forceClose(error);
+    {
+      // Closed by another thread while we were reading: free the socket now.
+      std::lock_guard lock(mu_);
+      if (!transport_.destroyed()) transport_.destroy();
+    }
+    std::rethrow_exception(error);
+  }
+  execute(
+      "SET @@collation_connection=utf8_general_ci, @@character_set_client=utf8mb4, "
+      "@@character_set_connection=utf8mb4, @@character_set_results=utf8mb4");
+}
+
+void MysqlConnection::close() {
+  bool sendQuit = false;
+  {
+    std::lock_guard lock(mu_);
+    if (state_ == State::closed) return;
+    if (state_ == State::connectionEstablished && connected_ && !ioActive_) {
+      sendQuit = true;
+      ioActive_ = true;
+    }
+    if (!ioActive_ || sendQuit) state_ = State::quitCommandSend;
+  }
+  if (sendQuit) {
+    try {
+      ByteWriter w = packetWriter(1);
+      MysqlQuitCommand::encode(w);
+      transport_.sendPacket(w.buffer(), 0, false, Clock::now() + options_.commandTimeout, "COM_QUIT timed out");
+    } catch (...) {
+      // The server may be gone already; closing goes on.
+    }
+    std::lock_guard lock(mu_);
+    ioActive_ = false;
+  }
+  markClosed(std::make_exception_ptr(MysqlClientException("MySQL connection was closed")));
+}
+
+void MysqlConnection::forceClose(std::exception_ptr error) { markClosed(std::move(error)); }
+
+void MysqlConnection::markClosed(std::exception_ptr error) {
+  std::vector<std::function<void()>> handlers;
+  {
+    std::lock_guard lock(mu_);
+    if (state_ == State::closed) return;
+    state_ = State::closed;
+    connected_ = false;
+    inTransaction_ = false;
+    closeError_ = error ? error : std::make_exception_ptr(MysqlClientException("MySQL connection was closed"));
+    handlers.swap(closeHandlers_);
+    if (ioActive_) {
+      transport_.shutdown();  // the thread doing I/O fails and frees the socket
+    } else {
+      transport_.reset();
+      transport_.destroy();
+    }
+    idle_.notify_all();
+  }
+  for (auto& h : handlers) h();
+}
+
+void MysqlConnection::beginCommand(const char* closedMessage) {
+  {
+    std::unique_lock lock(mu_);
+    if (!connected_) throw MysqlClientException(closedMessage);
+    bool ready = idle_.wait_for(lock, options_.idleWaitTimeout, [&] {
+      return state_ == State::closed || (state_ == State::connectionEstablished && !ioActive_);
+    });
+    if (state_ == State::closed) throw MysqlClientException("Connection closed while waiting for protocol state");
+    if (!ready) {
+      throw MysqlTimeoutException("Waiting for an idle MySQL connection exceeded " +
+                                  std::to_string(options_.idleWaitTimeout.count()) + "ms");
+    }
+    state_ = State::waitingCommandResponse;
+    ioActive_ = true;
+  }
+  std::vector<std::uint8_t> arrived;
+  switch (transport_.probeIdle(arrived)) {
+    case MysqlPacketTransport::IdleProbe::quiet:
+      return;
+    case MysqlPacketTransport::IdleProbe::closed:
+      failCommand(std::make_exception_ptr(
+                      MysqlClientException("MySQL socket closed before the current operation completed")),
+                  true);
+    case MysqlPacketTransport::IdleProbe::data:
+      failCommand(std::make_exception_ptr(MysqlClientException(
+                      std::string("Skipping socket data, because of connection bad state\nState: ") +
+                      stateName(State::connectionEstablished) + "\nData: " + bytesToList(arrived))),
+                  true);
+  }
+}
+
+bool MysqlConnection::checkAlive() {
+  {
+    std::lock_guard lock(mu_);
+    if (!connected_) return false;
+    if (state_ != State::connectionEstablished || ioActive_) return true;
+    ioActive_ = true;
+  }
+  std::vector<std::uint8_t> arrived;
+  auto probe = transport_.probeIdle(arrived);
+  {
+    std::lock_guard lock(mu_);
+    ioActive_ = false;
+    idle_.notify_all();
+  }
+  if (probe == MysqlPacketTransport::IdleProbe::quiet) return true;
+  if (probe == MysqlPacketTransport::IdleProbe::closed) {
+    forceClose(std::make_exception_ptr(MysqlClientException("MySQL socket closed before the current operation completed")));
+  } else {
+    forceClose(std::make_exception_ptr(MysqlClientException(
+        std::string("Skipping socket data, because of connection bad state\nState: ") +
+        stateName(State::connectionEstablished) + "\nData: " + bytesToList(arrived))));
+  }
+  return false;
+}
+
+void MysqlConnection::endCommand() {
+  std::lock_guard lock(mu_);
+  ioActive_ = false;
+  if (state_ == State::closed) {
+    transport_.reset();
+    transport_.destroy();
+  } else {
+    state_ = State::connectionEstablished;
+  }
+  idle_.notify_all();
+}
+
+void MysqlConnection::failCommand(std::exception_ptr error, bool fatal) {
+  {
+    std::lock_guard lock(mu_);
+    // Closed by someone else meanwhile: the command fails with that reason.
+    if (state_ == State::closed && closeError_) error = closeError_;
+  }
+  if (fatal) markClosed(error);
+  endCommand();
+  std::rethrow_exception(error);
+}
+
+}  // namespace quib

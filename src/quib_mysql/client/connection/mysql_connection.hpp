@@ -1,0 +1,152 @@
+// One MySQL protocol connection over one TCP socket (optionally TLS): the
+// connection phase, the session's character sets, commands one at a time
+// through its MysqlCommandExecutor, and polite (COM_QUIT) or forced close.
+//
+// Thread affinity: any thread may use it; commands queue through the idle
+// wait, so one is in flight at a time. close()/forceClose() from another
+// thread fail the command in flight with the closing error.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quib_mysql/client/connection/mysql_command_executor.hpp"
+#include "quib_mysql/client/connection/mysql_handshake_runner.hpp"
+#include "quib_mysql/client/exceptions.hpp"
+#include "quib_mysql/client/result/mysql_result_set.hpp"
+#include "quib_mysql/client/transport/mysql_packet_transport.hpp"
+
+namespace quib {
+
+struct MysqlConnectionOptions {
+  std::string host;
+  int port = 3306;
+  std::string username;
+  std::string password;
+  std::optional<std::string> database;
+  bool secure = false;
+  bool allowPublicKeyRetrieval = false;
+  std::chrono::milliseconds connectTimeout{10000};
+  std::chrono::milliseconds connectionPhaseTimeout{10000};
+  std::chrono::milliseconds idleWaitTimeout{10000};
+  std::chrono::milliseconds commandTimeout{10000};
+};
+
+// Text of an error for messages built from it.
+std::string describeError(const std::exception_ptr& error);
+
+class MysqlConnection {
+ public:
+  enum class State {
+    fresh,
+    waitInitialHandshake,
+    initialHandshakeResponseSend,
+    connectionEstablished,
+    waitingCommandResponse,
+    quitCommandSend,
+    closed
+  };
+  static const char* stateName(State s);
+
+  // Opens the socket (trying every address of the host); nothing is read yet.
+  static std::shared_ptr<MysqlConnection> createConnection(const MysqlConnectionOptions& options);
+
+  ~MysqlConnection();
+  MysqlConnection(const MysqlConnection&) = delete;
+  MysqlConnection& operator=(const MysqlConnection&) = delete;
+
+  // Connection phase, then the session's character sets.
+  void connect();
+  std::unique_ptr<MysqlResultSet> execute(const std::string& sql) { return commands_.execute(sql); }
+  std::shared_ptr<MysqlPreparedStatement> prepare(const std::string& sql) { return commands_.prepare(sql); }
+  void close();
+  void forceClose(std::exception_ptr error = nullptr);
+
+  bool connected() const;
+  State state() const;
+  bool inTransaction() const;
+  // Runs once when the connection is marked closed (the pool registers one).
+  void addCloseHandler(std::function<void()> handler);
+  // A closed or dead connection found while idle (peer closed, stray packet)
+  // is force-closed; returns whether it is still usable.
+  bool checkAlive();
+  MysqlCommandExecutor& commands() { return commands_; }
+  const MysqlHandshakeRunner& handshake() const { return runner_; }
+  const MysqlConnectionOptions& options() const { return options_; }
+
+  // START TRANSACTION, callback, COMMIT; ROLLBACK when anything fails.
+  template <typename F>
+  auto transactional(F&& callback) -> decltype(callback(*this));
+
+ private:
+  friend class MysqlCommandExecutor;
+  MysqlConnection(int fd, const MysqlConnectionOptions& options);
+
+  void markClosed(std::exception_ptr error);
+  // Command bracket used by the executor.
+  void beginCommand(const char* closedMessage);
+  void endCommand();
+  // A failure during I/O of the command in flight: the closing error when
+  // the connection was closed meanwhile, else this one after a forced close.
+  [[noreturn]] void failCommand(std::exception_ptr error, bool fatal);
+  void setInTransaction(bool value);
+
+  MysqlConnectionOptions options_;
+  MysqlPacketTransport transport_;
+  MysqlHandshakeRunner runner_;
+  MysqlCommandExecutor commands_;
+  mutable std::mutex mu_;
+  std::condition_variable idle_;
+  State state_ = State::fresh;
+  bool connected_ = false;
+  bool inTransaction_ = false;
+  bool ioActive_ = false;
+  std::exception_ptr closeError_;
+  std::vector<std::function<void()>> closeHandlers_;
+};
+
+template <typename F>
+auto MysqlConnection::transactional(F&& callback) -> decltype(callback(*this)) {
+  {
+    std::lock_guard lock(mu_);
+    if (inTransaction_) throw MysqlClientException("Already in transaction");
+    inTransaction_ = true;
+  }
+  bool started = false;
+  try {
+    execute("START TRANSACTION");
+    started = true;
+    if constexpr (std::is_void_v<decltype(callback(*this))>) {
+      callback(*this);
+      execute("COMMIT");
+      setInTransaction(false);
+    } else {
+      auto result = callback(*this);
+      execute("COMMIT");
+      setInTransaction(false);
+      return result;
+    }
+  } catch (...) {
+    std::exception_ptr error = std::current_exception();
+    setInTransaction(false);
+    if (started && connected()) {
+      try {
+        execute("ROLLBACK");
+      } catch (...) {
+        MysqlTransactionException failure(describeError(error), describeError(std::current_exception()));
+        forceClose(std::make_exception_ptr(failure));
+        throw failure;
+      }
+    }
+    throw;
+  }
+}
+
+}  // namespace quib

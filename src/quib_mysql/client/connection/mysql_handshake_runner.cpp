@@ -1,0 +1,135 @@
+#include "quib_mysql/client/connection/mysql_handshake_runner.hpp"
+
+#include "quib_mysql/client/protocol/auth/auth_crypto.hpp"
+#include "quib_mysql/client/protocol/auth/handshake_packets.hpp"
+
+namespace quib {
+namespace {
+constexpr const char* kNative = "mysql_native_password";
+constexpr const char* kCachingSha2 = "caching_sha2_password";
+}  // namespace
+
+void MysqlHandshakeRunner::send(const std::vector<std::uint8_t>& payload, std::uint8_t sequenceId) {
+  ByteWriter w = packetWriter(payload.size());
+  w.bytes(payload);
+  transport_.sendPacket(w.buffer(), sequenceId, false, deadline_, timeoutMessage_);
+  transport_.expectIncomingSequence(sequenceId + 1);
+}
+
+std::vector<std::uint8_t> MysqlHandshakeRunner::scramble(const std::string& plugin, ByteSpan nonce) const {
+  // An account without a password expects an empty response; a scramble of
+  // the empty text would be refused.
+  if (password_.empty()) return {};
+  if (plugin == kNative) return auth::nativePasswordScramble(password_, nonce);
+  return auth::cachingSha2Scramble(password_, nonce);
+}
+
+void MysqlHandshakeRunner::processInitialHandshake(ByteSpan packet, Deadline deadline,
+                                                   const std::string& timeoutMessage) {
+  deadline_ = deadline;
+  timeoutMessage_ = timeoutMessage;
+  if (MysqlPacketDecoder::detectPacketType(packet) == MysqlGenericPacketType::error) {
+    MysqlErrorPacket err = MysqlPacketDecoder::decodeError(packet);
+    throw MysqlServerException(err.errorCode, err.message);
+  }
+  MysqlInitialHandshakePacket greeting = MysqlInitialHandshakePacket::decode(packet);
+  serverCapabilities_ = greeting.capabilityFlags;
+  nonce_ = buildAuthNonce(greeting.authPluginDataPart1, greeting.authPluginDataPart2);
+  if (secure_ && !(serverCapabilities_ & capability::kSsl)) {
+    throw MysqlClientException(
+        "Server does not support SSL. Disable secure mode explicitly or enable SSL on the server.");
+  }
+  if (secure_) {
+    ByteWriter w = packetWriter(32);
+    MysqlSslRequestPacket request = MysqlSslRequestPacket::createDefault(greeting);
+    // The server keeps the SSL request's flags: they must agree with the
+    // response, which names no database when there is none.
+    if (!database_) request.capabilityFlags &= ~capability::kConnectWithDb;
+    request.encode(w);
+    transport_.sendPacket(w.buffer(), 1, false, deadline_, timeoutMessage_);
+    transport_.upgradeToTls(host_, deadline_, timeoutMessage_);
+  }
+  authPluginName_ = greeting.authPluginName.value_or("null");
+  MysqlHandshakeResponse41Packet response;
+  if (authPluginName_ == kNative) {
+    response = MysqlHandshakeResponse41Packet::createWithNativePassword(greeting, password_, secure_, username_);
+  } else if (authPluginName_ == kCachingSha2) {
+    response = MysqlHandshakeResponse41Packet::createWithCachingSha2Password(greeting, password_, secure_, username_);
+  } else {
+    throw MysqlClientException("Unsupported auth plugin: " + authPluginName_);
+  }
+  if (password_.empty()) response.authResponse.clear();
+  response.database = database_;
+  std::uint8_t seq = secure_ ? 2 : 1;
+  ByteWriter w = packetWriter(128);
+  response.encode(w);
+  transport_.sendPacket(w.buffer(), seq, false, deadline_, timeoutMessage_);
+  transport_.expectIncomingSequence(seq + 1);
+}
+
+void MysqlHandshakeRunner::sendExtraAuthData(const std::vector<std::uint8_t>& data, std::uint8_t sequenceId,
+                                             bool appendNullTerminator) {
+  std::vector<std::uint8_t> payload = data;
+  if (appendNullTerminator) payload.push_back(0);
+  send(payload, sequenceId);
+}
+
+void MysqlHandshakeRunner::sendEncryptedPassword(const std::string& keyText, std::uint8_t sequenceId) {
+  if (nonce_.empty()) throw MysqlClientException("Missing caching_sha2_password authentication nonce");
+  sendExtraAuthData(auth::buildCachingSha2EncryptedPassword(password_, nonce_, keyText), sequenceId, false);
+}
+
+bool MysqlHandshakeRunner::processAuthenticationResponse(ByteSpan packet, Deadline deadline,
+                                                         const std::string& timeoutMessage) {
+  deadline_ = deadline;
+  timeoutMessage_ = timeoutMessage;
+  MysqlPacketDecoder::checkMinLength(packet);
+  std::uint8_t seq = MysqlPacket::decodePacketHeader(packet).sequenceId;
+  if (packet[4] == 0xFE) {
+    MysqlAuthSwitchRequestPacket sw = MysqlAuthSwitchRequestPacket::decode(packet);
+    ++authSwitches_;
+    authPluginName_ = sw.pluginName;
+    nonce_.assign(sw.pluginData.begin(), sw.pluginData.begin() + std::min<std::size_t>(20, sw.pluginData.size()));
+    if (authPluginName_ != kNative && authPluginName_ != kCachingSha2) {
+      throw MysqlClientException("Unsupported auth plugin: " + authPluginName_);
+    }
+    send(scramble(authPluginName_, nonce_), std::uint8_t(seq + 1));
+    return false;
+  }
+  MysqlGenericPacket generic = MysqlPacketDecoder::decodeGeneric(packet);
+  if (std::holds_alternative<MysqlOkPacket>(generic.payload)) return true;
+  if (auto* err = std::get_if<MysqlErrorPacket>(&generic.payload)) {
+    throw MysqlServerException(err->errorCode, err->message);
+  }
+  auto* extra = std::get_if<MysqlExtraAuthDataPacket>(&generic.payload);
+  if (!extra) throw MysqlClientException("Unsupported extra auth data: " + bytesToList(packet));
+  if (authPluginName_ != kCachingSha2) {
+    throw MysqlClientException("Unexpected extra auth data for plugin " + authPluginName_);
+  }
+  const std::string& data = extra->data;
+  if (awaitingPublicKey_) {
+    if (data.find("BEGIN") == std::string::npos || data.find("PUBLIC KEY") == std::string::npos) {
+      throw MysqlClientException("Expected an RSA public key from the MySQL server");
+    }
+    awaitingPublicKey_ = false;
+    sendEncryptedPassword(data, std::uint8_t(seq + 1));
+    return false;
+  }
+  int status = data.empty() ? -1 : static_cast<unsigned char>(data[0]);
+  if (status == 3) return false;  // fast authentication succeeded; OK follows
+  if (status == 4) {
+    if (secure_) {
+      sendExtraAuthData(std::vector<std::uint8_t>(password_.begin(), password_.end()), std::uint8_t(seq + 1), true);
+    } else if (allowPublicKeyRetrieval_) {
+      awaitingPublicKey_ = true;
+      sendExtraAuthData(auth::buildCachingSha2PublicKeyRequest(), std::uint8_t(seq + 1), false);
+    } else {
+      throw MysqlClientException(
+          "caching_sha2_password without TLS requires a pinned serverPublicKey or allowPublicKeyRetrieval: true");
+    }
+    return false;
+  }
+  throw MysqlClientException("Unsupported extra auth data: " + bytesToList(packet));
+}
+
+}  // namespace quib

@@ -1,0 +1,59 @@
+// The connection phase of one connection: reads the greeting, upgrades to
+// TLS when asked, sends the 4.1 handshake response and answers the server's
+// authentication requests (mysql_native_password, caching_sha2_password with
+// its fast and full rounds, and the auth-method switch) until OK or ERR.
+// Used only by its connection, one packet at a time.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quib_mysql/client/transport/mysql_packet_transport.hpp"
+
+namespace quib {
+
+class MysqlHandshakeRunner {
+ public:
+  MysqlHandshakeRunner(MysqlPacketTransport& transport, std::string username, std::string password, std::string host,
+                       std::optional<std::string> database, bool secure, bool allowPublicKeyRetrieval)
+      : transport_(transport),
+        username_(std::move(username)),
+        password_(std::move(password)),
+        host_(std::move(host)),
+        database_(std::move(database)),
+        secure_(secure),
+        allowPublicKeyRetrieval_(allowPublicKeyRetrieval) {}
+
+  void processInitialHandshake(ByteSpan packet, Deadline deadline, const std::string& timeoutMessage);
+  // True when the server's OK ends the authentication.
+  bool processAuthenticationResponse(ByteSpan packet, Deadline deadline, const std::string& timeoutMessage);
+
+  std::uint32_t serverCapabilities() const { return serverCapabilities_; }
+  const std::string& authPluginName() const { return authPluginName_; }
+  int authSwitchCount() const { return authSwitches_; }
+
+ private:
+  void send(const std::vector<std::uint8_t>& payload, std::uint8_t sequenceId);
+  void sendExtraAuthData(const std::vector<std::uint8_t>& data, std::uint8_t sequenceId, bool appendNullTerminator);
+  void sendEncryptedPassword(const std::string& keyText, std::uint8_t sequenceId);
+  std::vector<std::uint8_t> scramble(const std::string& plugin, ByteSpan nonce) const;
+
+  MysqlPacketTransport& transport_;
+  std::string username_;
+  std::string password_;
+  std::string host_;
+  std::optional<std::string> database_;
+  bool secure_;
+  bool allowPublicKeyRetrieval_;
+  std::uint32_t serverCapabilities_ = 0;
+  std::string authPluginName_;
+  std::vector<std::uint8_t> nonce_;
+  bool awaitingPublicKey_ = false;
+  int authSwitches_ = 0;
+  Deadline deadline_{};
+  std::string timeoutMessage_;
+};
+
+}  // namespace quib

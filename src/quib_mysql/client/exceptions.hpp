@@ -1,0 +1,80 @@
+// The client's exception family. what() is the text form the application
+// parses ("MysqlServerException [1062]: ..."), so it must stay exactly so.
+// Time-outs and invalid arguments are kinds of their own, not MysqlExceptions.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace quib {
+
+class MysqlException : public std::runtime_error {
+ public:
+  const std::string& message() const { return message_; }
+
+ protected:
+  MysqlException(const std::string& kind, std::string message)
+      : std::runtime_error(kind + ": " + message), message_(std::move(message)) {}
+  MysqlException(std::string text, std::string message, int)
+      : std::runtime_error(std::move(text)), message_(std::move(message)) {}
+
+ private:
+  std::string message_;
+};
+
+class MysqlClientException : public MysqlException {
+ public:
+  explicit MysqlClientException(std::string message)
+      : MysqlException("MysqlClientException", std::move(message)) {}
+
+ protected:
+  MysqlClientException(const std::string& kind, std::string message) : MysqlException(kind, std::move(message)) {}
+};
+
+class MysqlProtocolException : public MysqlClientException {
+ public:
+  explicit MysqlProtocolException(std::string message)
+      : MysqlClientException("MysqlProtocolException", std::move(message)) {}
+};
+
+class MysqlServerException : public MysqlException {
+ public:
+  MysqlServerException(int errorCode, std::string message)
+      : MysqlException("MysqlServerException [" + std::to_string(errorCode) + "]: " + message, message, 0),
+        errorCode_(errorCode) {}
+  int errorCode() const { return errorCode_; }
+
+ private:
+  int errorCode_;
+};
+
+class MysqlTransactionException : public MysqlClientException {
+ public:
+  MysqlTransactionException(const std::string& transactionError, const std::string& rollbackError)
+      : MysqlClientException("Transaction failed: " + transactionError + "; rollback also failed: " + rollbackError) {}
+};
+
+// A time limit ran out (connect, connection phase, idle wait, command).
+class MysqlTimeoutException : public std::runtime_error {
+ public:
+  explicit MysqlTimeoutException(const std::string& message) : std::runtime_error("TimeoutException: " + message) {}
+};
+
+// A refused argument of key parsing or padding: a name, a message and the
+// offending value (kept apart from the text, which may hold a key).
+class MysqlArgumentError : public std::invalid_argument {
+ public:
+  MysqlArgumentError(std::string name, const std::string& message, std::string value = {})
+      : std::invalid_argument("Invalid argument (" + name + "): " + message),
+        name_(std::move(name)),
+        value_(std::move(value)) {}
+  const std::string& name() const { return name_; }
+  const std::string& value() const { return value_; }
+
+ private:
+  std::string name_;
+  std::string value_;
+};
+
+}  // namespace quib

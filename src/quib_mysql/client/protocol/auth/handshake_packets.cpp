@@ -1,0 +1,111 @@
+#include "quib_mysql/client/protocol/auth/handshake_packets.hpp"
+
+#include "quib_mysql/client/protocol/auth/auth_crypto.hpp"
+
+namespace quib {
+
+MysqlInitialHandshakePacket MysqlInitialHandshakePacket::decode(ByteSpan packet) {
+  MysqlPacketDecoder::checkMinLength(packet);
+  ByteReader r(packet, 4);
+  MysqlInitialHandshakePacket g;
+  r.u8();          // protocol version
+  r.nulBytes();    // server version
+  r.u32();         // connection id
+  ByteSpan part1 = r.bytes(8);
+  g.authPluginDataPart1.assign(part1.begin(), part1.end());
+  r.u8();  // filler
+  std::uint32_t low = r.u16();
+  g.characterSet = r.u8();
+  r.u16();  // status flags
+  std::uint32_t high = r.u16();
+  g.capabilityFlags = low | (high << 16);
+  std::uint8_t authDataLength = r.u8();
+  if (!(g.capabilityFlags & capability::kPluginAuth)) authDataLength = 0;
+  r.skip(10);
+  if (g.capabilityFlags & capability::kSecureConnection) {
+    std::size_t n = std::max<int>(13, int(authDataLength) - 8);
+    ByteSpan part2 = r.bytes(n);
+    g.authPluginDataPart2 = std::vector<std::uint8_t>(part2.begin(), part2.end());
+  }
+  if (g.capabilityFlags & capability::kPluginAuth) g.authPluginName = r.nulString();
+  return g;
+}
+
+std::vector<std::uint8_t> buildAuthNonce(ByteSpan part1, const std::optional<std::vector<std::uint8_t>>& part2) {
+  std::vector<std::uint8_t> nonce(part1.begin(), part1.end());
+  if (part2) nonce.insert(nonce.end(), part2->begin(), part2->begin() + std::min<std::size_t>(12, part2->size()));
+  return nonce;
+}
+
+MysqlSslRequestPacket MysqlSslRequestPacket::createDefault(const MysqlInitialHandshakePacket& greeting) {
+  MysqlSslRequestPacket p;
+  p.capabilityFlags = capability::kClientFlagsSecure & greeting.capabilityFlags;
+  p.characterSet = greeting.characterSet;
+  return p;
+}
+
+void MysqlSslRequestPacket::encode(ByteWriter& w) const {
+  w.u32(capabilityFlags);
+  w.u32(maxPacketSize);
+  w.u8(characterSet);
+  w.zeros(23);
+}
+
+static MysqlHandshakeResponse41Packet baseResponse(const MysqlInitialHandshakePacket& greeting, bool secure,
+                                                   std::string username) {
+  MysqlHandshakeResponse41Packet p;
+  p.capabilityFlags = (secure ? capability::kClientFlagsSecure : capability::kClientFlags) & greeting.capabilityFlags;
+  p.characterSet = greeting.characterSet;
+  p.username = std::move(username);
+  return p;
+}
+
+MysqlHandshakeResponse41Packet MysqlHandshakeResponse41Packet::createWithNativePassword(
+    const MysqlInitialHandshakePacket& greeting, std::string_view password, bool secure, std::string username) {
+  MysqlHandshakeResponse41Packet p = baseResponse(greeting, secure, std::move(username));
+  p.authResponse = auth::nativePasswordScramble(password, buildAuthNonce(greeting.authPluginDataPart1, greeting.authPluginDataPart2));
+  p.authPluginName = "mysql_native_password";
+  return p;
+}
+
+MysqlHandshakeResponse41Packet MysqlHandshakeResponse41Packet::createWithCachingSha2Password(
+    const MysqlInitialHandshakePacket& greeting, std::string_view password, bool secure, std::string username) {
+  MysqlHandshakeResponse41Packet p = baseResponse(greeting, secure, std::move(username));
+  p.authResponse = auth::cachingSha2Scramble(password, buildAuthNonce(greeting.authPluginDataPart1, greeting.authPluginDataPart2));
+  p.authPluginName = "caching_sha2_password";
+  return p;
+}
+
+void MysqlHandshakeResponse41Packet::encode(ByteWriter& w) const {
+  std::uint32_t flags = capabilityFlags;
+  if (!database) flags &= ~capability::kConnectWithDb;
+  w.u32(flags);
+  w.u32(maxPacketSize);
+  w.u8(characterSet);
+  w.zeros(23);
+  w.nulText(username);
+  if (flags & capability::kSecureConnection) w.lenencBytes(authResponse);
+  if (database && (flags & capability::kConnectWithDb)) w.nulText(*database);
+  if (flags & capability::kPluginAuth) w.nulText(authPluginName);
+}
+
+MysqlAuthSwitchRequestPacket MysqlAuthSwitchRequestPacket::decode(ByteSpan packet) {
+  MysqlPacketDecoder::checkMinLength(packet);
+  ByteReader r(packet, 5);
+  MysqlAuthSwitchRequestPacket p;
+  p.pluginName = r.nulString();
+  ByteSpan data = r.rest();
+  p.pluginData.assign(data.begin(), data.end());
+  return p;
+}
+
+namespace MysqlAuthSwitchResponsePacket {
+std::vector<std::uint8_t> createWithNativePassword(ByteSpan nonce, std::string_view password) {
+  return auth::nativePasswordScramble(password, nonce);
+}
+std::vector<std::uint8_t> createWithCachingSha2Password(ByteSpan nonce, std::string_view password) {
+  return auth::cachingSha2Scramble(password, nonce);
+}
+}  // namespace MysqlAuthSwitchResponsePacket
+
+}  // namespace quib

@@ -1,0 +1,306 @@
+#include "quib_mysql/client/protocol/response/result_decoder.hpp"
+
+#include <charconv>
+
+namespace quib {
+namespace {
+
+Bytes toBytes(ByteSpan b) { return Bytes(b.begin(), b.end()); }
+
+[[noreturn]] void badNumber(const MysqlColumnDefinition& column, ByteSpan text) {
+  std::string shown(reinterpret_cast<const char*>(text.data()), std::min<std::size_t>(text.size(), 64));
+  throw MysqlProtocolException("Invalid number '" + shown + "' in column " + column.name);
+}
+
+template <typename T>
+bool parseWhole(ByteSpan text, T& out) {
+  const char* b = reinterpret_cast<const char*>(text.data());
+  const char* e = b + text.size();
+  auto [p, ec] = std::from_chars(b, e, out);
+  return ec == std::errc() && p == e;
+}
+
+void pad(std::string& s, unsigned v, int width) {
+  char buf[16];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  for (int n = static_cast<int>(p - buf); n < width; ++n) s += '0';
+  s.append(buf, p);
+}
+
+std::size_t decodeDateTime(int type, ByteReader& r, Value& out) {
+  std::size_t start = r.position();
+  std::uint8_t len = r.u8();
+  bool dateOnly = type == MysqlColumnType::DATE || type == MysqlColumnType::NEWDATE;
+  if (len == 0) {
+    out = std::string(dateOnly ? "0000-00-00" : "0000-00-00 00:00:00");
+    return 1;
+  }
+  unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  std::uint32_t micro = 0;
+  if (len >= 4) {
+    year = r.u16();
+    month = r.u8();
+    day = r.u8();
+  }
+  if (len >= 7) {
+    hour = r.u8();
+    minute = r.u8();
+    second = r.u8();
+  }
+  if (len >= 11) micro = r.u32();
+  std::string s;
+  s.reserve(26);
+  pad(s, year, 4);
+  s += '-';
+  pad(s, month, 2);
+  s += '-';
+  pad(s, day, 2);
+  if (!dateOnly) {
+    s += ' ';
+    pad(s, hour, 2);
+    s += ':';
+    pad(s, minute, 2);
+    s += ':';
+    pad(s, second, 2);
+    if (micro) {
+      s += '.';
+      pad(s, micro, 6);
+    }
+  }
+  out = std::move(s);
+  return r.position() - start;
+}
+
+std::size_t decodeTime(ByteReader& r, Value& out) {
+  std::size_t start = r.position();
+  std::uint8_t len = r.u8();
+  if (len == 0) {
+    out = std::string("00:00:00");
+    return 1;
+  }
+  bool negative = false;
+  std::uint64_t days = 0;
+  unsigned hour = 0, minute = 0, second = 0;
+  std::uint32_t micro = 0;
+  if (len >= 8) {
+    negative = r.u8() != 0;
+    days = r.u32();
+    hour = r.u8();
+    minute = r.u8();
+    second = r.u8();
+  }
+  if (len >= 12) micro = r.u32();
+  std::string s;
+  if (negative) s += '-';
+  std::string hours = std::to_string(days * 24 + hour);
+  if (hours.size() < 2) s += '0';
+  s += hours;
+  s += ':';
+  pad(s, minute, 2);
+  s += ':';
+  pad(s, second, 2);
+  if (micro) {
+    s += '.';
+    pad(s, micro, 6);
+  }
+  out = std::move(s);
+  return r.position() - start;
+}
+
+void checkConsumed(const ByteReader& r, const char* what) {
+  if (!r.atEnd()) throw MysqlProtocolException(std::string("Unexpected trailing bytes in ") + what);
+}
+
+}  // namespace
+
+void MysqlColumnDefinition::derive() {
+  int code = type.code;
+  bool binary = isBinaryCharset();
+  binaryKind = type.binaryKind();
+  if (code == MysqlColumnType::BIT || code == MysqlColumnType::GEOMETRY ||
+      (binary && (code == MysqlColumnType::VARCHAR || code == MysqlColumnType::VAR_STRING ||
+                  code == MysqlColumnType::STRING || (code >= MysqlColumnType::TINY_BLOB && code <= MysqlColumnType::BLOB)))) {
+    textDecode = MysqlTextDecode::bytes;
+    return;
+  }
+  switch (type.getBestMatchKind(columnLength)) {
+    case MysqlBestMatch::integer:
+      textDecode = MysqlTextDecode::integer;
+      break;
+    case MysqlBestMatch::floating:
+      textDecode = MysqlTextDecode::floating;
+      break;
+    case MysqlBestMatch::doubleFloat:
+      textDecode = MysqlTextDecode::doubleFloat;
+      break;
+    default:
+      textDecode = MysqlTextDecode::text;
+  }
+}
+
+Value convertTextValue(ByteSpan text, const MysqlColumnDefinition& column) {
+  switch (column.textDecode) {
+    case MysqlTextDecode::bytes:
+      return toBytes(text);
+    case MysqlTextDecode::integer: {
+      std::int64_t v;
+      if (parseWhole(text, v)) return v;
+      std::uint64_t u;
+      if (parseWhole(text, u)) return u;
+      badNumber(column, text);
+    }
+    case MysqlTextDecode::floating: {
+      float f;
+      if (parseWhole(text, f)) return f;
+      badNumber(column, text);
+    }
+    case MysqlTextDecode::doubleFloat: {
+      double d;
+      if (parseWhole(text, d)) return d;
+      badNumber(column, text);
+    }
+    case MysqlTextDecode::text:
+      break;
+  }
+  return utf8Text(text);
+}
+
+std::size_t decodeBinaryColumnValue(int typeCode, ByteSpan row, std::size_t offset, std::uint16_t characterSet,
+                                    bool isUnsigned, Value& out) {
+  ByteReader r(row, offset);
+  auto signExtend = [&](std::uint64_t v, int bits) -> std::int64_t {
+    if (isUnsigned) return static_cast<std::int64_t>(v);
+    std::uint64_t sign = std::uint64_t(1) << (bits - 1);
+    return static_cast<std::int64_t>((v ^ sign) - sign);
+  };
+  switch (MysqlColumnType::binaryKindOf(typeCode)) {
+    case MysqlBinaryKind::int8:
+      out = signExtend(r.u8(), 8);
+      return 1;
+    case MysqlBinaryKind::int16:
+      if (typeCode == MysqlColumnType::YEAR) {
+        out = std::int64_t(r.u16());
+      } else {
+        out = signExtend(r.u16(), 16);
+      }
+      return 2;
+    case MysqlBinaryKind::int32:
+      out = signExtend(r.u32(), 32);
+      return 4;
+    case MysqlBinaryKind::int64: {
+      std::uint64_t v = r.u64();
+      if (isUnsigned) {
+        out = v;
+      } else {
+        out = static_cast<std::int64_t>(v);
+      }
+      return 8;
+    }
+    case MysqlBinaryKind::float32: {
+      std::uint32_t bits = r.u32();
+      float f;
+      std::memcpy(&f, &bits, 4);
+      out = f;
+      return 4;
+    }
+    case MysqlBinaryKind::float64: {
+      std::uint64_t bits = r.u64();
+      double d;
+      std::memcpy(&d, &bits, 8);
+      out = d;
+      return 8;
+    }
+    case MysqlBinaryKind::decimalText:
+      out = r.lenencString();
+      return r.position() - offset;
+    case MysqlBinaryKind::rawBytes:
+      out = toBytes(r.lenencBytes());
+      return r.position() - offset;
+    case MysqlBinaryKind::string:
+      if (characterSet == kBinaryCharset) {
+        out = toBytes(r.lenencBytes());
+      } else {
+        out = r.lenencString();
+      }
+      return r.position() - offset;
+    case MysqlBinaryKind::date:
+    case MysqlBinaryKind::dateTime:
+      return decodeDateTime(typeCode, r, out);
+    case MysqlBinaryKind::time:
+      return decodeTime(r, out);
+    case MysqlBinaryKind::none:
+      break;
+  }
+  throw MysqlProtocolException("Binary decoding is not implemented for column type " + std::to_string(typeCode));
+}
+
+namespace MysqlPacketDecoder {
+
+MysqlColumnCountResult decodeColumnCount(ByteSpan packet) {
+  checkMinLength(packet);
+  std::uint8_t type = packet[4];
+  if (type == 0x00) return decodeOk(packet);
+  if (type == 0xFF) return decodeError(packet);
+  if (type == 0xFB) throw MysqlProtocolException("COM_QUERY_RESPONSE of type 0xfb is not implemented");
+  ByteReader r(packet, 4);
+  return r.lenencInt();
+}
+
+MysqlColumnDefinition decodeColumnDefinition(ByteSpan packet) {
+  checkMinLength(packet);
+  ByteReader r(packet, 4);
+  MysqlColumnDefinition c;
+  for (int i = 0; i < 4; ++i) utf8Text(r.lenencBytes());  // catalog, schema, table, physical table
+  c.name = r.lenencString();
+  utf8Text(r.lenencBytes());  // physical column name
+  r.lenencInt();              // length of the fixed fields
+  c.characterSet = r.u16();
+  c.columnLength = r.u32();
+  c.type = MysqlColumnType::create(r.u8());
+  c.flags = r.u16();
+  r.u8();  // decimals
+  r.u16();  // filler
+  c.derive();
+  return c;
+}
+
+void decodeTextRow(ByteSpan packet, const std::vector<MysqlColumnDefinition>& columns, std::vector<Value>& out) {
+  checkMinLength(packet);
+  ByteReader r(packet, 4);
+  for (const auto& column : columns) {
+    if (r.peek() == 0xFB) {
+      r.skip(1);
+      out.emplace_back();
+      continue;
+    }
+    out.push_back(convertTextValue(r.lenencBytes(), column));
+  }
+  checkConsumed(r, "text row");
+}
+
+void decodeBinaryRow(ByteSpan packet, const std::vector<MysqlColumnDefinition>& columns, std::vector<Value>& out) {
+  checkMinLength(packet);
+  if (packet[4] != 0x00) {
+    throw MysqlProtocolException("Can not decode MysqlBinaryRowPacket: packet type is not 0x00");
+  }
+  std::size_t n = columns.size();
+  std::size_t bitmapLen = (n + 9) / 8;
+  ByteReader r(packet, 5);
+  ByteSpan bitmap = r.bytes(bitmapLen);
+  std::size_t pos = r.position();
+  for (std::size_t i = 0; i < n; ++i) {
+    std::size_t bit = i + 2;
+    if (bitmap[bit / 8] & (1u << (bit % 8))) {
+      out.emplace_back();
+      continue;
+    }
+    const auto& c = columns[i];
+    Value v;
+    pos += decodeBinaryColumnValue(c.type.code, packet, pos, c.characterSet, c.isUnsigned(), v);
+    out.push_back(std::move(v));
+  }
+  if (pos != packet.size()) throw MysqlProtocolException("Unexpected trailing bytes in binary row");
+}
+
+}  // namespace MysqlPacketDecoder
+}  // namespace quib

@@ -1,0 +1,374 @@
+#include "quib_mysql/client/transport/mysql_packet_transport.hpp"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "quib_mysql/client/protocol/mysql_packet.hpp"
+
+namespace quib {
+namespace {
+
+constexpr std::size_t kInitialBuffer = 64 * 1024;
+constexpr std::size_t kMinRead = 16 * 1024;
+
+std::string errnoText(int e) { return std::strerror(e); }
+
+std::string opensslErrors() {
+  std::string out;
+  while (unsigned long e = ERR_get_error()) {
+    char buf[256];
+    ERR_error_string_n(e, buf, sizeof buf);
+    if (!out.empty()) out += "; ";
+    out += buf;
+  }
+  return out;
+}
+
+int remainingMs(Deadline deadline) {
+  auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  if (left <= 0) return 0;
+  return left > 1000000 ? 1000000 : static_cast<int>(left);
+}
+
+// A BIO over our socket that writes with MSG_NOSIGNAL, so a peer that went
+// away gives an error instead of SIGPIPE.
+int bioWrite(BIO* b, const char* data, int len) {
+  int fd = static_cast<int>(reinterpret_cast<intptr_t>(BIO_get_data(b)));
+  BIO_clear_retry_flags(b);
+  ssize_t n = ::send(fd, data, static_cast<std::size_t>(len), MSG_NOSIGNAL);
+  if (n < 0) {
+    if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) BIO_set_retry_write(b);
+    return -1;
+  }
+  return static_cast<int>(n);
+}
+
+int bioRead(BIO* b, char* data, int len) {
+  int fd = static_cast<int>(reinterpret_cast<intptr_t>(BIO_get_data(b)));
+  BIO_clear_retry_flags(b);
+  ssize_t n = ::recv(fd, data, static_cast<std::size_t>(len), 0);
+  if (n < 0) {
+    if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) BIO_set_retry_read(b);
+    return -1;
+  }
+  return static_cast<int>(n);
+}
+
+long bioCtrl(BIO*, int cmd, long, void*) { return cmd == BIO_CTRL_FLUSH ? 1 : 0; }
+
+BIO_METHOD* socketBioMethod() {
+  static BIO_METHOD* method = [] {
+    BIO_METHOD* m = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK, "quib socket");
+    BIO_meth_set_write(m, bioWrite);
+    BIO_meth_set_read(m, bioRead);
+    BIO_meth_set_ctrl(m, bioCtrl);
+    return m;
+  }();
+  return method;
+}
+
+bool isIpLiteral(const std::string& host) {
+  unsigned char buf[sizeof(in6_addr)];
+  return inet_pton(AF_INET, host.c_str(), buf) == 1 || inet_pton(AF_INET6, host.c_str(), buf) == 1;
+}
+
+}  // namespace
+
+int MysqlPacketTransport::openSocket(const std::string& host, int port, std::chrono::milliseconds timeout) {
+  Deadline deadline = Clock::now() + timeout;
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* list = nullptr;
+  std::string service = std::to_string(port);
+  int rc = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &list);
+  if (rc != 0) throw MysqlClientException("Can not resolve host " + host + ": " + gai_strerror(rc));
+  std::string lastError = "no address";
+  bool timedOut = false;
+  for (addrinfo* ai = list; ai; ai = ai->ai_next) {
+    int fd = ::socket(ai->ai_family, ai->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, ai->ai_protocol);
+    if (fd < 0) {
+      lastError = errnoText(errno);
+      continue;
+    }
+    int r = ::connect(fd, ai->ai_addr, ai->ai_addrlen);
+    if (r != 0 && errno == EINPROGRESS) {
+      pollfd p{fd, POLLOUT, 0};
+      int pr;
+      do {
+        pr = ::poll(&p, 1, remainingMs(deadline));
+      } while (pr < 0 && errno == EINTR);
+      if (pr == 0) {
+        ::close(fd);
+        timedOut = true;
+        break;
+      }
+      int err = 0;
+      socklen_t len = sizeof err;
+      ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len);
+      r = err == 0 ? 0 : -1;
+      errno = err;
+    }
+    if (r != 0) {
+      lastError = errnoText(errno);
+      ::close(fd);
+      continue;
+    }
+    if (ai->ai_family != AF_UNIX) {
+      int one = 1;
+      ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    }
+    ::freeaddrinfo(list);
+    return fd;
+  }
+  ::freeaddrinfo(list);
+  if (timedOut) {
+    throw MysqlTimeoutException("Connecting to " + host + ":" + service + " exceeded " +
+                                std::to_string(timeout.count()) + "ms");
+  }
+  throw MysqlClientException("Can not connect to " + host + ":" + service + ": " + lastError);
+}
+
+MysqlPacketTransport::MysqlPacketTransport(int fd) : fd_(fd), in_(kInitialBuffer) {}
+
+MysqlPacketTransport::~MysqlPacketTransport() { destroy(); }
+
+void MysqlPacketTransport::destroy() {
+  if (ssl_) {
+    SSL_free(ssl_);
+    ssl_ = nullptr;
+  }
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+void MysqlPacketTransport::shutdown() {
+  if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
+}
+
+void MysqlPacketTransport::reset() {
+  inBegin_ = inEnd_ = 0;
+  splitter_.reset();
+}
+
+MysqlPacketTransport::IdleProbe MysqlPacketTransport::probeIdle(std::vector<std::uint8_t>& arrived) {
+  if (fd_ < 0) return IdleProbe::closed;
+  if (inEnd_ > inBegin_) {
+    arrived.assign(in_.begin() + inBegin_, in_.begin() + inEnd_);
+    return IdleProbe::data;
+  }
+  if (!ssl_ || SSL_pending(ssl_) == 0) {
+    pollfd p{fd_, POLLIN, 0};
+    int r = ::poll(&p, 1, 0);
+    if (r <= 0) return IdleProbe::quiet;
+  }
+  // Readable: a stray packet, the end of the stream, or only TLS records
+  // without application data (session tickets).
+  inBegin_ = inEnd_ = 0;
+  std::size_t got = 0;
+  Io io;
+  try {
+    io = readSome(got);
+  } catch (const MysqlClientException&) {
+    return IdleProbe::closed;
+  }
+  if (io != Io::done) return IdleProbe::quiet;
+  if (got == 0) return IdleProbe::closed;
+  inEnd_ = got;
+  arrived.assign(in_.begin(), in_.begin() + got);
+  return IdleProbe::data;
+}
+
+void MysqlPacketTransport::waitFor(short events, Deadline deadline, const std::string& timeoutMessage) {
+  for (;;) {
+    int ms = remainingMs(deadline);
+    if (ms == 0) throw MysqlTimeoutException(timeoutMessage);
+    pollfd p{fd_, events, 0};
+    int r = ::poll(&p, 1, ms);
+    if (r > 0) return;
+    if (r < 0 && errno != EINTR) throw MysqlClientException("Socket wait failed: " + errnoText(errno));
+  }
+}
+
+MysqlPacketTransport::Io MysqlPacketTransport::readSome(std::size_t& got) {
+  got = 0;
+  std::uint8_t* dst = in_.data() + inEnd_;
+  std::size_t room = in_.size() - inEnd_;
+  if (ssl_) {
+    ERR_clear_error();
+    int n = SSL_read(ssl_, dst, static_cast<int>(std::min<std::size_t>(room, 1 << 30)));
+    if (n > 0) {
+      got = static_cast<std::size_t>(n);
+      return Io::done;
+    }
+    int err = SSL_get_error(ssl_, n);
+    if (err == SSL_ERROR_WANT_READ) return Io::wantRead;
+    if (err == SSL_ERROR_WANT_WRITE) return Io::wantWrite;
+    if (err == SSL_ERROR_ZERO_RETURN || (err == SSL_ERROR_SYSCALL && ERR_peek_error() == 0)) return Io::done;
+    throw MysqlClientException("TLS read failed: " + opensslErrors());
+  }
+  ssize_t n = ::recv(fd_, dst, room, 0);
+  if (n > 0) {
+    got = static_cast<std::size_t>(n);
+    return Io::done;
+  }
+  if (n == 0) return Io::done;
+  if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return Io::wantRead;
+  throw MysqlClientException("Socket read failed: " + errnoText(errno));
+}
+
+ByteSpan MysqlPacketTransport::readPacket(Deadline deadline, const std::string& timeoutMessage) {
+  if (fd_ < 0) throw MysqlClientException("MySQL socket closed before the current operation completed");
+  if (inBegin_ == inEnd_) {
+    inBegin_ = inEnd_ = 0;
+    if (in_.size() > 4 * kInitialBuffer * 16) in_ = std::vector<std::uint8_t>(kInitialBuffer);
+  }
+  for (;;) {
+    MysqlFrameSplitter::Step step =
+        splitter_.next(ByteSpan(in_.data() + inBegin_, inEnd_ - inBegin_));
+    inBegin_ += step.consumed;
+    if (step.complete) return step.packet;
+    // Make room: move the unconsumed tail to the front, grow for a large frame.
+    std::size_t pending = inEnd_ - inBegin_;
+    if (inBegin_ > 0 && (in_.size() - inEnd_ < kMinRead || pending == 0)) {
+      std::memmove(in_.data(), in_.data() + inBegin_, pending);
+      inBegin_ = 0;
+      inEnd_ = pending;
+    }
+    std::size_t need = kMinRead;
+    if (pending >= 4) {
+      const std::uint8_t* h = in_.data() + inBegin_;
+      std::size_t frame = (h[0] | (h[1] << 8) | (h[2] << 16)) + 4;
+      if (frame > pending) need = std::max(need, frame - pending);
+    }
+    if (in_.size() - inEnd_ < need) in_.resize(std::max(in_.size() * 2, inEnd_ + need));
+    std::size_t got = 0;
+    Io io = readSome(got);
+    if (io == Io::done) {
+      if (got == 0) throw MysqlClientException("MySQL socket closed before the current operation completed");
+      inEnd_ += got;
+      continue;
+    }
+    waitFor(io == Io::wantRead ? POLLIN : POLLOUT, deadline, timeoutMessage);
+  }
+}
+
+void MysqlPacketTransport::writeAll(ByteSpan bytes, Deadline deadline, const std::string& timeoutMessage) {
+  if (fd_ < 0) throw MysqlClientException("MySQL socket closed before the current operation completed");
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t chunk = std::min<std::size_t>(bytes.size() - pos, 1 << 30);
+    if (ssl_) {
+      ERR_clear_error();
+      int n = SSL_write(ssl_, bytes.data() + pos, static_cast<int>(chunk));
+      if (n > 0) {
+        pos += static_cast<std::size_t>(n);
+        continue;
+      }
+      int err = SSL_get_error(ssl_, n);
+      if (err == SSL_ERROR_WANT_WRITE) {
+        waitFor(POLLOUT, deadline, timeoutMessage);
+      } else if (err == SSL_ERROR_WANT_READ) {
+        waitFor(POLLIN, deadline, timeoutMessage);
+      } else {
+        throw MysqlClientException("TLS write failed: " + opensslErrors());
+      }
+      continue;
+    }
+    ssize_t n = ::send(fd_, bytes.data() + pos, chunk, MSG_NOSIGNAL);
+    if (n >= 0) {
+      pos += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      waitFor(POLLOUT, deadline, timeoutMessage);
+    } else if (errno != EINTR) {
+      throw MysqlClientException("Socket write failed: " + errnoText(errno));
+    }
+  }
+}
+
+void MysqlPacketTransport::sendPacket(std::vector<std::uint8_t>& buffer, std::uint8_t sequenceId, bool expectResponse,
+                                      Deadline deadline, const std::string& timeoutMessage) {
+  std::uint8_t last = MysqlPacket::frameInPlace(buffer, sequenceId);
+  if (expectResponse) splitter_.expectSequence(std::uint8_t(last + 1));
+  writeAll(buffer, deadline, timeoutMessage);
+}
+
+void MysqlPacketTransport::upgradeToTls(const std::string& hostName, Deadline deadline,
+                                        const std::string& timeoutMessage) {
+  inBegin_ = inEnd_ = 0;
+  ERR_clear_error();
+  // A context per connection: the default trust store (SSL_CERT_FILE,
+  // SSL_CERT_DIR or the system's) is read as it is now.
+  SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
+  if (!ctx) throw MysqlClientException("TLS set-up failed: " + opensslErrors());
+  SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
+  SSL_CTX_set_default_verify_paths(ctx);
+  SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
+  SSL* ssl = SSL_new(ctx);
+  SSL_CTX_free(ctx);  // the SSL keeps its own reference
+  if (!ssl) throw MysqlClientException("TLS set-up failed: " + opensslErrors());
+  SSL_set_mode(ssl, SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+  if (isIpLiteral(hostName)) {
+    X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), hostName.c_str());
+  } else {
+    SSL_set_tlsext_host_name(ssl, hostName.c_str());
+    SSL_set1_host(ssl, hostName.c_str());
+  }
+  BIO* bio = BIO_new(socketBioMethod());
+  if (!bio) {
+    SSL_free(ssl);
+    throw MysqlClientException("TLS set-up failed: " + opensslErrors());
+  }
+  BIO_set_data(bio, reinterpret_cast<void*>(static_cast<intptr_t>(fd_)));
+  BIO_set_init(bio, 1);
+  SSL_set_bio(ssl, bio, bio);
+  for (;;) {
+    ERR_clear_error();
+    int r = SSL_connect(ssl);
+    if (r == 1) break;
+    int err = SSL_get_error(ssl, r);
+    try {
+      if (err == SSL_ERROR_WANT_READ) {
+        waitFor(POLLIN, deadline, timeoutMessage);
+        continue;
+      }
+      if (err == SSL_ERROR_WANT_WRITE) {
+        waitFor(POLLOUT, deadline, timeoutMessage);
+        continue;
+      }
+    } catch (...) {
+      SSL_free(ssl);
+      throw;
+    }
+    std::string detail;
+    long verify = SSL_get_verify_result(ssl);
+    if (verify != X509_V_OK) {
+      detail = std::string("certificate verify failed: ") + X509_verify_cert_error_string(verify);
+    } else {
+      detail = opensslErrors();
+      if (detail.empty()) detail = "connection closed by the server";
+    }
+    SSL_free(ssl);
+    throw MysqlClientException("TLS handshake failed: " + detail);
+  }
+  ssl_ = ssl;
+}
+
+}  // namespace quib

@@ -1,0 +1,74 @@
+// One connection's byte stream: a non-blocking TCP socket, optionally
+// upgraded to TLS, read and written with poll() deadlines. Hands up whole
+// logical packets (header + payload) one at a time.
+//
+// Thread affinity: one thread does I/O at a time (the connection ensures
+// it); shutdown() may be called from any thread to wake a blocked reader.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quib_mysql/client/protocol/byte_codec.hpp"
+#include "quib_mysql/client/transport/mysql_frame_splitter.hpp"
+
+typedef struct ssl_st SSL;
+
+namespace quib {
+
+using Clock = std::chrono::steady_clock;
+using Deadline = Clock::time_point;
+
+class MysqlPacketTransport {
+ public:
+  // Connects to every address of host in turn until one accepts, within timeout.
+  static int openSocket(const std::string& host, int port, std::chrono::milliseconds timeout);
+
+  explicit MysqlPacketTransport(int fd);
+  ~MysqlPacketTransport();
+  MysqlPacketTransport(const MysqlPacketTransport&) = delete;
+  MysqlPacketTransport& operator=(const MysqlPacketTransport&) = delete;
+
+  // The next logical packet; the view stays valid until the next read. At
+  // the deadline throws MysqlTimeoutException with timeoutMessage.
+  ByteSpan readPacket(Deadline deadline, const std::string& timeoutMessage);
+
+  // Frames a packet built by packetWriter() in place and writes it; with
+  // expectResponse the next incoming sequence id is the last frame's + 1.
+  void sendPacket(std::vector<std::uint8_t>& buffer, std::uint8_t sequenceId, bool expectResponse, Deadline deadline,
+                  const std::string& timeoutMessage);
+  void expectIncomingSequence(int id) { splitter_.expectSequence(std::uint8_t(id % 256)); }
+
+  void upgradeToTls(const std::string& hostName, Deadline deadline, const std::string& timeoutMessage);
+  bool secured() const { return ssl_ != nullptr; }
+
+  // While no command is in flight nothing should arrive: reports what did.
+  enum class IdleProbe { quiet, data, closed };
+  IdleProbe probeIdle(std::vector<std::uint8_t>& arrived);
+
+  // Drops buffered bytes and sequence expectations.
+  void reset();
+  // Wakes any blocked read or write; the socket stays open until destroy().
+  void shutdown();
+  // Closes the socket at once.
+  void destroy();
+  bool destroyed() const { return fd_ < 0; }
+
+ private:
+  enum class Io { done, wantRead, wantWrite };
+  Io readSome(std::size_t& got);
+  void writeAll(ByteSpan bytes, Deadline deadline, const std::string& timeoutMessage);
+  void waitFor(short events, Deadline deadline, const std::string& timeoutMessage);
+
+  int fd_;
+  SSL* ssl_ = nullptr;
+  std::vector<std::uint8_t> in_;
+  std::size_t inBegin_ = 0;
+  std::size_t inEnd_ = 0;
+  MysqlFrameSplitter splitter_;
+};
+
+}  // namespace quib

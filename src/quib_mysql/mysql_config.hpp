@@ -1,0 +1,28 @@
+// Connection settings of a MysqlDriver, filled by the connection page and
+// the DBC import.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace quib {
+
+struct MysqlConfig {
+  std::string host;
+  int port = 3306;
+  std::string username;
+  std::string password;
+  std::string database;
+  bool secure = false;
+  // caching_sha2_password without TLS may ask the server for its RSA key
+  // only when the caller allows it explicitly.
+  bool allowPublicKeyRetrieval = false;
+  // The pool keeps at most 10 connections whatever this says.
+  int maxConnections = 10;
+  std::chrono::milliseconds connectTimeout{10000};
+  // Each command's limit; callers running long DDL (migrations, DBC import)
+  // give a longer one.
+  std::chrono::milliseconds commandTimeout{10000};
+};
+
+}  // namespace quib

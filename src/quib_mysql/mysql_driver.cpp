@@ -1,0 +1,175 @@
+#include "quib_mysql/mysql_driver.hpp"
+
+#include "quib/quib_exception.hpp"
+
+namespace quib {
+namespace {
+
+struct TransactionSlot {
+  const MysqlDriver* driver = nullptr;
+  MysqlConnection* connection = nullptr;
+};
+// The whole transaction block runs on this thread, so nested queries see
+// the pinned connection and no other thread does.
+thread_local TransactionSlot currentTransaction;
+
+class TransactionScope {
+ public:
+  TransactionScope(const MysqlDriver* driver, MysqlConnection* connection) : saved_(currentTransaction) {
+    currentTransaction = {driver, connection};
+  }
+  ~TransactionScope() { currentTransaction = saved_; }
+
+ private:
+  TransactionSlot saved_;
+};
+
+[[noreturn]] void rethrowAsQuib() {
+  std::exception_ptr error = std::current_exception();
+  throw QuibException(describeError(error), error);
+}
+
+}  // namespace
+
+MysqlDriver::MysqlDriver(MysqlConfig config) : config_(std::move(config)) {}
+
+MysqlDriver::~MysqlDriver() {
+  try {
+    close();
+  } catch (...) {
+  }
+}
+
+std::shared_ptr<MysqlConnectionPool> MysqlDriver::connectionPool() {
+  std::lock_guard lock(poolMu_);
+  if (!pool_) {
+    MysqlConnectionOptions o;
+    o.host = config_.host;
+    o.port = config_.port;
+    o.username = config_.username;
+    o.password = config_.password;
+    if (!config_.database.empty()) o.database = config_.database;
+    o.secure = config_.secure;
+    o.allowPublicKeyRetrieval = config_.allowPublicKeyRetrieval;
+    o.connectTimeout = config_.connectTimeout;
+    o.commandTimeout = config_.commandTimeout;
+    pool_ = std::make_shared<MysqlConnectionPool>(
+        o, [this](MysqlConnection* conn) { statementCache_.evict(conn); });
+  }
+  return pool_;
+}
+
+MysqlConnection* MysqlDriver::transactionConnection() const {
+  return currentTransaction.driver == this ? currentTransaction.connection : nullptr;
+}
+
+std::unique_ptr<MysqlResultSet> MysqlDriver::executeOnConn(MysqlConnection& conn, const std::string& sql,
+                                                           const std::vector<Value>& bindings) {
+  if (bindings.empty()) return conn.execute(sql);
+  std::shared_ptr<MysqlConnectionStatements> entries = statementCache_.forConnection(&conn);
+  std::shared_ptr<MysqlPreparedStatement> statement = entries->take(sql);
+  if (!statement) {
+    statement = conn.prepare(sql);
+    if (entries->size() >= MysqlStatementCache::kMaxPerConnection) entries->popLeastRecent()->deallocate();
+  }
+  entries->put(sql, statement);
+  try {
+    return statement->execute(bindings);
+  } catch (const MysqlServerException& e) {
+    if (e.errorCode() == 1243) entries->remove(sql);  // unknown statement handler
+    throw;
+  }
+}
+
+std::unique_ptr<MysqlResultSet> MysqlDriver::executeQuery(const std::string& sql, const std::vector<Value>& bindings) {
+  if (MysqlConnection* conn = transactionConnection()) return executeOnConn(*conn, sql, bindings);
+  return connectionPool()->withConnection(
+      [&](MysqlConnection& conn) { return executeOnConn(conn, sql, bindings); });
+}
+
+std::vector<QuibResult> MysqlDriver::toResults(std::unique_ptr<MysqlResultSet> resultSet) {
+  auto* buffered = dynamic_cast<MysqlBufferedResultSet*>(resultSet.get());
+  if (!buffered) return {};
+  const auto& columns = *buffered->columns();
+  // Column names once per result; a repeated name keeps its first position
+  // and takes the later column's value.
+  auto names = std::make_shared<std::vector<std::string>>();
+  std::vector<std::size_t> source;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    bool repeated = false;
+    for (std::size_t k = 0; k < names->size(); ++k) {
+      if ((*names)[k] == columns[i].name) {
+        source[k] = i;
+        repeated = true;
+        break;
+      }
+    }
+    if (!repeated) {
+      names->push_back(columns[i].name);
+      source.push_back(i);
+    }
+  }
+  bool identity = names->size() == columns.size();
+  QuibResult::Columns shared = names;
+  std::vector<std::vector<Value>> rows = buffered->takeRows();
+  std::vector<QuibResult> out;
+  out.reserve(rows.size());
+  for (auto& row : rows) {
+    if (identity) {
+      out.emplace_back(shared, std::move(row));
+    } else {
+      std::vector<Value> picked;
+      picked.reserve(source.size());
+      for (std::size_t idx : source) picked.push_back(std::move(row[idx]));
+      out.emplace_back(shared, std::move(picked));
+    }
+  }
+  return out;
+}
+
+std::vector<QuibResult> MysqlDriver::select(const std::string& sql, const std::vector<Value>& bindings) {
+  try {
+    return toResults(executeQuery(sql, bindings));
+  } catch (...) {
+    rethrowAsQuib();
+  }
+}
+
+void MysqlDriver::statement(const std::string& sql, const std::vector<Value>& bindings) {
+  try {
+    executeQuery(sql, bindings);
+  } catch (...) {
+    rethrowAsQuib();
+  }
+}
+
+std::int64_t MysqlDriver::affectingStatement(const std::string& sql, const std::vector<Value>& bindings) {
+  try {
+    return static_cast<std::int64_t>(executeQuery(sql, bindings)->affectedRows());
+  } catch (...) {
+    rethrowAsQuib();
+  }
+}
+
+void MysqlDriver::transaction(const std::function<void()>& callback) {
+  try {
+    connectionPool()->transactional([&](MysqlConnection& conn) {
+      TransactionScope scope(this, &conn);
+      callback();
+    });
+  } catch (...) {
+    rethrowAsQuib();
+  }
+}
+
+void MysqlDriver::close() {
+  statementCache_.clear();
+  std::shared_ptr<MysqlConnectionPool> pool;
+  {
+    std::lock_guard lock(poolMu_);
+    pool.swap(pool_);
+  }
+  if (pool) pool->close();
+}
+
+}  // namespace quib

@@ -1,0 +1,52 @@
+// The query builder's MySQL driver: SQL with ? placeholders and bound values
+// in, typed rows out. Queries with values run as cached prepared statements,
+// others as text queries, on a pooled connection, or on the transaction's
+// pinned connection when the calling thread runs a transaction block.
+// Every failure leaves as QuibException with the underlying error as cause.
+// Thread-safe.
+#pragma once
+
+#include <memory>
+#include <mutex>
+
+#include "quib/database_driver.hpp"
+#include "quib_mysql/client/connection/mysql_connection_pool.hpp"
+#include "quib_mysql/mysql_config.hpp"
+#include "quib_mysql/mysql_statement_cache.hpp"
+
+namespace quib {
+
+class MysqlDriver : public DatabaseDriver {
+ public:
+  explicit MysqlDriver(MysqlConfig config);
+  ~MysqlDriver() override;
+
+  std::vector<QuibResult> select(const std::string& sql, const std::vector<Value>& bindings) override;
+  void statement(const std::string& sql, const std::vector<Value>& bindings) override;
+  std::int64_t affectingStatement(const std::string& sql, const std::vector<Value>& bindings) override;
+  // Pins one pooled connection for the callback. A transaction called again
+  // inside the callback pins a second connection (joining is up to callers).
+  void transaction(const std::function<void()>& callback) override;
+  void close() override;
+
+  const MysqlConfig& config() const { return config_; }
+  // The pool, created on first use (no connection is opened until a query).
+  std::shared_ptr<MysqlConnectionPool> connectionPool();
+  MysqlStatementCache& statementCache() { return statementCache_; }
+  // The connection the calling thread's transaction pinned, or nullptr.
+  MysqlConnection* transactionConnection() const;
+
+  static std::vector<QuibResult> toResults(std::unique_ptr<MysqlResultSet> resultSet);
+
+ private:
+  std::unique_ptr<MysqlResultSet> executeQuery(const std::string& sql, const std::vector<Value>& bindings);
+  std::unique_ptr<MysqlResultSet> executeOnConn(MysqlConnection& conn, const std::string& sql,
+                                                const std::vector<Value>& bindings);
+
+  MysqlConfig config_;
+  MysqlStatementCache statementCache_;
+  std::mutex poolMu_;
+  std::shared_ptr<MysqlConnectionPool> pool_;
+};
+
+}  // namespace quib

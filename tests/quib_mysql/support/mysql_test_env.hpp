@@ -1,0 +1,38 @@
+// Connection settings of the test instance for the client under test.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+
+#include "quib_mysql/client/connection/mysql_connection.hpp"
+#include "quib_mysql/mysql_config.hpp"
+#include "support/test_database.hpp"
+
+namespace quib::test {
+
+inline MysqlConnectionOptions editorOptions(const std::string& database = {}) {
+  const auto& env = zelk::test::dbEnv();
+  MysqlConnectionOptions o;
+  o.host = env.host;
+  o.port = env.port;
+  o.username = env.user;
+  o.password = env.password;
+  if (!database.empty()) o.database = database;
+  return o;
+}
+
+inline MysqlConfig editorConfig(const std::string& database) {
+  const auto& env = zelk::test::dbEnv();
+  MysqlConfig c;
+  c.host = env.host;
+  c.port = env.port;
+  c.username = env.user;
+  c.password = env.password;
+  c.database = database;
+  return c;
+}
+
+// Trust the instance's test CA through OpenSSL's default store.
+inline void trustTestCa() { ::setenv("SSL_CERT_FILE", zelk::test::dbEnv().caFile.c_str(), 1); }
+
+}  // namespace quib::test
