@@ -2,16 +2,16 @@
 
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/logging/logger_util.hpp"
-#include "infrastructure/util/field_util.hpp"
+#include "infrastructure/util/field_value_util.hpp"
 
 namespace zelk::kit {
 
-qint64 parseInt(const QString& text) { return parseIntField(text); }
-double parseDouble(const QString& text) { return parseDoubleField(text); }
-QString formatInt(qint64 value) { return formatNum(value); }
-QString formatDouble(double value) { return formatNum(value); }
+qint64 parseInt(const QString& text) { return parseIntField(text.toStdString()); }
+double parseDouble(const QString& text) { return parseDoubleField(text.toStdString()); }
+QString formatInt(qint64 value) { return QString::fromStdString(formatNum(value)); }
+QString formatDouble(double value) { return QString::fromStdString(formatNum(value)); }
 
-QString errorText(std::exception_ptr error) { return zelkErrorMessage(error); }
+QString errorText(std::exception_ptr error) { return QString::fromStdString(zelkErrorMessage(error)); }
 
 QString describe(std::exception_ptr error) {
   if (!error) return {};
@@ -24,6 +24,8 @@ QString describe(std::exception_ptr error) {
   }
 }
 
-void logError(const QString& message, std::exception_ptr error) { LoggerUtil::instance().e(message, error); }
+void logError(const QString& message, std::exception_ptr error) {
+  LoggerUtil::instance().e(message.toStdString(), error);
+}
 
 }  // namespace zelk::kit

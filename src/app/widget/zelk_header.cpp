@@ -34,6 +34,9 @@ ZelkCard::ZelkCard(QWidget* title, QWidget* child, QWidget* parent) : QWidget(pa
   setGraphicsEffect(shadow);
 }
 
+ZelkCard::ZelkCard(const QString& title, QWidget* child, QWidget* parent)
+    : ZelkCard(new QLabel(title), child, parent) {}
+
 void ZelkCard::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);

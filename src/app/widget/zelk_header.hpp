@@ -19,6 +19,8 @@ class ZelkHeader : public QLabel {
 class ZelkCard : public QWidget {
  public:
   ZelkCard(QWidget* title, QWidget* child, QWidget* parent = nullptr);
+  // The usual case: a text title.
+  ZelkCard(const QString& title, QWidget* child, QWidget* parent = nullptr);
 
  protected:
   void paintEvent(QPaintEvent*) override;
