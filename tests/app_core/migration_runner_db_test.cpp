@@ -57,6 +57,16 @@ TEST_F(MigrationRunnerTest, CreatesTheSchemaOnceAndSecondRunChangesNothing) {
   EXPECT_EQ(scalar("select count(*) from zelk.migrations"), "7");
 }
 
+TEST_F(MigrationRunnerTest, UnrecordedSeedAddsNoDuplicateModules) {
+  MigrationRunner(quib_).run();
+  guard_.admin().exec("delete from zelk.migrations where name in ('migration_202604260001', 'migration_202605010000')");
+  guard_.admin().exec("delete from zelk.features where router_menu = 'talent'");
+  MigrationRunner(quib_).run();
+  EXPECT_EQ(scalar("select count(*) from zelk.features"), "26");
+  EXPECT_EQ(scalar("select count(distinct router_menu) from zelk.features"), "26");
+  EXPECT_EQ(scalar("select count(*) from zelk.migrations"), "7");
+}
+
 TEST_F(MigrationRunnerTest, OldActivityLogGetsNamesAndLosesEntityId) {
   auto& admin = guard_.admin();
   admin.exec("create database zelk character set utf8mb4 collate utf8mb4_unicode_ci");

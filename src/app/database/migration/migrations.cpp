@@ -1,6 +1,7 @@
 // The seven migrations of the zelk schema.
 #include <optional>
 #include <regex>
+#include <set>
 
 #include "constant/dbc_definition.hpp"
 #include "database/migration/feature_seed.hpp"
@@ -59,10 +60,15 @@ constexpr SeedRow kSeed[] = {
 #undef ZELK_SEED_ROW
 };
 
+// Rows whose module is already listed are left out, so a seed that ran before
+// without being recorded (or ran twice at once) adds no duplicate modules.
 void insertFeatures(const quib::Quib& quib, int firstOrder, int lastOrder) {
+  std::set<std::string> present;
+  for (const auto& value : quib.table("zelk.features").pluck("router_menu")) present.insert(textOf(value));
   std::vector<quib::ValueMap> rows;
   for (const auto& seed : kSeed) {
     if (seed.sortOrder < firstOrder || seed.sortOrder > lastOrder) continue;
+    if (present.count(seed.routerMenu) != 0) continue;
     rows.push_back({{"name", std::string(seed.name)},
                     {"description", std::string(seed.description)},
                     {"icon", std::string(seed.icon)},
@@ -72,7 +78,7 @@ void insertFeatures(const quib::Quib& quib, int firstOrder, int lastOrder) {
                     {"is_favorite", quib::toValue(seed.isFavorite)},
                     {"sort_order", quib::toValue(seed.sortOrder)}});
   }
-  quib.table("zelk.features").insert(rows);
+  if (!rows.empty()) quib.table("zelk.features").insert(rows);
 }
 
 class Migration202604260000 : public Migration {
