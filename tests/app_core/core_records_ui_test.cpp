@@ -1,0 +1,137 @@
+// Core records read from result rows, the activity-log listener without a
+// connection, and the window set-up from the preference store.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include "core_fakes.hpp"
+#include "database/database.hpp"
+#include "entity/core/activity_log_entity.hpp"
+#include "entity/core/feature_entity.hpp"
+#include "event/event_bus.hpp"
+#include "infrastructure/logging/logger_util.hpp"
+#include "infrastructure/preferences/shared_preferences_util.hpp"
+#include "infrastructure/window/main_window.hpp"
+#include "infrastructure/window/window_initializer.hpp"
+#include "repository/core/activity_log_repository.hpp"
+
+namespace zelk {
+namespace {
+
+quib::QuibResult row(const quib::ValueMap& values) { return quib::QuibResult::fromMap(values); }
+
+TEST(CoreRecords, ActivityLogRowsReadTolerantlyWhereAllowed) {
+  const auto entity = ActivityLogEntity::fromJson(row({{"id", std::int64_t{3}},
+                                                       {"module", std::string("creature_template")},
+                                                       {"action_type", std::string("rename")},
+                                                       {"entity_name", quib::Value{}},
+                                                       {"created_at", std::string("2026-05-01 09:30:00")}}));
+  EXPECT_EQ(entity.actionType, ActivityActionType::update);
+  EXPECT_EQ(entity.entityName, "");
+  EXPECT_EQ(entity.createdAt.date().month(), 5);
+  const auto json = ActivityLogEntity{"item_template", ActivityActionType::copy, "Sword", {}}.toJson();
+  ASSERT_EQ(json.size(), 3u);
+  EXPECT_EQ(json[1].first, "action_type");
+  EXPECT_EQ(std::get<std::string>(json[1].second), "copy");
+  EXPECT_ANY_THROW(ActivityLogEntity::fromJson(row({{"id", std::string("x")},
+                                                    {"module", std::string("m")},
+                                                    {"action_type", std::string("copy")},
+                                                    {"created_at", std::string("2026-05-01 09:30:00")}})));
+  EXPECT_ANY_THROW(ActivityLogEntity::fromJson(row({{"id", std::int64_t{1}},
+                                                    {"module", std::string("m")},
+                                                    {"action_type", std::string("copy")},
+                                                    {"created_at", std::string("yesterday")}})));
+}
+
+TEST(CoreRecords, FeatureFlagsAreTrueOnlyForOne) {
+  const auto make = [](quib::Value pinned, quib::Value category) {
+    return FeatureEntity::fromJson(row({{"id", std::int64_t{1}},
+                                        {"name", std::string("生物")},
+                                        {"description", std::string("d")},
+                                        {"icon", std::string("pawPrint")},
+                                        {"router_menu", std::string("creatureTemplate")},
+                                        {"category", category},
+                                        {"is_pinned", pinned},
+                                        {"is_favorite", std::int64_t{1}},
+                                        {"sort_order", quib::Value{}},
+                                        {"created_at", std::string("2026-05-01 09:30:00")},
+                                        {"updated_at", std::string("2026-05-01 09:30:00")}}));
+  };
+  EXPECT_TRUE(make(std::int64_t{1}, std::string("dbc")).isPinned);
+  EXPECT_FALSE(make(std::int64_t{0}, std::string("dbc")).isPinned);
+  EXPECT_FALSE(make(std::int64_t{2}, std::string("dbc")).isPinned);
+  const auto nulls = make(quib::Value{}, quib::Value{});
+  EXPECT_FALSE(nulls.isPinned);
+  EXPECT_EQ(nulls.category, "database");
+  EXPECT_EQ(nulls.sortOrder, 0);
+  EXPECT_TRUE(nulls.isFavorite);
+  const auto copy = nulls.copyWith(false);
+  EXPECT_FALSE(copy.isFavorite);
+  EXPECT_EQ(copy.name, nulls.name);
+}
+
+TEST(ActivityLog, WriteWithoutConnectionIsLoggedOnceAndDropped) {
+  test::CoreServices services;
+  // The real repository, so the write meets the missing connection.
+  ServiceLocator::instance().registerSingleton<ActivityLogRepository>(std::make_shared<ActivityLogRepository>());
+  Database::instance().disconnect();
+  std::vector<std::string> errors;
+  std::mutex mutex;
+  LoggerUtil::instance().setSink([&](LogLevel level, const std::string& message, const std::string&) {
+    std::lock_guard lock(mutex);
+    if (level == LogLevel::error) errors.push_back(message);
+  });
+  ServiceLocator::instance().get<EventBus>().fire(
+      EntityWrittenEvent(ActivityLogEntity{"creature_template", ActivityActionType::update, "x", {}}));
+  QElapsedTimer timer;
+  timer.start();
+  const auto count = [&] {
+    std::lock_guard lock(mutex);
+    return errors.size();
+  };
+  while (count() == 0 && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  LoggerUtil::instance().setSink(nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("写入活动日志失败: ", 0), 0u);
+}
+
+TEST(WindowSetUp, SavedSizeMinimumAndResizeWrites) {
+  QTemporaryDir dir;
+  SharedPreferencesUtil preferences(
+      std::make_unique<QSettings>(dir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat));
+  EXPECT_EQ(preferences.getWindowWidth(), 1000.0);
+  EXPECT_EQ(preferences.getWindowHeight(), 750.0);
+  EXPECT_EQ(preferences.getLastUpdateCheckAt(), std::nullopt);
+  preferences.setWindowWidth(1400);
+  preferences.setWindowHeight(900);
+  MainWindow window;
+  WindowInitializer::ensureInitialized(window, &preferences);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.minimumSize(), QSize(1296, 783));
+  EXPECT_EQ(window.size(), QSize(1400, 900));
+  window.resize(1500, 950);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(preferences.getWindowWidth(), 1500.0);
+  EXPECT_EQ(preferences.getWindowHeight(), 950.0);
+  window.move(window.pos() + QPoint(10, 10));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(preferences.getWindowWidth(), 1500.0);
+}
+
+TEST(Preferences, LastUpdateCheckTextRoundTrips) {
+  QTemporaryDir dir;
+  QSettings* raw = new QSettings(dir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat);
+  SharedPreferencesUtil preferences{std::unique_ptr<QSettings>(raw)};
+  const QDateTime time = QDateTime::fromString(QStringLiteral("2026-05-01T09:30:00.000"), Qt::ISODateWithMs);
+  preferences.setLastUpdateCheckAt(time);
+  EXPECT_EQ(raw->value(QStringLiteral("last_update_check_at")).toString(), QStringLiteral("2026-05-01T09:30:00.000"));
+  EXPECT_EQ(preferences.getLastUpdateCheckAt(), time);
+  raw->setValue(QStringLiteral("last_update_check_at"), QStringLiteral("soon"));
+  EXPECT_EQ(preferences.getLastUpdateCheckAt(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace zelk
