@@ -4,8 +4,13 @@
 // 2^63-1 stays exact as uint64_t.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -16,6 +21,50 @@ using Bytes = std::vector<std::uint8_t>;
 using Value = std::variant<std::monostate,  // SQL NULL
                            std::int64_t, std::uint64_t, float, double, std::string, Bytes>;
 
+// An insertion-ordered map from column to value (rows to insert, update data).
+using ValueMap = std::vector<std::pair<std::string, Value>>;
+
 inline bool isNull(const Value& v) { return std::holds_alternative<std::monostate>(v); }
+
+namespace detail {
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+}  // namespace detail
+
+// Turns a C++ value into a Value without the ambiguity of the variant's own
+// converting constructor (an unsigned int fits both integer alternatives):
+// signed integers and bool become int64_t, unsigned ones uint64_t, text becomes
+// std::string, an empty optional or nullptr becomes NULL.
+template <class T>
+Value toValue(const T& v) {
+  using U = std::remove_cvref_t<T>;
+  if constexpr (std::is_same_v<U, Value>) {
+    return v;
+  } else if constexpr (std::is_same_v<U, std::monostate> || std::is_same_v<U, std::nullptr_t>) {
+    return Value{};
+  } else if constexpr (std::is_same_v<U, bool>) {
+    return Value{std::int64_t{v ? 1 : 0}};
+  } else if constexpr (std::is_integral_v<U> && std::is_signed_v<U>) {
+    return Value{static_cast<std::int64_t>(v)};
+  } else if constexpr (std::is_integral_v<U>) {
+    return Value{static_cast<std::uint64_t>(v)};
+  } else if constexpr (std::is_enum_v<U>) {
+    return toValue(static_cast<std::underlying_type_t<U>>(v));
+  } else if constexpr (std::is_same_v<U, float>) {
+    return Value{v};
+  } else if constexpr (std::is_floating_point_v<U>) {
+    return Value{static_cast<double>(v)};
+  } else if constexpr (std::is_same_v<U, Bytes>) {
+    return Value{v};
+  } else if constexpr (detail::IsOptional<U>::value) {
+    return v ? toValue(*v) : Value{};
+  } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+    return Value{std::string(std::string_view(v))};
+  } else {
+    static_assert(sizeof(U) == 0, "no SQL value for this type");
+  }
+}
 
 }  // namespace quib

@@ -1,0 +1,56 @@
+#include "database/database.hpp"
+
+#include "infrastructure/errors/zelk_exception.hpp"
+#include "quib_mysql/mysql_config.hpp"
+#include "quib_mysql/mysql_driver.hpp"
+
+namespace zelk {
+
+Database& Database::instance() {
+  static Database database;
+  return database;
+}
+
+quib::Quib Database::quib() const {
+  std::lock_guard lock(mutex_);
+  if (!quib_) throw DatabaseNotConnectedException();
+  return *quib_;
+}
+
+bool Database::isConnected() const {
+  std::lock_guard lock(mutex_);
+  return quib_.has_value();
+}
+
+void Database::connect(const quib::MysqlConfig& config, quib::Quib::Listener listener) {
+  {
+    std::lock_guard lock(mutex_);
+    config_ = std::make_shared<const quib::MysqlConfig>(config);
+  }
+  replace(quib::Quib(std::make_shared<quib::MysqlDriver>(config), std::move(listener)));
+}
+
+void Database::connect(std::shared_ptr<quib::DatabaseDriver> driver, quib::Quib::Listener listener) {
+  replace(quib::Quib(std::move(driver), std::move(listener)));
+}
+
+void Database::disconnect() { replace(std::nullopt); }
+
+std::shared_ptr<const quib::MysqlConfig> Database::config() const {
+  std::lock_guard lock(mutex_);
+  return config_;
+}
+
+void Database::replace(std::optional<quib::Quib> next) {
+  std::optional<quib::Quib> old;
+  {
+    std::lock_guard lock(mutex_);
+    old = std::move(quib_);
+    quib_ = std::move(next);
+  }
+  // Closed outside the lock: closing waits for the pool, and nobody should wait
+  // for that just to read the new Quib.
+  if (old) old->close();
+}
+
+}  // namespace zelk

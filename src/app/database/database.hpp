@@ -1,0 +1,48 @@
+// The process-wide holder of the query builder. connect() replaces it (closing
+// the old driver); repositories read it at the start of every call, so a call
+// that started before a reconnect finishes on the Quib it took (a handle that
+// keeps its driver alive) or fails with that driver's closing. Thread-safe.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "quib/database_driver.hpp"
+#include "quib/query_builder/quib.hpp"
+
+namespace quib {
+struct MysqlConfig;
+}
+
+namespace zelk {
+
+class Database {
+ public:
+  static Database& instance();
+
+  // The current query builder; throws DatabaseNotConnectedException when none.
+  quib::Quib quib() const;
+  bool isConnected() const;
+
+  // A new MySQL driver over config (no connection is opened yet; the pool opens
+  // the first one on the first query). The old one, if any, is closed.
+  void connect(const quib::MysqlConfig& config, quib::Quib::Listener listener);
+  // The same over a given driver (other drivers, tests).
+  void connect(std::shared_ptr<quib::DatabaseDriver> driver, quib::Quib::Listener listener);
+  // Closes and forgets the current query builder.
+  void disconnect();
+
+  // The settings of the last connect attempt, also a failed one; null before any.
+  std::shared_ptr<const quib::MysqlConfig> config() const;
+
+ private:
+  Database() = default;
+  void replace(std::optional<quib::Quib> next);
+
+  mutable std::mutex mutex_;
+  std::optional<quib::Quib> quib_;
+  std::shared_ptr<const quib::MysqlConfig> config_;
+};
+
+}  // namespace zelk

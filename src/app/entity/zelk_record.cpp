@@ -1,0 +1,117 @@
+// Value coercions and text forms shared by every generated record.
+#include "entity/zelk_record.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace zelk {
+
+namespace {
+
+const char* kindName(const quib::Value& value) {
+  switch (value.index()) {
+    case 0: return "null";
+    case 1: return "int";
+    case 2: return "unsigned int";
+    case 3: return "float";
+    case 4: return "double";
+    case 5: return "text";
+    default: return "bytes";
+  }
+}
+
+[[noreturn]] void typeError(std::string_view column, std::string_view expected, const quib::Value& value) {
+  throw FieldTypeError("type error: column " + std::string(column) + " expects " + std::string(expected) +
+                       ", got " + kindName(value));
+}
+
+std::int64_t truncateReal(double real, std::string_view column, const quib::Value& value) {
+  // The range test also refuses NaN and the infinities.
+  if (!(real > -9223372036854775808.0 && real < 9223372036854775808.0)) typeError(column, "an int in range", value);
+  return static_cast<std::int64_t>(real);  // cuts toward zero
+}
+
+template <class T>
+std::string shortest(T value) {
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+std::int64_t coerceInt(const quib::Value& value, std::string_view column) {
+  if (auto v = std::get_if<std::int64_t>(&value)) return *v;
+  if (auto v = std::get_if<std::uint64_t>(&value)) {
+    if (*v > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+      typeError(column, "an int in range", value);
+    }
+    return static_cast<std::int64_t>(*v);
+  }
+  if (auto v = std::get_if<float>(&value)) return truncateReal(*v, column, value);
+  if (auto v = std::get_if<double>(&value)) return truncateReal(*v, column, value);
+  typeError(column, "int", value);
+}
+
+std::int64_t coerceStrictInt(const quib::Value& value, std::string_view column) {
+  if (auto v = std::get_if<std::int64_t>(&value)) return *v;
+  if (auto v = std::get_if<std::uint64_t>(&value)) {
+    if (*v > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+      typeError(column, "an int in range", value);
+    }
+    return static_cast<std::int64_t>(*v);
+  }
+  typeError(column, "int", value);
+}
+
+double coerceDouble(const quib::Value& value, std::string_view column) {
+  if (auto v = std::get_if<double>(&value)) return *v;
+  if (auto v = std::get_if<float>(&value)) return *v;
+  if (auto v = std::get_if<std::int64_t>(&value)) return static_cast<double>(*v);
+  if (auto v = std::get_if<std::uint64_t>(&value)) return static_cast<double>(*v);
+  typeError(column, "double", value);
+}
+
+std::string coerceText(const quib::Value& value) {
+  if (auto v = std::get_if<std::string>(&value)) return *v;
+  if (auto v = std::get_if<std::int64_t>(&value)) return std::to_string(*v);
+  if (auto v = std::get_if<std::uint64_t>(&value)) return std::to_string(*v);
+  if (auto v = std::get_if<float>(&value)) return formatDouble(*v);
+  if (auto v = std::get_if<double>(&value)) return formatDouble(*v);
+  if (auto v = std::get_if<quib::Bytes>(&value)) return std::string(v->begin(), v->end());
+  return {};
+}
+
+std::string formatDouble(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  // A value that is exactly a float (as every FLOAT column delivers) prints as
+  // that float's shortest form, so 1.14286f shows as 1.14286, not 1.1428600549697876.
+  const float asFloat = static_cast<float>(value);
+  std::string text = static_cast<double>(asFloat) == value && std::isfinite(asFloat) ? shortest(asFloat)
+                                                                                      : shortest(value);
+  if (text.find_first_of(".eE") == std::string::npos) text += ".0";
+  return text;
+}
+
+std::size_t hashCombine(std::size_t seed, std::size_t value) {
+  // 64-bit mix (from the splitmix finaliser), order-sensitive.
+  std::uint64_t x = static_cast<std::uint64_t>(seed) ^ (static_cast<std::uint64_t>(value) + 0x9e3779b97f4a7c15ull +
+                                                        (static_cast<std::uint64_t>(seed) << 6) +
+                                                        (static_cast<std::uint64_t>(seed) >> 2));
+  x ^= x >> 30;
+  x *= 0xbf58476d1ce4e5b9ull;
+  x ^= x >> 27;
+  x *= 0x94d049bb133111ebull;
+  x ^= x >> 31;
+  return static_cast<std::size_t>(x);
+}
+
+std::size_t hashDouble(double value) {
+  if (value == 0.0) value = 0.0;  // -0.0 equals 0.0, so it must hash alike
+  return std::hash<double>{}(value);
+}
+
+}  // namespace zelk

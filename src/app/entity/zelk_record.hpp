@@ -1,0 +1,299 @@
+// Table records declared once. A record's columns are one X-macro list,
+//   #define MY_FIELDS(F) F(id, "ID", Int, 0) F(name, "Name", Text, "")
+// and ZELK_RECORD_FIELDS(MyEntity, MY_FIELDS) inside the struct declares the
+// members with their defaults and a schema; fromJson, toJson, equality, hash and
+// toString are generic functions over that schema. Records are plain values:
+// aggregates, copyable, safe to hand between threads.
+//
+// Field kinds: Int (int64), Double (double), Text (UTF-8 std::string) and
+// StrictInt (an int64 that takes only integers, no truncation).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "quib/quib_result.hpp"
+#include "quib/value.hpp"
+
+namespace zelk {
+
+// An insertion-ordered map from column name to value (what toJson gives).
+using RowMap = std::vector<std::pair<std::string, quib::Value>>;
+
+namespace field {
+struct Int {
+  using type = std::int64_t;
+};
+struct StrictInt {
+  using type = std::int64_t;
+};
+struct Double {
+  using type = double;
+};
+struct Text {
+  using type = std::string;
+};
+}  // namespace field
+
+enum class FieldKind { Int, StrictInt, Double, Text };
+
+// A value whose kind the field cannot take (a text in a numeric column). The
+// whole read fails with it; callers never see a half-read list.
+class FieldTypeError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Coercions of a present, non-null value (missing and NULL keep the default).
+// Int: integers as they are, reals cut toward zero; StrictInt: integers only;
+// Double: any number; Text: the text form of any value.
+std::int64_t coerceInt(const quib::Value& value, std::string_view column);
+std::int64_t coerceStrictInt(const quib::Value& value, std::string_view column);
+double coerceDouble(const quib::Value& value, std::string_view column);
+std::string coerceText(const quib::Value& value);
+
+// The text form of a real: the shortest form that reads back (as the float it
+// was stored as, when it is one), always with a decimal point ("1.0", "0.75").
+std::string formatDouble(double value);
+
+// Hash helpers shared by the record hash.
+std::size_t hashCombine(std::size_t seed, std::size_t value);
+std::size_t hashDouble(double value);
+
+template <class R>
+struct FieldInfo {
+  using Member = std::variant<std::int64_t R::*, double R::*, std::string R::*>;
+  std::string_view name;    // the field name, as toString prints it
+  std::string_view column;  // the column or alias it is read from and written to
+  FieldKind kind;
+  Member member;
+};
+
+template <class R>
+using Schema = std::vector<FieldInfo<R>>;
+
+namespace detail {
+
+// Index of each schema field in a result's columns (-1 when absent); when two
+// result columns share a name the later one wins, as in a map.
+template <class R>
+std::vector<int> resolveColumns(const std::vector<std::string>& names) {
+  const auto& schema = R::schema();
+  std::vector<int> index(schema.size(), -1);
+  for (std::size_t f = 0; f < schema.size(); ++f) {
+    for (std::size_t c = 0; c < names.size(); ++c) {
+      if (names[c] == schema[f].column) index[f] = static_cast<int>(c);
+    }
+  }
+  return index;
+}
+
+template <class R>
+void assignField(R& record, const FieldInfo<R>& info, const quib::Value& value) {
+  if (quib::isNull(value)) return;
+  switch (info.kind) {
+    case FieldKind::Int:
+      record.*std::get<std::int64_t R::*>(info.member) = coerceInt(value, info.column);
+      break;
+    case FieldKind::StrictInt:
+      record.*std::get<std::int64_t R::*>(info.member) = coerceStrictInt(value, info.column);
+      break;
+    case FieldKind::Double:
+      record.*std::get<double R::*>(info.member) = coerceDouble(value, info.column);
+      break;
+    case FieldKind::Text:
+      record.*std::get<std::string R::*>(info.member) = coerceText(value);
+      break;
+  }
+}
+
+template <class R>
+R fromIndexedRow(const std::vector<int>& index, const std::vector<quib::Value>& values) {
+  R record{};
+  const auto& schema = R::schema();
+  for (std::size_t f = 0; f < schema.size(); ++f) {
+    const int c = index[f];
+    if (c >= 0 && static_cast<std::size_t>(c) < values.size()) assignField(record, schema[f], values[c]);
+  }
+  return record;
+}
+
+}  // namespace detail
+
+// Builds a record from one result row; fields whose column is missing or NULL
+// keep their declared default.
+template <class R>
+R recordFromRow(const quib::QuibResult& row) {
+  return detail::fromIndexedRow<R>(detail::resolveColumns<R>(row.names()), row.values());
+}
+
+template <class R>
+R recordFromMap(const RowMap& map) {
+  return recordFromRow<R>(quib::QuibResult::fromMap(map));
+}
+
+// Builds one record per row, keeping their order. The column positions are
+// resolved once per distinct column list, not once per row and field.
+template <class R>
+std::vector<R> recordsFromRows(const std::vector<quib::QuibResult>& rows) {
+  std::vector<R> out;
+  out.reserve(rows.size());
+  const void* cached = nullptr;
+  std::vector<int> index;
+  for (const auto& row : rows) {
+    if (row.sharedNames().get() != cached) {
+      cached = row.sharedNames().get();
+      index = detail::resolveColumns<R>(row.names());
+    }
+    out.push_back(detail::fromIndexedRow<R>(index, row.values()));
+  }
+  return out;
+}
+
+// Column name -> value, in declaration order.
+template <class R>
+RowMap recordToJson(const R& record) {
+  RowMap out;
+  const auto& schema = R::schema();
+  out.reserve(schema.size());
+  for (const auto& info : schema) {
+    std::visit([&](auto member) { out.emplace_back(std::string(info.column), quib::Value(record.*member)); },
+               info.member);
+  }
+  return out;
+}
+
+// Field-wise equality: integers and texts by value, reals numerically (NaN
+// equals nothing, 0.0 equals -0.0).
+template <class R>
+bool recordEquals(const R& a, const R& b) {
+  if (&a == &b) return true;
+  for (const auto& info : R::schema()) {
+    const bool same = std::visit([&](auto member) { return a.*member == b.*member; }, info.member);
+    if (!same) return false;
+  }
+  return true;
+}
+
+template <class R>
+std::size_t recordHash(const R& record) {
+  std::size_t seed = R::kHashesType ? std::hash<std::string_view>{}(R::kClassName) : 0x5bd1e995u;
+  for (const auto& info : R::schema()) {
+    std::size_t h = 0;
+    if (auto m = std::get_if<std::int64_t R::*>(&info.member)) {
+      h = std::hash<std::int64_t>{}(record.**m);
+    } else if (auto d = std::get_if<double R::*>(&info.member)) {
+      h = hashDouble(record.**d);
+    } else {
+      h = std::hash<std::string>{}(record.*std::get<std::string R::*>(info.member));
+    }
+    seed = hashCombine(seed, h);
+  }
+  return seed;
+}
+
+// "ClassName(field: value, field: value)": texts without quotes, reals always
+// with a decimal point.
+template <class R>
+std::string recordToString(const R& record) {
+  std::string out(R::kClassName);
+  out += '(';
+  bool first = true;
+  for (const auto& info : R::schema()) {
+    if (!first) out += ", ";
+    first = false;
+    out += info.name;
+    out += ": ";
+    if (auto m = std::get_if<std::int64_t R::*>(&info.member)) {
+      out += std::to_string(record.**m);
+    } else if (auto d = std::get_if<double R::*>(&info.member)) {
+      out += formatDouble(record.**d);
+    } else {
+      out += record.*std::get<std::string R::*>(info.member);
+    }
+  }
+  out += ')';
+  return out;
+}
+
+// The spec's copyWith: a copy with some fields replaced.
+//   auto b = copyWith(a, [](auto& r) { r.name = "x"; });
+template <class R, class Assign>
+R copyWith(R record, Assign&& assign) {
+  assign(record);
+  return record;
+}
+
+template <class R>
+struct RecordHash {
+  std::size_t operator()(const R& record) const { return record.hashCode(); }
+};
+
+}  // namespace zelk
+
+// ---- declaration macros -------------------------------------------------------
+
+#define ZELK_RECORD_MEMBER_(member_, column_, Kind_, default_) ::zelk::field::Kind_::type member_ = default_;
+#define ZELK_RECORD_INFO_(member_, column_, Kind_, default_) \
+  ::zelk::FieldInfo<ZelkSelf_>{#member_, column_, ::zelk::FieldKind::Kind_, &ZelkSelf_::member_},
+
+#define ZELK_RECORD_COMMON_(Name, FIELDS, hashesType)                                           \
+  using ZelkSelf_ = Name;                                                                        \
+  static constexpr std::string_view kClassName = #Name;                                          \
+  static constexpr bool kHashesType = hashesType;                                                \
+  FIELDS(ZELK_RECORD_MEMBER_)                                                                    \
+  static const ::zelk::Schema<Name>& schema() {                                                  \
+    static const ::zelk::Schema<Name> fields{FIELDS(ZELK_RECORD_INFO_)};                         \
+    return fields;                                                                               \
+  }                                                                                              \
+  static Name fromJson(const ::quib::QuibResult& row) { return ::zelk::recordFromRow<Name>(row); } \
+  static Name fromJson(const ::zelk::RowMap& map) { return ::zelk::recordFromMap<Name>(map); }   \
+  bool operator==(const Name& other) const { return ::zelk::recordEquals(*this, other); }        \
+  std::size_t hashCode() const { return ::zelk::recordHash(*this); }                            \
+  std::string toString() const { return ::zelk::recordToString(*this); }
+
+// A full record: toJson, and a hash that also mixes in the class.
+#define ZELK_RECORD_FIELDS(Name, FIELDS) \
+  ZELK_RECORD_COMMON_(Name, FIELDS, true) \
+  ::zelk::RowMap toJson() const { return ::zelk::recordToJson(*this); }
+
+// A list row: no toJson, and a hash over the fields alone.
+#define ZELK_LIST_ROW_FIELDS(Name, FIELDS) ZELK_RECORD_COMMON_(Name, FIELDS, false)
+
+#define ZELK_RECORD(Name, FIELDS) \
+  struct Name {                   \
+    ZELK_RECORD_FIELDS(Name, FIELDS) \
+  }
+#define ZELK_LIST_ROW(Name, FIELDS) \
+  struct Name {                     \
+    ZELK_LIST_ROW_FIELDS(Name, FIELDS) \
+  }
+
+// The 16 text columns of a client-string locale group, in DbcLocale order:
+//   ZELK_LOCALE_FIELDS(F, nameLang, "Name_lang") gives nameLangEnUS "Name_lang_enUS" ...
+// (the group's flags column is listed on its own).
+#define ZELK_LOCALE_FIELDS(F, prefix, column) \
+  F(prefix##EnUS, column "_enUS", Text, "")   \
+  F(prefix##KoKR, column "_koKR", Text, "")   \
+  F(prefix##FrFR, column "_frFR", Text, "")   \
+  F(prefix##DeDE, column "_deDE", Text, "")   \
+  F(prefix##ZhCN, column "_zhCN", Text, "")   \
+  F(prefix##ZhTW, column "_zhTW", Text, "")   \
+  F(prefix##EsES, column "_esES", Text, "")   \
+  F(prefix##EsMX, column "_esMX", Text, "")   \
+  F(prefix##RuRU, column "_ruRU", Text, "")   \
+  F(prefix##JaJP, column "_jaJP", Text, "")   \
+  F(prefix##PtPT, column "_ptPT", Text, "")   \
+  F(prefix##PtBR, column "_ptBR", Text, "")   \
+  F(prefix##ItIT, column "_itIT", Text, "")   \
+  F(prefix##Unk1, column "_unk1", Text, "")   \
+  F(prefix##Unk2, column "_unk2", Text, "")   \
+  F(prefix##Unk3, column "_unk3", Text, "")

@@ -1,0 +1,78 @@
+#include "infrastructure/errors/zelk_error_message.hpp"
+
+#include <yaml-cpp/exceptions.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/zelk_exception.hpp"
+
+namespace zelk {
+namespace {
+
+template <class T>
+bool isExactly(const std::exception& e) {
+  return typeid(e) == typeid(T);
+}
+
+template <class T>
+bool isA(const std::exception& e) {
+  return dynamic_cast<const T*>(&e) != nullptr;
+}
+
+const char* updateText(UpdateErrorKind kind) {
+  switch (kind) {
+    case UpdateErrorKind::network:
+      return "无法连接更新服务器，请检查网络后重试";
+    case UpdateErrorKind::invalidManifest:
+      return "更新信息无效，请稍后重试";
+    case UpdateErrorKind::verification:
+      return "更新文件校验失败，请重试";
+    case UpdateErrorKind::fileSystem:
+      return "更新文件写入失败，请检查磁盘空间后重试";
+    case UpdateErrorKind::canceled:
+      return "更新已取消";
+  }
+  return "更新失败";
+}
+
+}  // namespace
+
+std::string zelkErrorMessage(const std::exception& e) {
+  if (isExactly<UpdateException>(e)) return updateText(static_cast<const UpdateException&>(e).kind());
+  if (isExactly<DatabaseNotConnectedException>(e)) return "数据库未连接，请先连接数据库";
+  if (isExactly<ValidationException>(e)) return "输入不合法，请检查后重试";
+  if (isExactly<IdExhaustedException>(e)) return "记录 ID 已用尽，无法继续新增";
+  if (isExactly<LinkNotLoadedException>(e)) return "关联记录尚未加载";
+  if (isExactly<BusyException>(e)) return "操作正在执行，请稍候";
+  if (isExactly<InvalidPrimaryKeyException>(e)) return "主键必须在新建时显式分配";
+  if (isExactly<DuplicateKeyException>(e)) return "相同主键的记录已存在";
+  if (isExactly<RecordNotFoundException>(e)) return "记录不存在，可能已被其他操作修改或删除";
+  if (isA<std::invalid_argument>(e) || isA<std::out_of_range>(e) || isA<std::length_error>(e) ||
+      isA<std::domain_error>(e)) {
+    return "输入或参数不合法，请检查后重试";
+  }
+  if (isExactly<StateError>(e)) return "内部状态异常，请重试";
+  if (isA<FormatException>(e) || isA<YAML::ParserException>(e) || isA<YAML::BadConversion>(e)) {
+    return "输入格式不正确，请检查后重试";
+  }
+  if (isA<FileSystemException>(e) || isA<std::filesystem::filesystem_error>(e)) {
+    return "文件系统错误，请检查路径后重试";
+  }
+  return e.what();
+}
+
+std::string zelkErrorMessage(const std::exception_ptr& error) {
+  if (!error) return "unknown error";
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return zelkErrorMessage(e);
+  } catch (...) {
+    return "unknown error";
+  }
+}
+
+}  // namespace zelk

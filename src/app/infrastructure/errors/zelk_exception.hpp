@@ -1,0 +1,89 @@
+// The application's own failures. Each class carries a fixed English text for
+// diagnosis (logs); the user only ever sees zelkErrorMessage() of it.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace zelk {
+
+class ZelkException : public std::exception {
+ public:
+  explicit ZelkException(std::string message) : message_(std::move(message)) {}
+  const std::string& message() const { return message_; }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  std::string message_;
+};
+
+class DatabaseNotConnectedException : public ZelkException {
+ public:
+  DatabaseNotConnectedException()
+      : ZelkException("database not connected; call Database.instance.connect() first") {}
+};
+
+class ValidationException : public ZelkException {
+ public:
+  explicit ValidationException(std::string message) : ZelkException(std::move(message)) {}
+};
+
+class IdExhaustedException : public ZelkException {
+ public:
+  explicit IdExhaustedException(std::string message) : ZelkException(std::move(message)) {}
+  static IdExhaustedException forColumn(const std::string& table, const std::string& column) {
+    return IdExhaustedException("primary key exhausted: " + table + "." + column);
+  }
+};
+
+class LinkNotLoadedException : public ZelkException {
+ public:
+  LinkNotLoadedException() : ZelkException("link record not loaded") {}
+};
+
+class BusyException : public ZelkException {
+ public:
+  explicit BusyException(std::string message = "operation already in progress")
+      : ZelkException(std::move(message)) {}
+};
+
+class InvalidPrimaryKeyException : public ZelkException {
+ public:
+  InvalidPrimaryKeyException() : ZelkException("primary key must be assigned before store") {}
+};
+
+class DuplicateKeyException : public ZelkException {
+ public:
+  explicit DuplicateKeyException(std::string message) : ZelkException(std::move(message)) {}
+  static DuplicateKeyException forTable(const std::string& table) {
+    return DuplicateKeyException("duplicate key in " + table);
+  }
+};
+
+class RecordNotFoundException : public ZelkException {
+ public:
+  // Hand-written loads and copies.
+  RecordNotFoundException() : ZelkException("record not found") {}
+  // Generated updates and deletes by key.
+  static RecordNotFoundException forTable(const std::string& table) {
+    return RecordNotFoundException(table + " record not found");
+  }
+
+ private:
+  explicit RecordNotFoundException(std::string message) : ZelkException(std::move(message)) {}
+};
+
+enum class UpdateErrorKind { network, invalidManifest, verification, fileSystem, canceled };
+
+// A failure of the updater (check, download, installation).
+class UpdateException : public ZelkException {
+ public:
+  UpdateException(UpdateErrorKind kind, std::string message) : ZelkException(std::move(message)), kind_(kind) {}
+  UpdateErrorKind kind() const { return kind_; }
+
+ private:
+  UpdateErrorKind kind_;
+};
+
+}  // namespace zelk

@@ -1,0 +1,130 @@
+// Builds the three queries of a lookup table from its LookupSpec: the count,
+// the page of list rows (50 a page) and the load-all read. Pure: the builders
+// are returned unrun, so a repository can add its own condition and a test can
+// read the SQL they compile to.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "quib/query_builder/quib.hpp"
+#include "quib/value.hpp"
+#include "repository/lookup_spec.hpp"
+#include "repository/repository_mixin.hpp"
+
+namespace zelk {
+
+template <class Filter>
+bool lookupConditionActive(const LookupCondition<Filter>& condition, const Filter& filter) {
+  using Kind = typename LookupCondition<Filter>::Kind;
+  if (condition.kind == Kind::InWhenSet) return filter.*condition.flag;
+  return !(filter.*condition.text).empty();  // never trimmed: blanks are a search
+}
+
+template <class Filter>
+bool lookupNeedsJoin(const LookupSpec<Filter>& spec, const Filter* filter) {
+  if (filter == nullptr) return false;
+  for (const auto& condition : spec.conditions) {
+    if (condition.needsJoin && lookupConditionActive(condition, *filter)) return true;
+  }
+  return false;
+}
+
+// Adds the filter's conditions in declaration order; plain: the columns of the
+// count that runs without the joins.
+template <class Filter>
+quib::QueryBuilder& applyLookupFilter(quib::QueryBuilder& query, const LookupSpec<Filter>& spec, const Filter* filter,
+                                      bool plain) {
+  if (filter == nullptr) return query;
+  using Kind = typename LookupCondition<Filter>::Kind;
+  for (const auto& condition : spec.conditions) {
+    if (!lookupConditionActive(condition, *filter)) continue;
+    const std::string column(plain && !condition.plainColumn.empty() ? condition.plainColumn
+                                                                     : condition.columns.front());
+    switch (condition.kind) {
+      case Kind::Id:
+        query.where(column, parseIdText(filter->*condition.text));
+        break;
+      case Kind::Like:
+        query.where(column, containsPattern(filter->*condition.text), "like");
+        break;
+      case Kind::LikeAny: {
+        std::vector<std::string> columns(condition.columns.begin(), condition.columns.end());
+        query.whereAny(std::move(columns), containsPattern(filter->*condition.text));
+        break;
+      }
+      case Kind::InWhenSet:
+        query.whereIn(column, condition.values);
+        break;
+    }
+  }
+  return query;
+}
+
+namespace detail {
+
+inline std::string aliased(std::string_view table, std::string_view alias) {
+  std::string text(table);
+  if (!alias.empty()) {
+    text += " as ";
+    text += alias;
+  }
+  return text;
+}
+
+inline void addJoins(quib::QueryBuilder& query, const std::vector<LookupJoin>& joins) {
+  for (const auto& join : joins) {
+    query.leftJoin(std::string(join.table),
+                   [&](quib::JoinClause& clause) { clause.on(std::string(join.left), std::string(join.right)); });
+  }
+}
+
+template <class Filter>
+void addGroups(quib::QueryBuilder& query, const LookupSpec<Filter>& spec) {
+  if (spec.groups.empty()) return;
+  query.select(std::vector<std::string>(spec.briefColumns.begin(), spec.briefColumns.end()));
+  for (auto group : spec.groups) query.groupBy(std::string(group));
+}
+
+}  // namespace detail
+
+// The count: the joins only when an active condition names a joined column;
+// otherwise the bare table (or the aliased one, where its conditions need the
+// alias). A grouped table counts its groups.
+template <class Filter>
+quib::QueryBuilder lookupCountQuery(const quib::Quib& quib, const LookupSpec<Filter>& spec, const Filter* filter) {
+  const bool join = !spec.joins.empty() && lookupNeedsJoin(spec, filter);
+  const bool keepAlias = join || spec.plainCountKeepsAlias;
+  auto query = quib.table(keepAlias ? detail::aliased(spec.table, spec.alias) : std::string(spec.table));
+  if (join) detail::addJoins(query, spec.joins);
+  applyLookupFilter(query, spec, filter, !join);
+  detail::addGroups(query, spec);
+  return query;
+}
+
+// One page of list rows: the select list, every join, the conditions, the
+// groups, the order and the window of 50 rows from (page - 1) * 50.
+template <class Filter>
+quib::QueryBuilder lookupPageQuery(const quib::Quib& quib, const LookupSpec<Filter>& spec, const Filter* filter,
+                                   std::int64_t page) {
+  auto query = quib.table(detail::aliased(spec.table, spec.alias));
+  query.select(std::vector<std::string>(spec.briefColumns.begin(), spec.briefColumns.end()));
+  detail::addJoins(query, spec.joins);
+  applyLookupFilter(query, spec, filter, false);
+  for (auto group : spec.groups) query.groupBy(std::string(group));
+  query.orderBy(std::string(spec.pageOrder));
+  query.limit(RepositoryMixin::pageSize);
+  query.offset((page - 1) * RepositoryMixin::pageSize);
+  return query;
+}
+
+// Every row with every column; in the server's order unless the table asks for one.
+template <class Filter>
+quib::QueryBuilder lookupAllQuery(const quib::Quib& quib, const LookupSpec<Filter>& spec) {
+  auto query = quib.table(std::string(spec.table));
+  if (!spec.loadAllOrder.empty()) query.orderBy(std::string(spec.loadAllOrder));
+  return query;
+}
+
+}  // namespace zelk

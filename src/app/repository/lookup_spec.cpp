@@ -1,0 +1,95 @@
+// Checks of the identifiers a lookup description puts into SQL, and the two
+// value rules of every lookup filter (the id text and the contains pattern).
+#include "repository/lookup_spec.hpp"
+
+#include <cctype>
+#include <charconv>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "infrastructure/util/field_value_util.hpp"
+
+namespace zelk {
+
+namespace {
+
+bool isPlain(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (!(std::isalnum(u) || c == '_' || c == '.' || c == '`') || u >= 0x80) return false;
+  }
+  return true;
+}
+
+[[noreturn]] void refuse(std::string_view what, std::string_view text) {
+  throw std::invalid_argument("lookup " + std::string(what) + " is not a plain identifier: " + std::string(text));
+}
+
+// "x as y" -> {"x", "y"}; no " as " -> {text, ""}.
+std::pair<std::string_view, std::string_view> splitAlias(std::string_view text) {
+  const auto at = text.find(" as ");
+  if (at == std::string_view::npos) return {text, {}};
+  return {text.substr(0, at), text.substr(at + 4)};
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+}  // namespace
+
+void checkLookupColumn(std::string_view column) {
+  if (!isPlain(column)) refuse("column", column);
+}
+
+void checkLookupTable(std::string_view table) {
+  const auto [name, alias] = splitAlias(table);
+  if (!isPlain(name)) refuse("table", table);
+  if (table.find(" as ") != std::string_view::npos && !isPlain(alias)) refuse("table", table);
+}
+
+void checkLookupSelectItem(std::string_view item) {
+  const auto [expression, alias] = splitAlias(item);
+  if (item.find(" as ") != std::string_view::npos && !isPlain(alias)) refuse("select item", item);
+  const auto open = expression.find('(');
+  if (open == std::string_view::npos) {
+    if (!isPlain(expression)) refuse("select item", item);
+    return;
+  }
+  // func(column): an aggregate of one plain column.
+  if (expression.back() != ')' || !isPlain(expression.substr(0, open)) ||
+      !isPlain(expression.substr(open + 1, expression.size() - open - 2))) {
+    refuse("select item", item);
+  }
+}
+
+std::int64_t parseIdText(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  int base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    base = 16;
+    text.remove_prefix(2);
+  }
+  if (text.empty()) return 0;
+  // Parse the magnitude unsigned so that -9223372036854775808 still reads.
+  std::uint64_t magnitude = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
+  if (error != std::errc() || end != text.data() + text.size()) return 0;
+  constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  if (negative) {
+    if (magnitude > kMax + 1) return 0;
+    return magnitude == kMax + 1 ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
+  }
+  if (magnitude > kMax) return 0;
+  return static_cast<std::int64_t>(magnitude);
+}
+
+std::string containsPattern(std::string_view text) { return "%" + escapeLike(text) + "%"; }
+
+}  // namespace zelk

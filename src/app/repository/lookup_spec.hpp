@@ -1,0 +1,132 @@
+// The description of one read-only lookup table, from which its count, its
+// page of list rows and its load-all query are built: the table, the picker's
+// select list and joins, the filter's conditions, the grouping and the order.
+// Every table and column text that reaches SQL comes from such a description
+// and is checked by checkLookupSpec before the first query.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelk {
+
+// A table without a filter (only counted and read whole).
+struct NoFilter {};
+
+struct LookupJoin {
+  std::string_view table;  // with its alias: "zelk.dbc_creature_model_data as cmd"
+  std::string_view left;   // "cdi.ModelID"
+  std::string_view right;  // "cmd.ID"
+};
+
+template <class Filter>
+struct LookupCondition {
+  enum class Kind {
+    Id,         // column = the text read as an id (0 when it is none)
+    Like,       // column like %escaped text%
+    LikeAny,    // (column like ? or column like ?), the pattern bound per column
+    InWhenSet,  // column in (values), when the flag is true
+  };
+  Kind kind = Kind::Id;
+  std::string Filter::*text = nullptr;  // Id, Like, LikeAny
+  bool Filter::*flag = nullptr;         // InWhenSet
+  std::vector<std::string_view> columns;
+  // The column in the count that runs without the joins; empty: the same.
+  std::string_view plainColumn;
+  std::vector<std::int64_t> values;  // InWhenSet
+  bool needsJoin = false;            // names a column of a joined table
+};
+
+template <class Filter>
+LookupCondition<Filter> idCondition(std::string Filter::*text, std::string_view column,
+                                    std::string_view plainColumn = {}) {
+  LookupCondition<Filter> c;
+  c.kind = LookupCondition<Filter>::Kind::Id;
+  c.text = text;
+  c.columns = {column};
+  c.plainColumn = plainColumn;
+  return c;
+}
+
+template <class Filter>
+LookupCondition<Filter> likeCondition(std::string Filter::*text, std::string_view column, bool needsJoin = false) {
+  LookupCondition<Filter> c;
+  c.kind = LookupCondition<Filter>::Kind::Like;
+  c.text = text;
+  c.columns = {column};
+  c.needsJoin = needsJoin;
+  return c;
+}
+
+template <class Filter>
+LookupCondition<Filter> likeAnyCondition(std::string Filter::*text, std::vector<std::string_view> columns,
+                                         bool needsJoin = false) {
+  LookupCondition<Filter> c;
+  c.kind = LookupCondition<Filter>::Kind::LikeAny;
+  c.text = text;
+  c.columns = std::move(columns);
+  c.needsJoin = needsJoin;
+  return c;
+}
+
+template <class Filter>
+LookupCondition<Filter> inWhenSetCondition(bool Filter::*flag, std::string_view column,
+                                           std::vector<std::int64_t> values) {
+  LookupCondition<Filter> c;
+  c.kind = LookupCondition<Filter>::Kind::InWhenSet;
+  c.flag = flag;
+  c.columns = {column};
+  c.values = std::move(values);
+  return c;
+}
+
+template <class Filter>
+struct LookupSpec {
+  std::string_view table{};  // full name without alias: "zelk.dbc_creature_display_info"
+  std::string_view alias{};  // "" when the page query names columns without one
+  // The count without joins keeps the alias (its conditions name aliased columns).
+  bool plainCountKeepsAlias = false;
+  std::vector<std::string_view> briefColumns{};  // the page's select list
+  std::vector<LookupJoin> joins{};               // always on the page; on the count only when needed
+  std::vector<LookupCondition<Filter>> conditions{};
+  std::vector<std::string_view> groups{};
+  std::string_view pageOrder = "ID";
+  std::string_view loadAllOrder{};  // empty: the server's order
+};
+
+// Throws std::invalid_argument naming the first text that is not a plain
+// identifier (letters, digits, underscore, dot, backtick), an aliased table, an
+// aliased column or a one-argument aggregate such as "count(point) as points".
+void checkLookupTable(std::string_view table);
+void checkLookupColumn(std::string_view column);
+void checkLookupSelectItem(std::string_view item);
+
+template <class Filter>
+void checkLookupSpec(const LookupSpec<Filter>& spec) {
+  checkLookupColumn(spec.table);
+  if (!spec.alias.empty()) checkLookupColumn(spec.alias);
+  for (auto item : spec.briefColumns) checkLookupSelectItem(item);
+  for (const auto& join : spec.joins) {
+    checkLookupTable(join.table);
+    checkLookupColumn(join.left);
+    checkLookupColumn(join.right);
+  }
+  for (const auto& condition : spec.conditions) {
+    for (auto column : condition.columns) checkLookupColumn(column);
+    if (!condition.plainColumn.empty()) checkLookupColumn(condition.plainColumn);
+  }
+  for (auto group : spec.groups) checkLookupColumn(group);
+  checkLookupColumn(spec.pageOrder);
+  if (!spec.loadAllOrder.empty()) checkLookupColumn(spec.loadAllOrder);
+}
+
+// An id text: surrounding blanks ignored, an optional sign, decimal digits or
+// 0x/0X and hexadecimal digits; 0 when it is none or lies beyond 64 bits.
+std::int64_t parseIdText(std::string_view text);
+
+// "%" + escapeLike(text) + "%".
+std::string containsPattern(std::string_view text);
+
+}  // namespace zelk

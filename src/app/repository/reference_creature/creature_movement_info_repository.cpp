@@ -1,0 +1,16 @@
+#include "repository/reference_creature/creature_movement_info_repository.hpp"
+
+namespace zelk {
+
+const LookupSpec<CreatureMovementInfoFilter>& CreatureMovementInfoRepository::spec() {
+  static const LookupSpec<CreatureMovementInfoFilter> kSpec{
+      .table = "zelk.dbc_creature_movement_info",
+      .briefColumns = {"ID", "SmoothFacingChaseRate"},
+      .conditions = {idCondition(&CreatureMovementInfoFilter::id, "ID")},
+  };
+  return kSpec;
+}
+
+CreatureMovementInfoRepository::CreatureMovementInfoRepository() : LookupRepository(spec()) {}
+
+}  // namespace zelk

@@ -1,0 +1,16 @@
+#include "repository/reference_creature/vehicle_repository.hpp"
+
+namespace zelk {
+
+const LookupSpec<VehicleFilter>& VehicleRepository::spec() {
+  static const LookupSpec<VehicleFilter> kSpec{
+      .table = "zelk.dbc_vehicle",
+      .briefColumns = {"ID", "Flags", "TurnSpeed"},
+      .conditions = {idCondition(&VehicleFilter::id, "ID")},
+  };
+  return kSpec;
+}
+
+VehicleRepository::VehicleRepository() : LookupRepository(spec()) {}
+
+}  // namespace zelk

@@ -1,0 +1,16 @@
+#include "repository/reference_world/taxi_path_repository.hpp"
+
+namespace zelk {
+
+const LookupSpec<TaxiPathFilter>& TaxiPathRepository::spec() {
+  static const LookupSpec<TaxiPathFilter> kSpec{
+      .table = "zelk.dbc_taxi_path",
+      .briefColumns = {"ID", "FromTaxiNode", "ToTaxiNode", "Cost"},
+      .conditions = {idCondition(&TaxiPathFilter::id, "ID")},
+  };
+  return kSpec;
+}
+
+TaxiPathRepository::TaxiPathRepository() : LookupRepository(spec()) {}
+
+}  // namespace zelk

@@ -1,0 +1,108 @@
+#include "repository/repository_mixin.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "database/database.hpp"
+#include "di/service_locator.hpp"
+#include "infrastructure/database/locale_query_settings.hpp"
+#include "infrastructure/errors/zelk_exception.hpp"
+#include "quib/argument_error.hpp"
+
+namespace zelk {
+namespace {
+
+constexpr std::int64_t kMaxKey = 2147483647;
+
+std::int64_t parseInteger(std::string_view text) {
+  std::int64_t out = 0;
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size() ? out : 0;
+}
+
+// A maximum past the int64 range is exhausted all the same.
+std::int64_t clampedTruncation(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
+  if (v <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(v);
+}
+
+std::int64_t keyOf(const quib::Value& v) {
+  return std::visit(
+      [](const auto& x) -> std::int64_t {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, std::int64_t>) {
+          return x;
+        } else if constexpr (std::is_same_v<T, std::uint64_t>) {
+          return x > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                     ? std::numeric_limits<std::int64_t>::max()
+                     : static_cast<std::int64_t>(x);
+        } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+          return clampedTruncation(static_cast<double>(x));
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          return parseInteger(x);
+        } else if constexpr (std::is_same_v<T, quib::Bytes>) {
+          return parseInteger(std::string_view(reinterpret_cast<const char*>(x.data()), x.size()));
+        } else {
+          return 0;
+        }
+      },
+      v);
+}
+
+}  // namespace
+
+quib::Quib RepositoryMixin::quib() const { return Database::instance().quib(); }
+
+bool RepositoryMixin::localeEnabled() const {
+  try {
+    return ServiceLocator::instance().get<LocaleQuerySettings>().enabled();
+  } catch (const ServiceNotRegisteredException&) {
+    return true;
+  }
+}
+
+bool RepositoryMixin::isIdentifier(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                    c == '.' || c == '`';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+const std::string& RepositoryMixin::assertIdentifier(const std::string& text) {
+  if (!isIdentifier(text)) {
+    throw quib::ArgumentError("identifier", "expected a plain [A-Za-z0-9_.`] identifier", text);
+  }
+  return text;
+}
+
+std::int64_t RepositoryMixin::nextMaxPlusOne(const std::string& table, const std::string& column,
+                                             std::int64_t firstValue, const quib::ValueMap& where) const {
+  assertIdentifier(table);
+  assertIdentifier(column);
+  for (const auto& entry : where) assertIdentifier(entry.first);
+
+  quib::QueryBuilder query = quib().table(table).select({"max(`" + column + "`) as max_id"});
+  for (const auto& [key, value] : where) query.where(key, value);
+  const quib::QuibResult row = query.first();
+  const quib::Value* max = row.find("max_id");
+  if (!max || quib::isNull(*max)) return firstValue;
+  const std::int64_t value = keyOf(*max);
+  if (value >= kMaxKey) throw IdExhaustedException::forColumn(table, column);
+  return value + 1;
+}
+
+quib::ValueMap RepositoryMixin::prepareWriteJson(const quib::ValueMap& json) {
+  quib::ValueMap out;
+  out.reserve(json.size());
+  for (const auto& [key, value] : json) out.emplace_back("`" + assertIdentifier(key) + "`", value);
+  return out;
+}
+
+}  // namespace zelk

@@ -1,0 +1,48 @@
+// What every repository shares: access to the current query builder, the locale
+// switch, the next free key of a table, and the checked quoting of the
+// identifiers a repository puts into SQL. Repositories derive from it; the
+// methods are synchronous and run on the caller's (worker) thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "quib/query_builder/quib.hpp"
+#include "quib/value.hpp"
+
+namespace zelk {
+
+class RepositoryMixin {
+ public:
+  // Rows per page of every list query: limit pageSize, offset (page - 1) * pageSize.
+  static constexpr int pageSize = 50;
+  static std::int64_t pageOffset(int page) { return static_cast<std::int64_t>(page - 1) * pageSize; }
+
+  // Database::instance().quib(); throws DatabaseNotConnectedException.
+  quib::Quib quib() const;
+
+  // Whether list and detail queries join the *_locale tables.
+  bool localeEnabled() const;
+
+  // max(column) + 1 over the rows matching where (column = value per entry, in
+  // order), or firstValue when no row matches. column is a bare name (quoted
+  // here); table, column and the keys of where must be plain identifiers.
+  // Throws IdExhaustedException when the maximum is 2147483647 or more.
+  std::int64_t nextMaxPlusOne(const std::string& table, const std::string& column, std::int64_t firstValue = 1,
+                              const quib::ValueMap& where = {}) const;
+
+  // The same entries in the same order, each key checked and wrapped in backticks.
+  static quib::ValueMap prepareWriteJson(const quib::ValueMap& json);
+
+  // The text itself when it only holds [A-Za-z0-9_.`] (at least one), otherwise
+  // quib::ArgumentError named "identifier".
+  static const std::string& assertIdentifier(const std::string& text);
+  static bool isIdentifier(std::string_view text);
+
+ protected:
+  RepositoryMixin() = default;
+  ~RepositoryMixin() = default;
+};
+
+}  // namespace zelk
