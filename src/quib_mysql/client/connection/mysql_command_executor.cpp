@@ -12,9 +12,9 @@ enum class Phase { awaitingResponse, readingColumns, awaitingColumnEnd, readingR
 
 }  // namespace
 
-std::string MysqlCommandExecutor::timeoutMessage() const {
-  return "MySQL command exceeded " + std::to_string(connection_.options_.commandTimeout.count()) + "ms";
-}
+MysqlCommandExecutor::MysqlCommandExecutor(MysqlConnection& connection)
+    : connection_(connection),
+      timeoutMessage_("MySQL command exceeded " + std::to_string(connection.options_.commandTimeout.count()) + "ms") {}
 
 std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::execute(const std::string& sql) {
   connection_.beginCommand("Can not execute query: connection closed");
@@ -26,7 +26,7 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::execute(const std::string&
 std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vector<std::uint8_t>& packet,
                                                                        bool followFurtherResults, bool binaryRows) {
   MysqlPacketTransport& transport = connection_.transport_;
-  const std::string timeout = timeoutMessage();
+  const std::string& timeout = timeoutMessage();
   std::unique_ptr<MysqlResultSet> first;
   std::optional<MysqlErrorPacket> serverError;
   try {
@@ -130,7 +130,7 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
 std::shared_ptr<MysqlPreparedStatement> MysqlCommandExecutor::prepare(const std::string& sql) {
   connection_.beginCommand("Can not prepare statement: connection closed");
   MysqlPacketTransport& transport = connection_.transport_;
-  const std::string timeout = timeoutMessage();
+  const std::string& timeout = timeoutMessage();
   std::optional<MysqlErrorPacket> serverError;
   MysqlStatementPrepareOkPacket ok;
   try {

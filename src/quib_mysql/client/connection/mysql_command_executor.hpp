@@ -39,7 +39,7 @@ class MysqlPreparedStatement {
 
 class MysqlCommandExecutor {
  public:
-  explicit MysqlCommandExecutor(MysqlConnection& connection) : connection_(connection) {}
+  explicit MysqlCommandExecutor(MysqlConnection& connection);
 
   std::unique_ptr<MysqlResultSet> execute(const std::string& sql);
   std::shared_ptr<MysqlPreparedStatement> prepare(const std::string& sql);
@@ -49,9 +49,10 @@ class MysqlCommandExecutor {
  private:
   std::unique_ptr<MysqlResultSet> runResultCommand(std::vector<std::uint8_t>& packet, bool followFurtherResults,
                                                    bool binaryRows);
-  std::string timeoutMessage() const;
+  const std::string& timeoutMessage() const { return timeoutMessage_; }
 
   MysqlConnection& connection_;
+  std::string timeoutMessage_;
 };
 
 }  // namespace quib
