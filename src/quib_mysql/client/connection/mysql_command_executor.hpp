@@ -16,6 +16,14 @@ namespace quib {
 class MysqlConnection;
 class MysqlCommandExecutor;
 
+// The column definitions a statement's last execution received, kept with
+// their raw bytes: when the next execution sends the same bytes (the usual
+// case) the decoded definitions are shared instead of decoded again.
+struct MysqlColumnCache {
+  std::vector<std::uint8_t> raw;
+  MysqlColumns columns;
+};
+
 // A statement prepared on one connection; valid only there.
 class MysqlPreparedStatement {
  public:
@@ -35,6 +43,7 @@ class MysqlPreparedStatement {
   std::uint32_t statementId_;
   int parameterCount_;
   int columnCount_;
+  MysqlColumnCache columnCache_;
 };
 
 class MysqlCommandExecutor {
@@ -43,12 +52,13 @@ class MysqlCommandExecutor {
 
   std::unique_ptr<MysqlResultSet> execute(const std::string& sql);
   std::shared_ptr<MysqlPreparedStatement> prepare(const std::string& sql);
-  std::unique_ptr<MysqlResultSet> executePreparedStatement(std::uint32_t statementId, const std::vector<Value>& values);
+  std::unique_ptr<MysqlResultSet> executePreparedStatement(std::uint32_t statementId, const std::vector<Value>& values,
+                                                           MysqlColumnCache* columnCache = nullptr);
   void deallocatePreparedStatement(std::uint32_t statementId);
 
  private:
   std::unique_ptr<MysqlResultSet> runResultCommand(std::vector<std::uint8_t>& packet, bool followFurtherResults,
-                                                   bool binaryRows);
+                                                   bool binaryRows, MysqlColumnCache* columnCache = nullptr);
   const std::string& timeoutMessage() const { return timeoutMessage_; }
 
   MysqlConnection& connection_;
