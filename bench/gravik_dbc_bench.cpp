@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,28 @@ void BM_Memcpy(benchmark::State& state) {
   setBytes(state);
 }
 
+// The same copy into a fresh buffer each time, as any reader that owns its
+// bytes must make: this includes the cost of first touch of new memory.
+void BM_MemcpyFreshBuffer(benchmark::State& state) {
+  const auto& src = fileBytes();
+  for (auto _ : state) {
+    std::unique_ptr<std::uint8_t[]> dst(new std::uint8_t[src.size()]);
+    std::memcpy(dst.get(), src.data(), src.size());
+    benchmark::DoNotOptimize(dst.get());
+    benchmark::ClobberMemory();
+  }
+  setBytes(state);
+}
+
+void BM_LoadOnly(benchmark::State& state) {
+  const auto& src = fileBytes();
+  for (auto _ : state) {
+    const auto loader = gravik::DbcLoader::fromBytes("Spell.dbc", src, spell().format);
+    benchmark::DoNotOptimize(loader.header().recordCount);
+  }
+  setBytes(state);
+}
+
 void BM_ReadAndDecodeMemory(benchmark::State& state) {
   const auto& src = fileBytes();
   for (auto _ : state) {
@@ -151,6 +174,8 @@ void BM_WriteBack(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemcpyFreshBuffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndDecodeMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndDecodeFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteBack)->Unit(benchmark::kMillisecond);
@@ -176,8 +201,11 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double copy = reporter.times["BM_Memcpy"];
   if (copy > 0) {
-    for (const char* name : {"BM_ReadAndDecodeMemory", "BM_ReadAndDecodeFile", "BM_WriteBack"}) {
-      if (reporter.times.count(name)) std::printf("%s / memcpy = %.2f\n", name, reporter.times[name] / copy);
+    const double fresh = reporter.times["BM_MemcpyFreshBuffer"];
+    for (const char* name : {"BM_LoadOnly", "BM_ReadAndDecodeMemory", "BM_ReadAndDecodeFile", "BM_WriteBack"}) {
+      if (!reporter.times.count(name)) continue;
+      std::printf("%s / memcpy = %.2f, / memcpy into a fresh buffer = %.2f\n", name, reporter.times[name] / copy,
+                  fresh > 0 ? reporter.times[name] / fresh : 0.0);
     }
   }
   std::filesystem::remove(filePath());

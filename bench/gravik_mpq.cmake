@@ -4,4 +4,4 @@ find_library(STORMLIB_LIBRARY NAMES storm REQUIRED)
 target_include_directories(${BENCH_TARGET} PRIVATE ${STORMLIB_INCLUDE_DIR})
 target_link_libraries(${BENCH_TARGET} PRIVATE ${STORMLIB_LIBRARY})
 target_compile_definitions(${BENCH_TARGET} PRIVATE
-  GRAVIK_MPQ_BENCH_ARCHIVE="${CMAKE_BINARY_DIR}/bench_data/gravik_mpq_mixed_200mb.mpq")
+  GRAVIK_MPQ_BENCH_ARCHIVE="${CMAKE_BINARY_DIR}/bench_data/gravik_mpq_mixed_200mb_v2.mpq")

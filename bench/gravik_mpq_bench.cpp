@@ -41,7 +41,8 @@ const Kind kKinds[] = {
 };
 
 // Words of random bytes drawn from a skewed distribution: compresses about 2:1
-// to 4:1 like game data; every eighth file is noise that stays stored.
+// to 4:1 like game data; every seventh file is noise, stored as is
+// sector by sector whatever its kind.
 std::vector<std::uint8_t> makeData(std::mt19937& rng, std::size_t size, bool noise) {
   std::vector<std::uint8_t> data(size);
   if (noise) {
@@ -92,7 +93,7 @@ void buildArchive() {
     const Kind& kind = kKinds[static_cast<std::size_t>(index) % std::size(kKinds)];
     // Sizes from a few KiB to a few MiB, most of them small.
     const std::size_t size = std::size_t{2048} << (rng() % 11) | (rng() % 4096);
-    const auto data = makeData(rng, size, index % 8 == 7);
+    const auto data = makeData(rng, size, index % 7 == 3);
     const std::string name = std::string("Bench\\") + kind.folder + "\\file" + std::to_string(index) + ".bin";
     HANDLE file = nullptr;
     if (!SFileCreateFile(mpq, name.c_str(), 0, static_cast<DWORD>(data.size()), 0, kind.flags, &file) ||
@@ -118,16 +119,22 @@ std::vector<std::string>& names() {
   return list;
 }
 
+// Bytes of one full pass, so main can check that both read the same amount.
+std::uint64_t gravikPassBytes = 0;
+std::uint64_t stormPassBytes = 0;
+
 void BM_GravikExtractAll(benchmark::State& state) {
   const auto& list = names();
   std::uint64_t bytes = 0;
   for (auto _ : state) {
     gravik::MpqArchive archive = gravik::MpqArchive::open(kArchivePath);
+    const std::uint64_t before = bytes;
     for (const auto& name : list) {
       const std::vector<std::uint8_t> data = archive.extract(name);
       bytes += data.size();
       benchmark::DoNotOptimize(data.data());
     }
+    gravikPassBytes = bytes - before;
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
@@ -141,6 +148,7 @@ void BM_StormLibExtractAll(benchmark::State& state) {
       state.SkipWithError("SFileOpenArchive failed");
       return;
     }
+    const std::uint64_t before = bytes;
     for (const auto& name : list) {
       HANDLE file = nullptr;
       if (!SFileOpenFileEx(mpq, name.c_str(), SFILE_OPEN_FROM_MPQ, &file)) {
@@ -155,6 +163,7 @@ void BM_StormLibExtractAll(benchmark::State& state) {
       benchmark::DoNotOptimize(data.data());
     }
     SFileCloseArchive(mpq);
+    stormPassBytes = bytes - before;
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
@@ -185,6 +194,12 @@ int main(int argc, char** argv) {
   const auto peer = reporter.times.find("BM_StormLibExtractAll");
   if (ours != reporter.times.end() && peer != reporter.times.end() && peer->second > 0) {
     std::printf("gravik / StormLib extract-all time: %.3f (target <= 1.0)\n", ours->second / peer->second);
+  }
+  std::printf("%zu files, %llu bytes per pass (StormLib: %llu)\n", names().size(),
+              static_cast<unsigned long long>(gravikPassBytes), static_cast<unsigned long long>(stormPassBytes));
+  if (gravikPassBytes != stormPassBytes) {
+    std::printf("the two readers returned different amounts of data\n");
+    return 1;
   }
   benchmark::Shutdown();
   return 0;

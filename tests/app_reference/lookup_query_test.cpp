@@ -67,11 +67,14 @@ TEST_F(LookupQueryTest, EachReadSendsItsStatement) {
       "ds_2.ID left join zelk.dbc_spell as ds_3 on dcsd.Spells2 = ds_3.ID left join zelk.dbc_spell as ds_4 on "
       "dcsd.Spells3 = ds_4.ID";
   const std::vector<SqlCase> cases = {
-      {"display info count without a filter", [&] { displayInfo.countCreatureDisplayInfos(); },
-       "select COUNT(*) as aggregate from zelk.dbc_creature_display_info", {}},
+      {"display info count without a filter",
+       [&] { displayInfo.countCreatureDisplayInfos(); },
+       "select COUNT(*) as aggregate from zelk.dbc_creature_display_info",
+       {}},
       {"display info count by id runs without the join",
        [&] { displayInfo.countCreatureDisplayInfos(CreatureDisplayInfoFilter{.id = " 42 ", .modelName = ""}); },
-       "select COUNT(*) as aggregate from zelk.dbc_creature_display_info where ID = ?", {i(42)}},
+       "select COUNT(*) as aggregate from zelk.dbc_creature_display_info where ID = ?",
+       {i(42)}},
       {"display info count by model name joins the model data",
        [&] { displayInfo.countCreatureDisplayInfos(CreatureDisplayInfoFilter{.id = "0x10", .modelName = "a_b%"}); },
        "select COUNT(*) as aggregate from zelk.dbc_creature_display_info as cdi left join "
@@ -83,10 +86,14 @@ TEST_F(LookupQueryTest, EachReadSendsItsStatement) {
        "from zelk.dbc_creature_display_info as cdi left join zelk.dbc_creature_model_data as cmd on cdi.ModelID = "
        "cmd.ID order by cdi.ID asc limit ? offset ?",
        {i(50), i(100)}},
-      {"display info load-all in the server's order", [&] { displayInfo.getCreatureDisplayInfos(); },
-       "select * from zelk.dbc_creature_display_info", {}},
-      {"model data load-all ordered by ID", [&] { modelData.getCreatureModelDatas(); },
-       "select * from zelk.dbc_creature_model_data order by ID asc", {}},
+      {"display info load-all in the server's order",
+       [&] { displayInfo.getCreatureDisplayInfos(); },
+       "select * from zelk.dbc_creature_display_info",
+       {}},
+      {"model data load-all ordered by ID",
+       [&] { modelData.getCreatureModelDatas(); },
+       "select * from zelk.dbc_creature_model_data order by ID asc",
+       {}},
       {"spell data page searches the four spell names",
        [&] { spellData.getBriefCreatureSpellDatas(CreatureSpellDataFilter{.id = "", .spell = "火"}, 1); },
        "select dcsd.ID, dcsd.Spells0, dcsd.Spells1, dcsd.Spells2, dcsd.Spells3, dcsd.Availability0, "
@@ -99,7 +106,8 @@ TEST_F(LookupQueryTest, EachReadSendsItsStatement) {
        {s("%火%"), s("%火%"), s("%火%"), s("%火%"), i(50), i(0)}},
       {"spell data count by id alone",
        [&] { spellData.countCreatureSpellDatas(CreatureSpellDataFilter{.id = "abc", .spell = ""}); },
-       "select COUNT(*) as aggregate from zelk.dbc_creature_spell_data where ID = ?", {i(0)}},
+       "select COUNT(*) as aggregate from zelk.dbc_creature_spell_data where ID = ?",
+       {i(0)}},
       {"waypoint count counts paths",
        [&] { waypoints.countWaypointDatas(WaypointDataFilter{.id = "12"}); },
        "SELECT COUNT(*) as aggregate FROM (select 1 from waypoint_data where id = ? group by id) as quib_sub",
@@ -113,25 +121,33 @@ TEST_F(LookupQueryTest, EachReadSendsItsStatement) {
        "select COUNT(*) as aggregate from zelk.dbc_game_object_art_kit where ID = ? and (TextureVariation0 like ? "
        "or AttachModel0 like ?)",
        {i(3), s("%x%"), s("%x%")}},
-      {"hand-held items", [&] { items.getBriefDbcItems(DbcItemFilter{.id = "12", .handEquippableOnly = true}, 1); },
+      {"hand-held items",
+       [&] { items.getBriefDbcItems(DbcItemFilter{.id = "12", .handEquippableOnly = true}, 1); },
        "select ID, ClassID, SubclassID, DisplayInfoID, InventoryType from zelk.dbc_item where ID = ? and "
        "InventoryType in (?, ?, ?, ?, ?, ?, ?, ?, ?) order by ID asc limit ? offset ?",
        {i(12), i(13), i(14), i(15), i(17), i(21), i(22), i(23), i(25), i(26), i(50), i(0)}},
-      {"items without a filter have no inventory condition", [&] { items.countDbcItems(); },
-       "select COUNT(*) as aggregate from zelk.dbc_item", {}},
-      {"item display info", [&] { itemDisplay.getBriefItemDisplayInfos(ItemDisplayInfoFilter{.id = "7", .name = "sword"}, 1); },
+      {"items without a filter have no inventory condition",
+       [&] { items.countDbcItems(); },
+       "select COUNT(*) as aggregate from zelk.dbc_item",
+       {}},
+      {"item display info",
+       [&] { itemDisplay.getBriefItemDisplayInfos(ItemDisplayInfoFilter{.id = "7", .name = "sword"}, 1); },
        "select ID, ModelName0, InventoryIcon0 from zelk.dbc_item_display_info where ID = ? and ModelName0 like ? "
        "order by ID asc limit ? offset ?",
        {i(7), s("%sword%"), i(50), i(0)}},
-      {"maps without instances", [&] { maps.countMapInfos(MapInfoFilter{.id = "", .name = "岛"}, true); },
+      {"maps without instances",
+       [&] { maps.countMapInfos(MapInfoFilter{.id = "", .name = "岛"}, true); },
        "select COUNT(*) as aggregate from zelk.dbc_map where MapName_lang_zhCN like ? and InstanceType not in (?, ?, "
        "?, ?)",
        {s("%岛%"), i(1), i(2), i(3), i(4)}},
-      {"maps with instances", [&] { maps.getBriefMapInfos(std::nullopt, 1); },
+      {"maps with instances",
+       [&] { maps.getBriefMapInfos(std::nullopt, 1); },
        "select ID, MapName_lang_zhCN, InstanceType, PVP from zelk.dbc_map order by ID asc limit ? offset ?",
        {i(50), i(0)}},
       {"faction templates always join on the page",
-       [&] { templates.getBriefDbcFactionTemplates(DbcFactionTemplateFilter{.id = "1", .faction = "2", .name = "n"}, 2); },
+       [&] {
+         templates.getBriefDbcFactionTemplates(DbcFactionTemplateFilter{.id = "1", .faction = "2", .name = "n"}, 2);
+       },
        "select dft.ID, dft.Faction, dft.Flags, dft.FactionGroup, dft.FriendGroup, dft.EnemyGroup, df.Name_lang_zhCN "
        "as factionNameZhCN, df.Name_lang_enUS as factionNameEnUS from zelk.dbc_faction_template as dft left join "
        "zelk.dbc_faction as df on dft.Faction = df.ID where dft.ID = ? and dft.Faction = ? and (df.Name_lang_zhCN "
@@ -143,7 +159,8 @@ TEST_F(LookupQueryTest, EachReadSendsItsStatement) {
        {i(1), i(0)}},
       {"light continent is an exact number",
        [&] { lights.countLights(LightFilter{.id = "", .continentId = "1"}); },
-       "select COUNT(*) as aggregate from zelk.dbc_light where ContinentID = ?", {i(1)}},
+       "select COUNT(*) as aggregate from zelk.dbc_light where ContinentID = ?",
+       {i(1)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -157,9 +174,9 @@ TEST_F(LookupQueryTest, EachReadSendsItsStatement) {
 
 TEST_F(LookupQueryTest, RowsBecomeListRowsInTheirOrder) {
   using quib::test::row;
-  driver_->results.push_back({row({{"ID", i(2)}, {"Faction", i(5)}, {"factionNameZhCN", Value{}},
-                                   {"factionNameEnUS", s("Stormwind")}}),
-                              row({{"ID", i(3)}, {"factionNameZhCN", s("暴风城")}, {"factionNameEnUS", s("Stormwind")}})});
+  driver_->results.push_back(
+      {row({{"ID", i(2)}, {"Faction", i(5)}, {"factionNameZhCN", Value{}}, {"factionNameEnUS", s("Stormwind")}}),
+       row({{"ID", i(3)}, {"factionNameZhCN", s("暴风城")}, {"factionNameEnUS", s("Stormwind")}})});
   const auto rows = DbcFactionTemplateRepository().getBriefDbcFactionTemplates(std::nullopt, 1);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].id, 2);

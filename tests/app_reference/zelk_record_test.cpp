@@ -1,5 +1,7 @@
 // The generic record machinery: coercions, defaults, text forms, equality,
 // hash, toJson order and copyWith, on small records declared here.
+#include "entity/zelk_record.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,15 +10,14 @@
 #include <unordered_set>
 
 #include "entity/zelk_filter.hpp"
-#include "entity/zelk_record.hpp"
 
 namespace {
 
-#define SAMPLE_FIELDS(F)                 \
-  F(id, "ID", Int, 0)                    \
-  F(scale, "Scale", Double, 1.0)         \
-  F(name, "Name", Text, "")              \
-  F(level, "level", Int, 7)              \
+#define SAMPLE_FIELDS(F)         \
+  F(id, "ID", Int, 0)            \
+  F(scale, "Scale", Double, 1.0) \
+  F(name, "Name", Text, "")      \
+  F(level, "level", Int, 7)      \
   F(count, "count", StrictInt, 0)
 
 struct SampleEntity {
@@ -24,8 +25,8 @@ struct SampleEntity {
 };
 ZELK_LIST_ROW(BriefSampleEntity, SAMPLE_FIELDS);
 
-#define LOCALE_SAMPLE_FIELDS(F)                 \
-  F(id, "ID", Int, 0)                           \
+#define LOCALE_SAMPLE_FIELDS(F)                \
+  F(id, "ID", Int, 0)                          \
   ZELK_LOCALE_FIELDS(F, nameLang, "Name_lang") \
   F(nameLangFlags, "Name_lang_Flags", Int, 0)
 
@@ -57,9 +58,12 @@ TEST(ZelkRecord, IntFieldsTakeEveryNumberByItsIntegerPart) {
     std::int64_t expected;
   };
   const Case cases[] = {
-      {Value{std::int64_t{42}}, 42},    {Value{std::uint64_t{4294967295u}}, 4294967295},
-      {Value{3.7}, 3},                  {Value{-3.7}, -3},
-      {Value{2.5f}, 2},                 {Value{std::int64_t{-1}}, -1},
+      {Value{std::int64_t{42}}, 42},
+      {Value{std::uint64_t{4294967295u}}, 4294967295},
+      {Value{3.7}, 3},
+      {Value{-3.7}, -3},
+      {Value{2.5f}, 2},
+      {Value{std::int64_t{-1}}, -1},
   };
   for (const auto& c : cases) EXPECT_EQ(read({{"ID", c.value}}).id, c.expected);
 }

@@ -175,6 +175,8 @@ TEST(MpqArchiveTest, RefusesMissingDeletedAndPatchFiles) {
             "MpqReadException: 不支持补丁文件（本实现不处理补丁归档链）: patch");
   EXPECT_EQ(failure([&] { archive.extract("stray"); }), "MpqCorruptException: 块表索引 7 越界（共 4 条）");
   EXPECT_FALSE(archive.contains("gone"));
+  EXPECT_EQ(archive.fileSize("marker"), 1u);
+  EXPECT_EQ(failure([&] { archive.fileSize("gone"); }), "MpqFileNotFoundException: 文件已被删除: gone");
   // A failed extraction leaves the archive usable.
   EXPECT_TRUE(archive.contains("marker"));
 }

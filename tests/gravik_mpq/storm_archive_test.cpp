@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "gravik/mpq/archive.hpp"
 #include "storm_writer.hpp"
@@ -248,6 +249,28 @@ TEST_F(StormArchiveTest, FormatVersion2) {
   EXPECT_EQ(archive.toString(), "MpqArchive(" + path.string() + ", v2, hash: " +
                                     std::to_string(archive.hashTable().entries().size()) +
                                     ", block: " + std::to_string(archive.blockTable().size()) + ")");
+}
+
+TEST_F(StormArchiveTest, ArchivesOnSeparateThreadsDecodeIndependently) {
+  const auto path = dir.file("threads.mpq");
+  std::vector<StormFile> files;
+  for (int i = 0; i < 12; ++i) {
+    const auto& kind = kKinds[static_cast<std::size_t>(i) % std::size(kKinds)];
+    files.push_back({"f" + std::to_string(i), textBytes(30000 + 1000 * i, 100 + i), kind.flags, kind.compression});
+  }
+  writeStormArchive(path, files);
+  std::vector<int> mismatches(4, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      MpqArchive archive = MpqArchive::open(path);  // one archive per thread
+      for (int round = 0; round < 5; ++round) {
+        for (const auto& file : files) mismatches[t] += archive.extract(file.name) == file.data ? 0 : 1;
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(mismatches, std::vector<int>(4, 0));
 }
 
 }  // namespace

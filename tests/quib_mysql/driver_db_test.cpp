@@ -228,6 +228,22 @@ TEST_F(Driver, IdleConnectionsAreReusedOldestReleasedFirst) {
   EXPECT_EQ(next, b);
 }
 
+TEST_F(Driver, ConnectionClosedByTheServerWhileIdleIsSkippedAndItsStatementsForgotten) {
+  driver_.select("SELECT ? AS v", {std::int64_t(1)});
+  std::int64_t first = connectionId(driver_);
+  ASSERT_EQ(driver_.statementCache().connectionCount(), 1u);
+  AdminConnection admin;
+  admin.exec("KILL CONNECTION " + std::to_string(first));
+  waitUntil([&] {
+    return admin.scalar("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = " + std::to_string(first)) == "0";
+  });
+  std::int64_t second = connectionId(driver_);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(driver_.statementCache().connectionCount(), 0u);
+  EXPECT_EQ(driver_.select("SELECT ? AS v", {std::int64_t(2)}).at(0)["v"], Value(std::int64_t(2)));
+  EXPECT_EQ(driver_.connectionPool()->allConnectionsQty(), 1);
+}
+
 TEST_F(Driver, TransactionCommitsOnOnePinnedConnection) {
   std::int64_t outside = connectionId(driver_);
   std::int64_t inside = 0;

@@ -5,6 +5,9 @@
 
 #include <openssl/evp.h>
 
+#include <future>
+#include <thread>
+
 #include "quib_mysql/client/connection/mysql_connection.hpp"
 #include "support/fake_mysql_server.hpp"
 #include "support/test_certificates.hpp"
@@ -424,6 +427,30 @@ TEST_F(FakeServerCommands, ResponseAfterTheCommandTimeLimitClosesTheConnection) 
   } catch (const MysqlTimeoutException& e) {
     EXPECT_STREQ(e.what(), "TimeoutException: MySQL command exceeded 200ms");
   }
+  EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
+  EXPECT_EQ(server.finish(), "");
+}
+
+TEST_F(FakeServerCommands, CloseFromAnotherThreadFailsTheCommandInFlight) {
+  std::promise<void> queryArrived;
+  FakeMysqlServer server([&](FakeMysqlPeer& p) {
+    acceptNativeLogin(p);
+    p.readPacket();
+    queryArrived.set_value();
+    CHECK_SCRIPT(p.waitForClose());
+  });
+  auto conn = login(server);
+  std::thread closer([&] {
+    queryArrived.get_future().wait();
+    conn->close();
+  });
+  try {
+    conn->execute("SELECT 1");
+    FAIL();
+  } catch (const MysqlClientException& e) {
+    EXPECT_STREQ(e.what(), "MysqlClientException: MySQL connection was closed");
+  }
+  closer.join();
   EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
   EXPECT_EQ(server.finish(), "");
 }

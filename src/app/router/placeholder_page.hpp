@@ -7,6 +7,8 @@
 namespace zelk {
 
 class PlaceholderPage : public QWidget {
+  Q_OBJECT
+
  public:
   explicit PlaceholderPage(const QString& title, QWidget* parent = nullptr);
 };

@@ -5,17 +5,23 @@
 
 #include "infrastructure/game_asset/game_icon_cache.hpp"
 #include "infrastructure/game_asset/game_icon_paths.hpp"
+#include "widget/zelk_icons.hpp"
+#include "widget/zelk_theme.hpp"
 
 namespace zelk {
 
 namespace {
 
-QColor disabledColour() { return QColor(0xA1, 0xA1, 0xAA); }
-
-// A picture frame with a mountain and a slash through it.
+// The icon font's missing-image glyph; drawn by hand when the font is absent.
 void paintMissingGlyph(QPainter& p, const QRectF& box) {
   const double s = box.width();
-  QPen pen(disabledColour(), std::max(1.0, s / 14));
+  if (const auto glyph = ZelkIcons::codePointOf(QStringLiteral("imageOff")); glyph && ZelkIcons::available()) {
+    p.setPen(theme::disabled());
+    p.setFont(ZelkIcons::font(std::max(1, int(s * 0.8))));
+    p.drawText(box, Qt::AlignCenter, ZelkIcons::glyphText(*glyph));
+    return;
+  }
+  QPen pen(theme::disabled(), std::max(1.0, s / 14));
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
   p.setPen(pen);

@@ -34,7 +34,9 @@ class DbcRecord {
       : data_(std::move(data)),
         index_(index),
         bytes_(data_->recordBytes.data() + index * data_->header.recordSize),
-        size_(static_cast<std::size_t>(data_->header.recordSize)) {}
+        size_(static_cast<std::size_t>(data_->header.recordSize)),
+        offsets_(data_->offsets.data()),
+        fieldCount_(static_cast<std::int64_t>(data_->offsets.fieldCount())) {}
 
   std::int64_t index() const { return index_; }
   std::span<const std::uint8_t> bytes() const { return {bytes_, size_}; }
@@ -54,16 +56,20 @@ class DbcRecord {
  private:
   template <class T>
   T read(std::int64_t field) const {
-    const auto offset = static_cast<std::size_t>(data_->offsets[field]);
+    if (field < 0 || field >= fieldCount_) throwFieldIndex(field);
+    const auto offset = static_cast<std::size_t>(offsets_[field]);
     if (offset + sizeof(T) > size_) throwPastEnd(field, sizeof(T));
     return internal::loadLittleEndian<T>(bytes_ + offset);
   }
   [[noreturn]] void throwPastEnd(std::int64_t field, std::size_t width) const;
+  [[noreturn]] void throwFieldIndex(std::int64_t field) const;
 
   std::shared_ptr<const internal::LoadedDbc> data_;
   std::int64_t index_;
   const std::uint8_t* bytes_;
   std::size_t size_;
+  const std::int64_t* offsets_;  // cached from the shared offsets: getters are hot
+  std::int64_t fieldCount_;
 };
 
 }  // namespace gravik

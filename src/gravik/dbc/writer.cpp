@@ -76,7 +76,9 @@ void validateField(std::size_t i, std::size_t j, FieldType type, const DbcValue&
   }
 }
 
-void encodeRecord(const FieldOffsets& offsets, const DbcRecordValues& values, StringBlockWriter& strings,
+// stringOffsets: the offsets of this record's string fields, in field order,
+// as the collection pass found them.
+void encodeRecord(const FieldOffsets& offsets, const DbcRecordValues& values, const std::uint32_t*& stringOffsets,
                   std::uint8_t* out) {
   for (std::size_t j = 0; j < values.size(); ++j) {
     std::uint8_t* at = out + offsets[static_cast<std::int64_t>(j)];
@@ -87,7 +89,7 @@ void encodeRecord(const FieldOffsets& offsets, const DbcRecordValues& values, St
       case FieldType::sort:
         break;
       case FieldType::string:
-        internal::storeLittleEndian<std::uint32_t>(at, strings.add(std::get<std::string>(value)));
+        internal::storeLittleEndian<std::uint32_t>(at, *stringOffsets++);
         break;
       case FieldType::float_: {
         const double d = std::holds_alternative<double>(value) ? std::get<double>(value)
@@ -117,8 +119,10 @@ void encodeRecord(const FieldOffsets& offsets, const DbcRecordValues& values, St
   }
 }
 
-// Checks every value and collects the strings in record order, field order.
-StringBlockWriter collectStrings(const FieldOffsets& offsets, const std::vector<DbcRecordValues>& records) {
+// Checks every value and collects the strings in record order, field order;
+// stringOffsets gets each string field's offset in that order.
+StringBlockWriter collectStrings(const FieldOffsets& offsets, const std::vector<DbcRecordValues>& records,
+                                 std::vector<std::uint32_t>& stringOffsets) {
   StringBlockWriter strings;
   const std::size_t fieldCount = offsets.fieldCount();
   for (std::size_t i = 0; i < records.size(); ++i) {
@@ -130,7 +134,7 @@ StringBlockWriter collectStrings(const FieldOffsets& offsets, const std::vector<
     for (std::size_t j = 0; j < fieldCount; ++j) {
       const FieldType type = offsets.type(j);
       validateField(i, j, type, values[j]);
-      if (type == FieldType::string) strings.add(std::get<std::string>(values[j]));
+      if (type == FieldType::string) stringOffsets.push_back(strings.add(std::get<std::string>(values[j])));
     }
   }
   if (strings.size() > std::numeric_limits<std::int32_t>::max()) {
@@ -141,7 +145,8 @@ StringBlockWriter collectStrings(const FieldOffsets& offsets, const std::vector<
 
 template <class Sink>
 void emit(const FieldOffsets& offsets, const std::vector<DbcRecordValues>& records, Sink&& sink) {
-  StringBlockWriter strings = collectStrings(offsets, records);
+  std::vector<std::uint32_t> stringOffsets;
+  StringBlockWriter strings = collectStrings(offsets, records, stringOffsets);
   const std::vector<std::uint8_t> block = strings.build();
   DbcHeader header;
   header.recordCount = static_cast<std::int64_t>(records.size());
@@ -151,9 +156,10 @@ void emit(const FieldOffsets& offsets, const std::vector<DbcRecordValues>& recor
   const auto head = header.toBytes();
   sink(head.data(), head.size());
   std::vector<std::uint8_t> buffer(static_cast<std::size_t>(header.recordSize));
+  const std::uint32_t* nextString = stringOffsets.data();
   for (const auto& values : records) {
     std::fill(buffer.begin(), buffer.end(), 0);
-    encodeRecord(offsets, values, strings, buffer.data());
+    encodeRecord(offsets, values, nextString, buffer.data());
     sink(buffer.data(), buffer.size());
   }
   sink(block.data(), block.size());

@@ -1,5 +1,6 @@
 #include "gravik/mpq/archive.hpp"
 
+#include <stdexcept>
 #include <system_error>
 
 #include "gravik/mpq/internal/listfile.hpp"
@@ -50,6 +51,7 @@ MpqArchive MpqArchive::open(const std::filesystem::path& path) {
 }
 
 MpqArchive MpqArchive::open(std::unique_ptr<MpqSource> source, std::string path) {
+  if (!source) throw std::invalid_argument("MpqArchive::open: no source");
   // On any failure the source is released on the way out.
   MpqHeader header = MpqHeader::locate(*source);
   MpqHashTable hashTable = MpqHashTable::read(*source, header);
@@ -98,11 +100,20 @@ std::vector<std::uint8_t> MpqArchive::extract(std::string_view name, std::uint16
   return extractBlock(hashTable_.lookup(name, locale), name);
 }
 
-std::vector<std::uint8_t> MpqArchive::extractBlock(std::optional<std::uint32_t> blockIndex, std::string_view name) {
+const MpqBlockEntry& MpqArchive::existingBlock(std::optional<std::uint32_t> blockIndex, std::string_view name) const {
   if (!blockIndex) throw MpqFileNotFoundException("文件不存在: " + std::string(name));
   const MpqBlockEntry& block = blockTable_[*blockIndex];
   if (!block.has(MpqBlockFlag::exists)) throw MpqFileNotFoundException("文件已被删除: " + std::string(name));
-  return MpqSectorReader::read(*file_, header_, block, name);
+  return block;
+}
+
+std::vector<std::uint8_t> MpqArchive::extractBlock(std::optional<std::uint32_t> blockIndex, std::string_view name) {
+  return MpqSectorReader::read(*file_, header_, existingBlock(blockIndex, name), name);
+}
+
+std::uint32_t MpqArchive::fileSize(std::string_view name) {
+  ensureOpen();
+  return existingBlock(hashTable_.lookup(name), name).fileSize;
 }
 
 void MpqArchive::close() {

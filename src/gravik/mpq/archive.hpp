@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ class MpqArchive {
   // The file's bytes.
   std::vector<std::uint8_t> extract(std::string_view name);
 
+  // The stored size of the file's bytes, without reading them (so a caller with
+  // a size cap can refuse before extracting). Fails as extract does.
+  std::uint32_t fileSize(std::string_view name);
+
   // The same, preferring entries of the given locale (then neutral, then any).
   bool contains(std::string_view name, std::uint16_t locale);
   std::vector<std::uint8_t> extract(std::string_view name, std::uint16_t locale);
@@ -69,6 +74,7 @@ class MpqArchive {
 
   void ensureOpen() const;
   bool present(std::optional<std::uint32_t> blockIndex) const;
+  const MpqBlockEntry& existingBlock(std::optional<std::uint32_t> blockIndex, std::string_view name) const;
   std::vector<std::uint8_t> extractBlock(std::optional<std::uint32_t> blockIndex, std::string_view name);
 
   std::unique_ptr<MpqSource> file_;

@@ -1,6 +1,10 @@
 #include "infrastructure/config/credential_store.hpp"
 
-#include <QEventLoop>
+#include <QCoreApplication>
+#include <QThread>
+#include <chrono>
+#include <functional>
+#include <future>
 #include <QString>
 
 #ifdef ZELK_HAVE_KEYCHAIN
@@ -32,43 +36,66 @@ namespace {
 const QString kService = QStringLiteral("zelk");
 const QString kKey = QStringLiteral("mysql-connection-password");
 
-// QtKeychain jobs are asynchronous QObjects; each call runs its job to the end
-// in a local event loop of the calling worker thread.
+// QtKeychain jobs are asynchronous QObjects that need the application's event
+// loop: each call starts its job on the UI thread and waits here, on the
+// calling worker thread, for its end (or gives up after a time limit).
 class KeychainCredentialStore : public CredentialStore {
  public:
   std::optional<std::string> readPassword() override {
-    QKeychain::ReadPasswordJob job(kService);
-    job.setAutoDelete(false);
-    job.setKey(kKey);
-    runJob(job);
-    if (job.error() == QKeychain::EntryNotFound) return std::nullopt;
-    if (job.error() != QKeychain::NoError) {
-      throw CredentialStoreUnavailableException("credential store unavailable: " + job.errorString().toStdString());
+    const Outcome outcome = run([](QObject* parent) {
+      auto* job = new QKeychain::ReadPasswordJob(kService, parent);
+      job->setKey(kKey);
+      return job;
+    });
+    if (outcome.error == QKeychain::EntryNotFound) return std::nullopt;
+    if (outcome.error != QKeychain::NoError) {
+      throw CredentialStoreUnavailableException("credential store unavailable: " + outcome.message);
     }
-    return job.textData().toStdString();
+    return outcome.text;
   }
 
   void writePassword(const std::string& password) override {
-    QKeychain::WritePasswordJob job(kService);
-    job.setAutoDelete(false);
-    job.setKey(kKey);
-    job.setTextData(QString::fromStdString(password));
-    runJob(job);
-    if (job.error() != QKeychain::NoError) {
-      throw CredentialStoreUnavailableException("credential store unavailable: " + job.errorString().toStdString());
+    const QString text = QString::fromStdString(password);
+    const Outcome outcome = run([text](QObject* parent) {
+      auto* job = new QKeychain::WritePasswordJob(kService, parent);
+      job->setKey(kKey);
+      job->setTextData(text);
+      return job;
+    });
+    if (outcome.error != QKeychain::NoError) {
+      throw CredentialStoreUnavailableException("credential store unavailable: " + outcome.message);
     }
   }
 
  private:
-  static void runJob(QKeychain::Job& job) {
-    QEventLoop loop;
-    bool done = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-      done = true;
-      loop.quit();
-    });
-    job.start();
-    if (!done) loop.exec();
+  struct Outcome {
+    QKeychain::Error error = QKeychain::OtherError;
+    std::string message;
+    std::string text;
+  };
+
+  static Outcome run(std::function<QKeychain::Job*(QObject*)> makeJob) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return Outcome{QKeychain::OtherError, "no application event loop", {}};
+    if (QThread::currentThread() == app->thread()) {
+      return Outcome{QKeychain::OtherError, "the credential store is not used from the UI thread", {}};
+    }
+    auto done = std::make_shared<std::promise<Outcome>>();
+    auto result = done->get_future();
+    QMetaObject::invokeMethod(app, [makeJob = std::move(makeJob), done, app] {
+      QKeychain::Job* job = makeJob(app);
+      job->setAutoDelete(true);
+      QObject::connect(job, &QKeychain::Job::finished, [done](QKeychain::Job* finished) {
+        Outcome outcome{finished->error(), finished->errorString().toStdString(), {}};
+        if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(finished)) outcome.text = read->textData().toStdString();
+        done->set_value(std::move(outcome));
+      });
+      job->start();
+    }, Qt::QueuedConnection);
+    if (result.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+      return Outcome{QKeychain::OtherError, "no answer from the credential store", {}};
+    }
+    return result.get();
   }
 };
 #endif

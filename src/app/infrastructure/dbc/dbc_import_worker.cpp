@@ -17,8 +17,8 @@
 #include "gravik/dbc/exception.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
-#include "quib/quib_exception.hpp"
 #include "quib/query_builder/quib.hpp"
+#include "quib/quib_exception.hpp"
 #include "quib_mysql/mysql_config.hpp"
 #include "quib_mysql/mysql_driver.hpp"
 
@@ -87,46 +87,46 @@ struct ScannedFile {
 const char* sqlType(gravik::FieldType type) {
   using gravik::FieldType;
   switch (type) {
-    case FieldType::id: return "int not null primary key";
-    case FieldType::int32: return "int";
-    case FieldType::uint32: return "int unsigned";
-    case FieldType::int64: return "bigint";
-    case FieldType::uint64: return "bigint unsigned";
-    case FieldType::int16: return "smallint";
-    case FieldType::uint16: return "smallint unsigned";
-    case FieldType::int8: return "tinyint";
-    case FieldType::uint8: return "tinyint unsigned";
-    case FieldType::float_: return "float";
-    case FieldType::string: return "text";
-    case FieldType::boolean: return "tinyint(1)";
-    case FieldType::sort: return "int";
+    case FieldType::id:
+      return "int not null primary key";
+    case FieldType::int32:
+      return "int";
+    case FieldType::uint32:
+      return "int unsigned";
+    case FieldType::int64:
+      return "bigint";
+    case FieldType::uint64:
+      return "bigint unsigned";
+    case FieldType::int16:
+      return "smallint";
+    case FieldType::uint16:
+      return "smallint unsigned";
+    case FieldType::int8:
+      return "tinyint";
+    case FieldType::uint8:
+      return "tinyint unsigned";
+    case FieldType::float_:
+      return "float";
+    case FieldType::string:
+      return "text";
+    case FieldType::boolean:
+      return "tinyint(1)";
+    case FieldType::sort:
+      return "int";
     case FieldType::unused:
-    case FieldType::unusedByte: break;
+    case FieldType::unusedByte:
+      break;
   }
   return "int";
 }
 
 std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
-std::string failureText(const std::exception& e) {
-  // The application's exceptions print as their type and message.
-#define ZELK_NAMED(T) \
-  if (typeid(e) == typeid(T)) return std::string(#T) + ": " + e.what();
-  ZELK_NAMED(ValidationException)
-  ZELK_NAMED(DuplicateKeyException)
-  ZELK_NAMED(DatabaseNotConnectedException)
-  ZELK_NAMED(BusyException)
-  ZELK_NAMED(IdExhaustedException)
-  ZELK_NAMED(RecordNotFoundException)
-  ZELK_NAMED(FileSystemException)
-  ZELK_NAMED(StateError)
-  ZELK_NAMED(FormatException)
-#undef ZELK_NAMED
-  return e.what();
-}
+std::string failureText(const std::exception& e) { return e.what(); }
 
 bool causedByCancel(const std::exception_ptr& error) {
   std::exception_ptr current = error;
@@ -190,7 +190,8 @@ void appendNumber(std::string& out, T value) {
 
 void appendFloat(std::string& out, float value, int fieldIndex) {
   if (!std::isfinite(value)) {
-    throw ValidationException("float field " + std::to_string(fieldIndex) + " holds a value that is not a finite number");
+    throw ValidationException("float field " + std::to_string(fieldIndex) +
+                              " holds a value that is not a finite number");
   }
   char buffer[48];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -229,10 +230,18 @@ void appendEscaped(std::string& out, std::string_view text) {
 void appendValue(std::string& out, const gravik::DbcRecord& record, const FieldEntry& field) {
   using gravik::FieldType;
   switch (field.type) {
-    case FieldType::string: appendEscaped(out, record.getString(field.index)); break;
-    case FieldType::float_: appendFloat(out, static_cast<float>(record.getFloat(field.index)), field.index); break;
-    case FieldType::uint32: appendNumber(out, record.getUint(field.index)); break;
-    case FieldType::int64: appendNumber(out, record.getInt64(field.index)); break;
+    case FieldType::string:
+      appendEscaped(out, record.getString(field.index));
+      break;
+    case FieldType::float_:
+      appendFloat(out, static_cast<float>(record.getFloat(field.index)), field.index);
+      break;
+    case FieldType::uint32:
+      appendNumber(out, record.getUint(field.index));
+      break;
+    case FieldType::int64:
+      appendNumber(out, record.getInt64(field.index));
+      break;
     case FieldType::uint64: {
       const std::int64_t v = record.getInt64(field.index);
       if (v < 0) {
@@ -242,13 +251,27 @@ void appendValue(std::string& out, const gravik::DbcRecord& record, const FieldE
       appendNumber(out, v);
       break;
     }
-    case FieldType::int16: appendNumber(out, record.getInt16(field.index)); break;
-    case FieldType::uint16: appendNumber(out, static_cast<std::uint16_t>(record.getInt16(field.index))); break;
-    case FieldType::int8: appendNumber(out, static_cast<int>(record.getInt8(field.index))); break;
-    case FieldType::uint8: appendNumber(out, static_cast<unsigned>(record.getUint8(field.index))); break;
-    case FieldType::boolean: out.push_back(record.getInt(field.index) != 0 ? '1' : '0'); break;
-    case FieldType::sort: out.append("NULL"); break;
-    default: appendNumber(out, record.getInt(field.index)); break;  // int32, id
+    case FieldType::int16:
+      appendNumber(out, record.getInt16(field.index));
+      break;
+    case FieldType::uint16:
+      appendNumber(out, static_cast<std::uint16_t>(record.getInt16(field.index)));
+      break;
+    case FieldType::int8:
+      appendNumber(out, static_cast<int>(record.getInt8(field.index)));
+      break;
+    case FieldType::uint8:
+      appendNumber(out, static_cast<unsigned>(record.getUint8(field.index)));
+      break;
+    case FieldType::boolean:
+      out.push_back(record.getInt(field.index) != 0 ? '1' : '0');
+      break;
+    case FieldType::sort:
+      out.append("NULL");
+      break;
+    default:
+      appendNumber(out, record.getInt(field.index));
+      break;  // int32, id
   }
 }
 
@@ -286,7 +309,8 @@ class ImportRun {
     } catch (const ImportCancelled&) {
       port_.sendResult(written_, skipped_, errors_, true);
     } catch (...) {
-      errors_.push_back({std::nullopt, std::nullopt, stage_, "Worker 错误: " + dbcFailureText(std::current_exception())});
+      errors_.push_back(
+          {std::nullopt, std::nullopt, stage_, "Worker 错误: " + dbcFailureText(std::current_exception())});
       port_.sendResult(written_, skipped_, errors_, false);
     }
     closeConnection();
@@ -303,8 +327,8 @@ class ImportRun {
     port_.sendStatus("scanning", "正在扫描 DBC 目录...", std::nullopt);
     const std::vector<ScannedFile> files = scanDirectory(args_.directory);
     if (files.empty()) {
-      errors_.push_back({std::nullopt, std::nullopt, "scanning",
-                         "未在目录中找到需要的 DBC 文件。\n目录：" + args_.directory});
+      errors_.push_back(
+          {std::nullopt, std::nullopt, "scanning", "未在目录中找到需要的 DBC 文件。\n目录：" + args_.directory});
       port_.sendResult(0, 0, errors_, false);
       return;
     }
@@ -321,7 +345,7 @@ class ImportRun {
     port_.sendResult(written_, skipped_, errors_, false);
   }
 
-  std::optional<quib::Quib> createConnection() {
+  std::unique_ptr<quib::Quib> createConnection() {
     quib::MysqlConfig config;
     config.host = args_.host;
     config.port = args_.port;
@@ -335,7 +359,7 @@ class ImportRun {
     config.commandTimeout = args_.commandTimeout;
     auto driver = std::make_shared<KillableDriver>(std::move(config));
     control_.adopt(driver);
-    return quib::Quib(driver);
+    return std::make_unique<quib::Quib>(driver);
   }
 
   void closeConnection() {
@@ -346,6 +370,17 @@ class ImportRun {
     }
     control_.release();
     quib_.reset();
+  }
+
+  // The server-side id of the connection the next statements use, so that a
+  // kill can also end a statement the server is still waiting on.
+  void rememberServerConnection() {
+    try {
+      const auto rows = quib_->select("select connection_id() as id");
+      if (!rows.empty()) control_.setServerConnectionId(countValue(rows[0].values()[0]));
+    } catch (...) {
+      // The file's own steps report a broken connection.
+    }
   }
 
   bool tableMatchesSchema(const std::string& table, const std::vector<FieldEntry>& fields) {
@@ -376,6 +411,7 @@ class ImportRun {
     const std::string table = file.tableName.substr(5);
     const std::string staging = file.tableName + "__staging_" + args_.jobId;
     const std::string backup = file.tableName + "__backup_" + args_.jobId;
+    rememberServerConnection();
     const bool exists = existing_.count(table) != 0;
     bool compatible = false;
     if (exists) {
@@ -516,7 +552,7 @@ class ImportRun {
   int skipped_ = 0;
   std::string stage_ = "preparing";
   std::set<std::string> existing_;
-  std::optional<quib::Quib> quib_;
+  std::unique_ptr<quib::Quib> quib_;
 };
 
 }  // namespace

@@ -72,9 +72,14 @@ class DbcImportControl {
   void adopt(std::shared_ptr<quib::DatabaseDriver> driver);
   void release();
 
+  // The server's id of the worker's current connection, or -1.
+  void setServerConnectionId(long long id) { serverConnectionId_.store(id); }
+  long long serverConnectionId() const { return serverConnectionId_.load(); }
+
  private:
   std::atomic<bool> cancelled_{false};
   std::atomic<bool> killed_{false};
+  std::atomic<long long> serverConnectionId_{-1};
   std::mutex mutex_;
   std::shared_ptr<quib::DatabaseDriver> driver_;
 };
@@ -90,8 +95,8 @@ void assertDbcPayloadSafe(const std::string& path);
 // The SQL literal of one value as the import writes it (exposed for tests).
 std::string dbcEscapeString(std::string_view text);
 
-// The text form of a failure in the worker's reports: application and DBC
-// exceptions as "<type>: <message>", anything else as its own text.
+// The text form of a failure in the worker's reports: its what(), which for the
+// DBC reader's and the driver's exceptions starts with their type name.
 std::string dbcFailureText(const std::exception_ptr& error);
 
 }  // namespace zelk

@@ -25,11 +25,16 @@ std::string_view dbcSyncOperationName(DbcSyncOperation operation) {
 
 std::string_view dbcTableStateName(DbcTableState state) {
   switch (state) {
-    case DbcTableState::missing: return "missing";
-    case DbcTableState::empty: return "empty";
-    case DbcTableState::ready: return "ready";
-    case DbcTableState::incompatible: return "incompatible";
-    case DbcTableState::error: return "error";
+    case DbcTableState::missing:
+      return "missing";
+    case DbcTableState::empty:
+      return "empty";
+    case DbcTableState::ready:
+      return "ready";
+    case DbcTableState::incompatible:
+      return "incompatible";
+    case DbcTableState::error:
+      return "error";
   }
   return "error";
 }

@@ -130,7 +130,8 @@ DbcSyncError parseWorkerError(const DbcWorkerError& e) {
 }
 
 std::string lowerText(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
@@ -306,9 +307,23 @@ QFuture<void> DbcSyncUtil::cancel() {
     if (job->finished) return;
     // No answer in time: cut the worker off and clear its tables ourselves.
     job->killed = true;
+    // A killed worker has no say any more: what it still sends is dropped.
+    if (job->channel) job->channel->detach();
     job->control->kill();
     const std::string jobId = job->jobId;
-    auto cleanup = QtConcurrent::run([jobId] { DbcSyncUtil::cleanupStaging(jobId); });
+    const long long serverConnection = job->control->serverConnectionId();
+    auto cleanup = QtConcurrent::run([jobId, serverConnection] {
+      // A statement the server still waits on (a lock) would otherwise run
+      // after the clean-up and leave a table behind.
+      if (serverConnection > 0) {
+        try {
+          Database::instance().quib().statement("kill connection " + std::to_string(serverConnection));
+        } catch (const std::exception& e) {
+          qWarning().noquote() << QString::fromStdString("DBC 取消后结束导入连接失败: " + std::string(e.what()));
+        }
+      }
+      DbcSyncUtil::cleanupStaging(jobId);
+    });
     auto ended = std::make_shared<bool>(false);
     auto end = [self, job, ended] {
       if (*ended) return;
@@ -385,7 +400,8 @@ std::vector<DbcTableCheckResult> DbcSyncUtil::checkTables() const {
       }
     }
   } catch (const std::exception& e) {
-    for (const DbcDefinition* d : present) results.push_back({d->tableName, DbcTableState::error, std::string(e.what())});
+    for (const DbcDefinition* d : present)
+      results.push_back({d->tableName, DbcTableState::error, std::string(e.what())});
     compatible.clear();
   }
 
@@ -407,8 +423,8 @@ std::vector<DbcTableCheckResult> DbcSyncUtil::checkTables() const {
         if (yes) withRows.insert(cellText(*t));
       }
       for (const DbcDefinition* d : compatible) {
-        results.push_back({d->tableName, withRows.count(d->tableName) ? DbcTableState::ready : DbcTableState::empty,
-                           std::nullopt});
+        results.push_back(
+            {d->tableName, withRows.count(d->tableName) ? DbcTableState::ready : DbcTableState::empty, std::nullopt});
       }
     } catch (const std::exception& e) {
       for (const DbcDefinition* d : compatible) {

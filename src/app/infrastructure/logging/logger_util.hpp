@@ -4,6 +4,7 @@
 // Thread-safe: background work logs too.
 #pragma once
 
+#include <QString>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -23,6 +24,9 @@ class LoggerUtil {
   void w(const std::string& message);
   void e(const std::string& message, std::exception_ptr error = nullptr);
   void e(const std::string& message, const std::string& error);
+  void d(const QString& message) { d(message.toStdString()); }
+  void w(const QString& message) { w(message.toStdString()); }
+  void e(const QString& message, std::exception_ptr error = nullptr) { e(message.toStdString(), std::move(error)); }
 
   // Tests capture events here; the sink sees every event, whatever the filter.
   void setSink(Sink sink);

@@ -5,6 +5,8 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <cmath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,7 +22,7 @@
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/zelk_string_input.hpp"
 #include "widget/zelk_theme.hpp"
-#include "widget/zelk_window_button.hpp"
+#include "widget/window_button.hpp"
 
 namespace zelk {
 namespace {

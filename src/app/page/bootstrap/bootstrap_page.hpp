@@ -34,6 +34,8 @@ class BootstrapSimulatorForm : public QWidget {
 };
 
 class BootstrapPage : public QWidget {
+  Q_OBJECT
+
  public:
   explicit BootstrapPage(QWidget* parent = nullptr);
   ~BootstrapPage() override;

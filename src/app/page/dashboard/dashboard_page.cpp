@@ -18,7 +18,6 @@
 #include "view_model/core/dashboard_read_view_model.hpp"
 #include "view_model/core/feature_state_view_model.hpp"
 #include "widget/dialog/dialog_util.hpp"
-#include "widget/zelk_card.hpp"
 #include "widget/zelk_feature_card.hpp"
 #include "widget/zelk_header.hpp"
 #include "widget/zelk_icons.hpp"
@@ -65,6 +64,8 @@ void clearLayout(QLayout* layout) {
     delete item;
   }
 }
+
+QLabel* cardTitle(const QString& text) { return new QLabel(text); }
 
 QLabel* mutedLabel(const QString& text, int size) {
   auto* label = new QLabel(text);
@@ -201,7 +202,7 @@ FrequentModuleComponent::FrequentModuleComponent(std::function<void(RouterMenu)>
   body_ = new QVBoxLayout(content);
   body_->setContentsMargins(0, 0, 0, 0);
   body_->setSpacing(0);
-  layout->addWidget(new ZelkCard(QStringLiteral("常用功能"), content));
+  layout->addWidget(new ZelkCard(cardTitle(QStringLiteral("常用功能")), content));
 }
 
 void FrequentModuleComponent::setFeatures(const FeatureList& favorites) {
@@ -252,7 +253,7 @@ Trend::Trend(QWidget* parent) : QWidget(parent) {
   body_ = new QVBoxLayout(content);
   body_->setContentsMargins(0, 0, 0, 0);
   body_->setSpacing(0);
-  layout->addWidget(new ZelkCard(QStringLiteral("动态"), content));
+  layout->addWidget(new ZelkCard(cardTitle(QStringLiteral("动态")), content));
   setActivities({});
 }
 
@@ -280,7 +281,7 @@ Version::Version(QWidget* parent) : QWidget(parent) {
   text_->setContentsMargins(16, 16, 16, 16);
   text_->setWordWrap(true);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  layout->addWidget(new ZelkCard(QStringLiteral("版本信息"), text_));
+  layout->addWidget(new ZelkCard(cardTitle(QStringLiteral("版本信息")), text_));
   setValues({}, {}, {}, {});
 }
 
@@ -300,7 +301,7 @@ QWidget* introduction() {
                      "希望新的Zelk能继续实现最初的愿景——做最好的魔兽世界编辑器。"));
   text->setWordWrap(true);
   text->setContentsMargins(16, 16, 16, 16);
-  return new ZelkCard(QStringLiteral("介绍"), text);
+  return new ZelkCard(cardTitle(QStringLiteral("介绍")), text);
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ class Version : public QWidget {
 };
 
 class DashboardPage : public QWidget {
+  Q_OBJECT
+
  public:
   explicit DashboardPage(QWidget* parent = nullptr);
   ~DashboardPage() override;

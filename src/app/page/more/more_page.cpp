@@ -1,5 +1,6 @@
 #include "page/more/more_page.hpp"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,9 +17,9 @@
 #include "view_model/core/more_read_view_model.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_context_menu.hpp"
-#include "widget/zelk_card.hpp"
 #include "widget/zelk_feature_card.hpp"
 #include "widget/zelk_header.hpp"
+#include "widget/zelk_icons.hpp"
 #include "widget/zelk_string_input.hpp"
 #include "widget/zelk_theme.hpp"
 

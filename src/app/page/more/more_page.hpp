@@ -18,6 +18,8 @@ class FeatureStateViewModel;
 class RouterFacade;
 
 class MorePage : public QWidget {
+  Q_OBJECT
+
  public:
   explicit MorePage(QWidget* parent = nullptr);
   ~MorePage() override;

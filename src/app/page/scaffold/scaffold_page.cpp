@@ -21,7 +21,7 @@
 #include "view_model/core/feature_state_view_model.hpp"
 #include "widget/zelk_icons.hpp"
 #include "widget/zelk_theme.hpp"
-#include "widget/zelk_window_button.hpp"
+#include "widget/window_button.hpp"
 
 namespace zelk {
 namespace {

@@ -41,14 +41,14 @@ BootstrapApplicationResult BootstrapApplicationUseCase::execute(const BootstrapA
   quib::MysqlConfig mysql;
   mysql.host = input.host;
   mysql.port = input.port;
-  mysql.user = input.username;
+  mysql.username = input.username;
   mysql.password = input.password;
   mysql.database = input.database;
   mysql.secure = useSsl;
   // Public-key retrieval only when the user asked for it in config.yaml.
   mysql.allowPublicKeyRetrieval = config.isTrue("allow_public_key_retrieval");
   mysql.maxConnections = 10;
-  Database::instance().connect(mysql, [](const quib::QuibQuery&) {});
+  Database::instance().connect(std::make_shared<quib::MysqlDriver>(mysql), [](const quib::QuibQuery&) {});
 
   versions_->connect();
   const bool hasLocaleTables = settings_->hasLocaleTables();

@@ -27,6 +27,8 @@ class FieldOffsets {
   }
   // 0 for an empty format.
   std::int64_t recordSize() const;
+  // The offsets, one per field (fieldCount() of them).
+  const std::int64_t* data() const { return offsets_.data(); }
 
   bool operator==(const FieldOffsets& other) const { return format_ == other.format_; }
   std::size_t hashCode() const;

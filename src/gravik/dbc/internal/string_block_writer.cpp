@@ -7,11 +7,11 @@ namespace gravik {
 StringBlockWriter::StringBlockWriter() { offsets_.emplace(std::string(), 0); }
 
 std::uint32_t StringBlockWriter::add(std::string_view text) {
-  auto [it, inserted] = offsets_.try_emplace(std::string(text), static_cast<std::uint32_t>(size_));
-  if (inserted) {
-    order_.push_back(&it->first);  // node keys keep their address across rehashes
-    size_ += text.size() + 1;
-  }
+  if (text.empty()) return 0;
+  if (const auto found = offsets_.find(text); found != offsets_.end()) return found->second;
+  const auto it = offsets_.emplace(std::string(text), static_cast<std::uint32_t>(size_)).first;
+  order_.push_back(&it->first);  // node keys keep their address across rehashes
+  size_ += text.size() + 1;
   return it->second;
 }
 

@@ -24,7 +24,11 @@ class StringBlockWriter {
   std::string toString() const;
 
  private:
-  std::unordered_map<std::string, std::uint32_t> offsets_;
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>> offsets_;
   std::vector<const std::string*> order_;
   std::uint64_t size_ = 1;
 };

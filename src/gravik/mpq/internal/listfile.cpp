@@ -82,19 +82,19 @@ bool isWhiteSpace(char32_t cp) {
 std::vector<std::string> MpqListFile::parse(std::span<const std::uint8_t> bytes) {
   std::vector<std::string> names;
   std::unordered_set<std::string> seen;
-  std::u32string piece;
+  std::u32string segment;
   auto flush = [&] {
     std::size_t begin = 0;
-    std::size_t end = piece.size();
-    while (begin < end && isWhiteSpace(piece[begin])) ++begin;
-    while (end > begin && isWhiteSpace(piece[end - 1])) --end;
+    std::size_t end = segment.size();
+    while (begin < end && isWhiteSpace(segment[begin])) ++begin;
+    while (end > begin && isWhiteSpace(segment[end - 1])) --end;
     if (begin < end) {
       std::string name;
       name.reserve(end - begin);
-      for (std::size_t k = begin; k < end; ++k) appendUtf8(name, piece[k]);
+      for (std::size_t k = begin; k < end; ++k) appendUtf8(name, segment[k]);
       if (seen.insert(name).second) names.push_back(std::move(name));
     }
-    piece.clear();
+    segment.clear();
   };
   std::size_t i = 0;
   while (i < bytes.size()) {
@@ -102,7 +102,7 @@ std::vector<std::string> MpqListFile::parse(std::span<const std::uint8_t> bytes)
     if (isSeparator(cp)) {
       flush();
     } else {
-      piece += cp;
+      segment += cp;
     }
   }
   flush();

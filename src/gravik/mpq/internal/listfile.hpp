@@ -10,8 +10,8 @@ namespace gravik {
 
 class MpqListFile {
  public:
-  // Malformed UTF-8 is replaced with U+FFFD, pieces are trimmed of white space
-  // (U+FEFF included), empty pieces and later exact repeats are dropped.
+  // Malformed UTF-8 is replaced with U+FFFD, segments are trimmed of white space
+  // (U+FEFF included), empty segments and later exact repeats are dropped.
   static std::vector<std::string> parse(std::span<const std::uint8_t> bytes);
 };
 

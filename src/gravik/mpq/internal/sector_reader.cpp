@@ -86,7 +86,8 @@ std::vector<std::uint32_t> MpqSectorReader::sectorOffsets(MpqSource& file, const
   std::vector<std::uint8_t> raw = readAt(file, position, entries * 4, "扇区偏移表");
   if (block.has(MpqBlockFlag::encrypted)) MpqCrypto::decryptBlock(raw, key - 1);
   std::vector<std::uint32_t> offsets(static_cast<std::size_t>(sectorCount + 1));
-  for (std::size_t i = 0; i < offsets.size(); ++i) offsets[i] = loadLe32(raw.data() + 4 * i);
+  MpqByteReader reader(raw);
+  for (auto& value : offsets) value = reader.u32();
   for (std::size_t i = 0; i + 1 < offsets.size(); ++i) {
     if (offsets[i + 1] < offsets[i]) {
       throw MpqCorruptException("扇区偏移表非单调递增：第 " + std::to_string(i) + " 项 " + std::to_string(offsets[i]) +

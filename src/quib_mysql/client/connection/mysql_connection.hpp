@@ -108,6 +108,7 @@ class MysqlConnection {
   bool connected_ = false;
   bool inTransaction_ = false;
   bool ioActive_ = false;
+  bool justProbed_ = false;  // checkAlive found the socket quiet just now
   std::exception_ptr closeError_;
   std::vector<std::function<void()>> closeHandlers_;
 };

@@ -164,21 +164,28 @@ struct Workspace {
   std::array<std::array<std::uint8_t, kMaxAlphabet>, kMaxGroups> lengths{};
 };
 
+// Keeps at most `cap` bytes (the expected size); bytes past it are only
+// counted, so a small unit whose block expands enormously costs no memory
+// before its size is refused.
 class OutputWriter {
  public:
-  explicit OutputWriter(std::vector<std::uint8_t>& out) : out_(out) {}
-  std::size_t size() const { return written_; }
+  OutputWriter(std::vector<std::uint8_t>& out, std::size_t cap) : out_(out), cap_(cap) {}
+  std::size_t size() const { return written_ + dropped_; }
   void ensure(std::size_t more) {
-    if (out_.size() - written_ < more) out_.resize(std::max(out_.size() * 2, written_ + more));
+    const std::size_t want = more > cap_ - written_ ? cap_ : written_ + more;
+    if (out_.size() < want) out_.resize(std::min(cap_, std::max(out_.size() * 2, want)));
   }
   std::uint8_t* at() { return out_.data() + written_; }
   std::uint8_t* limit() { return out_.data() + out_.size(); }
   void advance(std::size_t count) { written_ += count; }
+  void drop(std::size_t count) { dropped_ += count; }
   void finish() { out_.resize(written_); }
 
  private:
   std::vector<std::uint8_t>& out_;
+  std::size_t cap_;
   std::size_t written_ = 0;
+  std::size_t dropped_ = 0;
 };
 
 void decodeBlock(BitReader& bits, std::size_t maxBlock, Workspace& ws, OutputWriter& out) {
@@ -321,9 +328,11 @@ void decodeBlock(BitReader& bits, std::size_t maxBlock, Workspace& ws, OutputWri
         end = out.limit();
       }
       const std::uint8_t repeated = static_cast<std::uint8_t>(previous);
-      std::memset(dst, repeated, byte);
+      const std::size_t fit = std::min<std::size_t>(byte, static_cast<std::size_t>(end - dst));
+      std::memset(dst, repeated, fit);
+      dst += fit;
+      out.drop(byte - fit);
       for (int r = 0; r < byte; ++r) crc = crc << 8 ^ kCrcTable[(crc >> 24) ^ repeated];
-      dst += byte;
       continue;
     }
     if (byte == previous) {
@@ -338,7 +347,11 @@ void decodeBlock(BitReader& bits, std::size_t maxBlock, Workspace& ws, OutputWri
       dst = out.at();
       end = out.limit();
     }
-    *dst++ = byte;
+    if (dst != end) {
+      *dst++ = byte;
+    } else {
+      out.drop(1);
+    }
     crc = crc << 8 ^ kCrcTable[(crc >> 24) ^ byte];
   }
   out.advance(static_cast<std::size_t>(dst - out.at()));
@@ -363,8 +376,9 @@ void BZip2::decompressInto(std::span<const std::uint8_t> stream, std::size_t exp
 
   thread_local Workspace workspace;
   BitReader bits(stream.subspan(4));
-  out.resize(expected != 0 ? std::min<std::size_t>(expected, maxBlock) : maxBlock);
-  OutputWriter writer(out);
+  // A first guess; the writer grows the output as blocks decode.
+  out.resize(std::min<std::size_t>(expected != 0 ? expected : SIZE_MAX, std::min(maxBlock, stream.size() * 8 + 4096)));
+  OutputWriter writer(out, expected != 0 ? expected : SIZE_MAX);
   for (;;) {
     const std::uint32_t magicHigh = bits.read(24);
     const std::uint32_t magicLow = bits.read(24);

@@ -1,0 +1,422 @@
+// Every lookup table against the real server: counts, pages, id and text
+// filters, load-all, text forms and the special behaviours, plus a check that
+// every identifier a lookup puts into SQL names a column that exists.
+//
+// The zelk mirror tables are created from the records' own column lists (the
+// DBC import creates them from the same names) and filled with 120 rows whose
+// every number is the row's ID, so each join finds the row of the same ID.
+// World tables live in a scratch database that is the connection's default.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "database/database.hpp"
+#include "lookup_tables.hpp"
+#include "quib_mysql/mysql_config.hpp"
+#include "quib_mysql/mysql_driver.hpp"
+#include "support/test_database.hpp"
+
+namespace {
+
+using namespace zelk;
+using zelk::test::kRows;
+using zelk::test::LookupCase;
+using zelk::test::lookupCases;
+using zelk::test::mirrorTables;
+
+std::vector<std::int64_t> range(std::int64_t from, std::int64_t to) {
+  std::vector<std::int64_t> out(static_cast<std::size_t>(to - from + 1));
+  std::iota(out.begin(), out.end(), from);
+  return out;
+}
+
+std::string sqlType(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::Double:
+      return "FLOAT NULL";
+    case FieldKind::Text:
+      return "TEXT NULL";
+    default:
+      return "INT NULL";
+  }
+}
+
+std::string sqlValue(FieldKind kind, int id) {
+  switch (kind) {
+    case FieldKind::Double:
+      return std::to_string(id) + ".5";
+    case FieldKind::Text:
+      return "'t" + std::to_string(id) + "'";
+    default:
+      return std::to_string(id);
+  }
+}
+
+// The planted texts of the search tests, by row ID (SQL literals).
+const std::vector<std::pair<int, std::string>> kPlanted = {
+    {7, "'暴风城之门'"}, {8, "'50%_off'"}, {9, "'a\\\\b'"}, {10, "'50%Aoff'"}, {11, "'505_off'"}};
+
+class ReferenceLookupDbTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scratch_ =
+        std::make_unique<test::ScratchDatabase>(std::vector<std::string>{"creature_immunities", "waypoint_data"});
+    auto& admin = scratch_->admin();
+    admin.exec("CREATE DATABASE IF NOT EXISTS zelk DEFAULT CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci");
+    for (const auto& mirror : mirrorTables()) createMirror(mirror);
+    fillWorldTables();
+    for (const auto& c : lookupCases()) {
+      if (!c.text) continue;
+      for (const auto& [id, text] : kPlanted) {
+        admin.exec("UPDATE " + qualified(c.text->table) + " SET `" + c.text->column + "` = " + text +
+                   " WHERE `ID` = " + std::to_string(id));
+      }
+    }
+    const auto& env = test::dbEnv();
+    quib::MysqlConfig config;
+    config.host = env.host;
+    config.port = env.port;
+    config.username = env.user;
+    config.password = env.password;
+    config.database = scratch_->name();
+    Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), nullptr);
+  }
+
+  void TearDown() override {
+    Database::instance().disconnect();
+    for (const auto& mirror : mirrorTables()) scratch_->admin().exec("DROP TABLE IF EXISTS " + mirror.table);
+  }
+
+  std::string qualified(const std::string& table) const {
+    return table.rfind("zelk.", 0) == 0 ? table : "`" + scratch_->name() + "`.`" + table + "`";
+  }
+
+  void createMirror(const test::MirrorTable& mirror) {
+    std::string ddl = "CREATE TABLE " + mirror.table + " (";
+    for (const auto& c : mirror.columns) ddl += "`" + c.name + "` " + sqlType(c.kind) + ", ";
+    ddl += mirror.primaryKey ? "PRIMARY KEY (`ID`))" : "KEY (`ID`))";
+    auto& admin = scratch_->admin();
+    admin.exec("DROP TABLE IF EXISTS " + mirror.table);
+    admin.exec(ddl + " ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci");
+    // Without a primary key the rows stay in insertion order: newest ID first.
+    std::string insert = "INSERT INTO " + mirror.table + " VALUES ";
+    for (int n = 0; n < kRows; ++n) {
+      const int id = mirror.primaryKey ? n + 1 : kRows - n;
+      insert += n ? ", (" : "(";
+      for (std::size_t i = 0; i < mirror.columns.size(); ++i) {
+        insert += (i ? ", " : "") + sqlValue(mirror.columns[i].kind, id);
+      }
+      insert += ")";
+    }
+    admin.exec(insert);
+  }
+
+  void fillWorldTables() {
+    auto& admin = scratch_->admin();
+    const std::string db = "`" + scratch_->name() + "`.";
+    admin.exec("DELETE FROM " + db + "creature_immunities");
+    admin.exec("DELETE FROM " + db + "waypoint_data");
+    std::string immunities = "INSERT INTO " + db +
+                             "creature_immunities (ID, SchoolMask, DispelTypeMask, MechanicsMask, Effects, Auras, "
+                             "ImmuneAoE, ImmuneChain, Comment) VALUES ";
+    std::string points = "INSERT INTO " + db + "waypoint_data (id, point) VALUES ";
+    for (int id = 1; id <= kRows; ++id) {
+      const std::string n = std::to_string(id);
+      immunities += (id > 1 ? ", (" : "(") + n + ", " + n + ", 0, " + n + ", '', '', " + std::to_string(id % 2) +
+                    ", 0, 't" + n + "')";
+      for (int p = 1; p <= id % 3 + 1; ++p) {
+        points += (id > 1 || p > 1 ? ", (" : "(") + n + ", " + std::to_string(p) + ")";
+      }
+    }
+    admin.exec(immunities);
+    admin.exec(points);
+  }
+
+  std::unique_ptr<test::ScratchDatabase> scratch_;
+};
+
+TEST_F(ReferenceLookupDbTest, EveryLookupCountsPagesAndLoadsEveryRow) {
+  for (const auto& c : lookupCases()) {
+    SCOPED_TRACE(c.entity);
+    EXPECT_EQ(c.count(std::nullopt, ""), kRows);
+    if (c.hasPage) {
+      EXPECT_EQ(c.count("", ""), kRows);
+      EXPECT_EQ(c.pageIds(std::nullopt, "", 1), range(1, 50));
+      EXPECT_EQ(c.pageIds("", "", 2), range(51, 100));
+      EXPECT_EQ(c.pageIds("", "", 3), range(101, kRows));
+      EXPECT_TRUE(c.pageIds("", "", 4).empty());
+    }
+    if (c.hasAll) {
+      auto ids = c.allIds();
+      std::sort(ids.begin(), ids.end());
+      EXPECT_EQ(ids, range(1, kRows));
+    }
+  }
+}
+
+TEST_F(ReferenceLookupDbTest, EveryLookupFiltersByIdText) {
+  for (const auto& c : lookupCases()) {
+    if (!c.hasPage) continue;
+    SCOPED_TRACE(c.entity);
+    EXPECT_EQ(c.count("17", ""), 1);
+    EXPECT_EQ(c.pageIds("17", "", 1), std::vector<std::int64_t>{17});
+    EXPECT_EQ(c.pageIds(" 0x10 ", "", 1), std::vector<std::int64_t>{16});
+    // An id text that is no number searches for ID 0, which no row has.
+    EXPECT_EQ(c.count("abc", ""), 0);
+    EXPECT_TRUE(c.pageIds("abc", "", 1).empty());
+    EXPECT_EQ(c.count("   ", ""), 0);
+  }
+}
+
+TEST_F(ReferenceLookupDbTest, EveryTextSearchMatchesItsTextLiterally) {
+  struct Search {
+    const char* text;
+    std::vector<std::int64_t> ids;
+  };
+  const Search searches[] = {
+      {"暴风城", {7}}, {"50%_off", {8}}, {"\\", {9}}, {"_", {8, 11}}, {"%", {8, 10}},
+  };
+  int searched = 0;
+  for (const auto& c : lookupCases()) {
+    if (!c.text) continue;
+    ++searched;
+    SCOPED_TRACE(c.entity);
+    for (const auto& s : searches) {
+      SCOPED_TRACE(s.text);
+      const auto& expected = s.ids;
+      EXPECT_EQ(c.pageIds("", s.text, 1), expected);
+      EXPECT_EQ(c.count("", s.text), static_cast<std::int64_t>(expected.size()));
+    }
+    // Both conditions must hold.
+    EXPECT_EQ(c.pageIds("8", "_", 1), std::vector<std::int64_t>{8});
+    EXPECT_EQ(c.count("9", "_"), 0);
+  }
+  EXPECT_EQ(searched, 23);
+}
+
+TEST_F(ReferenceLookupDbTest, TextFormOfOneRecordPerTable) {
+  for (const auto& c : lookupCases()) {
+    SCOPED_TRACE(c.entity);
+    if (c.hasPage) {
+      EXPECT_EQ(c.firstBriefText().rfind(c.briefClass + "(id: 1, ", 0), 0u) << c.firstBriefText();
+    }
+    if (c.hasAll) {
+      EXPECT_EQ(c.firstRecordText().rfind(c.recordClass + "(id: ", 0), 0u) << c.firstRecordText();
+    }
+  }
+  EXPECT_EQ(LockRepository().getBriefLocks(std::nullopt, 1).at(1).toString(),
+            "BriefLockEntity(id: 2, type0: 2, index0: 2, skill0: 2)");
+  EXPECT_EQ(TaxiPathRepository().getTaxiPaths().at(0).toString(),
+            "TaxiPathEntity(id: 1, fromTaxiNode: 1, toTaxiNode: 1, cost: 1)");
+  EXPECT_EQ(BriefMapInfoEntity::fromJson(RowMap{}).toString(),
+            "BriefMapInfoEntity(id: 0, instanceType: 0, pvp: 0, mapNameLangZhCN: )");
+  const auto light = LightRepository().getBriefLights(LightFilter{.id = "3", .continentId = ""}, 1).at(0);
+  EXPECT_EQ(light.toString(),
+            "BriefLightEntity(id: 3, continentId: 3, gameCoords0: 3.5, gameCoords1: 3.5, gameCoords2: 3.5)");
+  const auto properties = ItemRandomPropertiesRepository().getBriefItemRandomProperties(
+      ItemRandomPropertiesFilter{.id = "7", .name = ""}, 1);
+  EXPECT_EQ(properties.at(0).toString(), "BriefItemRandomPropertiesEntity(id: 7, name: t7, nameLangZhCN: 暴风城之门)");
+}
+
+TEST_F(ReferenceLookupDbTest, NullColumnsReadAsTheirMissingValues) {
+  auto& admin = scratch_->admin();
+  admin.exec(
+      "UPDATE zelk.dbc_creature_display_info SET CreatureModelScale = NULL, TextureVariation0 = NULL, "
+      "SizeClass = NULL WHERE ID = 5");
+  admin.exec("UPDATE zelk.dbc_map SET MinimapIconScale = NULL, MapName_lang_zhCN = NULL WHERE ID = 5");
+  const auto infos = CreatureDisplayInfoRepository().getCreatureDisplayInfos();
+  const auto info = *std::find_if(infos.begin(), infos.end(), [](const auto& e) { return e.id == 5; });
+  EXPECT_EQ(info.creatureModelScale, 1.0);
+  EXPECT_EQ(info.textureVariation0, "");
+  EXPECT_EQ(info.sizeClass, 0);
+  const auto brief =
+      CreatureDisplayInfoRepository().getBriefCreatureDisplayInfos(CreatureDisplayInfoFilter{.id = "5"}, 1).at(0);
+  EXPECT_EQ(brief.creatureModelScale, 1.0);
+  const auto maps = MapInfoRepository().getMapInfos();
+  const auto map = *std::find_if(maps.begin(), maps.end(), [](const auto& e) { return e.id == 5; });
+  EXPECT_EQ(map.minimapIconScale, 0.0);
+  EXPECT_EQ(map.mapNameLangZhCN, "");
+  // toJson gives the missing value, not NULL.
+  for (const auto& [column, value] : map.toJson()) EXPECT_FALSE(quib::isNull(value)) << column;
+}
+
+TEST_F(ReferenceLookupDbTest, ModelDataLoadsAscendingWhateverTheStoredOrder) {
+  const auto ids = test::idsOf(CreatureModelDataRepository().getCreatureModelDatas());
+  EXPECT_EQ(ids, range(1, kRows));
+}
+
+TEST_F(ReferenceLookupDbTest, HandHeldItemFilterKeepsTheNineInventoryTypes) {
+  const std::vector<std::int64_t> handHeld{13, 14, 15, 17, 21, 22, 23, 25, 26};
+  DbcItemRepository items;
+  const DbcItemFilter held{.id = "", .handEquippableOnly = true};
+  EXPECT_EQ(items.countDbcItems(held), 9);
+  EXPECT_EQ(test::idsOf(items.getBriefDbcItems(held, 1)), handHeld);
+  EXPECT_EQ(items.countDbcItems(DbcItemFilter{.id = "16", .handEquippableOnly = true}), 0);
+  EXPECT_EQ(items.countDbcItems(DbcItemFilter{.id = "17", .handEquippableOnly = true}), 1);
+  EXPECT_EQ(items.countDbcItems(), kRows);
+}
+
+TEST_F(ReferenceLookupDbTest, NonInstanceMapFilterLeavesOutInstanceTypesOneToFour) {
+  scratch_->admin().exec("UPDATE zelk.dbc_map SET InstanceType = -1 WHERE ID = 6");
+  scratch_->admin().exec("UPDATE zelk.dbc_map SET InstanceType = NULL WHERE ID = 7");
+  MapInfoRepository maps;
+  EXPECT_EQ(maps.countMapInfos(std::nullopt, true), kRows - 5);  // 1-4 and the NULL one
+  const auto page = test::idsOf(maps.getBriefMapInfos(std::nullopt, 1, true));
+  ASSERT_EQ(page.size(), 50u);
+  EXPECT_EQ(page.front(), 5);
+  EXPECT_EQ(page[1], 6);
+  EXPECT_EQ(page[2], 8);
+  EXPECT_EQ(maps.countMapInfos(MapInfoFilter{.id = "2", .name = ""}, true), 0);
+  EXPECT_TRUE(maps.getBriefMapInfos(MapInfoFilter{.id = "2", .name = ""}, 1, true).empty());
+  EXPECT_EQ(maps.countMapInfos(MapInfoFilter{.id = "2", .name = ""}), 1);
+  EXPECT_EQ(maps.countMapInfos(), kRows);
+  EXPECT_EQ(maps.getBriefMapInfos(MapInfoFilter{.id = "7", .name = ""}, 1).at(0).instanceType, 0);
+}
+
+TEST_F(ReferenceLookupDbTest, FactionTemplatesShowTheirFactionsName) {
+  auto& admin = scratch_->admin();
+  admin.exec("UPDATE zelk.dbc_faction SET Name_lang_zhCN = '', Name_lang_enUS = 'Stormwind' WHERE ID = 5");
+  admin.exec("UPDATE zelk.dbc_faction SET Name_lang_zhCN = '  ' WHERE ID = 6");
+  admin.exec("UPDATE zelk.dbc_faction_template SET Faction = 999 WHERE ID = 4");
+  DbcFactionTemplateRepository templates;
+  const auto page = templates.getBriefDbcFactionTemplates(DbcFactionTemplateFilter{}, 1);
+  ASSERT_GE(page.size(), 6u);
+  EXPECT_EQ(page[3].faction, 999);
+  EXPECT_EQ(page[3].displayName(), "");
+  EXPECT_EQ(page[4].displayName(), "Stormwind");
+  EXPECT_EQ(page[5].displayName(), "  ");
+  EXPECT_EQ(page[2].displayName(), "t3");
+  // The name search looks at both names of the template's faction; the faction
+  // list itself searches the zhCN name only.
+  EXPECT_EQ(test::idsOf(templates.getBriefDbcFactionTemplates(
+                DbcFactionTemplateFilter{.id = "", .faction = "", .name = "Stormwind"}, 1)),
+            std::vector<std::int64_t>{5});
+  EXPECT_EQ(DbcFactionRepository().countDbcFactions(DbcFactionFilter{.id = "", .name = "Stormwind"}), 0);
+  // A template without its faction is counted without a name and matches none.
+  EXPECT_EQ(templates.countDbcFactionTemplates(DbcFactionTemplateFilter{.id = "", .faction = "999", .name = ""}), 1);
+  EXPECT_EQ(templates.countDbcFactionTemplates(DbcFactionTemplateFilter{.id = "4", .faction = "", .name = "t"}), 0);
+  EXPECT_EQ(templates.countDbcFactionTemplates(DbcFactionTemplateFilter{.id = "", .faction = "5", .name = ""}), 1);
+}
+
+TEST_F(ReferenceLookupDbTest, JoinedNamesOfDisplayInfoAndSpellData) {
+  auto& admin = scratch_->admin();
+  admin.exec("UPDATE zelk.dbc_creature_display_info SET ModelID = 999 WHERE ID = 3");
+  admin.exec("UPDATE zelk.dbc_creature_spell_data SET Spells2 = 0, Spells3 = 999 WHERE ID = 2");
+  const auto infos = CreatureDisplayInfoRepository().getBriefCreatureDisplayInfos(CreatureDisplayInfoFilter{}, 1);
+  EXPECT_EQ(infos.at(1).modelName, "t2");
+  EXPECT_EQ(infos.at(2).modelId, 999);
+  EXPECT_EQ(infos.at(2).modelName, "");
+  EXPECT_EQ(
+      CreatureDisplayInfoRepository().countCreatureDisplayInfos(CreatureDisplayInfoFilter{.id = "3", .modelName = "t"}),
+      0);
+  const auto spells = CreatureSpellDataRepository().getBriefCreatureSpellDatas(CreatureSpellDataFilter{}, 1);
+  const auto& row = spells.at(1);
+  EXPECT_EQ(row.toString(),
+            "BriefCreatureSpellDataEntity(id: 2, spells0: 2, spells1: 2, spells2: 0, spells3: 999, spellName1: t2, "
+            "spellName2: t2, spellName3: , spellName4: )");
+}
+
+TEST_F(ReferenceLookupDbTest, WaypointPathsListTheirPointCounts) {
+  WaypointDataRepository waypoints;
+  const auto page = waypoints.getBriefWaypointDatas(WaypointDataFilter{}, 1);
+  ASSERT_EQ(page.size(), 50u);
+  EXPECT_EQ(page[0].id, 1);
+  EXPECT_EQ(page[0].points, 2);
+  EXPECT_EQ(page[2].points, 1);
+  EXPECT_EQ(waypoints.countWaypointDatas(WaypointDataFilter{.id = "12"}), 1);
+  EXPECT_EQ(waypoints.getBriefWaypointDatas(WaypointDataFilter{.id = "14"}, 1).at(0).points, 3);
+  EXPECT_EQ(waypoints.countWaypointDatas(WaypointDataFilter{.id = "500"}), 0);
+}
+
+TEST_F(ReferenceLookupDbTest, ArtKitPathLooksInTheFirstTextureAndTheFirstModelOnly) {
+  auto& admin = scratch_->admin();
+  admin.exec("UPDATE zelk.dbc_game_object_art_kit SET AttachModel0 = 'only\\\\in\\\\model' WHERE ID = 20");
+  admin.exec(
+      "UPDATE zelk.dbc_game_object_art_kit SET TextureVariation1 = 'second', AttachModel2 = 'third' WHERE ID = 21");
+  GameObjectArtKitRepository kits;
+  EXPECT_EQ(test::idsOf(kits.getBriefGameObjectArtKits(GameObjectArtKitFilter{.id = "", .path = "in\\model"}, 1)),
+            std::vector<std::int64_t>{20});
+  EXPECT_EQ(kits.countGameObjectArtKits(GameObjectArtKitFilter{.id = "", .path = "second"}), 0);
+  EXPECT_EQ(kits.countGameObjectArtKits(GameObjectArtKitFilter{.id = "", .path = "third"}), 0);
+  EXPECT_EQ(kits.countGameObjectArtKits(GameObjectArtKitFilter{.id = "19", .path = "in\\model"}), 0);
+}
+
+TEST_F(ReferenceLookupDbTest, LightContinentIsAnExactNumber) {
+  LightRepository lights;
+  EXPECT_EQ(test::idsOf(lights.getBriefLights(LightFilter{.id = "", .continentId = "1"}, 1)),
+            std::vector<std::int64_t>{1});
+  EXPECT_EQ(lights.countLights(LightFilter{.id = "", .continentId = "x"}), 0);
+  EXPECT_EQ(lights.countLights(LightFilter{.id = "2", .continentId = "2"}), 1);
+  EXPECT_EQ(lights.countLights(LightFilter{.id = "2", .continentId = "3"}), 0);
+}
+
+TEST_F(ReferenceLookupDbTest, IrregularNamesReadTheirTables) {
+  EXPECT_EQ(ItemVisualsRepository().countItemVisuals(), kRows);
+  EXPECT_EQ(ItemVisualsRepository().getAllItemVisuals().size(), static_cast<std::size_t>(kRows));
+  EXPECT_EQ(ItemRandomPropertiesRepository().countItemRandomProperties(), kRows);
+  EXPECT_EQ(ItemRandomPropertiesRepository().getAllItemRandomProperties().size(), static_cast<std::size_t>(kRows));
+  EXPECT_EQ(ItemRandomSuffixRepository().countItemRandomSuffixes(), kRows);
+  EXPECT_EQ(SoundProviderPreferencesRepository().countSoundProviderPreferences(), kRows);
+  EXPECT_EQ(SoundProviderPreferencesRepository().getAllSoundProviderPreferences().size(),
+            static_cast<std::size_t>(kRows));
+  EXPECT_EQ(ItemBagFamilyRepository().countItemBagFamilies(), kRows);
+  EXPECT_EQ(ItemVisualEffectRepository().countItemVisualEffects(), kRows);
+  EXPECT_EQ(CreatureImmunityRepository().countCreatureImmunities(CreatureImmunityFilter{.id = "", .comment = "t13"}),
+            1);
+  EXPECT_EQ(ZoneIntroMusicRepository().getZoneIntroMusics().size(), static_cast<std::size_t>(kRows));
+}
+
+// Every identifier of every lookup description names an existing column: a
+// typo in a declaration fails here, not in a user's picker.
+TEST_F(ReferenceLookupDbTest, EveryDeclaredColumnExists) {
+  auto& admin = scratch_->admin();
+  auto columnsOf = [&](const std::string& table) {
+    std::string schema = scratch_->name();
+    std::string name = table;
+    if (table.rfind("zelk.", 0) == 0) {
+      schema = "zelk";
+      name = table.substr(5);
+    }
+    std::set<std::string> out;
+    for (const auto& row : admin.query("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = '" +
+                                       schema + "' AND TABLE_NAME = '" + name + "'")) {
+      out.insert(*row.at(0));
+    }
+    return out;
+  };
+  std::vector<std::string> problems;
+  for (const auto& c : lookupCases()) {
+    std::map<std::string, std::string> aliases{{c.specAlias, c.specTable}, {"", c.specTable}};
+    for (const auto& [table, columns] : c.joins) {
+      const auto at = table.find(" as ");
+      aliases[table.substr(at + 4)] = table.substr(0, at);
+    }
+    auto check = [&](std::string text) {
+      if (const auto as = text.find(" as "); as != std::string::npos) text = text.substr(0, as);
+      if (const auto open = text.find('('); open != std::string::npos)
+        text = text.substr(open + 1, text.size() - open - 2);
+      std::string alias;
+      if (const auto dot = text.find('.'); dot != std::string::npos) {
+        alias = text.substr(0, dot);
+        text = text.substr(dot + 1);
+      }
+      const auto table = aliases.count(alias) ? aliases[alias] : "?" + alias;
+      if (!columnsOf(table).count(text)) problems.push_back(c.entity + ": " + table + "." + text);
+    };
+    for (const auto& item : c.selectItems) check(item);
+    for (const auto& [table, columns] : c.joins) {
+      for (const auto& column : columns) check(column);
+    }
+    for (const auto& column : c.conditionColumns) check(column);
+    for (const auto& column : c.otherColumns) check(column);
+  }
+  EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}
+
+}  // namespace
