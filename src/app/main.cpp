@@ -1,14 +1,20 @@
-// Start-up of the editor. The application core replaces this window.
+// The editor's entry point.
 #include <QApplication>
-#include <QMainWindow>
 #include <QTimer>
+
+#include "app_start.hpp"
+#include "infrastructure/window/main_window.hpp"
+#include "router/zelk_router.hpp"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Zelk"));
-  window.resize(1296, 783);
-  window.show();
+  QApplication::setApplicationName(QStringLiteral("zelk"));
+  QApplication::setApplicationVersion(QStringLiteral(ZELK_VERSION));
+  zelk::applyApplicationFont();
+
+  zelk::MainWindow window;
+  zelk::startApplication(window);
+
   if (qEnvironmentVariableIsSet("ZELK_QUIT_AFTER_MS")) {
     QTimer::singleShot(qEnvironmentVariableIntValue("ZELK_QUIT_AFTER_MS"), &app, &QApplication::quit);
   }

@@ -1,6 +1,8 @@
 #include "database/database.hpp"
 
 #include "infrastructure/errors/zelk_exception.hpp"
+#include "quib_mysql/mysql_config.hpp"
+#include "quib_mysql/mysql_driver.hpp"
 
 namespace zelk {
 
@@ -18,6 +20,14 @@ quib::Quib Database::quib() const {
 bool Database::isConnected() const {
   std::lock_guard lock(mutex_);
   return quib_.has_value();
+}
+
+void Database::connect(const quib::MysqlConfig& config, quib::Quib::Listener listener) {
+  {
+    std::lock_guard lock(mutex_);
+    config_ = std::make_shared<const quib::MysqlConfig>(config);
+  }
+  replace(quib::Quib(std::make_shared<quib::MysqlDriver>(config), std::move(listener)));
 }
 
 void Database::connect(std::shared_ptr<quib::DatabaseDriver> driver, quib::Quib::Listener listener) {

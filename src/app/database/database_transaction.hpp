@@ -15,6 +15,9 @@ namespace zelk {
 
 class DatabaseTransaction {
  public:
+  // Stateless: any instance, const or not, serves every caller.
+  constexpr DatabaseTransaction() {}  // NOLINT(modernize-use-equals-default): usable as a const object
+
   // Whether the calling thread runs inside a transaction block.
   static bool active();
 

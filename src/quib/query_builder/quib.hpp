@@ -45,13 +45,16 @@ class Quib {
   void close() const;
 
   const std::shared_ptr<DatabaseDriver>& driver() const { return driver_; }
-  const Listener& listener() const { return listener_; }
+  // Empty when the Quib has no listener.
+  const Listener& listener() const;
 
  private:
   void notify(QuibQuery::Kind kind, const std::string& sql, const std::vector<Value>& bindings) const;
 
   std::shared_ptr<DatabaseDriver> driver_;
-  Listener listener_;
+  // Shared, not held by value: copies stay two pointers, and optional<Quib>
+  // does not trip GCC's maybe-uninitialized warning on an inline std::function.
+  std::shared_ptr<const Listener> listener_;
 };
 
 template <class F>

@@ -195,6 +195,10 @@ void MysqlConnection::beginCommand(const char* closedMessage) {
     }
     state_ = State::waitingCommandResponse;
     ioActive_ = true;
+    if (justProbed_) {
+      justProbed_ = false;
+      return;
+    }
   }
   std::vector<std::uint8_t> arrived;
   switch (transport_.probeIdle(arrived)) {
@@ -224,6 +228,7 @@ bool MysqlConnection::checkAlive() {
   {
     std::lock_guard lock(mu_);
     ioActive_ = false;
+    justProbed_ = probe == MysqlPacketTransport::IdleProbe::quiet;
     idle_.notify_all();
   }
   if (probe == MysqlPacketTransport::IdleProbe::quiet) return true;

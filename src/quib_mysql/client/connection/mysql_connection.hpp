@@ -78,6 +78,7 @@ class MysqlConnection {
   // is force-closed; returns whether it is still usable.
   bool checkAlive();
   MysqlCommandExecutor& commands() { return commands_; }
+  const MysqlHandshakeRunner& handshake() const { return runner_; }
   const MysqlConnectionOptions& options() const { return options_; }
 
   // START TRANSACTION, callback, COMMIT; ROLLBACK when anything fails.
@@ -107,6 +108,7 @@ class MysqlConnection {
   bool connected_ = false;
   bool inTransaction_ = false;
   bool ioActive_ = false;
+  bool justProbed_ = false;  // checkAlive found the socket quiet just now
   std::exception_ptr closeError_;
   std::vector<std::function<void()>> closeHandlers_;
 };

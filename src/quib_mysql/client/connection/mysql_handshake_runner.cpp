@@ -41,7 +41,11 @@ void MysqlHandshakeRunner::processInitialHandshake(ByteSpan packet, Deadline dea
   }
   if (secure_) {
     ByteWriter w = packetWriter(32);
-    MysqlSslRequestPacket::createDefault(greeting).encode(w);
+    MysqlSslRequestPacket request = MysqlSslRequestPacket::createDefault(greeting);
+    // The server keeps the SSL request's flags: they must agree with the
+    // response, which names no database when there is none.
+    if (!database_) request.capabilityFlags &= ~capability::kConnectWithDb;
+    request.encode(w);
     transport_.sendPacket(w.buffer(), 1, false, deadline_, timeoutMessage_);
     transport_.upgradeToTls(host_, deadline_, timeoutMessage_);
   }
@@ -83,6 +87,7 @@ bool MysqlHandshakeRunner::processAuthenticationResponse(ByteSpan packet, Deadli
   std::uint8_t seq = MysqlPacket::decodePacketHeader(packet).sequenceId;
   if (packet[4] == 0xFE) {
     MysqlAuthSwitchRequestPacket sw = MysqlAuthSwitchRequestPacket::decode(packet);
+    ++authSwitches_;
     authPluginName_ = sw.pluginName;
     nonce_.assign(sw.pluginData.begin(), sw.pluginData.begin() + std::min<std::size_t>(20, sw.pluginData.size()));
     if (authPluginName_ != kNative && authPluginName_ != kCachingSha2) {

@@ -32,6 +32,7 @@ class MysqlHandshakeRunner {
 
   std::uint32_t serverCapabilities() const { return serverCapabilities_; }
   const std::string& authPluginName() const { return authPluginName_; }
+  int authSwitchCount() const { return authSwitches_; }
 
  private:
   void send(const std::vector<std::uint8_t>& payload, std::uint8_t sequenceId);
@@ -50,6 +51,7 @@ class MysqlHandshakeRunner {
   std::string authPluginName_;
   std::vector<std::uint8_t> nonce_;
   bool awaitingPublicKey_ = false;
+  int authSwitches_ = 0;
   Deadline deadline_{};
   std::string timeoutMessage_;
 };

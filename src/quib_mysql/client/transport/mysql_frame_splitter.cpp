@@ -14,6 +14,10 @@ void MysqlFrameSplitter::reset() {
 MysqlFrameSplitter::Step MysqlFrameSplitter::next(ByteSpan data) {
   Step step;
   std::size_t pos = 0;
+  if (!firstSequence_ && builder_.capacity() > (1u << 20)) {
+    // The last packet was a large one and has been handled: let its memory go.
+    builder_ = {};
+  }
   while (data.size() - pos >= 4) {
     std::size_t len = data[pos] | (data[pos + 1] << 8) | (data[pos + 2] << 16);
     if (data.size() - pos < len + 4) break;

@@ -236,7 +236,7 @@ ByteSpan MysqlPacketTransport::readPacket(Deadline deadline, const std::string& 
   if (fd_ < 0) throw MysqlClientException("MySQL socket closed before the current operation completed");
   if (inBegin_ == inEnd_) {
     inBegin_ = inEnd_ = 0;
-    if (in_.size() > 4 * kInitialBuffer * 16) in_ = std::vector<std::uint8_t>(kInitialBuffer);
+    if (in_.size() > 16 * kInitialBuffer) in_ = std::vector<std::uint8_t>(kInitialBuffer);
   }
   for (;;) {
     MysqlFrameSplitter::Step step =
@@ -257,6 +257,12 @@ ByteSpan MysqlPacketTransport::readPacket(Deadline deadline, const std::string& 
       if (frame > pending) need = std::max(need, frame - pending);
     }
     if (in_.size() - inEnd_ < need) in_.resize(std::max(in_.size() * 2, inEnd_ + need));
+    // Right after a request nothing has arrived yet: wait before reading
+    // rather than paying for a read that finds nothing.
+    if (awaitingReply_) {
+      awaitingReply_ = false;
+      if (!ssl_ || SSL_pending(ssl_) == 0) waitFor(POLLIN, deadline, timeoutMessage);
+    }
     std::size_t got = 0;
     Io io = readSome(got);
     if (io == Io::done) {
@@ -308,6 +314,7 @@ void MysqlPacketTransport::sendPacket(std::vector<std::uint8_t>& buffer, std::ui
   std::uint8_t last = MysqlPacket::frameInPlace(buffer, sequenceId);
   if (expectResponse) splitter_.expectSequence(std::uint8_t(last + 1));
   writeAll(buffer, deadline, timeoutMessage);
+  awaitingReply_ = expectResponse && inBegin_ == inEnd_;
 }
 
 void MysqlPacketTransport::upgradeToTls(const std::string& hostName, Deadline deadline,

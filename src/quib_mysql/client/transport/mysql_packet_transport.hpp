@@ -69,6 +69,7 @@ class MysqlPacketTransport {
   std::size_t inBegin_ = 0;
   std::size_t inEnd_ = 0;
   MysqlFrameSplitter splitter_;
+  bool awaitingReply_ = false;
 };
 
 }  // namespace quib

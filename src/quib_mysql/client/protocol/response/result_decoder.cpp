@@ -20,11 +20,17 @@ bool parseWhole(ByteSpan text, T& out) {
   return ec == std::errc() && p == e;
 }
 
-void pad(std::string& s, unsigned v, int width) {
-  char buf[16];
-  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  for (int n = static_cast<int>(p - buf); n < width; ++n) s += '0';
-  s.append(buf, p);
+// Writes v zero-padded to at least width digits; returns the end.
+char* pad(char* out, std::uint64_t v, int width) {
+  char digits[20];
+  int n = 0;
+  do {
+    digits[n++] = char('0' + v % 10);
+    v /= 10;
+  } while (v);
+  for (int k = n; k < width; ++k) *out++ = '0';
+  while (n) *out++ = digits[--n];
+  return out;
 }
 
 std::size_t decodeDateTime(int type, ByteReader& r, Value& out) {
@@ -48,25 +54,25 @@ std::size_t decodeDateTime(int type, ByteReader& r, Value& out) {
     second = r.u8();
   }
   if (len >= 11) micro = r.u32();
-  std::string s;
-  s.reserve(26);
-  pad(s, year, 4);
-  s += '-';
-  pad(s, month, 2);
-  s += '-';
-  pad(s, day, 2);
+  char buf[40];
+  char* p = pad(buf, year, 4);
+  *p++ = '-';
+  p = pad(p, month, 2);
+  *p++ = '-';
+  p = pad(p, day, 2);
   if (!dateOnly) {
-    s += ' ';
-    pad(s, hour, 2);
-    s += ':';
-    pad(s, minute, 2);
-    s += ':';
-    pad(s, second, 2);
+    *p++ = ' ';
+    p = pad(p, hour, 2);
+    *p++ = ':';
+    p = pad(p, minute, 2);
+    *p++ = ':';
+    p = pad(p, second, 2);
     if (micro) {
-      s += '.';
-      pad(s, micro, 6);
+      *p++ = '.';
+      p = pad(p, micro, 6);
     }
   }
+  std::string s(buf, p);
   out = std::move(s);
   return r.position() - start;
 }
@@ -90,19 +96,19 @@ std::size_t decodeTime(ByteReader& r, Value& out) {
     second = r.u8();
   }
   if (len >= 12) micro = r.u32();
-  std::string s;
-  if (negative) s += '-';
-  std::string hours = std::to_string(days * 24 + hour);
-  if (hours.size() < 2) s += '0';
-  s += hours;
-  s += ':';
-  pad(s, minute, 2);
-  s += ':';
-  pad(s, second, 2);
+  char buf[48];
+  char* p = buf;
+  if (negative) *p++ = '-';
+  p = pad(p, days * 24 + hour, 2);
+  *p++ = ':';
+  p = pad(p, minute, 2);
+  *p++ = ':';
+  p = pad(p, second, 2);
   if (micro) {
-    s += '.';
-    pad(s, micro, 6);
+    *p++ = '.';
+    p = pad(p, micro, 6);
   }
+  std::string s(buf, p);
   out = std::move(s);
   return r.position() - start;
 }
@@ -165,15 +171,27 @@ Value convertTextValue(ByteSpan text, const MysqlColumnDefinition& column) {
   return utf8Text(text);
 }
 
+namespace {
+std::size_t decodeBinaryByKind(MysqlBinaryKind kind, int typeCode, ByteSpan row, std::size_t offset,
+                               std::uint16_t characterSet, bool isUnsigned, Value& out);
+}
+
 std::size_t decodeBinaryColumnValue(int typeCode, ByteSpan row, std::size_t offset, std::uint16_t characterSet,
                                     bool isUnsigned, Value& out) {
+  return decodeBinaryByKind(MysqlColumnType::binaryKindOf(typeCode), typeCode, row, offset, characterSet, isUnsigned,
+                            out);
+}
+
+namespace {
+std::size_t decodeBinaryByKind(MysqlBinaryKind kind, int typeCode, ByteSpan row, std::size_t offset,
+                               std::uint16_t characterSet, bool isUnsigned, Value& out) {
   ByteReader r(row, offset);
   auto signExtend = [&](std::uint64_t v, int bits) -> std::int64_t {
     if (isUnsigned) return static_cast<std::int64_t>(v);
     std::uint64_t sign = std::uint64_t(1) << (bits - 1);
     return static_cast<std::int64_t>((v ^ sign) - sign);
   };
-  switch (MysqlColumnType::binaryKindOf(typeCode)) {
+  switch (kind) {
     case MysqlBinaryKind::int8:
       out = signExtend(r.u8(), 8);
       return 1;
@@ -233,6 +251,7 @@ std::size_t decodeBinaryColumnValue(int typeCode, ByteSpan row, std::size_t offs
   }
   throw MysqlProtocolException("Binary decoding is not implemented for column type " + std::to_string(typeCode));
 }
+}  // namespace
 
 namespace MysqlPacketDecoder {
 
@@ -295,9 +314,8 @@ void decodeBinaryRow(ByteSpan packet, const std::vector<MysqlColumnDefinition>& 
       continue;
     }
     const auto& c = columns[i];
-    Value v;
-    pos += decodeBinaryColumnValue(c.type.code, packet, pos, c.characterSet, c.isUnsigned(), v);
-    out.push_back(std::move(v));
+    out.emplace_back();
+    pos += decodeBinaryByKind(c.binaryKind, c.type.code, packet, pos, c.characterSet, c.isUnsigned(), out.back());
   }
   if (pos != packet.size()) throw MysqlProtocolException("Unexpected trailing bytes in binary row");
 }

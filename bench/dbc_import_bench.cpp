@@ -1,0 +1,279 @@
+// The DBC import of a synthetic 50,000-record Spell.dbc (234 columns, strings
+// in two locales) into an empty zelk.dbc_spell, against the server's own bulk
+// path on the same values: LOAD DATA INFILE of a server-side CSV into an
+// identical table. Prints both times and their ratio.
+#include <benchmark/benchmark.h>
+#include <mysql.h>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "constant/dbc_definition.hpp"
+#include "gravik/dbc/loader.hpp"
+#include "gravik/dbc/writer.hpp"
+#include "infrastructure/dbc/dbc_import_worker.hpp"
+#include "support/test_database.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kRecords = 50000;
+
+const zelk::DbcDefinition& spell() { return *zelk::dbcDefinitionByTable().find("dbc_spell"); }
+
+std::vector<gravik::DbcRecordValues> records() {
+  std::vector<gravik::DbcRecordValues> out;
+  out.reserve(kRecords);
+  for (int r = 0; r < kRecords; ++r) {
+    gravik::DbcRecordValues values;
+    for (const auto& f : spell().schema.fields) {
+      switch (f.type) {
+        case gravik::FieldType::id:
+          values.emplace_back(std::int64_t{r + 1});
+          break;
+        case gravik::FieldType::float_:
+          values.emplace_back(0.25 * (r % 97));
+          break;
+        case gravik::FieldType::string: {
+          const bool en = f.name.ends_with("_enUS");
+          const bool zh = f.name.ends_with("_zhCN");
+          if (!en && !zh) {
+            values.emplace_back(std::string());
+          } else if (f.name.starts_with("Name_")) {
+            values.emplace_back(std::string(zh ? "法术 " : "Spell ") + std::to_string(r));
+          } else if (f.name.starts_with("Description_")) {
+            values.emplace_back(
+                std::string(zh ? "造成 $s1 点火焰伤害，持续 $d。" : "Deals $s1 Fire damage over $d.\r\n") +
+                (r % 5 ? "" : "It's \"hot\".") + std::to_string(r % 300));
+          } else {
+            values.emplace_back(std::string(r % 3 ? "" : "Rank 3"));
+          }
+          break;
+        }
+        default:
+          values.emplace_back(std::int64_t{(r * 31 + f.index) % 100000 - 50});
+          break;
+      }
+    }
+    out.push_back(std::move(values));
+  }
+  return out;
+}
+
+struct Files {
+  fs::path dir;
+  fs::path csv;
+  Files() {
+    dir = fs::temp_directory_path() / "zelk_dbc_import_bench";
+    fs::create_directories(dir);
+    const auto path = (dir / "Spell.dbc").string();
+    gravik::DbcWriter(path, spell().schema.format).write(records());
+    // The CSV carries the values the reader gives, so both paths load the same.
+    csv = dir / "spell.csv";
+    const gravik::DbcLoader loader(path, spell().schema.format);
+    std::ofstream out(csv, std::ios::binary);
+    std::string line;
+    for (const gravik::DbcRecord& rec : loader.records()) {
+      line.clear();
+      for (const auto& f : spell().schema.fields) {
+        if (f.index) line.push_back(',');
+        char buffer[48];
+        switch (f.type) {
+          case gravik::FieldType::string: {
+            line.push_back('"');
+            for (char c : rec.getString(f.index)) {
+              if (c == '"' || c == '\\')
+                line.push_back('\\'), line.push_back(c);
+              else if (c == '\n')
+                line += "\\n";
+              else if (c == '\r')
+                line += "\\r";
+              else
+                line.push_back(c);
+            }
+            line.push_back('"');
+            break;
+          }
+          case gravik::FieldType::float_: {
+            auto res = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(rec.getFloat(f.index)));
+            line.append(buffer, res.ptr);
+            break;
+          }
+          default: {
+            auto res = std::to_chars(buffer, buffer + sizeof buffer, rec.getInt(f.index));
+            line.append(buffer, res.ptr);
+          }
+        }
+      }
+      line.push_back('\n');
+      out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    }
+    fs::permissions(dir, fs::perms::all, fs::perm_options::add);
+    fs::permissions(csv, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+  }
+  ~Files() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+};
+
+Files& files() {
+  static Files f;
+  return f;
+}
+
+class QuietPort : public zelk::DbcImportWorkerPort {
+ public:
+  void sendControl() override {}
+  void sendStatus(const std::string&, const std::string&, const std::optional<std::string>&) override {}
+  void sendCount(const std::string&, int, int, long long, std::optional<long long>) override {}
+  void sendResult(int w, int, const std::vector<zelk::DbcWorkerError>& e, bool) override {
+    written = w;
+    errors = e;
+  }
+  int written = 0;
+  std::vector<zelk::DbcWorkerError> errors;
+};
+
+zelk::DbcImportWorkerArguments arguments(const std::string& directory) {
+  const auto& env = zelk::test::dbEnv();
+  zelk::DbcImportWorkerArguments a;
+  a.database = env.worldDatabase;
+  a.directory = directory;
+  a.host = env.host;
+  a.port = env.port;
+  a.username = env.user;
+  a.password = env.password;
+  a.jobId = "1000000000000001";
+  return a;
+}
+
+void BM_ImportDbc(benchmark::State& state) {
+  zelk::test::AdminConnection admin;
+  const auto args = arguments(files().dir.string());
+  for (auto _ : state) {
+    state.PauseTiming();
+    admin.exec("truncate table zelk.dbc_spell");
+    QuietPort port;
+    zelk::DbcImportControl control;
+    state.ResumeTiming();
+    zelk::runDbcImportWorker(args, port, control);
+    if (port.written != 1) {
+      state.SkipWithError(port.errors.empty() ? "no file written" : port.errors[0].message.c_str());
+      break;
+    }
+  }
+  state.counters["rows"] = kRecords;
+}
+
+// The bulk path through the system client library: a server-side file when
+// the server may read it, else the same file sent by the client (LOCAL).
+void BM_LoadDataInfile(benchmark::State& state) {
+  const auto& env = zelk::test::dbEnv();
+  MYSQL* m = mysql_init(nullptr);
+  unsigned int local = 1;
+  mysql_options(m, MYSQL_OPT_LOCAL_INFILE, &local);
+  mysql_options(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+  my_bool noSsl = 0;
+  mysql_options(m, MYSQL_OPT_SSL_ENFORCE, &noSsl);
+  if (!mysql_real_connect(m, env.host.c_str(), env.adminUser.c_str(), env.adminPassword.c_str(), nullptr,
+                          static_cast<unsigned>(env.port), nullptr, 0)) {
+    state.SkipWithError(mysql_error(m));
+    mysql_close(m);
+    return;
+  }
+  const std::string csv = files().csv.string();
+  std::string mode = "";
+  auto load = [&](const std::string& how) {
+    const std::string sql = "load data " + how + "infile '" + csv +
+                            "' into table zelk.dbc_spell_loadbench character set utf8mb4 fields terminated by ',' "
+                            "optionally enclosed by '\"' escaped by '\\\\' lines terminated by '\\n'";
+    return mysql_query(m, sql.c_str()) == 0;
+  };
+  mysql_query(m, "truncate table zelk.dbc_spell_loadbench");
+  if (!load("")) {
+    mode = "local ";
+    mysql_query(m, "truncate table zelk.dbc_spell_loadbench");
+    if (!load(mode)) {
+      state.SkipWithError(mysql_error(m));
+      mysql_close(m);
+      return;
+    }
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    mysql_query(m, "truncate table zelk.dbc_spell_loadbench");
+    state.ResumeTiming();
+    if (!load(mode)) {
+      state.SkipWithError(mysql_error(m));
+      break;
+    }
+  }
+  state.SetLabel(mode.empty() ? "server-side file" : "LOCAL (client sends the file)");
+  state.counters["rows"] = static_cast<double>(mysql_affected_rows(m));
+  mysql_close(m);
+}
+
+BENCHMARK(BM_ImportDbc)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_LoadDataInfile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& run : runs) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+        times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  zelk::test::AdminConnection admin;
+  admin.exec("create database if not exists zelk");
+  // Keep a real zelk.dbc_spell aside while the benchmark uses the name.
+  const bool hadSpell = admin.scalar(
+                            "select count(*) from information_schema.tables where table_schema = 'zelk' and "
+                            "table_name = 'dbc_spell'") == "1";
+  admin.exec("drop table if exists zelk.dbc_spell__bench_keep");
+  if (hadSpell) admin.exec("rename table zelk.dbc_spell to zelk.dbc_spell__bench_keep");
+  files();
+  {
+    // The worker's own layout, empty, and an identical table for LOAD DATA.
+    QuietPort port;
+    zelk::DbcImportControl control;
+    zelk::runDbcImportWorker(arguments(files().dir.string()), port, control);
+    if (port.written != 1) {
+      for (const auto& e : port.errors)
+        std::fprintf(stderr, "set-up import failed (%s): %s\n", e.stage.c_str(), e.message.c_str());
+      return 1;
+    }
+  }
+  admin.exec("drop table if exists zelk.dbc_spell_loadbench");
+  admin.exec("create table zelk.dbc_spell_loadbench like zelk.dbc_spell");
+  std::printf("Spell.dbc: %d records, %ju bytes; CSV %ju bytes\n", kRecords,
+              static_cast<std::uintmax_t>(fs::file_size(files().dir / "Spell.dbc")),
+              static_cast<std::uintmax_t>(fs::file_size(files().csv)));
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (reporter.times.count("BM_ImportDbc/iterations:3/real_time") &&
+      reporter.times.count("BM_LoadDataInfile/iterations:3/real_time")) {
+    std::printf("import / LOAD DATA = %.2f\n", reporter.times["BM_ImportDbc/iterations:3/real_time"] /
+                                                   reporter.times["BM_LoadDataInfile/iterations:3/real_time"]);
+  }
+  admin.exec("drop table if exists zelk.dbc_spell_loadbench");
+  admin.exec("drop table if exists zelk.dbc_spell");
+  if (hadSpell) admin.exec("rename table zelk.dbc_spell__bench_keep to zelk.dbc_spell");
+  benchmark::Shutdown();
+  return 0;
+}

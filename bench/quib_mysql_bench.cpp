@@ -1,0 +1,488 @@
+// Our MySQL client against MariaDB Connector/C, side by side in one run on the
+// same server and settings: (a) a 200k-row, 20-column table over the text
+// protocol and over a prepared statement, every value converted to its typed
+// form; (b) 5,000 prepared point selects by primary key; (c) 5,000 prepared
+// inserts in one transaction. Prints the median time of each client and the
+// ratio ours / peer (<= 1.0 means ours is at least as fast), and the peak
+// memory of (a).
+#include <malloc.h>
+#include <mysql.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "quib_mysql/mysql_driver.hpp"
+#include "support/test_database.hpp"
+
+namespace {
+
+using quib::Bytes;
+using quib::Value;
+using Rows = std::vector<std::vector<Value>>;
+
+constexpr int kRows = 200000;
+constexpr int kPointSelects = 5000;
+constexpr int kInserts = 5000;
+
+// ---- measurement -------------------------------------------------------------
+
+double threadCpu() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec + ts.tv_nsec * 1e-9;
+}
+
+// Wall time of one run; its CPU time in this thread (the client's own work,
+// without the server's) is added to cpuTotal.
+double lastCpu = 0;
+double seconds(const std::function<void()>& work) {
+  double cpu = threadCpu();
+  auto start = std::chrono::steady_clock::now();
+  work();
+  lastCpu = threadCpu() - cpu;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+long statusKb(const char* key) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(key, 0) == 0) return std::stol(line.substr(std::strlen(key)));
+  }
+  return 0;
+}
+
+// Peak resident memory of one run above what was resident before it.
+long peakKb(const std::function<void()>& work) {
+  malloc_trim(0);  // give freed heap back, so the baseline is what is really in use
+  std::ofstream("/proc/self/clear_refs") << "5";
+  long before = statusKb("VmRSS:");
+  work();
+  return statusKb("VmHWM:") - before;
+}
+
+// ---- the peer -----------------------------------------------------------------
+
+[[noreturn]] void peerFail(MYSQL* m, const char* what) {
+  throw std::runtime_error(std::string(what) + ": " + mysql_error(m));
+}
+[[noreturn]] void stmtFail(MYSQL_STMT* s, const char* what) {
+  throw std::runtime_error(std::string(what) + ": " + mysql_stmt_error(s));
+}
+
+MYSQL* peerConnect(const std::string& database) {
+  const auto& env = zelk::test::dbEnv();
+  MYSQL* m = mysql_init(nullptr);
+  mysql_options(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+  if (!mysql_real_connect(m, env.host.c_str(), env.user.c_str(), env.password.c_str(), database.c_str(),
+                          static_cast<unsigned>(env.port), nullptr, 0)) {
+    peerFail(m, "peer connect");
+  }
+  return m;
+}
+
+Value textValue(const MYSQL_FIELD& f, const char* p, unsigned long n) {
+  if (!p) return {};
+  switch (f.type) {
+    case MYSQL_TYPE_TINY:
+    case MYSQL_TYPE_SHORT:
+    case MYSQL_TYPE_LONG:
+    case MYSQL_TYPE_INT24:
+    case MYSQL_TYPE_LONGLONG:
+    case MYSQL_TYPE_YEAR: {
+      std::int64_t v;
+      if (std::from_chars(p, p + n, v).ec == std::errc()) return v;
+      std::uint64_t u = 0;
+      std::from_chars(p, p + n, u);
+      return u;
+    }
+    case MYSQL_TYPE_FLOAT: {
+      float v = 0;
+      std::from_chars(p, p + n, v);
+      return v;
+    }
+    case MYSQL_TYPE_DOUBLE: {
+      double v = 0;
+      std::from_chars(p, p + n, v);
+      return v;
+    }
+    default:
+      if (f.charsetnr == 63 && (f.type == MYSQL_TYPE_BLOB || f.type == MYSQL_TYPE_VAR_STRING ||
+                                f.type == MYSQL_TYPE_STRING || f.type == MYSQL_TYPE_VARCHAR)) {
+        return Bytes(p, p + n);
+      }
+      return std::string(p, n);
+  }
+}
+
+Rows peerTextSelect(MYSQL* m, const std::string& sql, std::size_t* textBytes = nullptr) {
+  if (mysql_real_query(m, sql.data(), sql.size()) != 0) peerFail(m, "peer query");
+  MYSQL_RES* res = mysql_use_result(m);
+  if (!res) peerFail(m, "peer use_result");
+  unsigned n = mysql_num_fields(res);
+  MYSQL_FIELD* fields = mysql_fetch_fields(res);
+  Rows rows;
+  while (MYSQL_ROW row = mysql_fetch_row(res)) {
+    unsigned long* len = mysql_fetch_lengths(res);
+    std::vector<Value> out;
+    out.reserve(n);
+    for (unsigned i = 0; i < n; ++i) {
+      out.push_back(textValue(fields[i], row[i], len[i]));
+      if (textBytes) *textBytes += len[i];
+    }
+    rows.push_back(std::move(out));
+  }
+  mysql_free_result(res);
+  return rows;
+}
+
+// A prepared statement of the peer with typed result buffers.
+class PeerStatement {
+ public:
+  PeerStatement(MYSQL* m, const std::string& sql) : stmt_(mysql_stmt_init(m)) {
+    if (mysql_stmt_prepare(stmt_, sql.data(), sql.size()) != 0) stmtFail(stmt_, "peer prepare");
+    params_.resize(mysql_stmt_param_count(stmt_));
+    MYSQL_RES* meta = mysql_stmt_result_metadata(stmt_);
+    if (!meta) return;
+    unsigned n = mysql_num_fields(meta);
+    MYSQL_FIELD* f = mysql_fetch_fields(meta);
+    fields_.assign(f, f + n);
+    binds_.assign(n, MYSQL_BIND{});
+    cells_.resize(n);
+    for (unsigned i = 0; i < n; ++i) {
+      MYSQL_BIND& b = binds_[i];
+      Cell& c = cells_[i];
+      b.is_null = &c.isNull;
+      b.length = &c.length;
+      b.error = &c.error;
+      switch (fields_[i].type) {
+        case MYSQL_TYPE_TINY:
+        case MYSQL_TYPE_SHORT:
+        case MYSQL_TYPE_LONG:
+        case MYSQL_TYPE_INT24:
+        case MYSQL_TYPE_LONGLONG:
+        case MYSQL_TYPE_YEAR:
+          b.buffer_type = MYSQL_TYPE_LONGLONG;
+          b.buffer = &c.i;
+          b.is_unsigned = (fields_[i].flags & UNSIGNED_FLAG) != 0;
+          break;
+        case MYSQL_TYPE_FLOAT:
+          b.buffer_type = MYSQL_TYPE_FLOAT;
+          b.buffer = &c.f;
+          break;
+        case MYSQL_TYPE_DOUBLE:
+          b.buffer_type = MYSQL_TYPE_DOUBLE;
+          b.buffer = &c.d;
+          break;
+        case MYSQL_TYPE_DATE:
+        case MYSQL_TYPE_DATETIME:
+        case MYSQL_TYPE_TIMESTAMP:
+          b.buffer_type = fields_[i].type;
+          b.buffer = &c.t;
+          break;
+        default:
+          c.text.resize(4096);
+          b.buffer_type = fields_[i].charsetnr == 63 ? MYSQL_TYPE_BLOB : MYSQL_TYPE_STRING;
+          b.buffer = c.text.data();
+          b.buffer_length = c.text.size();
+      }
+    }
+    if (mysql_stmt_bind_result(stmt_, binds_.data()) != 0) stmtFail(stmt_, "peer bind result");
+    mysql_free_result(meta);
+  }
+  ~PeerStatement() { mysql_stmt_close(stmt_); }
+
+  // Binds integers and texts as parameters and executes; rows are converted.
+  void execute(const std::vector<Value>& values, Rows* rows) {
+    std::vector<std::int64_t> ints(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      MYSQL_BIND& b = params_[i];
+      b = MYSQL_BIND{};
+      if (auto* v = std::get_if<std::int64_t>(&values[i])) {
+        ints[i] = *v;
+        b.buffer_type = MYSQL_TYPE_LONGLONG;
+        b.buffer = &ints[i];
+      } else if (auto* s = std::get_if<std::string>(&values[i])) {
+        b.buffer_type = MYSQL_TYPE_STRING;
+        b.buffer = const_cast<char*>(s->data());
+        b.buffer_length = s->size();
+      } else if (auto* d = std::get_if<double>(&values[i])) {
+        b.buffer_type = MYSQL_TYPE_DOUBLE;
+        b.buffer = const_cast<double*>(d);
+      }
+    }
+    if (!params_.empty() && mysql_stmt_bind_param(stmt_, params_.data()) != 0) stmtFail(stmt_, "peer bind");
+    if (mysql_stmt_execute(stmt_) != 0) stmtFail(stmt_, "peer execute");
+    if (fields_.empty()) return;
+    for (;;) {
+      int r = mysql_stmt_fetch(stmt_);
+      if (r == MYSQL_NO_DATA) break;
+      if (r == 1) stmtFail(stmt_, "peer fetch");
+      std::vector<Value> out;
+      out.reserve(fields_.size());
+      for (std::size_t i = 0; i < fields_.size(); ++i) out.push_back(cellValue(i));
+      rows->push_back(std::move(out));
+    }
+  }
+
+ private:
+  struct Cell {
+    my_bool isNull = 0;
+    my_bool error = 0;
+    unsigned long length = 0;
+    std::int64_t i = 0;
+    float f = 0;
+    double d = 0;
+    MYSQL_TIME t{};
+    std::vector<char> text;
+  };
+
+  Value cellValue(std::size_t i) {
+    const Cell& c = cells_[i];
+    const MYSQL_BIND& b = binds_[i];
+    if (c.isNull) return {};
+    switch (b.buffer_type) {
+      case MYSQL_TYPE_LONGLONG:
+        if (b.is_unsigned && fields_[i].type == MYSQL_TYPE_LONGLONG) return static_cast<std::uint64_t>(c.i);
+        return c.i;
+      case MYSQL_TYPE_FLOAT:
+        return c.f;
+      case MYSQL_TYPE_DOUBLE:
+        return c.d;
+      case MYSQL_TYPE_DATE: {
+        char buf[16];
+        int n = std::snprintf(buf, sizeof buf, "%04u-%02u-%02u", c.t.year, c.t.month, c.t.day);
+        return std::string(buf, n);
+      }
+      case MYSQL_TYPE_DATETIME:
+      case MYSQL_TYPE_TIMESTAMP: {
+        char buf[32];
+        int n = std::snprintf(buf, sizeof buf, "%04u-%02u-%02u %02u:%02u:%02u", c.t.year, c.t.month, c.t.day, c.t.hour,
+                              c.t.minute, c.t.second);
+        return std::string(buf, n);
+      }
+      case MYSQL_TYPE_BLOB:
+        return Bytes(c.text.begin(), c.text.begin() + c.length);
+      default:
+        return std::string(c.text.data(), c.length);
+    }
+  }
+
+  MYSQL_STMT* stmt_;
+  std::vector<MYSQL_BIND> params_;
+  std::vector<MYSQL_FIELD> fields_;
+  std::vector<MYSQL_BIND> binds_;
+  std::vector<Cell> cells_;
+};
+
+// ---- set-up -------------------------------------------------------------------
+
+void createTables(zelk::test::ScratchDatabase& db) {
+  const std::string t = "`" + db.name() + "`.";
+  db.admin().exec("CREATE TABLE " + t +
+                  "big (id INT PRIMARY KEY, c_int INT, c_uint INT UNSIGNED, c_big BIGINT, c_small SMALLINT, "
+                  "c_tiny TINYINT, c_medium MEDIUMINT, c_float FLOAT, c_double DOUBLE, c_decimal DECIMAL(10,2), "
+                  "c_name VARCHAR(64), c_subname VARCHAR(64), c_code CHAR(8), c_text TEXT, c_date DATE, "
+                  "c_datetime DATETIME, c_flags INT UNSIGNED, c_bigu BIGINT UNSIGNED, c_blob VARBINARY(16), "
+                  "c_nullable INT NULL)");
+  db.admin().exec("INSERT INTO " + t + "big SELECT seq, seq * 7 - 3, seq * 13, seq * 100003, seq % 30000, seq % 120, "
+                  "seq * 3 % 8000000, seq / 7.0, seq / 3.0, seq / 100, CONCAT('Creature name ', seq), "
+                  "CONCAT('sub ', seq % 1000), LPAD(seq % 10000, 8, '0'), "
+                  "CONCAT('Some longer text for row ', seq, ' of the table'), "
+                  "DATE('2024-01-01') + INTERVAL seq % 3000 DAY, TIMESTAMP('2024-01-01 00:00:00') + INTERVAL seq SECOND, "
+                  "seq * 5, seq * 1000000007, UNHEX(LPAD(HEX(seq), 8, '0')), IF(seq % 3 = 0, NULL, seq) "
+                  "FROM `" + db.name() + "`.seq_1_to_" + std::to_string(kRows));
+  db.admin().exec("CREATE TABLE " + t + "ins (id INT PRIMARY KEY, name VARCHAR(64), value DOUBLE)");
+}
+
+std::size_t typedBytes(const std::vector<quib::QuibResult>& rows) {
+  std::size_t total = rows.capacity() * sizeof(quib::QuibResult);
+  for (const auto& r : rows) {
+    total += r.values().capacity() * sizeof(Value);
+    for (const auto& v : r.values()) {
+      if (auto* s = std::get_if<std::string>(&v); s && s->capacity() > 15) total += s->capacity() + 1;
+      if (auto* b = std::get_if<Bytes>(&v)) total += b->capacity();
+    }
+  }
+  return total;
+}
+
+struct Result {
+  const char* name;
+  double ours;
+  double peer;
+  double oursCpu;
+  double peerCpu;
+};
+
+void print(const Result& r) {
+  std::printf("%-35s wall: ours %8.1f ms  peer %8.1f ms  ours/peer %.3f | client cpu: ours %7.1f ms  peer %7.1f ms  "
+              "ours/peer %.3f\n",
+              r.name, r.ours * 1e3, r.peer * 1e3, r.ours / r.peer, r.oursCpu * 1e3, r.peerCpu * 1e3,
+              r.oursCpu / r.peerCpu);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Optional arguments pick cases: a, b, c (default all).
+  auto wanted = [&](char c) {
+    if (argc < 2) return true;
+    for (int i = 1; i < argc; ++i) {
+      if (argv[i][0] == c) return true;
+    }
+    return false;
+  };
+  try {
+    zelk::test::ScratchDatabase db;
+    std::printf("filling %d rows x 20 columns ...\n", kRows);
+    createTables(db);
+
+    quib::MysqlConfig config;
+    const auto& env = zelk::test::dbEnv();
+    config.host = env.host;
+    config.port = env.port;
+    config.username = env.user;
+    config.password = env.password;
+    config.database = db.name();
+    config.commandTimeout = std::chrono::milliseconds(120000);
+    quib::MysqlDriver driver(config);
+    MYSQL* peer = peerConnect(db.name());
+    if (mysql_get_ssl_cipher(peer)) std::printf("note: the peer connection uses TLS\n");
+
+    // Warm both connections and the server's buffer pool.
+    if (wanted('a')) {
+      driver.select("SELECT * FROM big", {});
+      peerTextSelect(peer, "SELECT * FROM big");
+    }
+
+    std::vector<Result> results;
+    const std::string all = "SELECT * FROM big";
+    const std::string allPrepared = "SELECT * FROM big WHERE id > ?";
+    if (wanted('a')) {
+      std::vector<double> ours, theirs, oursCpu, theirsCpu;
+      for (int rep = 0; rep < 5; ++rep) {
+        ours.push_back(seconds([&] {
+          auto rows = driver.select(all, {});
+          if (rows.size() != kRows) throw std::runtime_error("ours: wrong row count");
+        }));
+        oursCpu.push_back(lastCpu);
+        theirs.push_back(seconds([&] {
+          Rows rows = peerTextSelect(peer, all);
+          if (rows.size() != kRows) throw std::runtime_error("peer: wrong row count");
+        }));
+        theirsCpu.push_back(lastCpu);
+      }
+      results.push_back({"(a) 200k rows, text protocol", median(ours), median(theirs), median(oursCpu), median(theirsCpu)});
+    }
+    if (wanted('a')) {
+      PeerStatement st(peer, allPrepared);
+      std::vector<double> ours, theirs, oursCpu, theirsCpu;
+      for (int rep = 0; rep < 5; ++rep) {
+        ours.push_back(seconds([&] {
+          auto rows = driver.select(allPrepared, {std::int64_t(0)});
+          if (rows.size() != kRows) throw std::runtime_error("ours: wrong row count");
+        }));
+        oursCpu.push_back(lastCpu);
+        theirs.push_back(seconds([&] {
+          Rows rows;
+          st.execute({std::int64_t(0)}, &rows);
+          if (rows.size() != kRows) throw std::runtime_error("peer: wrong row count");
+        }));
+        theirsCpu.push_back(lastCpu);
+      }
+      results.push_back({"(a) 200k rows, prepared statement", median(ours), median(theirs), median(oursCpu), median(theirsCpu)});
+    }
+    if (wanted('b')) {
+      const std::string point = "SELECT * FROM big WHERE id = ?";
+      PeerStatement st(peer, point);
+      std::vector<double> ours, theirs, oursCpu, theirsCpu;
+      for (int rep = 0; rep < 5; ++rep) {
+        ours.push_back(seconds([&] {
+          for (int i = 0; i < kPointSelects; ++i) {
+            auto rows = driver.select(point, {std::int64_t(1 + (i * 37) % kRows)});
+            if (rows.size() != 1) throw std::runtime_error("ours: point select missed");
+          }
+        }));
+        oursCpu.push_back(lastCpu);
+        theirs.push_back(seconds([&] {
+          for (int i = 0; i < kPointSelects; ++i) {
+            Rows rows;
+            st.execute({std::int64_t(1 + (i * 37) % kRows)}, &rows);
+            if (rows.size() != 1) throw std::runtime_error("peer: point select missed");
+          }
+        }));
+        theirsCpu.push_back(lastCpu);
+      }
+      results.push_back({"(b) 5,000 prepared point selects", median(ours), median(theirs), median(oursCpu), median(theirsCpu)});
+    }
+    if (wanted('c')) {
+      const std::string insert = "INSERT INTO ins (id, name, value) VALUES (?, ?, ?)";
+      PeerStatement st(peer, insert);
+      std::vector<double> ours, theirs, oursCpu, theirsCpu;
+      for (int rep = 0; rep < 5; ++rep) {
+        driver.statement("TRUNCATE TABLE ins", {});
+        ours.push_back(seconds([&] {
+          driver.transaction([&] {
+            for (int i = 0; i < kInserts; ++i) {
+              driver.statement(insert, {std::int64_t(i), std::string("row ") + std::to_string(i), i * 0.5});
+            }
+          });
+        }));
+        oursCpu.push_back(lastCpu);
+        if (mysql_query(peer, "TRUNCATE TABLE ins") != 0) peerFail(peer, "truncate");
+        theirs.push_back(seconds([&] {
+          if (mysql_query(peer, "START TRANSACTION") != 0) peerFail(peer, "start");
+          for (int i = 0; i < kInserts; ++i) {
+            st.execute({std::int64_t(i), std::string("row ") + std::to_string(i), i * 0.5}, nullptr);
+          }
+          if (mysql_query(peer, "COMMIT") != 0) peerFail(peer, "commit");
+        }));
+        theirsCpu.push_back(lastCpu);
+      }
+      results.push_back({"(c) 5,000 inserts, one transaction", median(ours), median(theirs), median(oursCpu), median(theirsCpu)});
+    }
+
+    std::printf("\nmedian of 5 runs each, same server, same settings, no TLS\n");
+    bool allFaster = true;
+    for (const auto& r : results) {
+      print(r);
+      allFaster = allFaster && r.ours <= r.peer;
+    }
+
+    // Peak memory of (a): the typed result and everything alive while it is read.
+    if (!wanted('a')) return 0;
+    std::size_t textBytes = 0;
+    peerTextSelect(peer, all, &textBytes);
+    std::size_t typed = 0;
+    long oursText = peakKb([&] { typed = typedBytes(driver.select(all, {})); });
+    long oursPrepared = peakKb([&] { driver.select(allPrepared, {std::int64_t(0)}); });
+    long peerText = peakKb([&] { peerTextSelect(peer, all); });
+    std::printf("\n(a) result: %.1f MB as text on the wire, %.1f MB as typed values in memory\n", textBytes / 1e6,
+                typed / 1e6);
+    std::printf("(a) peak memory above the baseline: ours text %.1f MB (%.2fx the typed result), ours prepared %.1f MB "
+                "(%.2fx), peer text %.1f MB\n",
+                oursText / 1e3, oursText * 1e3 / typed, oursPrepared / 1e3, oursPrepared * 1e3 / typed,
+                peerText / 1e3);
+    std::printf("\n%s\n", allFaster ? "every ratio <= 1.0" : "some ratio > 1.0");
+    mysql_close(peer);
+    driver.close();
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "benchmark failed: %s\n", e.what());
+    return 1;
+  }
+}

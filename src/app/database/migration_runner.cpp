@@ -1,0 +1,69 @@
+#include "database/migration_runner.hpp"
+
+#include <set>
+
+#include "database/migration/migration.hpp"
+#include "infrastructure/logging/logger_util.hpp"
+
+namespace zelk {
+namespace {
+
+std::string textOf(const quib::Value& value) {
+  if (const auto* s = std::get_if<std::string>(&value)) return *s;
+  if (const auto* b = std::get_if<quib::Bytes>(&value)) return std::string(b->begin(), b->end());
+  return {};
+}
+
+}  // namespace
+
+void MigrationRunner::run() {
+  try {
+    runSteps();
+  } catch (...) {
+    const auto error = std::current_exception();
+    LoggerUtil::instance().e(
+        "迁移失败:检查数据库账号是否拥有 zelk 库的 CREATE/ALTER/RENAME 权限。原始错误: " + describeError(error), error);
+    throw;
+  }
+}
+
+void MigrationRunner::runSteps() {
+  quib_.statement("create database if not exists zelk character set utf8mb4 collate utf8mb4_unicode_ci");
+  quib_.statement(
+      "create table if not exists zelk.migrations (name varchar(200) not null primary key, applied_at timestamp "
+      "default current_timestamp) default charset=utf8mb4 collate=utf8mb4_unicode_ci");
+  ensureUtf8mb4();
+
+  std::set<std::string> applied;
+  for (const auto& value : quib_.table("zelk.migrations").pluck("name")) applied.insert(textOf(value));
+
+  for (const auto& migration : allMigrations()) {
+    const std::string name = migration->name();
+    if (applied.count(name) != 0) continue;
+    migration->migrate(quib_);
+    quib_.table("zelk.migrations").insert({{{"name", name}}});
+  }
+}
+
+void MigrationRunner::ensureUtf8mb4() {
+  // Labels are aliased: servers differ in the case they report catalogue columns in.
+  const auto schemata = quib_.table("information_schema.schemata")
+                            .select({"default_collation_name as default_collation_name"})
+                            .where("schema_name", "zelk")
+                            .get();
+  const std::string collation = schemata.empty() ? std::string() : textOf(schemata.front()["default_collation_name"]);
+  if (collation.rfind("utf8mb4", 0) != 0) {
+    quib_.statement("alter database zelk character set utf8mb4 collate utf8mb4_unicode_ci");
+  }
+  const auto tables = quib_.table("information_schema.tables")
+                          .select({"table_name as table_name"})
+                          .where("table_schema", "zelk")
+                          .whereRaw("table_collation not like ?", {std::string("utf8mb4%")})
+                          .get();
+  for (const auto& row : tables) {
+    quib_.statement("alter table zelk." + quoteIdentifier(textOf(row["table_name"])) +
+                    " convert to character set utf8mb4 collate utf8mb4_unicode_ci");
+  }
+}
+
+}  // namespace zelk

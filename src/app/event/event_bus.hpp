@@ -1,0 +1,48 @@
+// The application-wide broadcast of events. fire() may be called from any
+// thread; every listener receives the event later, queued on its context
+// object's thread, never inside the poster's call. Events posted while nobody
+// listens are dropped.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+#include "entity/core/activity_log_entity.hpp"
+
+namespace zelk {
+
+struct BusEvent {
+  virtual ~BusEvent() = default;
+};
+
+// An editor wrote a record; the activity log and a live dashboard record it.
+struct EntityWrittenEvent : BusEvent {
+  explicit EntityWrittenEvent(ActivityLogEntity entity) : entity(std::move(entity)) {}
+  ActivityLogEntity entity;
+};
+
+class EventBus : public QObject {
+  Q_OBJECT
+
+ public:
+  void fire(std::shared_ptr<const BusEvent> event);
+  template <class T>
+  void fire(T event) {
+    fire(std::static_pointer_cast<const BusEvent>(std::make_shared<const T>(std::move(event))));
+  }
+
+  // Subscribes to the events of type T; disconnect the returned connection to cancel.
+  template <class T>
+  QMetaObject::Connection on(QObject* context, std::function<void(const T&)> listener) {
+    return connect(this, &EventBus::posted, context,
+                   [listener = std::move(listener)](const std::shared_ptr<const BusEvent>& event) {
+                     if (const auto* typed = dynamic_cast<const T*>(event.get())) listener(*typed);
+                   }, Qt::QueuedConnection);
+  }
+
+ signals:
+  void posted(std::shared_ptr<const zelk::BusEvent> event);
+};
+
+}  // namespace zelk

@@ -1,0 +1,56 @@
+// config.yaml in the working directory: read tolerantly (a broken file is moved
+// to config.yaml.bak), updated key by key through config.yaml.tmp, one update at
+// a time in call order. The connection password never enters the file: it goes
+// to the credential store, or stays in memory when that store is unavailable.
+//
+// load() and update() are called on the UI thread and do their file work on
+// worker threads; the returned futures resolve there.
+#pragma once
+
+#include <QFuture>
+#include <QString>
+#include <QThreadPool>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "infrastructure/config/config_map.hpp"
+#include "infrastructure/config/credential_store.hpp"
+
+namespace zelk {
+
+class ConfigUtil {
+ public:
+  // directory: where config.yaml lives (the working directory by default).
+  explicit ConfigUtil(std::shared_ptr<CredentialStore> store = createPlatformCredentialStore(),
+                      QString directory = {});
+  ~ConfigUtil();
+
+  QString configPath() const;
+
+  QFuture<ConfigMap> load();
+  // The map is copied at the call. The future fails with this update's error.
+  QFuture<void> update(const ConfigMap& values);
+
+  // Synchronous forms of the two, for code that already runs off the UI thread.
+  ConfigMap loadNow();
+  void performUpdate(const ConfigMap& values);
+
+ private:
+  ConfigMap readFile();  // steps of load without the stored password
+  ConfigMap backupCorruptFile(const std::string& warning);
+  std::optional<std::string> storedPassword();
+  void storePassword(const std::string& password);
+
+  std::shared_ptr<CredentialStore> store_;
+  QString directory_;
+  QThreadPool writer_;        // one thread: updates run strictly in call order
+  std::mutex tailMutex_;
+  QFuture<void> tail_;        // the last requested update
+  std::mutex passwordMutex_;
+  std::optional<std::string> memoryPassword_;  // used while the store is unavailable
+  bool storeFailureReported_ = false;
+};
+
+}  // namespace zelk

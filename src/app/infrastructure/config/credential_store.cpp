@@ -1,0 +1,123 @@
+#include "infrastructure/config/credential_store.hpp"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <QString>
+
+#ifdef ZELK_HAVE_KEYCHAIN
+#include <qt6keychain/keychain.h>
+#endif
+
+namespace zelk {
+
+std::optional<std::string> InMemoryCredentialStore::readPassword() {
+  std::lock_guard lock(mutex_);
+  if (unavailable_) throw CredentialStoreUnavailableException("credential store unavailable");
+  return password_;
+}
+
+void InMemoryCredentialStore::writePassword(const std::string& password) {
+  std::lock_guard lock(mutex_);
+  if (unavailable_) throw CredentialStoreUnavailableException("credential store unavailable");
+  password_ = password;
+}
+
+void InMemoryCredentialStore::setUnavailable(bool unavailable) {
+  std::lock_guard lock(mutex_);
+  unavailable_ = unavailable;
+}
+
+namespace {
+
+#ifdef ZELK_HAVE_KEYCHAIN
+const QString kService = QStringLiteral("zelk");
+const QString kKey = QStringLiteral("mysql-connection-password");
+
+// QtKeychain jobs are asynchronous QObjects that need the application's event
+// loop: each call starts its job on the UI thread and waits here, on the
+// calling worker thread, for its end (or gives up after a time limit).
+class KeychainCredentialStore : public CredentialStore {
+ public:
+  std::optional<std::string> readPassword() override {
+    const Outcome outcome = run([](QObject* parent) {
+      auto* job = new QKeychain::ReadPasswordJob(kService, parent);
+      job->setKey(kKey);
+      return job;
+    });
+    if (outcome.error == QKeychain::EntryNotFound) return std::nullopt;
+    if (outcome.error != QKeychain::NoError) {
+      throw CredentialStoreUnavailableException("credential store unavailable: " + outcome.message);
+    }
+    return outcome.text;
+  }
+
+  void writePassword(const std::string& password) override {
+    const QString text = QString::fromStdString(password);
+    const Outcome outcome = run([text](QObject* parent) {
+      auto* job = new QKeychain::WritePasswordJob(kService, parent);
+      job->setKey(kKey);
+      job->setTextData(text);
+      return job;
+    });
+    if (outcome.error != QKeychain::NoError) {
+      throw CredentialStoreUnavailableException("credential store unavailable: " + outcome.message);
+    }
+  }
+
+ private:
+  struct Outcome {
+    QKeychain::Error error = QKeychain::OtherError;
+    std::string message;
+    std::string text;
+  };
+
+  static Outcome run(std::function<QKeychain::Job*(QObject*)> makeJob) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return Outcome{QKeychain::OtherError, "no application event loop", {}};
+    if (QThread::currentThread() == app->thread()) {
+      return Outcome{QKeychain::OtherError, "the credential store is not used from the UI thread", {}};
+    }
+    auto done = std::make_shared<std::promise<Outcome>>();
+    auto result = done->get_future();
+    QMetaObject::invokeMethod(app, [makeJob = std::move(makeJob), done, app] {
+      QKeychain::Job* job = makeJob(app);
+      job->setAutoDelete(true);
+      QObject::connect(job, &QKeychain::Job::finished, [done](QKeychain::Job* finished) {
+        Outcome outcome{finished->error(), finished->errorString().toStdString(), {}};
+        if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(finished)) outcome.text = read->textData().toStdString();
+        done->set_value(std::move(outcome));
+      });
+      job->start();
+    }, Qt::QueuedConnection);
+    if (result.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+      return Outcome{QKeychain::OtherError, "no answer from the credential store", {}};
+    }
+    return result.get();
+  }
+};
+#endif
+
+class UnavailableCredentialStore : public CredentialStore {
+ public:
+  std::optional<std::string> readPassword() override {
+    throw CredentialStoreUnavailableException("credential store unavailable");
+  }
+  void writePassword(const std::string&) override {
+    throw CredentialStoreUnavailableException("credential store unavailable");
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<CredentialStore> createPlatformCredentialStore() {
+#ifdef ZELK_HAVE_KEYCHAIN
+  return std::make_shared<KeychainCredentialStore>();
+#else
+  return std::make_shared<UnavailableCredentialStore>();
+#endif
+}
+
+}  // namespace zelk

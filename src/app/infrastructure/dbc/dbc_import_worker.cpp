@@ -1,0 +1,629 @@
+#include "infrastructure/dbc/dbc_import_worker.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <typeinfo>
+
+#include "constant/dbc_definition.hpp"
+#include "gravik/dbc/exception.hpp"
+#include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/zelk_exception.hpp"
+#include "quib/query_builder/quib.hpp"
+#include "quib/quib_exception.hpp"
+#include "quib_mysql/mysql_config.hpp"
+#include "quib_mysql/mysql_driver.hpp"
+
+namespace zelk {
+namespace {
+
+constexpr std::size_t kBatchLimit = 1048576;
+constexpr long long kPayloadCap = 536870912;
+
+// Raised at the cancellation points; not a failure.
+class ImportCancelled : public std::exception {
+ public:
+  const char* what() const noexcept override { return "import cancelled"; }
+};
+
+// The worker's connection: refuses every call once the main side killed it,
+// so nothing reconnects behind the kill.
+class KillableDriver final : public quib::DatabaseDriver {
+ public:
+  explicit KillableDriver(quib::MysqlConfig config) : inner_(std::make_shared<quib::MysqlDriver>(std::move(config))) {}
+
+  std::vector<quib::QuibResult> select(const std::string& sql, const std::vector<quib::Value>& b) override {
+    check();
+    return inner_->select(sql, b);
+  }
+  void statement(const std::string& sql, const std::vector<quib::Value>& b) override {
+    check();
+    inner_->statement(sql, b);
+  }
+  std::int64_t affectingStatement(const std::string& sql, const std::vector<quib::Value>& b) override {
+    check();
+    return inner_->affectingStatement(sql, b);
+  }
+  void transaction(const std::function<void()>& callback) override {
+    check();
+    inner_->transaction(callback);
+  }
+  void close() override {
+    killed_.store(true);
+    inner_->close();
+  }
+
+ private:
+  void check() const {
+    if (killed_.load()) throw quib::QuibException("connection closed");
+  }
+  std::shared_ptr<quib::MysqlDriver> inner_;
+  std::atomic<bool> killed_{false};
+};
+
+struct FieldEntry {
+  int index;
+  std::string name;
+  std::string sqlType;
+  gravik::FieldType type;
+};
+
+struct ScannedFile {
+  std::vector<FieldEntry> fields;
+  std::string format;
+  std::string name;
+  std::string path;
+  std::string tableName;  // "zelk.<table>"
+};
+
+const char* sqlType(gravik::FieldType type) {
+  using gravik::FieldType;
+  switch (type) {
+    case FieldType::id:
+      return "int not null primary key";
+    case FieldType::int32:
+      return "int";
+    case FieldType::uint32:
+      return "int unsigned";
+    case FieldType::int64:
+      return "bigint";
+    case FieldType::uint64:
+      return "bigint unsigned";
+    case FieldType::int16:
+      return "smallint";
+    case FieldType::uint16:
+      return "smallint unsigned";
+    case FieldType::int8:
+      return "tinyint";
+    case FieldType::uint8:
+      return "tinyint unsigned";
+    case FieldType::float_:
+      return "float";
+    case FieldType::string:
+      return "text";
+    case FieldType::boolean:
+      return "tinyint(1)";
+    case FieldType::sort:
+      return "int";
+    case FieldType::unused:
+    case FieldType::unusedByte:
+      break;
+  }
+  return "int";
+}
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+std::string failureText(const std::exception& e) { return e.what(); }
+
+bool causedByCancel(const std::exception_ptr& error) {
+  std::exception_ptr current = error;
+  for (int depth = 0; current && depth < 16; ++depth) {
+    try {
+      std::rethrow_exception(current);
+    } catch (const ImportCancelled&) {
+      return true;
+    } catch (const quib::QuibException& e) {
+      current = e.cause();
+    } catch (...) {
+      return false;
+    }
+  }
+  return false;
+}
+
+std::vector<ScannedFile> scanDirectory(const std::string& directory) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(directory, ec)) throw FileSystemException("directory does not exist: " + directory);
+  std::vector<std::pair<const DbcDefinition*, std::string>> kept;
+  for (const auto& entry : fs::directory_iterator(directory)) {
+    std::error_code statError;
+    if (!entry.is_regular_file(statError)) continue;  // follows links; subdirectories are skipped
+    const std::string base = entry.path().filename().string();
+    const std::string key = lower(base);
+    if (!key.ends_with(".dbc")) continue;
+    const DbcDefinition* definition = dbcDefinitionByFileName().find(key);
+    if (!definition) continue;
+    for (const auto& [other, path] : kept) {
+      if (other == definition) {
+        throw ValidationException("multiple files match " + definition->fileName() + " in the directory");
+      }
+    }
+    kept.emplace_back(definition, entry.path().string());
+  }
+  std::vector<ScannedFile> files;
+  for (const auto& [definition, path] : kept) {
+    ScannedFile file;
+    for (const auto& field : definition->schema.fields) {
+      if (field.type == gravik::FieldType::unused || field.type == gravik::FieldType::unusedByte) continue;
+      file.fields.push_back(FieldEntry{field.index, field.name, sqlType(field.type), field.type});
+    }
+    file.format = definition->schema.format;
+    file.name = definition->schema.name;
+    file.path = path;
+    file.tableName = "zelk." + definition->tableName;
+    files.push_back(std::move(file));
+  }
+  std::sort(files.begin(), files.end(), [](const ScannedFile& a, const ScannedFile& b) { return a.name < b.name; });
+  return files;
+}
+
+template <class T>
+void appendNumber(std::string& out, T value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
+void appendFloat(std::string& out, float value, int fieldIndex) {
+  if (!std::isfinite(value)) {
+    throw ValidationException("float field " + std::to_string(fieldIndex) +
+                              " holds a value that is not a finite number");
+  }
+  char buffer[48];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  // The server reads the literal as a double and then rounds to FLOAT; in the
+  // rare case that double rounding would land elsewhere, send the exact value.
+  *result.ptr = '\0';
+  if (static_cast<float>(std::strtod(buffer, nullptr)) != value) {
+    result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value));
+  }
+  out.append(buffer, result.ptr);
+}
+
+bool needsHex(std::string_view text) {
+  for (const char c : text) {
+    if (c == '\\' || c == '\'' || c == '\0' || c == '\n' || c == '\r' || c == '\x1a') return true;
+  }
+  return false;
+}
+
+void appendEscaped(std::string& out, std::string_view text) {
+  if (!needsHex(text)) {
+    out.push_back('\'');
+    out.append(text);
+    out.push_back('\'');
+    return;
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  out.append("convert(X'");
+  for (const unsigned char c : text) {
+    out.push_back(kHex[c >> 4]);
+    out.push_back(kHex[c & 15]);
+  }
+  out.append("' using utf8mb4)");
+}
+
+void appendValue(std::string& out, const gravik::DbcRecord& record, const FieldEntry& field) {
+  using gravik::FieldType;
+  switch (field.type) {
+    case FieldType::string:
+      appendEscaped(out, record.getString(field.index));
+      break;
+    case FieldType::float_:
+      appendFloat(out, static_cast<float>(record.getFloat(field.index)), field.index);
+      break;
+    case FieldType::uint32:
+      appendNumber(out, record.getUint(field.index));
+      break;
+    case FieldType::int64:
+      appendNumber(out, record.getInt64(field.index));
+      break;
+    case FieldType::uint64: {
+      const std::int64_t v = record.getInt64(field.index);
+      if (v < 0) {
+        throw ValidationException("uint64 field " + std::to_string(field.index) +
+                                  " has high bit set (value ≥ 2^63), which exceeds the signed 64-bit storage limit");
+      }
+      appendNumber(out, v);
+      break;
+    }
+    case FieldType::int16:
+      appendNumber(out, record.getInt16(field.index));
+      break;
+    case FieldType::uint16:
+      appendNumber(out, static_cast<std::uint16_t>(record.getInt16(field.index)));
+      break;
+    case FieldType::int8:
+      appendNumber(out, static_cast<int>(record.getInt8(field.index)));
+      break;
+    case FieldType::uint8:
+      appendNumber(out, static_cast<unsigned>(record.getUint8(field.index)));
+      break;
+    case FieldType::boolean:
+      out.push_back(record.getInt(field.index) != 0 ? '1' : '0');
+      break;
+    case FieldType::sort:
+      out.append("NULL");
+      break;
+    default:
+      appendNumber(out, record.getInt(field.index));
+      break;  // int32, id
+  }
+}
+
+std::int64_t countValue(const quib::Value& value) {
+  if (const auto* v = std::get_if<std::int64_t>(&value)) return *v;
+  if (const auto* v = std::get_if<std::uint64_t>(&value)) return static_cast<std::int64_t>(*v);
+  if (const auto* v = std::get_if<double>(&value)) return static_cast<std::int64_t>(*v);
+  if (const auto* v = std::get_if<float>(&value)) return static_cast<std::int64_t>(*v);
+  if (const auto* v = std::get_if<std::string>(&value)) {
+    std::int64_t out = 0;
+    const auto r = std::from_chars(v->data(), v->data() + v->size(), out);
+    if (r.ec == std::errc() && r.ptr == v->data() + v->size()) return out;
+  }
+  return -1;
+}
+
+std::string firstText(const quib::QuibResult& row) {
+  if (row.size() == 0) return {};
+  const auto& value = row.values()[0];
+  if (const auto* s = std::get_if<std::string>(&value)) return *s;
+  if (const auto* b = std::get_if<quib::Bytes>(&value)) return std::string(b->begin(), b->end());
+  return {};
+}
+
+// One run; lives on the worker thread.
+class ImportRun {
+ public:
+  ImportRun(const DbcImportWorkerArguments& arguments, DbcImportWorkerPort& port, DbcImportControl& control)
+      : args_(arguments), port_(port), control_(control) {}
+
+  void run() {
+    port_.sendControl();
+    try {
+      mainSequence();
+    } catch (const ImportCancelled&) {
+      port_.sendResult(written_, skipped_, errors_, true);
+    } catch (...) {
+      errors_.push_back(
+          {std::nullopt, std::nullopt, stage_, "Worker 错误: " + dbcFailureText(std::current_exception())});
+      port_.sendResult(written_, skipped_, errors_, false);
+    }
+    closeConnection();
+  }
+
+ private:
+  void cancellationPoint() const {
+    if (control_.cancelRequested()) throw ImportCancelled();
+  }
+
+  void mainSequence() {
+    cancellationPoint();
+    stage_ = "scanning";
+    port_.sendStatus("scanning", "正在扫描 DBC 目录...", std::nullopt);
+    const std::vector<ScannedFile> files = scanDirectory(args_.directory);
+    if (files.empty()) {
+      errors_.push_back(
+          {std::nullopt, std::nullopt, "scanning", "未在目录中找到需要的 DBC 文件。\n目录：" + args_.directory});
+      port_.sendResult(0, 0, errors_, false);
+      return;
+    }
+    const int n = static_cast<int>(files.size());
+    port_.sendCount("扫描完成", 0, n, 0, std::nullopt);
+    cancellationPoint();
+    stage_ = "preparing";
+    quib_ = createConnection();
+    for (const auto& row : quib_->select("select table_name from information_schema.tables where table_schema = "
+                                         "'zelk' and table_name like 'dbc_%'")) {
+      existing_.insert(firstText(row));
+    }
+    for (int i = 0; i < n; ++i) importOne(files[static_cast<std::size_t>(i)], i, n);
+    port_.sendResult(written_, skipped_, errors_, false);
+  }
+
+  std::unique_ptr<quib::Quib> createConnection() {
+    quib::MysqlConfig config;
+    config.host = args_.host;
+    config.port = args_.port;
+    config.database = args_.database;
+    config.username = args_.username;
+    config.password = args_.password;
+    config.secure = args_.useSsl;
+    config.allowPublicKeyRetrieval = args_.allowPublicKeyRetrieval && !args_.useSsl;
+    config.maxConnections = 10;
+    config.connectTimeout = std::chrono::seconds(10);
+    config.commandTimeout = args_.commandTimeout;
+    auto driver = std::make_shared<KillableDriver>(std::move(config));
+    control_.adopt(driver);
+    return std::make_unique<quib::Quib>(driver);
+  }
+
+  void closeConnection() {
+    if (!quib_) return;
+    try {
+      quib_->close();
+    } catch (...) {
+    }
+    control_.release();
+    quib_.reset();
+  }
+
+  // The server-side id of the connection the next statements use, so that a
+  // kill can also end a statement the server is still waiting on.
+  void rememberServerConnection() {
+    try {
+      const auto rows = quib_->select("select connection_id() as id");
+      if (!rows.empty()) control_.setServerConnectionId(countValue(rows[0].values()[0]));
+    } catch (...) {
+      // The file's own steps report a broken connection.
+    }
+  }
+
+  bool tableMatchesSchema(const std::string& table, const std::vector<FieldEntry>& fields) {
+    std::set<std::string> columns;
+    for (const auto& row : quib_->select("select column_name from information_schema.columns where table_schema = "
+                                         "'zelk' and table_name = ?",
+                                         {quib::Value(table)})) {
+      columns.insert(lower(firstText(row)));
+    }
+    for (const auto& field : fields) {
+      if (!columns.count(lower(field.name))) return false;
+    }
+    return true;
+  }
+
+  void dropQuietly(const std::string& table) {
+    try {
+      quib_->statement("drop table if exists " + table);
+    } catch (...) {
+    }
+  }
+
+  void importOne(const ScannedFile& file, int i, int n) {
+    cancellationPoint();
+    stage_ = "reading";
+    const std::string fileName = file.name + ".dbc";
+    port_.sendStatus("reading", "正在处理 " + fileName + "...", fileName);
+    const std::string table = file.tableName.substr(5);
+    const std::string staging = file.tableName + "__staging_" + args_.jobId;
+    const std::string backup = file.tableName + "__backup_" + args_.jobId;
+    rememberServerConnection();
+    const bool exists = existing_.count(table) != 0;
+    bool compatible = false;
+    if (exists) {
+      try {
+        compatible = tableMatchesSchema(table, file.fields);
+      } catch (...) {
+        closeConnection();
+        quib_ = createConnection();
+        compatible = false;
+      }
+    }
+
+    std::string fileStage = "writing";
+    long long rows = 0;
+    bool stagingPresent = false;
+    try {
+      port_.sendStatus("writing", "正在准备 " + fileName + " 导入表...", fileName);
+      if (exists && compatible) {
+        quib_->statement("create table " + staging + " like " + file.tableName);
+      } else {
+        createTable(staging, file.fields);
+      }
+      stagingPresent = true;
+      quib_->transaction([&] { rows = importFile(file, staging, i, n); });
+      cancellationPoint();
+      if (rows == 0) {
+        port_.sendCount(fileName, i + 1, n, 0, 0);
+        dropQuietly(staging);
+        stagingPresent = false;
+        ++skipped_;
+        return;
+      }
+      fileStage = "validating";
+      port_.sendStatus("validating", "正在验证 " + fileName + "...", fileName);
+      const std::int64_t count = quib_->table(staging).count();
+      if (count != rows) {
+        throw ValidationException("row count mismatch: parsed " + std::to_string(rows) + " rows, wrote " +
+                                  std::to_string(count) + " rows");
+      }
+      const auto check =
+          quib_->select("select count(*) as total_rows, count(distinct `ID`) as distinct_ids from " + staging);
+      const std::int64_t total = check.empty() ? -1 : countValue(check[0]["total_rows"]);
+      const std::int64_t distinct = check.empty() ? -2 : countValue(check[0]["distinct_ids"]);
+      if (check.empty() || total != distinct) throw DuplicateKeyException("import data contains duplicate IDs");
+      cancellationPoint();
+      fileStage = "committing";
+      port_.sendStatus("committing", "正在提交 " + fileName + "...", fileName);
+      if (exists) {
+        quib_->statement("rename table " + file.tableName + " to " + backup + ", " + staging + " to " + file.tableName);
+        stagingPresent = false;
+        dropQuietly(backup);
+      } else {
+        quib_->statement("rename table " + staging + " to " + file.tableName);
+        stagingPresent = false;
+      }
+      existing_.insert(table);
+      ++written_;
+    } catch (...) {
+      const std::exception_ptr error = std::current_exception();
+      if (stagingPresent) dropQuietly(staging);
+      if (causedByCancel(error)) throw ImportCancelled();
+      errors_.push_back({table, fileName, fileStage, dbcFailureText(error)});
+    }
+    if (rows > 0) {
+      port_.sendCount(fileName, i + 1, n, rows, rows);
+    } else {
+      port_.sendCount(fileName, i + 1, n, 0, std::nullopt);
+    }
+  }
+
+  void createTable(const std::string& name, const std::vector<FieldEntry>& fields) {
+    if (fields.empty()) throw ValidationException(name + " has no importable fields");
+    std::string columns;
+    for (const auto& field : fields) {
+      if (!columns.empty()) columns += ",\n  ";
+      columns += "`" + field.name + "` " + field.sqlType;
+    }
+    quib_->statement("create table " + name + " (\n  " + columns + "\n) engine=innodb default charset=utf8mb4");
+  }
+
+  long long importFile(const ScannedFile& file, const std::string& staging, int i, int n) {
+    assertDbcPayloadSafe(file.path);
+    const gravik::DbcLoader loader(file.path, file.format);
+    const std::int64_t recordCount = loader.header().recordCount;
+    if (recordCount == 0) return 0;
+    const std::string fileName = file.name + ".dbc";
+    std::string prefix = "insert into " + staging + " (";
+    for (std::size_t k = 0; k < file.fields.size(); ++k) {
+      if (k) prefix += ", ";
+      prefix += "`" + file.fields[k].name + "`";
+    }
+    prefix += ") values ";
+    std::string sql;
+    sql.reserve(kBatchLimit + 1);
+    sql = prefix;
+    long long pending = 0;
+    long long inserted = 0;
+    std::string row;
+    auto flush = [&] {
+      if (pending == 0) return;
+      quib_->statement(sql);
+      inserted += pending;
+      pending = 0;
+      sql.assign(prefix);
+      port_.sendCount(fileName, i, n, inserted, recordCount);
+    };
+    for (std::int64_t r = 0; r < recordCount; ++r) {
+      cancellationPoint();
+      const gravik::DbcRecord record = loader.getRecord(r);
+      row.clear();
+      row.push_back('(');
+      for (std::size_t k = 0; k < file.fields.size(); ++k) {
+        if (k) row.push_back(',');
+        appendValue(row, record, file.fields[k]);
+      }
+      row.push_back(')');
+      if (prefix.size() + row.size() > kBatchLimit) {
+        throw ValidationException(fileName + " record " + std::to_string(r + 1) +
+                                  " exceeds the 1 MiB import batch limit");
+      }
+      if (pending > 0 && sql.size() + 1 + row.size() > kBatchLimit) {
+        flush();
+        cancellationPoint();
+      }
+      if (pending > 0) sql.push_back(',');
+      sql.append(row);
+      ++pending;
+    }
+    flush();
+    return inserted;
+  }
+
+  const DbcImportWorkerArguments& args_;
+  DbcImportWorkerPort& port_;
+  DbcImportControl& control_;
+  std::vector<DbcWorkerError> errors_;
+  int written_ = 0;
+  int skipped_ = 0;
+  std::string stage_ = "preparing";
+  std::set<std::string> existing_;
+  std::unique_ptr<quib::Quib> quib_;
+};
+
+}  // namespace
+
+void DbcImportControl::kill() {
+  cancel();
+  std::shared_ptr<quib::DatabaseDriver> driver;
+  {
+    std::lock_guard lock(mutex_);
+    killed_.store(true);
+    driver = driver_;
+  }
+  if (driver) driver->close();
+}
+
+void DbcImportControl::adopt(std::shared_ptr<quib::DatabaseDriver> driver) {
+  bool closeNow;
+  {
+    std::lock_guard lock(mutex_);
+    driver_ = driver;
+    closeNow = killed_.load();
+  }
+  if (closeNow) driver->close();
+}
+
+void DbcImportControl::release() {
+  std::lock_guard lock(mutex_);
+  driver_.reset();
+}
+
+void runDbcImportWorker(const DbcImportWorkerArguments& arguments, DbcImportWorkerPort& port,
+                        DbcImportControl& control) {
+  ImportRun(arguments, port, control).run();
+}
+
+void assertDbcPayloadSafe(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return;  // the reader reports what cannot be opened
+  unsigned char head[20];
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  if (in.gcount() < 20) return;
+  auto i32 = [&](int at) {
+    std::uint32_t v = static_cast<std::uint32_t>(head[at]) | static_cast<std::uint32_t>(head[at + 1]) << 8 |
+                      static_cast<std::uint32_t>(head[at + 2]) << 16 | static_cast<std::uint32_t>(head[at + 3]) << 24;
+    return static_cast<long long>(static_cast<std::int32_t>(v));
+  };
+  const long long records = i32(4);
+  const long long recordSize = i32(12);
+  const long long block = i32(16);
+  if (records > 0 && recordSize > 0 && block >= 0 && records * recordSize + block > kPayloadCap) {
+    throw ValidationException("DBC payload too large: " + std::to_string(records) + " records × " +
+                              std::to_string(recordSize) + " bytes + " + std::to_string(block) +
+                              " string block exceeds the 536870912 byte safety cap (" + path + ")");
+  }
+}
+
+std::string dbcEscapeString(std::string_view text) {
+  std::string out;
+  appendEscaped(out, text);
+  return out;
+}
+
+std::string dbcFailureText(const std::exception_ptr& error) {
+  if (!error) return "unknown error";
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return failureText(e);
+  } catch (...) {
+    return "unknown error";
+  }
+}
+
+}  // namespace zelk

@@ -1,0 +1,102 @@
+// The DBC import worker: copies a directory of server DBC files into the
+// zelk.dbc_* tables, the file winning. It runs on a thread of its own with its
+// own database connection and shares nothing with the UI thread but the
+// control block; everything it says goes through its port, one message at a
+// time, ending with exactly one result.
+//
+// Per file: a staging table is filled in one transaction, checked, and swapped
+// in with one rename, so a table is never seen half-replaced.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gravik/dbc/loader.hpp"
+
+namespace quib {
+class DatabaseDriver;
+}
+
+namespace zelk {
+
+struct DbcImportWorkerArguments {
+  std::string database;
+  std::string directory;  // trimmed and checked by the main side
+  std::string host;
+  int port = 3306;
+  std::string username;
+  std::string password;
+  bool useSsl = false;
+  bool allowPublicKeyRetrieval = false;
+  std::string jobId;  // decimal digits; names the staging and backup tables
+  // Each statement's limit: long enough for DDL on large tables and 1 MiB batches.
+  std::chrono::milliseconds commandTimeout{std::chrono::minutes(5)};
+};
+
+// One failure as the worker reports it; stage is a DbcSyncStage name.
+struct DbcWorkerError {
+  std::optional<std::string> tableName;
+  std::optional<std::string> fileName;
+  std::string stage;
+  std::string message;
+};
+
+// Where the worker's messages go. Called on the worker's thread.
+class DbcImportWorkerPort {
+ public:
+  virtual ~DbcImportWorkerPort() = default;
+  virtual void sendControl() = 0;
+  virtual void sendStatus(const std::string& stage, const std::string& text,
+                          const std::optional<std::string>& fileName) = 0;
+  virtual void sendCount(const std::string& fileName, int filesFinished, int fileCount, long long written,
+                         std::optional<long long> total) = 0;
+  virtual void sendResult(int written, int skipped, const std::vector<DbcWorkerError>& errors, bool cancelled) = 0;
+};
+
+// Shared by the main side and the worker: the cancel request, and the kill
+// that cuts the worker's connection so a statement it waits on fails at once.
+class DbcImportControl {
+ public:
+  void cancel() { cancelled_.store(true); }
+  bool cancelRequested() const { return cancelled_.load(); }
+  // Cancels and closes the worker's connection; no statement runs after it.
+  void kill();
+  bool killed() const { return killed_.load(); }
+
+  // The worker's connection, closed by kill() (at once if already killed).
+  void adopt(std::shared_ptr<quib::DatabaseDriver> driver);
+  void release();
+
+  // The server's id of the worker's current connection, or -1.
+  void setServerConnectionId(long long id) { serverConnectionId_.store(id); }
+  long long serverConnectionId() const { return serverConnectionId_.load(); }
+
+ private:
+  std::atomic<bool> cancelled_{false};
+  std::atomic<bool> killed_{false};
+  std::atomic<long long> serverConnectionId_{-1};
+  std::mutex mutex_;
+  std::shared_ptr<quib::DatabaseDriver> driver_;
+};
+
+// The body of the worker thread. Never throws: every failure ends in the result.
+void runDbcImportWorker(const DbcImportWorkerArguments& arguments, DbcImportWorkerPort& port,
+                        DbcImportControl& control);
+
+// The size guard run before a file is loaded: ValidationException when the
+// header promises more than 512 MiB of records and strings.
+void assertDbcPayloadSafe(const std::string& path);
+
+// The SQL literal of one value as the import writes it (exposed for tests).
+std::string dbcEscapeString(std::string_view text);
+
+// The text form of a failure in the worker's reports: its what(), which for the
+// DBC reader's and the driver's exceptions starts with their type name.
+std::string dbcFailureText(const std::exception_ptr& error);
+
+}  // namespace zelk

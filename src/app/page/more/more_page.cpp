@@ -1,0 +1,197 @@
+#include "page/more/more_page.hpp"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "di/service_locator.hpp"
+#include "infrastructure/async/background_task.hpp"
+#include "router/router_facade.hpp"
+#include "view_model/core/core_errors.hpp"
+#include "view_model/core/feature_state_view_model.hpp"
+#include "view_model/core/more_read_view_model.hpp"
+#include "widget/dialog/dialog_util.hpp"
+#include "widget/dialog/zelk_context_menu.hpp"
+#include "widget/zelk_feature_card.hpp"
+#include "widget/zelk_header.hpp"
+#include "widget/zelk_icons.hpp"
+#include "widget/zelk_string_input.hpp"
+#include "widget/zelk_theme.hpp"
+
+namespace zelk {
+namespace {
+
+constexpr int kGap = 16;
+constexpr double kCellAspect = 1.5;  // width / height
+
+// Keeps its cells 1.5 times wider than high as the page width changes.
+class AspectGrid : public QWidget {
+ public:
+  using QWidget::QWidget;
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override {
+    const auto* grid = static_cast<QGridLayout*>(layout());
+    const int rows = grid ? grid->rowCount() : 0;
+    if (rows == 0) return 0;
+    const int cell = (width - (MorePage::kColumns - 1) * kGap) / MorePage::kColumns;
+    return rows * static_cast<int>(cell / kCellAspect) + (rows - 1) * kGap;
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    const int cell = (event->size().width() - (MorePage::kColumns - 1) * kGap) / MorePage::kColumns;
+    const int height = static_cast<int>(cell / kCellAspect);
+    for (auto* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) child->setFixedHeight(height);
+  }
+};
+
+}  // namespace
+
+MorePage::MorePage(QWidget* parent)
+    : QWidget(parent),
+      viewModel_(ServiceLocator::instance().create<MoreReadViewModel>()),
+      featureState_(ServiceLocator::instance().getShared<FeatureStateViewModel>()),
+      facade_(ServiceLocator::instance().getShared<RouterFacade>()) {
+  setObjectName(QStringLiteral("MorePage"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(24, 24, 24, 24);
+  column->setSpacing(kGap);
+  column->addWidget(new ZelkHeader(QStringLiteral("更多功能")));
+  column->addWidget(buildSearch());
+  column->addWidget(buildGrid(), 1);
+
+  viewModel_->setFeatures(featureState_->features.value());
+  viewModel_->initSignals();
+  featuresSubscription_ =
+      featureState_->features.addNotifier([this] { viewModel_->setFeatures(featureState_->features.value()); });
+  filteredNotifier_ = viewModel_->features.addNotifier([this] { rebuildGrid(); });
+  rebuildGrid();
+}
+
+MorePage::~MorePage() {
+  *alive_ = false;
+  featuresSubscription_ = QPropertyNotifier();
+  filteredNotifier_ = QPropertyNotifier();
+  viewModel_->dispose();
+}
+
+QWidget* MorePage::buildSearch() {
+  auto* body = new QWidget();
+  auto* row = new QHBoxLayout(body);
+  row->setContentsMargins(16, 16, 16, 16);
+  row->setSpacing(kGap);
+  auto* input = new ZelkStringInput(viewModel_->searchController(), QStringLiteral("搜索模块名称"), false);
+  input->setObjectName(QStringLiteral("searchInput"));
+  row->addWidget(input, 1);
+  auto* buttons = new QHBoxLayout();
+  buttons->setSpacing(8);
+  auto* search = new QPushButton(QStringLiteral("查询"));
+  search->setObjectName(QStringLiteral("searchButton"));
+  search->setStyleSheet(theme::buttonStyle(theme::ButtonStyle::primary, true));
+  connect(search, &QPushButton::clicked, this, [this] { viewModel_->search(); });
+  auto* reset = new QPushButton(QStringLiteral("重置"));
+  reset->setObjectName(QStringLiteral("resetButton"));
+  reset->setStyleSheet(theme::buttonStyle(theme::ButtonStyle::ghost, true));
+  connect(reset, &QPushButton::clicked, this, [this] { viewModel_->reset(); });
+  buttons->addWidget(search);
+  buttons->addWidget(reset);
+  buttons->addStretch(1);
+  row->addLayout(buttons, 3);
+  return body;
+}
+
+QWidget* MorePage::buildGrid() {
+  auto* holder = new QWidget();
+  auto* layout = new QVBoxLayout(holder);
+  layout->setContentsMargins(0, 0, 0, 0);
+  empty_ = new QLabel(QStringLiteral("没有匹配的模块"));
+  empty_->setObjectName(QStringLiteral("noModules"));
+  empty_->setAlignment(Qt::AlignCenter);
+  empty_->setStyleSheet(QStringLiteral("color:%1;").arg(theme::css(theme::withOpacity(theme::onSurface(), 0.5))));
+  layout->addWidget(empty_, 1);
+  auto* scroll = new QScrollArea();
+  scroll->setObjectName(QStringLiteral("moduleScroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  gridHost_ = new AspectGrid();
+  grid_ = new QGridLayout(gridHost_);
+  grid_->setContentsMargins(0, 0, 0, 0);
+  grid_->setSpacing(kGap);
+  grid_->setAlignment(Qt::AlignTop);
+  scroll->setWidget(gridHost_);
+  layout->addWidget(scroll, 1);
+  return holder;
+}
+
+void MorePage::rebuildGrid() {
+  if (!grid_) return;
+  while (QLayoutItem* item = grid_->takeAt(0)) {
+    if (QWidget* widget = item->widget()) {
+      widget->hide();
+      widget->deleteLater();
+    }
+    delete item;
+  }
+  const FeatureList features = viewModel_->features.value();
+  empty_->setVisible(features.empty());
+  gridHost_->parentWidget()->parentWidget()->setVisible(!features.empty());
+  for (std::size_t i = 0; i < features.size(); ++i) {
+    const FeaturePtr feature = features[i];
+    auto* card = new ZelkFeatureCard(
+        feature, false, [this, feature] { navigateToModule(feature); },
+        [this, feature](const QPoint& position) { showContextMenu(feature, position); });
+    card->setObjectName(QStringLiteral("feature_") + QString::fromStdString(feature->routerMenu));
+    grid_->addWidget(card, static_cast<int>(i) / kColumns, static_cast<int>(i) % kColumns);
+  }
+  for (int c = 0; c < kColumns; ++c) grid_->setColumnStretch(c, 1);
+  QResizeEvent resize(gridHost_->size(), gridHost_->size());
+  QCoreApplication::sendEvent(gridHost_, &resize);
+  gridHost_->updateGeometry();
+}
+
+void MorePage::showContextMenu(const FeaturePtr& feature, const QPoint& globalPosition) {
+  std::vector<ZelkContextMenuItem> items;
+  items.push_back({feature->isPinned ? QStringLiteral("取消固定") : QStringLiteral("钉到侧边栏"),
+                   feature->isPinned ? char32_t(0xE2B6) : char32_t(0xE259), true,
+                   [this, feature] { togglePinned(feature); }});
+  items.push_back({feature->isFavorite ? QStringLiteral("取消收藏") : QStringLiteral("收藏到首页"),
+                   feature->isFavorite ? char32_t(0xE2B0) : char32_t(0xE176), true,
+                   [this, feature] { toggleFavorite(feature); }});
+  showZelkContextMenu(this, items, globalPosition);
+}
+
+void MorePage::togglePinned(const FeaturePtr& feature) {
+  auto alive = alive_;
+  featureState_->togglePinned(feature->id).then(this, [alive](QFuture<void> done) {
+    if (auto error = futureError(done); error && *alive) {
+      DialogUtil::instance().error(QStringLiteral("更新固定状态失败：") + userErrorText(error));
+    }
+  });
+}
+
+void MorePage::toggleFavorite(const FeaturePtr& feature) {
+  auto alive = alive_;
+  featureState_->toggleFavorite(feature->id).then(this, [alive](QFuture<void> done) {
+    if (auto error = futureError(done); error && *alive) {
+      DialogUtil::instance().error(QStringLiteral("更新收藏状态失败：") + userErrorText(error));
+    }
+  });
+}
+
+void MorePage::navigateToModule(const FeaturePtr& feature) {
+  const auto menu = routerMenuFromName(feature->routerMenu);
+  if (!menu) return;  // a module of no known entry opens nothing
+  if (feature->isPinned) {
+    facade_->navigateToMenu(*menu);
+  } else {
+    facade_->navigateToMenu(*menu, RouterMenu::more);
+  }
+}
+
+}  // namespace zelk

@@ -1,0 +1,51 @@
+// "更多功能": every module as a searchable grid of cards; a right click pins or
+// favourites a module. UI thread only.
+#pragma once
+
+#include <QProperty>
+#include <QWidget>
+#include <memory>
+
+#include "entity/core/feature_entity.hpp"
+
+class QGridLayout;
+class QLabel;
+
+namespace zelk {
+
+class MoreReadViewModel;
+class FeatureStateViewModel;
+class RouterFacade;
+
+class MorePage : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit MorePage(QWidget* parent = nullptr);
+  ~MorePage() override;
+
+  MoreReadViewModel& viewModel() { return *viewModel_; }
+  void showContextMenu(const FeaturePtr& feature, const QPoint& globalPosition);
+  void togglePinned(const FeaturePtr& feature);
+  void toggleFavorite(const FeaturePtr& feature);
+  void navigateToModule(const FeaturePtr& feature);
+
+  static constexpr int kColumns = 4;
+
+ private:
+  QWidget* buildSearch();
+  QWidget* buildGrid();
+  void rebuildGrid();
+
+  std::unique_ptr<MoreReadViewModel> viewModel_;
+  std::shared_ptr<FeatureStateViewModel> featureState_;
+  std::shared_ptr<RouterFacade> facade_;
+  QGridLayout* grid_ = nullptr;
+  QLabel* empty_ = nullptr;
+  QWidget* gridHost_ = nullptr;
+  QPropertyNotifier featuresSubscription_;
+  QPropertyNotifier filteredNotifier_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace zelk

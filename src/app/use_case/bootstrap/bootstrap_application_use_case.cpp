@@ -1,0 +1,88 @@
+#include "use_case/bootstrap/bootstrap_application_use_case.hpp"
+
+#include <chrono>
+
+#include "database/database.hpp"
+#include "database/migration_runner.hpp"
+#include "infrastructure/config/config_util.hpp"
+#include "infrastructure/logging/logger_util.hpp"
+#include "quib_mysql/mysql_config.hpp"
+#include "quib_mysql/mysql_driver.hpp"
+#include "repository/core/feature_repository.hpp"
+#include "repository/core/setting_repository.hpp"
+#include "repository/core/version_repository.hpp"
+
+namespace zelk {
+namespace {
+
+constexpr std::chrono::seconds kMigrationCommandTimeout{600};
+
+}  // namespace
+
+BootstrapApplicationUseCase::BootstrapApplicationUseCase(std::shared_ptr<ConfigUtil> config,
+                                                         std::shared_ptr<FeatureRepository> features,
+                                                         std::shared_ptr<SettingRepository> settings,
+                                                         std::shared_ptr<VersionRepository> versions)
+    : config_(std::move(config)),
+      features_(std::move(features)),
+      settings_(std::move(settings)),
+      versions_(std::move(versions)) {}
+
+bool BootstrapApplicationUseCase::decideLocaleEnabled(bool hasLocaleTables, const ConfigMap& config) {
+  if (!hasLocaleTables) return false;
+  if (!config.contains("locale_enabled")) return true;
+  return config.isTrue("locale_enabled");
+}
+
+BootstrapApplicationResult BootstrapApplicationUseCase::execute(const BootstrapApplicationInput& input) {
+  const ConfigMap config = config_->loadNow();
+  const bool useSsl = config.isTrue("use_ssl");
+
+  quib::MysqlConfig mysql;
+  mysql.host = input.host;
+  mysql.port = input.port;
+  mysql.username = input.username;
+  mysql.password = input.password;
+  mysql.database = input.database;
+  mysql.secure = useSsl;
+  // Public-key retrieval only when the user asked for it in config.yaml.
+  mysql.allowPublicKeyRetrieval = config.isTrue("allow_public_key_retrieval");
+  mysql.maxConnections = 10;
+  Database::instance().connect(std::make_shared<quib::MysqlDriver>(mysql), [](const quib::QuibQuery&) {});
+
+  versions_->connect();
+  const bool hasLocaleTables = settings_->hasLocaleTables();
+  const bool localeEnabled = decideLocaleEnabled(hasLocaleTables, config);
+
+  // Schema changes can outlast the normal command limit: they run on a driver
+  // of their own with a longer one, closed when the run ends.
+  Database::instance().quib();  // fails when connect left no query builder
+  quib::MysqlConfig ddl = mysql;
+  ddl.commandTimeout = kMigrationCommandTimeout;
+  quib::Quib migrationQuib(std::make_shared<quib::MysqlDriver>(ddl));
+  try {
+    MigrationRunner(migrationQuib).run();
+  } catch (...) {
+    migrationQuib.close();
+    throw;
+  }
+  migrationQuib.close();
+  const FeatureList features = features_->getFeatures();
+
+  bool configSaved = true;
+  try {
+    ConfigMap update{{"host", QString::fromStdString(input.host)},
+                     {"port", QString::number(input.port)},
+                     {"database", QString::fromStdString(input.database)},
+                     {"username", QString::fromStdString(input.username)},
+                     {"password", QString::fromStdString(input.password)},
+                     {"use_ssl", useSsl}};
+    config_->update(update).waitForFinished();
+  } catch (...) {
+    LoggerUtil::instance().e("保存配置文件失败: " + describeError(std::current_exception()));
+    configSaved = false;
+  }
+  return BootstrapApplicationResult{hasLocaleTables, localeEnabled, features, configSaved};
+}
+
+}  // namespace zelk

@@ -1,0 +1,55 @@
+// Connecting from the first page: a new query builder for the form's settings,
+// a probe that surfaces login and network failures, the locale decision, the
+// zelk schema upgrade, the module list, and the settings written back.
+// Synchronous; the connection page runs it in the background.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "entity/core/feature_entity.hpp"
+
+namespace zelk {
+
+class ConfigUtil;
+class ConfigMap;
+class FeatureRepository;
+class SettingRepository;
+class VersionRepository;
+
+struct BootstrapApplicationInput {
+  std::string host;
+  int port = 3306;
+  std::string database;
+  std::string username;
+  std::string password;
+};
+
+struct BootstrapApplicationResult {
+  bool hasLocaleTables = false;
+  bool localeEnabled = false;
+  FeatureList features;
+  bool configSaved = false;
+
+  friend bool operator==(const BootstrapApplicationResult&, const BootstrapApplicationResult&) = default;
+};
+
+class BootstrapApplicationUseCase {
+ public:
+  BootstrapApplicationUseCase(std::shared_ptr<ConfigUtil> config, std::shared_ptr<FeatureRepository> features,
+                              std::shared_ptr<SettingRepository> settings, std::shared_ptr<VersionRepository> versions);
+
+  BootstrapApplicationResult execute(const BootstrapApplicationInput& input);
+
+  // false without locale tables; else locale_enabled when present (true only
+  // for the boolean true), true when absent.
+  static bool decideLocaleEnabled(bool hasLocaleTables, const ConfigMap& config);
+
+ private:
+  std::shared_ptr<ConfigUtil> config_;
+  std::shared_ptr<FeatureRepository> features_;
+  std::shared_ptr<SettingRepository> settings_;
+  std::shared_ptr<VersionRepository> versions_;
+};
+
+}  // namespace zelk

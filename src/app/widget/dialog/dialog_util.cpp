@@ -1,0 +1,119 @@
+#include "widget/dialog/dialog_util.hpp"
+
+#include "widget/dialog/zelk_dialog.hpp"
+#include "widget/dialog/zelk_toast.hpp"
+#include "widget/zelk_spinner.hpp"
+#include "widget/zelk_theme.hpp"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zelk {
+
+namespace {
+
+QPushButton* footerButton(ZelkDialog* dialog, const QString& text, theme::ButtonStyle style) {
+  auto* button = new QPushButton(text, dialog);
+  button->setStyleSheet(theme::buttonStyle(style));
+  button->setCursor(Qt::PointingHandCursor);
+  dialog->footerLayout()->addWidget(button);
+  return button;
+}
+
+}  // namespace
+
+LoadingHandle::LoadingHandle(ZelkDialog* dialog) : dialog_(dialog) {}
+
+bool LoadingHandle::isOpen() const { return dialog_ && !dialog_->isClosed(); }
+
+DialogUtil& DialogUtil::instance() {
+  static DialogUtil util;
+  return util;
+}
+
+QWidget* DialogUtil::rootWindow() const {
+  if (root_) return root_;
+  return ZelkDialogPresenter::windowFor(nullptr);
+}
+
+ZelkDialog* makeZelkAlertDialog(QWidget* context, const QString& title, const QString& description) {
+  auto* dialog = new ZelkDialog();
+  dialog->setTitle(title);
+  dialog->setDescription(description);
+  dialog->setCloseIconVisible(false);
+  dialog->setMaximumPanelSize(zelkDialogConstraints(context));
+  dialog->setMinimumWidth(420);
+  dialog->footerLayout()->addStretch();
+  return dialog;
+}
+
+void DialogUtil::error(const QString& message) {
+  QWidget* root = rootWindow();
+  if (!root) return;
+  showZelkDialog<bool>(root, [&] {
+    ZelkDialog* dialog = makeZelkAlertDialog(root, QStringLiteral("错误"), message);
+    QPushButton* ok = footerButton(dialog, QStringLiteral("确定"), theme::ButtonStyle::primary);
+    QObject::connect(ok, &QPushButton::clicked, dialog, [dialog] { dialog->closeWith(true); });
+    return dialog;
+  });
+}
+
+void DialogUtil::success(const QString& message) { ZelkToaster::show(rootWindow(), message); }
+
+QFuture<bool> DialogUtil::confirm(const QString& confirmLabel, const QString& message, const QString& title,
+                                  bool destructive) {
+  QWidget* root = rootWindow();
+  return showZelkDialog<bool>(root, [&] {
+           ZelkDialog* dialog = makeZelkAlertDialog(root, title, message);
+           QPushButton* cancel = footerButton(dialog, QStringLiteral("取消"), theme::ButtonStyle::outline);
+           cancel->setObjectName(QStringLiteral("confirmCancel"));
+           QPushButton* ok = footerButton(dialog, confirmLabel,
+                                          destructive ? theme::ButtonStyle::destructive : theme::ButtonStyle::primary);
+           ok->setObjectName(QStringLiteral("confirmAccept"));
+           ok->setProperty("zelkDestructive", destructive);
+           QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->closeWith(false); });
+           QObject::connect(ok, &QPushButton::clicked, dialog, [dialog] { dialog->closeWith(true); });
+           return dialog;
+         })
+      .then([](std::optional<bool> answer) { return answer.value_or(false); });
+}
+
+QFuture<void> DialogUtil::alert() {
+  QWidget* root = rootWindow();
+  if (!root) return QtFuture::makeReadyFuture();
+  return showZelkDialog<bool>(root, [&] {
+           ZelkDialog* dialog = makeZelkAlertDialog(
+               root, QStringLiteral("警告"),
+               QStringLiteral("数据库连接成功，但配置文件保存失败。本次可继续使用；下次启动可能需要重新填写连接信息。"));
+           QPushButton* ok = footerButton(dialog, QStringLiteral("确定"), theme::ButtonStyle::primary);
+           QObject::connect(ok, &QPushButton::clicked, dialog, [dialog] { dialog->closeWith(true); });
+           return dialog;
+         })
+      .then([](std::optional<bool>) {});
+}
+
+LoadingHandle DialogUtil::loading() {
+  QWidget* root = rootWindow();
+  ZelkDialog* dialog = new ZelkDialog();
+  dialog->setObjectName(QStringLiteral("zelkLoading"));
+  dialog->setCloseIconVisible(false);
+  dialog->layout()->setContentsMargins(12, 12, 12, 12);
+  auto* row = new QHBoxLayout();
+  row->addWidget(new ZelkSpinner(28, 3, dialog));
+  dialog->contentLayout()->setContentsMargins(0, 0, 0, 0);
+  dialog->contentLayout()->addLayout(row);
+  dialog->setPreferredPanelSize(QSize(52, 52));
+  LoadingHandle handle(dialog);
+  ZelkDialogPresenter::present(root, dialog, false, [](std::optional<std::any>) {});
+  return handle;
+}
+
+void DialogUtil::dismiss(LoadingHandle& handle) {
+  if (handle.dialog_ && !handle.dialog_->isClosed()) handle.dialog_->dismiss();
+  handle.dialog_.clear();
+}
+
+}  // namespace zelk

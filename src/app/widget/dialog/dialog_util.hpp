@@ -1,0 +1,54 @@
+// The standard messages of the editor, shown over the application's root
+// window without a widget at hand: an error, a success toast, a yes/no
+// question, the one warning of the connection page and a busy indicator.
+// UI thread only; every call returns at once.
+#pragma once
+
+#include <QFuture>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace zelk {
+
+class ZelkDialog;
+
+// The busy indicator of one `loading` call; `dismiss` closes exactly that one.
+class LoadingHandle {
+ public:
+  LoadingHandle() = default;
+  bool isOpen() const;
+
+ private:
+  friend class DialogUtil;
+  explicit LoadingHandle(ZelkDialog* dialog);
+  QPointer<ZelkDialog> dialog_;
+};
+
+class DialogUtil {
+ public:
+  static DialogUtil& instance();
+
+  // The window the messages open over (the application's main window).
+  void setRootWindow(QWidget* window) { root_ = window; }
+  QWidget* rootWindow() const;
+
+  void error(const QString& message);
+  void success(const QString& message);
+  // True only when the confirm button was pressed; dismissal is false.
+  QFuture<bool> confirm(const QString& confirmLabel, const QString& message, const QString& title,
+                        bool destructive = false);
+  QFuture<void> alert();
+  LoadingHandle loading();
+  void dismiss(LoadingHandle& handle);
+
+ private:
+  DialogUtil() = default;
+  QPointer<QWidget> root_;
+};
+
+// The alert dialog of `error`, `confirm` and `alert`, for callers that show
+// one over a particular widget.
+ZelkDialog* makeZelkAlertDialog(QWidget* context, const QString& title, const QString& description);
+
+}  // namespace zelk

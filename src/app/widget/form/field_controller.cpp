@@ -1,0 +1,166 @@
+#include "widget/form/field_controller.hpp"
+
+#include "widget/kit_support.hpp"
+
+#include <exception>
+
+namespace zelk {
+
+namespace {
+
+// The integer the text stands for, or nothing for half-typed text.
+std::optional<qint64> tryParseInt(const QString& text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return 0;
+  try {
+    return kit::parseInt(trimmed);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+QString IntFieldController::format(const qint64& value) const { return kit::formatInt(value); }
+qint64 IntFieldController::parse(const QString& text) const { return kit::parseInt(text); }
+
+QString DoubleFieldController::format(const double& value) const { return kit::formatDouble(value); }
+double DoubleFieldController::parse(const QString& text) const { return kit::parseDouble(text); }
+
+QString FlagFieldController::hexDigits(qint64 value) {
+  // Negative masks show the magnitude after a minus sign; flag columns hold
+  // non-negative values in practice.
+  const bool negative = value < 0;
+  const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
+  QString digits = QString::number(magnitude, 16).toUpper();
+  if (digits.size() < 8) digits = digits.rightJustified(8, QLatin1Char('0'));
+  return negative ? QStringLiteral("-") + digits : digits;
+}
+
+QString FlagFieldController::formatFlagValue(qint64 value) {
+  return QString::number(value) + QStringLiteral(" (0x") + hexDigits(value) + QStringLiteral(")");
+}
+
+qint64 FlagFieldController::parseFlagValue(const QString& text) {
+  return kit::parseInt(text.section(QLatin1Char(' '), 0, 0));
+}
+
+void NullableStringFieldController::init(const std::optional<QString>& value) {
+  isNull_.setValue(!value.has_value());
+  editingController().setText(value.value_or(QString()));
+}
+
+std::optional<QString> NullableStringFieldController::collect() const {
+  if (isNull_.value()) return std::nullopt;
+  return editingController().text();
+}
+
+ListenerId NullableStringFieldController::addListener(std::function<void()> callback) {
+  const ListenerId id = nextId_++;
+  pairs_.emplace_back(id, Pair{editingController().addListener(callback), isNull_.addListener(callback)});
+  return id;
+}
+
+void NullableStringFieldController::removeListener(ListenerId id) {
+  std::erase_if(pairs_, [&](const auto& entry) {
+    if (entry.first != id) return false;
+    editingController().removeListener(entry.second.text);
+    isNull_.removeListener(entry.second.flag);
+    return true;
+  });
+}
+
+void NullableStringFieldController::dispose() {
+  isNull_.dispose();
+  editingController().dispose();
+  pairs_.clear();
+}
+
+IntFieldControllerGroup::IntFieldControllerGroup() {
+  numberController_.addListener([this] { onNumberChanged(); });
+  selectController_.addListener([this] { onSelectChanged(); });
+  flagController_.addListener([this] { onFlagChanged(); });
+}
+
+void IntFieldControllerGroup::init(const qint64& value) {
+  const qint64 previous = lastValue_;
+  setAll(value);
+  if (value != previous) notify();
+}
+
+qint64 IntFieldControllerGroup::collect() const {
+  switch (editor_) {
+    case IntegerFieldEditor::number:
+    case IntegerFieldEditor::reference: return numberController_.collect();
+    case IntegerFieldEditor::select: return selectController_.collect();
+    case IntegerFieldEditor::flags: return flagController_.collect();
+  }
+  return numberController_.collect();
+}
+
+ListenerId IntFieldControllerGroup::addListener(std::function<void()> callback) {
+  const ListenerId id = nextListenerId_++;
+  listeners_.emplace_back(id, std::move(callback));
+  return id;
+}
+
+void IntFieldControllerGroup::removeListener(ListenerId id) {
+  std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void IntFieldControllerGroup::dispose() {
+  numberController_.dispose();
+  selectController_.dispose();
+  flagController_.dispose();
+  listeners_.clear();
+}
+
+void IntFieldControllerGroup::configure(IntegerFieldEditor editor) {
+  if (editor == editor_) return;
+  if (editor_ == IntegerFieldEditor::number || editor_ == IntegerFieldEditor::reference) {
+    const QString text = numberController_.editingController().text();
+    if (!text.trimmed().isEmpty() && !tryParseInt(text)) setAll(lastValue_);
+  }
+  editor_ = editor;
+}
+
+void IntFieldControllerGroup::setAll(qint64 value) {
+  lastValue_ = value;
+  syncing_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{syncing_};
+  numberController_.init(value);
+  selectController_.init(value);
+  flagController_.init(value);
+}
+
+void IntFieldControllerGroup::onNumberChanged() {
+  if (syncing_) return;
+  if (const auto value = tryParseInt(numberController_.editingController().text())) syncFromValue(*value);
+}
+
+void IntFieldControllerGroup::onSelectChanged() {
+  if (syncing_) return;
+  syncFromValue(selectController_.collect());
+}
+
+void IntFieldControllerGroup::onFlagChanged() {
+  if (syncing_) return;
+  const QString text = flagController_.editingController().text().trimmed();
+  if (const auto value = tryParseInt(text.section(QLatin1Char(' '), 0, 0))) syncFromValue(*value);
+}
+
+void IntFieldControllerGroup::syncFromValue(qint64 value) {
+  if (value == lastValue_) return;
+  setAll(value);
+  notify();
+}
+
+void IntFieldControllerGroup::notify() {
+  const auto snapshot = listeners_;
+  for (const auto& entry : snapshot) entry.second();
+}
+
+}  // namespace zelk

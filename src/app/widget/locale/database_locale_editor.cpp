@@ -1,0 +1,255 @@
+#include "widget/locale/database_locale_editor.hpp"
+
+#include "widget/dialog/zelk_toast.hpp"
+#include "widget/kit_support.hpp"
+#include "widget/zelk_header.hpp"
+#include "widget/zelk_icons.hpp"
+#include "widget/zelk_theme.hpp"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrent>
+
+#include <memory>
+
+namespace zelk {
+
+DatabaseLocaleChanges diffLocaleRows(const QStringList& initialLocales, std::vector<DatabaseLocaleRow> rows) {
+  DatabaseLocaleChanges changes;
+  QSet<QString> kept;
+  for (const auto& row : rows) {
+    if (row.locale()) kept.insert(*row.locale());
+  }
+  for (const QString& locale : initialLocales) {
+    if (!kept.contains(locale)) changes.deletedLocales << locale;
+  }
+  changes.rows = std::move(rows);
+  return changes;
+}
+
+QFuture<std::optional<bool>> DatabaseLocaleEditor::show(QWidget* context, const QStringList& headers,
+                                                         const QStringList& keys, LoadRows loadRows, Save save,
+                                                         const QString& title) {
+  struct Loaded {
+    std::vector<DatabaseLocaleRow> rows;
+    std::exception_ptr error;
+  };
+  auto promise = std::make_shared<QPromise<std::optional<bool>>>();
+  promise->start();
+  QFuture<std::optional<bool>> future = promise->future();
+  const auto finish = [promise](std::optional<bool> value) {
+    promise->addResult(value);
+    promise->finish();
+  };
+  QPointer<QWidget> caller(context);
+  QtConcurrent::run([loadRows] {
+    Loaded loaded;
+    try {
+      loaded.rows = loadRows();
+    } catch (...) {
+      loaded.error = std::current_exception();
+    }
+    return loaded;
+  }).then(QCoreApplication::instance(), [=](Loaded loaded) {
+    if (loaded.error) {
+      kit::logError(QStringLiteral("加载多语言失败: ") + title, loaded.error);
+      if (caller) ZelkToaster::show(caller, QStringLiteral("加载失败: ") + kit::errorText(loaded.error),
+                                    ZelkToastStyle::destructive);
+      finish(std::nullopt);
+      return;
+    }
+    if (!caller) {
+      finish(std::nullopt);
+      return;
+    }
+    showZelkDialog<bool>(caller, [&] {
+      return new DatabaseLocaleEditor(caller, title, keys, headers, loaded.rows, save);
+    }).then(QCoreApplication::instance(), [finish](std::optional<bool> result) { finish(result); });
+  });
+  return future;
+}
+
+DatabaseLocaleEditor::DatabaseLocaleEditor(QWidget* context, const QString& title, QStringList keys,
+                                           QStringList headers, const std::vector<DatabaseLocaleRow>& initialRows,
+                                           Save saveRows)
+    : title_(title), keys_(std::move(keys)), save_(std::move(saveRows)) {
+  setTitle(title);
+  setMaximumPanelSize(zelkDialogConstraints(context));
+  setPreferredPanelSize(QSize(720, std::min(560, zelkDialogConstraints(context).height())));
+
+  errorBox_ = new ZelkInlineError(std::nullopt, this);
+  contentLayout()->addWidget(errorBox_);
+
+  auto* header = new QFrame(this);
+  header->setObjectName(QStringLiteral("localeHeader"));
+  header->setStyleSheet(QStringLiteral("QFrame#localeHeader{border:none;border-bottom:1px solid %1;}")
+                            .arg(theme::css(theme::border())));
+  auto* headerRow = new QHBoxLayout(header);
+  headerRow->setContentsMargins(0, 8, 0, 8);
+  headerRow->setSpacing(16);
+  for (const QString& text : headers) {
+    auto* label = new QLabel(text, header);
+    label->setStyleSheet(QStringLiteral("color:%1;font-size:13px;").arg(theme::css(theme::mutedForeground())));
+    headerRow->addWidget(label, 1);
+  }
+  headerRow->addSpacing(40);
+  contentLayout()->addWidget(header);
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  auto* body = new QWidget();
+  auto* bodyLayout = new QVBoxLayout(body);
+  bodyLayout->setContentsMargins(0, 0, 0, 0);
+  bodyLayout->setSpacing(0);
+  hint_ = new QLabel(QStringLiteral("暂无多语言数据，点击添加按钮新增"), body);
+  hint_->setAlignment(Qt::AlignCenter);
+  hint_->setContentsMargins(32, 32, 32, 32);
+  hint_->setStyleSheet(QStringLiteral("color:%1;").arg(theme::css(theme::mutedForeground())));
+  bodyLayout->addWidget(hint_);
+  lines_ = new QVBoxLayout();
+  lines_->setSpacing(0);
+  bodyLayout->addLayout(lines_);
+  bodyLayout->addStretch();
+  scroll->setWidget(body);
+  contentLayout()->addWidget(scroll, 1);
+
+  for (const DatabaseLocaleRow& row : initialRows) {
+    if (row.locale() && !initialLocales_.contains(*row.locale())) initialLocales_ << *row.locale();
+    QStringList texts;
+    for (const QString& key : keys_) texts << row.values().value(key);
+    appendLine(row.locale(), texts);
+  }
+
+  addButton_ = new QPushButton(QStringLiteral("添加"), this);
+  addButton_->setStyleSheet(theme::buttonStyle(theme::ButtonStyle::outline));
+  cancelButton_ = new QPushButton(QStringLiteral("取消"), this);
+  cancelButton_->setStyleSheet(theme::buttonStyle(theme::ButtonStyle::outline));
+  saveButton_ = new QPushButton(QStringLiteral("保存"), this);
+  saveButton_->setStyleSheet(theme::buttonStyle(theme::ButtonStyle::primary));
+  footerLayout()->addWidget(addButton_);
+  footerLayout()->addStretch();
+  footerLayout()->addWidget(cancelButton_);
+  footerLayout()->addWidget(saveButton_);
+  QObject::connect(addButton_, &QPushButton::clicked, this, [this] { addRow(); });
+  QObject::connect(cancelButton_, &QPushButton::clicked, this, [this] { dismiss(); });
+  QObject::connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
+  redraw();
+}
+
+void DatabaseLocaleEditor::appendLine(std::optional<QString> locale, const QStringList& texts) {
+  Line line;
+  line.locale = std::move(locale);
+  line.widget = new QWidget(this);
+  auto* row = new QHBoxLayout(line.widget);
+  row->setContentsMargins(0, 4, 0, 4);
+  row->setSpacing(16);
+  for (int k = 0; k < keys_.size(); ++k) {
+    auto* input = new QLineEdit(texts.value(k), line.widget);
+    input->setStyleSheet(theme::inputStyle());
+    line.inputs.push_back(input);
+    row->addWidget(input, 1);
+  }
+  line.remove = new QToolButton(line.widget);
+  line.remove->setIcon(ZelkIcons::icon(ZelkIcons::kRemove, 16, theme::onSurface()));
+  line.remove->setIconSize(QSize(16, 16));
+  line.remove->setAutoRaise(true);
+  line.remove->setCursor(Qt::PointingHandCursor);
+  line.remove->setFixedWidth(40);
+  QWidget* widget = line.widget;
+  QObject::connect(line.remove, &QToolButton::clicked, this, [this, widget] {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+      if (rows_[i].widget == widget) {
+        removeRow(int(i));
+        return;
+      }
+    }
+  });
+  row->addWidget(line.remove);
+  lines_->addWidget(line.widget);
+  rows_.push_back(std::move(line));
+}
+
+void DatabaseLocaleEditor::addRow() {
+  if (saving_) return;
+  appendLine(std::nullopt, QStringList());
+  redraw();
+}
+
+void DatabaseLocaleEditor::removeRow(int index) {
+  if (saving_ || index < 0 || index >= int(rows_.size())) return;
+  QWidget* widget = rows_[std::size_t(index)].widget;
+  rows_.erase(rows_.begin() + index);
+  widget->hide();
+  widget->deleteLater();
+  redraw();
+}
+
+QLineEdit* DatabaseLocaleEditor::input(int line, int key) const { return rows_[std::size_t(line)].inputs[std::size_t(key)]; }
+QToolButton* DatabaseLocaleEditor::removeButton(int line) const { return rows_[std::size_t(line)].remove; }
+bool DatabaseLocaleEditor::showsHint() const { return !hint_->isHidden(); }
+
+void DatabaseLocaleEditor::save() {
+  if (saving_) return;
+  saving_ = true;
+  error_.reset();
+  redraw();
+  std::vector<DatabaseLocaleRow> rows;
+  for (const Line& line : rows_) {
+    QMap<QString, QString> values;
+    for (int k = 0; k < keys_.size(); ++k) values.insert(keys_[k], line.inputs[std::size_t(k)]->text());
+    rows.emplace_back(line.locale, std::move(values));
+  }
+  const DatabaseLocaleChanges changes = diffLocaleRows(initialLocales_, std::move(rows));
+  QPointer<DatabaseLocaleEditor> self(this);
+  auto save = save_;
+  const QString title = title_;
+  QtConcurrent::run([save, changes]() -> std::exception_ptr {
+    try {
+      save(changes);
+      return nullptr;
+    } catch (...) {
+      return std::current_exception();
+    }
+  }).then(QCoreApplication::instance(), [self, title](std::exception_ptr error) {
+    if (!error) {
+      if (self && !self->isClosed()) {
+        self->saving_ = false;
+        self->closeWith(std::any(true));
+      }
+      return;
+    }
+    kit::logError(QStringLiteral("保存多语言失败: ") + title, error);
+    if (!self || self->isClosed()) return;
+    self->error_ = QStringLiteral("保存失败: ") + kit::errorText(error);
+    self->saving_ = false;
+    self->redraw();
+    ZelkToaster::show(self, *self->error_, ZelkToastStyle::destructive);
+  });
+}
+
+void DatabaseLocaleEditor::redraw() {
+  errorBox_->setMessage(error_);
+  hint_->setVisible(rows_.empty());
+  saveButton_->setText(saving_ ? QStringLiteral("保存中...") : QStringLiteral("保存"));
+  saveButton_->setEnabled(!saving_);
+  // While a save runs nothing may change what is being written, and the
+  // dialog stays until its result is known.
+  addButton_->setEnabled(!saving_);
+  cancelButton_->setEnabled(!saving_);
+  setDismissBlocked(saving_);
+  for (const Line& line : rows_) {
+    line.remove->setEnabled(!saving_);
+    for (QLineEdit* input : line.inputs) input->setReadOnly(saving_);
+  }
+}
+
+}  // namespace zelk

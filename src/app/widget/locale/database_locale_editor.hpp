@@ -1,0 +1,109 @@
+// The editor of a record's rows in its companion locale table: one editable
+// line per locale row, lines can be added and removed, and all are saved
+// together through the delegate's save, which writes them as one unit.
+// Loading and saving run on a worker thread.
+#pragma once
+
+#include "widget/dialog/zelk_dialog.hpp"
+
+#include <QFuture>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+namespace zelk {
+
+class ZelkInlineError;
+
+class DatabaseLocaleRow {
+ public:
+  DatabaseLocaleRow(std::optional<QString> locale, QMap<QString, QString> values)
+      : locale_(std::move(locale)), values_(std::move(values)) {}
+  // A loaded row: its locale is its "locale" entry.
+  static DatabaseLocaleRow persisted(QMap<QString, QString> values) {
+    std::optional<QString> locale = values.value(QStringLiteral("locale"));
+    return DatabaseLocaleRow(std::move(locale), std::move(values));
+  }
+
+  // The locale when loaded; none for a line added in the dialog.
+  const std::optional<QString>& locale() const { return locale_; }
+  const QMap<QString, QString>& values() const { return values_; }
+  bool operator==(const DatabaseLocaleRow&) const = default;
+
+ private:
+  std::optional<QString> locale_;
+  QMap<QString, QString> values_;
+};
+
+struct DatabaseLocaleChanges {
+  std::vector<DatabaseLocaleRow> rows;  // every line shown, in screen order
+  QStringList deletedLocales;           // loaded locales no line still carries, in load order
+};
+
+// The changes of the lines on screen against the locales that were loaded.
+DatabaseLocaleChanges diffLocaleRows(const QStringList& initialLocales, std::vector<DatabaseLocaleRow> rows);
+
+class DatabaseLocaleEditor final : public ZelkDialog {
+ public:
+  using LoadRows = std::function<std::vector<DatabaseLocaleRow>()>;
+  using Save = std::function<void(const DatabaseLocaleChanges&)>;
+
+  // Loads, then opens the editor. Resolves to true after a successful save,
+  // to nothing when cancelled, when loading failed or the caller went away.
+  static QFuture<std::optional<bool>> show(QWidget* context, const QStringList& headers, const QStringList& keys,
+                                           LoadRows loadRows, Save save, const QString& title);
+
+  DatabaseLocaleEditor(QWidget* context, const QString& title, QStringList keys, QStringList headers,
+                       const std::vector<DatabaseLocaleRow>& initialRows, Save saveRows);
+
+  void addRow();
+  void removeRow(int index);
+  void save();
+
+  int lineCount() const { return int(rows_.size()); }
+  QLineEdit* input(int line, int key) const;
+  QToolButton* removeButton(int line) const;
+  bool saving() const { return saving_; }
+  std::optional<QString> error() const { return error_; }
+  QPushButton* addButton() const { return addButton_; }
+  QPushButton* cancelButton() const { return cancelButton_; }
+  QPushButton* saveButton() const { return saveButton_; }
+  bool showsHint() const;
+
+ private:
+  struct Line {
+    std::optional<QString> locale;
+    std::vector<QLineEdit*> inputs;
+    QToolButton* remove = nullptr;
+    QWidget* widget = nullptr;
+  };
+
+  void appendLine(std::optional<QString> locale, const QStringList& texts);
+  void redraw();
+
+  QString title_;
+  QStringList keys_;
+  QStringList initialLocales_;
+  Save save_;
+  std::vector<Line> rows_;
+  bool saving_ = false;
+  std::optional<QString> error_;
+  ZelkInlineError* errorBox_ = nullptr;
+  QLabel* hint_ = nullptr;
+  QVBoxLayout* lines_ = nullptr;
+  QPushButton* addButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
+};
+
+}  // namespace zelk

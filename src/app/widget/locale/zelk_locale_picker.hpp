@@ -1,0 +1,72 @@
+// A localised text of a form: the main text is edited in the input and saved
+// with the form; the trailing "languages" button opens the locale editor of
+// the record (its locale-table rows, or the sixteen slots of a client
+// string). The button is enabled only once the record has an owner.
+#pragma once
+
+#include "widget/form/field_controller.hpp"
+#include "widget/locale/database_locale_editor.hpp"
+#include "widget/locale/dbc_locale.hpp"
+
+#include <QLineEdit>
+
+#include <any>
+#include <functional>
+#include <optional>
+#include <variant>
+#include <vector>
+
+class QToolButton;
+
+namespace zelk {
+
+// loadRows and save run on a worker thread; rows are built with
+// DatabaseLocaleRow::persisted. save writes the changes as one unit and
+// reports failure by throwing.
+struct DatabaseLocaleEditorDelegate {
+  QStringList keys;     // the first is always "locale"
+  QStringList headers;  // same length
+  std::function<std::vector<DatabaseLocaleRow>(qint64 ownerId)> loadRows;
+  std::function<void(qint64 ownerId, const DatabaseLocaleChanges& changes)> save;
+};
+
+struct CompositeKeyLocaleEditorDelegate {
+  QStringList keys;
+  QStringList headers;
+  std::function<std::vector<DatabaseLocaleRow>(const std::any& ownerKey)> loadRows;
+  std::function<void(const std::any& ownerKey, const DatabaseLocaleChanges& changes)> save;
+};
+
+struct DbcLocaleFieldEditorDelegate {
+  DbcLocaleFieldDefinition definition;
+  std::function<std::vector<DbcLocaleFieldValue>(qint64 recordId)> load;
+  std::function<void(qint64 recordId, const std::vector<DbcLocaleFieldValue>& values)> save;
+};
+
+using ZelkLocaleEditorDelegate =
+    std::variant<DatabaseLocaleEditorDelegate, CompositeKeyLocaleEditorDelegate, DbcLocaleFieldEditorDelegate>;
+
+class ZelkLocalePicker final : public QLineEdit {
+ public:
+  using OnSaved = std::function<void(const std::vector<DbcLocaleFieldValue>&)>;
+
+  ZelkLocalePicker(StringFieldController& controller, ZelkLocaleEditorDelegate delegate,
+                   std::optional<qint64> ownerId, const QString& placeholder, const QString& title,
+                   OnSaved onSaved = {}, std::optional<std::any> ownerKey = std::nullopt, QWidget* parent = nullptr);
+
+  // A record stored or loaded later gets its owner here.
+  void setOwner(std::optional<qint64> ownerId, std::optional<std::any> ownerKey = std::nullopt);
+  void openLocaleDialog();
+  QToolButton* button() const { return button_; }
+
+ private:
+  StringFieldController& controller_;
+  ZelkLocaleEditorDelegate delegate_;
+  std::optional<qint64> ownerId_;
+  std::optional<std::any> ownerKey_;
+  QString title_;
+  OnSaved onSaved_;
+  QToolButton* button_ = nullptr;
+};
+
+}  // namespace zelk

@@ -1,0 +1,267 @@
+// The paged, filterable picker dialog behind the entity and signed entity
+// pickers. It searches off the UI thread; every search takes a serial number
+// and only the answer of the latest one is applied, whatever order answers
+// arrive in. The previous rows stay on screen while a search runs and when
+// it fails. Closes with the picked id (qint64) or nothing.
+#pragma once
+
+#include "widget/dialog/zelk_dialog.hpp"
+#include "widget/kit_support.hpp"
+#include "widget/zelk_data_table.hpp"
+#include "widget/zelk_header.hpp"
+#include "widget/zelk_pagination.hpp"
+#include "widget/zelk_theme.hpp"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtConcurrent/QtConcurrent>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace zelk {
+
+template <class T>
+struct PagedPickerConfig {
+  QString title;
+  QString failureText;
+  QStringList filterLabels;
+  int filterSpacing = 16;
+  int buttonSpacing = 16;
+  int buttonFlex = 1;
+  std::vector<ZelkTableColumn<T>> columns;
+  std::function<qint64(const T&)> idOf;
+  // Both run on a worker thread, one after the other.
+  std::function<std::vector<T>(int page, const QStringList& texts)> search;
+  std::function<qint64(const QStringList& texts)> count;
+  std::optional<QString> emptyText;   // shown in place of the table for an empty result
+  std::optional<int> emptyBoxHeight;  // height of that box
+  std::optional<int> tableMaxHeight;
+  QStringList initialFilters;
+  std::optional<qint64> initialSelection;
+  std::function<qint64(qint64)> resultOf;  // turns a row id into the value returned
+};
+
+template <class T>
+class PagedPickerDialog final : public ZelkDialog {
+ public:
+  static constexpr int kPageSize = 50;
+
+  explicit PagedPickerDialog(QWidget* context, PagedPickerConfig<T> config)
+      : config_(std::move(config)), selectedId_(config_.initialSelection) {
+    setTitle(config_.title);
+    setMaximumPanelSize(zelkDialogConstraints(context));
+    setPreferredPanelSize(zelkDialogConstraints(context));
+
+    error_ = new ZelkInlineError(std::nullopt, this);
+    contentLayout()->addWidget(error_);
+
+    auto* card = new QFrame(this);
+    card->setObjectName(QStringLiteral("pickerFilterCard"));
+    card->setStyleSheet(QStringLiteral("QFrame#pickerFilterCard{border:1px solid %1;border-radius:8px;}")
+                            .arg(theme::css(theme::border())));
+    auto* row = new QHBoxLayout(card);
+    row->setContentsMargins(16, 16, 16, 16);
+    row->setSpacing(config_.filterSpacing);
+    for (int i = 0; i < config_.filterLabels.size(); ++i) {
+      auto* input = new QLineEdit(card);
+      input->setStyleSheet(theme::inputStyle());
+      input->setPlaceholderText(config_.filterLabels[i]);
+      if (i < config_.initialFilters.size()) input->setText(config_.initialFilters[i]);
+      filters_.push_back(input);
+      row->addWidget(input, 1);
+    }
+    auto* buttons = new QWidget(card);
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->setSpacing(config_.buttonSpacing);
+    searchButton_ = smallButton(buttons, QStringLiteral("查询"), theme::ButtonStyle::primary);
+    resetButton_ = smallButton(buttons, QStringLiteral("重置"), theme::ButtonStyle::ghost);
+    buttonRow->addWidget(searchButton_);
+    buttonRow->addWidget(resetButton_);
+    buttonRow->addStretch();
+    row->addWidget(buttons, config_.buttonFlex);
+    contentLayout()->addWidget(card);
+
+    table_ = new ZelkDataTable<T>(this);
+    table_->setColumns(config_.columns);
+    table_->setRowKey([idOf = config_.idOf](const T& r) { return QVariant::fromValue(idOf(r)); });
+    table_->setOnRowTap([this](const T& r) {
+      selectedId_ = config_.idOf(r);
+      hasSelection_ = true;
+      table_->setSelectedKey(QVariant::fromValue(*selectedId_));
+    });
+    table_->setOnRowDoubleTap([this](const T& r) { closeWith(std::any(config_.resultOf(config_.idOf(r)))); });
+    table_->setResetKey(tableResetKey_);
+    if (config_.tableMaxHeight) table_->setMaximumHeight(*config_.tableMaxHeight);
+    contentLayout()->addWidget(table_, 1);
+    emptyBox_ = new QLabel(config_.emptyText.value_or(QString()), this);
+    emptyBox_->setAlignment(Qt::AlignCenter);
+    emptyBox_->setStyleSheet(QStringLiteral("color:%1;").arg(theme::css(theme::mutedForeground())));
+    if (config_.emptyBoxHeight) emptyBox_->setFixedHeight(*config_.emptyBoxHeight);
+    contentLayout()->addWidget(emptyBox_, config_.emptyBoxHeight ? 0 : 1);
+
+    pagination_ = new ZelkPagination(this);
+    pagination_->setState(page_, kPageSize, int(total_));
+    pagination_->setOnChange([this](int page) { paginate(page); });
+    footerLayout()->addWidget(pagination_);
+    footerLayout()->addStretch();
+    cancelButton_ = footerButton(QStringLiteral("取消"), theme::ButtonStyle::outline);
+    confirmButton_ = footerButton(QStringLiteral("确定"), theme::ButtonStyle::primary);
+    QObject::connect(cancelButton_, &QPushButton::clicked, this, [this] { dismiss(); });
+    QObject::connect(confirmButton_, &QPushButton::clicked, this, [this] {
+      if (selectedId_) {
+        closeWith(std::any(config_.resultOf(*selectedId_)));
+      } else {
+        dismiss();
+      }
+    });
+    QObject::connect(searchButton_, &QPushButton::clicked, this, [this] { doSearch(); });
+    QObject::connect(resetButton_, &QPushButton::clicked, this, [this] { reset(); });
+    redraw();
+    search();
+  }
+
+  // Inspection for the pickers' tests.
+  const std::vector<QLineEdit*>& filterInputs() const { return filters_; }
+  const std::vector<T>& items() const { return items_; }
+  qint64 total() const { return total_; }
+  int page() const { return page_; }
+  int searchSerial() const { return searchSerial_; }
+  std::optional<qint64> selectedId() const { return selectedId_; }
+  bool hasSelection() const { return hasSelection_; }
+  std::optional<QString> error() const { return errorText_; }
+  ZelkDataTable<T>* table() const { return table_; }
+  ZelkPagination* pagination() const { return pagination_; }
+  QPushButton* searchButton() const { return searchButton_; }
+  QPushButton* resetButton() const { return resetButton_; }
+  QPushButton* confirmButton() const { return confirmButton_; }
+  QPushButton* cancelButton() const { return cancelButton_; }
+  bool showsEmptyText() const { return !emptyBox_->isHidden(); }
+  int tableResetKey() const { return tableResetKey_; }
+  QStringList filterValues() const {
+    QStringList out;
+    for (QLineEdit* input : filters_) out << input->text();
+    return out;
+  }
+
+  void doSearch() {
+    page_ = 1;
+    ++tableResetKey_;
+    search();
+  }
+  void reset() {
+    for (QLineEdit* input : filters_) {
+      input->clear();
+      input->setCursorPosition(0);
+    }
+    page_ = 1;
+    ++tableResetKey_;
+    search();
+  }
+  void paginate(int page) {
+    page_ = page;
+    ++tableResetKey_;
+    search();
+  }
+
+ private:
+  struct Answer {
+    std::vector<T> rows;
+    qint64 total = 0;
+    std::exception_ptr error;
+  };
+
+  QPushButton* smallButton(QWidget* parent, const QString& text, theme::ButtonStyle style) {
+    auto* button = new QPushButton(text, parent);
+    button->setStyleSheet(theme::buttonStyle(style, true));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoDefault(false);
+    return button;
+  }
+  QPushButton* footerButton(const QString& text, theme::ButtonStyle style) {
+    auto* button = new QPushButton(text, this);
+    button->setStyleSheet(theme::buttonStyle(style));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoDefault(false);
+    footerLayout()->addWidget(button);
+    return button;
+  }
+
+  void search() {
+    const QStringList texts = filterValues();
+    const int serial = ++searchSerial_;
+    const int page = page_;
+    const int resetKey = tableResetKey_;
+    auto search = config_.search;
+    auto count = config_.count;
+    const QString failureText = config_.failureText;
+    QPointer<PagedPickerDialog> self(this);
+    QtConcurrent::run([search, count, page, texts, failureText] {
+      Answer answer;
+      try {
+        answer.rows = search(page, texts);
+        answer.total = count(texts);
+      } catch (...) {
+        answer.error = std::current_exception();
+        kit::logError(failureText + QStringLiteral(": ") + kit::describe(answer.error), answer.error);
+      }
+      return answer;
+    }).then(this, [self, serial, page, resetKey](Answer answer) {
+      if (!self || self->isClosed() || serial != self->searchSerial_) return;
+      self->apply(std::move(answer), page, resetKey);
+    });
+  }
+
+  void apply(Answer answer, int page, int resetKey) {
+    if (answer.error) {
+      errorText_ = config_.failureText + QStringLiteral(": ") + kit::errorText(answer.error);
+    } else {
+      items_ = std::move(answer.rows);
+      total_ = answer.total;
+      errorText_.reset();
+      table_->setRows(items_);
+    }
+    // The page and the scroll reset show together with the rows.
+    pagination_->setState(page, kPageSize, int(total_));
+    table_->setResetKey(resetKey);
+    redraw();
+  }
+
+  void redraw() {
+    error_->setMessage(errorText_);
+    const bool empty = items_.empty() && config_.emptyText.has_value();
+    table_->setVisible(!empty);
+    emptyBox_->setVisible(empty);
+    table_->setSelectedKey(hasSelection_ && selectedId_ ? std::optional<QVariant>(QVariant::fromValue(*selectedId_))
+                                                        : std::nullopt);
+  }
+
+  PagedPickerConfig<T> config_;
+  std::vector<QLineEdit*> filters_;
+  ZelkInlineError* error_ = nullptr;
+  ZelkDataTable<T>* table_ = nullptr;
+  QLabel* emptyBox_ = nullptr;
+  ZelkPagination* pagination_ = nullptr;
+  QPushButton* searchButton_ = nullptr;
+  QPushButton* resetButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QPushButton* confirmButton_ = nullptr;
+  int page_ = 1;
+  int tableResetKey_ = 0;
+  std::vector<T> items_;
+  qint64 total_ = 0;
+  std::optional<qint64> selectedId_;
+  bool hasSelection_ = false;
+  std::optional<QString> errorText_;
+  int searchSerial_ = 0;
+};
+
+}  // namespace zelk

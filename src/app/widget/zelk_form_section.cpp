@@ -1,0 +1,33 @@
+#include "widget/zelk_form_section.hpp"
+
+#include "widget/zelk_theme.hpp"
+
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace zelk {
+
+ZelkFormSection::ZelkFormSection(const QString& title, const QList<QWidget*>& children, QWidget* parent)
+    : QWidget(parent) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(8);
+  auto* heading = new QLabel(title, this);
+  heading->setContentsMargins(8, 0, 8, 0);
+  heading->setFont(theme::textFont(14, 600));
+  column->addWidget(heading, 0, Qt::AlignLeft);
+  auto* card = new QFrame(this);
+  card->setObjectName(QStringLiteral("zelkFormCard"));
+  card->setStyleSheet(QStringLiteral("QFrame#zelkFormCard{background:%1;border:1px solid %2;border-radius:8px;}")
+                          .arg(theme::css(theme::surface()), theme::css(theme::border())));
+  rows_ = new QVBoxLayout(card);
+  rows_->setContentsMargins(16, 16, 16, 16);
+  rows_->setSpacing(8);
+  for (QWidget* child : children) addChild(child);
+  column->addWidget(card);
+}
+
+void ZelkFormSection::addChild(QWidget* child) { rows_->addWidget(child); }
+
+}  // namespace zelk

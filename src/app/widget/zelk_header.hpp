@@ -1,0 +1,40 @@
+// Small shared views: a page heading, a titled card and an inline error box.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+#include <optional>
+
+namespace zelk {
+
+// 20 px, bold.
+class ZelkHeader : public QLabel {
+ public:
+  explicit ZelkHeader(const QString& title, QWidget* parent = nullptr);
+};
+
+// A surface box with rounded corners and a soft shadow: the title, a line,
+// then the child.
+class ZelkCard : public QWidget {
+ public:
+  ZelkCard(QWidget* title, QWidget* child, QWidget* parent = nullptr);
+  // The usual case: a text title.
+  ZelkCard(const QString& title, QWidget* child, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
+// Nothing without a message; otherwise the message in a tinted box.
+class ZelkInlineError : public QLabel {
+ public:
+  explicit ZelkInlineError(const std::optional<QString>& message = std::nullopt, QWidget* parent = nullptr);
+  void setMessage(const std::optional<QString>& message);
+  std::optional<QString> message() const { return message_; }
+
+ private:
+  std::optional<QString> message_;
+};
+
+}  // namespace zelk

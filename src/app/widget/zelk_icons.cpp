@@ -1,0 +1,114 @@
+#include "widget/zelk_icons.hpp"
+
+#include "widget/zelk_theme.hpp"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+namespace zelk {
+
+namespace {
+
+struct IconFont {
+  QString family;
+  QHash<QString, char32_t> codePoints;  // lowerCamel name -> code point
+  QHash<char32_t, QString> fallbacks;
+};
+
+QString lowerCamel(const QString& kebab) {
+  QString out;
+  bool upper = false;
+  for (QChar c : kebab) {
+    if (c == QLatin1Char('-')) {
+      upper = true;
+      continue;
+    }
+    out += upper ? c.toUpper() : c;
+    upper = false;
+  }
+  return out;
+}
+
+const IconFont& iconFont() {
+  static const IconFont font = [] {
+    IconFont f;
+    const QString dir = QStringLiteral(ZELK_ASSET_DIR "/font/");
+    const int id = QFontDatabase::addApplicationFont(dir + QStringLiteral("lucide.ttf"));
+    if (id >= 0) {
+      const QStringList families = QFontDatabase::applicationFontFamilies(id);
+      if (!families.isEmpty()) f.family = families.first();
+    }
+    QFile json(dir + QStringLiteral("codepoints.json"));
+    if (json.open(QIODevice::ReadOnly)) {
+      const QJsonObject object = QJsonDocument::fromJson(json.readAll()).object();
+      for (auto it = object.begin(); it != object.end(); ++it) {
+        f.codePoints.insert(lowerCamel(it.key()), static_cast<char32_t>(it.value().toInt()));
+      }
+    }
+    // Plain stand-ins for the glyphs the kit itself draws.
+    f.fallbacks = {{ZelkIcons::kSearch, QStringLiteral("…")},   {ZelkIcons::kFlags, QStringLiteral("≡")},
+                   {ZelkIcons::kLanguages, QStringLiteral("文")}, {ZelkIcons::kRemove, QStringLiteral("×")},
+                   {57454, QStringLiteral("‹")},                  {57455, QStringLiteral("›")},
+                   {57778, QStringLiteral("×")},                  {57628, QStringLiteral("–")},
+                   {57703, QStringLiteral("□")}};
+    return f;
+  }();
+  return font;
+}
+
+}  // namespace
+
+bool ZelkIcons::available() { return !iconFont().family.isEmpty(); }
+
+QFont ZelkIcons::font(int pixelSize) {
+  QFont font = available() ? QFont(iconFont().family) : QFont();
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
+std::optional<char32_t> ZelkIcons::codePointOf(const QString& name) {
+  const auto& points = iconFont().codePoints;
+  auto it = points.find(name.contains(QLatin1Char('-')) ? lowerCamel(name) : name);
+  if (it == points.end()) return std::nullopt;
+  return it.value();
+}
+
+QString ZelkIcons::glyphText(char32_t codePoint) {
+  if (available()) return QString::fromUcs4(&codePoint, 1);
+  return iconFont().fallbacks.value(codePoint, QStringLiteral("•"));
+}
+
+QIcon ZelkIcons::icon(char32_t codePoint, int pixelSize, const QColor& color) {
+  QIcon icon;
+  for (qreal ratio : {1.0, 2.0}) {
+    QPixmap pixmap(QSize(pixelSize, pixelSize) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(color);
+    painter.setFont(available() ? font(pixelSize) : theme::textFont(pixelSize));
+    painter.drawText(QRect(0, 0, pixelSize, pixelSize), Qt::AlignCenter, glyphText(codePoint));
+    painter.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
+QLabel* ZelkIcons::label(char32_t codePoint, int pixelSize, const QColor& color, QWidget* parent) {
+  auto* label = new QLabel(glyphText(codePoint), parent);
+  label->setFont(available() ? font(pixelSize) : theme::textFont(pixelSize));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, color);
+  label->setPalette(palette);
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+}  // namespace zelk

@@ -1,0 +1,34 @@
+// One-line input of an int or double field. Only digits and "-" (and "." for
+// doubles) get through while typing; the controller's collect rejects what is
+// still not a number.
+#pragma once
+
+#include "widget/form/field_controller.hpp"
+
+#include <QLineEdit>
+#include <QValidator>
+
+namespace zelk {
+
+// Drops every character outside the allowed set instead of refusing the edit.
+class CharacterFilter final : public QValidator {
+ public:
+  CharacterFilter(bool allowPoint, QObject* parent) : QValidator(parent), allowPoint_(allowPoint) {}
+  State validate(QString& input, int& pos) const override;
+
+ private:
+  bool allowPoint_;
+};
+
+class ZelkNumberInput : public QLineEdit {
+ public:
+  ZelkNumberInput(IntFieldController& controller, const QString& placeholder = {}, bool readOnly = false,
+                  QWidget* parent = nullptr);
+  ZelkNumberInput(DoubleFieldController& controller, const QString& placeholder = {}, bool readOnly = false,
+                  QWidget* parent = nullptr);
+
+ private:
+  void setUp(TextEditingController& text, bool allowPoint, const QString& placeholder, bool readOnly);
+};
+
+}  // namespace zelk

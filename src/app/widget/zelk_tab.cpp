@@ -1,0 +1,223 @@
+#include "widget/zelk_tab.hpp"
+
+#include "widget/zelk_theme.hpp"
+
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace zelk {
+
+LazyIndexedStack::LazyIndexedStack(std::vector<ZelkPageFactory> children, QWidget* parent)
+    : QWidget(parent), factories_(std::move(children)), built_(factories_.size(), nullptr) {
+  stack_ = new QStackedLayout(this);
+  stack_->setContentsMargins(0, 0, 0, 0);
+}
+
+void LazyIndexedStack::setIndex(int index) {
+  if (index < 0 || index >= int(factories_.size())) return;
+  index_ = index;
+  activated_.insert(index);
+  QWidget*& page = built_[std::size_t(index)];
+  if (!page) {
+    page = factories_[std::size_t(index)]();
+    if (!page) page = new QWidget();
+    stack_->addWidget(page);
+  }
+  stack_->setCurrentWidget(page);
+}
+
+QWidget* LazyIndexedStack::builtPage(int index) const {
+  if (index < 0 || index >= int(built_.size())) return nullptr;
+  return built_[std::size_t(index)];
+}
+
+namespace {
+
+class TabItem final : public QLabel {
+ public:
+  TabItem(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setContentsMargins(8, 0, 8, 0);
+    setAlignment(Qt::AlignCenter);
+    setFixedHeight(ZelkTab::kBarHeight);
+    setFont(theme::textFont(14, 500));
+  }
+  void setState(bool selected, bool disabled) {
+    QColor color = theme::onSurface();
+    if (disabled) {
+      color = theme::withOpacity(theme::outline(), 0.5);
+    } else if (selected) {
+      color = theme::primary();
+    }
+    setStyleSheet(QStringLiteral("color:%1;").arg(theme::css(color)));
+    setCursor(disabled ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    QFont f = font();
+    f.setWeight(selected ? QFont::DemiBold : QFont::Medium);
+    setFont(f);
+  }
+};
+
+class BarStrip final : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(theme::withOpacity(theme::outline(), 0.2));
+    p.drawLine(0, height() - 1, width(), height() - 1);
+  }
+};
+
+}  // namespace
+
+ZelkTab::ZelkTab(const QStringList& labels, std::vector<ZelkPageFactory> pages, std::set<int> disabled,
+                 QWidget* parent)
+    : QWidget(parent), labels_(labels), disabled_(std::move(disabled)) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  auto* strip = new BarStrip(this);
+  strip->setFixedHeight(kBarHeight);
+  auto* stripLayout = new QHBoxLayout(strip);
+  stripLayout->setContentsMargins(0, 0, 0, 0);
+  bar_ = new QScrollArea(strip);
+  bar_->setFrameShape(QFrame::NoFrame);
+  bar_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  bar_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  bar_->setWidgetResizable(false);
+  bar_->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+  bar_->viewport()->setAutoFillBackground(false);
+  auto* row = new QWidget();
+  row->setAutoFillBackground(false);
+  auto* rowLayout = new QHBoxLayout(row);
+  rowLayout->setContentsMargins(0, 0, 0, 0);
+  rowLayout->setSpacing(0);
+  rowLayout->setSizeConstraint(QLayout::SetFixedSize);
+  for (int i = 0; i < labels.size(); ++i) {
+    auto* item = new TabItem(labels[i], row);
+    item->installEventFilter(this);
+    items_.push_back(item);
+    rowLayout->addWidget(item);
+  }
+  bar_->setWidget(row);
+  stripLayout->addWidget(bar_);
+  column->addWidget(strip);
+
+  indicator_ = new QWidget(bar_->viewport());
+  indicator_->setObjectName(QStringLiteral("zelkTabIndicator"));
+  indicator_->setStyleSheet(QStringLiteral("background:%1;").arg(theme::css(theme::primary())));
+  indicatorAnimation_ = new QPropertyAnimation(indicator_, "geometry", this);
+  indicatorAnimation_->setDuration(kIndicatorMs);
+  indicatorAnimation_->setEasingCurve(QEasingCurve::OutCubic);
+  connect(bar_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { moveIndicator(false); });
+  row->installEventFilter(this);
+
+  stack_ = new LazyIndexedStack(std::move(pages), this);
+  opacity_ = new QGraphicsOpacityEffect(stack_);
+  opacity_->setOpacity(1.0);
+  stack_->setGraphicsEffect(opacity_);
+  fade_ = new QPropertyAnimation(opacity_, "opacity", this);
+  fade_->setDuration(kFadeMs);
+  column->addWidget(stack_, 1);
+
+  stack_->setIndex(0);
+  updateItems();
+}
+
+QRect ZelkTab::indicatorTarget() const {
+  if (items_.empty()) return {};
+  const QWidget* item = items_[std::size_t(index_)];
+  // The offset is the sum of the widths of the tabs before the current one.
+  int offset = 0;
+  for (int i = 0; i < index_; ++i) offset += items_[std::size_t(i)]->width();
+  return QRect(offset - bar_->horizontalScrollBar()->value(), kBarHeight - 2, item->width(), 2);
+}
+
+void ZelkTab::moveIndicator(bool animate) {
+  const QRect target = indicatorTarget();
+  indicator_->raise();
+  if (animate && indicator_->isVisible()) {
+    indicatorAnimation_->stop();
+    indicatorAnimation_->setStartValue(indicator_->geometry());
+    indicatorAnimation_->setEndValue(target);
+    indicatorAnimation_->start();
+  } else {
+    if (indicatorAnimation_->state() == QAbstractAnimation::Running) {
+      indicatorAnimation_->setEndValue(target);
+    } else {
+      indicator_->setGeometry(target);
+    }
+  }
+}
+
+void ZelkTab::updateItems() {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    static_cast<TabItem*>(items_[i])->setState(int(i) == index_, disabled_.count(int(i)) > 0);
+  }
+}
+
+bool ZelkTab::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) {
+    // Item widths are known once laid out; the underline follows them.
+    QTimer::singleShot(0, this, [this] { moveIndicator(false); });
+  }
+  if (event->type() == QEvent::MouseButtonRelease) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      if (items_[i] == watched && mouse->button() == Qt::LeftButton && !disabled_.count(int(i))) {
+        handleTap(int(i));
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ZelkTab::handleTap(int index) {
+  if (switching_ || index == index_ || index < 0 || index >= int(items_.size())) return;
+  if (disabled_.count(index)) return;
+  switching_ = true;
+  QPointer<ZelkTab> self(this);
+
+  // Scroll the tapped tab to the middle of the bar, then fade out, switch, fade in.
+  QWidget* item = items_[std::size_t(index)];
+  QScrollBar* scroll = bar_->horizontalScrollBar();
+  const int centred = item->x() + item->width() / 2 - bar_->viewport()->width() / 2;
+  auto* scrollAnimation = new QPropertyAnimation(scroll, "value", this);
+  scrollAnimation->setDuration(kScrollMs);
+  scrollAnimation->setStartValue(scroll->value());
+  scrollAnimation->setEndValue(std::clamp(centred, scroll->minimum(), scroll->maximum()));
+  scrollAnimation->start(QAbstractAnimation::DeleteWhenStopped);
+
+  QTimer::singleShot(kScrollMs, this, [this, index] {
+    fade_->stop();
+    fade_->setStartValue(opacity_->opacity());
+    fade_->setEndValue(0.0);
+    fade_->start();
+    QTimer::singleShot(kFadeMs, this, [this, index] {
+      index_ = index;
+      stack_->setIndex(index);
+      updateItems();
+      moveIndicator(true);
+      fade_->stop();
+      fade_->setStartValue(opacity_->opacity());
+      fade_->setEndValue(1.0);
+      fade_->start();
+      QTimer::singleShot(kFadeMs, this, [this] { switching_ = false; });
+    });
+  });
+}
+
+}  // namespace zelk

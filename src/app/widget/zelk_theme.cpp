@@ -1,0 +1,53 @@
+#include "widget/zelk_theme.hpp"
+
+namespace zelk::theme {
+
+QFont textFont(int pixelSize, int weight) {
+  QFont font;
+  font.setPixelSize(pixelSize);
+  font.setWeight(static_cast<QFont::Weight>(weight));
+  return font;
+}
+
+QString inputStyle() {
+  return QStringLiteral(
+             "QLineEdit{background:%1;border:1px solid %2;border-radius:6px;padding:0 8px;min-height:34px;"
+             "color:%3;selection-background-color:%4;}"
+             "QLineEdit:focus{border:1px solid %5;}"
+             "QLineEdit[zelkReadOnly=\"true\"]{background:%6;color:%7;}")
+      .arg(css(surface()), css(border()), css(onSurface()), css(withOpacity(primary(), 0.25)), css(outline()),
+           css(muted()), css(mutedForeground()));
+}
+
+QString buttonStyle(ButtonStyle style, bool small) {
+  const QString size = small ? QStringLiteral("min-height:28px;padding:0 10px;font-size:13px;")
+                             : QStringLiteral("min-height:34px;padding:0 14px;font-size:14px;");
+  QString base;
+  switch (style) {
+    case ButtonStyle::primary:
+      base = QStringLiteral("QPushButton,QToolButton{background:%1;color:%2;border:none;border-radius:6px;%3}"
+                            "QPushButton:hover,QToolButton:hover{background:%4;}")
+                 .arg(css(primary()), css(primaryForeground()), size, css(withOpacity(primary(), 0.9)));
+      break;
+    case ButtonStyle::destructive:
+      base = QStringLiteral("QPushButton,QToolButton{background:%1;color:white;border:none;border-radius:6px;%2}"
+                            "QPushButton:hover,QToolButton:hover{background:%3;}")
+                 .arg(css(destructive()), size, css(withOpacity(destructive(), 0.9)));
+      break;
+    case ButtonStyle::outline:
+      base = QStringLiteral("QPushButton,QToolButton{background:%1;color:%2;border:1px solid %3;border-radius:6px;%4}"
+                            "QPushButton:hover,QToolButton:hover{background:%5;}")
+                 .arg(css(surface()), css(onSurface()), css(border()), size, css(accent()));
+      break;
+    case ButtonStyle::ghost:
+      base = QStringLiteral("QPushButton,QToolButton{background:transparent;color:%1;border:none;border-radius:6px;%2}"
+                            "QPushButton:hover,QToolButton:hover{background:%3;}")
+                 .arg(css(onSurface()), size, css(accent()));
+      break;
+  }
+  return base + QStringLiteral("QPushButton:disabled,QToolButton:disabled{color:%1;background:%2;}")
+                    .arg(css(disabled()), style == ButtonStyle::ghost ? QStringLiteral("transparent")
+                                                                      : css(muted()));
+}
+
+}  // namespace zelk::theme

@@ -1,0 +1,48 @@
+// Colours and fonts of the kit, in one place. A light theme of neutral greys
+// with a near-black primary, close to the component kit the controls mimic.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace zelk::theme {
+
+inline QColor primary() { return QColor(0x18, 0x18, 0x1B); }
+inline QColor primaryForeground() { return QColor(0xFA, 0xFA, 0xFA); }
+inline QColor surface() { return QColor(0xFF, 0xFF, 0xFF); }
+inline QColor surfaceContainer() { return QColor(0xF4, 0xF4, 0xF5); }
+inline QColor onSurface() { return QColor(0x09, 0x09, 0x0B); }
+inline QColor outline() { return QColor(0x71, 0x71, 0x7A); }
+inline QColor border() { return QColor(0xE4, 0xE4, 0xE7); }
+inline QColor accent() { return QColor(0xF4, 0xF4, 0xF5); }
+inline QColor muted() { return QColor(0xF4, 0xF4, 0xF5); }
+inline QColor mutedForeground() { return QColor(0x71, 0x71, 0x7A); }
+inline QColor destructive() { return QColor(0xEF, 0x44, 0x44); }
+inline QColor disabled() { return QColor(0xA1, 0xA1, 0xAA); }
+inline QColor barrier() { return QColor(0, 0, 0, 0x80); }
+
+inline QColor withOpacity(QColor color, double opacity) {
+  color.setAlphaF(static_cast<float>(opacity));
+  return color;
+}
+
+// "#rrggbb" or "rgba(r,g,b,a)" for style sheets.
+inline QString css(const QColor& color) {
+  if (color.alpha() == 255) return color.name();
+  return QStringLiteral("rgba(%1,%2,%3,%4)")
+      .arg(color.red())
+      .arg(color.green())
+      .arg(color.blue())
+      .arg(color.alpha());
+}
+
+// The UI text font at a pixel size; CJK comes from the system's fallback.
+QFont textFont(int pixelSize, int weight = 400);
+
+// The style sheet of the kit's inputs and buttons, applied per control.
+QString inputStyle();
+enum class ButtonStyle { primary, outline, ghost, destructive };
+QString buttonStyle(ButtonStyle style, bool small = false);
+
+}  // namespace zelk::theme

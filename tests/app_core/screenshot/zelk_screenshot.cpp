@@ -1,0 +1,128 @@
+// The screenshot check: starts the application as main() does, against the
+// local database, shows the connection page, types the password, connects and
+// waits for the dashboard, saving a PNG of each step into the given directory.
+// Run it under Xvfb (scripts/screenshot). Exit code 0 when every step showed.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+
+#include "app_start.hpp"
+#include "di/service_locator.hpp"
+#include "infrastructure/window/main_window.hpp"
+#include "page/dashboard/dashboard_page.hpp"
+#include "router/router_facade.hpp"
+#include "support/test_database.hpp"
+#include "view_model/core/dashboard_read_view_model.hpp"
+#include "widget/dialog/zelk_dialog.hpp"
+
+namespace {
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition()) {
+    if (timer.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+void settle(int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+int fail(const char* step) {
+  std::fprintf(stderr, "screenshot check failed: %s\n", step);
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: zelk_screenshot <output-dir>\n");
+    return 2;
+  }
+  const QString outDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+  QDir().mkpath(outDir);
+  const auto& env = zelk::test::dbEnv();
+
+  QTemporaryDir work;
+  {
+    std::ofstream config(QDir(work.path()).filePath(QStringLiteral("config.yaml")).toStdString());
+    config << "host: \"" << env.host << "\"\nport: \"" << env.port << "\"\ndatabase: \"" << env.worldDatabase
+           << "\"\nusername: \"" << env.user << "\"\n";
+  }
+  QDir::setCurrent(work.path());
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("zelk-screenshot"));
+  QApplication::setApplicationVersion(QStringLiteral(ZELK_VERSION));
+  zelk::applyApplicationFont();
+  zelk::MainWindow window;
+  zelk::startApplication(window);
+  const auto save = [&](const char* name) {
+    settle(300);
+    const QString path = QDir(outDir).filePath(QString::fromLatin1(name));
+    window.grab().save(path);
+    std::printf("saved %s\n", qPrintable(path));
+  };
+
+  auto* host = window.findChild<QLineEdit*>(QStringLiteral("hostInput"));
+  auto* password = window.findChild<QLineEdit*>(QStringLiteral("passwordInput"));
+  if (!host || !password) return fail("connection page");
+  if (!waitFor([&] { return host->text() == QString::fromStdString(env.host); }, 10000)) return fail("form filled");
+  password->setText(QString::fromStdString(env.password));
+  save("01-connection-page.png");
+
+  auto* connect = window.findChild<QPushButton*>(QStringLiteral("connectButton"));
+  connect->click();
+  const auto dashboard = [&] { return window.findChild<zelk::DashboardPage*>() != nullptr; };
+  const auto dialogs = [&] { return zelk::ZelkDialogPresenter::openDialogs(&window); };
+  const auto alertOpen = [&] {
+    for (auto* dialog : dialogs()) {
+      if (dialog->titleLabel()->text() == QStringLiteral("警告") || dialog->titleLabel()->text() == QStringLiteral("错误"))
+        return true;
+    }
+    return false;
+  };
+  if (!waitFor([&] { return dashboard() || alertOpen(); }, 60000)) {
+    save("02-connect-timeout.png");
+    return fail("connect");
+  }
+  if (alertOpen()) {
+    save("02-after-connect-dialog.png");
+    for (auto* dialog : dialogs()) {
+      if (dialog->titleLabel()->text() == QStringLiteral("错误")) return fail("connect reported an error");
+      for (auto* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("确定")) button->click();
+      }
+    }
+    if (!waitFor(dashboard, 10000)) return fail("dashboard after the alert");
+  }
+  auto* page = window.findChild<zelk::DashboardPage*>();
+  if (!waitFor([&] { return !page->viewModel().loading.value() && page->viewModel().moduleCount.value() > 0; }, 20000)) {
+    save("03-dashboard-not-loaded.png");
+    std::fprintf(stderr, "loading=%d modules=%lld error=%s\n", int(page->viewModel().loading.value()),
+                 static_cast<long long>(page->viewModel().moduleCount.value()),
+                 qPrintable(page->viewModel().error.value().value_or(QStringLiteral("-"))));
+    return fail("dashboard data");
+  }
+  save("03-dashboard.png");
+
+  zelk::ServiceLocator::instance().get<zelk::RouterFacade>().navigateToMenu(zelk::RouterMenu::more);
+  save("04-more.png");
+  zelk::ServiceLocator::instance().get<zelk::RouterFacade>().navigateToMenu(zelk::RouterMenu::creatureTemplate);
+  save("05-placeholder.png");
+  std::printf("screenshot check passed\n");
+  return 0;
+}

@@ -1,0 +1,115 @@
+// Shared set-up of the import tests: an event loop, the shared zelk schema
+// cleared of dbc_* tables before and after, a temporary DBC directory, and a
+// run of the engine to its result under a poll deadline.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "constant/dbc_definition.hpp"
+#include "infrastructure/dbc/dbc_sync_util.hpp"
+#include "quib_mysql/mysql_config.hpp"
+#include "support/test_database.hpp"
+
+namespace zelk::test {
+
+inline void ensureCoreApplication() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "app_dbc_import_tests";
+  static char* argv[] = {name, nullptr};
+  new QCoreApplication(argc, argv);
+}
+
+inline void dropDbcTables(AdminConnection& admin) {
+  const auto rows = admin.query(
+      "select table_name from information_schema.tables where table_schema = 'zelk' and table_name like 'dbc\\_%'");
+  for (const auto& row : rows) {
+    if (row.empty() || !row[0]) continue;
+    admin.exec("drop table if exists zelk.`" + *row[0] + "`");
+  }
+}
+
+class ImportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ensureCoreApplication();
+    admin_.exec("create database if not exists zelk");
+    dropDbcTables(admin_);
+    dir_ = std::filesystem::temp_directory_path() / ("dbc_import_" + std::to_string(::getpid()) + "_" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    dropDbcTables(admin_);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  quib::MysqlConfig config() const {
+    const auto& env = dbEnv();
+    quib::MysqlConfig c;
+    c.host = env.host;
+    c.port = env.port;
+    c.username = env.user;
+    c.password = env.password;
+    c.database = scratch_.name();
+    return c;
+  }
+
+  // Runs the import to its result (or the deadline); every event is kept.
+  DbcSyncResult run(DbcSyncUtil& sync, const std::function<void(const DbcSyncProgress&)>& onEvent = {},
+                    int deadlineMs = 120000) {
+    events_.clear();
+    auto stream = sync.import(dir_.string(), config());
+    QEventLoop loop;
+    bool closed = false;
+    stream->listen(
+        [&](const DbcSyncProgress& e) {
+          events_.push_back(e);
+          if (onEvent) onEvent(e);
+        },
+        [&] {
+          closed = true;
+          loop.quit();
+        });
+    if (!closed) {
+      QTimer::singleShot(deadlineMs, &loop, &QEventLoop::quit);
+      loop.exec();
+    }
+    EXPECT_TRUE(closed) << "the import did not end within " << deadlineMs << " ms";
+    if (!closed || events_.empty() || !std::holds_alternative<DbcSyncResult>(events_.back())) return {};
+    return std::get<DbcSyncResult>(events_.back());
+  }
+
+  long long rowCount(const std::string& table) {
+    return std::stoll(admin_.scalar("select count(*) from zelk." + table).value_or("-1"));
+  }
+  std::vector<std::string> leftoverTables() {
+    std::vector<std::string> out;
+    for (const auto& row : admin_.query("select table_name from information_schema.tables where table_schema = "
+                                        "'zelk' and (table_name like '%\\_\\_staging\\_%' or table_name like "
+                                        "'%\\_\\_backup\\_%')")) {
+      out.push_back(row[0].value_or(""));
+    }
+    return out;
+  }
+
+  ScratchDatabase scratch_;
+  AdminConnection admin_;
+  std::filesystem::path dir_;
+  std::vector<DbcSyncProgress> events_;
+};
+
+inline const DbcDefinition& definitionOf(const std::string& table) { return *dbcDefinitionByTable().find(table); }
+
+}  // namespace zelk::test

@@ -1,0 +1,144 @@
+// Dialog presentation, the standard messages and the row menu.
+#include "picker_test_support.hpp"
+#include "widget/dialog/dialog_util.hpp"
+#include "widget/dialog/zelk_context_menu.hpp"
+#include "widget/dialog/zelk_toast.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace zelk {
+namespace {
+
+using test::HostWindow;
+using test::waitFor;
+
+QWidget* barrierOf(ZelkDialog* dialog) { return dialog->parentWidget(); }
+
+TEST(Dialogs, ConfirmAnswersAndDismissalIsFalse) {
+  HostWindow host;
+  auto yes = DialogUtil::instance().confirm(QStringLiteral("删除"), QStringLiteral("确定要删除这条记录吗？此操作不可撤销。"),
+                                            QStringLiteral("确认删除"), true);
+  ZelkDialog* dialog = host.top<ZelkDialog>();
+  ASSERT_NE(dialog, nullptr);
+  auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("confirmCancel"));
+  auto* accept = dialog->findChild<QPushButton*>(QStringLiteral("confirmAccept"));
+  ASSERT_TRUE(cancel && accept);
+  EXPECT_LT(cancel->x(), accept->x());  // "取消" comes first
+  EXPECT_TRUE(accept->property("zelkDestructive").toBool());
+  EXPECT_EQ(accept->text(), QStringLiteral("删除"));
+  accept->click();
+  ASSERT_TRUE(waitFor([&] { return yes.isFinished(); }));
+  EXPECT_TRUE(yes.result());
+
+  auto escaped = DialogUtil::instance().confirm(QStringLiteral("复制"), QStringLiteral("确定要复制这条记录吗？"),
+                                                QStringLiteral("确认复制"));
+  dialog = host.top<ZelkDialog>();
+  QTest::keyClick(dialog, Qt::Key_Escape);
+  ASSERT_TRUE(waitFor([&] { return escaped.isFinished(); }));
+  EXPECT_FALSE(escaped.result());
+
+  auto outside = DialogUtil::instance().confirm(QStringLiteral("复制"), QStringLiteral("确定要复制这条记录吗？"),
+                                                QStringLiteral("确认复制"));
+  dialog = host.top<ZelkDialog>();
+  QTest::mouseClick(barrierOf(dialog), Qt::LeftButton, {}, QPoint(5, 5));
+  ASSERT_TRUE(waitFor([&] { return outside.isFinished(); }));
+  EXPECT_FALSE(outside.result());
+}
+
+TEST(Dialogs, ErrorStaysWithinLimits) {
+  HostWindow host;
+  DialogUtil::instance().error(QStringLiteral("很长的错误。").repeated(400));
+  ZelkDialog* dialog = host.top<ZelkDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->titleLabel()->text(), QStringLiteral("错误"));
+  EXPECT_LE(dialog->width(), 720);
+  EXPECT_LE(dialog->height(), 640);
+  EXPECT_EQ(zelkDialogConstraints(&host.window), QSize(720, 640));
+  auto* ok = dialog->findChild<QPushButton*>();
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->text(), QStringLiteral("确定"));
+  ok->click();
+  ASSERT_TRUE(waitFor([&] { return host.dialogs().isEmpty(); }));
+}
+
+TEST(Dialogs, LoadingClosesOnlyItsOwnDialog) {
+  HostWindow host;
+  LoadingHandle first = DialogUtil::instance().loading();
+  ZelkDialog* spinner = host.top<ZelkDialog>();
+  ASSERT_NE(spinner, nullptr);
+  QTest::mouseClick(barrierOf(spinner), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::keyClick(spinner, Qt::Key_Escape);
+  EXPECT_TRUE(first.isOpen());
+
+  // An error opened over the spinner is not what dismiss closes.
+  DialogUtil::instance().error(QStringLiteral("失败"));
+  ASSERT_EQ(host.dialogs().size(), 2);
+  DialogUtil::instance().dismiss(first);
+  ASSERT_TRUE(waitFor([&] { return host.dialogs().size() == 1; }));
+  EXPECT_EQ(host.top<ZelkDialog>()->titleLabel()->text(), QStringLiteral("错误"));
+  EXPECT_FALSE(first.isOpen());
+  DialogUtil::instance().dismiss(first);  // twice is harmless
+  LoadingHandle never;
+  DialogUtil::instance().dismiss(never);
+  EXPECT_EQ(host.dialogs().size(), 1);
+  host.top<ZelkDialog>()->dismiss();
+}
+
+TEST(Dialogs, AlertAndSuccess) {
+  HostWindow host;
+  QFuture<void> closed = DialogUtil::instance().alert();
+  ZelkDialog* dialog = host.top<ZelkDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->titleLabel()->text(), QStringLiteral("警告"));
+  EXPECT_EQ(dialog->descriptionLabel()->text(),
+            QStringLiteral("数据库连接成功，但配置文件保存失败。本次可继续使用；下次启动可能需要重新填写连接信息。"));
+  dialog->findChild<QPushButton*>()->click();
+  ASSERT_TRUE(waitFor([&] { return closed.isFinished(); }));
+
+  DialogUtil::instance().success(QStringLiteral("保存成功"));
+  EXPECT_EQ(ZelkToaster::visibleMessages(&host.window), QStringList{QStringLiteral("保存成功")});
+  ASSERT_TRUE(waitFor([&] { return ZelkToaster::visibleMessages(&host.window).isEmpty(); }));
+}
+
+TEST(Dialogs, KeysBeneathAnOpenDialogDoNotReachTheWindow) {
+  HostWindow host;
+  auto* input = new QLineEdit(&host.window);
+  input->show();
+  input->setFocus();
+  auto answer = DialogUtil::instance().confirm(QStringLiteral("删除"), QStringLiteral("?"), QStringLiteral("确认删除"));
+  QTest::keyClicks(input, QStringLiteral("abc"));
+  EXPECT_EQ(input->text(), QString());
+  host.top<ZelkDialog>()->dismiss();
+  ASSERT_TRUE(waitFor([&] { return answer.isFinished(); }));
+}
+
+TEST(ContextMenu, OpensAtPositionRunsActionAndGoesAway) {
+  HostWindow host;
+  int copied = 0;
+  QPointer<QMenu> menu = showZelkContextMenu(
+      &host.window,
+      {{QStringLiteral("复制"), std::nullopt, true, [&] { ++copied; }},
+       {QStringLiteral("删除"), std::nullopt, false, [] {}}},
+      host.window.mapToGlobal(QPoint(100, 100)));
+  ASSERT_TRUE(menu);
+  EXPECT_TRUE(menu->isVisible());
+  ASSERT_EQ(menu->actions().size(), 2);
+  EXPECT_FALSE(menu->actions()[1]->isEnabled());
+  menu->actions()[0]->trigger();
+  menu->close();
+  EXPECT_EQ(copied, 1);
+  ASSERT_TRUE(waitFor([&] { return menu.isNull(); }));
+  // A second menu can open at once.
+  QPointer<QMenu> again = showZelkContextMenu(&host.window, {{QStringLiteral("复制"), std::nullopt, true, {}}},
+                                              host.window.mapToGlobal(QPoint(10, 10)));
+  EXPECT_TRUE(again->isVisible());
+  again->close();
+}
+
+}  // namespace
+}  // namespace zelk

@@ -1,0 +1,238 @@
+// The locale rows editor and the client-string locale editor.
+#include "picker_test_support.hpp"
+#include "widget/dialog/zelk_toast.hpp"
+#include "widget/locale/database_locale_editor.hpp"
+#include "widget/locale/dbc_locale_field_editor.hpp"
+#include "widget/locale/zelk_locale_picker.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <memory>
+#include <stdexcept>
+
+namespace zelk {
+namespace {
+
+using test::Gate;
+using test::HostWindow;
+using test::waitFor;
+
+DatabaseLocaleRow loaded(const QString& locale, const QString& name) {
+  return DatabaseLocaleRow::persisted({{QStringLiteral("locale"), locale}, {QStringLiteral("name"), name}});
+}
+
+const QStringList kKeys = {QStringLiteral("locale"), QStringLiteral("name")};
+const QStringList kHeaders = {QStringLiteral("语言"), QStringLiteral("名称")};
+
+TEST(LocaleRows, DiffListsDeletionsInLoadOrder) {
+  const QStringList initial = {QStringLiteral("zhCN"), QStringLiteral("deDE"), QStringLiteral("frFR")};
+  std::vector<DatabaseLocaleRow> rows = {
+      DatabaseLocaleRow(QStringLiteral("zhCN"), {{QStringLiteral("locale"), QStringLiteral("zhTW")}}),
+      DatabaseLocaleRow(std::nullopt, {{QStringLiteral("locale"), QStringLiteral("deDE")}}),
+  };
+  const auto changes = diffLocaleRows(initial, rows);
+  // A renamed line is no deletion; a re-added locale is a deletion plus an insert.
+  EXPECT_EQ(changes.deletedLocales, (QStringList{QStringLiteral("deDE"), QStringLiteral("frFR")}));
+  EXPECT_EQ(changes.rows, rows);
+  EXPECT_TRUE(diffLocaleRows({}, {}).deletedLocales.isEmpty());
+}
+
+struct SaveProbe {
+  std::shared_ptr<Gate> gate = std::make_shared<Gate>(true);
+  std::shared_ptr<std::vector<DatabaseLocaleChanges>> saved = std::make_shared<std::vector<DatabaseLocaleChanges>>();
+  DatabaseLocaleEditor::Save save() const {
+    return [gate = gate, saved = saved](const DatabaseLocaleChanges& changes) {
+      gate->enter();
+      saved->push_back(changes);
+    };
+  }
+};
+
+TEST(DatabaseLocaleEditor, RemoveAddAndSave) {
+  HostWindow host;
+  SaveProbe probe;
+  auto result = DatabaseLocaleEditor::show(
+      &host.window, kHeaders, kKeys,
+      [] { return std::vector<DatabaseLocaleRow>{loaded("zhCN", "名字"), loaded("deDE", "Name")}; }, probe.save(),
+      QStringLiteral("名称"));
+  ASSERT_TRUE(waitFor([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
+  auto* editor = host.top<DatabaseLocaleEditor>();
+  ASSERT_EQ(editor->lineCount(), 2);
+  EXPECT_EQ(editor->input(1, 1)->text(), QStringLiteral("Name"));
+  editor->removeButton(1)->click();
+  editor->addButton()->click();
+  editor->input(1, 0)->setText(QStringLiteral("frFR"));
+  editor->input(1, 1)->setText(QStringLiteral(" Nom "));
+  editor->saveButton()->click();
+  ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
+  EXPECT_EQ(result.result(), std::optional<bool>(true));
+  ASSERT_EQ(probe.saved->size(), 1u);
+  const auto& changes = probe.saved->front();
+  ASSERT_EQ(changes.rows.size(), 2u);
+  EXPECT_EQ(changes.rows[0].locale(), QStringLiteral("zhCN"));
+  EXPECT_EQ(changes.rows[0].values().value("name"), QStringLiteral("名字"));
+  EXPECT_FALSE(changes.rows[1].locale().has_value());
+  EXPECT_EQ(changes.rows[1].values().value("locale"), QStringLiteral("frFR"));
+  EXPECT_EQ(changes.rows[1].values().value("name"), QStringLiteral(" Nom "));
+  EXPECT_EQ(changes.deletedLocales, QStringList{QStringLiteral("deDE")});
+}
+
+TEST(DatabaseLocaleEditor, FailedSaveKeepsEditsAndLocksWhileSaving) {
+  HostWindow host;
+  SaveProbe probe;
+  probe.gate = std::make_shared<Gate>(false);
+  probe.gate->fail(1);
+  auto result = DatabaseLocaleEditor::show(
+      &host.window, kHeaders, kKeys, [] { return std::vector<DatabaseLocaleRow>{}; }, probe.save(),
+      QStringLiteral("名称"));
+  ASSERT_TRUE(waitFor([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
+  auto* editor = host.top<DatabaseLocaleEditor>();
+  EXPECT_TRUE(editor->showsHint());
+  editor->addButton()->click();
+  EXPECT_FALSE(editor->showsHint());
+  editor->input(0, 0)->setText(QStringLiteral("zhCN"));
+  editor->saveButton()->click();
+  EXPECT_TRUE(editor->saving());
+  EXPECT_EQ(editor->saveButton()->text(), QStringLiteral("保存中..."));
+  EXPECT_FALSE(editor->saveButton()->isEnabled());
+  EXPECT_FALSE(editor->addButton()->isEnabled());
+  EXPECT_FALSE(editor->cancelButton()->isEnabled());
+  editor->dismiss();  // barrier or escape: ignored while saving
+  EXPECT_FALSE(editor->isClosed());
+
+  probe.gate->release(1);
+  ASSERT_TRUE(waitFor([&] { return !editor->saving(); }));
+  EXPECT_EQ(editor->error(), QStringLiteral("保存失败: search exploded"));
+  EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(QStringLiteral("保存失败: search exploded")));
+  EXPECT_EQ(editor->input(0, 0)->text(), QStringLiteral("zhCN"));
+  EXPECT_TRUE(editor->saveButton()->isEnabled());
+  EXPECT_TRUE(editor->cancelButton()->isEnabled());
+  EXPECT_FALSE(result.isFinished());
+  editor->cancelButton()->click();
+  ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
+  EXPECT_EQ(result.result(), std::nullopt);
+}
+
+TEST(DatabaseLocaleEditor, LoadFailureShowsToastAndNoDialog) {
+  HostWindow host;
+  auto result = DatabaseLocaleEditor::show(
+      &host.window, kHeaders, kKeys,
+      []() -> std::vector<DatabaseLocaleRow> { throw std::runtime_error("no table"); },
+      [](const DatabaseLocaleChanges&) {}, QStringLiteral("名称"));
+  ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
+  EXPECT_EQ(result.result(), std::nullopt);
+  EXPECT_TRUE(host.dialogs().isEmpty());
+  EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(QStringLiteral("加载失败: no table")));
+}
+
+TEST(LocalePicker, ButtonNeedsTheRightOwner) {
+  HostWindow host;
+  StringFieldController controller;
+  auto loads = std::make_shared<int>(0);
+  DatabaseLocaleEditorDelegate rows{kKeys, kHeaders,
+                                    [loads](qint64) {
+                                      ++*loads;
+                                      return std::vector<DatabaseLocaleRow>{};
+                                    },
+                                    [](qint64, const DatabaseLocaleChanges&) {}};
+  ZelkLocalePicker fresh(controller, rows, std::nullopt, QStringLiteral("name"), QStringLiteral("名称"), {},
+                         std::nullopt, &host.window);
+  EXPECT_FALSE(fresh.button()->isEnabled());
+  ZelkLocalePicker keyOnly(controller, rows, std::nullopt, QStringLiteral("name"), QStringLiteral("名称"), {},
+                           std::any(5), &host.window);
+  EXPECT_TRUE(keyOnly.button()->isEnabled());
+  keyOnly.openLocaleDialog();
+  CompositeKeyLocaleEditorDelegate composite{kKeys, kHeaders,
+                                             [loads](const std::any&) {
+                                               ++*loads;
+                                               return std::vector<DatabaseLocaleRow>{};
+                                             },
+                                             [](const std::any&, const DatabaseLocaleChanges&) {}};
+  ZelkLocalePicker idOnly(controller, composite, 5, QStringLiteral("name"), QStringLiteral("名称"), {}, std::nullopt,
+                          &host.window);
+  idOnly.openLocaleDialog();
+  QTest::qWait(50);
+  EXPECT_EQ(*loads, 0);
+  EXPECT_TRUE(host.dialogs().isEmpty());
+  ZelkLocalePicker owned(controller, rows, 5, QStringLiteral("name"), QStringLiteral("名称"), {}, std::nullopt,
+                         &host.window);
+  owned.openLocaleDialog();
+  ASSERT_TRUE(waitFor([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
+  EXPECT_EQ(*loads, 1);
+  host.top<DatabaseLocaleEditor>()->dismiss();
+}
+
+TEST(DbcLocaleEditor, DraftInZhCnAndSaveAllSixteen) {
+  HostWindow host;
+  StringFieldController controller;
+  controller.init(QStringLiteral("已存"));
+  controller.editingController().setText(QStringLiteral("草稿"));
+  auto saved = std::make_shared<std::vector<DbcLocaleFieldValue>>();
+  auto gate = std::make_shared<Gate>(false);
+  DbcLocaleFieldEditorDelegate delegate{
+      {QStringLiteral("dbc_spell"), QStringLiteral("Name_lang"), QStringLiteral("名称")},
+      [](qint64) {
+        std::vector<DbcLocaleFieldValue> values;
+        for (DbcLocale l : dbcLocaleValues()) values.push_back({l, dbcLocaleCode(l) + QStringLiteral("-text")});
+        return values;
+      },
+      [saved, gate](qint64, const std::vector<DbcLocaleFieldValue>& values) {
+        gate->enter();
+        *saved = values;
+      }};
+  std::optional<std::vector<DbcLocaleFieldValue>> onSaved;
+  ZelkLocalePicker picker(controller, delegate, 133, QStringLiteral("Name_lang"), QStringLiteral("法术名称"),
+                          [&](const std::vector<DbcLocaleFieldValue>& v) { onSaved = v; }, std::nullopt,
+                          &host.window);
+  picker.show();
+  picker.button()->click();
+  ASSERT_TRUE(waitFor([&] { return host.top<DbcLocaleFieldEditor>() != nullptr; }));
+  auto* editor = host.top<DbcLocaleFieldEditor>();
+  EXPECT_EQ(editor->input(4)->text(), QStringLiteral("草稿"));
+  EXPECT_EQ(editor->input(5)->placeholderText(), QStringLiteral("繁体中文"));
+  editor->input(2)->clear();
+  editor->saveButton()->click();
+  EXPECT_FALSE(editor->cancelButton()->isEnabled());
+  EXPECT_EQ(editor->saveButton()->text(), QStringLiteral("保存中..."));
+  editor->cancelButton()->click();
+  editor->dismiss();
+  EXPECT_FALSE(editor->isClosed());
+  gate->release(1);
+  ASSERT_TRUE(waitFor([&] { return onSaved.has_value(); }));
+  ASSERT_EQ(saved->size(), 16u);
+  EXPECT_EQ((*saved)[2].value, QString());
+  EXPECT_EQ((*saved)[4], (DbcLocaleFieldValue{DbcLocale::zhCN, QStringLiteral("草稿")}));
+  EXPECT_EQ(*onSaved, *saved);
+  EXPECT_EQ(controller.editingController().text(), QStringLiteral("草稿"));
+}
+
+TEST(DbcLocaleEditor, SaveErrorReenablesButtons) {
+  HostWindow host;
+  std::vector<DbcLocaleFieldValue> values;
+  for (DbcLocale l : dbcLocaleValues()) values.push_back({l, QString()});
+  auto result = DbcLocaleFieldEditor::show(
+      &host.window, {QStringLiteral("dbc_spell"), QStringLiteral("Name_lang"), QStringLiteral("名称")},
+      [values] { return values; },
+      [](const std::vector<DbcLocaleFieldValue>&) { throw std::runtime_error("refused"); },
+      QStringLiteral("法术名称"));
+  ASSERT_TRUE(waitFor([&] { return host.top<DbcLocaleFieldEditor>() != nullptr; }));
+  auto* editor = host.top<DbcLocaleFieldEditor>();
+  editor->saveButton()->click();
+  ASSERT_TRUE(waitFor([&] { return editor->error().has_value(); }));
+  EXPECT_EQ(*editor->error(), QStringLiteral("保存失败: refused"));
+  EXPECT_TRUE(editor->saveButton()->isEnabled());
+  EXPECT_TRUE(editor->cancelButton()->isEnabled());
+  EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(QStringLiteral("保存失败: refused")));
+  editor->cancelButton()->click();
+  ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
+  EXPECT_EQ(result.result(), std::nullopt);
+  EXPECT_EQ(withPrimaryDraft(values, QStringLiteral("x"))[4].value, QStringLiteral("x"));
+  EXPECT_EQ(values[4].value, QString());
+}
+
+}  // namespace
+}  // namespace zelk

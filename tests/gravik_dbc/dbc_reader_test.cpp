@@ -1,0 +1,264 @@
+// The reader against files packed by hand: header checks in order, typed
+// getters, the string block's index, and the exact failure texts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "dbc_test_bytes.hpp"
+#include "gravik/dbc/exception.hpp"
+#include "gravik/dbc/loader.hpp"
+
+namespace gravik {
+namespace {
+
+using test::Bytes;
+using test::pack;
+
+template <class E, class F>
+std::string failure(F&& f) {
+  try {
+    f();
+  } catch (const E& e) {
+    return e.what();
+  } catch (const std::exception& e) {
+    return std::string("wrong exception: ") + e.what();
+  }
+  return "no exception";
+}
+
+DbcLoader loadBytes(const std::vector<std::uint8_t>& bytes, const std::string& format) {
+  return DbcLoader::fromBytes("mem.dbc", bytes, format);
+}
+
+TEST(DbcReader, ReadsEveryTypeLittleEndian) {
+  // n i u f B b h q s l
+  const std::string format = "niufBbhqsl";
+  Bytes block;
+  block.u8(0).cstr("Hello").cstr("世界");
+  Bytes rec;
+  rec.i32(7).i32(-5).u32(0xFFFFFFFFu).f32(1.5f).u8(0x80).u8(0xFE).u16(0x8001).u64(0x8000000000000001ull).u32(1).u32(1);
+  rec.i32(8).i32(2147483647).u32(0).f32(-0.25f).u8(0x7F).u8(1).u16(2).u64(3).u32(7).u32(0);
+  const auto file = pack(10, 4 + 4 + 4 + 4 + 1 + 1 + 2 + 8 + 4 + 4, 2, rec.data, block.data);
+  DbcLoader loader = loadBytes(file, format);
+  ASSERT_EQ(loader.header().recordCount, 2);
+  EXPECT_EQ(loader.offsets().recordSize(), 36);
+  const DbcRecord r0 = loader.getRecord(0);
+  EXPECT_EQ(r0.getInt(0), 7);
+  EXPECT_EQ(r0.getInt(1), -5);
+  EXPECT_EQ(r0.getUint(2), 4294967295u);
+  EXPECT_EQ(r0.getInt(2), -1);
+  EXPECT_EQ(r0.getFloat(3), 1.5);
+  EXPECT_EQ(r0.getInt8(4), -128);
+  EXPECT_EQ(r0.getUint8(4), 128);
+  EXPECT_EQ(r0.getUint8(5), 254);
+  EXPECT_EQ(r0.getInt16(6), static_cast<std::int16_t>(0x8001));
+  EXPECT_EQ(r0.getInt64(7), static_cast<std::int64_t>(0x8000000000000001ull));
+  EXPECT_EQ(r0.getString(8), "Hello");
+  EXPECT_EQ(r0.getInt(9), 1);
+  const DbcRecord r1 = loader.getRecord(1);
+  EXPECT_EQ(r1.getInt(1), 2147483647);
+  EXPECT_EQ(r1.getFloat(3), -0.25);
+  EXPECT_EQ(r1.getString(8), "世界");
+  EXPECT_EQ(r1.index(), 1);
+  EXPECT_EQ(r1.bytes().size(), 36u);
+
+  std::vector<std::int32_t> ids;
+  for (const DbcRecord& r : loader.records()) ids.push_back(r.getInt(0));
+  EXPECT_EQ(ids, (std::vector<std::int32_t>{7, 8}));
+  EXPECT_EQ(loader.toString(), "DbcLoader(mem.dbc, records: 2, fields: 10)");
+}
+
+TEST(DbcReader, SignedAndUnsignedByteLetters) {
+  Bytes rec;
+  rec.i32(1).u8(0xFF);
+  const auto file = pack(2, 5, 1, rec.data, {0});
+  EXPECT_EQ(loadBytes(file, "nB").getRecord(0).getInt8(1), -1);
+  EXPECT_EQ(loadBytes(file, "nb").getRecord(0).getUint8(1), 255);
+  EXPECT_EQ(FieldOffsets("nB").recordSize(), 5);
+}
+
+struct HeaderCase {
+  const char* name;
+  std::vector<std::uint8_t> bytes;
+  std::string format;
+  std::string expected;
+};
+
+TEST(DbcReader, HeaderChecksInOrder) {
+  const std::vector<HeaderCase> cases = {
+      {"empty file", {}, "n", "FileReadException: Header data too short: 0 bytes (expected 20)"},
+      {"19 bytes", std::vector<std::uint8_t>(19, 0), "n",
+       "FileReadException: Header data too short: 19 bytes (expected 20)"},
+      {"bad signature", Bytes().text("WDBD").i32(0).i32(1).i32(4).i32(0).data, "n",
+       "InvalidSignatureException: Invalid signature: 0x44424457"},
+      {"signature before counts", Bytes().u32(0x12).i32(-1).i32(0).i32(0).i32(-1).data, "n",
+       "InvalidSignatureException: Invalid signature: 0x00000012"},
+      {"field count before record count", test::header(-1, 0, 0, -1).data, "n",
+       "DbcFormatException: Invalid field count: 0"},
+      {"record count", test::header(-1, 1, 0, -1).data, "n", "DbcFormatException: Invalid record count: -1"},
+      {"record size", test::header(0, 1, 0, -1).data, "n", "DbcFormatException: Invalid record size: 0"},
+      {"string block size", test::header(0, 1, 4, -1).data, "n", "DbcFormatException: Invalid string block size: -1"},
+      {"field count against format", test::header(0, 2, 4, 0).data, "n",
+       "DbcFormatException: Field count mismatch: header=2, format=1"},
+      {"record size against format", test::header(0, 2, 9, 0).data, "ni",
+       "DbcFormatException: Record size mismatch: header=9, format=8"},
+      {"empty format", test::header(0, 1, 4, 0).data, "",
+       "DbcFormatException: Field count mismatch: header=1, format=0"},
+      {"too short", test::header(2, 1, 4, 3).u32(1).data, "n",
+       "FileReadException: DBC file too short: 4 data bytes (expected 11)"},
+      {"huge counts need no allocation", test::header(0x7FFFFFFF, 1, 4, 0x7FFFFFFF).data, "n",
+       "FileReadException: DBC file too short: 0 data bytes (expected 10737418235)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(failure<DbcException>([&] { loadBytes(c.bytes, c.format); }), c.expected) << c.name;
+  }
+}
+
+TEST(DbcReader, FileErrors) {
+  test::TempDir dir;
+  // A bad format is reported before the file is looked for.
+  EXPECT_EQ(failure<DbcFormatException>([&] { DbcLoader(dir.path("missing.dbc"), "nz"); }),
+            "DbcFormatException: Invalid format character: \"z\" at position 1");
+  EXPECT_THROW(DbcLoader(dir.path("missing.dbc"), "n"), std::filesystem::filesystem_error);
+  const auto shortFile = dir.file("short.dbc", {'W', 'D', 'B'});
+  EXPECT_EQ(failure<FileReadException>([&] { DbcLoader(shortFile, "n"); }),
+            "FileReadException: Header data too short: 3 bytes (expected 20)");
+  Bytes rec;
+  rec.i32(3);
+  const auto good = dir.file("good.dbc", Bytes().raw(pack(1, 4, 1, rec.data, {0})).text("trailing junk").data);
+  DbcLoader loader(good, "n");
+  EXPECT_EQ(loader.path(), good);
+  EXPECT_EQ(loader.getRecord(0).getInt(0), 3);
+}
+
+TEST(DbcReader, EmptyFileOfTwentyOneBytes) {
+  const auto file = pack(1, 4, 0, {}, {0});
+  ASSERT_EQ(file.size(), 21u);
+  DbcLoader loader = loadBytes(file, "n");
+  EXPECT_EQ(loader.records().begin(), loader.records().end());
+  EXPECT_EQ(failure<RecordIndexOutOfRangeException>([&] { loader.getRecord(0); }),
+            "RecordIndexOutOfRangeException: Record index 0 out of range for 0 records");
+  EXPECT_EQ(loader.strings().count(), 1u);
+  EXPECT_EQ(loader.strings().read(0), "");
+}
+
+TEST(DbcReader, IndexErrors) {
+  Bytes rec;
+  rec.i32(1).u8(2);
+  DbcLoader loader = loadBytes(pack(2, 5, 1, rec.data, {0}), "nb");
+  const DbcRecord r = loader.getRecord(0);
+  EXPECT_EQ(failure<FieldIndexOutOfRangeException>([&] { r.getInt(2); }),
+            "FieldIndexOutOfRangeException: Field index 2 out of range for 2 fields");
+  EXPECT_EQ(failure<FieldIndexOutOfRangeException>([&] { r.getInt(-1); }),
+            "FieldIndexOutOfRangeException: Field index -1 out of range for 2 fields");
+  EXPECT_THROW(r.getInt(1), std::out_of_range);  // a 4-byte read of the last, 1-byte field
+  EXPECT_EQ(failure<RecordIndexOutOfRangeException>([&] { loader.getRecord(1); }),
+            "RecordIndexOutOfRangeException: Record index 1 out of range for 1 records");
+  EXPECT_EQ(failure<RecordIndexOutOfRangeException>([&] { loader.getRecord(-1); }),
+            "RecordIndexOutOfRangeException: Record index -1 out of range for 1 records");
+}
+
+TEST(DbcReader, StringBlockIndex) {
+  // 0: NUL, 1: "ab", 4: "a\"q'\r\n", then a last string without its NUL.
+  Bytes block;
+  block.u8(0).cstr("ab").cstr("a\"q'\r\n").text("täil");
+  const StringBlockReader strings(block.data);
+  EXPECT_EQ(strings.count(), 4u);
+  EXPECT_EQ(strings.read(0), "");
+  EXPECT_EQ(strings.read(1), "ab");
+  EXPECT_EQ(strings.read(4), "a\"q'\r\n");
+  EXPECT_EQ(strings.read(11), "täil");
+  const auto size = static_cast<std::int64_t>(block.data.size());
+  for (std::int64_t bad : {std::int64_t{2}, std::int64_t{3}, std::int64_t{12}, std::int64_t{-1}, size, size + 5}) {
+    EXPECT_EQ(failure<StringOffsetOutOfRangeException>([&] { strings.read(bad); }),
+              "StringOffsetOutOfRangeException: String offset " + std::to_string(bad) +
+                  " out of range for string block size " + std::to_string(size))
+        << bad;
+  }
+  EXPECT_EQ(strings.toString(), "StringBlock(size: " + std::to_string(size) + ", count: 4)");
+}
+
+TEST(DbcReader, BlockWithoutLeadingNulAndEmptyBlock) {
+  const StringBlockReader first(Bytes().cstr("first").cstr("second").data);
+  EXPECT_EQ(first.read(0), "first");
+  EXPECT_EQ(first.read(6), "second");
+  EXPECT_EQ(first.count(), 2u);
+  const StringBlockReader none(std::vector<std::uint8_t>{});
+  EXPECT_EQ(none.count(), 1u);
+  EXPECT_THROW(none.read(0), StringOffsetOutOfRangeException);
+}
+
+TEST(DbcReader, MalformedUtf8IsRefused) {
+  const std::vector<std::vector<std::uint8_t>> bad = {
+      {0, 'a', 0xC0, 0xAF, 0},         // overlong
+      {0, 0xED, 0xA0, 0x80, 0},        // surrogate
+      {0, 0xF4, 0x90, 0x80, 0x80, 0},  // above U+10FFFF
+      {0, 'x', 0xE4, 0xB8},            // truncated at the block's end
+      {0, 0x80, 0},                    // lone continuation byte
+  };
+  for (const auto& b : bad) EXPECT_THROW(StringBlockReader{b}, Utf8DecodeException);
+  Bytes rec;
+  rec.i32(1).u32(1);
+  EXPECT_THROW(loadBytes(pack(2, 8, 1, rec.data, {0, 0xFF, 0}), "ns"), Utf8DecodeException);
+  EXPECT_EQ(StringBlockReader(Bytes().u8(0).cstr("𝄞 ok é").data).read(1), "𝄞 ok é");
+}
+
+TEST(DbcReader, StringOffsetOfARecordIsChecked) {
+  Bytes rec;
+  rec.i32(1).u32(2);
+  DbcLoader loader = loadBytes(pack(2, 8, 1, rec.data, Bytes().u8(0).cstr("abc").data), "ns");
+  EXPECT_EQ(failure<StringOffsetOutOfRangeException>([&] { loader.getRecord(0).getString(1); }),
+            "StringOffsetOutOfRangeException: String offset 2 out of range for string block size 5");
+}
+
+TEST(DbcFieldOffsets, OffsetsSizesAndTexts) {
+  const FieldOffsets offsets("nbhqsXx");
+  EXPECT_EQ(offsets[0], 0);
+  EXPECT_EQ(offsets[1], 4);
+  EXPECT_EQ(offsets[2], 5);
+  EXPECT_EQ(offsets[3], 7);
+  EXPECT_EQ(offsets[4], 15);
+  EXPECT_EQ(offsets[5], 19);
+  EXPECT_EQ(offsets[6], 20);
+  EXPECT_EQ(offsets.recordSize(), 24);
+  EXPECT_EQ(failure<FieldIndexOutOfRangeException>([&] { offsets[7]; }),
+            "FieldIndexOutOfRangeException: Field index 7 out of range for 7 fields");
+  EXPECT_EQ(offsets.toString(), "FieldOffsets(nbhqsXx, dialect: DbcFormatDialect.gravik, size: 24)");
+  EXPECT_EQ(FieldOffsets("").recordSize(), 0);
+  EXPECT_EQ(FieldOffsets("ni"), FieldOffsets("ni"));
+  EXPECT_EQ(FieldOffsets("ni").hashCode(), FieldOffsets("ni").hashCode());
+  EXPECT_FALSE(FieldOffsets("ni") == FieldOffsets("nf"));
+}
+
+TEST(DbcFieldType, LettersSizesAndNames) {
+  const std::string letters = "xXsfBbhHiuqQdnl";
+  const int sizes[] = {4, 1, 4, 4, 1, 1, 2, 2, 4, 4, 8, 8, 4, 4, 4};
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    const FieldType t = fieldTypeFromGravikChar(letters[i]);
+    EXPECT_EQ(static_cast<std::size_t>(t), i);
+    EXPECT_EQ(formatChar(t), letters[i]);
+    EXPECT_EQ(size(t), sizes[i]) << letters[i];
+  }
+  EXPECT_EQ(toString(FieldType::float_), "FieldType.float");
+  EXPECT_EQ(toString(FieldType::unusedByte), "FieldType.unusedByte");
+  EXPECT_EQ(toString(DbcFormatDialect::gravik), "DbcFormatDialect.gravik");
+  try {
+    fieldTypeFromGravikChar('z');
+    FAIL();
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "Unknown field type: z");
+  }
+}
+
+TEST(DbcHeader, RoundTripAndTexts) {
+  const DbcHeader h{3, 2, 8, 17};
+  const auto bytes = h.toBytes();
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), test::header(3, 2, 8, 17).data);
+  EXPECT_EQ(DbcHeader::fromBytes(bytes), h);
+  EXPECT_EQ(DbcHeader::fromBytes(bytes).hashCode(), h.hashCode());
+  EXPECT_FALSE((DbcHeader{3, 2, 8, 18} == h));
+  EXPECT_EQ(h.toString(), "DbcHeader(records: 3, fields: 2, recordSize: 8)");
+}
+
+}  // namespace
+}  // namespace gravik

@@ -1,0 +1,534 @@
+// The connection phase and commands against a scripted fake server:
+// caching_sha2_password's rounds, auth switch, and broken or unexpected
+// server behaviour at each step.
+#include <gtest/gtest.h>
+
+#include <openssl/evp.h>
+
+#include <future>
+#include <thread>
+
+#include "quib_mysql/client/connection/mysql_connection.hpp"
+#include "support/fake_mysql_server.hpp"
+#include "support/test_certificates.hpp"
+
+namespace quib {
+namespace {
+
+using namespace quib::test;
+
+constexpr const char* kPassword = "s3cret-密码";
+
+Bytes8 digest(const EVP_MD* md, const Bytes8& data) {
+  Bytes8 out(EVP_MD_get_size(md));
+  unsigned len = 0;
+  EVP_Digest(data.data(), data.size(), out.data(), &len, md, nullptr);
+  return out;
+}
+
+// The server's view of the scrambles, computed independently of the client.
+Bytes8 expectedSha2Scramble(const Bytes8& nonce) {
+  Bytes8 h1 = digest(EVP_sha256(), bytesOf(kPassword));
+  Bytes8 h2 = digest(EVP_sha256(), h1);
+  Bytes8 in = h2;
+  in.insert(in.end(), nonce.begin(), nonce.end());
+  Bytes8 h3 = digest(EVP_sha256(), in);
+  for (std::size_t i = 0; i < h1.size(); ++i) h1[i] ^= h3[i];
+  return h1;
+}
+
+Bytes8 expectedNativeScramble(const Bytes8& nonce) {
+  Bytes8 h1 = digest(EVP_sha1(), bytesOf(kPassword));
+  Bytes8 in = nonce;
+  Bytes8 h2 = digest(EVP_sha1(), h1);
+  in.insert(in.end(), h2.begin(), h2.end());
+  Bytes8 h3 = digest(EVP_sha1(), in);
+  for (std::size_t i = 0; i < h1.size(); ++i) h1[i] ^= h3[i];
+  return h1;
+}
+
+// The auth response of a 4.1 handshake response: after flags, size, charset,
+// 23 zeros and the NUL-terminated user name, a length-prefixed block.
+Bytes8 authResponseOf(const Bytes8& payload, std::string* pluginOut = nullptr, std::uint32_t* flagsOut = nullptr) {
+  std::size_t pos = 32;
+  while (payload.at(pos) != 0) ++pos;
+  ++pos;
+  std::size_t len = payload.at(pos++);
+  Bytes8 out(payload.begin() + pos, payload.begin() + pos + len);
+  pos += len;
+  if (flagsOut) *flagsOut = payload[0] | (payload[1] << 8) | (payload[2] << 16) | (std::uint32_t(payload[3]) << 24);
+  if (pluginOut) {
+    std::string rest(payload.begin() + pos, payload.end());
+    *pluginOut = rest.substr(0, rest.find('\0'));
+  }
+  return out;
+}
+
+MysqlConnectionOptions fakeOptions(const FakeMysqlServer& server) {
+  MysqlConnectionOptions o;
+  o.host = "localhost";
+  o.port = server.port();
+  o.username = "zelk";
+  o.password = kPassword;
+  return o;
+}
+
+void expectQuit(FakeMysqlPeer& peer) {
+  FakePacket quit = peer.readPacket();
+  if (quit.sequenceId != 0 || quit.payload != Bytes8{0x01}) throw std::runtime_error("expected COM_QUIT");
+}
+
+#define CHECK_SCRIPT(cond) \
+  if (!(cond)) throw std::runtime_error("script check failed: " #cond)
+
+TEST(FakeServerLogin, CachingSha2FastPath) {
+  FakeMysqlServer server([](FakeMysqlPeer& peer) {
+    peer.sendPacket(0, greetingPayload("caching_sha2_password", testNonce(), serverCapabilities(false)));
+    FakePacket response = peer.readPacket();
+    CHECK_SCRIPT(response.sequenceId == 1);
+    std::string plugin;
+    std::uint32_t flags = 0;
+    CHECK_SCRIPT(authResponseOf(response.payload, &plugin, &flags) == expectedSha2Scramble(testNonce()));
+    CHECK_SCRIPT(plugin == "caching_sha2_password");
+    CHECK_SCRIPT((flags & 0x08) == 0);  // no database named
+    CHECK_SCRIPT(flags == (0x0028820A & serverCapabilities(false) & ~0x08u));
+    peer.sendPacket(2, {0x01, 0x03});
+    peer.sendPacket(3, okPayload());
+    answerSessionStatement(peer);
+    expectQuit(peer);
+  });
+  auto conn = MysqlConnection::createConnection(fakeOptions(server));
+  conn->connect();
+  EXPECT_TRUE(conn->connected());
+  conn->close();
+  EXPECT_EQ(server.finish(), "");
+}
+
+TEST(FakeServerLogin, CachingSha2FullAuthenticationOverTlsSendsThePassword) {
+  trustTestCertificate();
+  FakeMysqlServer server([](FakeMysqlPeer& peer) {
+    peer.sendPacket(0, greetingPayload("caching_sha2_password", testNonce(), serverCapabilities(true)));
+    FakePacket request = peer.readPacket();
+    CHECK_SCRIPT(request.sequenceId == 1 && request.payload.size() == 32);
+    CHECK_SCRIPT(request.payload[0] & 0x08);  // a database is named
+    peer.startTls();
+    FakePacket response = peer.readPacket();
+    CHECK_SCRIPT(response.sequenceId == 2);
+    peer.sendPacket(3, {0x01, 0x04});
+    FakePacket password = peer.readPacket();
+    CHECK_SCRIPT(password.sequenceId == 4);
+    Bytes8 want = bytesOf(kPassword);
+    want.push_back(0);
+    CHECK_SCRIPT(password.payload == want);
+    peer.sendPacket(5, okPayload());
+    answerSessionStatement(peer);
+    expectQuit(peer);
+  });
+  MysqlConnectionOptions o = fakeOptions(server);
+  o.secure = true;
+  o.database = "acore_world";
+  auto conn = MysqlConnection::createConnection(o);
+  conn->connect();
+  conn->close();
+  EXPECT_EQ(server.finish(), "");
+}
+
+class PublicKeyRetrieval : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PublicKeyRetrieval, FullAuthenticationWithoutTlsEncryptsThePasswordWithTheServerKey) {
+  bool pkcs1 = GetParam();
+  FakeMysqlServer server([pkcs1](FakeMysqlPeer& peer) {
+    peer.sendPacket(0, greetingPayload("caching_sha2_password", testNonce(), serverCapabilities(false)));
+    CHECK_SCRIPT(peer.readPacket().sequenceId == 1);
+    peer.sendPacket(2, {0x01, 0x04});
+    FakePacket request = peer.readPacket();
+    CHECK_SCRIPT(request.sequenceId == 3 && request.payload == Bytes8{0x02});
+    Bytes8 key = {0x01};
+    const std::string& pem = pkcs1 ? testKeyPair().rsaPublicKeyPem : testKeyPair().publicKeyPem;
+    key.insert(key.end(), pem.begin(), pem.end());
+    peer.sendPacket(4, key);
+    FakePacket encrypted = peer.readPacket();
+    CHECK_SCRIPT(encrypted.sequenceId == 5);
+    CHECK_SCRIPT(encrypted.payload.size() == 256);
+    Bytes8 plain = oaepDecrypt(encrypted.payload);
+    Bytes8 want = bytesOf(kPassword);
+    want.push_back(0);
+    Bytes8 nonce = testNonce();
+    for (std::size_t i = 0; i < want.size(); ++i) want[i] ^= nonce[i % nonce.size()];
+    CHECK_SCRIPT(plain == want);
+    peer.sendPacket(6, okPayload());
+    answerSessionStatement(peer);
+    expectQuit(peer);
+  });
+  MysqlConnectionOptions o = fakeOptions(server);
+  o.allowPublicKeyRetrieval = true;
+  auto conn = MysqlConnection::createConnection(o);
+  conn->connect();
+  conn->close();
+  EXPECT_EQ(server.finish(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyForms, PublicKeyRetrieval, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? std::string("Pkcs1") : std::string("SubjectPublicKeyInfo"); });
+
+TEST(FakeServerLogin, FullAuthenticationWithoutTlsIsRefusedUnlessRetrievalIsAllowed) {
+  FakeMysqlServer server([](FakeMysqlPeer& peer) {
+    peer.sendPacket(0, greetingPayload("caching_sha2_password", testNonce(), serverCapabilities(false)));
+    peer.readPacket();
+    peer.sendPacket(2, {0x01, 0x04});
+    CHECK_SCRIPT(peer.waitForClose());  // nothing else is sent: no key request, no password
+  });
+  auto conn = MysqlConnection::createConnection(fakeOptions(server));
+  try {
+    conn->connect();
+    FAIL();
+  } catch (const MysqlClientException& e) {
+    EXPECT_STREQ(e.what(),
+                 "MysqlClientException: caching_sha2_password without TLS requires a pinned serverPublicKey or "
+                 "allowPublicKeyRetrieval: true");
+  }
+  EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
+  EXPECT_EQ(server.finish(), "");
+}
+
+TEST(FakeServerLogin, AuthSwitchToNativePasswordDuringCachingSha2) {
+  Bytes8 switchNonce;
+  for (int i = 0; i < 20; ++i) switchNonce.push_back(std::uint8_t(0x41 + i));
+  FakeMysqlServer server([switchNonce](FakeMysqlPeer& peer) {
+    peer.sendPacket(0, greetingPayload("caching_sha2_password", testNonce(), serverCapabilities(false)));
+    peer.readPacket();
+    Bytes8 sw = {0xFE};
+    for (char c : std::string("mysql_native_password")) sw.push_back(std::uint8_t(c));
+    sw.push_back(0);
+    sw.insert(sw.end(), switchNonce.begin(), switchNonce.end());
+    sw.push_back(0);
+    peer.sendPacket(2, sw);
+    FakePacket reply = peer.readPacket();
+    CHECK_SCRIPT(reply.sequenceId == 3);
+    CHECK_SCRIPT(reply.payload == expectedNativeScramble(switchNonce));
+    peer.sendPacket(4, okPayload());
+    answerSessionStatement(peer);
+    expectQuit(peer);
+  });
+  auto conn = MysqlConnection::createConnection(fakeOptions(server));
+  conn->connect();
+  EXPECT_EQ(conn->handshake().authPluginName(), "mysql_native_password");
+  conn->close();
+  EXPECT_EQ(server.finish(), "");
+}
+
+struct RefusedLogin {
+  const char* name;
+  std::function<void(FakeMysqlPeer&)> script;
+  bool secure;
+  const char* message;
+  bool allowPublicKeyRetrieval = false;
+};
+
+class FakeServerRefusal : public ::testing::TestWithParam<RefusedLogin> {};
+
+TEST_P(FakeServerRefusal, ConnectFailsWithTheExactError) {
+  const RefusedLogin& c = GetParam();
+  FakeMysqlServer server(c.script);
+  MysqlConnectionOptions o = fakeOptions(server);
+  o.secure = c.secure;
+  o.allowPublicKeyRetrieval = c.allowPublicKeyRetrieval;
+  o.connectionPhaseTimeout = std::chrono::milliseconds(300);
+  auto conn = MysqlConnection::createConnection(o);
+  int closeHandlers = 0;
+  conn->addCloseHandler([&] { ++closeHandlers; });
+  try {
+    conn->connect();
+    FAIL() << "connected";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), c.message);
+  }
+  EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
+  EXPECT_EQ(closeHandlers, 1);
+  server.finish();
+}
+
+Bytes8 withPlugin(const std::string& plugin) { return greetingPayload(plugin, testNonce(), serverCapabilities(false)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FakeServerRefusal,
+    ::testing::Values(
+        RefusedLogin{"NoSslWhenSecure",
+                     [](FakeMysqlPeer& p) {
+                       p.sendPacket(0, withPlugin("mysql_native_password"));
+                       p.waitForClose();
+                     },
+                     true,
+                     "MysqlClientException: Server does not support SSL. Disable secure mode explicitly or enable SSL "
+                     "on the server."},
+        RefusedLogin{"UnsupportedGreetingPlugin",
+                     [](FakeMysqlPeer& p) {
+                       p.sendPacket(0, withPlugin("sha256_password"));
+                       p.waitForClose();
+                     },
+                     false, "MysqlClientException: Unsupported auth plugin: sha256_password"},
+        RefusedLogin{"ErrorInsteadOfGreeting",
+                     [](FakeMysqlPeer& p) {
+                       p.sendPacket(0, errPayload(1040, "Too many connections"));
+                       p.waitForClose();
+                     },
+                     false, "MysqlServerException [1040]: Too many connections"},
+        RefusedLogin{"GreetingNeverComes", [](FakeMysqlPeer& p) { p.waitForClose(); }, false,
+                     "TimeoutException: MySQL connection phase exceeded 300ms"},
+        RefusedLogin{"WrongSequenceId",
+                     [](FakeMysqlPeer& p) {
+                       p.sendPacket(0, withPlugin("mysql_native_password"));
+                       p.readPacket();
+                       p.sendPacket(5, okPayload());
+                       p.waitForClose();
+                     },
+                     false, "MysqlProtocolException: Unexpected packet sequence id 5; expected 2"},
+        RefusedLogin{"PeerClosesDuringLogin",
+                     [](FakeMysqlPeer& p) {
+                       p.sendPacket(0, withPlugin("mysql_native_password"));
+                       p.readPacket();
+                       p.close();
+                     },
+                     false, "MysqlClientException: MySQL socket closed before the current operation completed"},
+        RefusedLogin{"ExtraAuthDataForNativePassword",
+                     [](FakeMysqlPeer& p) {
+                       p.sendPacket(0, withPlugin("mysql_native_password"));
+                       p.readPacket();
+                       p.sendPacket(2, {0x01, 0x03});
+                       p.waitForClose();
+                     },
+                     false, "MysqlClientException: Unexpected extra auth data for plugin mysql_native_password"},
+        RefusedLogin{"UnknownExtraAuthStatus",
+                     [](FakeMysqlPeer& p) {
+                       p.sendPacket(0, withPlugin("caching_sha2_password"));
+                       p.readPacket();
+                       p.sendPacket(2, {0x01, 0x09});
+                       p.waitForClose();
+                     },
+                     false, "MysqlClientException: Unsupported extra auth data: [2, 0, 0, 2, 1, 9]"},
+        RefusedLogin{"SwitchToUnsupportedPlugin",
+                     [](FakeMysqlPeer& p) {
+                       p.sendPacket(0, withPlugin("mysql_native_password"));
+                       p.readPacket();
+                       Bytes8 sw = {0xFE};
+                       for (char c : std::string("client_ed25519")) sw.push_back(std::uint8_t(c));
+                       sw.push_back(0);
+                       sw.insert(sw.end(), 32, 7);
+                       p.sendPacket(2, sw);
+                       p.waitForClose();
+                     },
+                     false, "MysqlClientException: Unsupported auth plugin: client_ed25519"},
+        RefusedLogin{"NotAPublicKey",
+                     [](FakeMysqlPeer& p) {
+                       p.sendPacket(0, withPlugin("caching_sha2_password"));
+                       p.readPacket();
+                       p.sendPacket(2, {0x01, 0x04});
+                       p.readPacket();
+                       p.sendPacket(4, {0x01, 'n', 'o', 'p', 'e'});
+                       p.waitForClose();
+                     },
+                     false, "MysqlClientException: Expected an RSA public key from the MySQL server", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A logged-in connection to a fake server whose script continues after the login.
+class FakeServerCommands : public ::testing::Test {
+ protected:
+  std::shared_ptr<MysqlConnection> login(FakeMysqlServer& server, std::chrono::milliseconds commandTimeout = std::chrono::milliseconds(10000)) {
+    MysqlConnectionOptions o = fakeOptions(server);
+    o.commandTimeout = commandTimeout;
+    auto conn = MysqlConnection::createConnection(o);
+    conn->connect();
+    return conn;
+  }
+};
+
+void sendOneColumnResult(FakeMysqlPeer& p, std::uint8_t& seq) {
+  p.sendPacket(seq++, {0x01});
+  p.sendPacket(seq++, columnDefinitionPayload("v", 253));
+  p.sendPacket(seq++, eofPayload());
+}
+
+TEST_F(FakeServerCommands, ErrorInPlaceOfARowFailsTheQueryAndTheConnectionGoesOn) {
+  FakeMysqlServer server([](FakeMysqlPeer& p) {
+    acceptNativeLogin(p);
+    p.readPacket();
+    std::uint8_t seq = 1;
+    sendOneColumnResult(p, seq);
+    p.sendPacket(seq++, textRowPayload({"a"}));
+    p.sendPacket(seq++, errPayload(1317, "Query execution was interrupted"));
+    FakePacket next = p.readPacket();
+    CHECK_SCRIPT(next.sequenceId == 0 && next.payload[0] == 0x03);
+    seq = 1;
+    sendOneColumnResult(p, seq);
+    p.sendPacket(seq++, textRowPayload({"b"}));
+    p.sendPacket(seq++, eofPayload());
+    expectQuit(p);
+  });
+  auto conn = login(server);
+  try {
+    conn->execute("SELECT v FROM t");
+    FAIL();
+  } catch (const MysqlServerException& e) {
+    EXPECT_EQ(e.errorCode(), 1317);
+    EXPECT_STREQ(e.what(), "MysqlServerException [1317]: Query execution was interrupted");
+  }
+  EXPECT_EQ(conn->state(), MysqlConnection::State::connectionEstablished);
+  auto rs = conn->execute("SELECT v FROM t");
+  EXPECT_EQ(rs->rows().at(0).values().at(0), Value(std::string("b")));
+  conn->close();
+  EXPECT_EQ(server.finish(), "");
+}
+
+TEST_F(FakeServerCommands, LocalInfileRequestIsRefusedAndClosesTheConnection) {
+  FakeMysqlServer server([](FakeMysqlPeer& p) {
+    acceptNativeLogin(p);
+    p.readPacket();
+    p.sendPacket(1, {0xFB, '/', 'e', 't', 'c', '/', 'p', 'a', 's', 's', 'w', 'd'});
+    CHECK_SCRIPT(p.waitForClose());
+  });
+  auto conn = login(server);
+  try {
+    conn->execute("LOAD DATA LOCAL INFILE 'x' INTO TABLE t");
+    FAIL();
+  } catch (const MysqlProtocolException& e) {
+    EXPECT_STREQ(e.what(), "MysqlProtocolException: COM_QUERY_RESPONSE of type 0xfb is not implemented");
+  }
+  EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
+  EXPECT_EQ(server.finish(), "");
+}
+
+TEST_F(FakeServerCommands, FrameSplitInsideItsHeaderIsReassembled) {
+  FakeMysqlServer server([](FakeMysqlPeer& p) {
+    acceptNativeLogin(p);
+    p.readPacket();
+    Bytes8 frame = {0x07, 0x00, 0x00, 0x01};
+    Bytes8 ok = okPayload(3);
+    frame.insert(frame.end(), ok.begin(), ok.end());
+    p.sendRaw(Bytes8(frame.begin(), frame.begin() + 2));
+    p.sendRaw(Bytes8(frame.begin() + 2, frame.end()));
+    expectQuit(p);
+  });
+  auto conn = login(server);
+  EXPECT_EQ(conn->execute("UPDATE t SET v = 1")->affectedRows(), 3u);
+  conn->close();
+  EXPECT_EQ(server.finish(), "");
+}
+
+TEST_F(FakeServerCommands, ResponseAfterTheCommandTimeLimitClosesTheConnection) {
+  FakeMysqlServer server([](FakeMysqlPeer& p) {
+    acceptNativeLogin(p);
+    p.readPacket();
+    CHECK_SCRIPT(p.waitForClose());
+  });
+  auto conn = login(server, std::chrono::milliseconds(200));
+  try {
+    conn->execute("SELECT SLEEP(100)");
+    FAIL();
+  } catch (const MysqlTimeoutException& e) {
+    EXPECT_STREQ(e.what(), "TimeoutException: MySQL command exceeded 200ms");
+  }
+  EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
+  EXPECT_EQ(server.finish(), "");
+}
+
+TEST_F(FakeServerCommands, CloseFromAnotherThreadFailsTheCommandInFlight) {
+  std::promise<void> queryArrived;
+  FakeMysqlServer server([&](FakeMysqlPeer& p) {
+    acceptNativeLogin(p);
+    p.readPacket();
+    queryArrived.set_value();
+    CHECK_SCRIPT(p.waitForClose());
+  });
+  auto conn = login(server);
+  std::thread closer([&] {
+    queryArrived.get_future().wait();
+    conn->close();
+  });
+  try {
+    conn->execute("SELECT 1");
+    FAIL();
+  } catch (const MysqlClientException& e) {
+    EXPECT_STREQ(e.what(), "MysqlClientException: MySQL connection was closed");
+  }
+  closer.join();
+  EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
+  EXPECT_EQ(server.finish(), "");
+}
+
+TEST_F(FakeServerCommands, StrayPacketWhileIdleClosesTheConnection) {
+  FakeMysqlServer server([](FakeMysqlPeer& p) {
+    acceptNativeLogin(p);
+    p.sendPacket(0, errPayload(4031, "The client was disconnected"));
+    CHECK_SCRIPT(p.waitForClose());
+  });
+  auto conn = login(server);
+  server.finish();  // the stray packet has been written
+  try {
+    conn->execute("SELECT 1");
+    FAIL();
+  } catch (const MysqlClientException& e) {
+    std::string text = e.what();
+    EXPECT_EQ(text.rfind("MysqlClientException: Skipping socket data, because of connection bad state\n"
+                         "State: connectionEstablished\nData: [",
+                         0),
+              0u)
+        << text;
+  }
+  EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
+}
+
+TEST_F(FakeServerCommands, MoreResultsAreReadAndTheFirstIsKept) {
+  FakeMysqlServer server([](FakeMysqlPeer& p) {
+    acceptNativeLogin(p);
+    p.readPacket();
+    std::uint8_t seq = 1;
+    sendOneColumnResult(p, seq);
+    p.sendPacket(seq++, textRowPayload({"first"}));
+    p.sendPacket(seq++, eofPayload(0x0008));
+    sendOneColumnResult(p, seq);
+    p.sendPacket(seq++, textRowPayload({"second"}));
+    p.sendPacket(seq++, eofPayload());
+    expectQuit(p);
+  });
+  auto conn = login(server);
+  auto rs = conn->execute("CALL p()");
+  ASSERT_EQ(rs->rows().size(), 1u);
+  EXPECT_EQ(rs->rows()[0].values()[0], Value(std::string("first")));
+  conn->close();
+  EXPECT_EQ(server.finish(), "");
+}
+
+TEST_F(FakeServerCommands, PrepareWaitsForTheDefinitionBlocksItAnnounces) {
+  FakeMysqlServer server([](FakeMysqlPeer& p) {
+    acceptNativeLogin(p);
+    struct Shape {
+      int params, columns;
+    };
+    for (Shape s : {Shape{0, 0}, Shape{2, 0}, Shape{0, 1}, Shape{1, 1}}) {
+      FakePacket prep = p.readPacket();
+      CHECK_SCRIPT(prep.payload[0] == 0x16);
+      std::uint8_t seq = 1;
+      p.sendPacket(seq++, {0x00, 9, 0, 0, 0, std::uint8_t(s.columns), 0, std::uint8_t(s.params), 0, 0, 0, 0});
+      for (int i = 0; i < s.params; ++i) p.sendPacket(seq++, columnDefinitionPayload("?", 253));
+      if (s.params) p.sendPacket(seq++, eofPayload());
+      for (int i = 0; i < s.columns; ++i) p.sendPacket(seq++, columnDefinitionPayload("c", 3));
+      if (s.columns) p.sendPacket(seq++, eofPayload());
+    }
+    FakePacket close = p.readPacket();
+    CHECK_SCRIPT(close.payload == (Bytes8{0x19, 9, 0, 0, 0}));
+    expectQuit(p);
+  });
+  auto conn = login(server);
+  EXPECT_EQ(conn->prepare("DO 1")->parameterCount(), 0);
+  EXPECT_EQ(conn->prepare("DO ? + ?")->parameterCount(), 2);
+  EXPECT_EQ(conn->prepare("SELECT 1")->parameterCount(), 0);
+  auto st = conn->prepare("SELECT ?");
+  EXPECT_EQ(st->parameterCount(), 1);
+  st->deallocate();
+  EXPECT_EQ(conn->state(), MysqlConnection::State::connectionEstablished);
+  conn->close();
+  EXPECT_EQ(server.finish(), "");
+}
+
+}  // namespace
+}  // namespace quib

@@ -1,0 +1,81 @@
+// A scripted MySQL server for protocol tests: listens on 127.0.0.1, accepts
+// one connection and runs a script that reads and writes raw packets (and
+// may switch to TLS), so each step of the exchange can be checked or broken.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+typedef struct ssl_st SSL;
+
+namespace quib::test {
+
+using Bytes8 = std::vector<std::uint8_t>;
+
+struct FakePacket {
+  std::uint8_t sequenceId = 0;
+  Bytes8 payload;
+};
+
+class FakeMysqlPeer {
+ public:
+  explicit FakeMysqlPeer(int fd) : fd_(fd) {}
+  ~FakeMysqlPeer();
+
+  void sendPacket(std::uint8_t sequenceId, const Bytes8& payload);
+  void sendRaw(const Bytes8& bytes);
+  // Throws when nothing arrives within 10 s or the client closes.
+  FakePacket readPacket();
+  // True when the client closes the connection (within 10 s).
+  bool waitForClose();
+  void startTls();
+  void close();
+
+ private:
+  std::size_t readSome(std::uint8_t* dst, std::size_t n);
+  void readExact(std::uint8_t* dst, std::size_t n);
+
+  int fd_;
+  SSL* ssl_ = nullptr;
+};
+
+class FakeMysqlServer {
+ public:
+  using Script = std::function<void(FakeMysqlPeer&)>;
+  explicit FakeMysqlServer(Script script);
+  ~FakeMysqlServer();
+
+  int port() const { return port_; }
+  // Waits for the script; returns its failure text, empty when it passed.
+  std::string finish();
+
+ private:
+  int listenFd_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+  std::string failure_;
+  bool joined_ = false;
+};
+
+// Greeting payload (protocol 10) with the given plugin and 20-byte nonce.
+Bytes8 greetingPayload(const std::string& plugin, const Bytes8& nonce, std::uint32_t capabilities);
+// Capabilities of a modern server, with or without CLIENT_SSL.
+std::uint32_t serverCapabilities(bool ssl);
+Bytes8 okPayload(std::uint64_t affectedRows = 0);
+Bytes8 errPayload(int code, const std::string& message);
+Bytes8 eofPayload(std::uint16_t status = 0);
+Bytes8 columnDefinitionPayload(const std::string& name, std::uint8_t type, std::uint16_t charset = 33,
+                               std::uint16_t flags = 0);
+Bytes8 textRowPayload(const std::vector<std::string>& values);
+Bytes8 testNonce();
+Bytes8 bytesOf(const std::string& s);
+
+// Answers the client's session statement after the login.
+void answerSessionStatement(FakeMysqlPeer& peer);
+// Greets, accepts any native-password response and answers the session statement.
+void acceptNativeLogin(FakeMysqlPeer& peer);
+
+}  // namespace quib::test
