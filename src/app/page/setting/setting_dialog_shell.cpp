@@ -75,10 +75,13 @@ SettingDialog::SettingDialog(QWidget* parent) : ZelkDialog(parent) { setCloseIco
 void SettingDialog::setShell(SettingDialogShell* shell) {
   if (shell_) {
     contentLayout()->removeWidget(shell_);
+    shell_->hide();
     shell_->deleteLater();
   }
   shell_ = shell;
   contentLayout()->addWidget(shell_);
+  // Shown now rather than on the layout's next pass, so the old and the new view never show together.
+  shell_->show();
   adjustSize();
 }
 
