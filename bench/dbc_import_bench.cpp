@@ -271,6 +271,12 @@ int main(int argc, char** argv) {
     std::printf("import / LOAD DATA = %.2f\n", reporter.times["BM_ImportDbc/iterations:3/real_time"] /
                                                    reporter.times["BM_LoadDataInfile/iterations:3/real_time"]);
   }
+  // Both paths must have loaded the same rows.
+  const auto ours = admin.query("checksum table zelk.dbc_spell");
+  const auto bulk = admin.query("checksum table zelk.dbc_spell_loadbench");
+  if (!ours.empty() && !bulk.empty()) {
+    std::printf("same content: %s\n", ours[0].at(1) == bulk[0].at(1) ? "yes" : "NO");
+  }
   admin.exec("drop table if exists zelk.dbc_spell_loadbench");
   admin.exec("drop table if exists zelk.dbc_spell");
   if (hadSpell) admin.exec("rename table zelk.dbc_spell__bench_keep to zelk.dbc_spell");

@@ -429,6 +429,27 @@ int main(int argc, char** argv) {
       }
       results.push_back({"(b) 5,000 prepared point selects", median(ours), median(theirs), median(oursCpu), median(theirsCpu)});
     }
+    if (wanted('b')) {
+      // For comparison: the same lookups as text queries, where both clients
+      // receive the column definitions with every response.
+      std::vector<double> ours, theirs, oursCpu, theirsCpu;
+      auto sql = [](int i) { return "SELECT * FROM big WHERE id = " + std::to_string(1 + (i * 37) % kRows); };
+      for (int rep = 0; rep < 5; ++rep) {
+        ours.push_back(seconds([&] {
+          for (int i = 0; i < kPointSelects; ++i) {
+            if (driver.select(sql(i), {}).size() != 1) throw std::runtime_error("ours: point select missed");
+          }
+        }));
+        oursCpu.push_back(lastCpu);
+        theirs.push_back(seconds([&] {
+          for (int i = 0; i < kPointSelects; ++i) {
+            if (peerTextSelect(peer, sql(i)).size() != 1) throw std::runtime_error("peer: point select missed");
+          }
+        }));
+        theirsCpu.push_back(lastCpu);
+      }
+      results.push_back({"(b') 5,000 point selects, text", median(ours), median(theirs), median(oursCpu), median(theirsCpu)});
+    }
     if (wanted('c')) {
       const std::string insert = "INSERT INTO ins (id, name, value) VALUES (?, ?, ?)";
       PeerStatement st(peer, insert);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,7 +89,7 @@ void report(const char* name, const Timing& t) {
 
 }  // namespace
 
-int main() {
+int run() {
   const auto& env = zelk::test::dbEnv();
   zelk::test::AdminConnection admin;
   setUp(admin);
@@ -102,7 +103,8 @@ int main() {
   zelk::Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), nullptr);
   zelk::CreatureDisplayInfoRepository repository;
 
-  MYSQL* peer = mysql_init(nullptr);
+  std::unique_ptr<MYSQL, void (*)(MYSQL*)> peerConnection(mysql_init(nullptr), mysql_close);
+  MYSQL* peer = peerConnection.get();
   mysql_options(peer, MYSQL_SET_CHARSET_NAME, "utf8mb4");
   if (!mysql_real_connect(peer, env.host.c_str(), env.user.c_str(), env.password.c_str(), env.worldDatabase.c_str(),
                           env.port, nullptr, 0)) {
@@ -149,8 +151,21 @@ int main() {
   report("  record building of 50 list rows",
          measure([&] { (void)zelk::recordsFromRows<zelk::BriefCreatureDisplayInfoEntity>(page); }));
 
-  mysql_close(peer);
   zelk::Database::instance().disconnect();
   admin.exec("DROP TABLE IF EXISTS zelk.dbc_creature_display_info, zelk.dbc_creature_model_data");
   return 0;
+}
+
+// The zelk schema is shared with the test suites; a run that loses its tables
+// to one of them is started again.
+int main() {
+  for (int attempt = 1;; ++attempt) {
+    try {
+      return run();
+    } catch (const std::exception& e) {
+      zelk::Database::instance().disconnect();
+      if (attempt == 5) throw;
+      std::fprintf(stderr, "run %d failed (%s); starting again\n", attempt, e.what());
+    }
+  }
 }

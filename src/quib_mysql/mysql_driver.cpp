@@ -67,12 +67,12 @@ std::unique_ptr<MysqlResultSet> MysqlDriver::executeOnConn(MysqlConnection& conn
                                                            const std::vector<Value>& bindings) {
   if (bindings.empty()) return conn.execute(sql);
   std::shared_ptr<MysqlConnectionStatements> entries = statementCache_.forConnection(&conn);
-  std::shared_ptr<MysqlPreparedStatement> statement = entries->take(sql);
+  std::shared_ptr<MysqlPreparedStatement> statement = entries->touch(sql);
   if (!statement) {
     statement = conn.prepare(sql);
     if (entries->size() >= MysqlStatementCache::kMaxPerConnection) entries->popLeastRecent()->deallocate();
+    entries->put(sql, statement);
   }
-  entries->put(sql, statement);
   try {
     return statement->execute(bindings);
   } catch (const MysqlServerException& e) {

@@ -2,13 +2,11 @@
 
 namespace quib {
 
-MysqlConnectionStatements::Statement MysqlConnectionStatements::take(const std::string& sql) {
+MysqlConnectionStatements::Statement MysqlConnectionStatements::touch(const std::string& sql) {
   auto it = index_.find(sql);
   if (it == index_.end()) return nullptr;
-  Statement s = std::move(it->second->second);
-  order_.erase(it->second);
-  index_.erase(it);
-  return s;
+  order_.splice(order_.end(), order_, it->second);  // no copy, iterators stay valid
+  return it->second->second;
 }
 
 void MysqlConnectionStatements::put(const std::string& sql, Statement statement) {

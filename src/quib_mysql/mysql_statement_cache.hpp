@@ -19,8 +19,8 @@ class MysqlConnection;
 class MysqlConnectionStatements {
  public:
   using Statement = std::shared_ptr<MysqlPreparedStatement>;
-  // Removes and returns the entry for sql (a hit), or nullptr.
-  Statement take(const std::string& sql);
+  // The statement for sql, now the most recently used (a hit), or nullptr.
+  Statement touch(const std::string& sql);
   // Inserts as the most recently used.
   void put(const std::string& sql, Statement statement);
   // Removes and returns the least recently used.

@@ -116,6 +116,15 @@ TEST_F(UseCaseTest, CancelWhileLoadingTheConfigurationStartsNothing) {
             "0");
 }
 
+TEST_F(UseCaseTest, AConfigurationFailureReachesTheCaller) {
+  load = [] { return QtFuture::makeExceptionalFuture<QVariantMap>(std::make_exception_ptr(FormatException("bad yaml"))); };
+  DbcSyncUtil sync;
+  ImportDbcUseCase useCase(access(), sync);
+  EXPECT_EQ(failureOf<FormatException>(useCase.execute({dir_.string(), {}})), "bad yaml");
+  EXPECT_FALSE(useCase.isRunning());
+  EXPECT_TRUE(saved.empty());
+}
+
 TEST_F(ImportTest, UnansweredCancelKillsTheWorkerAndDropsItsTables) {
   const auto& spell = definitionOf("dbc_spell");
   writeSyntheticFile(dir_, spell, 3);

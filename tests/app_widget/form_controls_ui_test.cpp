@@ -7,6 +7,7 @@
 #include "widget/zelk_string_input.hpp"
 #include "widget/zelk_tab.hpp"
 #include "widget/window_button.hpp"
+#include "widget/zelk_icons.hpp"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,21 @@ TEST(WindowButtons, FollowTheWindowState) {
   ASSERT_TRUE(waitFor([&] { return buttons->isMaximized(); }));
   window.showNormal();
   ASSERT_TRUE(waitFor([&] { return !buttons->isMaximized(); }));
+}
+
+}  // namespace
+}  // namespace zelk
+
+namespace zelk {
+namespace {
+
+TEST(Icons, GlyphNamesAndCodePoints) {
+  if (!ZelkIcons::available()) GTEST_SKIP() << "icon font not fetched (scripts/setup)";
+  EXPECT_EQ(ZelkIcons::codePointOf(QStringLiteral("pawPrint")), char32_t(58613));
+  EXPECT_EQ(ZelkIcons::codePointOf(QStringLiteral("paw-print")), char32_t(58613));
+  EXPECT_EQ(ZelkIcons::codePointOf(QStringLiteral("search")), ZelkIcons::kSearch);
+  EXPECT_FALSE(ZelkIcons::codePointOf(QStringLiteral("noSuchGlyph")).has_value());
+  EXPECT_EQ(ZelkIcons::glyphText(ZelkIcons::kSearch), QString::fromUcs4(&ZelkIcons::kSearch, 1));
 }
 
 }  // namespace

@@ -135,6 +135,25 @@ TEST_F(ResultTypes, TextProtocolGivesTypedValues) { checkRows(textRows(), "text"
 
 TEST_F(ResultTypes, BinaryProtocolGivesTheSameValues) { checkRows(binaryRows(), "binary"); }
 
+TEST_F(ResultTypes, RepeatedExecutionReusesColumnsUntilTheyChange) {
+  db_.admin().exec("CREATE TABLE `" + db_.name() + "`.r (id INT PRIMARY KEY, a VARCHAR(8))");
+  db_.admin().exec("INSERT INTO `" + db_.name() + "`.r VALUES (1, 'x')");
+  auto st = conn_->prepare("SELECT * FROM r WHERE id = ?");
+  auto first = st->execute({std::int64_t(1)});
+  auto second = st->execute({std::int64_t(1)});
+  auto* a = dynamic_cast<MysqlBufferedResultSet*>(first.get());
+  auto* b = dynamic_cast<MysqlBufferedResultSet*>(second.get());
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->columns(), b->columns());  // shared, not decoded again
+  EXPECT_EQ(b->rowValues(0), a->rowValues(0));
+  db_.admin().exec("ALTER TABLE `" + db_.name() + "`.r ADD COLUMN b INT DEFAULT 7");
+  auto third = st->execute({std::int64_t(1)});
+  auto* c = dynamic_cast<MysqlBufferedResultSet*>(third.get());
+  ASSERT_EQ(c->columns()->size(), 3u);
+  EXPECT_EQ(c->columns()->at(2).name, "b");
+  EXPECT_EQ(c->rowValues(0).at(2), Value(std::int64_t(7)));
+}
+
 TEST_F(ResultTypes, FloatKeepsItsSinglePrecisionText) {
   auto rows = textRows();
   std::size_t at = 0;

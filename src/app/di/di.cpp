@@ -10,6 +10,7 @@
 #include "event/activity_log_service.hpp"
 #include "event/event_bus.hpp"
 #include "infrastructure/config/config_util.hpp"
+#include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "infrastructure/database/locale_query_settings.hpp"
 #include "repository/core/activity_log_repository.hpp"
 #include "repository/core/feature_repository.hpp"
@@ -17,6 +18,7 @@
 #include "repository/core/version_repository.hpp"
 #include "router/router_facade.hpp"
 #include "use_case/bootstrap/bootstrap_application_use_case.hpp"
+#include "use_case/dbc/import_dbc_use_case.hpp"
 #include "view_model/core/bootstrap_workflow_view_model.hpp"
 #include "view_model/core/dashboard_read_view_model.hpp"
 #include "view_model/core/feature_state_view_model.hpp"
@@ -43,7 +45,8 @@ constexpr Registration kInfrastructure[] = {
     eager<LocaleQuerySettings>,
     lazy<ConfigUtil>,
     lazy<DatabaseTransaction>,
-    // DbcSyncUtil and DbcExportRegistry come with the DBC tools.
+    lazy<DbcSyncUtil>,
+    // DbcExportRegistry comes with the DBC export.
     lazyWith<ActivityLogService, ActivityLogRepository>,
     registerActivityLogListener,
 };
@@ -56,8 +59,28 @@ constexpr Registration kRepositories[] = {
     lazy<SettingRepository>,
 };
 
+// The import reads and writes config.yaml through ConfigUtil.
+void registerImportDbcUseCase(ServiceLocator& locator) {
+  locator.registerLazySingleton<ImportDbcUseCase>([&locator] {
+    auto config = locator.getShared<ConfigUtil>();
+    ImportDbcConfigAccess access;
+    access.load = [config] {
+      return config->load().then([](const ConfigMap& map) {
+        QVariantMap out;
+        for (const auto& [key, value] : map.entries()) out.insert(QString::fromStdString(key), value);
+        return out;
+      });
+    };
+    access.saveDbcPath = [config](const QString& path) { return config->update({{"dbc_path", path}}); };
+    return std::make_shared<ImportDbcUseCase>(std::move(access), locator.get<DbcSyncUtil>());
+  });
+}
+
 // Group 3, in this order.
 constexpr Registration kUseCases[] = {
+    // ResolveNpcTrainerParentUseCase comes with the trainer tab.
+    registerImportDbcUseCase,
+    // ExtractGameIconsUseCase and ExportDbcUseCase come with the icon and export tools.
     factoryWith<BootstrapApplicationUseCase, ConfigUtil, FeatureRepository, SettingRepository, VersionRepository>,
 };
 

@@ -80,7 +80,7 @@ class ZelkTableDelegate final : public QStyledItemDelegate {
       // A highlighted row replaces the usual hover tint and divider.
       p->fillRect(r, theme::accent());
     } else {
-      if (option.state & QStyle::State_MouseOver) {
+      if (index.row() == table_->hoveredRow()) {
         p->fillRect(r, theme::withOpacity(theme::muted(), 0.5));
       }
       p->setPen(theme::border());
@@ -171,6 +171,11 @@ ZelkDataTableBase::ZelkDataTableBase(QWidget* parent) : QWidget(parent) {
   header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   header->setFixedHeight(kRowHeight);
   view_->setStyleSheet(QStringLiteral("QTableView{background:%1;border:none;}"
+                                      "QScrollBar:vertical{width:8px;background:transparent;margin:0;}"
+                                      "QScrollBar:horizontal{height:8px;background:transparent;margin:0;}"
+                                      "QScrollBar::handle{background:%3;border-radius:4px;min-height:24px;min-width:24px;}"
+                                      "QScrollBar::add-line,QScrollBar::sub-line{width:0;height:0;}"
+                                      "QScrollBar::add-page,QScrollBar::sub-page{background:transparent;}"
                                       "QHeaderView::section{background:%1;color:%2;border:none;"
                                       "border-bottom:1px solid %3;padding-left:%4px;font-weight:500;}")
                            .arg(theme::css(theme::surface()), theme::css(theme::mutedForeground()),
@@ -236,6 +241,7 @@ void ZelkDataTableBase::refresh() {
   attached_ = true;
   // The double-tap window belongs to the rows it was opened on.
   if (lastTappedIndex_ && *lastTappedIndex_ >= dataRowCount()) lastTappedIndex_.reset();
+  hoveredRow_ = -1;
   model_->setRowsVisible(showsRows());
   model_->reset();
   relayout();
@@ -352,6 +358,20 @@ bool ZelkDataTableBase::eventFilter(QObject* watched, QEvent* event) {
   if (!view_ || !attached_ || watched != view_->viewport()) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::Resize: applyColumnWidths(); break;
+    case QEvent::MouseMove:
+    case QEvent::Leave: {
+      // The hover tint covers the whole row under the pointer.
+      int row = -1;
+      if (event->type() == QEvent::MouseMove) {
+        const QModelIndex index = view_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        row = index.isValid() ? index.row() : -1;
+      }
+      if (row != hoveredRow_) {
+        hoveredRow_ = row;
+        view_->viewport()->update();
+      }
+      break;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
       auto* mouse = static_cast<QMouseEvent*>(event);

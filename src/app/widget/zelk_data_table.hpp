@@ -95,6 +95,7 @@ class ZelkDataTableBase : public QWidget {
   bool showsRows() const;
   bool showsEmptyText() const;
   bool attached() const { return attached_; }
+  int hoveredRow() const { return hoveredRow_; }
   bool showsSpinner() const;
 
   // Used by the model and the delegate.
@@ -140,6 +141,7 @@ class ZelkDataTableBase : public QWidget {
   qint64 lastTapAt_ = 0;
   std::optional<QPointF> secondaryPosition_;
   int pressedRow_ = -1;
+  int hoveredRow_ = -1;
   bool pressedOnCheckbox_ = false;
 };
 

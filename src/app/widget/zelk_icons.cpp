@@ -2,6 +2,7 @@
 
 #include "widget/zelk_theme.hpp"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
@@ -38,7 +39,11 @@ QString lowerCamel(const QString& kebab) {
 const IconFont& iconFont() {
   static const IconFont font = [] {
     IconFont f;
-    const QString dir = QStringLiteral(ZELK_ASSET_DIR "/font/");
+    // The build tree's copy first, then one shipped beside the program.
+    QString dir = QStringLiteral(ZELK_ASSET_DIR "/font/");
+    if (!QFile::exists(dir + QStringLiteral("lucide.ttf"))) {
+      dir = QCoreApplication::applicationDirPath() + QStringLiteral("/assets/font/");
+    }
     const int id = QFontDatabase::addApplicationFont(dir + QStringLiteral("lucide.ttf"));
     if (id >= 0) {
       const QStringList families = QFontDatabase::applicationFontFamilies(id);

@@ -58,8 +58,8 @@ class PaginationTileButton : public QAbstractButton {
       p.setFont(ZelkIcons::available() ? ZelkIcons::font(16) : theme::textFont(16));
       p.drawText(box, Qt::AlignCenter, ZelkIcons::glyphText(glyph));
     } else {
-      QFont font = theme::textFont(0, 700);
-      font.setPointSize(12);
+      QFont font;
+      font.setPixelSize(12);
       font.setBold(true);
       p.setFont(font);
       p.drawText(box, Qt::AlignCenter, tile_.text);

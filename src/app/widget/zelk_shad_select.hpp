@@ -4,7 +4,10 @@
 #pragma once
 
 #include "widget/form/field_controller.hpp"
+#include "widget/zelk_icons.hpp"
 #include "widget/zelk_theme.hpp"
+
+#include <QPainter>
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -35,7 +38,8 @@ class ZelkShadSelect final : public QComboBox {
     setCursor(Qt::PointingHandCursor);
     setMinimumHeight(36);
     setStyleSheet(QStringLiteral("QComboBox{background:%1;border:1px solid %2;border-radius:6px;padding:0 8px;"
-                                 "color:%3;}QComboBox:disabled{background:%4;color:%5;}")
+                                 "color:%3;}QComboBox:disabled{background:%4;color:%5;}"
+                                 "QComboBox::drop-down{border:none;width:24px;}")
                       .arg(theme::css(theme::surface()), theme::css(theme::border()), theme::css(theme::onSurface()),
                            theme::css(theme::muted()), theme::css(theme::mutedForeground())));
     if (maxHeight) setMaxVisibleItems(std::max(1, *maxHeight / 32));
@@ -56,6 +60,16 @@ class ZelkShadSelect final : public QComboBox {
     sync();
   }
   int optionBuilds() const { return optionBuilds_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QComboBox::paintEvent(event);
+    QPainter p(this);
+    p.setPen(isEnabled() ? theme::outline() : theme::disabled());
+    const char32_t chevron = ZelkIcons::codePointOf(QStringLiteral("chevronDown")).value_or(U'\u25BE');
+    p.setFont(ZelkIcons::available() ? ZelkIcons::font(14) : theme::textFont(12));
+    p.drawText(QRect(width() - 28, 0, 24, height()), Qt::AlignCenter, ZelkIcons::glyphText(chevron));
+  }
 
  private:
   void sync() {

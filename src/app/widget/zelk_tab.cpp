@@ -185,6 +185,11 @@ bool ZelkTab::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void ZelkTab::setDisabledTabs(std::set<int> disabled) {
+  disabled_ = std::move(disabled);
+  updateItems();
+}
+
 void ZelkTab::handleTap(int index) {
   if (switching_ || index == index_ || index < 0 || index >= int(items_.size())) return;
   if (disabled_.count(index)) return;

@@ -47,6 +47,8 @@ class ZelkTab : public QWidget {
           QWidget* parent = nullptr);
 
   void handleTap(int index);
+  // A detail page disables its child tabs while its record is new.
+  void setDisabledTabs(std::set<int> disabled);
   int index() const { return index_; }
   bool switching() const { return switching_; }
   LazyIndexedStack* pages() const { return stack_; }

@@ -20,6 +20,18 @@ class Migration {
 // The seven migrations in the order they apply.
 std::vector<std::unique_ptr<Migration>> allMigrations();
 
+// One column of a DBC mirror table that holds an unsigned DBC field.
+struct UnsignedDbcColumn {
+  std::string table;   // in the zelk schema, e.g. dbc_spell
+  std::string column;
+  bool wide = false;   // a 64-bit field
+};
+
+// Makes each existing column unsigned (int unsigned, bigint unsigned), keeping
+// its values (negative ones read as the unsigned numbers they stand for),
+// NOT NULL, default and comment. Missing tables and columns are skipped.
+void makeDbcColumnsUnsigned(const quib::Quib& quib, const std::vector<UnsignedDbcColumn>& columns);
+
 // An identifier between backticks, inner backticks doubled.
 std::string quoteIdentifier(const std::string& name);
 // A string literal between single quotes, quotes and backslashes escaped.

@@ -195,63 +195,64 @@ class Migration202608030000 : public Migration {
  public:
   std::string name() const override { return "migration_202608030000"; }
   void migrate(const quib::Quib& quib) const override {
-    for (const auto& definitionEntry : dbcDefinitions()) {
-      std::vector<std::pair<std::string, bool>> fields;  // name, is 64-bit
-      for (const auto& field : definitionEntry.schema.fields) {
-        if (field.type == gravik::FieldType::uint32) fields.emplace_back(field.name, false);
-        if (field.type == gravik::FieldType::uint64) fields.emplace_back(field.name, true);
-      }
-      if (fields.empty()) continue;
-      const std::string table = definitionEntry.tableName;
-      const auto tables = quib.table("information_schema.tables")
-                              .where("table_schema", "zelk")
-                              .where("table_name", table)
-                              .count();
-      if (tables == 0) continue;
-      const std::string qualified = "zelk." + quoteIdentifier(table);
-      for (const auto& [column, wide] : fields) {
-        const auto facts = columnFacts(quib, table, column);
-        if (!facts) continue;
-        const std::string quoted = quoteIdentifier(column);
-        const bool isUnsigned = facts->columnType.find("unsigned") != std::string::npos;
-        if (!wide) {
-          if (!isUnsigned) {
-            // A signed int cannot hold the corrected values: widen it first.
-            if (facts->columnType.rfind("bigint", 0) != 0) {
-              quib.statement("alter table " + qualified + " modify " + quoted + " " +
-                             definition("bigint", *facts, false));
-            }
-            quib.statement("update " + qualified + " set " + quoted + " = " + quoted + " + 4294967296 where " +
-                           quoted + " < 0");
-          }
-          quib.statement("alter table " + qualified + " modify " + quoted + " " +
-                         definition("int unsigned", *facts, true));
-        } else {
-          if (!isUnsigned) {
-            const auto negatives = quib.table(qualified).where(quoted, 0, "<").count();
-            if (negatives > 0) {
-              // Negative 64-bit values stand for the top half of the unsigned range:
-              // carry their bit patterns over through a new column.
-              const std::string temp = quoteIdentifier(column + "__unsigned");
-              quib.statement("alter table " + qualified + " add column " + temp + " " +
-                             definition("bigint unsigned", ColumnFacts{"", true, std::nullopt, ""}, false) +
-                             " after " + quoted);
-              quib.statement("update " + qualified + " set " + temp + " = cast(" + quoted + " as unsigned)");
-              quib.statement("alter table " + qualified + " drop column " + quoted);
-              quib.statement("alter table " + qualified + " change " + temp + " " + quoted + " " +
-                             definition("bigint unsigned", ColumnFacts{"", facts->nullable, facts->defaultValue, facts->comment}, false));
-              continue;
-            }
-          }
-          quib.statement("alter table " + qualified + " modify " + quoted + " " +
-                         definition("bigint unsigned", *facts, false));
-        }
+    std::vector<UnsignedDbcColumn> columns;
+    for (const auto& definition : dbcDefinitions()) {
+      for (const auto& field : definition.schema.fields) {
+        if (field.type == gravik::FieldType::uint32) columns.push_back({definition.tableName, field.name, false});
+        if (field.type == gravik::FieldType::uint64) columns.push_back({definition.tableName, field.name, true});
       }
     }
+    makeDbcColumnsUnsigned(quib, columns);
   }
 };
 
 }  // namespace
+
+void makeDbcColumnsUnsigned(const quib::Quib& quib, const std::vector<UnsignedDbcColumn>& columns) {
+  std::string checkedTable;
+  bool tableExists = false;
+  for (const auto& entry : columns) {
+    const std::string& table = entry.table;
+    if (table != checkedTable) {
+      checkedTable = table;
+      tableExists = quib.table("information_schema.tables")
+                        .where("table_schema", "zelk")
+                        .where("table_name", table)
+                        .count() != 0;
+    }
+    if (!tableExists) continue;
+    const std::string qualified = "zelk." + quoteIdentifier(table);
+    const std::string& column = entry.column;
+    const auto facts = columnFacts(quib, table, column);
+    if (!facts) continue;
+    const std::string quoted = quoteIdentifier(column);
+    const bool isUnsigned = facts->columnType.find("unsigned") != std::string::npos;
+    if (!entry.wide) {
+      if (!isUnsigned) {
+        // A signed int cannot hold the corrected values: widen it first.
+        if (facts->columnType.rfind("bigint", 0) != 0) {
+          quib.statement("alter table " + qualified + " modify " + quoted + " " + definition("bigint", *facts, false));
+        }
+        quib.statement("update " + qualified + " set " + quoted + " = " + quoted + " + 4294967296 where " + quoted +
+                       " < 0");
+      }
+      quib.statement("alter table " + qualified + " modify " + quoted + " " + definition("int unsigned", *facts, true));
+      continue;
+    }
+    if (!isUnsigned && quib.table(qualified).where(quoted, 0, "<").count() > 0) {
+      // Negative 64-bit values stand for the top half of the unsigned range:
+      // carry their bit patterns over through a new column in the same place.
+      const std::string temp = quoteIdentifier(column + "__unsigned");
+      quib.statement("alter table " + qualified + " add column " + temp + " bigint unsigned after " + quoted);
+      quib.statement("update " + qualified + " set " + temp + " = cast(" + quoted + " as unsigned)");
+      quib.statement("alter table " + qualified + " drop column " + quoted);
+      quib.statement("alter table " + qualified + " change " + temp + " " + quoted + " " +
+                     definition("bigint unsigned", *facts, false));
+      continue;
+    }
+    quib.statement("alter table " + qualified + " modify " + quoted + " " + definition("bigint unsigned", *facts, false));
+  }
+}
 
 std::vector<std::unique_ptr<Migration>> allMigrations() {
   std::vector<std::unique_ptr<Migration>> list;

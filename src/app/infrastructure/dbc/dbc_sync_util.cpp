@@ -1,11 +1,11 @@
 #include "infrastructure/dbc/dbc_sync_util.hpp"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QPromise>
 #include <QTimer>
 #include <QtConcurrent>
-#include <QtDebug>
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -17,6 +17,7 @@
 #include "database/database.hpp"
 #include "infrastructure/dbc/dbc_import_worker.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
+#include "infrastructure/logging/logger_util.hpp"
 #include "quib/query_builder/quib.hpp"
 
 namespace zelk {
@@ -157,7 +158,13 @@ struct DbcSyncUtil::ImportJob {
   std::vector<std::function<void()>> onDone;
 };
 
-DbcSyncUtil::DbcSyncUtil(QObject* parent) : QObject(parent) {}
+DbcSyncUtil::DbcSyncUtil(QObject* parent) : QObject(parent) {
+  // The worker's messages are queued to this object's thread: that must be the
+  // UI thread even when the locator creates the engine elsewhere.
+  if (!parent && QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread()) {
+    moveToThread(QCoreApplication::instance()->thread());
+  }
+}
 
 DbcSyncUtil::~DbcSyncUtil() {
   if (activeImport_ && activeImport_->channel) activeImport_->channel->detach();
@@ -263,7 +270,7 @@ std::shared_ptr<DbcSyncStream> DbcSyncUtil::import(const std::string& directory,
       channel->sendExit();
     }).detach();
   } catch (const std::exception& e) {
-    qCritical().noquote() << QString::fromStdString("DBC 导入异常: " + std::string(e.what()));
+    LoggerUtil::instance().e("DBC 导入异常: " + std::string(e.what()));
     finish(job, DbcSyncResult::failure(DbcSyncOperation::import_, DbcSyncStage::preparing, e.what()));
     return stream;
   }
@@ -319,7 +326,7 @@ QFuture<void> DbcSyncUtil::cancel() {
         try {
           Database::instance().quib().statement("kill connection " + std::to_string(serverConnection));
         } catch (const std::exception& e) {
-          qWarning().noquote() << QString::fromStdString("DBC 取消后结束导入连接失败: " + std::string(e.what()));
+          LoggerUtil::instance().w("DBC 取消后结束导入连接失败: " + std::string(e.what()));
         }
       }
       DbcSyncUtil::cleanupStaging(jobId);
@@ -332,7 +339,7 @@ QFuture<void> DbcSyncUtil::cancel() {
     };
     cleanup.then(self.data(), [end] { end(); });
     QTimer::singleShot(5000, self.data(), [jobId, end, ended] {
-      if (!*ended) qWarning().noquote() << QString::fromStdString("DBC 取消后清理 staging 表超时: " + jobId);
+      if (!*ended) LoggerUtil::instance().w("DBC 取消后清理 staging 表超时: " + jobId);
       end();
     });
   });
@@ -349,7 +356,7 @@ void DbcSyncUtil::cleanupStaging(const std::string& jobId) {
     }
     Database::instance().quib().statement("drop table if exists " + names);
   } catch (const std::exception& e) {
-    qWarning().noquote() << QString::fromStdString("DBC 取消后清理 staging/backup 表失败: " + std::string(e.what()));
+    LoggerUtil::instance().w("DBC 取消后清理 staging/backup 表失败: " + std::string(e.what()));
   }
 }
 

@@ -319,6 +319,8 @@ DashboardPage::DashboardPage(QWidget* parent)
   scroll->setFrameShape(QFrame::NoFrame);
   outer->addWidget(scroll);
   auto* content = new QWidget();
+  content->setObjectName(QStringLiteral("dashboardContent"));
+  content->setStyleSheet(QStringLiteral("#dashboardContent{background:%1;}").arg(theme::css(theme::surfaceContainer())));
   auto* list = new QVBoxLayout(content);
   list->setContentsMargins(24, 24, 24, 24);
   list->setSpacing(kGap);

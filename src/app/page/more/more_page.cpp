@@ -121,7 +121,7 @@ QWidget* MorePage::buildGrid() {
   scroll->setFrameShape(QFrame::NoFrame);
   gridHost_ = new AspectGrid();
   grid_ = new QGridLayout(gridHost_);
-  grid_->setContentsMargins(0, 0, 0, 0);
+  grid_->setContentsMargins(0, 0, 12, 0);
   grid_->setSpacing(kGap);
   grid_->setAlignment(Qt::AlignTop);
   scroll->setWidget(gridHost_);

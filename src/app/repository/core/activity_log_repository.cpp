@@ -11,7 +11,9 @@ void ActivityLogRepository::storeActivityLog(const ActivityLogEntity& entity) {
 }
 
 void ActivityLogRepository::storeActivityLogBestEffort(const ActivityLogEntity& entity) {
-  runInBackground([this, entity] { storeActivityLogSafe(entity); });
+  // The write keeps the repository alive; one not owned by a shared_ptr must outlive it.
+  std::shared_ptr<ActivityLogRepository> self = weak_from_this().lock();
+  runInBackground([this, self, entity] { storeActivityLogSafe(entity); });
 }
 
 void ActivityLogRepository::storeActivityLogSafe(const ActivityLogEntity& entity) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "entity/core/activity_log_entity.hpp"
@@ -11,7 +12,7 @@
 
 namespace zelk {
 
-class ActivityLogRepository : public RepositoryMixin {
+class ActivityLogRepository : public RepositoryMixin, public std::enable_shared_from_this<ActivityLogRepository> {
  public:
   virtual ~ActivityLogRepository() = default;
   virtual void storeActivityLog(const ActivityLogEntity& entity);

@@ -1,3 +1,4 @@
+// The description of zelk.dbc_creature_display_info that the generic lookup queries are built from.
 #include "repository/reference_creature/creature_display_info_repository.hpp"
 
 namespace zelk {

@@ -1,3 +1,4 @@
+// The description of creature_immunities that the generic lookup queries are built from.
 #include "repository/reference_creature/creature_immunity_repository.hpp"
 
 namespace zelk {

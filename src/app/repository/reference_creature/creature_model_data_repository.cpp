@@ -1,3 +1,4 @@
+// The description of zelk.dbc_creature_model_data that the generic lookup queries are built from.
 #include "repository/reference_creature/creature_model_data_repository.hpp"
 
 namespace zelk {

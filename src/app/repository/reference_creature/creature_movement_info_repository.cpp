@@ -1,3 +1,4 @@
+// The description of zelk.dbc_creature_movement_info that the generic lookup queries are built from.
 #include "repository/reference_creature/creature_movement_info_repository.hpp"
 
 namespace zelk {

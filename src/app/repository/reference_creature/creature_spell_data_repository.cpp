@@ -1,3 +1,4 @@
+// The description of zelk.dbc_creature_spell_data that the generic lookup queries are built from.
 #include "repository/reference_creature/creature_spell_data_repository.hpp"
 
 namespace zelk {

@@ -1,3 +1,4 @@
+// The description of zelk.dbc_emotes that the generic lookup queries are built from.
 #include "repository/reference_creature/dbc_emote_repository.hpp"
 
 namespace zelk {

@@ -1,3 +1,4 @@
+// The description of zelk.dbc_vehicle that the generic lookup queries are built from.
 #include "repository/reference_creature/vehicle_repository.hpp"
 
 namespace zelk {

@@ -1,3 +1,4 @@
+// The description of waypoint_data that the generic lookup queries are built from.
 #include "repository/reference_creature/waypoint_data_repository.hpp"
 
 namespace zelk {

@@ -1,3 +1,4 @@
+// The description of zelk.dbc_currency_category that the generic lookup queries are built from.
 #include "repository/reference_item/currency_category_repository.hpp"
 
 namespace zelk {

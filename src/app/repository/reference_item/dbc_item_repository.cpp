@@ -1,3 +1,4 @@
+// The description of zelk.dbc_item that the generic lookup queries are built from.
 #include "repository/reference_item/dbc_item_repository.hpp"
 
 namespace zelk {

@@ -1,3 +1,4 @@
+// The description of zelk.dbc_item_bag_family that the generic lookup queries are built from.
 #include "repository/reference_item/item_bag_family_repository.hpp"
 
 namespace zelk {

@@ -1,3 +1,4 @@
+// The description of zelk.dbc_item_display_info that the generic lookup queries are built from.
 #include "repository/reference_item/item_display_info_repository.hpp"
 
 namespace zelk {

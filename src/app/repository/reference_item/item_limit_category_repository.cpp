@@ -1,3 +1,4 @@
+// The description of zelk.dbc_item_limit_category that the generic lookup queries are built from.
 #include "repository/reference_item/item_limit_category_repository.hpp"
 
 namespace zelk {

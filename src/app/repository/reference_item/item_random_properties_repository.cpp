@@ -1,3 +1,4 @@
+// The description of zelk.dbc_item_random_properties that the generic lookup queries are built from.
 #include "repository/reference_item/item_random_properties_repository.hpp"
 
 namespace zelk {

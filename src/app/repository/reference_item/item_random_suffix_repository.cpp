@@ -1,3 +1,4 @@
+// The description of zelk.dbc_item_random_suffix that the generic lookup queries are built from.
 #include "repository/reference_item/item_random_suffix_repository.hpp"
 
 namespace zelk {

@@ -1,3 +1,4 @@
+// The description of zelk.dbc_item_visual_effects that the generic lookup queries are built from.
 #include "repository/reference_item/item_visual_effect_repository.hpp"
 
 namespace zelk {

@@ -1,3 +1,4 @@
+// The description of zelk.dbc_item_visuals that the generic lookup queries are built from.
 #include "repository/reference_item/item_visuals_repository.hpp"
 
 namespace zelk {

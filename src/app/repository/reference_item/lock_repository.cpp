@@ -1,3 +1,4 @@
+// The description of zelk.dbc_lock that the generic lookup queries are built from.
 #include "repository/reference_item/lock_repository.hpp"
 
 namespace zelk {

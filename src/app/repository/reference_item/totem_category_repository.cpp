@@ -1,3 +1,4 @@
+// The description of zelk.dbc_totem_category that the generic lookup queries are built from.
 #include "repository/reference_item/totem_category_repository.hpp"
 
 namespace zelk {

@@ -1,3 +1,4 @@
+// The description of zelk.dbc_destructible_model_data that the generic lookup queries are built from.
 #include "repository/reference_object/destructible_model_data_repository.hpp"
 
 namespace zelk {

@@ -1,3 +1,4 @@
+// The description of zelk.dbc_game_object_art_kit that the generic lookup queries are built from.
 #include "repository/reference_object/game_object_art_kit_repository.hpp"
 
 namespace zelk {

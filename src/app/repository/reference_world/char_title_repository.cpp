@@ -1,3 +1,4 @@
+// The description of zelk.dbc_char_titles that the generic lookup queries are built from.
 #include "repository/reference_world/char_title_repository.hpp"
 
 namespace zelk {

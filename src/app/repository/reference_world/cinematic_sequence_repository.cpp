@@ -1,3 +1,4 @@
+// The description of zelk.dbc_cinematic_sequences that the generic lookup queries are built from.
 #include "repository/reference_world/cinematic_sequence_repository.hpp"
 
 namespace zelk {

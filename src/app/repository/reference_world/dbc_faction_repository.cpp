@@ -1,3 +1,4 @@
+// The description of zelk.dbc_faction that the generic lookup queries are built from.
 #include "repository/reference_world/dbc_faction_repository.hpp"
 
 namespace zelk {

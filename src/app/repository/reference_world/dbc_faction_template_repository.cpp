@@ -1,3 +1,4 @@
+// The description of zelk.dbc_faction_template that the generic lookup queries are built from.
 #include "repository/reference_world/dbc_faction_template_repository.hpp"
 
 namespace zelk {

@@ -1,3 +1,4 @@
+// The description of zelk.dbc_holidays that the generic lookup queries are built from.
 #include "repository/reference_world/holiday_repository.hpp"
 
 namespace zelk {

@@ -1,3 +1,4 @@
+// The description of zelk.dbc_light that the generic lookup queries are built from.
 #include "repository/reference_world/light_repository.hpp"
 
 namespace zelk {

@@ -1,3 +1,4 @@
+// The description of zelk.dbc_liquid_type that the generic lookup queries are built from.
 #include "repository/reference_world/liquid_type_repository.hpp"
 
 namespace zelk {

@@ -1,3 +1,4 @@
+// The description of zelk.dbc_mail_template that the generic lookup queries are built from.
 #include "repository/reference_world/mail_template_repository.hpp"
 
 namespace zelk {

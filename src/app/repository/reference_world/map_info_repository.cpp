@@ -1,3 +1,4 @@
+// The description of zelk.dbc_map that the generic lookup queries are built from.
 #include "repository/reference_world/map_info_repository.hpp"
 
 namespace zelk {

@@ -1,3 +1,4 @@
+// The description of zelk.dbc_skill_line that the generic lookup queries are built from.
 #include "repository/reference_world/skill_line_repository.hpp"
 
 namespace zelk {

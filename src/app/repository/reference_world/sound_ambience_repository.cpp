@@ -1,3 +1,4 @@
+// The description of zelk.dbc_sound_ambience that the generic lookup queries are built from.
 #include "repository/reference_world/sound_ambience_repository.hpp"
 
 namespace zelk {

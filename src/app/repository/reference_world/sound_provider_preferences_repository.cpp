@@ -1,3 +1,4 @@
+// The description of zelk.dbc_sound_provider_preferences that the generic lookup queries are built from.
 #include "repository/reference_world/sound_provider_preferences_repository.hpp"
 
 namespace zelk {

@@ -1,3 +1,4 @@
+// The description of zelk.dbc_taxi_path that the generic lookup queries are built from.
 #include "repository/reference_world/taxi_path_repository.hpp"
 
 namespace zelk {

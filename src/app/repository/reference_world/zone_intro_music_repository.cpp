@@ -1,3 +1,4 @@
+// The description of zelk.dbc_zone_intro_music_table that the generic lookup queries are built from.
 #include "repository/reference_world/zone_intro_music_repository.hpp"
 
 namespace zelk {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "database/database.hpp"
+#include "infrastructure/config/config_util.hpp"
 #include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
@@ -38,6 +39,21 @@ bool isTrue(const QVariantMap& config, const char* key) {
 
 ImportDbcUseCase::ImportDbcUseCase(ImportDbcConfigAccess config, DbcSyncUtil& sync, QObject* parent)
     : QObject(parent), config_(std::move(config)), sync_(sync) {}
+
+ImportDbcUseCase::ImportDbcUseCase(std::shared_ptr<ConfigUtil> configUtil, std::shared_ptr<DbcSyncUtil> sync)
+    : QObject(nullptr),
+      config_{[configUtil] {
+                return configUtil->load().then([](const ConfigMap& map) {
+                  QVariantMap out;
+                  for (const auto& [key, value] : map.entries()) out.insert(QString::fromStdString(key), value);
+                  return out;
+                });
+              },
+              [configUtil](const QString& path) {
+                return configUtil->update(ConfigMap{{"dbc_path", QVariant(path)}});
+              }},
+      ownedSync_(std::move(sync)),
+      sync_(*ownedSync_) {}
 
 bool ImportDbcUseCase::isRunning() const { return running_ || sync_.isBusy(); }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 
 namespace zelk {
 
+class ConfigUtil;
 class DbcSyncUtil;
 
 struct ImportDbcInput {
@@ -36,6 +38,8 @@ class ImportDbcUseCase : public QObject {
 
  public:
   ImportDbcUseCase(ImportDbcConfigAccess config, DbcSyncUtil& sync, QObject* parent = nullptr);
+  // The application's form: config.yaml through ConfigUtil (both services from the locator).
+  ImportDbcUseCase(std::shared_ptr<ConfigUtil> configUtil, std::shared_ptr<DbcSyncUtil> sync);
 
   // Fails with BusyException "another DBC task is already running",
   // quib::ArgumentError (directory) "select the DBC file directory first",
@@ -56,6 +60,7 @@ class ImportDbcUseCase : public QObject {
 
  private:
   ImportDbcConfigAccess config_;
+  std::shared_ptr<DbcSyncUtil> ownedSync_;
   DbcSyncUtil& sync_;
   int generation_ = 0;
   bool running_ = false;

@@ -11,6 +11,9 @@ QMenu* showZelkContextMenu(QWidget* context, const std::vector<ZelkContextMenuIt
                            const QPoint& globalPosition) {
   auto* menu = new QMenu(context ? context->window() : nullptr);
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  // A press outside only closes the menu; it must not reach the row beneath
+  // and open a second one.
+  menu->setAttribute(Qt::WA_NoMouseReplay);
   menu->setStyleSheet(QStringLiteral("QMenu{background:%1;border:1px solid %2;border-radius:6px;padding:4px;}"
                                      "QMenu::item{padding:6px 24px 6px 8px;border-radius:4px;color:%3;}"
                                      "QMenu::item:selected{background:%4;}"

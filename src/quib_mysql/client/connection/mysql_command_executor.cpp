@@ -12,9 +12,9 @@ enum class Phase { awaitingResponse, readingColumns, awaitingColumnEnd, readingR
 
 }  // namespace
 
-std::string MysqlCommandExecutor::timeoutMessage() const {
-  return "MySQL command exceeded " + std::to_string(connection_.options_.commandTimeout.count()) + "ms";
-}
+MysqlCommandExecutor::MysqlCommandExecutor(MysqlConnection& connection)
+    : connection_(connection),
+      timeoutMessage_("MySQL command exceeded " + std::to_string(connection.options_.commandTimeout.count()) + "ms") {}
 
 std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::execute(const std::string& sql) {
   connection_.beginCommand("Can not execute query: connection closed");
@@ -24,9 +24,10 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::execute(const std::string&
 }
 
 std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vector<std::uint8_t>& packet,
-                                                                       bool followFurtherResults, bool binaryRows) {
+                                                                       bool followFurtherResults, bool binaryRows,
+                                                                       MysqlColumnCache* columnCache) {
   MysqlPacketTransport& transport = connection_.transport_;
-  const std::string timeout = timeoutMessage();
+  const std::string& timeout = timeoutMessage();
   std::unique_ptr<MysqlResultSet> first;
   std::optional<MysqlErrorPacket> serverError;
   try {
@@ -35,6 +36,9 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
     Phase phase = Phase::awaitingResponse;
     std::uint64_t columnCount = 0;
     std::vector<MysqlColumnDefinition> columns;
+    MysqlColumns shared;
+    std::vector<std::uint8_t> raw;     // column definition packets, when caching
+    std::vector<std::size_t> rawEnds;  // where each of them ends in raw
     std::vector<std::vector<Value>> rows;
     while (phase != Phase::done) {
       ByteSpan p = transport.readPacket(deadline, timeout);
@@ -60,14 +64,42 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
             }
             columns.clear();
             columns.reserve(columnCount);
+            raw.clear();
+            rawEnds.clear();
             rows.clear();
             phase = Phase::readingColumns;
           }
           break;
         }
         case Phase::readingColumns:
+          if (columnCache) {
+            raw.insert(raw.end(), p.begin(), p.end());
+            rawEnds.push_back(raw.size());
+            if (rawEnds.size() < columnCount) break;
+            if (columnCache->columns && raw == columnCache->raw) {
+              shared = columnCache->columns;
+            } else {
+              std::size_t begin = 0;
+              for (std::size_t end : rawEnds) {
+                columns.push_back(
+                    MysqlPacketDecoder::decodeColumnDefinition(ByteSpan(raw).subspan(begin, end - begin)));
+                begin = end;
+              }
+              shared = std::make_shared<const std::vector<MysqlColumnDefinition>>(std::move(columns));
+              columns = {};
+              columnCache->raw = std::move(raw);
+              columnCache->columns = shared;
+              raw = {};
+            }
+            phase = Phase::awaitingColumnEnd;
+            break;
+          }
           columns.push_back(MysqlPacketDecoder::decodeColumnDefinition(p));
-          if (columns.size() == columnCount) phase = Phase::awaitingColumnEnd;
+          if (columns.size() == columnCount) {
+            shared = std::make_shared<const std::vector<MysqlColumnDefinition>>(std::move(columns));
+            columns = {};
+            phase = Phase::awaitingColumnEnd;
+          }
           break;
         case Phase::awaitingColumnEnd: {
           MysqlGenericPacket g = MysqlPacketDecoder::decodeGeneric(p);
@@ -86,8 +118,6 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
           auto type = MysqlPacketDecoder::detectPacketType(p);
           if (type == MysqlGenericPacketType::eof) {
             MysqlEofPacket eof = MysqlPacketDecoder::decodeEof(p);
-            auto shared = std::make_shared<const std::vector<MysqlColumnDefinition>>(std::move(columns));
-            columns = {};
             if (!first) {
               first = std::make_unique<MysqlBufferedResultSet>(std::move(shared), std::move(rows));
             }
@@ -107,11 +137,11 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
             break;
           }
           rows.emplace_back();
-          rows.back().reserve(columns.size());
+          rows.back().reserve(shared->size());
           if (binaryRows) {
-            MysqlPacketDecoder::decodeBinaryRow(p, columns, rows.back());
+            MysqlPacketDecoder::decodeBinaryRow(p, *shared, rows.back());
           } else {
-            MysqlPacketDecoder::decodeTextRow(p, columns, rows.back());
+            MysqlPacketDecoder::decodeTextRow(p, *shared, rows.back());
           }
           break;
         }
@@ -130,7 +160,7 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
 std::shared_ptr<MysqlPreparedStatement> MysqlCommandExecutor::prepare(const std::string& sql) {
   connection_.beginCommand("Can not prepare statement: connection closed");
   MysqlPacketTransport& transport = connection_.transport_;
-  const std::string timeout = timeoutMessage();
+  const std::string& timeout = timeoutMessage();
   std::optional<MysqlErrorPacket> serverError;
   MysqlStatementPrepareOkPacket ok;
   try {
@@ -158,7 +188,8 @@ std::shared_ptr<MysqlPreparedStatement> MysqlCommandExecutor::prepare(const std:
 }
 
 std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::executePreparedStatement(std::uint32_t statementId,
-                                                                               const std::vector<Value>& values) {
+                                                                               const std::vector<Value>& values,
+                                                                               MysqlColumnCache* columnCache) {
   connection_.beginCommand("Can not execute prepared statement: connection closed");
   ByteWriter w;
   try {
@@ -168,7 +199,7 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::executePreparedStatement(s
     connection_.endCommand();
     throw;
   }
-  return runResultCommand(w.buffer(), false, true);
+  return runResultCommand(w.buffer(), false, true, columnCache);
 }
 
 void MysqlCommandExecutor::deallocatePreparedStatement(std::uint32_t statementId) {
@@ -189,7 +220,7 @@ std::unique_ptr<MysqlResultSet> MysqlPreparedStatement::execute(const std::vecto
     throw MysqlClientException(
         "Can not execute prepared statement: number of passed parameters does not match parameterCount");
   }
-  return executor_->executePreparedStatement(statementId_, values);
+  return executor_->executePreparedStatement(statementId_, values, &columnCache_);
 }
 
 void MysqlPreparedStatement::deallocate() { executor_->deallocatePreparedStatement(statementId_); }

@@ -16,6 +16,14 @@ namespace quib {
 class MysqlConnection;
 class MysqlCommandExecutor;
 
+// The column definitions a statement's last execution received, kept with
+// their raw bytes: when the next execution sends the same bytes (the usual
+// case) the decoded definitions are shared instead of decoded again.
+struct MysqlColumnCache {
+  std::vector<std::uint8_t> raw;
+  MysqlColumns columns;
+};
+
 // A statement prepared on one connection; valid only there.
 class MysqlPreparedStatement {
  public:
@@ -35,23 +43,26 @@ class MysqlPreparedStatement {
   std::uint32_t statementId_;
   int parameterCount_;
   int columnCount_;
+  MysqlColumnCache columnCache_;
 };
 
 class MysqlCommandExecutor {
  public:
-  explicit MysqlCommandExecutor(MysqlConnection& connection) : connection_(connection) {}
+  explicit MysqlCommandExecutor(MysqlConnection& connection);
 
   std::unique_ptr<MysqlResultSet> execute(const std::string& sql);
   std::shared_ptr<MysqlPreparedStatement> prepare(const std::string& sql);
-  std::unique_ptr<MysqlResultSet> executePreparedStatement(std::uint32_t statementId, const std::vector<Value>& values);
+  std::unique_ptr<MysqlResultSet> executePreparedStatement(std::uint32_t statementId, const std::vector<Value>& values,
+                                                           MysqlColumnCache* columnCache = nullptr);
   void deallocatePreparedStatement(std::uint32_t statementId);
 
  private:
   std::unique_ptr<MysqlResultSet> runResultCommand(std::vector<std::uint8_t>& packet, bool followFurtherResults,
-                                                   bool binaryRows);
-  std::string timeoutMessage() const;
+                                                   bool binaryRows, MysqlColumnCache* columnCache = nullptr);
+  const std::string& timeoutMessage() const { return timeoutMessage_; }
 
   MysqlConnection& connection_;
+  std::string timeoutMessage_;
 };
 
 }  // namespace quib

@@ -67,7 +67,7 @@ std::string bytesToList(ByteSpan bytes) {
   return out;
 }
 
-std::uint64_t ByteReader::lenencInt() {
+std::uint64_t ByteReader::lenencIntSlow() {
   std::uint8_t first = u8();
   if (first < 0xFB) return first;
   switch (first) {

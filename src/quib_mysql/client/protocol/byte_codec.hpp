@@ -69,7 +69,10 @@ class ByteReader {
     return out;
   }
   // Length-encoded integer; 0xFB and 0xFF are refused.
-  std::uint64_t lenencInt();
+  std::uint64_t lenencInt() {
+    if (pos_ < data_.size() && data_[pos_] < 0xFB) return data_[pos_++];  // the common one-byte form
+    return lenencIntSlow();
+  }
   // A length-encoded string as a view of its bytes.
   ByteSpan lenencBytes() {
     std::uint64_t n = lenencInt();
@@ -84,6 +87,8 @@ class ByteReader {
   std::string restString() { return utf8Text(rest()); }
 
  private:
+  std::uint64_t lenencIntSlow();
+
   ByteSpan data_;
   std::size_t pos_;
 };

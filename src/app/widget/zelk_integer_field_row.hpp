@@ -1,0 +1,45 @@
+// The form row of one integer parameter whose meaning depends on a type
+// (script actions, conditions, game-object data): it switches the group to
+// the spec's editor kind and shows the matching control under the spec's
+// label. Reference pickers come from the form, which knows its tables.
+#pragma once
+
+#include "constant/integer_field_spec.hpp"
+#include "widget/form/field_controller.hpp"
+#include "widget/picker/zelk_flag_picker.hpp"
+#include "widget/zelk_form_item.hpp"
+#include "widget/zelk_number_input.hpp"
+#include "widget/zelk_shad_select.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace zelk {
+
+// Makes the entity picker of a reference table on the number controller.
+template <class R>
+using ReferencePickerFactory = std::function<QWidget*(const R& reference, IntFieldController& controller,
+                                                      const QString& placeholder, bool readOnly)>;
+
+template <class R>
+ZelkFormItem* makeIntegerFieldRow(const IntegerFieldSpec<R>& spec, IntFieldControllerGroup& group,
+                                  const ReferencePickerFactory<R>& referencePicker, QWidget* parent = nullptr) {
+  group.configure(integerFieldEditorOf(spec));
+  const QString& label = integerFieldSpecLabel(spec);
+  const bool used = integerFieldSpecUsed(spec);
+  QWidget* control = nullptr;
+  if (const auto* select = std::get_if<IntegerSelectFieldSpec>(&spec)) {
+    auto options = std::make_shared<const ZelkSelectOptions<qint64>>(select->options);
+    control = new ZelkShadSelect<qint64>(group.selectController(), options, QString(), used);
+  } else if (const auto* reference = std::get_if<IntegerReferenceFieldSpec<R>>(&spec)) {
+    control = referencePicker ? referencePicker(reference->reference, group.numberController(), label, !used)
+                              : new ZelkNumberInput(group.numberController(), label, !used);
+  } else if (const auto* flags = std::get_if<IntegerFlagsFieldSpec>(&spec)) {
+    control = new ZelkFlagPicker(group.flagController(), flags->items, label);
+  } else {
+    control = new ZelkNumberInput(group.numberController(), QString(), !used);
+  }
+  return new ZelkFormItem(label, control, parent);
+}
+
+}  // namespace zelk

@@ -1,0 +1,136 @@
+// Connecting end to end against the real server: failures surface at the
+// probe, the locale rule, the schema upgrade, the feature list and the
+// settings written back (or the alert flag when that fails).
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+#include "database/database.hpp"
+#include "infrastructure/config/config_util.hpp"
+#include "repository/core/feature_repository.hpp"
+#include "repository/core/setting_repository.hpp"
+#include "repository/core/version_repository.hpp"
+#include "use_case/bootstrap/bootstrap_application_use_case.hpp"
+#include "zelk_schema_guard.hpp"
+
+namespace zelk {
+namespace {
+
+using test::dbEnv;
+
+class BootstrapUseCaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store_ = std::make_shared<InMemoryCredentialStore>();
+    config_ = std::make_shared<ConfigUtil>(store_, dir_.path());
+    useCase_ = std::make_unique<BootstrapApplicationUseCase>(config_, std::make_shared<FeatureRepository>(),
+                                                             std::make_shared<SettingRepository>(),
+                                                             std::make_shared<VersionRepository>());
+  }
+  void TearDown() override { Database::instance().disconnect(); }
+
+  BootstrapApplicationInput input(const std::string& database) const {
+    const auto& env = dbEnv();
+    return {env.host, env.port, database, env.user, env.password};
+  }
+  void writeConfig(const std::string& text) {
+    std::ofstream(std::filesystem::path(dir_.path().toStdString()) / "config.yaml") << text;
+  }
+  std::string configText() const {
+    std::ifstream in(std::filesystem::path(dir_.path().toStdString()) / "config.yaml");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  test::ZelkSchemaGuard guard_;
+  QTemporaryDir dir_;
+  std::shared_ptr<InMemoryCredentialStore> store_;
+  std::shared_ptr<ConfigUtil> config_;
+  std::unique_ptr<BootstrapApplicationUseCase> useCase_;
+};
+
+TEST_F(BootstrapUseCaseTest, SuccessMigratesLoadsFeaturesAndSavesTheSettings) {
+  test::ScratchDatabase world({"version", "creature_template_locale"});
+  writeConfig("custom: stays\n");
+  const auto result = useCase_->execute(input(world.name()));
+  EXPECT_TRUE(result.hasLocaleTables);
+  EXPECT_TRUE(result.localeEnabled);
+  EXPECT_TRUE(result.configSaved);
+  ASSERT_EQ(result.features.size(), 26u);
+  EXPECT_EQ(result.features.front()->category, "database");
+  EXPECT_EQ(result.features.back()->category, "dbc");
+  const ConfigMap saved = config_->loadNow();
+  EXPECT_EQ(saved.text("custom"), QStringLiteral("stays"));
+  EXPECT_EQ(saved.text("host"), QString::fromStdString(dbEnv().host));
+  EXPECT_EQ(saved.value("port").typeId(), QMetaType::QString);
+  EXPECT_EQ(saved.text("port"), QString::number(dbEnv().port));
+  EXPECT_EQ(saved.value("use_ssl").typeId(), QMetaType::Bool);
+  EXPECT_FALSE(saved.isTrue("use_ssl"));
+  EXPECT_EQ(configText().find(dbEnv().password), std::string::npos);
+  EXPECT_EQ(store_->readPassword(), std::optional<std::string>(dbEnv().password));
+}
+
+TEST_F(BootstrapUseCaseTest, LocaleRule) {
+  {
+    test::ScratchDatabase world({"version"});
+    writeConfig("locale_enabled: true\n");
+    const auto result = useCase_->execute(input(world.name()));
+    EXPECT_FALSE(result.hasLocaleTables);
+    EXPECT_FALSE(result.localeEnabled);
+  }
+  test::ScratchDatabase world({"version", "creature_template_locale"});
+  world.admin().exec("delete from `" + world.name() + "`.creature_template_locale");  // empty still counts
+  struct Case {
+    const char* config;
+    bool enabled;
+  };
+  for (const Case& c : {Case{"locale_enabled: false\n", false}, Case{"locale_enabled: yes_please\n", false},
+                        Case{"locale_enabled: true\n", true}, Case{"\n", true}}) {
+    SCOPED_TRACE(c.config);
+    writeConfig(c.config);
+    const auto result = useCase_->execute(input(world.name()));
+    EXPECT_TRUE(result.hasLocaleTables);
+    EXPECT_EQ(result.localeEnabled, c.enabled);
+  }
+}
+
+TEST_F(BootstrapUseCaseTest, FailedSaveStillSucceedsWithConfigSavedFalse) {
+  test::ScratchDatabase world({"version"});
+  std::filesystem::create_directory(std::filesystem::path(dir_.path().toStdString()) / "config.yaml.tmp");
+  const auto result = useCase_->execute(input(world.name()));
+  EXPECT_FALSE(result.configSaved);
+  EXPECT_EQ(result.features.size(), 26u);
+}
+
+TEST_F(BootstrapUseCaseTest, WrongPasswordAndUnreachablePortFailBeforeSaving) {
+  test::ScratchDatabase world({"version"});
+  auto wrong = input(world.name());
+  wrong.password = "not-the-password";
+  try {
+    useCase_->execute(wrong);
+    FAIL() << "a refused login must fail";
+  } catch (const std::exception& error) {
+    EXPECT_NE(std::string(error.what()).find("1045"), std::string::npos) << error.what();
+  }
+  auto closed = input(world.name());
+  closed.port = 1;
+  EXPECT_ANY_THROW(useCase_->execute(closed));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir_.path().toStdString()) / "config.yaml"));
+  EXPECT_FALSE(store_->readPassword().has_value());
+}
+
+TEST_F(BootstrapUseCaseTest, EmptyVersionTableFailsTheDashboardRead) {
+  test::ScratchDatabase world({"version"});
+  world.admin().exec("delete from `" + world.name() + "`.version");
+  useCase_->execute(input(world.name()));
+  try {
+    VersionRepository().getVersion();
+    FAIL() << "an empty version table must fail";
+  } catch (const std::exception& error) {
+    EXPECT_NE(std::string(error.what()).find("No record found"), std::string::npos) << error.what();
+  }
+}
+
+}  // namespace
+}  // namespace zelk

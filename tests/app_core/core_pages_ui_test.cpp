@@ -1,0 +1,177 @@
+// The shell, the connection page and the more page as widgets, offscreen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "core_fakes.hpp"
+#include "infrastructure/window/main_window.hpp"
+#include "page/bootstrap/bootstrap_page.hpp"
+#include "page/more/more_page.hpp"
+#include "page/scaffold/scaffold_page.hpp"
+#include "router/stack_router.hpp"
+#include "view_model/core/more_read_view_model.hpp"
+#include "widget/dialog/dialog_util.hpp"
+#include "widget/dialog/zelk_dialog.hpp"
+
+namespace zelk {
+namespace {
+
+void pump(const std::function<bool()>& done, int timeoutMs = 5000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  QCoreApplication::processEvents();
+}
+
+std::vector<QString> tiles(QWidget& root) {
+  std::vector<QString> out;
+  for (auto* tile : root.findChildren<QToolButton*>()) {
+    if (tile->objectName().startsWith(QStringLiteral("tile_")) && tile->isVisible()) {
+      out.push_back(tile->property("routerMenu").toString());
+    }
+  }
+  return out;
+}
+
+QString selectedTile(QWidget& root) {
+  for (auto* tile : root.findChildren<QToolButton*>()) {
+    if (tile->isVisible() && tile->property("selected").toBool()) return tile->property("routerMenu").toString();
+  }
+  return {};
+}
+
+std::vector<QString> trail(const RouterFacade& facade) {
+  std::vector<QString> out;
+  for (const auto& node : facade.nodes.value()) out.push_back(node->label);
+  return out;
+}
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_.resize(1296, 783);
+    DialogUtil::instance().setRootWindow(&window_);
+    shell_ = new ScaffoldPage();
+    window_.setContent(shell_);
+    window_.show();
+    window_.activateWindow();
+    QCoreApplication::processEvents();
+  }
+
+  test::CoreServices services_;
+  MainWindow window_;
+  ScaffoldPage* shell_ = nullptr;
+};
+
+TEST_F(ShellTest, LeftBarHasThreeFixedTilesAndThePinnedOnes) {
+  EXPECT_EQ(tiles(window_), (std::vector<QString>{"dashboard", "more", "setting"}));
+  EXPECT_EQ(selectedTile(window_), QStringLiteral("dashboard"));
+  services_.featureState->replaceFeatures({test::feature(1, "生物", "creatureTemplate", true),
+                                           test::feature(2, "坏的", "noSuchMenu", true),
+                                           test::feature(3, "法术", "spell", false)});
+  pump([&] { return tiles(window_).size() == 4; });
+  EXPECT_EQ(tiles(window_), (std::vector<QString>{"dashboard", "creatureTemplate", "more", "setting"}));
+  services_.facade->navigateToMenu(RouterMenu::spell, RouterMenu::more);
+  pump([&] { return selectedTile(window_) == QStringLiteral("more"); });
+  EXPECT_EQ(selectedTile(window_), QStringLiteral("more"));
+  EXPECT_EQ(shell_->nestedRouter()->stack().back().name(), RouteName::SpellListRoute);
+}
+
+TEST_F(ShellTest, BreadcrumbLinksNavigateAndTheLastDoesNothing) {
+  services_.facade->navigateToMenu(RouterMenu::gameObjectTemplate, RouterMenu::more);
+  pump([&] { return window_.findChild<QLabel*>(QStringLiteral("crumb_2")) != nullptr; });
+  EXPECT_EQ(window_.findChild<QPushButton*>(QStringLiteral("crumb_2")), nullptr);  // the last is plain text
+  auto* first = window_.findChild<QPushButton*>(QStringLiteral("crumb_0"));
+  ASSERT_NE(first, nullptr);
+  first->click();
+  pump([&] { return trail(*services_.facade).size() == 1; });
+  EXPECT_EQ(trail(*services_.facade), (std::vector<QString>{"工作台"}));
+  EXPECT_EQ(shell_->nestedRouter()->stack().size(), 1u);
+  EXPECT_EQ(shell_->nestedRouter()->stack().back().name(), RouteName::DashboardRoute);
+}
+
+TEST_F(ShellTest, ShortcutsOpenSettingsAndQuit) {
+  bool quit = false;
+  ScaffoldPage::setExitHandler([&quit] { quit = true; });
+  services_.facade->navigateToMenu(RouterMenu::creatureTemplate);
+  QTest::keyClick(&window_, Qt::Key_Comma, Qt::ControlModifier);
+  pump([&] { return trail(*services_.facade).size() == 2 && trail(*services_.facade)[1] == QStringLiteral("设置"); });
+  EXPECT_EQ(trail(*services_.facade), (std::vector<QString>{"工作台", "设置"}));
+  EXPECT_EQ(shell_->nestedRouter()->stack().back().name(), RouteName::SettingRoute);
+  QTest::keyClick(&window_, Qt::Key_Q, Qt::ControlModifier);
+  pump([&] { return quit; });
+  EXPECT_TRUE(quit);
+}
+
+TEST(ConnectionPage, RefusedPortShowsTheValidationText) {
+  test::CoreServices services;
+  MainWindow window;
+  window.resize(1296, 783);
+  DialogUtil::instance().setRootWindow(&window);
+  auto* page = new BootstrapPage();
+  window.setContent(page);
+  window.show();
+  auto* port = window.findChild<QLineEdit*>(QStringLiteral("portInput"));
+  ASSERT_NE(port, nullptr);
+  pump([&] { return port->text() == QStringLiteral("3306"); });
+  for (const char* bad : {"0", "65536", "-1", "abc"}) {
+    SCOPED_TRACE(bad);
+    port->setText(QString::fromLatin1(bad));
+    window.findChild<QPushButton*>(QStringLiteral("connectButton"))->click();
+    QString shown;
+    pump([&] {
+      for (auto* dialog : ZelkDialogPresenter::openDialogs(&window)) {
+        if (dialog->titleLabel()->text() == QStringLiteral("错误")) shown = dialog->descriptionLabel()->text();
+      }
+      return !shown.isEmpty();
+    });
+    EXPECT_EQ(shown, QStringLiteral("输入不合法，请检查后重试"));
+    for (auto* dialog : ZelkDialogPresenter::openDialogs(&window)) dialog->dismiss();
+    pump([&] { return ZelkDialogPresenter::openDialogs(&window).isEmpty(); });
+  }
+}
+
+TEST(MorePageTest, SearchAndPinAreWrittenBackAndShownAtOnce) {
+  test::CoreServices services;
+  services.featureState->replaceFeatures({test::feature(1, "生物", "creatureTemplate"),
+                                          test::feature(2, "物品", "itemTemplate"),
+                                          test::feature(3, "法术", "spell", false, false, "dbc")});
+  MainWindow window;
+  window.resize(1296, 783);
+  DialogUtil::instance().setRootWindow(&window);
+  auto* page = new MorePage();
+  window.setContent(page);
+  window.show();
+  QCoreApplication::processEvents();
+  auto* search = window.findChild<QLineEdit*>(QStringLiteral("searchInput"));
+  ASSERT_NE(search, nullptr);
+  search->setText(QStringLiteral("物"));
+  EXPECT_EQ(page->viewModel().features.value().size(), 2u);
+  search->setText(QStringLiteral("nothing"));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("noModules"))->isVisible());
+  window.findChild<QPushButton*>(QStringLiteral("resetButton"))->click();
+  EXPECT_EQ(search->text(), QString());
+  EXPECT_EQ(page->viewModel().features.value().size(), 3u);
+
+  search->setText(QStringLiteral("生"));
+  page->togglePinned(page->viewModel().features.value().front());
+  pump([&] { return services.featureState->pinnedFeatures.value().size() == 1; });
+  EXPECT_EQ(services.features->writes, (std::vector<std::string>{"pinned 1=1"}));
+  ASSERT_EQ(page->viewModel().features.value().size(), 1u);  // the search stays
+  EXPECT_TRUE(page->viewModel().features.value().front()->isPinned);
+
+  page->navigateToModule(services.featureState->features.value()[2]);
+  EXPECT_EQ(trail(*services.facade), (std::vector<QString>{"工作台", "更多", "法术列表"}));
+  page->navigateToModule(services.featureState->features.value()[0]);
+  EXPECT_EQ(trail(*services.facade), (std::vector<QString>{"工作台", "生物列表"}));
+}
+
+}  // namespace
+}  // namespace zelk

@@ -1,0 +1,263 @@
+// The entity picker and the locale rows editor over real tables: delegates
+// written here read creature_template and write creature_template_locale of a
+// scratch copy of the fixture through the application's Database.
+#include "database/database.hpp"
+#include "database/database_transaction.hpp"
+#include "infrastructure/util/field_value_util.hpp"
+#include "picker_test_support.hpp"
+#include "quib_mysql/mysql_config.hpp"
+#include "quib_mysql/mysql_driver.hpp"
+#include "support/test_database.hpp"
+#include "widget/locale/zelk_locale_picker.hpp"
+#include "widget/picker/zelk_entity_picker.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <memory>
+
+namespace zelk {
+namespace {
+
+// This suite's main has no QApplication; widgets need one.
+void ensureApplication() {
+  if (qApp) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "picker_db_test";
+  static char* argv[] = {name, nullptr};
+  // Never destroyed: tearing it down among the exit handlers crashes.
+  new QApplication(argc, argv);
+}
+
+std::string text(const quib::Value& v) {
+  if (const auto* s = std::get_if<std::string>(&v)) return *s;
+  return {};
+}
+
+std::int64_t number(const quib::Value& v) {
+  if (const auto* i = std::get_if<std::int64_t>(&v)) return *i;
+  if (const auto* u = std::get_if<std::uint64_t>(&v)) return static_cast<std::int64_t>(*u);
+  return 0;
+}
+
+struct BriefCreature {
+  qint64 entry;
+  QString name;
+};
+
+quib::QueryBuilder creatureQuery(const QStringList& texts) {
+  auto query = Database::instance().quib().table("creature_template");
+  if (!texts.value(0).trimmed().isEmpty()) {
+    std::int64_t entry = 0;
+    try {
+      entry = parseIntField(texts.value(0).toStdString());
+    } catch (const std::exception&) {
+    }
+    query.where("entry", entry);
+  }
+  if (!texts.value(1).isEmpty()) {
+    query.where("name", "%" + escapeLike(texts.value(1).toStdString()) + "%", "like");
+  }
+  return query;
+}
+
+std::shared_ptr<const ZelkEntityPickerDelegate<BriefCreature>> creatureDelegate() {
+  auto d = std::make_shared<ZelkEntityPickerDelegate<BriefCreature>>();
+  d->title = QStringLiteral("生物");
+  d->failureText = QStringLiteral("搜索生物失败");
+  d->filters = {{QStringLiteral("编号")}, {QStringLiteral("名称")}};
+  d->columns = {{QStringLiteral("编号"), [](const BriefCreature& c) { return QString::number(c.entry); }, {}, 120.0},
+                {QStringLiteral("名称"), [](const BriefCreature& c) { return c.name; }, {}, std::nullopt}};
+  d->idOf = [](const BriefCreature& c) { return c.entry; };
+  d->search = [](int page, const QStringList& texts) {
+    std::vector<BriefCreature> out;
+    auto query = creatureQuery(texts);
+    query.select({"entry", "name"}).orderBy("entry").limit(50).offset(std::int64_t(page - 1) * 50);
+    for (const auto& row : query.get()) {
+      out.push_back({number(row["entry"]), QString::fromStdString(text(row["name"]))});
+    }
+    return out;
+  };
+  d->count = [](const QStringList& texts) { return qint64(creatureQuery(texts).count()); };
+  return d;
+}
+
+DatabaseLocaleEditorDelegate localeDelegate() {
+  DatabaseLocaleEditorDelegate d;
+  d.keys = {QStringLiteral("locale"), QStringLiteral("Name")};
+  d.headers = {QStringLiteral("语言"), QStringLiteral("名称")};
+  d.loadRows = [](qint64 entry) {
+    std::vector<DatabaseLocaleRow> rows;
+    auto query = Database::instance().quib().table("creature_template_locale");
+    query.select({"locale", "Name"}).where("entry", std::int64_t(entry)).orderBy("locale");
+    for (const auto& row : query.get()) {
+      rows.push_back(DatabaseLocaleRow::persisted({{QStringLiteral("locale"), QString::fromStdString(text(row["locale"]))},
+                                                   {QStringLiteral("Name"), QString::fromStdString(text(row["Name"]))}}));
+    }
+    return rows;
+  };
+  d.save = [](qint64 entry, const DatabaseLocaleChanges& changes) {
+    DatabaseTransaction().execute([&] {
+      auto q = Database::instance().quib();
+      for (const QString& locale : changes.deletedLocales) {
+        q.table("creature_template_locale")
+            .where("entry", std::int64_t(entry))
+            .where("locale", locale.toStdString())
+            .delete_();
+      }
+      for (const auto& row : changes.rows) {
+        const std::string locale = row.values().value(QStringLiteral("locale")).toStdString();
+        const std::string name = row.values().value(QStringLiteral("Name")).toStdString();
+        if (row.locale()) {
+          q.table("creature_template_locale")
+              .where("entry", std::int64_t(entry))
+              .where("locale", row.locale()->toStdString())
+              .update({{"`locale`", locale}, {"`Name`", name}});
+        } else {
+          q.table("creature_template_locale")
+              .insert({{{"`entry`", std::int64_t(entry)}, {"`locale`", locale}, {"`Name`", name}, {"`Title`", std::string()}}});
+        }
+      }
+    });
+  };
+  return d;
+}
+
+class PickerDbTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ensureApplication();
+    scratch_ = std::make_unique<test::ScratchDatabase>(
+        std::vector<std::string>{"creature_template", "creature_template_locale"});
+    const auto& env = test::dbEnv();
+    quib::MysqlConfig config;
+    config.host = env.host;
+    config.port = env.port;
+    config.username = env.user;
+    config.password = env.password;
+    config.database = scratch_->name();
+    Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), nullptr);
+  }
+  void TearDown() override { Database::instance().disconnect(); }
+
+  std::vector<std::pair<std::string, std::string>> localeRows(int entry) {
+    std::vector<std::pair<std::string, std::string>> out;
+    auto query = Database::instance().quib().table("creature_template_locale");
+    query.select({"locale", "Name"}).where("entry", std::int64_t(entry)).orderBy("locale");
+    for (const auto& row : query.get()) out.emplace_back(text(row["locale"]), text(row["Name"]));
+    return out;
+  }
+
+  std::unique_ptr<test::ScratchDatabase> scratch_;
+};
+
+TEST_F(PickerDbTest, SearchesPagesAndPicksFromTheTable) {
+  test::HostWindow host;
+  const qint64 total = creatureDelegate()->count({QString(), QString()});
+  ASSERT_GT(total, 0);
+  IntFieldController controller;
+  ZelkEntityPicker<BriefCreature> picker(controller, creatureDelegate(), QStringLiteral("entry"), false, &host.window);
+  picker.show();
+  picker.openDialog();
+  auto* dialog = host.top<PagedPickerDialog<BriefCreature>>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(test::waitFor([&] { return dialog->total() == total; }));
+  EXPECT_EQ(qint64(dialog->items().size()), std::min<qint64>(50, total));
+
+  // A LIKE filter with a wildcard character matches it literally.
+  dialog->filterInputs()[1]->setText(QStringLiteral("%"));
+  dialog->searchButton()->click();
+  ASSERT_TRUE(test::waitFor([&] { return dialog->total() != total; }));
+  for (const auto& row : dialog->items()) EXPECT_TRUE(row.name.contains(QLatin1Char('%'))) << row.name.toStdString();
+
+  dialog->resetButton()->click();
+  ASSERT_TRUE(test::waitFor([&] { return dialog->total() == total; }));
+  const qint64 picked = dialog->items().front().entry;
+  dialog->table()->handleRowTap(1);
+  dialog->confirmButton()->click();
+  ASSERT_TRUE(test::waitFor([&] { return host.dialogs().isEmpty(); }));
+  QApplication::processEvents();
+  EXPECT_EQ(controller.collect(), picked);
+}
+
+TEST_F(PickerDbTest, NotConnectedShowsTheErrorLine) {
+  test::HostWindow host;
+  Database::instance().disconnect();
+  IntFieldController controller;
+  ZelkEntityPicker<BriefCreature> picker(controller, creatureDelegate(), QStringLiteral("entry"), false, &host.window);
+  picker.show();
+  picker.openDialog();
+  auto* dialog = host.top<PagedPickerDialog<BriefCreature>>();
+  ASSERT_TRUE(test::waitFor([&] { return dialog->error().has_value(); }));
+  EXPECT_EQ(*dialog->error(), QStringLiteral("搜索生物失败: 数据库未连接，请先连接数据库"));
+  dialog->dismiss();
+}
+
+TEST_F(PickerDbTest, LocaleEditorWritesRenamesDeletesAndInserts) {
+  test::HostWindow host;
+  const auto before = localeRows(3);
+  ASSERT_GE(before.size(), 3u);  // deDE, esES, esMX, frFR, ...
+  StringFieldController name;
+  ZelkLocalePicker picker(name, localeDelegate(), 3, QStringLiteral("name"), QStringLiteral("名称"), {}, std::nullopt,
+                          &host.window);
+  picker.show();
+  picker.openLocaleDialog();
+  ASSERT_TRUE(test::waitFor([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
+  auto* editor = host.top<DatabaseLocaleEditor>();
+  ASSERT_EQ(editor->lineCount(), int(before.size()));
+  EXPECT_EQ(editor->input(0, 0)->text().toStdString(), before[0].first);
+
+  // Two locales the entry does not have yet.
+  std::vector<std::string> unused;
+  for (const char* l : {"zhCN", "zhTW", "koKR", "ruRU", "ptBR", "itIT", "jaJP"}) {
+    if (std::none_of(before.begin(), before.end(), [&](const auto& r) { return r.first == l; })) unused.push_back(l);
+  }
+  ASSERT_GE(unused.size(), 2u);
+  const QString renamed = QString::fromStdString(unused[0]);
+  const QString added = QString::fromStdString(unused[1]);
+  editor->input(0, 1)->setText(QStringLiteral("食肉者"));    // change a text
+  editor->input(1, 0)->setText(renamed);                     // rename a locale
+  editor->removeButton(2)->click();                          // delete one
+  editor->addButton()->click();                              // insert one
+  editor->input(editor->lineCount() - 1, 0)->setText(added);
+  editor->input(editor->lineCount() - 1, 1)->setText(QStringLiteral("食腐者"));
+  editor->saveButton()->click();
+  ASSERT_TRUE(test::waitFor([&] { return host.dialogs().isEmpty(); })) << editor->error().value_or(QString()).toStdString();
+
+  std::vector<std::pair<std::string, std::string>> expected = {{before[0].first, "食肉者"},
+                                                               {unused[0], before[1].second},
+                                                               {unused[1], "食腐者"}};
+  for (std::size_t i = 3; i < before.size(); ++i) expected.push_back(before[i]);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(localeRows(3), expected);
+}
+
+TEST_F(PickerDbTest, RefusedLocaleSaveKeepsTheDialogAndTheRows) {
+  test::HostWindow host;
+  const auto before = localeRows(3);
+  StringFieldController name;
+  ZelkLocalePicker picker(name, localeDelegate(), 3, QStringLiteral("name"), QStringLiteral("名称"), {}, std::nullopt,
+                          &host.window);
+  picker.show();
+  picker.openLocaleDialog();
+  ASSERT_TRUE(test::waitFor([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
+  auto* editor = host.top<DatabaseLocaleEditor>();
+  // A second line with an existing locale: the primary key refuses it and the
+  // transaction leaves every row as it was.
+  editor->input(0, 1)->setText(QStringLiteral("改过"));
+  editor->addButton()->click();
+  editor->input(editor->lineCount() - 1, 0)->setText(QString::fromStdString(before[1].first));
+  editor->saveButton()->click();
+  ASSERT_TRUE(test::waitFor([&] { return editor->error().has_value(); }));
+  EXPECT_TRUE(editor->error()->startsWith(QStringLiteral("保存失败: "))) << editor->error()->toStdString();
+  EXPECT_FALSE(editor->isClosed());
+  EXPECT_EQ(editor->input(0, 1)->text(), QStringLiteral("改过"));
+  EXPECT_EQ(localeRows(3), before);
+  editor->cancelButton()->click();
+}
+
+}  // namespace
+}  // namespace zelk
