@@ -54,18 +54,19 @@ Colour expand565(std::uint16_t c) {
   return {std::uint8_t(r * 8 + r / 4), std::uint8_t(g * 4 + g / 16), std::uint8_t(b * 8 + b / 4), 255};
 }
 
-std::uint8_t dxt5Alpha(const std::uint8_t* block, unsigned pixel) {
+// The eight alpha values a DXT5 block's 3-bit codes select from.
+std::array<std::uint8_t, 8> dxt5AlphaTable(const std::uint8_t* block) {
   const unsigned a0 = block[0];
   const unsigned a1 = block[1];
-  std::uint64_t bits = 0;
-  for (int i = 0; i < 6; ++i) bits |= std::uint64_t(block[2 + i]) << (8 * i);
-  const unsigned code = unsigned(bits >> (3 * pixel)) & 7;
-  if (code == 0) return std::uint8_t(a0);
-  if (code == 1) return std::uint8_t(a1);
-  if (a0 > a1) return std::uint8_t(((8 - code) * a0 + (code - 1) * a1) / 7);
-  if (code == 6) return 0;
-  if (code == 7) return 255;
-  return std::uint8_t(((6 - code) * a0 + (code - 1) * a1) / 5);
+  std::array<std::uint8_t, 8> table{std::uint8_t(a0), std::uint8_t(a1)};
+  if (a0 > a1) {
+    for (unsigned k = 2; k < 8; ++k) table[k] = std::uint8_t(((8 - k) * a0 + (k - 1) * a1) / 7);
+  } else {
+    for (unsigned k = 2; k < 6; ++k) table[k] = std::uint8_t(((6 - k) * a0 + (k - 1) * a1) / 5);
+    table[6] = 0;
+    table[7] = 255;
+  }
+  return table;
 }
 
 void decodeDxt(std::span<const std::uint8_t> data, std::uint32_t width, std::uint32_t height, DxtVariant variant,
@@ -96,6 +97,12 @@ void decodeDxt(std::span<const std::uint8_t> data, std::uint32_t width, std::uin
       }
       const std::uint32_t indices = std::uint32_t(colourPart[4]) | (std::uint32_t(colourPart[5]) << 8) |
                                     (std::uint32_t(colourPart[6]) << 16) | (std::uint32_t(colourPart[7]) << 24);
+      std::array<std::uint8_t, 8> alphaTable{};
+      std::uint64_t alphaCodes = 0;
+      if (variant == DxtVariant::dxt5) {
+        alphaTable = dxt5AlphaTable(block);
+        for (int i = 0; i < 6; ++i) alphaCodes |= std::uint64_t(block[2 + i]) << (8 * i);
+      }
       for (unsigned r = 0; r < 4; ++r) {
         const std::size_t y = by * 4 + r;
         if (y >= height) break;
@@ -118,7 +125,7 @@ void decodeDxt(std::span<const std::uint8_t> data, std::uint32_t width, std::uin
               break;
             }
             case DxtVariant::dxt5:
-              px[3] = dxt5Alpha(block, i);
+              px[3] = alphaTable[(alphaCodes >> (3 * i)) & 7];
               break;
           }
         }

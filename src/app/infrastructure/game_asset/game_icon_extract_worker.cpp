@@ -3,8 +3,14 @@
 // next cancel check, and a newer run waits for it instead of writing beside it.
 #include "infrastructure/game_asset/game_icon_extract_worker.hpp"
 
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <typeinfo>
+
+#if defined(__GNUG__)
+#include <cxxabi.h>
+#endif
 
 namespace zelk {
 
@@ -13,6 +19,18 @@ std::mutex& extractionMutex() {
   static std::mutex mutex;
   return mutex;
 }
+// What is known of an escaped error's origin: C++ keeps no stack trace, so its type.
+QString originOf(const std::exception& e) {
+  QString type = QString::fromLatin1(typeid(e).name());
+#if defined(__GNUG__)
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status),
+                                                    std::free);
+  if (status == 0 && demangled) type = QString::fromLatin1(demangled.get());
+#endif
+  return type + QStringLiteral(" thrown in the icon extraction worker");
+}
+
 }  // namespace
 
 void runGameIconExtractWorker(const GameIconExtractStart& start, const GameMpqOpener& openArchive,
@@ -43,10 +61,9 @@ void GameIconExtractWorker::run() {
         start_, openArchive_, cancelled_, [this](const GameIconExtractProgress& value) { emit progress(value); },
         [this](const GameIconExtractionResult& value) { emit result(value); });
   } catch (const std::exception& e) {
-    emit failed(QString::fromStdString(e.what()),
-                QStringLiteral("%1 escaped the extraction").arg(QString::fromLatin1(typeid(e).name())));
+    emit failed(QString::fromStdString(e.what()), originOf(e));
   } catch (...) {
-    emit failed(QStringLiteral("unknown error"), QStringLiteral("non-standard exception escaped the extraction"));
+    emit failed(QStringLiteral("unknown error"), QStringLiteral("non-standard exception thrown in the icon extraction worker"));
   }
 }
 

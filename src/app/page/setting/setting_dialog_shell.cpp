@@ -27,6 +27,7 @@ constexpr int kTitleTextSize = 18;
 constexpr int kBodyTextSize = 14;
 constexpr int kSmallTextSize = 13;
 constexpr int kGap = 8;
+constexpr int kShellMinimumWidth = 460;
 const char* const kBrowseText = "浏览";
 const char* const kProgressText = "进度";
 const char* const kPreparingText = "正在准备...";
@@ -56,6 +57,7 @@ QLabel* text(const QString& value, int size, const QColor& color, QWidget* paren
 
 SettingDialogShell::SettingDialogShell(QWidget* titleRow, QWidget* content, QList<QPushButton*> actions, QWidget* parent)
     : QWidget(parent), titleRow_(titleRow), content_(content), actions_(std::move(actions)) {
+  setMinimumWidth(kShellMinimumWidth);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(16);
@@ -75,10 +77,13 @@ SettingDialog::SettingDialog(QWidget* parent) : ZelkDialog(parent) { setCloseIco
 void SettingDialog::setShell(SettingDialogShell* shell) {
   if (shell_) {
     contentLayout()->removeWidget(shell_);
+    shell_->hide();
     shell_->deleteLater();
   }
   shell_ = shell;
   contentLayout()->addWidget(shell_);
+  // Shown now rather than on the layout's next pass, so the old and the new view never show together.
+  shell_->show();
   adjustSize();
 }
 

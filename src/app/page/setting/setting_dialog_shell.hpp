@@ -1,7 +1,7 @@
 // The one frame of every client-data dialog (directories, DBC import and
 // export, icon extraction, first-run wizard, update): a title row, a content
-// piece and a row of action buttons, plus the small pieces those dialogs are
-// built from. The pieces hold no state; the dialogs pass in the values of their
+// widget and a row of action buttons, plus the small widgets those dialogs are
+// built from. These hold no state; the dialogs pass in the values of their
 // view models. SettingDialog is the kit dialog that shows one shell at a time.
 #pragma once
 
@@ -57,7 +57,7 @@ class SettingDialog : public ZelkDialog {
   SettingDialogShell* shell_ = nullptr;
 };
 
-// The progress piece; its values can be replaced in place while a run reports.
+// The progress panel; its values can be replaced in place while a run reports.
 class SettingDialogProgressPanel : public QWidget {
   Q_OBJECT
 

@@ -1,0 +1,188 @@
+// The settings dialog frame and the icon extraction dialog in a real window,
+// running an extraction over a StormLib client with progress and cancel.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+
+#include <thread>
+
+#include "icon_client.hpp"
+#include "infrastructure/config/config_util.hpp"
+#include "infrastructure/config/credential_store.hpp"
+#include "page/setting/icon_extract_dialog.hpp"
+#include "page/setting/setting_dialog_shell.hpp"
+#include "temp_dir.hpp"
+#include "use_case/game_asset/extract_game_icons_use_case.hpp"
+#include "view_model/game_asset/icon_extract_workflow_view_model.hpp"
+
+namespace zelk {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class F>
+bool pumpUntil(F done, int ms = 10000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+  }
+  return true;
+}
+
+QStringList labelsIn(QWidget* w) {
+  QStringList out;
+  for (QLabel* l : w->findChildren<QLabel*>()) {
+    if (l->isVisibleTo(w) && !l->text().isEmpty()) out << l->text();
+  }
+  return out;
+}
+
+QPushButton* buttonNamed(QWidget* w, const QString& text) {
+  for (QPushButton* b : w->findChildren<QPushButton*>()) {
+    if (b->text() == text && b->isVisibleTo(w)) return b;
+  }
+  return nullptr;
+}
+
+TEST(SettingDialogFrame, ProgressPanelPercentAndPreparingState) {
+  EXPECT_EQ(settingDialogPercent(1.2), "100%");
+  EXPECT_EQ(settingDialogPercent(-0.1), "0%");
+  EXPECT_EQ(settingDialogPercent(0.456), "46%");
+
+  std::unique_ptr<SettingDialogProgressPanel> panel(settingDialogProgressPanel(nullptr, "已处理 1 / 2 个图标", "", std::nullopt));
+  EXPECT_TRUE(panel->showsSpinner());
+  EXPECT_TRUE(panel->showsPreparing());
+  EXPECT_EQ(panel->detailText(), "已处理 1 / 2 个图标");
+  panel->setValues("", "inv_sword_01", 0.5);
+  EXPECT_FALSE(panel->showsSpinner());
+  EXPECT_FALSE(panel->showsPreparing());
+  EXPECT_EQ(panel->percentText(), "50%");
+  EXPECT_EQ(panel->messageText(), "inv_sword_01");
+  EXPECT_TRUE(panel->detailText().isEmpty());
+}
+
+// Reports one icon, then waits for the cancel, so the test sees the running view.
+class GatedWorker : public GameIconExtractWorker {
+ public:
+  using GameIconExtractWorker::GameIconExtractWorker;
+
+ protected:
+  void run() override {
+    emit progress(GameIconExtractStatus{"正在提取图标..."});
+    emit progress(GameIconExtractCount{"inv_sword_01", 1, 10});
+    while (!cancelRequested()) std::this_thread::yield();
+    emit progress(GameIconExtractCount{"inv_sword_02", 2, 10});
+    emit result(GameIconExtractionResult{2, 0, 0, {}, true});
+  }
+};
+
+class IconDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::writeIconClient(dir_.path() / "client", 30);
+    config_ = std::make_shared<ConfigUtil>(std::make_shared<InMemoryCredentialStore>(),
+                                           QString::fromStdString(dir_.path().string()));
+    useCase_ = std::make_shared<ExtractGameIconsUseCase>(
+        config_, QString::fromStdString((dir_.path() / "data" / "icon").string()));
+    vm_ = std::make_unique<IconExtractWorkflowViewModel>(useCase_, config_);
+    window_.resize(1000, 800);
+    window_.show();
+  }
+
+  IconExtractDialog* openDialog() {
+    IconExtractDialog::open(&window_, *vm_);
+    const auto dialogs = ZelkDialogPresenter::openDialogs(&window_);
+    return dialogs.isEmpty() ? nullptr : qobject_cast<IconExtractDialog*>(dialogs.back());
+  }
+
+  QString clientDir() const { return QString::fromStdString((dir_.path() / "client").string()); }
+
+  test::TempDir dir_{"dialog"};
+  std::shared_ptr<ConfigUtil> config_;
+  std::shared_ptr<ExtractGameIconsUseCase> useCase_;
+  std::unique_ptr<IconExtractWorkflowViewModel> vm_;
+  QWidget window_;
+};
+
+TEST_F(IconDialog, WithoutAClientDirectoryStartIsDisabled) {
+  IconExtractDialog* dialog = openDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->view(), IconExtractDialog::View::notReady);
+  ASSERT_TRUE(pumpUntil([&] { return dialog->view() == IconExtractDialog::View::idle; }));
+  const QStringList labels = labelsIn(dialog);
+  EXPECT_TRUE(labels.contains("提取游戏图标"));
+  EXPECT_TRUE(labels.contains("客户端目录"));
+  EXPECT_TRUE(labels.contains("尚未配置客户端目录，请先前往设置页「目录设置」中配置。"));
+  ASSERT_NE(dialog->startButton(), nullptr);
+  EXPECT_FALSE(dialog->startButton()->isEnabled());
+  QPushButton* close = buttonNamed(dialog, "关闭");
+  ASSERT_NE(close, nullptr);
+  close->click();
+  ASSERT_TRUE(pumpUntil([&] { return ZelkDialogPresenter::openDialogs(&window_).isEmpty(); }));
+}
+
+TEST_F(IconDialog, RunsTheExtractionWithProgressAndEndsWithTheBanner) {
+  ConfigMap values;
+  values.set("client_dir", clientDir());
+  config_->performUpdate(values);
+  IconExtractDialog* dialog = openDialog();
+  ASSERT_TRUE(pumpUntil([&] { return dialog->view() == IconExtractDialog::View::idle; }));
+  EXPECT_TRUE(labelsIn(dialog).contains(clientDir())) << labelsIn(dialog).join("|").toStdString();
+  ASSERT_TRUE(dialog->startButton()->isEnabled());
+  dialog->startButton()->click();
+  ASSERT_TRUE(pumpUntil([&] { return dialog->view() == IconExtractDialog::View::running; }));
+  EXPECT_TRUE(labelsIn(dialog).contains("正在提取图标"));
+  ASSERT_NE(dialog->cancelButton(), nullptr);
+  EXPECT_EQ(dialog->cancelButton()->text(), "取消提取");
+  ASSERT_TRUE(pumpUntil([&] { return dialog->view() == IconExtractDialog::View::succeeded; }));
+  const QStringList labels = labelsIn(dialog);
+  EXPECT_TRUE(labels.contains("提取完成"));
+  EXPECT_TRUE(labels.contains("提取完成：成功 30 个。图标已缓存到应用数据目录，直接显示在列表页。")) << labels.join("|").toStdString();
+  buttonNamed(dialog, "完成")->click();
+  ASSERT_TRUE(pumpUntil([&] { return ZelkDialogPresenter::openDialogs(&window_).isEmpty(); }));
+
+  // A second run skips everything; the banner says so.
+  IconExtractDialog* again = openDialog();
+  ASSERT_TRUE(pumpUntil([&] { return again->view() == IconExtractDialog::View::idle; }));
+  again->startButton()->click();
+  ASSERT_TRUE(pumpUntil([&] { return again->view() == IconExtractDialog::View::succeeded; }));
+  EXPECT_TRUE(labelsIn(again).contains("提取完成：成功 0 个，跳过已存在 30 个。图标已缓存到应用数据目录，直接显示在列表页。"));
+}
+
+TEST_F(IconDialog, CancelShowsCancellingThenTheErrorBanner) {
+  useCase_ = std::make_shared<ExtractGameIconsUseCase>(
+      config_, QString::fromStdString((dir_.path() / "data" / "icon").string()), std::chrono::seconds(5),
+      [](GameIconExtractStart start) { return new GatedWorker(std::move(start), gravikMpqOpener()); });
+  vm_ = std::make_unique<IconExtractWorkflowViewModel>(useCase_, config_);
+  ConfigMap values;
+  values.set("client_dir", clientDir());
+  config_->performUpdate(values);
+  IconExtractDialog* dialog = openDialog();
+  ASSERT_TRUE(pumpUntil([&] { return dialog->view() == IconExtractDialog::View::idle; }));
+  dialog->startButton()->click();
+  ASSERT_TRUE(pumpUntil([&] {
+    return dialog->view() == IconExtractDialog::View::running && dialog->progressPanel() &&
+           dialog->progressPanel()->percentText() == "10%";
+  }));
+  EXPECT_EQ(dialog->progressPanel()->messageText(), "inv_sword_01");
+  EXPECT_EQ(dialog->progressPanel()->detailText(), "已处理 1 / 10 个图标");
+  ASSERT_TRUE(dialog->cancelButton()->isEnabled());
+  dialog->cancelButton()->click();
+  ASSERT_TRUE(pumpUntil([&] { return !dialog->cancelButton()->isEnabled(); }));
+  EXPECT_EQ(dialog->cancelButton()->text(), "正在取消…");
+  ASSERT_TRUE(pumpUntil([&] { return dialog->view() == IconExtractDialog::View::idle; }));
+  EXPECT_TRUE(labelsIn(dialog).contains("提取已取消"));
+  // Reopening clears the error.
+  dialog->dismiss();
+  IconExtractDialog* reopened = openDialog();
+  ASSERT_TRUE(pumpUntil([&] { return reopened->view() == IconExtractDialog::View::idle; }));
+  EXPECT_FALSE(labelsIn(reopened).contains("提取已取消"));
+}
+
+}  // namespace
+}  // namespace zelk
