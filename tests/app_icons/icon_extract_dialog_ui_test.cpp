@@ -173,8 +173,12 @@ TEST_F(IconDialog, CancelShowsCancellingThenTheErrorBanner) {
   EXPECT_EQ(dialog->progressPanel()->detailText(), "已处理 1 / 10 个图标");
   ASSERT_TRUE(dialog->cancelButton()->isEnabled());
   dialog->cancelButton()->click();
-  ASSERT_TRUE(pumpUntil([&] { return !dialog->cancelButton()->isEnabled(); }));
-  EXPECT_EQ(dialog->cancelButton()->text(), "正在取消…");
+  // The worker may settle the cancel before the loop runs again, taking the
+  // button with the running view; while it is there it must say "cancelling".
+  ASSERT_TRUE(pumpUntil([&] { return !dialog->cancelButton() || !dialog->cancelButton()->isEnabled(); }));
+  if (QPushButton* button = dialog->cancelButton()) {
+    EXPECT_EQ(button->text(), "正在取消…");
+  }
   ASSERT_TRUE(pumpUntil([&] { return dialog->view() == IconExtractDialog::View::idle; }));
   EXPECT_TRUE(labelsIn(dialog).contains("提取已取消"));
   // Reopening clears the error.
