@@ -8,8 +8,9 @@
 #   SERIAL_DB makes the db tests of this suite take the lock "zelk_schema",
 #   for suites that touch the shared `zelk` schema.
 #
-# zelk_add_fuzz_target(NAME n SOURCE s LIBS l...)
-#   s defines LLVMFuzzerTestOneInput. With ZELK_FUZZ it becomes a libFuzzer
+# zelk_add_fuzz_target(NAME n SOURCE s... [LIBS l...] [INCLUDES d...])
+#   The sources define LLVMFuzzerTestOneInput (Qt-free code of the app can be
+#   listed as a source, since the fuzz build has no app library). With ZELK_FUZZ it becomes a libFuzzer
 #   binary plus a bounded fuzz run (label fuzz); always it is also built as a
 #   regression runner over tests/fuzz/corpus/n (label unit).
 
@@ -59,11 +60,12 @@ function(zelk_add_test_suite)
 endfunction()
 
 function(zelk_add_fuzz_target)
-  cmake_parse_arguments(F "" "NAME;SOURCE" "LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "NAME" "SOURCE;LIBS;INCLUDES" ${ARGN})
   set(corpus ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${F_NAME})
   if(ZELK_FUZZ)
     add_executable(fuzz_${F_NAME} ${F_SOURCE})
     target_link_libraries(fuzz_${F_NAME} PRIVATE ${F_LIBS})
+    target_include_directories(fuzz_${F_NAME} PRIVATE ${F_INCLUDES})
     target_link_options(fuzz_${F_NAME} PRIVATE -fsanitize=fuzzer)
     set(seconds $ENV{ZELK_FUZZ_SECONDS})
     if(NOT seconds)
@@ -77,6 +79,7 @@ function(zelk_add_fuzz_target)
   else()
     add_executable(fuzz_regression_${F_NAME} ${F_SOURCE} ${PROJECT_SOURCE_DIR}/tests/fuzz/regression_main.cpp)
     target_link_libraries(fuzz_regression_${F_NAME} PRIVATE ${F_LIBS})
+    target_include_directories(fuzz_regression_${F_NAME} PRIVATE ${F_INCLUDES})
     add_test(NAME fuzz_regression.${F_NAME} COMMAND fuzz_regression_${F_NAME} ${corpus})
     set_tests_properties(fuzz_regression.${F_NAME} PROPERTIES LABELS unit TIMEOUT 300)
   endif()
