@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "quib_mysql/mysql_driver.hpp"
+#include "support/editor_config.hpp"
 #include "support/test_database.hpp"
 
 namespace {
@@ -351,13 +352,7 @@ int main(int argc, char** argv) {
     std::printf("filling %d rows x 20 columns ...\n", kRows);
     createTables(db);
 
-    quib::MysqlConfig config;
-    const auto& env = zelk::test::dbEnv();
-    config.host = env.host;
-    config.port = env.port;
-    config.username = env.user;
-    config.password = env.password;
-    config.database = db.name();
+    quib::MysqlConfig config = zelk::test::editorConfig(db.name());
     config.commandTimeout = std::chrono::milliseconds(120000);
     quib::MysqlDriver driver(config);
     MYSQL* peer = peerConnect(db.name());

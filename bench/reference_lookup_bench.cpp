@@ -22,6 +22,7 @@
 #include "quib_mysql/mysql_driver.hpp"
 #include "repository/lookup_query.hpp"
 #include "repository/reference_creature/creature_display_info_repository.hpp"
+#include "support/editor_config.hpp"
 #include "support/test_database.hpp"
 
 namespace {
@@ -94,13 +95,8 @@ int run() {
   zelk::test::AdminConnection admin;
   setUp(admin);
 
-  quib::MysqlConfig config;
-  config.host = env.host;
-  config.port = env.port;
-  config.username = env.user;
-  config.password = env.password;
-  config.database = env.worldDatabase;
-  zelk::Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), nullptr);
+  zelk::Database::instance().connect(std::make_shared<quib::MysqlDriver>(zelk::test::editorConfig(env.worldDatabase)),
+                                     nullptr);
   zelk::CreatureDisplayInfoRepository repository;
 
   std::unique_ptr<MYSQL, void (*)(MYSQL*)> peerConnection(mysql_init(nullptr), mysql_close);

@@ -10,6 +10,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib_mysql/mysql_config.hpp"
 #include "repository/repository_mixin.hpp"
+#include "support/editor_config.hpp"
 #include "support/test_database.hpp"
 
 namespace zelk {
@@ -32,16 +33,7 @@ std::string text(const quib::Value& v) {
       v);
 }
 
-quib::MysqlConfig configFor(const std::string& database) {
-  const auto& env = test::dbEnv();
-  quib::MysqlConfig config;
-  config.host = env.host;
-  config.port = env.port;
-  config.username = env.user;
-  config.password = env.password;
-  config.database = database;
-  return config;
-}
+quib::MysqlConfig configFor(const std::string& database) { return test::editorConfig(database); }
 
 class DatabaseDbTest : public ::testing::Test {
  protected:

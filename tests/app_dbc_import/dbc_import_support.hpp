@@ -17,6 +17,8 @@
 #include "constant/dbc_definition.hpp"
 #include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "quib_mysql/mysql_config.hpp"
+#include "support/editor_config.hpp"
+#include "support/temp_dir.hpp"
 #include "support/test_database.hpp"
 
 namespace zelk::test {
@@ -44,27 +46,10 @@ class ImportTest : public ::testing::Test {
     ensureCoreApplication();
     admin_.exec("create database if not exists zelk");
     dropDbcTables(admin_);
-    dir_ = std::filesystem::temp_directory_path() / ("dbc_import_" + std::to_string(::getpid()) + "_" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
   }
-  void TearDown() override {
-    dropDbcTables(admin_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  void TearDown() override { dropDbcTables(admin_); }
 
-  quib::MysqlConfig config() const {
-    const auto& env = dbEnv();
-    quib::MysqlConfig c;
-    c.host = env.host;
-    c.port = env.port;
-    c.username = env.user;
-    c.password = env.password;
-    c.database = scratch_.name();
-    return c;
-  }
+  quib::MysqlConfig config() const { return editorConfig(scratch_.name()); }
 
   // Runs the import to its result (or the deadline); every event is kept.
   DbcSyncResult run(DbcSyncUtil& sync, const std::function<void(const DbcSyncProgress&)>& onEvent = {},
@@ -106,7 +91,8 @@ class ImportTest : public ::testing::Test {
 
   ScratchDatabase scratch_;
   AdminConnection admin_;
-  std::filesystem::path dir_;
+  TempDir tmp_{"dbc-import"};
+  const std::filesystem::path dir_ = tmp_.path();
   std::vector<DbcSyncProgress> events_;
 };
 

@@ -3,7 +3,6 @@
 #include "infrastructure/dbc/dbc_sync_progress.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "infrastructure/dbc/dbc_import_worker.hpp"
 #include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
+#include "support/temp_dir.hpp"
 
 namespace zelk {
 namespace {
@@ -108,8 +108,8 @@ TEST(DbcImportWorker, StringLiterals) {
 }
 
 TEST(DbcImportWorker, PayloadGuard) {
-  const auto dir = std::filesystem::temp_directory_path() / ("dbc_guard_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const test::TempDir tmp("dbc-guard");
+  const auto& dir = tmp.path();
   auto write = [&](const std::string& name, std::int32_t records, std::int32_t size, std::int32_t block) {
     const auto path = (dir / name).string();
     std::ofstream out(path, std::ios::binary);
@@ -131,7 +131,6 @@ TEST(DbcImportWorker, PayloadGuard) {
   EXPECT_NO_THROW(assertDbcPayloadSafe(write("Neg.dbc", -1, 8193, 0)));
   std::ofstream((dir / "Tiny.dbc").string()) << "WDB";
   EXPECT_NO_THROW(assertDbcPayloadSafe((dir / "Tiny.dbc").string()));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

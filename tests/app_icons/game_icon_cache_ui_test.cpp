@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 
@@ -17,24 +15,14 @@
 
 #include "blp_builder.hpp"
 #include "infrastructure/game_asset/game_icon_cache.hpp"
-#include "temp_dir.hpp"
+#include "support/qt_wait.hpp"
+#include "support/temp_dir.hpp"
 
 namespace zelk {
 namespace {
 
+using test::pumpUntil;
 using test::TempDir;
-
-// Runs the event loop until done() holds or five seconds pass.
-template <class F>
-bool pumpUntil(F done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > 5000) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
-}
 
 struct Answer {
   bool arrived = false;

@@ -14,7 +14,7 @@
 #include "infrastructure/game_asset/game_icon_extractor.hpp"
 #include "infrastructure/game_asset/game_mpq_source.hpp"
 #include "mpq_builder.hpp"
-#include "temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace zelk {
 namespace {
@@ -24,10 +24,7 @@ using Bytes = std::vector<std::uint8_t>;
 using test::MpqEntry;
 using test::MpqPacking;
 
-Bytes readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
+using test::readBytes;
 
 std::set<std::string> filesIn(const fs::path& dir) {
   std::set<std::string> names;
@@ -102,7 +99,7 @@ TEST(GameIconExtractionMpq, CopiesExactlyTheExpectedIconsWithProgressInOrder) {
   std::set<std::string> expectedNames;
   for (const auto& [name, bytes] : client.expected) {
     expectedNames.insert(name);
-    EXPECT_EQ(readAll(client.output() / name), bytes) << name;
+    EXPECT_EQ(readBytes(client.output() / name), bytes) << name;
   }
   EXPECT_EQ(filesIn(client.output()), expectedNames);
 
@@ -117,7 +114,7 @@ TEST(GameIconExtractionMpq, CopiesExactlyTheExpectedIconsWithProgressInOrder) {
   }
 
   // What was written is a BLP the decoder reads as the encoder meant it.
-  const BlpImage sword = decodeBlp(readAll(client.output() / "inv_sword_01.blp"));
+  const BlpImage sword = decodeBlp(readBytes(client.output() / "inv_sword_01.blp"));
   EXPECT_EQ(sword.width, 64);
 }
 
@@ -142,7 +139,7 @@ TEST(GameIconExtractionMpq, CancelMidRunLeavesNoPartFileAndTheSecondRunSkips) {
   const GameIconExtractionResult again = client.run(progress);
   EXPECT_EQ(again.extracted, 0);
   EXPECT_EQ(again.skipped, 5);
-  for (const auto& [name, bytes] : client.expected) EXPECT_EQ(readAll(client.output() / name), bytes) << name;
+  for (const auto& [name, bytes] : client.expected) EXPECT_EQ(readBytes(client.output() / name), bytes) << name;
 }
 
 TEST(GameIconExtractionMpq, DamagedArchiveIsCountedAndTheRestExtracted) {

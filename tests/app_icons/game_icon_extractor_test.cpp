@@ -10,7 +10,7 @@
 
 #include "infrastructure/game_asset/game_icon_extractor.hpp"
 #include "infrastructure/game_asset/game_icon_paths.hpp"
-#include "temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace zelk {
 namespace {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,25 +13,17 @@
 #include "infrastructure/config/credential_store.hpp"
 #include "page/setting/icon_extract_dialog.hpp"
 #include "page/setting/setting_dialog_shell.hpp"
-#include "temp_dir.hpp"
+#include "support/qt_wait.hpp"
+#include "support/temp_dir.hpp"
 #include "use_case/game_asset/extract_game_icons_use_case.hpp"
 #include "view_model/game_asset/icon_extract_workflow_view_model.hpp"
 
 namespace zelk {
 namespace {
 
-namespace fs = std::filesystem;
+using test::pumpUntil;
 
-template <class F>
-bool pumpUntil(F done, int ms = 10000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
-}
+namespace fs = std::filesystem;
 
 QStringList labelsIn(QWidget* w) {
   QStringList out;

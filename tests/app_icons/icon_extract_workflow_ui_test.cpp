@@ -4,9 +4,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 
 #include <filesystem>
+#include <fstream>
 #include <future>
 
 #include "icon_client.hpp"
@@ -15,26 +15,18 @@
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/game_asset/game_icon_cache.hpp"
-#include "temp_dir.hpp"
+#include "support/qt_wait.hpp"
+#include "support/temp_dir.hpp"
 #include "use_case/game_asset/extract_game_icons_use_case.hpp"
 #include "view_model/game_asset/icon_extract_workflow_view_model.hpp"
 
 namespace zelk {
 namespace {
 
+using test::pumpUntil;
+
 namespace fs = std::filesystem;
 using Result = GameIconExtractionResult;
-
-template <class F>
-bool pumpUntil(F done, int ms = 10000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
-}
 
 // Waits (running the event loop) for the future, then gives its failure.
 template <class T>

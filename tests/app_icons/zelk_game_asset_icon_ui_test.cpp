@@ -4,29 +4,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 
 #include "blp_builder.hpp"
 #include "infrastructure/game_asset/game_icon_cache.hpp"
 #include "infrastructure/game_asset/game_icon_paths.hpp"
-#include "temp_dir.hpp"
+#include "support/qt_wait.hpp"
+#include "support/temp_dir.hpp"
 #include "widget/zelk_game_asset_icon.hpp"
 #include "widget/zelk_icon_text.hpp"
 
 namespace zelk {
 namespace {
 
-template <class F>
-bool pumpUntil(F done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > 5000) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
-}
+using test::pumpUntil;
 
 class IconWidgets : public ::testing::Test {
  protected:

@@ -20,6 +20,7 @@
 #include "lookup_tables.hpp"
 #include "quib_mysql/mysql_config.hpp"
 #include "quib_mysql/mysql_driver.hpp"
+#include "support/editor_config.hpp"
 #include "support/test_database.hpp"
 
 namespace {
@@ -78,14 +79,7 @@ class ReferenceLookupDbTest : public ::testing::Test {
                    " WHERE `ID` = " + std::to_string(id));
       }
     }
-    const auto& env = test::dbEnv();
-    quib::MysqlConfig config;
-    config.host = env.host;
-    config.port = env.port;
-    config.username = env.user;
-    config.password = env.password;
-    config.database = scratch_->name();
-    Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), nullptr);
+    Database::instance().connect(std::make_shared<quib::MysqlDriver>(test::editorConfig(scratch_->name())), nullptr);
   }
 
   void TearDown() override {

@@ -13,6 +13,7 @@
 #include "quib_mysql/mysql_config.hpp"
 #include "quib_mysql/mysql_driver.hpp"
 #include "repository/table_repository.hpp"
+#include "support/editor_config.hpp"
 #include "support/test_database.hpp"
 
 namespace {
@@ -70,14 +71,7 @@ class TableRepositoryDbTest : public ::testing::Test {
                  "`.sample_item (entry INT NOT NULL PRIMARY KEY, name VARCHAR(40) NOT NULL DEFAULT '', "
                  "scale FLOAT NOT NULL DEFAULT 1)");
     admin().exec("INSERT INTO `" + scratch_->name() + "`.sample_item VALUES (1, 'one', 1.5), (2, 'two', 2.5)");
-    const auto& env = test::dbEnv();
-    quib::MysqlConfig config;
-    config.host = env.host;
-    config.port = env.port;
-    config.username = env.user;
-    config.password = env.password;
-    config.database = scratch_->name();
-    Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), nullptr);
+    Database::instance().connect(std::make_shared<quib::MysqlDriver>(test::editorConfig(scratch_->name())), nullptr);
   }
   void TearDown() override { Database::instance().disconnect(); }
 

@@ -7,6 +7,7 @@
 #include "picker_test_support.hpp"
 #include "quib_mysql/mysql_config.hpp"
 #include "quib_mysql/mysql_driver.hpp"
+#include "support/editor_config.hpp"
 #include "support/test_database.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
@@ -132,14 +133,7 @@ class PickerDbTest : public ::testing::Test {
     ensureApplication();
     scratch_ = std::make_unique<test::ScratchDatabase>(
         std::vector<std::string>{"creature_template", "creature_template_locale"});
-    const auto& env = test::dbEnv();
-    quib::MysqlConfig config;
-    config.host = env.host;
-    config.port = env.port;
-    config.username = env.user;
-    config.password = env.password;
-    config.database = scratch_->name();
-    Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), nullptr);
+    Database::instance().connect(std::make_shared<quib::MysqlDriver>(test::editorConfig(scratch_->name())), nullptr);
   }
   void TearDown() override { Database::instance().disconnect(); }
 

@@ -12,19 +12,8 @@ namespace gravik {
 namespace {
 
 using test::Bytes;
+using test::failure;
 using test::pack;
-
-template <class E, class F>
-std::string failure(F&& f) {
-  try {
-    f();
-  } catch (const E& e) {
-    return e.what();
-  } catch (const std::exception& e) {
-    return std::string("wrong exception: ") + e.what();
-  }
-  return "no exception";
-}
 
 DbcLoader loadBytes(const std::vector<std::uint8_t>& bytes, const std::string& format) {
   return DbcLoader::fromBytes("mem.dbc", bytes, format);

@@ -2,15 +2,13 @@
 // lays bytes out by hand so the reader is checked against the format itself.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <exception>
 #include <string>
 #include <vector>
+
+#include "support/temp_dir.hpp"
 
 namespace gravik::test {
 
@@ -54,36 +52,32 @@ inline std::vector<std::uint8_t> pack(std::int32_t fields, std::int32_t recordSi
   return header(recordCount, fields, recordSize, static_cast<std::int32_t>(block.size())).raw(records).raw(block).data;
 }
 
-// A file in a fresh temporary directory, removed with the object.
+// What f throws: the message of an E, else a note of what came instead.
+template <class E, class F>
+std::string failure(F&& f) {
+  try {
+    f();
+  } catch (const E& e) {
+    return e.what();
+  } catch (const std::exception& e) {
+    return std::string("wrong exception: ") + e.what();
+  }
+  return "no exception";
+}
+
+// Files in a fresh temporary directory, removed with the object; paths as
+// the loader and writer take them.
 class TempDir {
  public:
-  TempDir() {
-    path_ = std::filesystem::temp_directory_path() /
-            ("gravik_dbc_" + std::to_string(::getpid()) + "_" + std::to_string(counter()++));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
   std::string file(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-    const auto p = path_ / name;
-    std::ofstream out(p, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return p.string();
+    zelk::test::writeBytes(dir_.path() / name, bytes);
+    return path(name);
   }
-  std::string path(const std::string& name) const { return (path_ / name).string(); }
-  static std::vector<std::uint8_t> read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string path(const std::string& name) const { return (dir_.path() / name).string(); }
+  static std::vector<std::uint8_t> read(const std::string& path) { return zelk::test::readBytes(path); }
 
  private:
-  static int& counter() {
-    static int n = 0;
-    return n;
-  }
-  std::filesystem::path path_;
+  zelk::test::TempDir dir_{"gravik-dbc"};
 };
 
 }  // namespace gravik::test

@@ -15,22 +15,11 @@ namespace gravik {
 namespace {
 
 using test::Bytes;
+using test::failure;
 using test::pack;
 using V = DbcValue;
 
 std::int64_t I(std::int64_t v) { return v; }
-
-template <class E, class F>
-std::string failure(F&& f) {
-  try {
-    f();
-  } catch (const E& e) {
-    return e.what();
-  } catch (const std::exception& e) {
-    return std::string("wrong exception: ") + e.what();
-  }
-  return "no exception";
-}
 
 TEST(DbcWriter, EmptyRecordListIsTwentyOneBytes) {
   test::TempDir dir;

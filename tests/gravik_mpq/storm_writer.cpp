@@ -1,28 +1,8 @@
 #include "storm_writer.hpp"
 
-#include <unistd.h>
-
-#include <atomic>
-#include <fstream>
-#include <iterator>
 #include <random>
 
 namespace gravik::test {
-
-TempDir::TempDir() {
-  static std::atomic<int> counter{0};
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = "gravik_mpq_" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-  if (info != nullptr) name += std::string("_") + info->name();
-  path_ = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(path_);
-  std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 void writeStormArchive(const std::filesystem::path& path, const std::vector<StormFile>& files,
                        const StormArchiveOptions& options) {
@@ -98,14 +78,10 @@ std::vector<std::uint8_t> textBytes(std::size_t size, std::uint32_t seed) {
   return bytes;
 }
 
-std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path) { return zelk::test::readBytes(path); }
 
 void writeWholeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  zelk::test::writeBytes(path, bytes);
 }
 
 }  // namespace gravik::test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_dir.hpp"
+
 namespace gravik::test {
 
 struct StormFile {
@@ -24,14 +26,10 @@ struct StormFile {
 // A fresh directory under the system temp dir, removed at the end.
 class TempDir {
  public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::filesystem::path file(const std::string& name) const { return path_ / name; }
+  std::filesystem::path file(const std::string& name) const { return dir_.path() / name; }
 
  private:
-  std::filesystem::path path_;
+  zelk::test::TempDir dir_{"gravik-mpq"};
 };
 
 struct StormArchiveOptions {

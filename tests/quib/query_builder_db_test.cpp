@@ -7,21 +7,13 @@
 #include "quib/query_builder/quib.hpp"
 #include "quib_mysql/mysql_config.hpp"
 #include "quib_mysql/mysql_driver.hpp"
+#include "support/editor_config.hpp"
 #include "support/test_database.hpp"
 
 namespace quib {
 namespace {
 
-MysqlConfig configFor(const std::string& database) {
-  const auto& env = zelk::test::dbEnv();
-  MysqlConfig config;
-  config.host = env.host;
-  config.port = env.port;
-  config.username = env.user;
-  config.password = env.password;
-  config.database = database;
-  return config;
-}
+MysqlConfig configFor(const std::string& database) { return zelk::test::editorConfig(database); }
 
 std::int64_t asInt(const Value& v) {
   if (const auto* i = std::get_if<std::int64_t>(&v)) return *i;

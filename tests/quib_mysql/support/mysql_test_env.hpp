@@ -6,6 +6,7 @@
 
 #include "quib_mysql/client/connection/mysql_connection.hpp"
 #include "quib_mysql/mysql_config.hpp"
+#include "support/editor_config.hpp"
 #include "support/test_database.hpp"
 
 namespace quib::test {
@@ -21,16 +22,7 @@ inline MysqlConnectionOptions editorOptions(const std::string& database = {}) {
   return o;
 }
 
-inline MysqlConfig editorConfig(const std::string& database) {
-  const auto& env = zelk::test::dbEnv();
-  MysqlConfig c;
-  c.host = env.host;
-  c.port = env.port;
-  c.username = env.user;
-  c.password = env.password;
-  c.database = database;
-  return c;
-}
+using zelk::test::editorConfig;
 
 // Trust the instance's test CA through OpenSSL's default store.
 inline void trustTestCa() { ::setenv("SSL_CERT_FILE", zelk::test::dbEnv().caFile.c_str(), 1); }

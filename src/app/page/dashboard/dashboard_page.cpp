@@ -67,6 +67,18 @@ void clearLayout(QLayout* layout) {
 
 QLabel* cardTitle(const QString& text) { return new QLabel(text); }
 
+// Fills owner with one titled card and gives the card's empty body, refilled later.
+QVBoxLayout* titledCardBody(QWidget* owner, const QString& title) {
+  auto* layout = new QVBoxLayout(owner);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* content = new QWidget();
+  auto* body = new QVBoxLayout(content);
+  body->setContentsMargins(0, 0, 0, 0);
+  body->setSpacing(0);
+  layout->addWidget(new ZelkCard(cardTitle(title), content));
+  return body;
+}
+
 QLabel* mutedLabel(const QString& text, int size) {
   auto* label = new QLabel(text);
   label->setFont(theme::textFont(size));
@@ -196,13 +208,7 @@ void Welcome::setCounts(std::int64_t usageCount, std::int64_t moduleCount) {
 
 FrequentModuleComponent::FrequentModuleComponent(std::function<void(RouterMenu)> onTap, QWidget* parent)
     : QWidget(parent), onTap_(std::move(onTap)) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* content = new QWidget();
-  body_ = new QVBoxLayout(content);
-  body_->setContentsMargins(0, 0, 0, 0);
-  body_->setSpacing(0);
-  layout->addWidget(new ZelkCard(cardTitle(QStringLiteral("常用功能")), content));
+  body_ = titledCardBody(this, QStringLiteral("常用功能"));
 }
 
 void FrequentModuleComponent::setFeatures(const FeatureList& favorites) {
@@ -247,13 +253,7 @@ void FrequentModuleComponent::setFeatures(const FeatureList& favorites) {
 }
 
 Trend::Trend(QWidget* parent) : QWidget(parent) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* content = new QWidget();
-  body_ = new QVBoxLayout(content);
-  body_->setContentsMargins(0, 0, 0, 0);
-  body_->setSpacing(0);
-  layout->addWidget(new ZelkCard(cardTitle(QStringLiteral("动态")), content));
+  body_ = titledCardBody(this, QStringLiteral("动态"));
   setActivities({});
 }
 

@@ -35,25 +35,8 @@ MpqHashTable MpqHashTable::read(MpqSource& file, const MpqHeader& header) {
   return MpqHashTable(std::move(entries));
 }
 
-std::optional<std::uint32_t> MpqHashTable::lookup(std::string_view name) const {
-  if (entries_.empty()) return std::nullopt;
-  const std::size_t mask = entries_.size() - 1;
-  const std::size_t start = MpqCrypto::hashString(name, 0) & mask;
-  const std::uint32_t a = MpqCrypto::hashString(name, 0x100);
-  const std::uint32_t b = MpqCrypto::hashString(name, 0x200);
-  std::optional<std::uint32_t> first;
-  std::size_t slot = start;
-  do {
-    const MpqHashEntry& entry = entries_[slot];
-    if (entry.blockIndex == kMpqHashEmpty) break;
-    if (entry.blockIndex != kMpqHashDeleted && entry.hashA == a && entry.hashB == b) {
-      if (entry.locale == 0) return entry.blockIndex;
-      if (!first) first = entry.blockIndex;
-    }
-    slot = (slot + 1) & mask;
-  } while (slot != start);
-  return first;
-}
+// The neutral locale is the preferred one here: its entry wins, else the first match.
+std::optional<std::uint32_t> MpqHashTable::lookup(std::string_view name) const { return lookup(name, 0); }
 
 std::optional<std::uint32_t> MpqHashTable::lookup(std::string_view name, std::uint16_t preferredLocale) const {
   if (entries_.empty()) return std::nullopt;

@@ -33,6 +33,20 @@ char* pad(char* out, std::uint64_t v, int width) {
   return out;
 }
 
+// hh:mm:ss with the fraction only when there is one; hours may exceed 99.
+char* clock(char* out, std::uint64_t hours, unsigned minute, unsigned second, std::uint32_t micro) {
+  out = pad(out, hours, 2);
+  *out++ = ':';
+  out = pad(out, minute, 2);
+  *out++ = ':';
+  out = pad(out, second, 2);
+  if (micro) {
+    *out++ = '.';
+    out = pad(out, micro, 6);
+  }
+  return out;
+}
+
 std::size_t decodeDateTime(int type, ByteReader& r, Value& out) {
   std::size_t start = r.position();
   std::uint8_t len = r.u8();
@@ -62,18 +76,9 @@ std::size_t decodeDateTime(int type, ByteReader& r, Value& out) {
   p = pad(p, day, 2);
   if (!dateOnly) {
     *p++ = ' ';
-    p = pad(p, hour, 2);
-    *p++ = ':';
-    p = pad(p, minute, 2);
-    *p++ = ':';
-    p = pad(p, second, 2);
-    if (micro) {
-      *p++ = '.';
-      p = pad(p, micro, 6);
-    }
+    p = clock(p, hour, minute, second, micro);
   }
-  std::string s(buf, p);
-  out = std::move(s);
+  out = std::string(buf, p);
   return r.position() - start;
 }
 
@@ -99,17 +104,8 @@ std::size_t decodeTime(ByteReader& r, Value& out) {
   char buf[48];
   char* p = buf;
   if (negative) *p++ = '-';
-  p = pad(p, days * 24 + hour, 2);
-  *p++ = ':';
-  p = pad(p, minute, 2);
-  *p++ = ':';
-  p = pad(p, second, 2);
-  if (micro) {
-    *p++ = '.';
-    p = pad(p, micro, 6);
-  }
-  std::string s(buf, p);
-  out = std::move(s);
+  p = clock(p, days * 24 + hour, minute, second, micro);
+  out = std::string(buf, p);
   return r.position() - start;
 }
 
