@@ -9,6 +9,7 @@
 
 #include "database/database.hpp"
 #include "infrastructure/config/config_util.hpp"
+#include "quib_mysql/mysql_config.hpp"
 #include "repository/core/feature_repository.hpp"
 #include "repository/core/setting_repository.hpp"
 #include "repository/core/version_repository.hpp"
