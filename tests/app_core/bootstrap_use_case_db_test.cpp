@@ -9,6 +9,7 @@
 
 #include "database/database.hpp"
 #include "infrastructure/config/config_util.hpp"
+#include "quib_mysql/mysql_config.hpp"
 #include "repository/core/feature_repository.hpp"
 #include "repository/core/setting_repository.hpp"
 #include "repository/core/version_repository.hpp"
@@ -113,9 +114,21 @@ TEST_F(BootstrapUseCaseTest, WrongPasswordAndUnreachablePortFailBeforeSaving) {
   } catch (const std::exception& error) {
     EXPECT_NE(std::string(error.what()).find("1045"), std::string::npos) << error.what();
   }
+  // A refused attempt still counts as the session's settings (the DBC import falls back to them).
+  auto attempted = Database::instance().config();
+  ASSERT_NE(attempted, nullptr);
+  EXPECT_EQ(attempted->host, wrong.host);
+  EXPECT_EQ(attempted->port, wrong.port);
+  EXPECT_EQ(attempted->database, world.name());
+  EXPECT_EQ(attempted->username, wrong.username);
+  EXPECT_EQ(attempted->password, "not-the-password");
   auto closed = input(world.name());
   closed.port = 1;
   EXPECT_ANY_THROW(useCase_->execute(closed));
+  attempted = Database::instance().config();
+  ASSERT_NE(attempted, nullptr);
+  EXPECT_EQ(attempted->port, 1);
+  EXPECT_EQ(attempted->password, dbEnv().password);
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir_.path().toStdString()) / "config.yaml"));
   EXPECT_FALSE(store_->readPassword().has_value());
 }

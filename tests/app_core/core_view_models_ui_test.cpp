@@ -9,6 +9,8 @@
 
 #include "core_fakes.hpp"
 #include "event/event_bus.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
+#include "infrastructure/errors/zelk_exception.hpp"
 #include "view_model/core/bootstrap_workflow_view_model.hpp"
 #include "view_model/core/dashboard_read_view_model.hpp"
 #include "view_model/core/more_read_view_model.hpp"
@@ -101,9 +103,19 @@ TEST_F(CoreViewModelTest, ToggleWritesThenUpdatesTheList) {
   EXPECT_FALSE(services_.featureState->features.value().front()->isFavorite);
   EXPECT_EQ(services_.featureState->error.value(), std::optional<QString>(QStringLiteral("更新收藏状态失败: write refused")));
 
+  const auto errorBefore = services_.featureState->error.value();
+  const auto writesBefore = services_.features->writes.size();
   auto missing = services_.featureState->togglePinned(99);
   ASSERT_TRUE(settle(missing));
-  EXPECT_ANY_THROW(missing.waitForFinished());
+  try {
+    missing.waitForFinished();
+    FAIL() << "an unknown feature id must fail";
+  } catch (const RecordNotFoundException& notFound) {
+    EXPECT_STREQ(notFound.what(), "feature module not found: 99");
+    EXPECT_EQ(zelkErrorMessage(std::current_exception()), "记录不存在，可能已被其他操作修改或删除");
+  }
+  EXPECT_EQ(services_.featureState->error.value(), errorBefore);
+  EXPECT_EQ(services_.features->writes.size(), writesBefore);
 }
 
 ActivityLogEntity entry(const std::string& name, ActivityActionType type = ActivityActionType::update) {

@@ -7,6 +7,7 @@
 #include "database/database.hpp"
 #include "database/database_transaction.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib_mysql/mysql_config.hpp"
 #include "repository/repository_mixin.hpp"
@@ -133,6 +134,47 @@ TEST_F(DatabaseDbTest, FailingInnerBlockRollsBackTheWhole) {
   EXPECT_FALSE(DatabaseTransaction::active());
   repo.quib().table("t").insert({{{"id", 3}}});
   EXPECT_EQ(count(), "1");
+}
+
+// What the user reads of a failure inside a transaction: the failed
+// statement's own text once, or the application error's sentence.
+TEST_F(DatabaseDbTest, FailureInsideATransactionShowsTheInnerError) {
+  repo.quib().table("t").insert({{{"id", 1}}});
+  try {
+    tx.execute([&] { repo.quib().table("t").insert({{{"id", 1}}}); });
+    FAIL() << "duplicate accepted";
+  } catch (const std::exception& e) {
+    const std::string text = zelkErrorMessage(e);
+    EXPECT_EQ(text.rfind("QuibException: MysqlServerException [1062]", 0), 0u) << text;
+    EXPECT_EQ(text.find("QuibException: QuibException"), std::string::npos) << text;
+  }
+  try {
+    tx.execute([&] {
+      repo.quib().table("t").insert({{{"id", 2}}});
+      throw DuplicateKeyException::forTable("t");
+    });
+    FAIL() << "the block's failure was lost";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(zelkErrorMessage(e), "相同主键的记录已存在") << e.what();
+  }
+  EXPECT_EQ(count(), "1");
+}
+
+// The settings of the latest attempt are kept, also when it never connects.
+TEST_F(DatabaseDbTest, ConfigIsTheLastAttempt) {
+  quib::MysqlConfig unreachable = configFor(scratch.name());
+  unreachable.port = 1;
+  unreachable.username = "nobody";
+  Database::instance().connect(unreachable, nullptr);
+  ASSERT_NE(Database::instance().config(), nullptr);
+  EXPECT_EQ(Database::instance().config()->port, 1);
+  EXPECT_EQ(Database::instance().config()->username, "nobody");
+  EXPECT_ANY_THROW(repo.quib().select("select 1"));
+  EXPECT_EQ(Database::instance().config()->username, "nobody");
+  Database::instance().connect(configFor(scratch.name()), nullptr);
+  EXPECT_EQ(Database::instance().config()->port, test::dbEnv().port);
+  EXPECT_EQ(Database::instance().config()->database, scratch.name());
+  EXPECT_EQ(repo.quib().select("select 1 as one").size(), 1u);
 }
 
 }  // namespace

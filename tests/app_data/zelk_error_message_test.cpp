@@ -75,6 +75,42 @@ TEST(ZelkErrorMessage, EachKindHasItsText) {
   for (const Case& c : cases) EXPECT_EQ(messageOf(c.raise), c.text) << c.name;
 }
 
+// A transaction block's failure comes wrapped by the driver once more: the
+// text is the inner error's, and the driver's own text stays as it is.
+TEST(ZelkErrorMessage, WrappedFailuresShowTheInnerError) {
+  const std::string server = "MysqlServerException [1062]: Duplicate entry '1-1' for key 'PRIMARY'";
+  const auto statement = std::make_exception_ptr(
+      quib::QuibException(server, std::make_exception_ptr(std::runtime_error(server))));
+  const std::string statementText = "QuibException: " + server + "\nCaused by: " + server;
+  const auto wrap = [](std::exception_ptr cause) {
+    std::string message;
+    try {
+      std::rethrow_exception(cause);
+    } catch (const std::exception& e) {
+      message = e.what();
+    }
+    return quib::QuibException(message, cause);
+  };
+  const auto duplicate = std::make_exception_ptr(DuplicateKeyException::forTable("gossip_menu"));
+
+  EXPECT_EQ(std::string(wrap(statement).what()).rfind("QuibException: QuibException: ", 0), 0u);
+  struct Case {
+    const char* name;
+    quib::QuibException error;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"statement in a transaction", wrap(statement), statementText},
+      {"statement wrapped three times", wrap(std::make_exception_ptr(wrap(statement))), statementText},
+      {"application error in a transaction", wrap(duplicate), "相同主键的记录已存在"},
+      {"application error wrapped twice", wrap(std::make_exception_ptr(wrap(duplicate))), "相同主键的记录已存在"},
+      {"state error in a transaction", wrap(std::make_exception_ptr(StateError("no result"))), "内部状态异常，请重试"},
+      {"library error stays behind the driver", wrap(std::make_exception_ptr(std::out_of_range("column 7"))),
+       "QuibException: column 7\nCaused by: column 7"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(zelkErrorMessage(c.error), c.text) << c.name;
+}
+
 // The family is matched by exact class: a subclass shows its own text.
 TEST(ZelkErrorMessage, OwnExceptionsMatchTheirExactClass) {
   struct SpecialDuplicate : DuplicateKeyException {

@@ -3,11 +3,13 @@
 #include <yaml-cpp/exceptions.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <typeinfo>
 
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
+#include "quib/quib_exception.hpp"
 
 namespace zelk {
 namespace {
@@ -38,9 +40,8 @@ const char* updateText(UpdateErrorKind kind) {
   return "更新失败";
 }
 
-}  // namespace
-
-std::string zelkErrorMessage(const std::exception& e) {
+// The fixed text of a known kind; none for anything else.
+std::optional<std::string> classifiedText(const std::exception& e) {
   if (isExactly<UpdateException>(e)) return updateText(static_cast<const UpdateException&>(e).kind());
   if (isExactly<DatabaseNotConnectedException>(e)) return "数据库未连接，请先连接数据库";
   if (isExactly<ValidationException>(e)) return "输入不合法，请检查后重试";
@@ -61,7 +62,32 @@ std::string zelkErrorMessage(const std::exception& e) {
   if (isA<FileSystemException>(e) || isA<std::filesystem::filesystem_error>(e)) {
     return "文件系统错误，请检查路径后重试";
   }
-  return e.what();
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string zelkErrorMessage(const std::exception& e) {
+  if (const auto* wrapper = dynamic_cast<const quib::QuibException*>(&e)) {
+    // The driver wraps whatever a transaction block throws: a failed statement
+    // arrives wrapped twice, an application error once. Show the inner one.
+    // Library errors of the client stay behind the driver's own text.
+    if (wrapper->cause()) {
+      try {
+        std::rethrow_exception(wrapper->cause());
+      } catch (const quib::QuibException& inner) {
+        return zelkErrorMessage(inner);
+      } catch (const std::exception& inner) {
+        if (isA<ZelkException>(inner) || isA<StateError>(inner) || isA<FormatException>(inner) ||
+            isA<FileSystemException>(inner)) {
+          return classifiedText(inner).value_or(inner.what());
+        }
+      } catch (...) {
+      }
+    }
+    return e.what();
+  }
+  return classifiedText(e).value_or(e.what());
 }
 
 std::string zelkErrorMessage(const std::exception_ptr& error) {

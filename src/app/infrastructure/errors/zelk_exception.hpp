@@ -65,13 +65,12 @@ class RecordNotFoundException : public ZelkException {
  public:
   // Hand-written loads and copies.
   RecordNotFoundException() : ZelkException("record not found") {}
+  // A lookup that names what it missed.
+  explicit RecordNotFoundException(std::string message) : ZelkException(std::move(message)) {}
   // Generated updates and deletes by key.
   static RecordNotFoundException forTable(const std::string& table) {
     return RecordNotFoundException(table + " record not found");
   }
-
- private:
-  explicit RecordNotFoundException(std::string message) : ZelkException(std::move(message)) {}
 };
 
 enum class UpdateErrorKind { network, invalidManifest, verification, fileSystem, canceled };

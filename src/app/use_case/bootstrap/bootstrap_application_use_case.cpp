@@ -48,7 +48,7 @@ BootstrapApplicationResult BootstrapApplicationUseCase::execute(const BootstrapA
   // Public-key retrieval only when the user asked for it in config.yaml.
   mysql.allowPublicKeyRetrieval = config.isTrue("allow_public_key_retrieval");
   mysql.maxConnections = 10;
-  Database::instance().connect(std::make_shared<quib::MysqlDriver>(mysql), [](const quib::QuibQuery&) {});
+  Database::instance().connect(mysql, [](const quib::QuibQuery&) {});
 
   versions_->connect();
   const bool hasLocaleTables = settings_->hasLocaleTables();

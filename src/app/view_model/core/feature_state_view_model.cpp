@@ -46,8 +46,9 @@ QFuture<void> FeatureStateViewModel::toggle(std::int64_t id, bool pinned) {
   const FeatureList current = features.value();
   const int index = indexOf(current, id);
   if (index < 0) {
-    // The exception's message names the id only in the log text; the user sees its class's text.
-    return failedFuture<void>(std::make_exception_ptr(RecordNotFoundException()));
+    // The message names the id for the log; the user sees the class's own text.
+    return failedFuture<void>(
+        std::make_exception_ptr(RecordNotFoundException("feature module not found: " + std::to_string(id))));
   }
   const bool flag = pinned ? !current[index]->isPinned : !current[index]->isFavorite;
   error = std::nullopt;
