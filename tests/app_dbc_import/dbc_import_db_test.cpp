@@ -247,7 +247,10 @@ TEST_F(ImportTest, CancelMidFileKeepsTheOldTable) {
   EXPECT_FALSE(result.success());
   EXPECT_EQ(result.written, 2);
   EXPECT_TRUE(result.errors.empty());
-  EXPECT_EQ(spellBatches, 1);
+  // The cancel is seen between batches: a batch already under way may still
+  // report, but the file never completes.
+  EXPECT_GE(spellBatches, 1);
+  EXPECT_LE(spellBatches, 2);
   EXPECT_EQ(compareTable(admin_, spell, syntheticRecords(spell.schema, 3)), "");
   EXPECT_EQ(rowCount("dbc_item_set"), 4);
   EXPECT_EQ(rowCount("dbc_map"), 4);
