@@ -1,5 +1,5 @@
 // Builds the three queries of a lookup table from its LookupSpec: the count,
-// the page of list rows (50 a page) and the load-all read. Pure: the builders
+// the page of list rows (RepositoryMixin::pageSize a page) and the load-all read. Pure: the builders
 // are returned unrun, so a repository can add its own condition and a test can
 // read the SQL they compile to.
 #pragma once
@@ -31,6 +31,13 @@ bool lookupNeedsJoin(const LookupSpec<Filter>& spec, const Filter* filter) {
   return false;
 }
 
+// column = the id of the text; a number beyond 64 bits matches no row.
+inline quib::QueryBuilder& addIdCondition(quib::QueryBuilder& query, const std::string& column,
+                                          std::string_view text) {
+  if (const auto id = parseIdText(text)) return query.where(column, *id);
+  return query.whereRaw("1 = 0");
+}
+
 // Adds the filter's conditions in declaration order; plain: the columns of the
 // count that runs without the joins.
 template <class Filter>
@@ -44,7 +51,7 @@ quib::QueryBuilder& applyLookupFilter(quib::QueryBuilder& query, const LookupSpe
                                                                      : condition.columns.front());
     switch (condition.kind) {
       case Kind::Id:
-        query.where(column, parseIdText(filter->*condition.text));
+        addIdCondition(query, column, filter->*condition.text);
         break;
       case Kind::Like:
         query.where(column, containsPattern(filter->*condition.text), "like");
@@ -104,7 +111,7 @@ quib::QueryBuilder lookupCountQuery(const quib::Quib& quib, const LookupSpec<Fil
 }
 
 // One page of list rows: the select list, every join, the conditions, the
-// groups, the order and the window of 50 rows from (page - 1) * 50.
+// groups, the order and the window of one page.
 template <class Filter>
 quib::QueryBuilder lookupPageQuery(const quib::Quib& quib, const LookupSpec<Filter>& spec, const Filter* filter,
                                    std::int64_t page) {
@@ -115,7 +122,7 @@ quib::QueryBuilder lookupPageQuery(const quib::Quib& quib, const LookupSpec<Filt
   for (auto group : spec.groups) query.groupBy(std::string(group));
   query.orderBy(std::string(spec.pageOrder));
   query.limit(RepositoryMixin::pageSize);
-  query.offset((page - 1) * RepositoryMixin::pageSize);
+  query.offset(RepositoryMixin::pageOffset(page));
   return query;
 }
 

@@ -35,9 +35,8 @@ class LookupRepository : public RepositoryMixin {
 
   const LookupSpec<Filter>& lookupSpec() const { return spec_; }
 
- protected:
-  explicit LookupRepository(const LookupSpec<Filter>& spec) : spec_(spec) { checkLookupSpec(spec_); }
-
+  // The generic reads, public so that one generic picker serves every table;
+  // extra adds a repository's own condition.
   std::int64_t countRows(const std::optional<Filter>& filter = std::nullopt, const Extra& extra = nullptr) const {
     auto query = lookupCountQuery(quib(), spec_, filter ? &*filter : nullptr);
     if (extra) extra(query);
@@ -55,8 +54,11 @@ class LookupRepository : public RepositoryMixin {
     return recordsFromRows<Entity>(lookupAllQuery(quib(), spec_).get());
   }
 
+ protected:
+  explicit LookupRepository(LookupSpec<Filter> spec) : spec_(std::move(spec)) { checkLookupSpec(spec_); }
+
  private:
-  const LookupSpec<Filter>& spec_;
+  LookupSpec<Filter> spec_;
 };
 
 }  // namespace zelk

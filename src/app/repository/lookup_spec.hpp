@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,7 @@ struct LookupJoin {
 template <class Filter>
 struct LookupCondition {
   enum class Kind {
-    Id,         // column = the text read as an id (0 when it is none)
+    Id,         // column = the text read as an id (0 when it is none; nothing beyond 64 bits)
     Like,       // column like %escaped text%
     LikeAny,    // (column like ? or column like ?), the pattern bound per column
     InWhenSet,  // column in (values), when the flag is true
@@ -122,9 +123,11 @@ void checkLookupSpec(const LookupSpec<Filter>& spec) {
   if (!spec.loadAllOrder.empty()) checkLookupColumn(spec.loadAllOrder);
 }
 
-// An id text: surrounding blanks ignored, an optional sign, decimal digits or
-// 0x/0X and hexadecimal digits; 0 when it is none or lies beyond 64 bits.
-std::int64_t parseIdText(std::string_view text);
+// An id text: surrounding blanks ignored (ASCII and Unicode ones, the
+// full-width U+3000 among them), an optional sign, decimal digits or 0x/0X and
+// hexadecimal digits; 0 when it is no number, std::nullopt when it is a number
+// beyond the 64-bit range (which matches no row).
+std::optional<std::int64_t> parseIdText(std::string_view text);
 
 // "%" + escapeLike(text) + "%".
 std::string containsPattern(std::string_view text);
