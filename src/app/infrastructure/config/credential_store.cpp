@@ -7,6 +7,8 @@
 #include <future>
 #include <QString>
 
+#include "infrastructure/logging/logger_util.hpp"
+
 #ifdef ZELK_HAVE_KEYCHAIN
 #include <qt6keychain/keychain.h>
 #endif
@@ -32,6 +34,13 @@ void InMemoryCredentialStore::setUnavailable(bool unavailable) {
 
 namespace {
 
+// The log keeps the store's own reason: without a running secret service
+// every start asks for the password again, and this line says why.
+[[noreturn]] void unavailable(const char* operation, const std::string& reason) {
+  LoggerUtil::instance().w(std::string(operation) + "失败: " + reason);
+  throw CredentialStoreUnavailableException("credential store unavailable: " + reason);
+}
+
 #ifdef ZELK_HAVE_KEYCHAIN
 const QString kService = QStringLiteral("zelk");
 const QString kKey = QStringLiteral("mysql-connection-password");
@@ -48,9 +57,7 @@ class KeychainCredentialStore : public CredentialStore {
       return job;
     });
     if (outcome.error == QKeychain::EntryNotFound) return std::nullopt;
-    if (outcome.error != QKeychain::NoError) {
-      throw CredentialStoreUnavailableException("credential store unavailable: " + outcome.message);
-    }
+    if (outcome.error != QKeychain::NoError) unavailable("读取凭据存储", outcome.message);
     return outcome.text;
   }
 
@@ -62,9 +69,7 @@ class KeychainCredentialStore : public CredentialStore {
       job->setTextData(text);
       return job;
     });
-    if (outcome.error != QKeychain::NoError) {
-      throw CredentialStoreUnavailableException("credential store unavailable: " + outcome.message);
-    }
+    if (outcome.error != QKeychain::NoError) unavailable("写入凭据存储", outcome.message);
   }
 
  private:
@@ -102,12 +107,11 @@ class KeychainCredentialStore : public CredentialStore {
 
 class UnavailableCredentialStore : public CredentialStore {
  public:
-  std::optional<std::string> readPassword() override {
-    throw CredentialStoreUnavailableException("credential store unavailable");
-  }
-  void writePassword(const std::string&) override {
-    throw CredentialStoreUnavailableException("credential store unavailable");
-  }
+  std::optional<std::string> readPassword() override { unavailable("读取凭据存储", kReason); }
+  void writePassword(const std::string&) override { unavailable("写入凭据存储", kReason); }
+
+ private:
+  static constexpr const char* kReason = "this build has no system credential store (built without QtKeychain)";
 };
 
 }  // namespace

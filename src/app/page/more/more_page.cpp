@@ -37,17 +37,22 @@ class AspectGrid : public QWidget {
   int heightForWidth(int width) const override {
     const auto* grid = static_cast<QGridLayout*>(layout());
     const int rows = grid ? grid->rowCount() : 0;
-    if (rows == 0) return 0;
-    const int cell = (width - (MorePage::kColumns - 1) * kGap) / MorePage::kColumns;
-    return rows * static_cast<int>(cell / kCellAspect) + (rows - 1) * kGap;
+    if (rows == 0 || grid->isEmpty()) return 0;
+    return rows * cellHeight(width) + (rows - 1) * kGap;
   }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
-    const int cell = (event->size().width() - (MorePage::kColumns - 1) * kGap) / MorePage::kColumns;
-    const int height = static_cast<int>(cell / kCellAspect);
+    const int height = cellHeight(event->size().width());
     for (auto* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) child->setFixedHeight(height);
+  }
+
+ private:
+  int cellHeight(int width) const {
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    const int cell = (width - margins.left() - margins.right() - (MorePage::kColumns - 1) * kGap) / MorePage::kColumns;
+    return static_cast<int>(cell / kCellAspect);
   }
 };
 
@@ -119,25 +124,34 @@ QWidget* MorePage::buildGrid() {
   scroll->setObjectName(QStringLiteral("moduleScroll"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  // The cards stand on the page itself, not on a box of the platform's grey.
+  scroll->viewport()->setAutoFillBackground(false);
   gridHost_ = new AspectGrid();
-  grid_ = new QGridLayout(gridHost_);
-  grid_->setContentsMargins(0, 0, 12, 0);
-  grid_->setSpacing(kGap);
-  grid_->setAlignment(Qt::AlignTop);
+  gridHost_->setObjectName(QStringLiteral("moduleGrid"));
   scroll->setWidget(gridHost_);
+  gridHost_->setAutoFillBackground(false);  // setWidget turned it on
   layout->addWidget(scroll, 1);
   return holder;
 }
 
 void MorePage::rebuildGrid() {
-  if (!grid_) return;
-  while (QLayoutItem* item = grid_->takeAt(0)) {
-    if (QWidget* widget = item->widget()) {
-      widget->hide();
-      widget->deleteLater();
+  if (!gridHost_) return;
+  if (grid_) {
+    while (QLayoutItem* item = grid_->takeAt(0)) {
+      if (QWidget* widget = item->widget()) {
+        widget->hide();
+        widget->deleteLater();
+      }
+      delete item;
     }
-    delete item;
+    // A grid layout never forgets a row it once had: a new one per pass keeps
+    // the scroll range to the cards shown.
+    delete grid_;
   }
+  grid_ = new QGridLayout(gridHost_);
+  grid_->setContentsMargins(0, 0, 12, 0);
+  grid_->setSpacing(kGap);
+  grid_->setAlignment(Qt::AlignTop);
   const FeatureList features = viewModel_->features.value();
   empty_->setVisible(features.empty());
   gridHost_->parentWidget()->parentWidget()->setVisible(!features.empty());
