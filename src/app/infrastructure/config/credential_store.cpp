@@ -45,6 +45,30 @@ namespace {
 const QString kService = QStringLiteral("zelk");
 const QString kKey = QStringLiteral("mysql-connection-password");
 
+// The job's own text is often just "Unknown error": the code says more.
+std::string describe(QKeychain::Error error, const std::string& message) {
+  const char* kind = "other error";
+  switch (error) {
+    case QKeychain::NoError: kind = "no error"; break;
+    case QKeychain::EntryNotFound: kind = "entry not found"; break;
+    case QKeychain::CouldNotDeleteEntry: kind = "could not delete the entry"; break;
+    case QKeychain::AccessDeniedByUser: kind = "access denied by the user"; break;
+    case QKeychain::AccessDenied: kind = "access denied"; break;
+    case QKeychain::NoBackendAvailable:
+      kind = "no credential store runs in this session (no Secret Service or KWallet on the session bus)";
+      break;
+    case QKeychain::NotImplemented: kind = "not implemented on this platform"; break;
+    case QKeychain::OtherError: break;
+  }
+  std::string text = message.empty() ? kind : std::string(kind) + " (" + message + ")";
+#ifdef Q_OS_LINUX
+  if (error != QKeychain::AccessDeniedByUser && !qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+    text += "; no D-Bus session bus (DBUS_SESSION_BUS_ADDRESS is not set), so no Secret Service can answer";
+  }
+#endif
+  return text;
+}
+
 // QtKeychain jobs are asynchronous QObjects that need the application's event
 // loop: each call starts its job on the UI thread and waits here, on the
 // calling worker thread, for its end (or gives up after a time limit).
@@ -57,7 +81,7 @@ class KeychainCredentialStore : public CredentialStore {
       return job;
     });
     if (outcome.error == QKeychain::EntryNotFound) return std::nullopt;
-    if (outcome.error != QKeychain::NoError) unavailable("读取凭据存储", outcome.message);
+    if (outcome.error != QKeychain::NoError) unavailable("读取凭据存储", describe(outcome.error, outcome.message));
     return outcome.text;
   }
 
@@ -69,7 +93,7 @@ class KeychainCredentialStore : public CredentialStore {
       job->setTextData(text);
       return job;
     });
-    if (outcome.error != QKeychain::NoError) unavailable("写入凭据存储", outcome.message);
+    if (outcome.error != QKeychain::NoError) unavailable("写入凭据存储", describe(outcome.error, outcome.message));
   }
 
  private:
