@@ -34,7 +34,7 @@ void expectIdentifierError(const std::function<void()>& f, const std::string& of
     ADD_FAILURE() << "accepted " << offending;
   } catch (const quib::ArgumentError& e) {
     EXPECT_EQ(e.name(), "identifier");
-    EXPECT_EQ(e.message(), "expected a plain [A-Za-z0-9_.`] identifier");
+    EXPECT_EQ(e.message(), "expected a plain [A-Za-z0-9_] identifier");
     EXPECT_EQ(e.invalidValue(), offending);
   }
 }
@@ -60,20 +60,23 @@ TEST_F(RepositoryMixinTest, ReconnectClosesTheOldDriverAndKeepsHandlesAlive) {
 }
 
 TEST_F(RepositoryMixinTest, PrepareWriteJsonQuotesEveryKeyInOrder) {
-  quib::ValueMap out = RepositoryMixin::prepareWriteJson({{"entry", 1}, {"name", "x"}, {"`q`", 2}});
+  quib::ValueMap out = RepositoryMixin::prepareWriteJson({{"entry", 1}, {"name", "x"}, {"t.q", 2}});
   ASSERT_EQ(out.size(), 3u);
   EXPECT_EQ(out[0], (std::pair<std::string, quib::Value>{"`entry`", std::int64_t{1}}));
   EXPECT_EQ(out[1], (std::pair<std::string, quib::Value>{"`name`", std::string("x")}));
-  EXPECT_EQ(out[2].first, "``q``");
+  EXPECT_EQ(out[2].first, "`t`.`q`");
   expectIdentifierError([] { RepositoryMixin::prepareWriteJson({{"a-b", 1}}); }, "a-b");
+  expectIdentifierError([] { RepositoryMixin::prepareWriteJson({{"`q`", 1}}); }, "`q`");
 }
 
 TEST_F(RepositoryMixinTest, IdentifierRule) {
-  for (const char* ok : {"creature_template", "zelk.dbc_spell", "`entry`", "a1"}) {
-    EXPECT_EQ(RepositoryMixin::assertIdentifier(ok), ok);
-  }
-  for (const char* bad : {"", "a b", "a;drop", "名字", "a-b", "x'"}) {
-    expectIdentifierError([&] { RepositoryMixin::assertIdentifier(bad); }, bad);
+  const std::pair<const char*, const char*> ok[] = {
+      {"creature_template", "`creature_template`"}, {"zelk.dbc_spell", "`zelk`.`dbc_spell`"}, {"a1", "`a1`"}};
+  for (const auto& [text, quoted] : ok) EXPECT_EQ(quoteIdentifier(text), quoted);
+  for (const char* bad : {"", "a b", "a;drop", "名字", "a-b", "x'", "`entry`", "a`b", "a.", ".a", "a..b", " a",
+                          "a\tb", "a\u00a0"}) {
+    EXPECT_FALSE(isPlainIdentifier(bad)) << bad;
+    expectIdentifierError([&] { quoteIdentifier(bad); }, bad);
   }
 }
 
@@ -82,7 +85,7 @@ TEST_F(RepositoryMixinTest, NextMaxPlusOneSql) {
   driver->results.push_back({quib::test::row({{"max_id", std::int64_t{41}}})});
   EXPECT_EQ(repo.nextMaxPlusOne("creature_equip_template", "ID", 100, {{"CreatureID", 7}}), 42);
   EXPECT_EQ(driver->log.back().sql,
-            "select max(`ID`) as max_id from creature_equip_template where CreatureID = ? limit ?");
+            "select max(`ID`) as max_id from `creature_equip_template` where `CreatureID` = ? limit ?");
   EXPECT_EQ(driver->log.back().bindings, (std::vector<quib::Value>{std::int64_t{7}, std::int64_t{1}}));
 }
 
@@ -119,6 +122,7 @@ TEST_F(RepositoryMixinTest, NextMaxPlusOneChecksIdentifiersBeforeTheConnection) 
   expectIdentifierError([&] { repo.nextMaxPlusOne("t", "my id"); }, "my id");
   expectIdentifierError([&] { repo.nextMaxPlusOne("t;", "id"); }, "t;");
   expectIdentifierError([&] { repo.nextMaxPlusOne("t", "id", 1, {{"k=1 or 1", 1}}); }, "k=1 or 1");
+  expectIdentifierError([&] { repo.nextMaxPlusOne("t", "i`d"); }, "i`d");
   EXPECT_THROW(repo.nextMaxPlusOne("t", "id"), DatabaseNotConnectedException);
 }
 

@@ -4,6 +4,8 @@
 // the refusals that come before any SQL.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,6 +77,10 @@ TEST_F(LookupQueryTest, EachReadSendsItsStatement) {
        [&] { displayInfo.countCreatureDisplayInfos(CreatureDisplayInfoFilter{.id = " 42 ", .modelName = ""}); },
        "select COUNT(*) as aggregate from zelk.dbc_creature_display_info where ID = ?",
        {i(42)}},
+      {"display info count by an id beyond 64 bits matches nothing",
+       [&] { displayInfo.countCreatureDisplayInfos(CreatureDisplayInfoFilter{.id = "\u3000" "18446744073709551616"}); },
+       "select COUNT(*) as aggregate from zelk.dbc_creature_display_info where (1 = 0)",
+       {}},
       {"display info count by model name joins the model data",
        [&] { displayInfo.countCreatureDisplayInfos(CreatureDisplayInfoFilter{.id = "0x10", .modelName = "a_b%"}); },
        "select COUNT(*) as aggregate from zelk.dbc_creature_display_info as cdi left join "
@@ -217,7 +223,7 @@ TEST(LookupSpecCheck, IdentifiersOutsideThePlainFormAreRefused) {
 TEST(LookupSpecCheck, IdTexts) {
   struct Case {
     const char* text;
-    std::int64_t id;
+    std::optional<std::int64_t> id;
   };
   const Case cases[] = {{"12", 12},
                         {" 12 ", 12},
@@ -234,8 +240,15 @@ TEST(LookupSpecCheck, IdTexts) {
                         {"--1", 0},
                         {"9223372036854775807", 9223372036854775807},
                         {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
-                        {"9223372036854775808", 0},
-                        {"\t7\n", 7}};
+                        {"9223372036854775808", std::nullopt},
+                        {"-9223372036854775809", std::nullopt},
+                        {"99999999999999999999999", std::nullopt},
+                        {"0x10000000000000000", std::nullopt},
+                        {"\t7\n", 7},
+                        {"\u3000" "42\u3000", 42},
+                        {"\u00a0" "5\u202f", 5},
+                        {"\ufeff" "8\u2003", 8},
+                        {"\u205f" "9\u2009", 9}};
   for (const auto& c : cases) EXPECT_EQ(parseIdText(c.text), c.id) << c.text;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "database/database.hpp"
@@ -31,7 +32,7 @@ class SampleItemRepository : public TableRepository<SampleItemEntity, std::int64
   SampleItemRepository() : TableRepository(spec()) {}
   ZELK_TABLE_OPERATIONS(getSampleItem, storeSampleItem, updateSampleItem, destroySampleItem)
   static const TableSpec& spec() {
-    static const TableSpec kSpec{.table = "sample_item", .keyColumns = {"entry"}, .requirePositiveKey = true};
+    static const TableSpec kSpec{.table = "sample_item", .keyColumn = "entry", .requirePositiveKey = true};
     return kSpec;
   }
 };
@@ -55,18 +56,50 @@ class CreatureEquipTemplateRepository : public TableRepository<CreatureEquipTemp
   CreatureEquipTemplateRepository() : TableRepository(spec()) {}
   ZELK_TABLE_OPERATIONS(getCreatureEquipTemplate, storeCreatureEquipTemplate, updateCreatureEquipTemplate,
                         destroyCreatureEquipTemplate)
-  static const TableSpec& spec() {
-    static const TableSpec kSpec{.table = "creature_equip_template",
-                                 .keyColumns = {"CreatureID", "ID"},
-                                 .storePolicy = StorePolicy::RetryNextWithinParent};
-    return kSpec;
+  // A temporary: the repository keeps its own copy.
+  static TableSpec spec() {
+    return TableSpec{.table = "creature_equip_template", .storePolicy = StorePolicy::RetryNextWithinParent};
   }
+};
+
+// The same key declared the other way round: values still go to their columns by name.
+#define EQUIP_KEY_REVERSED_FIELDS(F) \
+  F(id, "ID", Int, 0)                \
+  F(creatureID, "CreatureID", Int, 0)
+ZELK_RECORD(ReversedEquipKey, EQUIP_KEY_REVERSED_FIELDS);
+
+class ReversedEquipRepository : public TableRepository<CreatureEquipTemplateEntity, ReversedEquipKey> {
+ public:
+  ReversedEquipRepository() : TableRepository(CreatureEquipTemplateRepository::spec()) {}
+  ZELK_TABLE_OPERATIONS(getEquip, storeEquip, updateEquip, destroyEquip)
+};
+
+// A key column spelt otherwise than the entity's own column.
+#define EQUIP_KEY_MISSPELT_FIELDS(F)  \
+  F(creatureID, "CreatureId", Int, 0) \
+  F(id, "ID", Int, 0)
+ZELK_RECORD(MisspeltEquipKey, EQUIP_KEY_MISSPELT_FIELDS);
+
+// A table without a primary key whose nullable text column is part of the row's identity.
+#define CAST_SPELL_FIELDS(F)            \
+  F(raceMask, "raceMask", Int, 0)       \
+  F(classMask, "classMask", Int, 0)     \
+  F(spell, "spell", Int, 0)             \
+  F(note, "note", NullableText, std::nullopt)
+ZELK_RECORD(CastSpellEntity, CAST_SPELL_FIELDS);
+ZELK_RECORD(CastSpellKey, CAST_SPELL_FIELDS);
+
+class CastSpellRepository : public TableRepository<CastSpellEntity, CastSpellKey> {
+ public:
+  CastSpellRepository() : TableRepository(TableSpec{.table = "playercreateinfo_cast_spell"}) {}
+  ZELK_TABLE_OPERATIONS(getCastSpell, storeCastSpell, updateCastSpell, destroyCastSpell)
 };
 
 class TableRepositoryDbTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scratch_ = std::make_unique<test::ScratchDatabase>(std::vector<std::string>{"creature_equip_template"});
+    scratch_ = std::make_unique<test::ScratchDatabase>(
+        std::vector<std::string>{"creature_equip_template", "playercreateinfo_cast_spell"});
     admin().exec("CREATE TABLE `" + scratch_->name() +
                  "`.sample_item (entry INT NOT NULL PRIMARY KEY, name VARCHAR(40) NOT NULL DEFAULT '', "
                  "scale FLOAT NOT NULL DEFAULT 1)");
@@ -153,13 +186,70 @@ TEST_F(TableRepositoryDbTest, ChildStoreMovesADuplicateToTheNextNumberOfItsParen
             "creature_equip_template record not found");
 }
 
-TEST(TableRepositorySpec, IdentifiersAndKeyShapesAreChecked) {
+TEST_F(TableRepositoryDbTest, AKeyDeclaredInAnotherOrderStillNamesItsOwnRow) {
+  ReversedEquipRepository equipment;
+  const std::string where = "CreatureID = 6 AND ID = 1";
+  const auto equip = [&](const std::string& w) {
+    return *admin().scalar("SELECT COUNT(*) FROM `" + scratch_->name() + "`.creature_equip_template WHERE " + w);
+  };
+  ASSERT_EQ(equip(where), "1");
+  const auto row = equipment.getEquip(ReversedEquipKey{.id = 1, .creatureID = 6});
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->creatureID, 6);
+  EXPECT_EQ(equipment.keyOf(*row), (ReversedEquipKey{.id = 1, .creatureID = 6}));
+  const auto before = equip("1 = 1");
+  equipment.destroyEquip(ReversedEquipKey{.id = 1, .creatureID = 6});
+  EXPECT_EQ(equip(where), "0");
+  EXPECT_EQ(std::stoi(equip("1 = 1")), std::stoi(before) - 1);
+}
+
+TEST_F(TableRepositoryDbTest, ARetryReportsTheKeyItStoredEachTime) {
+  CreatureEquipTemplateRepository equipment;
+  const CreatureEquipTemplateEntity row{.creatureID = 777001, .id = 1, .itemID1 = 5};
+  EXPECT_EQ(equipment.storeCreatureEquipTemplate(row), (CreatureEquipTemplateKey{.creatureID = 777001, .id = 1}));
+  EXPECT_EQ(equipment.storeCreatureEquipTemplate(row), (CreatureEquipTemplateKey{.creatureID = 777001, .id = 2}));
+  EXPECT_EQ(equipment.storeCreatureEquipTemplate(row), (CreatureEquipTemplateKey{.creatureID = 777001, .id = 3}));
+  EXPECT_EQ(equipment.getCreatureEquipTemplate({.creatureID = 777001, .id = 3})->itemID1, 5);
+}
+
+TEST_F(TableRepositoryDbTest, ANullKeyValueMatchesTheNullRow) {
+  CastSpellRepository casts;
+  const CastSpellKey noNote{.raceMask = 1, .classMask = 2, .spell = 3, .note = std::nullopt};
+  const CastSpellKey empty{.raceMask = 1, .classMask = 2, .spell = 3, .note = ""};
+  casts.storeCastSpell(CastSpellEntity{.raceMask = 1, .classMask = 2, .spell = 3, .note = std::nullopt});
+  const auto stored = casts.getCastSpell(noNote);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->note, std::nullopt);  // NULL stays NULL
+  EXPECT_FALSE(casts.getCastSpell(empty));
+  casts.updateCastSpell(noNote, CastSpellEntity{.raceMask = 1, .classMask = 2, .spell = 3, .note = "注"});
+  EXPECT_EQ(casts.getCastSpell({.raceMask = 1, .classMask = 2, .spell = 3, .note = "注"})->note, "注");
+  EXPECT_FALSE(casts.getCastSpell(noNote));
+}
+
+TEST(TableRepositorySpec, IdentifiersAndKeyColumnsAreChecked) {
   struct BadTable : TableRepository<SampleItemEntity, std::int64_t> {
     explicit BadTable(const TableSpec& spec) : TableRepository(spec) {}
   };
-  EXPECT_THROW(BadTable(TableSpec{.table = "sample item", .keyColumns = {"entry"}}), std::invalid_argument);
-  EXPECT_THROW(BadTable(TableSpec{.table = "sample_item", .keyColumns = {"entry;"}}), std::invalid_argument);
-  EXPECT_THROW(BadTable(TableSpec{.table = "sample_item", .keyColumns = {"a", "b"}}), std::invalid_argument);
+  EXPECT_NO_THROW(BadTable(TableSpec{.table = "sample_item", .keyColumn = "entry"}));
+  EXPECT_THROW(BadTable(TableSpec{.table = "sample item", .keyColumn = "entry"}), std::invalid_argument);
+  EXPECT_THROW(BadTable(TableSpec{.table = "sample_item`", .keyColumn = "entry"}), std::invalid_argument);
+  EXPECT_THROW(BadTable(TableSpec{.table = "sample_item", .keyColumn = "entry;"}), std::invalid_argument);
+  EXPECT_THROW(BadTable(TableSpec{.table = "sample_item"}), std::invalid_argument);
+  try {
+    BadTable(TableSpec{.table = "sample_item", .keyColumn = "Entry"});
+    FAIL();
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "key column Entry is not a column of table sample_item");
+  }
+  struct Misspelt : TableRepository<CreatureEquipTemplateEntity, MisspeltEquipKey> {
+    Misspelt() : TableRepository(CreatureEquipTemplateRepository::spec()) {}
+  };
+  try {
+    Misspelt{};
+    FAIL();
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "key column CreatureId is not a column of table creature_equip_template");
+  }
 }
 
 }  // namespace

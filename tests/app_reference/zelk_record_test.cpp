@@ -7,6 +7,7 @@
 #include <cmath>
 #include <concepts>
 #include <limits>
+#include <optional>
 #include <unordered_set>
 
 #include "entity/zelk_filter.hpp"
@@ -64,6 +65,14 @@ TEST(ZelkRecord, IntFieldsTakeEveryNumberByItsIntegerPart) {
       {Value{-3.7}, -3},
       {Value{2.5f}, 2},
       {Value{std::int64_t{-1}}, -1},
+      // Reals past the int64 range clamp (a plain cast would be undefined); NaN is 0.
+      {Value{1e30}, std::numeric_limits<std::int64_t>::max()},
+      {Value{9223372036854775808.0}, std::numeric_limits<std::int64_t>::max()},
+      {Value{-1e30}, std::numeric_limits<std::int64_t>::min()},
+      {Value{-9223372036854775808.0}, std::numeric_limits<std::int64_t>::min()},
+      {Value{std::numeric_limits<double>::infinity()}, std::numeric_limits<std::int64_t>::max()},
+      {Value{3e38f}, std::numeric_limits<std::int64_t>::max()},
+      {Value{std::nan("")}, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(read({{"ID", c.value}}).id, c.expected);
 }
@@ -72,8 +81,6 @@ TEST(ZelkRecord, NumericFieldsRefuseTextsAndUnrepresentableValues) {
   EXPECT_THROW(read({{"ID", Value{std::string("12")}}}), zelk::FieldTypeError);
   EXPECT_THROW(read({{"Scale", Value{std::string("1.5")}}}), zelk::FieldTypeError);
   EXPECT_THROW(read({{"ID", Value{quib::Bytes{1, 2}}}}), zelk::FieldTypeError);
-  EXPECT_THROW(read({{"ID", Value{std::nan("")}}}), zelk::FieldTypeError);
-  EXPECT_THROW(read({{"ID", Value{1e30}}}), zelk::FieldTypeError);
   EXPECT_THROW(read({{"ID", Value{std::numeric_limits<std::uint64_t>::max()}}}), zelk::FieldTypeError);
   try {
     read({{"Scale", Value{std::string("x")}}});
@@ -188,6 +195,86 @@ TEST(ZelkRecord, CopyWithReplacesOnlyTheAssignedFields) {
   EXPECT_EQ(b.name, "b");
   EXPECT_EQ(b.id, 1);
   EXPECT_EQ(b.level, 3);
+}
+
+#define NULLABLE_SAMPLE_FIELDS(F)                     \
+  F(id, "ID", Int, 0)                                 \
+  F(guid, "guid", UInt64, 0)                          \
+  F(note, "note", NullableText, std::nullopt)         \
+  F(level, "level", NullableInt, std::nullopt)        \
+  F(scale, "scale", NullableDouble, std::nullopt)     \
+  F(kept, "kept", NullableInt, 5)                     \
+  ZELK_NUMBERED_FIELDS(F, 3, statType, "stat_type", Int, 0) \
+  ZELK_NUMBERED_FIELDS(F, 2, spellId, "spellid_", Int, -1)
+
+ZELK_RECORD(NullableSampleEntity, NULLABLE_SAMPLE_FIELDS);
+
+TEST(ZelkRecord, NullableKindsKeepNullAndUInt64IsExact) {
+  constexpr std::uint64_t kTop = std::numeric_limits<std::uint64_t>::max();
+  const RowMap row{{"ID", Value{std::int64_t{1}}},        {"guid", Value{kTop}},
+                   {"note", Value{}},                     {"level", Value{std::int64_t{0}}},
+                   {"scale", Value{0.5f}},                {"kept", Value{}}};
+  const auto e = NullableSampleEntity::fromJson(row);
+  EXPECT_EQ(e.guid, kTop);
+  EXPECT_EQ(e.note, std::nullopt);
+  EXPECT_EQ(e.level, std::optional<std::int64_t>(0));  // 0 is a value, not NULL
+  EXPECT_EQ(e.scale, std::optional<double>(0.5));
+  EXPECT_EQ(e.kept, std::nullopt);  // NULL overrides a non-null default
+  EXPECT_EQ(NullableSampleEntity{}.kept, std::optional<std::int64_t>(5));
+  const RowMap json = e.toJson();
+  EXPECT_EQ(json[1].second, Value{kTop});
+  EXPECT_TRUE(quib::isNull(json[2].second));
+  EXPECT_EQ(json[3].second, Value{std::int64_t{0}});
+  EXPECT_EQ(NullableSampleEntity::fromJson(json), e);
+  EXPECT_EQ(e.toString(),
+            "NullableSampleEntity(id: 1, guid: 18446744073709551615, note: null, level: 0, scale: 0.5, kept: null, "
+            "statType1: 0, statType2: 0, statType3: 0, spellId1: -1, spellId2: -1)");
+
+  NullableSampleEntity empty = e;
+  empty.note = "";
+  EXPECT_NE(empty, e);  // an empty text is not NULL
+  EXPECT_NE(empty.hashCode(), e.hashCode());
+  empty.note = std::nullopt;
+  EXPECT_EQ(empty.hashCode(), e.hashCode());
+
+  EXPECT_EQ(NullableSampleEntity::fromJson(RowMap{{"guid", Value{std::int64_t{7}}}}).guid, 7u);
+  EXPECT_EQ(NullableSampleEntity::fromJson(RowMap{{"guid", Value{1e30}}}).guid, kTop);
+  EXPECT_THROW(NullableSampleEntity::fromJson(RowMap{{"guid", Value{std::int64_t{-1}}}}), zelk::FieldTypeError);
+  EXPECT_THROW(NullableSampleEntity::fromJson(RowMap{{"level", Value{std::string("x")}}}), zelk::FieldTypeError);
+}
+
+TEST(ZelkRecord, NumberedFieldsExpandInOrder) {
+  const auto& schema = NullableSampleEntity::schema();
+  ASSERT_EQ(schema.size(), 11u);
+  EXPECT_EQ(schema[6].name, "statType1");
+  EXPECT_EQ(schema[6].column, "stat_type1");
+  EXPECT_EQ(schema[8].column, "stat_type3");
+  EXPECT_EQ(schema[9].name, "spellId1");
+  EXPECT_EQ(schema[10].column, "spellid_2");
+  EXPECT_EQ(schema[2].kind, zelk::FieldKind::NullableText);
+  EXPECT_TRUE(zelk::isNullableKind(schema[2].kind));
+  EXPECT_FALSE(zelk::isNullableKind(schema[1].kind));
+}
+
+#define TWENTY_FOUR_FIELDS(F) ZELK_NUMBERED_FIELDS(F, 24, value, "v", Double, 0.0)
+ZELK_RECORD(TwentyFourEntity, TWENTY_FOUR_FIELDS);
+
+TEST(ZelkRecord, NumberedFieldsReachTwentyFour) {
+  ASSERT_EQ(TwentyFourEntity::schema().size(), 24u);
+  EXPECT_EQ(TwentyFourEntity::schema().back().column, "v24");
+  EXPECT_EQ(TwentyFourEntity{.value24 = 2.0}.value24, 2.0);
+}
+
+TEST(ZelkFilter, SchemaSetsFieldsByName) {
+  SampleFilter f;
+  ASSERT_EQ(SampleFilter::schema().size(), 3u);
+  EXPECT_TRUE(zelk::setFilterText(f, "name", "暴风"));
+  EXPECT_TRUE(zelk::setFilterFlag(f, "handOnly", true));
+  EXPECT_FALSE(zelk::setFilterText(f, "handOnly", "x"));  // a flag, not a text
+  EXPECT_FALSE(zelk::setFilterText(f, "missing", "x"));
+  EXPECT_EQ(f.name, "暴风");
+  EXPECT_TRUE(f.handOnly);
+  EXPECT_EQ(zelk::filterTextField<SampleFilter>("id"), &SampleFilter::id);
 }
 
 TEST(ZelkFilter, ToJsonGivesFieldNamesAndRawValues) {

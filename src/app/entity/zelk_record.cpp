@@ -27,10 +27,19 @@ const char* kindName(const quib::Value& value) {
                        ", got " + kindName(value));
 }
 
-std::int64_t truncateReal(double real, std::string_view column, const quib::Value& value) {
-  // The range test also refuses NaN and the infinities.
-  if (!(real > -9223372036854775808.0 && real < 9223372036854775808.0)) typeError(column, "an int in range", value);
-  return static_cast<std::int64_t>(real);  // cuts toward zero
+// Cuts toward zero, clamped to the int64 range (a cast of |x| >= 2^63 is
+// undefined); NaN reads as 0.
+std::int64_t truncateReal(double real) {
+  if (std::isnan(real)) return 0;
+  if (real >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
+  if (real <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(real);
+}
+
+std::uint64_t truncateUnsignedReal(double real) {
+  if (std::isnan(real) || real <= 0.0) return 0;
+  if (real >= 18446744073709551616.0) return std::numeric_limits<std::uint64_t>::max();
+  return static_cast<std::uint64_t>(real);
 }
 
 template <class T>
@@ -50,9 +59,20 @@ std::int64_t coerceInt(const quib::Value& value, std::string_view column) {
     }
     return static_cast<std::int64_t>(*v);
   }
-  if (auto v = std::get_if<float>(&value)) return truncateReal(*v, column, value);
-  if (auto v = std::get_if<double>(&value)) return truncateReal(*v, column, value);
+  if (auto v = std::get_if<float>(&value)) return truncateReal(*v);
+  if (auto v = std::get_if<double>(&value)) return truncateReal(*v);
   typeError(column, "int", value);
+}
+
+std::uint64_t coerceUInt64(const quib::Value& value, std::string_view column) {
+  if (auto v = std::get_if<std::uint64_t>(&value)) return *v;
+  if (auto v = std::get_if<std::int64_t>(&value)) {
+    if (*v < 0) typeError(column, "an unsigned int", value);
+    return static_cast<std::uint64_t>(*v);
+  }
+  if (auto v = std::get_if<float>(&value)) return truncateUnsignedReal(*v);
+  if (auto v = std::get_if<double>(&value)) return truncateUnsignedReal(*v);
+  typeError(column, "unsigned int", value);
 }
 
 std::int64_t coerceStrictInt(const quib::Value& value, std::string_view column) {

@@ -5,17 +5,22 @@
 // toString are generic functions over that schema. Records are plain values:
 // aggregates, copyable, safe to hand between threads.
 //
-// Field kinds: Int (int64), Double (double), Text (UTF-8 std::string) and
-// StrictInt (an int64 that takes only integers, no truncation).
+// Field kinds: Int (int64), Double (double), Text (UTF-8 std::string),
+// StrictInt (an int64 that takes only integers, no truncation), UInt64 (a
+// BIGINT UNSIGNED column, exact over its whole range), and the nullable
+// NullableInt, NullableDouble and NullableText (std::optional: a NULL column
+// reads as std::nullopt and writes back as NULL).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -41,9 +46,25 @@ struct Double {
 struct Text {
   using type = std::string;
 };
+struct UInt64 {
+  using type = std::uint64_t;
+};
+struct NullableInt {
+  using type = std::optional<std::int64_t>;
+};
+struct NullableDouble {
+  using type = std::optional<double>;
+};
+struct NullableText {
+  using type = std::optional<std::string>;
+};
 }  // namespace field
 
-enum class FieldKind { Int, StrictInt, Double, Text };
+enum class FieldKind { Int, StrictInt, Double, Text, UInt64, NullableInt, NullableDouble, NullableText };
+
+inline bool isNullableKind(FieldKind kind) {
+  return kind == FieldKind::NullableInt || kind == FieldKind::NullableDouble || kind == FieldKind::NullableText;
+}
 
 // A value whose kind the field cannot take (a text in a numeric column). The
 // whole read fails with it; callers never see a half-read list.
@@ -52,11 +73,15 @@ class FieldTypeError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Coercions of a present, non-null value (missing and NULL keep the default).
-// Int: integers as they are, reals cut toward zero; StrictInt: integers only;
-// Double: any number; Text: the text form of any value.
+// Coercions of a present, non-null value (a missing column keeps the default;
+// NULL keeps it too, except in a nullable kind, where it is std::nullopt).
+// Int: integers as they are, reals cut toward zero and clamped to the int64
+// range (NaN reads as 0); StrictInt: integers only; UInt64: integers from 0 to
+// 2^64-1, reals cut and clamped likewise; Double: any number; Text: the text
+// form of any value.
 std::int64_t coerceInt(const quib::Value& value, std::string_view column);
 std::int64_t coerceStrictInt(const quib::Value& value, std::string_view column);
+std::uint64_t coerceUInt64(const quib::Value& value, std::string_view column);
 double coerceDouble(const quib::Value& value, std::string_view column);
 std::string coerceText(const quib::Value& value);
 
@@ -68,9 +93,31 @@ std::string formatDouble(double value);
 std::size_t hashCombine(std::size_t seed, std::size_t value);
 std::size_t hashDouble(double value);
 
+namespace detail {
+inline std::size_t hashFieldValue(std::int64_t v) { return std::hash<std::int64_t>{}(v); }
+inline std::size_t hashFieldValue(std::uint64_t v) { return std::hash<std::uint64_t>{}(v); }
+inline std::size_t hashFieldValue(double v) { return hashDouble(v); }
+inline std::size_t hashFieldValue(const std::string& v) { return std::hash<std::string>{}(v); }
+template <class T>
+std::size_t hashFieldValue(const std::optional<T>& v) {
+  return v ? hashCombine(1, hashFieldValue(*v)) : 0x9e3779b9u;
+}
+
+inline std::string fieldText(std::int64_t v) { return std::to_string(v); }
+inline std::string fieldText(std::uint64_t v) { return std::to_string(v); }
+inline std::string fieldText(double v) { return formatDouble(v); }
+inline std::string fieldText(const std::string& v) { return v; }
+template <class T>
+std::string fieldText(const std::optional<T>& v) {
+  return v ? fieldText(*v) : std::string("null");
+}
+}  // namespace detail
+
 template <class R>
 struct FieldInfo {
-  using Member = std::variant<std::int64_t R::*, double R::*, std::string R::*>;
+  using Member = std::variant<std::int64_t R::*, double R::*, std::string R::*, std::uint64_t R::*,
+                              std::optional<std::int64_t> R::*, std::optional<double> R::*,
+                              std::optional<std::string> R::*>;
   std::string_view name;    // the field name, as toString prints it
   std::string_view column;  // the column or alias it is read from and written to
   FieldKind kind;
@@ -96,21 +143,60 @@ std::vector<int> resolveColumns(const std::vector<std::string>& names) {
   return index;
 }
 
+// A member of type T can only exist in a record at least as large as T; the
+// test drops the impossible alternatives (which the compiler would otherwise
+// warn about as writes past a small record).
+template <class T, class R>
+void setMember(R& record, const typename FieldInfo<R>::Member& member, T value) {
+  if constexpr (sizeof(T) <= sizeof(R)) record.*std::get<T R::*>(member) = std::move(value);
+}
+
+// fn(the field's value), over the same possible alternatives.
+template <class R, class Fn>
+decltype(auto) withFieldValue(const R& record, const FieldInfo<R>& info, Fn&& fn) {
+  return std::visit(
+      [&](auto member) {
+        using T = std::remove_cvref_t<decltype(record.*member)>;
+        if constexpr (sizeof(T) <= sizeof(R)) {
+          return fn(record.*member);
+        } else {
+          return fn(T{});  // never reached: no such member fits in R
+        }
+      },
+      info.member);
+}
+
 template <class R>
 void assignField(R& record, const FieldInfo<R>& info, const quib::Value& value) {
-  if (quib::isNull(value)) return;
+  const bool null = quib::isNull(value);
+  // NULL stays NULL in a nullable kind; the others keep their default.
   switch (info.kind) {
     case FieldKind::Int:
-      record.*std::get<std::int64_t R::*>(info.member) = coerceInt(value, info.column);
+      if (!null) setMember<std::int64_t>(record, info.member, coerceInt(value, info.column));
       break;
     case FieldKind::StrictInt:
-      record.*std::get<std::int64_t R::*>(info.member) = coerceStrictInt(value, info.column);
+      if (!null) setMember<std::int64_t>(record, info.member, coerceStrictInt(value, info.column));
       break;
     case FieldKind::Double:
-      record.*std::get<double R::*>(info.member) = coerceDouble(value, info.column);
+      if (!null) setMember<double>(record, info.member, coerceDouble(value, info.column));
       break;
     case FieldKind::Text:
-      record.*std::get<std::string R::*>(info.member) = coerceText(value);
+      if (!null) setMember<std::string>(record, info.member, coerceText(value));
+      break;
+    case FieldKind::UInt64:
+      if (!null) setMember<std::uint64_t>(record, info.member, coerceUInt64(value, info.column));
+      break;
+    case FieldKind::NullableInt:
+      setMember<std::optional<std::int64_t>>(
+          record, info.member, null ? std::nullopt : std::optional<std::int64_t>(coerceInt(value, info.column)));
+      break;
+    case FieldKind::NullableDouble:
+      setMember<std::optional<double>>(record, info.member,
+                                       null ? std::nullopt : std::optional<double>(coerceDouble(value, info.column)));
+      break;
+    case FieldKind::NullableText:
+      setMember<std::optional<std::string>>(record, info.member,
+                                            null ? std::nullopt : std::optional<std::string>(coerceText(value)));
       break;
   }
 }
@@ -165,8 +251,8 @@ RowMap recordToJson(const R& record) {
   const auto& schema = R::schema();
   out.reserve(schema.size());
   for (const auto& info : schema) {
-    std::visit([&](auto member) { out.emplace_back(std::string(info.column), quib::Value(record.*member)); },
-               info.member);
+    out.emplace_back(std::string(info.column),
+                     detail::withFieldValue(record, info, [](const auto& v) { return quib::toValue(v); }));
   }
   return out;
 }
@@ -177,7 +263,16 @@ template <class R>
 bool recordEquals(const R& a, const R& b) {
   if (&a == &b) return true;
   for (const auto& info : R::schema()) {
-    const bool same = std::visit([&](auto member) { return a.*member == b.*member; }, info.member);
+    const bool same = std::visit(
+        [&](auto member) {
+          using T = std::remove_cvref_t<decltype(a.*member)>;
+          if constexpr (sizeof(T) <= sizeof(R)) {
+            return a.*member == b.*member;
+          } else {
+            return true;  // never reached: no such member fits in R
+          }
+        },
+        info.member);
     if (!same) return false;
   }
   return true;
@@ -187,21 +282,15 @@ template <class R>
 std::size_t recordHash(const R& record) {
   std::size_t seed = R::kHashesType ? std::hash<std::string_view>{}(R::kClassName) : 0x5bd1e995u;
   for (const auto& info : R::schema()) {
-    std::size_t h = 0;
-    if (auto m = std::get_if<std::int64_t R::*>(&info.member)) {
-      h = std::hash<std::int64_t>{}(record.**m);
-    } else if (auto d = std::get_if<double R::*>(&info.member)) {
-      h = hashDouble(record.**d);
-    } else {
-      h = std::hash<std::string>{}(record.*std::get<std::string R::*>(info.member));
-    }
+    const std::size_t h =
+        detail::withFieldValue(record, info, [](const auto& v) { return detail::hashFieldValue(v); });
     seed = hashCombine(seed, h);
   }
   return seed;
 }
 
 // "ClassName(field: value, field: value)": texts without quotes, reals always
-// with a decimal point.
+// with a decimal point, an empty nullable as null.
 template <class R>
 std::string recordToString(const R& record) {
   std::string out(R::kClassName);
@@ -212,13 +301,7 @@ std::string recordToString(const R& record) {
     first = false;
     out += info.name;
     out += ": ";
-    if (auto m = std::get_if<std::int64_t R::*>(&info.member)) {
-      out += std::to_string(record.**m);
-    } else if (auto d = std::get_if<double R::*>(&info.member)) {
-      out += formatDouble(record.**d);
-    } else {
-      out += record.*std::get<std::string R::*>(info.member);
-    }
+    out += detail::withFieldValue(record, info, [](const auto& v) { return detail::fieldText(v); });
   }
   out += ')';
   return out;
@@ -297,3 +380,33 @@ struct RecordHash {
   F(prefix##Unk1, column "_unk1", Text, "")   \
   F(prefix##Unk2, column "_unk2", Text, "")   \
   F(prefix##Unk3, column "_unk3", Text, "")
+
+// A numbered run of columns of one kind:
+//   ZELK_NUMBERED_FIELDS(F, 3, statType, "stat_type", Int, 0) gives statType1 "stat_type1" ..
+//   statType3 "stat_type3"; N is a literal from 1 to 24.
+#define ZELK_NUMBERED_FIELDS(F, N, member, column, Kind, default_) \
+  ZELK_NUMBERED_##N##_(F, member, column, Kind, default_)
+#define ZELK_NUMBERED_1_(F, m, c, K, d) F(m##1, c "1", K, d)
+#define ZELK_NUMBERED_2_(F, m, c, K, d) ZELK_NUMBERED_1_(F, m, c, K, d) F(m##2, c "2", K, d)
+#define ZELK_NUMBERED_3_(F, m, c, K, d) ZELK_NUMBERED_2_(F, m, c, K, d) F(m##3, c "3", K, d)
+#define ZELK_NUMBERED_4_(F, m, c, K, d) ZELK_NUMBERED_3_(F, m, c, K, d) F(m##4, c "4", K, d)
+#define ZELK_NUMBERED_5_(F, m, c, K, d) ZELK_NUMBERED_4_(F, m, c, K, d) F(m##5, c "5", K, d)
+#define ZELK_NUMBERED_6_(F, m, c, K, d) ZELK_NUMBERED_5_(F, m, c, K, d) F(m##6, c "6", K, d)
+#define ZELK_NUMBERED_7_(F, m, c, K, d) ZELK_NUMBERED_6_(F, m, c, K, d) F(m##7, c "7", K, d)
+#define ZELK_NUMBERED_8_(F, m, c, K, d) ZELK_NUMBERED_7_(F, m, c, K, d) F(m##8, c "8", K, d)
+#define ZELK_NUMBERED_9_(F, m, c, K, d) ZELK_NUMBERED_8_(F, m, c, K, d) F(m##9, c "9", K, d)
+#define ZELK_NUMBERED_10_(F, m, c, K, d) ZELK_NUMBERED_9_(F, m, c, K, d) F(m##10, c "10", K, d)
+#define ZELK_NUMBERED_11_(F, m, c, K, d) ZELK_NUMBERED_10_(F, m, c, K, d) F(m##11, c "11", K, d)
+#define ZELK_NUMBERED_12_(F, m, c, K, d) ZELK_NUMBERED_11_(F, m, c, K, d) F(m##12, c "12", K, d)
+#define ZELK_NUMBERED_13_(F, m, c, K, d) ZELK_NUMBERED_12_(F, m, c, K, d) F(m##13, c "13", K, d)
+#define ZELK_NUMBERED_14_(F, m, c, K, d) ZELK_NUMBERED_13_(F, m, c, K, d) F(m##14, c "14", K, d)
+#define ZELK_NUMBERED_15_(F, m, c, K, d) ZELK_NUMBERED_14_(F, m, c, K, d) F(m##15, c "15", K, d)
+#define ZELK_NUMBERED_16_(F, m, c, K, d) ZELK_NUMBERED_15_(F, m, c, K, d) F(m##16, c "16", K, d)
+#define ZELK_NUMBERED_17_(F, m, c, K, d) ZELK_NUMBERED_16_(F, m, c, K, d) F(m##17, c "17", K, d)
+#define ZELK_NUMBERED_18_(F, m, c, K, d) ZELK_NUMBERED_17_(F, m, c, K, d) F(m##18, c "18", K, d)
+#define ZELK_NUMBERED_19_(F, m, c, K, d) ZELK_NUMBERED_18_(F, m, c, K, d) F(m##19, c "19", K, d)
+#define ZELK_NUMBERED_20_(F, m, c, K, d) ZELK_NUMBERED_19_(F, m, c, K, d) F(m##20, c "20", K, d)
+#define ZELK_NUMBERED_21_(F, m, c, K, d) ZELK_NUMBERED_20_(F, m, c, K, d) F(m##21, c "21", K, d)
+#define ZELK_NUMBERED_22_(F, m, c, K, d) ZELK_NUMBERED_21_(F, m, c, K, d) F(m##22, c "22", K, d)
+#define ZELK_NUMBERED_23_(F, m, c, K, d) ZELK_NUMBERED_22_(F, m, c, K, d) F(m##23, c "23", K, d)
+#define ZELK_NUMBERED_24_(F, m, c, K, d) ZELK_NUMBERED_23_(F, m, c, K, d) F(m##24, c "24", K, d)

@@ -34,8 +34,6 @@ std::pair<std::string_view, std::string_view> splitAlias(std::string_view text) 
   return {text.substr(0, at), text.substr(at + 4)};
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
 }  // namespace
 
 void checkLookupColumn(std::string_view column) {
@@ -63,9 +61,8 @@ void checkLookupSelectItem(std::string_view item) {
   }
 }
 
-std::int64_t parseIdText(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+std::optional<std::int64_t> parseIdText(std::string_view text) {
+  text = trimText(text);
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
@@ -80,13 +77,15 @@ std::int64_t parseIdText(std::string_view text) {
   // Parse the magnitude unsigned so that -9223372036854775808 still reads.
   std::uint64_t magnitude = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
-  if (error != std::errc() || end != text.data() + text.size()) return 0;
+  if (end != text.data() + text.size()) return 0;
+  if (error == std::errc::result_out_of_range) return std::nullopt;
+  if (error != std::errc()) return 0;
   constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
   if (negative) {
-    if (magnitude > kMax + 1) return 0;
+    if (magnitude > kMax + 1) return std::nullopt;
     return magnitude == kMax + 1 ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
   }
-  if (magnitude > kMax) return 0;
+  if (magnitude > kMax) return std::nullopt;
   return static_cast<std::int64_t>(magnitude);
 }
 

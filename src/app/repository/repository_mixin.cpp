@@ -8,7 +8,7 @@
 #include "di/service_locator.hpp"
 #include "infrastructure/database/locale_query_settings.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
-#include "quib/argument_error.hpp"
+#include "repository/sql_identifier.hpp"
 
 namespace zelk {
 namespace {
@@ -65,31 +65,14 @@ bool RepositoryMixin::localeEnabled() const {
   }
 }
 
-bool RepositoryMixin::isIdentifier(std::string_view text) {
-  if (text.empty()) return false;
-  for (char c : text) {
-    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                    c == '.' || c == '`';
-    if (!ok) return false;
-  }
-  return true;
-}
-
-const std::string& RepositoryMixin::assertIdentifier(const std::string& text) {
-  if (!isIdentifier(text)) {
-    throw quib::ArgumentError("identifier", "expected a plain [A-Za-z0-9_.`] identifier", text);
-  }
-  return text;
-}
-
 std::int64_t RepositoryMixin::nextMaxPlusOne(const std::string& table, const std::string& column,
                                              std::int64_t firstValue, const quib::ValueMap& where) const {
-  assertIdentifier(table);
-  assertIdentifier(column);
-  for (const auto& entry : where) assertIdentifier(entry.first);
+  const std::string quotedTable = quoteIdentifier(table);
+  const std::string quotedColumn = quoteIdentifier(column);
+  const quib::ValueMap conditions = prepareWriteJson(where);
 
-  quib::QueryBuilder query = quib().table(table).select({"max(`" + column + "`) as max_id"});
-  for (const auto& [key, value] : where) query.where(key, value);
+  quib::QueryBuilder query = quib().table(quotedTable).select({"max(" + quotedColumn + ") as max_id"});
+  for (const auto& [key, value] : conditions) query.where(key, value);
   const quib::QuibResult row = query.first();
   const quib::Value* max = row.find("max_id");
   if (!max || quib::isNull(*max)) return firstValue;
@@ -101,7 +84,7 @@ std::int64_t RepositoryMixin::nextMaxPlusOne(const std::string& table, const std
 quib::ValueMap RepositoryMixin::prepareWriteJson(const quib::ValueMap& json) {
   quib::ValueMap out;
   out.reserve(json.size());
-  for (const auto& [key, value] : json) out.emplace_back("`" + assertIdentifier(key) + "`", value);
+  for (const auto& [key, value] : json) out.emplace_back(quoteIdentifier(key), value);
   return out;
 }
 

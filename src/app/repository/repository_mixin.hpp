@@ -10,6 +10,7 @@
 
 #include "quib/query_builder/quib.hpp"
 #include "quib/value.hpp"
+#include "repository/sql_identifier.hpp"
 
 namespace zelk {
 
@@ -17,7 +18,7 @@ class RepositoryMixin {
  public:
   // Rows per page of every list query: limit pageSize, offset (page - 1) * pageSize.
   static constexpr int pageSize = 50;
-  static std::int64_t pageOffset(int page) { return static_cast<std::int64_t>(page - 1) * pageSize; }
+  static std::int64_t pageOffset(std::int64_t page) { return (page - 1) * pageSize; }
 
   // Database::instance().quib(); throws DatabaseNotConnectedException.
   quib::Quib quib() const;
@@ -26,19 +27,14 @@ class RepositoryMixin {
   bool localeEnabled() const;
 
   // max(column) + 1 over the rows matching where (column = value per entry, in
-  // order), or firstValue when no row matches. column is a bare name (quoted
-  // here); table, column and the keys of where must be plain identifiers.
+  // order), or firstValue when no row matches. table, column and the keys of
+  // where are bare names, checked and quoted here (quoteIdentifier).
   // Throws IdExhaustedException when the maximum is 2147483647 or more.
   std::int64_t nextMaxPlusOne(const std::string& table, const std::string& column, std::int64_t firstValue = 1,
                               const quib::ValueMap& where = {}) const;
 
-  // The same entries in the same order, each key checked and wrapped in backticks.
+  // The same entries in the same order, each key checked and quoted (quoteIdentifier).
   static quib::ValueMap prepareWriteJson(const quib::ValueMap& json);
-
-  // The text itself when it only holds [A-Za-z0-9_.`] (at least one), otherwise
-  // quib::ArgumentError named "identifier".
-  static const std::string& assertIdentifier(const std::string& text);
-  static bool isIdentifier(std::string_view text);
 
  protected:
   RepositoryMixin() = default;

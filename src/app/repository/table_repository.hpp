@@ -1,13 +1,15 @@
 // The generated part of an editable table's repository, written once: get,
-// store, update and destroy by key over a TableSpec (table, key columns, what a
-// store does on a duplicate key), with the fixed error texts. A table's
-// repository derives from it, names the four operations as its table's names
-// (ZELK_TABLE_OPERATIONS) and adds by hand its list, count, filters, copy and
-// new-record defaults.
+// store, update and destroy by key over a TableSpec (table, the column of an
+// integer key, what a store does on a duplicate key), with the fixed error
+// texts. A table's repository derives from it, names the four operations as its
+// table's names (ZELK_TABLE_OPERATIONS) and adds its list reads
+// (table_list_repository.hpp), copy and new-record defaults.
 //
-// Key is std::int64_t for a one-column key, or a record declared with
-// ZELK_RECORD_FIELDS whose columns are the key columns, in order. Synchronous;
-// runs on the caller's (worker) thread.
+// Key is std::int64_t for a one-column key (TableSpec::keyColumn names it), or
+// a record declared with ZELK_RECORD_FIELDS whose own columns are the key
+// columns. Every key column must be a column of Entity, spelt alike; that is
+// checked when the repository is built. Key values go to SQL by column name,
+// never by position. Synchronous; runs on the caller's (worker) thread.
 #pragma once
 
 #include <cstdint>
@@ -37,8 +39,8 @@ enum class StorePolicy {
 };
 
 struct TableSpec {
-  std::string_view table{};                    // "creature_equip_template"
-  std::vector<std::string_view> keyColumns{};  // bare names: {"CreatureID", "ID"}
+  std::string_view table{};      // "creature_equip_template"
+  std::string_view keyColumn{};  // the column of an integer key: "entry"; unused with a key record
   StorePolicy storePolicy = StorePolicy::FailOnDuplicate;
   // A store with a one-column key of 0 or less fails with InvalidPrimaryKeyException.
   bool requirePositiveKey = false;
@@ -51,32 +53,52 @@ class TableRepository : public RepositoryMixin {
   using KeyType = Key;
 
   const TableSpec& tableSpec() const { return spec_; }
+  // The key columns, bare, in the key record's order.
+  const std::vector<std::string>& keyColumns() const { return keyColumns_; }
 
-  // The key of a record: its key columns' values.
-  Key keyOf(const Entity& record) const { return keyFromMap(record.toJson()); }
-
- protected:
-  explicit TableRepository(const TableSpec& spec) : spec_(spec) {
-    assertIdentifier(std::string(spec_.table));
-    for (auto column : spec_.keyColumns) assertIdentifier(std::string(column));
+  // The key of a record: its key columns' values, taken by name.
+  Key keyOf(const Entity& record) const {
     if constexpr (std::is_integral_v<Key>) {
-      if (spec_.keyColumns.size() != 1) throw std::invalid_argument("an integer key has one key column");
-    } else if (Key::schema().size() != spec_.keyColumns.size()) {
-      throw std::invalid_argument("key record and key columns differ");
+      for (const auto& [name, value] : record.toJson()) {
+        if (name == keyColumns_.front()) return quib::isNull(value) ? 0 : coerceInt(value, name);
+      }
+      return 0;
+    } else {
+      return Key::fromJson(record.toJson());
     }
   }
 
-  // Adds `column` = value for each key column, in order (names in backticks).
+ protected:
+  explicit TableRepository(TableSpec spec) : spec_(spec), quotedTable_(quoteIdentifier(spec.table)) {
+    if constexpr (std::is_integral_v<Key>) {
+      keyColumns_.emplace_back(spec_.keyColumn);
+    } else {
+      for (const auto& info : Key::schema()) keyColumns_.emplace_back(info.column);
+    }
+    if (keyColumns_.empty()) throw std::invalid_argument("table " + table() + " has no key column");
+    for (const auto& column : keyColumns_) {
+      bool known = false;
+      for (const auto& info : Entity::schema()) known = known || info.column == column;
+      if (!known) throw std::invalid_argument("key column " + column + " is not a column of table " + table());
+      quoteIdentifier(column);
+    }
+  }
+
+  // Adds `column` = value for each key column (is null for a NULL key value,
+  // which a nullable key column may hold).
   quib::QueryBuilder& whereKey(quib::QueryBuilder& query, const Key& key) const {
-    const auto values = keyValues(key);
-    for (std::size_t i = 0; i < spec_.keyColumns.size(); ++i) {
-      query.where("`" + std::string(spec_.keyColumns[i]) + "`", values[i]);
+    for (const auto& [column, value] : keyMap(key)) {
+      if (quib::isNull(value)) {
+        query.whereNull(quoteIdentifier(column));
+      } else {
+        query.where(quoteIdentifier(column), value);
+      }
     }
     return query;
   }
 
   std::optional<Entity> getByKey(const Key& key) const {
-    auto query = quib().table(std::string(spec_.table));
+    auto query = quib().table(quotedTable_);
     whereKey(query, key).limit(1);
     const auto rows = query.get();
     if (rows.empty()) return std::nullopt;
@@ -107,7 +129,7 @@ class TableRepository : public RepositoryMixin {
 
   // Writes every column, the key columns included, into the row of the given key.
   void updateRecord(const Key& key, const Entity& record) const {
-    auto query = quib().table(table());
+    auto query = quib().table(quotedTable_);
     whereKey(query, key);
     std::int64_t matched = 0;
     try {
@@ -120,61 +142,46 @@ class TableRepository : public RepositoryMixin {
   }
 
   void destroyRecord(const Key& key) const {
-    auto query = quib().table(table());
+    auto query = quib().table(quotedTable_);
     whereKey(query, key);
     if (query.delete_() == 0) throw RecordNotFoundException::forTable(table());
   }
 
+  const std::string& quotedTable() const { return quotedTable_; }
+
  private:
   std::string table() const { return std::string(spec_.table); }
 
-  void insert(const Entity& record) const { quib().table(table()).insert({prepareWriteJson(record.toJson())}); }
+  void insert(const Entity& record) const { quib().table(quotedTable_).insert({prepareWriteJson(record.toJson())}); }
 
-  std::vector<quib::Value> keyValues(const Key& key) const {
+  // Key column -> value.
+  RowMap keyMap(const Key& key) const {
     if constexpr (std::is_integral_v<Key>) {
-      return {quib::Value{static_cast<std::int64_t>(key)}};
+      return {{keyColumns_.front(), quib::Value{static_cast<std::int64_t>(key)}}};
     } else {
-      std::vector<quib::Value> out;
-      for (auto& [column, value] : key.toJson()) out.push_back(std::move(value));
-      return out;
-    }
-  }
-
-  Key keyFromMap(const RowMap& map) const {
-    RowMap keyMap;
-    for (auto column : spec_.keyColumns) {
-      for (const auto& [name, value] : map) {
-        if (name == column) keyMap.emplace_back(name, value);
-      }
-    }
-    if constexpr (std::is_integral_v<Key>) {
-      return keyMap.empty() || quib::isNull(keyMap.front().second)
-                 ? 0
-                 : coerceInt(keyMap.front().second, spec_.keyColumns[0]);
-    } else {
-      return Key::fromJson(keyMap);
+      return key.toJson();
     }
   }
 
   // The record under the next free number of its last key column, counted
   // within its other key columns.
   Entity withNextNumber(const Entity& record) const {
-    const std::string number(spec_.keyColumns.back());
-    RowMap json = record.toJson();
+    const std::string& number = keyColumns_.back();
     quib::ValueMap parent;
-    for (std::size_t i = 0; i + 1 < spec_.keyColumns.size(); ++i) {
-      for (const auto& [name, value] : json) {
-        if (name == spec_.keyColumns[i]) parent.emplace_back(name, value);
-      }
+    for (auto& entry : keyMap(keyOf(record))) {
+      if (entry.first != number) parent.push_back(std::move(entry));
     }
     const std::int64_t next = nextMaxPlusOne(table(), number, 1, parent);
+    RowMap json = record.toJson();
     for (auto& [name, value] : json) {
       if (name == number) value = quib::Value{next};
     }
     return Entity::fromJson(json);
   }
 
-  const TableSpec& spec_;
+  TableSpec spec_;
+  std::string quotedTable_;
+  std::vector<std::string> keyColumns_;
 };
 
 }  // namespace zelk
