@@ -19,6 +19,9 @@ class NothingLostDbTest : public test::CreatureItemDbTest {};
 
 TEST_F(NothingLostDbTest, UnchangedUpdatesKeepEveryFixtureRow) {
   auto& db = *scratch_;
+  // The item fixture holds no NULL: give its nullable columns some.
+  exec("UPDATE " + table("item_template") +
+       " SET stackable = NULL, holy_res = NULL, arcane_res = NULL, VerifiedBuild = NULL WHERE entry = 25");
   const CreatureTemplateRepository creatures;
   expectUnchangedUpdateKeepsTable<CreatureTemplateEntity>(
       db, "creature_template", [&](const auto& e) { creatures.updateCreatureTemplate(e.entry, e); });
