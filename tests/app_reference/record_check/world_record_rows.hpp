@@ -1,11 +1,13 @@
 // The rows of the world-record check: each world record with the table it
 // maps. A subsystem adds its records in its own file here
-// (<subsystem>_rows_db_test.cpp):
+// (<subsystem>_rows_db_test.cpp; DBC records in <subsystem>_dbc_rows_test.cpp):
 //   #include "app_reference/record_check/world_record_rows.hpp"
 //   [[maybe_unused]] const bool kAdded = zelk::test::addWorldRecordRows({
 //       zelk::test::worldRecordRow<CreatureTemplateEntity>("creature_template"),
 //   });
-// Adding a record means adding a row.
+// Adding a record means adding a row. The records of zelk.dbc_* tables go to
+// addDbcRecordRows in the same way, with the DBC table name ("dbc_talent"),
+// and are checked against their DBC definitions.
 #pragma once
 
 #include <string>
@@ -42,6 +44,16 @@ inline std::vector<WorldRecordRow>& worldRecordRows() {
 
 inline bool addWorldRecordRows(std::vector<WorldRecordRow> rows) {
   for (auto& row : rows) worldRecordRows().push_back(std::move(row));
+  return true;
+}
+
+inline std::vector<WorldRecordRow>& dbcRecordRows() {
+  static std::vector<WorldRecordRow> rows;
+  return rows;
+}
+
+inline bool addDbcRecordRows(std::vector<WorldRecordRow> rows) {
+  for (auto& row : rows) dbcRecordRows().push_back(std::move(row));
   return true;
 }
 
