@@ -10,8 +10,7 @@ namespace zelk {
 namespace {
 
 std::string memberTable(ItemEnchantmentKind kind) {
-  return kind == ItemEnchantmentKind::randomProperty ? "zelk.dbc_item_random_properties as random_ench"
-                                                     : "zelk.dbc_item_random_suffix as random_ench";
+  return enchantmentTable(kind).toStdString() + " as random_ench";
 }
 
 // The only zhCN slot is read; locales on or off make no difference here.
