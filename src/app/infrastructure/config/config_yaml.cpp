@@ -239,7 +239,8 @@ class BoundedBuilder : public YAML::EventHandler {
     }
     // Only scalar keys name a setting; others are left out.
     if (top.pendingKey->scalarText) {
-      const std::string& key = *top.pendingKey->scalarText;
+      // As valid UTF-8, so that a rewrite emits a key the parser reads back.
+      const std::string key = QString::fromStdString(*top.pendingKey->scalarText).toStdString();
       if (stack_.size() == 1 && isTextKey(key) && (node.value.typeId() == QMetaType::QVariantList ||
                                                     node.value.typeId() == QMetaType::QVariantMap)) {
         throw Unusable(QStringLiteral("%1 的值应为文本").arg(QString::fromStdString(key)));
