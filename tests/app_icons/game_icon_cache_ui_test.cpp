@@ -106,7 +106,8 @@ TEST(GameIconCache, MissingFilesAreRememberedUntilClearMissing) {
   EXPECT_EQ(cache.fileReadCount(), reads);
 
   int cleared = 0;
-  QObject::connect(&cache, &GameIconCache::missingCleared, [&] { ++cleared; });
+  QObject receiver;  // the cache lives for the process: the connection ends with this test
+  QObject::connect(&cache, &GameIconCache::missingCleared, &receiver, [&] { ++cleared; });
   cache.clearMissing();
   EXPECT_EQ(cleared, 1);
   EXPECT_FALSE(loadNow(path).isNull());

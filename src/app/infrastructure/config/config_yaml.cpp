@@ -262,6 +262,15 @@ class BoundedBuilder : public YAML::EventHandler {
 
 bool isBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos; }
 
+// A simple key may span at most 1024 characters once written (escapes grow it):
+// longer keys are written in the explicit "? key" form.
+void emitKey(YAML::Emitter& out, const std::string& key, bool quoted) {
+  if (key.size() > 200) out << YAML::LongKey;
+  out << YAML::Key;
+  if (quoted) out << YAML::DoubleQuoted;
+  out << key << YAML::Value;
+}
+
 void emitValue(YAML::Emitter& out, const QVariant& value) {
   switch (value.typeId()) {
     case QMetaType::Bool:
@@ -296,7 +305,7 @@ void emitValue(YAML::Emitter& out, const QVariant& value) {
       out << YAML::BeginMap;
       const auto map = value.toMap();
       for (auto it = map.begin(); it != map.end(); ++it) {
-        out << YAML::Key << YAML::DoubleQuoted << it.key().toStdString() << YAML::Value;
+        emitKey(out, it.key().toStdString(), true);
         emitValue(out, it.value());
       }
       out << YAML::EndMap;
@@ -348,7 +357,7 @@ std::string renderConfigText(const ConfigMap& map) {
   YAML::Emitter out;
   out << YAML::BeginMap;
   for (const auto& [key, value] : map.entries()) {
-    out << YAML::Key << key << YAML::Value;
+    emitKey(out, key, false);
     emitValue(out, value);
   }
   out << YAML::EndMap;
