@@ -173,8 +173,10 @@ TEST(GameIconCache, AnswerForADestroyedReceiverIsDropped) {
   bool called = false;
   auto* receiver = new QObject;
   GameIconCache::instance().load(path, receiver, [&](const QImage&) { called = true; });
+  const bool answeredAtOnce = called;  // a read that ends first answers inside load
   delete receiver;
   ASSERT_TRUE(pumpUntil([&] { return !GameIconCache::instance().cachedImage(path).isNull(); }));
+  if (answeredAtOnce) GTEST_SKIP() << "the read finished while the receiver still lived";
   EXPECT_FALSE(called);
 }
 
