@@ -102,6 +102,17 @@ TEST(ConfigYaml, RenderedTextReadsBackToTheSameValues) {
   const ConfigParseResult result = parseConfigText(renderConfigText(map));
   ASSERT_FALSE(result.failure.has_value()) << result.failure->toStdString();
   EXPECT_EQ(result.map, map);
+
+  // Keys a rewrite must still write readably: past the 1024-character limit of
+  // a simple key, and bytes that are not UTF-8 (kept as U+FFFD).
+  const std::string longKey(2000, 'k');
+  const ConfigParseResult odd = parseConfigText("? " + longKey + "\n: 1\n\xfe\xff\xff key: 2\n");
+  ASSERT_FALSE(odd.failure.has_value()) << odd.failure->toStdString();
+  const ConfigParseResult again = parseConfigText(renderConfigText(odd.map));
+  ASSERT_FALSE(again.failure.has_value()) << again.failure->toStdString();
+  EXPECT_EQ(again.map, odd.map);
+  EXPECT_EQ(again.map.text(longKey), QStringLiteral("1"));
+  EXPECT_EQ(again.map.text("\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd key"), QStringLiteral("2"));
 }
 
 }  // namespace
