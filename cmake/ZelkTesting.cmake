@@ -7,6 +7,8 @@
 #     other *_test.cpp -> label unit
 #   SERIAL_DB makes the db tests of this suite take the lock "zelk_schema",
 #   for suites that touch the shared `zelk` schema.
+#   Each executable is also listed in <build>/suites/<target>.txt as
+#   "<path> serial|parallel", for scripts/test's run of every binary whole.
 #
 # zelk_add_fuzz_target(NAME n SOURCE s... [LIBS l...] [INCLUDES d...])
 #   The sources define LLVMFuzzerTestOneInput (Qt-free code of the app can be
@@ -49,9 +51,12 @@ function(zelk_add_test_suite)
       target_compile_definitions(${target} PRIVATE ZELK_UI_TEST=1)
     endif()
     set(props LABELS ${label} TIMEOUT 300)
+    set(mode parallel)
     if(label STREQUAL "db" AND S_SERIAL_DB)
       list(APPEND props RESOURCE_LOCK zelk_schema)
+      set(mode serial)
     endif()
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/suites/${target}.txt CONTENT "$<TARGET_FILE:${target}> ${mode}\n")
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
       TEST_PREFIX "${S_NAME}."

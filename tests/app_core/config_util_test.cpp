@@ -147,13 +147,69 @@ TEST_F(ConfigUtilTest, PasswordGoesToTheStoreNotTheFile) {
   EXPECT_EQ(config_->load().result().text("password"), QStringLiteral("s3cret"));
 }
 
-TEST_F(ConfigUtilTest, LegacyClearPasswordMovesToTheStoreAtTheNextUpdate) {
+TEST_F(ConfigUtilTest, LegacyClearPasswordLeavesTheFileAtTheFirstLoad) {
   write("host: h\npassword: old-clear\n");
   EXPECT_EQ(config_->load().result().text("password"), QStringLiteral("old-clear"));
-  config_->update({{"port", QStringLiteral("3306")}}).waitForFinished();
   EXPECT_EQ(read().find("old-clear"), std::string::npos);
+  EXPECT_EQ(read().find("password"), std::string::npos);
+  EXPECT_NE(read().find("host"), std::string::npos);
   EXPECT_EQ(store_->readPassword(), std::optional<std::string>("old-clear"));
-  EXPECT_EQ(config_->load().result().text("password"), QStringLiteral("old-clear"));
+
+  // The store's entry wins over a file that still names another password.
+  write("password: older\n");
+  EXPECT_EQ(config_->loadNow().text("password"), QStringLiteral("old-clear"));
+  EXPECT_EQ(read().find("older"), std::string::npos);
+  EXPECT_EQ(store_->readPassword(), std::optional<std::string>("old-clear"));
+}
+
+TEST_F(ConfigUtilTest, LegacyClearPasswordLeavesTheFileEvenWithoutAStore) {
+  store_->setUnavailable(true);
+  write("password: old-clear\n");
+  EXPECT_EQ(config_->load().result().text("password"), QStringLiteral("old-clear"));  // this session only
+  EXPECT_EQ(read().find("old-clear"), std::string::npos);
+}
+
+TEST_F(ConfigUtilTest, UnusableFileIsKeptAsBackupAndTheUserIsToldOnce) {
+  for (const char* text : {"a: &a [*a]", "port: 1e400\n", "host: [a, b]\n"}) {
+    SCOPED_TRACE(text);
+    write(text);
+    EXPECT_TRUE(config_->load().result().empty());
+    EXPECT_EQ(read("config.yaml.bak"), text);
+    EXPECT_FALSE(fs::exists(path()));
+  }
+  const auto notice = config_->takeNotice();
+  ASSERT_TRUE(notice.has_value());
+  EXPECT_TRUE(notice->startsWith(QStringLiteral("config.yaml 无法读取，已备份为 config.yaml.bak"))) << notice->toStdString();
+  EXPECT_TRUE(notice->contains(QStringLiteral("包含它自己"))) << notice->toStdString();
+  EXPECT_FALSE(config_->takeNotice().has_value());
+  // The defaults are usable at once: the next update writes a good file.
+  config_->update({{"host", QStringLiteral("db")}}).waitForFinished();
+  EXPECT_EQ(config_->load().result().text("host"), QStringLiteral("db"));
+}
+
+TEST_F(ConfigUtilTest, ASpecialFileIsRefusedWithoutBlocking) {
+  ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0);
+  EXPECT_ANY_THROW(config_->load().result());
+}
+
+TEST_F(ConfigUtilTest, WritesNeverFollowALinkPlantedAtTheTemporaryOrBackupName) {
+  const fs::path victim = path("victim.txt");
+  std::ofstream(victim) << "precious";
+  ::chmod(victim.c_str(), 0644);
+  fs::create_symlink(victim, path("config.yaml.tmp"));
+  config_->update({{"host", QStringLiteral("x")}}).waitForFinished();
+  EXPECT_EQ(read("victim.txt"), "precious");
+  EXPECT_EQ(mode(victim), 0644u);
+  EXPECT_FALSE(fs::is_symlink(path()));
+  EXPECT_EQ(mode(path()), 0600u);
+
+  // A broken config.yaml that is a link: moved aside as the link, the target untouched.
+  std::ofstream(victim) << "[broken";
+  fs::remove(path());
+  fs::create_symlink(victim, path());
+  config_->load().waitForFinished();
+  EXPECT_TRUE(fs::is_symlink(path("config.yaml.bak")));
+  EXPECT_EQ(mode(victim), 0644u);
 }
 
 TEST_F(ConfigUtilTest, UnavailableStoreKeepsThePasswordInMemoryAndFailsOnce) {

@@ -64,6 +64,20 @@ TEST_F(CoreViewModelTest, ConnectionFormDefaultsAndConfiguredPort) {
   EXPECT_EQ(second.usernameController().collect(), QStringLiteral("acore"));
 }
 
+TEST_F(CoreViewModelTest, UnusableConfigGivesDefaultsAndOneNotice) {
+  std::ofstream(services_.dir.filePath(QStringLiteral("config.yaml")).toStdString()) << "port: 1e400\nhost: db\n";
+  BootstrapWorkflowViewModel vm;
+  ASSERT_TRUE(settle(vm.prepare()));
+  EXPECT_EQ(vm.status.value(), WorkflowStatus::idle);
+  EXPECT_EQ(vm.hostController().collect(), QStringLiteral("127.0.0.1"));
+  EXPECT_EQ(vm.portController().collect(), QStringLiteral("3306"));
+  ASSERT_TRUE(vm.notice.value().has_value());
+  EXPECT_TRUE(vm.notice.value()->contains(QStringLiteral("config.yaml.bak")));
+  BootstrapWorkflowViewModel again;
+  ASSERT_TRUE(settle(again.prepare()));
+  EXPECT_FALSE(again.notice.value().has_value());
+}
+
 TEST_F(CoreViewModelTest, InvalidPortsAreRefusedWithTheValidationText) {
   for (const char* port : {"0", "65536", "-1", "abc", ""}) {
     SCOPED_TRACE(port);

@@ -125,26 +125,32 @@ TEST_F(MigrationRunnerTest, UnsignedDbcFieldsKeepTheirValuesAndAttributes) {
 
 TEST_F(MigrationRunnerTest, FailureIsLoggedAndPassedOn) {
   const auto& env = dbEnv();
+  ASSERT_FALSE(env.limitedUser.empty()) << "no restricted account in test.env: run scripts/db start";
   quib::MysqlConfig config;
   config.host = env.host;
   config.port = env.port;
-  config.username = env.user;
-  config.password = env.password;
+  config.username = env.limitedUser;  // may not create the zelk schema
+  config.password = env.limitedPassword;
   config.database = env.worldDatabase;
   quib::Quib limited(std::make_shared<quib::MysqlDriver>(config));
   std::vector<std::string> errors;
   LoggerUtil::instance().setSink([&errors](LogLevel level, const std::string& message, const std::string&) {
     if (level == LogLevel::error) errors.push_back(message);
   });
-  // The editor's account may not be allowed to create databases; when it is, this checks nothing.
+  bool rethrown = false;
   try {
     MigrationRunner(limited).run();
-  } catch (...) {
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("迁移失败:检查数据库账号是否拥有 zelk 库的 CREATE/ALTER/RENAME 权限。原始错误: ", 0), 0u);
+  } catch (const std::exception& e) {
+    rethrown = true;
+    EXPECT_NE(std::string(e.what()).find("[1044]: Access denied"), std::string::npos) << e.what();
   }
   LoggerUtil::instance().setSink(nullptr);
   limited.close();
+  EXPECT_TRUE(rethrown);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("迁移失败:检查数据库账号是否拥有 zelk 库的 CREATE/ALTER/RENAME 权限。原始错误: ", 0), 0u)
+      << errors[0];
+  EXPECT_FALSE(guard_.admin().scalar("select schema_name from information_schema.schemata where schema_name = 'zelk'"));
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ TEST(GameIconCache, MissingFilesAreRememberedUntilClearMissing) {
   EXPECT_EQ(cache.fileReadCount(), reads);
 
   int cleared = 0;
-  QObject::connect(&cache, &GameIconCache::missingCleared, [&] { ++cleared; });
+  QObject receiver;  // the cache lives for the process: the connection ends with this test
+  QObject::connect(&cache, &GameIconCache::missingCleared, &receiver, [&] { ++cleared; });
   cache.clearMissing();
   EXPECT_EQ(cleared, 1);
   EXPECT_FALSE(loadNow(path).isNull());
@@ -172,8 +173,10 @@ TEST(GameIconCache, AnswerForADestroyedReceiverIsDropped) {
   bool called = false;
   auto* receiver = new QObject;
   GameIconCache::instance().load(path, receiver, [&](const QImage&) { called = true; });
+  const bool answeredAtOnce = called;  // a read that ends first answers inside load
   delete receiver;
   ASSERT_TRUE(pumpUntil([&] { return !GameIconCache::instance().cachedImage(path).isNull(); }));
+  if (answeredAtOnce) GTEST_SKIP() << "the read finished while the receiver still lived";
   EXPECT_FALSE(called);
 }
 

@@ -223,10 +223,12 @@ TEST_F(IconWorkflow, ViewModelRunsTheWorkflow) {
   ConfigMap values;
   values.set("client_dir", QStringLiteral("  %1  ").arg(clientText()));
   config()->performUpdate(values);
+  statuses.clear();
   QFuture<void> prepared = vm.prepare();
-  EXPECT_EQ(vm.status.value(), WorkflowStatus::preparing);
-  EXPECT_EQ(vm.error.value(), std::nullopt);
   ASSERT_TRUE(pumpUntil([&] { return prepared.isFinished(); }));
+  // The load may already be done when prepare returns: the states passed count, not the moment.
+  EXPECT_EQ(statuses, (std::vector<WorkflowStatus>{WorkflowStatus::preparing, WorkflowStatus::idle}));
+  EXPECT_EQ(vm.error.value(), std::nullopt);
   EXPECT_EQ(vm.path.value(), std::optional<QString>(clientText()));
   EXPECT_EQ(vm.status.value(), WorkflowStatus::idle);
 

@@ -37,7 +37,8 @@ class IconWidgets : public ::testing::Test {
 TEST_F(IconWidgets, LoadingThenImage) {
   writeIcon("inv_sword_01", 16, 8);
   ZelkGameAssetIcon icon("Interface\\Icons\\INV_Sword_01.blp", 40);
-  EXPECT_TRUE(icon.isLoading());
+  // A fast read may answer before the constructor returns: loading, or already shown.
+  EXPECT_TRUE(icon.isLoading() || !icon.image().isNull());
   EXPECT_EQ(icon.size(), QSize(40, 40));
   EXPECT_EQ(icon.requestedPath(), QString::fromStdString(GameIconPaths::blpPath("inv_sword_01")));
   ASSERT_TRUE(pumpUntil([&] { return !icon.isLoading(); }));
@@ -64,7 +65,7 @@ TEST_F(IconWidgets, MissingShowsPlaceholderUntilTheExtractionClearsTheMissingSet
 
   writeIcon("later");
   GameIconCache::instance().clearMissing();
-  EXPECT_TRUE(icon.isLoading());
+  // Asked again at once (the answer may already be in when clearMissing returns).
   ASSERT_TRUE(pumpUntil([&] { return !icon.isLoading(); }));
   EXPECT_FALSE(icon.image().isNull());
 }

@@ -43,6 +43,8 @@ DbEnv loadEnv() {
   env.password = kv["ZELK_DB_PASSWORD"];
   env.adminUser = kv["ZELK_DB_ADMIN_USER"];
   env.adminPassword = kv["ZELK_DB_ADMIN_PASSWORD"];
+  env.limitedUser = kv["ZELK_DB_LIMITED_USER"];
+  env.limitedPassword = kv["ZELK_DB_LIMITED_PASSWORD"];
   env.worldDatabase = kv["ZELK_DB_DATABASE"];
   env.caFile = kv["ZELK_DB_CA"];
   env.serverName = kv["ZELK_DB_SERVER_NAME"];

@@ -17,6 +17,8 @@ struct DbEnv {
   std::string password;
   std::string adminUser;     // an account with every privilege, for set-up
   std::string adminPassword;
+  std::string limitedUser;   // may read and write tables but create nothing
+  std::string limitedPassword;
   std::string worldDatabase; // the loaded fixture, never modified by tests
   std::string caFile;        // the test CA that signed the server certificate
   std::string serverName;    // the host name the server certificate is issued to

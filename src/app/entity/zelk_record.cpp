@@ -107,13 +107,27 @@ std::string coerceText(const quib::Value& value) {
 std::string formatDouble(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  // Plain decimals from 1e-6 up to below 1e21, where a whole number keeps ".0"
+  // (100000.0, never 1e+05); outside that range the exponent form (1e-7, 1.5e+21).
+  const double magnitude = std::fabs(value);
+  const bool plain = magnitude == 0.0 || (magnitude >= 1e-6 && magnitude < 1e21);
+  const auto format = plain ? std::chars_format::fixed : std::chars_format::scientific;
   // A value that is exactly a float (as every FLOAT column delivers) prints as
   // that float's shortest form, so 1.14286f shows as 1.14286, not 1.1428600549697876.
   const float asFloat = static_cast<float>(value);
-  std::string text = static_cast<double>(asFloat) == value && std::isfinite(asFloat) ? shortest(asFloat)
-                                                                                      : shortest(value);
-  if (text.find_first_of(".eE") == std::string::npos) text += ".0";
-  return text;
+  const bool isFloat = static_cast<double>(asFloat) == value && std::isfinite(asFloat);
+  char buffer[64];
+  const auto end = isFloat ? std::to_chars(buffer, buffer + sizeof buffer, asFloat, format).ptr
+                           : std::to_chars(buffer, buffer + sizeof buffer, value, format).ptr;
+  std::string text(buffer, end);
+  if (plain) {
+    if (text.find('.') == std::string::npos) text += ".0";
+    return text;
+  }
+  // "1e-07" becomes "1e-7": the exponent without leading zeros.
+  const std::size_t e = text.find('e');
+  const std::size_t digits = text.find_first_not_of('0', e + 2);
+  return text.substr(0, e + 2) + (digits == std::string::npos ? "0" : text.substr(digits));
 }
 
 std::size_t hashCombine(std::size_t seed, std::size_t value) {

@@ -3,19 +3,16 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <yaml-cpp/yaml.h>
-
 #include <QDir>
 #include <QPromise>
+#include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "infrastructure/async/background_task.hpp"
+#include "infrastructure/config/config_yaml.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 
 namespace zelk {
@@ -25,128 +22,11 @@ namespace {
 
 const std::string kPassword = "password";
 
-bool isBlank(const std::string& text) {
-  return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
-}
-
-// A plain scalar resolved as the YAML core schema does.
-QVariant plainScalar(const std::string& text) {
-  static const std::regex kNull("^(~|null|Null|NULL|)$");
-  static const std::regex kTrue("^(true|True|TRUE)$");
-  static const std::regex kFalse("^(false|False|FALSE)$");
-  static const std::regex kInt("^[-+]?[0-9]+$");
-  static const std::regex kHex("^0x[0-9a-fA-F]+$");
-  static const std::regex kOct("^0o[0-7]+$");
-  static const std::regex kFloat("^[-+]?(\\.[0-9]+|[0-9]+(\\.[0-9]*)?)([eE][-+]?[0-9]+)?$");
-  static const std::regex kInf("^[-+]?\\.(inf|Inf|INF)$");
-  static const std::regex kNan("^\\.(nan|NaN|NAN)$");
-  if (std::regex_match(text, kNull)) return QVariant::fromValue(nullptr);
-  if (std::regex_match(text, kTrue)) return QVariant(true);
-  if (std::regex_match(text, kFalse)) return QVariant(false);
-  try {
-    if (std::regex_match(text, kInt)) return QVariant(static_cast<qlonglong>(std::stoll(text)));
-    if (std::regex_match(text, kHex)) return QVariant(static_cast<qlonglong>(std::stoll(text.substr(2), nullptr, 16)));
-    if (std::regex_match(text, kOct)) return QVariant(static_cast<qlonglong>(std::stoll(text.substr(2), nullptr, 8)));
-  } catch (const std::out_of_range&) {
-    return QVariant(QString::fromStdString(text));  // too large for an integer: keep the text
-  }
-  if (std::regex_match(text, kFloat)) return QVariant(std::stod(text));
-  if (std::regex_match(text, kInf)) return QVariant(text[0] == '-' ? -INFINITY : INFINITY);
-  if (std::regex_match(text, kNan)) return QVariant(NAN);
-  return QVariant(QString::fromStdString(text));
-}
-
-QVariant fromNode(const YAML::Node& node) {
-  switch (node.Type()) {
-    case YAML::NodeType::Scalar:
-      // A quoted scalar carries the tag "!" and is always text.
-      if (node.Tag() == "!") return QVariant(QString::fromStdString(node.Scalar()));
-      return plainScalar(node.Scalar());
-    case YAML::NodeType::Sequence: {
-      QVariantList list;
-      for (const auto& item : node) list.append(fromNode(item));
-      return list;
-    }
-    case YAML::NodeType::Map: {
-      QVariantMap map;
-      for (const auto& item : node) map.insert(QString::fromStdString(item.first.as<std::string>()), fromNode(item.second));
-      return map;
-    }
-    default:
-      return QVariant::fromValue(nullptr);
-  }
-}
-
-void emitValue(YAML::Emitter& out, const QVariant& value) {
-  switch (value.typeId()) {
-    case QMetaType::Bool:
-      out << YAML::TrueFalseBool << value.toBool();
-      break;
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-      out << value.toString().toStdString();
-      break;
-    case QMetaType::Double:
-    case QMetaType::Float: {
-      const double d = value.toDouble();
-      if (std::isnan(d)) {
-        out << ".nan";
-      } else if (std::isinf(d)) {
-        out << (d < 0 ? "-.inf" : ".inf");
-      } else {
-        std::string text = QString::number(d, 'g', 17).toStdString();
-        if (text.find_first_of(".eE") == std::string::npos) text += ".0";
-        out << text;
-      }
-      break;
-    }
-    case QMetaType::QVariantList:
-      out << YAML::BeginSeq;
-      for (const auto& item : value.toList()) emitValue(out, item);
-      out << YAML::EndSeq;
-      break;
-    case QMetaType::QVariantMap: {
-      out << YAML::BeginMap;
-      const auto map = value.toMap();
-      for (auto it = map.begin(); it != map.end(); ++it) {
-        out << YAML::Key << YAML::DoubleQuoted << it.key().toStdString() << YAML::Value;
-        emitValue(out, it.value());
-      }
-      out << YAML::EndMap;
-      break;
-    }
-    case QMetaType::Nullptr:
-    case QMetaType::UnknownType:
-      out << YAML::Null;
-      break;
-    default:
-      out << YAML::DoubleQuoted << value.toString().toStdString();
-      break;
-  }
-}
-
-std::string render(const ConfigMap& map) {
-  YAML::Emitter out;
-  out << YAML::BeginMap;
-  for (const auto& [key, value] : map.entries()) {
-    out << YAML::Key << key << YAML::Value;
-    emitValue(out, value);
-  }
-  out << YAML::EndMap;
-  return std::string(out.c_str()) + "\n";
-}
-
 [[noreturn]] void throwErrno(const std::string& what, const fs::path& path) {
   throw fs::filesystem_error(what, path, std::error_code(errno, std::generic_category()));
 }
 
-// Writes the whole text to a file readable by the owner only, then flushes it to disk.
-void writePrivateFile(const fs::path& path, const std::string& text) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) throwErrno("cannot open for writing", path);
-  ::fchmod(fd, 0600);
+void writeAll(int fd, const std::string& text, const fs::path& path) {
   std::size_t written = 0;
   while (written < text.size()) {
     const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
@@ -159,7 +39,69 @@ void writePrivateFile(const fs::path& path, const std::string& text) {
     }
     written += static_cast<std::size_t>(n);
   }
+}
+
+// Creates a new file readable by the owner only and writes the whole text to
+// disk. It never opens an existing file or follows a link planted at the path:
+// a leftover (or a link) is unlinked first, and a name taken again in between
+// fails the write.
+void writeNewPrivateFile(const fs::path& path, const std::string& text) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) throwErrno("cannot replace", path);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) throwErrno("cannot create", path);
+  if (::fchmod(fd, 0600) != 0) {
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    throwErrno("cannot set permissions", path);
+  }
+  writeAll(fd, text, path);
   if (::fsync(fd) != 0 || ::close(fd) != 0) throwErrno("cannot write", path);
+}
+
+// Makes a finished rename durable.
+void syncDirectory(const fs::path& directory) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throwErrno("cannot open directory", directory);
+  const bool failed = ::fsync(fd) != 0 && errno != EINVAL;  // some file systems cannot sync a directory
+  const int saved = errno;
+  ::close(fd);
+  errno = saved;
+  if (failed) throwErrno("cannot sync directory", directory);
+}
+
+// The file's text, at most one byte past the size limit (the parser refuses
+// that); nullopt when there is no file. Only a regular file is read, so a
+// FIFO or device at the path cannot stall or flood the reader.
+std::optional<std::string> readBounded(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throwErrno("cannot open for reading", path);
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int saved = S_ISREG(st.st_mode) ? errno : EINVAL;
+    ::close(fd);
+    errno = saved;
+    throwErrno("not a regular file", path);
+  }
+  std::string text;
+  char buffer[16384];
+  while (text.size() <= kMaxConfigFileBytes) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int saved = errno;
+      ::close(fd);
+      errno = saved;
+      throwErrno("cannot read", path);
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(std::min<std::size_t>(n, kMaxConfigFileBytes + 1 - text.size())));
+  }
+  ::close(fd);
+  return text;
 }
 
 }  // namespace
@@ -198,90 +140,101 @@ QFuture<void> ConfigUtil::update(const ConfigMap& values) {
 }
 
 ConfigMap ConfigUtil::loadNow() {
-  ConfigMap map = readFile();
+  bool legacyPassword = false;
+  ConfigMap map = readFile(&legacyPassword);
+  if (legacyPassword) {
+    // The clear value is already taken over; rewrite the file without it
+    // before the password is used. A failed rewrite is tried again next time.
+    try {
+      update({}).waitForFinished();
+    } catch (const std::exception& e) {
+      LoggerUtil::instance().w(std::string("从 config.yaml 移除明文密码失败: ") + e.what());
+    }
+  }
   if (auto password = storedPassword()) map.set(kPassword, QString::fromStdString(*password));
   return map;
 }
 
-ConfigMap ConfigUtil::readFile() {
+std::optional<QString> ConfigUtil::takeNotice() {
+  std::lock_guard lock(noticeMutex_);
+  return std::exchange(notice_, std::nullopt);
+}
+
+ConfigMap ConfigUtil::readFile(bool* legacyPassword) {
   const fs::path path = configPath().toStdString();
   LoggerUtil::instance().d("读取配置文件: " + path.string());
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throwErrno("cannot open for reading", path);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) throwErrno("cannot read", path);
-  const std::string text = buffer.str();
-  if (isBlank(text)) return {};
-  YAML::Node root;
-  try {
-    root = YAML::Load(text);
-  } catch (const YAML::ParserException& ex) {
-    return backupCorruptFile("config.yaml 解析失败,已备份为 config.yaml.bak: " + std::string(ex.what()));
+  const std::optional<std::string> text = readBounded(path);
+  if (!text) return {};
+  ConfigParseResult parsed = parseConfigText(*text);
+  if (parsed.failure) {
+    const std::string warning =
+        parsed.syntaxError.empty()
+            ? "config.yaml 无法使用,已备份为 config.yaml.bak: " + parsed.failure->toStdString()
+            : "config.yaml 解析失败,已备份为 config.yaml.bak: " + parsed.syntaxError;
+    return backupCorruptFile(warning, *parsed.failure);
   }
-  if (!root.IsMap()) {
-    return backupCorruptFile("config.yaml 的根节点不是键值映射,已备份为 config.yaml.bak");
-  }
-  ConfigMap map;
-  for (const auto& item : root) {
-    if (!item.first.IsScalar()) continue;
-    map.set(item.first.Scalar(), fromNode(item.second));
+  ConfigMap map = std::move(parsed.map);
+  if (map.contains(kPassword)) {
+    adoptLegacyPassword(map.text(kPassword).toStdString());
+    map.remove(kPassword);
+    if (legacyPassword) *legacyPassword = true;
   }
   return map;
 }
 
-ConfigMap ConfigUtil::backupCorruptFile(const std::string& warning) {
+void ConfigUtil::adoptLegacyPassword(const std::string& password) {
+  if (storedPassword().has_value()) return;  // the store's entry wins over an old file
+  try {
+    storePassword(password);
+  } catch (const CredentialStoreUnavailableException&) {
+    LoggerUtil::instance().w(std::string("凭据存储不可用: config.yaml 中的明文密码只保留到本次运行结束"));
+  }
+}
+
+ConfigMap ConfigUtil::backupCorruptFile(const std::string& warning, const QString& reason) {
   LoggerUtil::instance().w(warning);
   const fs::path path = configPath().toStdString();
   fs::path backup = path;
   backup += ".bak";
   std::error_code ec;
   fs::rename(path, backup, ec);
-  if (!ec) fs::permissions(backup, fs::perms::owner_read | fs::perms::owner_write, ec);
+  if (!ec) {
+    // Owner-only, set on the file itself: a link moved aside is left alone.
+    const int fd = ::open(backup.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+      ::fchmod(fd, 0600);
+      ::close(fd);
+    }
+  }
+  std::lock_guard lock(noticeMutex_);
+  if (!noticeGiven_) {
+    noticeGiven_ = true;
+    notice_ = QStringLiteral("config.yaml 无法读取，已备份为 config.yaml.bak，本次使用默认设置：") + reason;
+  }
   return {};
 }
 
 void ConfigUtil::performUpdate(const ConfigMap& values) {
   const fs::path path = configPath().toStdString();
-  std::error_code ec;
-  if (!fs::exists(path, ec)) {
-    if (path.has_parent_path()) fs::create_directories(path.parent_path());
-    writePrivateFile(path, "");
-  }
-  const ConfigMap file = readFile();
-  ConfigMap merged = file;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path());
+  ConfigMap merged = readFile();
   for (const auto& [key, value] : values.entries()) merged.set(key, value);
 
   bool storeFailed = false;
   if (values.contains(kPassword)) {
     try {
       storePassword(values.text(kPassword).toStdString());
-      merged.remove(kPassword);
     } catch (const CredentialStoreUnavailableException&) {
-      // Never written in clear: an older clear value in the file stays as it was.
-      storeFailed = true;
-      if (file.contains(kPassword)) {
-        merged.set(kPassword, file.value(kPassword));
-      } else {
-        merged.remove(kPassword);
-      }
-    }
-  } else if (merged.contains(kPassword)) {
-    // An older file with a clear password: move it into the store.
-    try {
-      if (!storedPassword().has_value()) storePassword(merged.text(kPassword).toStdString());
-      merged.remove(kPassword);
-    } catch (const CredentialStoreUnavailableException&) {
-      // The store is unreachable: the file keeps its value until a later update can move it.
+      storeFailed = true;  // kept in memory for this session, never written in clear
     }
   }
+  merged.remove(kPassword);
 
   fs::path tmp = path;
   tmp += ".tmp";
-  writePrivateFile(tmp, render(merged));
+  writeNewPrivateFile(tmp, renderConfigText(merged));
   fs::rename(tmp, path);
+  syncDirectory(path.has_parent_path() ? path.parent_path() : fs::path("."));
 
   if (storeFailed) {
     std::lock_guard lock(passwordMutex_);

@@ -34,12 +34,22 @@ class ConfigUtil {
   QFuture<void> update(const ConfigMap& values);
 
   // Synchronous forms of the two, for code that already runs off the UI thread.
+  // An older file's clear password is moved to the store (or, while the store
+  // is unavailable, kept in memory) and dropped from the file before loadNow
+  // returns: no caller ever gets a password read from the file.
   ConfigMap loadNow();
   void performUpdate(const ConfigMap& values);
 
+  // Once per process, after a load moved an unusable file to config.yaml.bak:
+  // the message for the user (the first taker gets it, later calls nothing).
+  std::optional<QString> takeNotice();
+
  private:
-  ConfigMap readFile();  // steps of load without the stored password
-  ConfigMap backupCorruptFile(const std::string& warning);
+  // Steps of load without the stored password; the file's password key is
+  // taken over and left out of the map.
+  ConfigMap readFile(bool* legacyPassword = nullptr);
+  void adoptLegacyPassword(const std::string& password);
+  ConfigMap backupCorruptFile(const std::string& warning, const QString& reason);
   std::optional<std::string> storedPassword();
   void storePassword(const std::string& password);
 
@@ -51,6 +61,9 @@ class ConfigUtil {
   std::mutex passwordMutex_;
   std::optional<std::string> memoryPassword_;  // used while the store is unavailable
   bool storeFailureReported_ = false;
+  std::mutex noticeMutex_;
+  std::optional<QString> notice_;
+  bool noticeGiven_ = false;
 };
 
 }  // namespace zelk

@@ -220,8 +220,11 @@ void BootstrapPage::showEvent(QShowEvent* event) {
 void BootstrapPage::prepare() {
   auto alive = alive_;
   viewModel_->prepare().then(this, [this, alive](QFuture<void> done) {
-    if (auto error = futureError(done); error && *alive) {
+    if (!*alive) return;
+    if (auto error = futureError(done)) {
       DialogUtil::instance().error(viewModel_->error.value().value_or(QStringLiteral("加载连接配置失败")));
+    } else if (const auto notice = viewModel_->notice.value()) {
+      DialogUtil::instance().error(*notice);
     }
   });
 }

@@ -75,6 +75,7 @@ QFuture<void> BootstrapWorkflowViewModel::prepare() {
       usernameController().init(config.text("username"));
       passwordController().init(config.text("password"));
       appVersion = currentAppInfo().text();
+      notice = config_->takeNotice();
       status = WorkflowStatus::idle;
     } catch (...) {
       const auto failure = std::current_exception();

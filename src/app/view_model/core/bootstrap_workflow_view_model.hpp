@@ -39,6 +39,8 @@ class BootstrapWorkflowViewModel : public QObject, public FieldControllerMixin {
   QProperty<QString> message;
   QProperty<QString> detail;
   QProperty<std::optional<QString>> error;
+  // Set by prepare when config.yaml could not be used and was moved aside (once per process).
+  QProperty<std::optional<QString>> notice;
   QProperty<std::optional<BootstrapApplicationResult>> result;
   QProperty<QString> appVersion;
 
