@@ -1,5 +1,5 @@
 // The repository shape of every editable DBC mirror table of the zelk schema
-// (one integer key column ID), written once over TableRepository: count, page
+// (one integer key column ID), written once over TableListRepository: count, page
 // and load-all over the table's lookup description, get / store / update /
 // destroy by key, and the next key, the new record and the copy. A table's
 // repository derives from it, names the operations after its table
@@ -24,7 +24,7 @@
 #include "quib/query_builder/quib.hpp"
 #include "repository/lookup_query.hpp"
 #include "repository/lookup_spec.hpp"
-#include "repository/table_repository.hpp"
+#include "repository/table_list_repository.hpp"
 
 namespace zelk {
 
@@ -63,29 +63,26 @@ std::function<void(quib::QueryBuilder&, const Filter&)> textsAsTyped(
 }
 
 template <class Entity, class Brief, class Filter>
-class DbcTableRepository : public TableRepository<Entity, std::int64_t> {
-  using Base = TableRepository<Entity, std::int64_t>;
+class DbcTableRepository : public TableListRepository<Entity, std::int64_t, Brief, Filter> {
+  using Base = TableListRepository<Entity, std::int64_t, Brief, Filter>;
 
  public:
-  using BriefType = Brief;
-  using FilterType = Filter;
+  using Extra = LookupExtra;
 
   const DbcTableSpec<Filter>& dbcTableSpec() const { return spec_; }
 
-  std::int64_t countRecords(const std::optional<Filter>& filter = std::nullopt) const {
-    auto query = lookupCountQuery(this->quib(), spec_.list, filter ? &*filter : nullptr);
-    if (filter && spec_.extraFilter) spec_.extraFilter(query, *filter);
-    return query.count();
+  // The generic reads with the table's own conditions and orders (these hide
+  // the base's, so the generic picker gets them too).
+  std::int64_t countRows(const std::optional<Filter>& filter = std::nullopt, const Extra& extra = nullptr) const {
+    return Base::countRows(filter, withOwn(filter, extra, false));
   }
 
-  std::vector<Brief> pageRecords(const std::optional<Filter>& filter, std::int64_t page) const {
-    auto query = lookupPageQuery(this->quib(), spec_.list, filter ? &*filter : nullptr, page);
-    if (filter && spec_.extraFilter) spec_.extraFilter(query, *filter);
-    for (auto column : spec_.thenOrderBy) query.orderBy(std::string(column));
-    return recordsFromRows<Brief>(query.get());
+  std::vector<Brief> pageRows(const std::optional<Filter>& filter, std::int64_t page,
+                              const Extra& extra = nullptr) const {
+    return Base::pageRows(filter, page, withOwn(filter, extra, true));
   }
 
-  std::vector<Entity> allRecords() const {
+  std::vector<Entity> allRows() const {
     auto query = lookupAllQuery(this->quib(), spec_.list);
     if (!spec_.list.loadAllOrder.empty()) {
       for (auto column : spec_.thenOrderBy) query.orderBy(std::string(column));
@@ -95,8 +92,8 @@ class DbcTableRepository : public TableRepository<Entity, std::int64_t> {
 
  protected:
   explicit DbcTableRepository(DbcTableSpec<Filter> spec)
-      : Base(TableSpec{.table = spec.table, .keyColumn = "ID", .requirePositiveKey = true}), spec_(std::move(spec)) {
-    checkLookupSpec(spec_.list);
+      : Base(TableSpec{.table = spec.table, .keyColumn = "ID", .requirePositiveKey = true}, spec.list),
+        spec_(std::move(spec)) {
     for (auto column : spec_.thenOrderBy) checkLookupColumn(column);
   }
 
@@ -150,6 +147,17 @@ class DbcTableRepository : public TableRepository<Entity, std::int64_t> {
   }
 
  private:
+  Extra withOwn(const std::optional<Filter>& filter, const Extra& extra, bool page) const {
+    if (!(filter && spec_.extraFilter) && !(page && !spec_.thenOrderBy.empty()) && !extra) return nullptr;
+    return [this, filter, extra, page](quib::QueryBuilder& query) {
+      if (filter && spec_.extraFilter) spec_.extraFilter(query, *filter);
+      if (extra) extra(query);
+      if (page) {
+        for (auto column : spec_.thenOrderBy) query.orderBy(std::string(column));
+      }
+    };
+  }
+
   DbcTableSpec<Filter> spec_;
 };
 
@@ -159,13 +167,13 @@ class DbcTableRepository : public TableRepository<Entity, std::int64_t> {
 //   ZELK_DBC_READS(countQuestSorts, getBriefQuestSorts, getQuestSort, getQuestSorts)
 #define ZELK_DBC_READS(countName, pageName, getName, allName)                                         \
   std::int64_t countName(const std::optional<FilterType>& filter = std::nullopt) const {              \
-    return countRecords(filter);                                                                      \
+    return countRows(filter);                                                                      \
   }                                                                                                   \
   std::vector<BriefType> pageName(const std::optional<FilterType>& filter, std::int64_t page) const { \
-    return pageRecords(filter, page);                                                                 \
+    return pageRows(filter, page);                                                                 \
   }                                                                                                   \
   std::optional<EntityType> getName(std::int64_t id) const { return getByKey(id); }                   \
-  std::vector<EntityType> allName() const { return allRecords(); }
+  std::vector<EntityType> allName() const { return allRows(); }
 
 // The three writes under a table's own names.
 #define ZELK_DBC_STORE_UPDATE_DESTROY(storeName, updateName, destroyName)                           \
