@@ -9,8 +9,30 @@
 #include <vector>
 
 #include "constant/dbc_definition.hpp"
+#include "di/subsystem_registration.hpp"
 #include "dbc_tables.hpp"
 #include "gravik/dbc/field.hpp"
+#include "repository/dbc_achievement/achievement_category_repository.hpp"
+#include "repository/dbc_achievement/achievement_criteria_repository.hpp"
+#include "repository/dbc_achievement/achievement_repository.hpp"
+#include "repository/dbc_achievement/area_table_repository.hpp"
+#include "repository/dbc_achievement/emote_text_data_repository.hpp"
+#include "repository/dbc_achievement/emote_text_repository.hpp"
+#include "repository/dbc_achievement/talent_repository.hpp"
+#include "repository/dbc_achievement/talent_tab_repository.hpp"
+#include "repository/dbc_item/gem_property_repository.hpp"
+#include "repository/dbc_item/item_extended_cost_repository.hpp"
+#include "repository/dbc_item/item_set_repository.hpp"
+#include "repository/dbc_item/spell_item_enchantment_condition_repository.hpp"
+#include "repository/dbc_item/spell_item_enchantment_repository.hpp"
+#include "repository/dbc_quest_stat/quest_faction_reward_repository.hpp"
+#include "repository/dbc_quest_stat/quest_info_repository.hpp"
+#include "repository/dbc_quest_stat/quest_sort_repository.hpp"
+#include "repository/dbc_quest_stat/scaling_stat_distribution_repository.hpp"
+#include "repository/dbc_quest_stat/scaling_stat_value_repository.hpp"
+#include "repository/spell/spell_focus_object_repository.hpp"
+#include "repository/spell/spell_icon_repository.hpp"
+#include "repository/spell/spell_repository.hpp"
 
 namespace zelk::test {
 namespace {
@@ -153,6 +175,37 @@ TEST(DbcTableRecords, ListRowsShowTheirTexts) {
   EXPECT_EQ(stats.displayStats(), "耐力(10), 力量(5), 2(5)");
   stats.bonus5 = 5;
   EXPECT_EQ(statEntries(stats.statIds(), stats.bonuses()).size(), 4u);
+}
+
+// Each repository is registered by its subsystem and builds: its SQL
+// identifiers pass the checks made at construction.
+TEST(DbcTableRecords, EverySubsystemRegistersItsRepositories) {
+  ServiceLocator locator;
+  for (auto reg : {registerSpellServices, registerDbcItemServices, registerDbcStatServices,
+                   registerDbcAchievementServices}) {
+    reg(locator, di::Group::Repositories);
+  }
+  EXPECT_EQ(locator.get<SpellRepository>().dbcLocaleTableName(), "zelk.dbc_spell");
+  locator.get<SpellIconRepository>();
+  locator.get<SpellFocusObjectRepository>();
+  locator.get<GemPropertyRepository>();
+  locator.get<ItemSetRepository>();
+  locator.get<ItemExtendedCostRepository>();
+  locator.get<SpellItemEnchantmentRepository>();
+  locator.get<SpellItemEnchantmentConditionRepository>();
+  locator.get<QuestSortRepository>();
+  locator.get<QuestInfoRepository>();
+  locator.get<QuestFactionRewardRepository>();
+  locator.get<ScalingStatDistributionRepository>();
+  locator.get<ScalingStatValueRepository>();
+  locator.get<AchievementRepository>();
+  locator.get<AchievementCategoryRepository>();
+  locator.get<AchievementCriteriaRepository>();
+  locator.get<AreaTableRepository>();
+  locator.get<TalentRepository>();
+  locator.get<TalentTabRepository>();
+  locator.get<EmoteTextRepository>();
+  locator.get<EmoteTextDataRepository>();
 }
 
 }  // namespace
