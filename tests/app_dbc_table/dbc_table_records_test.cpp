@@ -1,17 +1,15 @@
-// The records of the DBC mirror tables: every record against the DBC
-// definition the import creates its table from and the export writes it back
-// with (names, order and kinds), the reading rules of the spell record, the
-// read defaults that are not 0, and the display texts of the list rows.
+// The records of the DBC mirror tables: the reading rules of the spell record,
+// the read defaults that are not 0, the display texts of the list rows, and
+// the registration of their repositories. (Each record against its DBC
+// definition: the DBC record check of app_reference.)
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "constant/dbc_definition.hpp"
 #include "di/subsystem_registration.hpp"
-#include "dbc_tables.hpp"
-#include "gravik/dbc/field.hpp"
 #include "repository/dbc_achievement/achievement_category_repository.hpp"
 #include "repository/dbc_achievement/achievement_criteria_repository.hpp"
 #include "repository/dbc_achievement/achievement_repository.hpp"
@@ -36,46 +34,6 @@
 
 namespace zelk::test {
 namespace {
-
-bool kindFits(FieldKind kind, char format) {
-  switch (format) {
-    case 'f':
-      return kind == FieldKind::Double;
-    case 's':
-      return kind == FieldKind::Text;
-    case 'n':
-    case 'i':
-    case 'b':
-      return kind == FieldKind::Int;
-    default:
-      return false;
-  }
-}
-
-TEST(DbcTableRecords, EveryRecordMatchesItsDbcDefinition) {
-  std::vector<std::string> problems;
-  for (const auto& table : dbcTables()) {
-    const auto* definition = dbcDefinitionByTable().find(table.table);
-    if (definition == nullptr) {
-      problems.push_back(table.table + ": no DBC definition");
-      continue;
-    }
-    const auto& fields = definition->schema.fields;
-    if (fields.size() != table.columns.size()) {
-      problems.push_back(table.table + ": " + std::to_string(table.columns.size()) + " columns, the definition has " +
-                         std::to_string(fields.size()));
-    }
-    for (std::size_t i = 0; i < std::min(fields.size(), table.columns.size()); ++i) {
-      if (fields[i].name != table.columns[i].name) {
-        problems.push_back(table.table + " #" + std::to_string(i) + ": " + table.columns[i].name + " vs " +
-                           fields[i].name);
-      } else if (!kindFits(table.columns[i].kind, gravik::formatChar(fields[i].type))) {
-        problems.push_back(table.table + "." + fields[i].name + ": kind differs");
-      }
-    }
-  }
-  EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
-}
 
 TEST(DbcTableRecords, SpellReadsEachKindByItsRule) {
   EXPECT_EQ(SpellEntity::fromJson(RowMap{}), SpellEntity{});

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "dbc_table_db_support.hpp"
-#include "dbc_tables.hpp"
 #include "repository/dbc_achievement/achievement_category_repository.hpp"
 #include "repository/dbc_achievement/achievement_criteria_repository.hpp"
 #include "repository/dbc_achievement/achievement_repository.hpp"
@@ -105,15 +104,14 @@ std::vector<RoundTrip> roundTrips() {
 
 TEST_F(DbcTableDbTest, EveryRowSurvivesALoadAndAnUnchangedUpdate) {
   constexpr int kRecords = 12;
+  const auto trips = roundTrips();
   std::vector<std::string> tables;
-  for (const auto& table : dbcTables()) tables.push_back(table.table);
+  for (const auto& trip : trips) tables.push_back(trip.table);
   ASSERT_NO_FATAL_FAILURE(importTables(tables, kRecords));
   // Reals that a double does not hold exactly, in every float column of the spell.
   admin_.exec("update zelk.dbc_spell set `Speed` = 1.14286, `EffectBonusCoefficient0` = 0.1 where `ID` = 2");
   admin_.exec("update zelk.dbc_area_table set `MinElevation` = 1.14286 where `ID` = 3");
 
-  const auto trips = roundTrips();
-  ASSERT_EQ(trips.size(), dbcTables().size());
   for (const auto& trip : trips) {
     SCOPED_TRACE(trip.table);
     const std::string before = checksum(trip.table);
