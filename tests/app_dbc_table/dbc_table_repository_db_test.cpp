@@ -181,7 +181,7 @@ TEST_F(DbcTableDbTest, TalentSpellSearchComparesEveryRankWithOneNumber) {
   };
   for (const auto& c : std::vector<Case>{{"", "133", {1, 2, 3}},
                                          {"", " 133 ", {1, 2, 3}},
-                                         {"", "abc", {}},  // matched every empty rank before
+                                         {"", "abc", {}},  // not every talent with an empty rank
                                          {"", "0", {1, 2, 3, 4}},
                                          {"", "  ", {}},
                                          {"3", "133", {3}},

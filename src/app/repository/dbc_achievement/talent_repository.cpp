@@ -1,6 +1,6 @@
 // The description of zelk.dbc_talent. Its spell search compares every rank
 // column with the same number; a spell text that is no number matches no
-// talent (it used to compare ranks with 0 and match every empty rank).
+// talent, rather than every talent with an empty rank.
 #include "repository/dbc_achievement/talent_repository.hpp"
 
 #include <optional>
