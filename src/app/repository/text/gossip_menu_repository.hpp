@@ -1,0 +1,24 @@
+// gossip_menu, key (MenuID, TextID): the read by key and the list and picker reads (count and pages of 50
+// with the texts of the NPC text's entry 0, and their zhCN translations while the locale switch is on).
+// Stateless; runs on the caller's (worker) thread.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "entity/text/gossip_menu_entity.hpp"
+#include "repository/table_repository.hpp"
+
+namespace zelk {
+
+class GossipMenuRepository : public TableRepository<GossipMenuEntity, GossipMenuKey> {
+ public:
+  GossipMenuRepository();
+
+  std::optional<GossipMenuEntity> getGossipMenu(const GossipMenuKey& key) const { return getByKey(key); }
+
+  static const TableSpec& tableSpecOf();
+};
+
+}  // namespace zelk
