@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "entity/zelk_record.hpp"
 #include "quib/query_builder/quib.hpp"
 #include "quib/value.hpp"
 #include "repository/lookup_spec.hpp"
@@ -38,11 +41,22 @@ inline quib::QueryBuilder& addIdCondition(quib::QueryBuilder& query, const std::
   return query.whereRaw("1 = 0");
 }
 
+// Whether the count needs the locale join: locales on and a condition given
+// that also searches a locale column.
+template <class Filter>
+bool lookupNeedsLocaleJoin(const LookupSpec<Filter>& spec, const Filter* filter, bool locale) {
+  if (!locale || !spec.localeJoin || filter == nullptr) return false;
+  for (const auto& condition : spec.conditions) {
+    if (!condition.localeColumn.empty() && lookupConditionActive(condition, *filter)) return true;
+  }
+  return false;
+}
+
 // Adds the filter's conditions in declaration order; plain: the columns of the
-// count that runs without the joins.
+// count that runs without the joins; locale: the locale join is on the query.
 template <class Filter>
 quib::QueryBuilder& applyLookupFilter(quib::QueryBuilder& query, const LookupSpec<Filter>& spec, const Filter* filter,
-                                      bool plain) {
+                                      bool plain, bool locale = false) {
   if (filter == nullptr) return query;
   using Kind = typename LookupCondition<Filter>::Kind;
   for (const auto& condition : spec.conditions) {
@@ -54,7 +68,11 @@ quib::QueryBuilder& applyLookupFilter(quib::QueryBuilder& query, const LookupSpe
         addIdCondition(query, column, filter->*condition.text);
         break;
       case Kind::Like:
-        query.where(column, containsPattern(filter->*condition.text), "like");
+        if (locale && !condition.localeColumn.empty()) {
+          query.whereAny({column, std::string(condition.localeColumn)}, containsPattern(filter->*condition.text));
+        } else {
+          query.where(column, containsPattern(filter->*condition.text), "like");
+        }
         break;
       case Kind::LikeAny: {
         std::vector<std::string> columns(condition.columns.begin(), condition.columns.end());
@@ -87,6 +105,13 @@ inline void addJoins(quib::QueryBuilder& query, const std::vector<LookupJoin>& j
   }
 }
 
+inline void addLocaleJoin(quib::QueryBuilder& query, const LocaleJoin& join) {
+  query.leftJoin(std::string(join.table), [&](quib::JoinClause& clause) {
+    for (const auto& pair : join.on) clause.on(std::string(pair.left), std::string(pair.right));
+    clause.where(std::string(join.localeColumn), std::string(kListLocale));
+  });
+}
+
 template <class Filter>
 void addGroups(quib::QueryBuilder& query, const LookupSpec<Filter>& spec) {
   if (spec.groups.empty()) return;
@@ -96,16 +121,21 @@ void addGroups(quib::QueryBuilder& query, const LookupSpec<Filter>& spec) {
 
 }  // namespace detail
 
-// The count: the joins only when an active condition names a joined column;
-// otherwise the bare table (or the aliased one, where its conditions need the
-// alias). A grouped table counts its groups.
+// The count: the joins only when an active condition names a joined column
+// (the locale join only when locales are on and a locale-searched condition is
+// given); otherwise the bare table with the plain columns (or the aliased one,
+// where its conditions need the alias). A grouped table counts its groups.
+// The locale join holds at most one row per key, so it never changes the count.
 template <class Filter>
-quib::QueryBuilder lookupCountQuery(const quib::Quib& quib, const LookupSpec<Filter>& spec, const Filter* filter) {
+quib::QueryBuilder lookupCountQuery(const quib::Quib& quib, const LookupSpec<Filter>& spec, const Filter* filter,
+                                    bool locale = false) {
   const bool join = !spec.joins.empty() && lookupNeedsJoin(spec, filter);
-  const bool keepAlias = join || spec.plainCountKeepsAlias;
+  const bool localeJoin = lookupNeedsLocaleJoin(spec, filter, locale);
+  const bool keepAlias = join || localeJoin || spec.plainCountKeepsAlias;
   auto query = quib.table(keepAlias ? detail::aliased(spec.table, spec.alias) : std::string(spec.table));
+  if (localeJoin) detail::addLocaleJoin(query, *spec.localeJoin);
   if (join) detail::addJoins(query, spec.joins);
-  applyLookupFilter(query, spec, filter, !join);
+  applyLookupFilter(query, spec, filter, !(join || localeJoin), localeJoin);
   detail::addGroups(query, spec);
   return query;
 }
@@ -114,16 +144,42 @@ quib::QueryBuilder lookupCountQuery(const quib::Quib& quib, const LookupSpec<Fil
 // groups, the order and the window of one page.
 template <class Filter>
 quib::QueryBuilder lookupPageQuery(const quib::Quib& quib, const LookupSpec<Filter>& spec, const Filter* filter,
-                                   std::int64_t page) {
+                                   std::int64_t page, bool locale = false) {
+  const bool localeJoin = locale && spec.localeJoin.has_value();
   auto query = quib.table(detail::aliased(spec.table, spec.alias));
-  query.select(std::vector<std::string>(spec.briefColumns.begin(), spec.briefColumns.end()));
+  std::vector<std::string> columns(spec.briefColumns.begin(), spec.briefColumns.end());
+  if (localeJoin) columns.insert(columns.end(), spec.localeColumns.begin(), spec.localeColumns.end());
+  query.select(std::move(columns));
+  if (localeJoin) detail::addLocaleJoin(query, *spec.localeJoin);
   detail::addJoins(query, spec.joins);
-  applyLookupFilter(query, spec, filter, false);
+  applyLookupFilter(query, spec, filter, false, localeJoin);
   for (auto group : spec.groups) query.groupBy(std::string(group));
   query.orderBy(std::string(spec.pageOrder));
   query.limit(RepositoryMixin::pageSize);
   query.offset(RepositoryMixin::pageOffset(page));
   return query;
+}
+
+using LookupExtra = std::function<void(quib::QueryBuilder&)>;
+
+// The reads of a list over its spec, run for a repository (its connection and
+// its locale switch); extra adds the repository's own condition.
+template <class Filter>
+std::int64_t countListRows(const RepositoryMixin& repository, const LookupSpec<Filter>& spec,
+                           const std::optional<Filter>& filter, const LookupExtra& extra = nullptr) {
+  auto query = lookupCountQuery(repository.quib(), spec, filter ? &*filter : nullptr, repository.localeEnabled());
+  if (extra) extra(query);
+  return query.count();
+}
+
+template <class Brief, class Filter>
+std::vector<Brief> pageListRows(const RepositoryMixin& repository, const LookupSpec<Filter>& spec,
+                                const std::optional<Filter>& filter, std::int64_t page,
+                                const LookupExtra& extra = nullptr) {
+  auto query =
+      lookupPageQuery(repository.quib(), spec, filter ? &*filter : nullptr, page, repository.localeEnabled());
+  if (extra) extra(query);
+  return recordsFromRows<Brief>(query.get());
 }
 
 // Every row with every column; in the server's order unless the table asks for one.

@@ -31,23 +31,19 @@ class LookupRepository : public RepositoryMixin {
   using EntityType = Entity;
   using BriefType = Brief;
   using FilterType = Filter;
-  using Extra = std::function<void(quib::QueryBuilder&)>;
+  using Extra = LookupExtra;
 
   const LookupSpec<Filter>& lookupSpec() const { return spec_; }
 
   // The generic reads, public so that one generic picker serves every table;
   // extra adds a repository's own condition.
   std::int64_t countRows(const std::optional<Filter>& filter = std::nullopt, const Extra& extra = nullptr) const {
-    auto query = lookupCountQuery(quib(), spec_, filter ? &*filter : nullptr);
-    if (extra) extra(query);
-    return query.count();
+    return countListRows(*this, spec_, filter, extra);
   }
 
   std::vector<Brief> pageRows(const std::optional<Filter>& filter, std::int64_t page,
                               const Extra& extra = nullptr) const requires(!std::is_same_v<Brief, NoRecord>) {
-    auto query = lookupPageQuery(quib(), spec_, filter ? &*filter : nullptr, page);
-    if (extra) extra(query);
-    return recordsFromRows<Brief>(query.get());
+    return pageListRows<Brief>(*this, spec_, filter, page, extra);
   }
 
   std::vector<Entity> allRows() const requires(!std::is_same_v<Entity, NoRecord>) {

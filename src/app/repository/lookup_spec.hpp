@@ -1,6 +1,8 @@
-// The description of one read-only lookup table, from which its count, its
-// page of list rows and its load-all query are built: the table, the picker's
-// select list and joins, the filter's conditions, the grouping and the order.
+// The description of one list, from which its count, its page of list rows and
+// its load-all query are built: the table, the select list and joins, the
+// filter's conditions, the grouping and the order. It serves the read-only
+// lookup tables and the lists of the editable tables alike; the latter may
+// declare a join of their zhCN locale rows, used only while locales are on.
 // Every table and column text that reaches SQL comes from such a description
 // and is checked by checkLookupSpec before the first query.
 #pragma once
@@ -22,11 +24,25 @@ struct LookupJoin {
   std::string_view right;  // "cmd.ID"
 };
 
+// The zhCN rows of a *_locale table: left join `table` on each pair and
+// `localeColumn` = the bound kListLocale.
+struct LocaleJoin {
+  struct On {
+    std::string_view left;   // "ct.entry"
+    std::string_view right;  // "ctl.entry"
+  };
+  std::string_view table;         // "creature_template_locale as ctl"
+  std::vector<On> on;             // the key pairs
+  std::string_view localeColumn;  // "ctl.locale"
+};
+
+inline constexpr std::string_view kListLocale = "zhCN";
+
 template <class Filter>
 struct LookupCondition {
   enum class Kind {
     Id,         // column = the text read as an id (0 when it is none; nothing beyond 64 bits)
-    Like,       // column like %escaped text%
+    Like,       // column like %escaped text% (or the locale column too, while locales are on)
     LikeAny,    // (column like ? or column like ?), the pattern bound per column
     InWhenSet,  // column in (values), when the flag is true
   };
@@ -36,6 +52,8 @@ struct LookupCondition {
   std::vector<std::string_view> columns;
   // The column in the count that runs without the joins; empty: the same.
   std::string_view plainColumn;
+  // Like: the locale table's column searched as well while locales are on.
+  std::string_view localeColumn;
   std::vector<std::int64_t> values;  // InWhenSet
   bool needsJoin = false;            // names a column of a joined table
 };
@@ -58,6 +76,20 @@ LookupCondition<Filter> likeCondition(std::string Filter::*text, std::string_vie
   c.text = text;
   c.columns = {column};
   c.needsJoin = needsJoin;
+  return c;
+}
+
+// A name searched in the base column alone (locales off) or in the base and
+// the locale column (on); the count without the join uses plainColumn.
+template <class Filter>
+LookupCondition<Filter> localeLikeCondition(std::string Filter::*text, std::string_view column,
+                                            std::string_view localeColumn, std::string_view plainColumn) {
+  LookupCondition<Filter> c;
+  c.kind = LookupCondition<Filter>::Kind::Like;
+  c.text = text;
+  c.columns = {column};
+  c.localeColumn = localeColumn;
+  c.plainColumn = plainColumn;
   return c;
 }
 
@@ -95,6 +127,10 @@ struct LookupSpec {
   std::vector<std::string_view> groups{};
   std::string_view pageOrder = "ID";
   std::string_view loadAllOrder{};  // empty: the server's order
+  // Joined on the page while locales are on, and on the count only when a
+  // locale-searched condition is given too.
+  std::optional<LocaleJoin> localeJoin{};
+  std::vector<std::string_view> localeColumns{};  // page select items while locales are on
 };
 
 // Throws std::invalid_argument naming the first text that is not a plain
@@ -117,7 +153,17 @@ void checkLookupSpec(const LookupSpec<Filter>& spec) {
   for (const auto& condition : spec.conditions) {
     for (auto column : condition.columns) checkLookupColumn(column);
     if (!condition.plainColumn.empty()) checkLookupColumn(condition.plainColumn);
+    if (!condition.localeColumn.empty()) checkLookupColumn(condition.localeColumn);
   }
+  if (spec.localeJoin) {
+    checkLookupTable(spec.localeJoin->table);
+    checkLookupColumn(spec.localeJoin->localeColumn);
+    for (const auto& pair : spec.localeJoin->on) {
+      checkLookupColumn(pair.left);
+      checkLookupColumn(pair.right);
+    }
+  }
+  for (auto item : spec.localeColumns) checkLookupSelectItem(item);
   for (auto group : spec.groups) checkLookupColumn(group);
   checkLookupColumn(spec.pageOrder);
   if (!spec.loadAllOrder.empty()) checkLookupColumn(spec.loadAllOrder);
