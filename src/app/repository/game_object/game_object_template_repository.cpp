@@ -10,7 +10,24 @@ const TableSpec& GameObjectTemplateRepository::tableSpecOf() {
   return kSpec;
 }
 
-GameObjectTemplateRepository::GameObjectTemplateRepository() : TableRepository(tableSpecOf()) {}
+// The zhCN name while locales are on; a name filter also searches it then.
+const LookupSpec<GameObjectTemplateFilter>& GameObjectTemplateRepository::listSpecOf() {
+  static const LookupSpec<GameObjectTemplateFilter> kSpec{
+      .table = "gameobject_template",
+      .alias = "gt",
+      .briefColumns = {"gt.entry", "gt.name", "gt.type", "gt.size"},
+      .conditions = {idCondition(&GameObjectTemplateFilter::entry, "gt.entry", "entry"),
+                     localeLikeCondition(&GameObjectTemplateFilter::name, "gt.name", "gtl.name", "name")},
+      .pageOrder = "gt.entry",
+      .localeJoin = LocaleJoin{.table = "gameobject_template_locale as gtl",
+                               .on = {{"gt.entry", "gtl.entry"}},
+                               .localeColumn = "gtl.locale"},
+      .localeColumns = {"gtl.name as localeName"},
+  };
+  return kSpec;
+}
+
+GameObjectTemplateRepository::GameObjectTemplateRepository() : TableListRepository(tableSpecOf(), listSpecOf()) {}
 
 std::int64_t GameObjectTemplateRepository::copyGameObjectTemplate(std::int64_t entry) const {
   auto source = getGameObjectTemplate(entry);

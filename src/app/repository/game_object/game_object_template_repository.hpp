@@ -8,16 +8,19 @@
 #include <vector>
 
 #include "entity/game_object/game_object_template_entity.hpp"
-#include "repository/table_repository.hpp"
+#include "repository/table_list_repository.hpp"
 
 namespace zelk {
 
-class GameObjectTemplateRepository : public TableRepository<GameObjectTemplateEntity, std::int64_t> {
+class GameObjectTemplateRepository : public TableListRepository<GameObjectTemplateEntity, std::int64_t,
+                                                                BriefGameObjectTemplateEntity, GameObjectTemplateFilter> {
  public:
   GameObjectTemplateRepository();
 
   ZELK_TABLE_OPERATIONS(getGameObjectTemplate, storeGameObjectTemplate, updateGameObjectTemplate,
                         destroyGameObjectTemplate)
+  ZELK_LOOKUP_COUNT(countGameObjectTemplates)
+  ZELK_LOOKUP_PAGE(getBriefGameObjectTemplates)
 
   // Stores the row under the next free entry and returns the entry it was stored under.
   std::int64_t copyGameObjectTemplate(std::int64_t entry) const;
@@ -25,6 +28,7 @@ class GameObjectTemplateRepository : public TableRepository<GameObjectTemplateEn
   GameObjectTemplateEntity createGameObjectTemplate() const;
 
   static const TableSpec& tableSpecOf();
+  static const LookupSpec<GameObjectTemplateFilter>& listSpecOf();
 };
 
 }  // namespace zelk

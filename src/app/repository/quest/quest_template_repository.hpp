@@ -8,15 +8,18 @@
 #include <vector>
 
 #include "entity/quest/quest_template_entity.hpp"
-#include "repository/table_repository.hpp"
+#include "repository/table_list_repository.hpp"
 
 namespace zelk {
 
-class QuestTemplateRepository : public TableRepository<QuestTemplateEntity, std::int64_t> {
+class QuestTemplateRepository
+    : public TableListRepository<QuestTemplateEntity, std::int64_t, BriefQuestTemplateEntity, QuestTemplateFilter> {
  public:
   QuestTemplateRepository();
 
   ZELK_TABLE_OPERATIONS(getQuestTemplate, storeQuestTemplate, updateQuestTemplate, destroyQuestTemplate)
+  ZELK_LOOKUP_COUNT(countQuestTemplates)
+  ZELK_LOOKUP_PAGE(getBriefQuestTemplates)
 
   // Stores the row under the next free ID and returns the ID it was stored under.
   std::int64_t copyQuestTemplate(std::int64_t id) const;
@@ -24,6 +27,7 @@ class QuestTemplateRepository : public TableRepository<QuestTemplateEntity, std:
   QuestTemplateEntity createQuestTemplate() const;
 
   static const TableSpec& tableSpecOf();
+  static const LookupSpec<QuestTemplateFilter>& listSpecOf();
 };
 
 }  // namespace zelk

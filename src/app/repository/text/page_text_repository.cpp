@@ -10,6 +10,23 @@ const TableSpec& PageTextRepository::tableSpecOf() {
   return kSpec;
 }
 
-PageTextRepository::PageTextRepository() : TableRepository(tableSpecOf()) {}
+// The zhCN text while locales are on; a text filter also searches it then.
+const LookupSpec<PageTextFilter>& PageTextRepository::listSpecOf() {
+  static const LookupSpec<PageTextFilter> kSpec{
+      .table = "page_text",
+      .alias = "pt",
+      .briefColumns = {"pt.ID", "pt.Text", "pt.NextPageID"},
+      .conditions = {idCondition(&PageTextFilter::id, "pt.ID", "ID"),
+                     localeLikeCondition(&PageTextFilter::text, "pt.Text", "ptl.Text", "Text")},
+      .pageOrder = "pt.ID",
+      .localeJoin = LocaleJoin{.table = "page_text_locale as ptl",
+                               .on = {{"pt.ID", "ptl.ID"}},
+                               .localeColumn = "ptl.locale"},
+      .localeColumns = {"ptl.Text as localeText"},
+  };
+  return kSpec;
+}
+
+PageTextRepository::PageTextRepository() : TableListRepository(tableSpecOf(), listSpecOf()) {}
 
 }  // namespace zelk

@@ -7,17 +7,21 @@
 #include <vector>
 
 #include "entity/text/page_text_entity.hpp"
-#include "repository/table_repository.hpp"
+#include "repository/table_list_repository.hpp"
 
 namespace zelk {
 
-class PageTextRepository : public TableRepository<PageTextEntity, std::int64_t> {
+class PageTextRepository
+    : public TableListRepository<PageTextEntity, std::int64_t, BriefPageTextEntity, PageTextFilter> {
  public:
   PageTextRepository();
 
   std::optional<PageTextEntity> getPageText(std::int64_t id) const { return getByKey(id); }
+  ZELK_LOOKUP_COUNT(countPageTexts)
+  ZELK_LOOKUP_PAGE(getBriefPageTexts)
 
   static const TableSpec& tableSpecOf();
+  static const LookupSpec<PageTextFilter>& listSpecOf();
 };
 
 }  // namespace zelk
