@@ -4,7 +4,9 @@
 
 #include <set>
 
+#include "entity/zelk_record.hpp"
 #include "router/route.hpp"
+#include "router/route_key.hpp"
 #include "router/router_facade.hpp"
 #include "router/router_menu.hpp"
 
@@ -38,6 +40,23 @@ TEST(RouteTable, DetailArgumentsHaveTextAndValueEquality) {
   EXPECT_EQ(detailRouteArgsText(a.name(), *a.args()),
             QStringLiteral("CreatureTemplateDetailRouteArgs{key: null, creatureTemplateKey: 42}"));
   EXPECT_FALSE(Route(RouteName::CreatureTemplateDetailRoute).recordKey().isValid());
+}
+
+#define SAMPLE_GOSSIP_KEY_FIELDS(F) \
+  F(menuId, "MenuID", Int, 0)       \
+  F(textId, "TextID", Int, 0)
+ZELK_RECORD(SampleGossipKey, SAMPLE_GOSSIP_KEY_FIELDS);
+
+TEST(RouteTable, ACompositeKeyPrintsItsTextForm) {
+  const Route a = Route::detail(RouteName::GossipMenuDetailRoute, routeKey(SampleGossipKey{.menuId = 1, .textId = 2}));
+  const Route b = Route::detail(RouteName::GossipMenuDetailRoute, routeKey(SampleGossipKey{.menuId = 1, .textId = 2}));
+  const Route c = Route::detail(RouteName::GossipMenuDetailRoute, routeKey(SampleGossipKey{.menuId = 1, .textId = 3}));
+  EXPECT_EQ(detailRouteArgsText(a.name(), *a.args()),
+            QStringLiteral("GossipMenuDetailRouteArgs{key: null, gossipMenuKey: SampleGossipKey(menuId: 1, textId: 2)}"));
+  EXPECT_EQ(*a.args(), *b.args());
+  EXPECT_FALSE(*a.args() == *c.args());
+  EXPECT_EQ(routeKeyOf<SampleGossipKey>(a), (SampleGossipKey{.menuId = 1, .textId = 2}));
+  EXPECT_FALSE(routeKeyOf<SampleGossipKey>(Route(RouteName::GossipMenuDetailRoute)));
 }
 
 TEST(RouterMenuTest, EntriesResolveByExactName) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app_reference/record_check/world_record_rows.hpp"
 #include "lookup_tables.hpp"
 
 #if __has_include("constant/dbc_definition.hpp")
@@ -36,7 +37,14 @@ bool kindMatches(FieldKind kind, char format) {
 TEST(DbcDefinitionColumns, EveryMirrorRecordMatchesItsDbcSchema) {
   std::vector<std::string> problems;
   int checked = 0;
-  for (const auto& mirror : zelk::test::mirrorTables()) {
+  // The lookup mirrors, then the DBC records registered per subsystem.
+  std::vector<zelk::test::MirrorTable> tables = zelk::test::mirrorTables();
+  for (const auto& row : zelk::test::dbcRecordRows()) {
+    zelk::test::MirrorTable table{"zelk." + row.table, {}, true};
+    for (const auto& column : row.columns) table.columns.push_back({column.column, column.kind});
+    tables.push_back(std::move(table));
+  }
+  for (const auto& mirror : tables) {
     if (mirror.table == "zelk.dbc_spell") continue;  // only its two joined columns are declared here
     const std::string name = mirror.table.substr(5);
     const auto* definition = zelk::dbcDefinitionByTable().find(name);
@@ -58,7 +66,7 @@ TEST(DbcDefinitionColumns, EveryMirrorRecordMatchesItsDbcSchema) {
       }
     }
   }
-  EXPECT_EQ(checked, 36);
+  EXPECT_EQ(checked, 36 + static_cast<int>(zelk::test::dbcRecordRows().size()));
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app_reference/record_check/nothing_lost.hpp"
 #include "database/database.hpp"
 #include "entity/zelk_record.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
@@ -224,6 +225,17 @@ TEST_F(TableRepositoryDbTest, ANullKeyValueMatchesTheNullRow) {
   casts.updateCastSpell(noNote, CastSpellEntity{.raceMask = 1, .classMask = 2, .spell = 3, .note = "注"});
   EXPECT_EQ(casts.getCastSpell({.raceMask = 1, .classMask = 2, .spell = 3, .note = "注"})->note, "注");
   EXPECT_FALSE(casts.getCastSpell(noNote));
+}
+
+TEST_F(TableRepositoryDbTest, AnUnchangedUpdateOfEveryRowLosesNothing) {
+  CreatureEquipTemplateRepository equipment;
+  test::expectUnchangedUpdateKeepsTable<CreatureEquipTemplateEntity>(
+      *scratch_, "creature_equip_template",
+      [&](const CreatureEquipTemplateEntity& e) { equipment.updateCreatureEquipTemplate(equipment.keyOf(e), e); });
+  CastSpellRepository casts;
+  test::expectUnchangedUpdateKeepsTable<CastSpellEntity>(
+      *scratch_, "playercreateinfo_cast_spell",
+      [&](const CastSpellEntity& e) { casts.updateCastSpell(casts.keyOf(e), e); });
 }
 
 TEST(TableRepositorySpec, IdentifiersAndKeyColumnsAreChecked) {

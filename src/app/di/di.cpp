@@ -1,11 +1,11 @@
-// The registration lists. Each editor adds its own entries to its group:
-// repositories to kRepositories, use cases to kUseCases (in the listed order),
-// process-wide view models to kGlobalStateViewModels, per-page view models to
-// kInteractionViewModels.
+// The registration lists of the core and the reference tables; each editor
+// subsystem registers its own entries per group in its own file
+// (di/subsystem_registration.hpp), called here after the core's entries.
 #include "di/di.hpp"
 
 #include "database/database_transaction.hpp"
 #include "di/registration.hpp"
+#include "di/subsystem_registration.hpp"
 #include "event/activity_log_listener.hpp"
 #include "event/activity_log_service.hpp"
 #include "event/event_bus.hpp"
@@ -168,8 +168,9 @@ constexpr Registration kInteractionViewModels[] = {
 };
 
 template <std::size_t N>
-void registerGroup(ServiceLocator& locator, const Registration (&group)[N]) {
-  for (Registration entry : group) entry(locator);
+void registerGroup(ServiceLocator& locator, const Registration (&entries)[N], Group group) {
+  registerEntries(locator, entries);
+  for (const auto& subsystem : kSubsystems) subsystem.services(locator, group);
 }
 
 }  // namespace
@@ -184,10 +185,20 @@ void DI::registerAll(ServiceLocator& locator) {
   registerInteractionViewModels(locator);
 }
 
-void DI::registerInfrastructure(ServiceLocator& locator) { registerGroup(locator, kInfrastructure); }
-void DI::registerRepositories(ServiceLocator& locator) { registerGroup(locator, kRepositories); }
-void DI::registerUseCases(ServiceLocator& locator) { registerGroup(locator, kUseCases); }
-void DI::registerGlobalStateViewModels(ServiceLocator& locator) { registerGroup(locator, kGlobalStateViewModels); }
-void DI::registerInteractionViewModels(ServiceLocator& locator) { registerGroup(locator, kInteractionViewModels); }
+void DI::registerInfrastructure(ServiceLocator& locator) {
+  registerGroup(locator, kInfrastructure, Group::Infrastructure);
+}
+void DI::registerRepositories(ServiceLocator& locator) {
+  registerGroup(locator, kRepositories, Group::Repositories);
+}
+void DI::registerUseCases(ServiceLocator& locator) {
+  registerGroup(locator, kUseCases, Group::UseCases);
+}
+void DI::registerGlobalStateViewModels(ServiceLocator& locator) {
+  registerGroup(locator, kGlobalStateViewModels, Group::GlobalStateViewModels);
+}
+void DI::registerInteractionViewModels(ServiceLocator& locator) {
+  registerGroup(locator, kInteractionViewModels, Group::InteractionViewModels);
+}
 
 }  // namespace zelk

@@ -3,6 +3,7 @@
 // services from the locator, in order, at creation time.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "di/service_locator.hpp"
@@ -10,6 +11,14 @@
 namespace zelk::di {
 
 using Registration = void (*)(ServiceLocator&);
+
+// The five groups, registered in this order.
+enum class Group { Infrastructure, Repositories, UseCases, GlobalStateViewModels, InteractionViewModels };
+
+template <std::size_t N>
+void registerEntries(ServiceLocator& locator, const Registration (&entries)[N]) {
+  for (Registration entry : entries) entry(locator);
+}
 
 // Created now, with no arguments.
 template <class T>

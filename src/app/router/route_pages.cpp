@@ -1,11 +1,12 @@
-// The route table's pages. An editor that lands adds its builder to
-// pageBuilders() below; every other route shows a placeholder titled with its
-// menu label.
+// The route table's pages: the core's builders below, then each subsystem's
+// own (di/subsystem_registration.hpp); every other route shows a placeholder
+// titled with its menu label.
 #include "router/route_pages.hpp"
 
 #include <functional>
 #include <map>
 
+#include "di/subsystem_registration.hpp"
 #include "page/bootstrap/bootstrap_page.hpp"
 #include "page/dashboard/dashboard_page.hpp"
 #include "page/more/more_page.hpp"
@@ -17,15 +18,17 @@
 namespace zelk {
 namespace {
 
-using Builder = std::function<QWidget*(const Route&)>;
-
-const std::map<RouteName, Builder>& pageBuilders() {
-  static const std::map<RouteName, Builder> builders = {
-      {RouteName::BootstrapRoute, [](const Route&) { return new BootstrapPage(); }},
-      {RouteName::ScaffoldRoute, [](const Route&) { return new ScaffoldPage(); }},
-      {RouteName::DashboardRoute, [](const Route&) { return new DashboardPage(); }},
-      {RouteName::MoreRoute, [](const Route&) { return new MorePage(); }},
-  };
+const RoutePageBuilders& pageBuilders() {
+  static const RoutePageBuilders builders = [] {
+    RoutePageBuilders out = {
+        {RouteName::BootstrapRoute, [](const Route&) { return new BootstrapPage(); }},
+        {RouteName::ScaffoldRoute, [](const Route&) { return new ScaffoldPage(); }},
+        {RouteName::DashboardRoute, [](const Route&) { return new DashboardPage(); }},
+        {RouteName::MoreRoute, [](const Route&) { return new MorePage(); }},
+    };
+    for (const auto& subsystem : kSubsystems) subsystem.routes(out);
+    return out;
+  }();
   return builders;
 }
 

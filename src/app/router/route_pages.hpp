@@ -3,10 +3,15 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <map>
 
 #include "router/route.hpp"
 
 namespace zelk {
+
+using RoutePageBuilder = std::function<QWidget*(const Route&)>;
+using RoutePageBuilders = std::map<RouteName, RoutePageBuilder>;
 
 QWidget* buildRoutePage(const Route& route);
 // The title of a route's page: the menu label, or the detail label of the list's menu.
