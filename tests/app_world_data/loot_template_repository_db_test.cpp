@@ -18,17 +18,17 @@ using test::failureText;
 template <class Repo>
 struct LootCase;
 
-#define LOOT_CASE(Word, tableName)                                                                        \
-  template <>                                                                                             \
-  struct LootCase<Word##Repository> {                                                                     \
-    using Entity = Word##Entity;                                                                          \
-    using Key = Word##Key;                                                                                \
-    static constexpr const char* kTable = tableName;                                                      \
-    static constexpr const char* kWord = #Word;                                                           \
-    static auto get(const Word##Repository& r, const Key& k) { return r.get##Word(k); }                   \
-    static Key store(const Word##Repository& r, const Entity& e) { return r.store##Word(e); }             \
+#define LOOT_CASE(Word, tableName)                                                                         \
+  template <>                                                                                              \
+  struct LootCase<Word##Repository> {                                                                      \
+    using Entity = Word##Entity;                                                                           \
+    using Key = Word##Key;                                                                                 \
+    static constexpr const char* kTable = tableName;                                                       \
+    static constexpr const char* kWord = #Word;                                                            \
+    static auto get(const Word##Repository& r, const Key& k) { return r.get##Word(k); }                    \
+    static Key store(const Word##Repository& r, const Entity& e) { return r.store##Word(e); }              \
     static void update(const Word##Repository& r, const Key& k, const Entity& e) { r.update##Word(k, e); } \
-    static void destroy(const Word##Repository& r, const Key& k) { r.destroy##Word(k); }                  \
+    static void destroy(const Word##Repository& r, const Key& k) { r.destroy##Word(k); }                   \
   };
 LOOT_CASE(CreatureLootTemplate, "creature_loot_template")
 LOOT_CASE(PickpocketingLootTemplate, "pickpocketing_loot_template")
@@ -73,8 +73,8 @@ class LootTemplateRepositoryDbTest : public test::WorldDbTest {
 using LootRepositories =
     ::testing::Types<CreatureLootTemplateRepository, PickpocketingLootTemplateRepository,
                      SkinningLootTemplateRepository, GameObjectLootTemplateRepository, ItemLootTemplateRepository,
-                     DisenchantLootTemplateRepository, ProspectingLootTemplateRepository,
-                     MillingLootTemplateRepository, SpellLootTemplateRepository, ReferenceLootTemplateRepository>;
+                     DisenchantLootTemplateRepository, ProspectingLootTemplateRepository, MillingLootTemplateRepository,
+                     SpellLootTemplateRepository, ReferenceLootTemplateRepository>;
 TYPED_TEST_SUITE(LootTemplateRepositoryDbTest, LootRepositories);
 
 TYPED_TEST(LootTemplateRepositoryDbTest, StoreGetAndADuplicateThatIsNeverReKeyed) {
@@ -111,9 +111,9 @@ TYPED_TEST(LootTemplateRepositoryDbTest, UpdateMovesTheRowAndReportsMissingAndTa
 
   EXPECT_EQ(failureText<RecordNotFoundException>([&] { Case::update(this->repo, oldKey, row); }),
             std::string(Case::kTable) + " record not found");
-  EXPECT_EQ(failureText<DuplicateKeyException>(
-                [&] { Case::update(this->repo, TestFixture::Key::fromEntity(moved), other); }),
-            std::string("duplicate key in ") + Case::kTable);
+  EXPECT_EQ(
+      failureText<DuplicateKeyException>([&] { Case::update(this->repo, TestFixture::Key::fromEntity(moved), other); }),
+      std::string("duplicate key in ") + Case::kTable);
   EXPECT_EQ(this->rows("Entry = 990001"), "2");
 }
 
@@ -171,8 +171,8 @@ class ReferenceLootDbTest : public test::WorldDbTest {
 TEST_F(ReferenceLootDbTest, CopyTakesTheNextEntryAndCreateTakesFreshEntryAndItem) {
   const auto maxEntry = std::stoll(scalar("SELECT MAX(Entry) FROM " + table("reference_loot_template")));
   const auto maxItem = std::stoll(scalar("SELECT MAX(Item) FROM " + table("reference_loot_template")));
-  const auto first = admin().query("SELECT Entry, Item FROM " + table("reference_loot_template") +
-                                    " ORDER BY Entry, Item LIMIT 1");
+  const auto first =
+      admin().query("SELECT Entry, Item FROM " + table("reference_loot_template") + " ORDER BY Entry, Item LIMIT 1");
   ASSERT_EQ(first.size(), 1u);
   const auto source = *repo.getReferenceLootTemplate(
       ReferenceLootTemplateKey{.entry = std::stoll(*first[0][0]), .item = std::stoll(*first[0][1])});

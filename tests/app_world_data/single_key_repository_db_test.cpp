@@ -141,8 +141,8 @@ TYPED_TEST(RetryingIdRepositoryDbTest, NullColumnsStayNullThroughAnUnchangedSave
   auto record = *Case::get(this->repo, first);
   EXPECT_FALSE(record.verifiedBuild);
   Case::update(this->repo, first, record);
-  EXPECT_EQ(this->count(Case::kTable, std::string("VerifiedBuild IS NULL AND `") + Case::kKey +
-                                          "` = " + std::to_string(first)),
+  EXPECT_EQ(this->count(Case::kTable,
+                        std::string("VerifiedBuild IS NULL AND `") + Case::kKey + "` = " + std::to_string(first)),
             "1");
 }
 

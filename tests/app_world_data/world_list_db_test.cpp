@@ -34,7 +34,7 @@ Shown shown(const Rows& rows, Text text) {
 // A list searched by a name that is also searched in its zhCN locale rows while locales are on.
 struct NamedList {
   const char* name;
-  std::string table, key, column;              // the base table, its key and its searched name column
+  std::string table, key, column;  // the base table, its key and its searched name column
   std::string localeTable, localeKey, localeColumn;
   std::function<std::int64_t(const std::string&)> count;
   std::function<Shown(const std::string&, int)> page;
@@ -43,24 +43,32 @@ struct NamedList {
 std::vector<NamedList> namedLists() {
   return {
       {"quest", "quest_template", "ID", "LogTitle", "quest_template_locale", "ID", "Title",
-       [](const std::string& t) { return QuestTemplateRepository().countQuestTemplates(QuestTemplateFilter{.title = t}); },
+       [](const std::string& t) {
+         return QuestTemplateRepository().countQuestTemplates(QuestTemplateFilter{.title = t});
+       },
        [](const std::string& t, int p) {
          return shown(QuestTemplateRepository().getBriefQuestTemplates(QuestTemplateFilter{.title = t}, p),
-                      [](const auto& r) { return std::pair{r.id, r.displayTitle()}; });
+                      [](const auto& r) {
+                        return std::pair{r.id, r.displayTitle()};
+                      });
        }},
       {"game object", "gameobject_template", "entry", "name", "gameobject_template_locale", "entry", "name",
        [](const std::string& t) {
          return GameObjectTemplateRepository().countGameObjectTemplates(GameObjectTemplateFilter{.name = t});
        },
        [](const std::string& t, int p) {
-         return shown(GameObjectTemplateRepository().getBriefGameObjectTemplates(GameObjectTemplateFilter{.name = t}, p),
-                      [](const auto& r) { return std::pair{r.entry, r.displayName()}; });
+         return shown(
+             GameObjectTemplateRepository().getBriefGameObjectTemplates(GameObjectTemplateFilter{.name = t}, p),
+             [](const auto& r) {
+               return std::pair{r.entry, r.displayName()};
+             });
        }},
       {"page text", "page_text", "ID", "Text", "page_text_locale", "ID", "Text",
        [](const std::string& t) { return PageTextRepository().countPageTexts(PageTextFilter{.text = t}); },
        [](const std::string& t, int p) {
-         return shown(PageTextRepository().getBriefPageTexts(PageTextFilter{.text = t}, p),
-                      [](const auto& r) { return std::pair{r.id, r.displayText()}; });
+         return shown(PageTextRepository().getBriefPageTexts(PageTextFilter{.text = t}, p), [](const auto& r) {
+           return std::pair{r.id, r.displayText()};
+         });
        }},
   };
 }
@@ -91,8 +99,8 @@ TEST_F(WorldListDbTest, NamedListsSearchLiterallyAndInTheirLocaleRowsWhileLocale
     setText(list.table, list.key, list.column, ids[0], "'50%_off'");
     setText(list.table, list.key, list.column, ids[1], "'505Xoff'");
     setText(list.table, list.key, list.column, ids[2], "'a\\\\b'");
-    admin().exec("DELETE FROM " + table(list.localeTable) + " WHERE `" + list.localeKey + "` = " +
-                 std::to_string(ids[3]) + " AND locale = 'zhCN'");
+    admin().exec("DELETE FROM " + table(list.localeTable) + " WHERE `" + list.localeKey +
+                 "` = " + std::to_string(ids[3]) + " AND locale = 'zhCN'");
     admin().exec("INSERT INTO " + table(list.localeTable) + " (`" + list.localeKey + "`, locale, `" +
                  list.localeColumn + "`) VALUES (" + std::to_string(ids[3]) + ", 'zhCN', '暗影狼')");
 
@@ -136,11 +144,11 @@ TEST_F(WorldListDbTest, TextPickers) {
   const auto menu = admin().query("SELECT MenuID, TextID FROM " + table("gossip_menu") + " ORDER BY MenuID, TextID");
   ASSERT_FALSE(menu.empty());
   const auto textId = std::stoll(*menu[0][1]);
-  admin().exec("UPDATE " + table("npc_text") + " SET text0_0 = '问候 50%', text0_1 = '' WHERE ID = " +
-               std::to_string(textId));
+  admin().exec("UPDATE " + table("npc_text") +
+               " SET text0_0 = '问候 50%', text0_1 = '' WHERE ID = " + std::to_string(textId));
   admin().exec("DELETE FROM " + table("npc_text_locale") + " WHERE ID = " + std::to_string(textId));
-  admin().exec("INSERT INTO " + table("npc_text_locale") + " (ID, Locale, Text0_0) VALUES (" +
-               std::to_string(textId) + ", 'zhCN', '译文')");
+  admin().exec("INSERT INTO " + table("npc_text_locale") + " (ID, Locale, Text0_0) VALUES (" + std::to_string(textId) +
+               ", 'zhCN', '译文')");
   GossipMenuRepository menus;
   const auto total = static_cast<std::int64_t>(menu.size());
   for (const bool locale : {false, true}) {
@@ -151,8 +159,9 @@ TEST_F(WorldListDbTest, TextPickers) {
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front().text(), locale ? "译文" : "问候 50%");
     const auto found = menus.countGossipMenus(GossipMenuFilter{.text = "译文"});
-    EXPECT_EQ(found, locale ? static_cast<std::int64_t>(menus.getBriefGossipMenus(GossipMenuFilter{.text = "译文"}, 1).size())
-                            : 0);
+    EXPECT_EQ(
+        found,
+        locale ? static_cast<std::int64_t>(menus.getBriefGossipMenus(GossipMenuFilter{.text = "译文"}, 1).size()) : 0);
     EXPECT_EQ(found > 0, locale);
     EXPECT_GE(menus.countGossipMenus(GossipMenuFilter{.text = "问候 50%"}), 1);
   }
@@ -189,8 +198,9 @@ class LootListDbTest : public test::WorldDbTest {
     open({"creature_loot_template", "reference_loot_template", "spell_loot_template", "item_template",
           "item_template_locale"});
     admin().exec("CREATE DATABASE IF NOT EXISTS zelk DEFAULT CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci");
-    admin().exec("CREATE TABLE IF NOT EXISTS zelk.dbc_item_display_info (ID INT NOT NULL PRIMARY KEY, "
-                 "InventoryIcon0 TEXT)");
+    admin().exec(
+        "CREATE TABLE IF NOT EXISTS zelk.dbc_item_display_info (ID INT NOT NULL PRIMARY KEY, "
+        "InventoryIcon0 TEXT)");
   }
 };
 
@@ -202,8 +212,8 @@ TEST_F(LootListDbTest, RowsOfOneLootIdWithTheirItemJoinedIn) {
                  std::to_string(n == 0 ? item : 2000000 + n) + ")");
   }
   admin().exec("DELETE FROM " + table("item_template_locale") + " WHERE ID = " + std::to_string(item));
-  admin().exec("INSERT INTO " + table("item_template_locale") + " (ID, locale, Name) VALUES (" +
-               std::to_string(item) + ", 'zhCN', '物品甲')");
+  admin().exec("INSERT INTO " + table("item_template_locale") + " (ID, locale, Name) VALUES (" + std::to_string(item) +
+               ", 'zhCN', '物品甲')");
   const auto name = scalar("SELECT name FROM " + table("item_template") + " WHERE entry = " + std::to_string(item));
 
   EXPECT_EQ(loot.countCreatureLootTemplates(990001), 51);

@@ -12,8 +12,9 @@
 
 namespace zelk {
 
-class GameObjectTemplateRepository : public TableListRepository<GameObjectTemplateEntity, std::int64_t,
-                                                                BriefGameObjectTemplateEntity, GameObjectTemplateFilter> {
+class GameObjectTemplateRepository
+    : public TableListRepository<GameObjectTemplateEntity, std::int64_t, BriefGameObjectTemplateEntity,
+                                 GameObjectTemplateFilter> {
  public:
   GameObjectTemplateRepository();
 

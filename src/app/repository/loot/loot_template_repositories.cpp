@@ -14,7 +14,8 @@ DisenchantLootTemplateRepository::DisenchantLootTemplateRepository()
 ProspectingLootTemplateRepository::ProspectingLootTemplateRepository()
     : LootTemplateRepository("prospecting_loot_template") {}
 MillingLootTemplateRepository::MillingLootTemplateRepository() : LootTemplateRepository("milling_loot_template") {}
-SpellLootTemplateRepository::SpellLootTemplateRepository() : LootTemplateRepository("spell_loot_template", LootListShape::Spell) {}
+SpellLootTemplateRepository::SpellLootTemplateRepository()
+    : LootTemplateRepository("spell_loot_template", LootListShape::Spell) {}
 ReferenceLootTemplateRepository::ReferenceLootTemplateRepository()
     : LootTemplateRepository("reference_loot_template") {}
 

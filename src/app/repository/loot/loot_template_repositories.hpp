@@ -10,12 +10,12 @@
 #include "repository/loot/loot_template_repository.hpp"
 
 // A loot tab table, and one whose loot ids a picker lists as well.
-#define ZELK_LOOT_REPOSITORY_(Word, ...)                                                                  \
+#define ZELK_LOOT_REPOSITORY_(Word, ...)                                                                 \
   class Word##Repository : public LootTemplateRepository<Word##Entity, Brief##Word##Entity, Word##Key> { \
-   public:                                                                                                \
-    Word##Repository();                                                                                   \
-    ZELK_LOOT_TAB_OPERATIONS(Word)                                                                        \
-    __VA_ARGS__                                                                                           \
+   public:                                                                                               \
+    Word##Repository();                                                                                  \
+    ZELK_LOOT_TAB_OPERATIONS(Word)                                                                       \
+    __VA_ARGS__                                                                                          \
   };
 
 namespace zelk {

@@ -7,7 +7,8 @@ namespace {
 LocaleJoin itemLocaleJoin(std::string_view itemColumn) {
   // Keyed on the loot row's Item (equal to it.entry wherever the item exists), since the locale join
   // is placed before the item join.
-  return LocaleJoin{.table = "item_template_locale as itl", .on = {{itemColumn, "itl.ID"}}, .localeColumn = "itl.locale"};
+  return LocaleJoin{
+      .table = "item_template_locale as itl", .on = {{itemColumn, "itl.ID"}}, .localeColumn = "itl.locale"};
 }
 
 }  // namespace
@@ -18,9 +19,18 @@ LookupSpec<LootTemplateFilter> lootListSpec(std::string_view table, LootListShap
   spec.table = table;
   if (shape == LootListShape::Spell) {
     spec.alias = "slt";
-    spec.briefColumns = {"slt.Entry",    "slt.Item",     "slt.Reference", "slt.Chance",
-                         "slt.QuestRequired", "slt.LootMode", "slt.GroupId", "slt.MinCount",
-                         "slt.MaxCount", "slt.Comment",  "it.name as itemName", "it.Quality as quality",
+    spec.briefColumns = {"slt.Entry",
+                         "slt.Item",
+                         "slt.Reference",
+                         "slt.Chance",
+                         "slt.QuestRequired",
+                         "slt.LootMode",
+                         "slt.GroupId",
+                         "slt.MinCount",
+                         "slt.MaxCount",
+                         "slt.Comment",
+                         "it.name as itemName",
+                         "it.Quality as quality",
                          "didi.InventoryIcon0 as icon"};
     spec.localeColumns = {"itl.Name as localeName"};
     spec.joins = {{"item_template as it", "slt.Item", "it.entry"},
@@ -29,9 +39,17 @@ LookupSpec<LootTemplateFilter> lootListSpec(std::string_view table, LootListShap
     spec.conditions = {idCondition(&LootTemplateFilter::entry, "slt.Entry", "Entry")};
   } else {
     spec.alias = "lt";
-    spec.briefColumns = {"lt.Entry",    "lt.Item",     "lt.Reference",         "lt.Chance",
-                         "lt.QuestRequired", "lt.GroupId", "lt.MinCount",    "lt.MaxCount",
-                         "it.name as itemName", "it.Quality as itemQuality", "didi.InventoryIcon0 as itemIcon"};
+    spec.briefColumns = {"lt.Entry",
+                         "lt.Item",
+                         "lt.Reference",
+                         "lt.Chance",
+                         "lt.QuestRequired",
+                         "lt.GroupId",
+                         "lt.MinCount",
+                         "lt.MaxCount",
+                         "it.name as itemName",
+                         "it.Quality as itemQuality",
+                         "didi.InventoryIcon0 as itemIcon"};
     spec.localeColumns = {"itl.Name as itemLocaleName"};
     spec.joins = {{"item_template as it", "lt.Item", "it.entry"},
                   {"zelk.dbc_item_display_info as didi", "it.displayid", "didi.ID"}};

@@ -28,8 +28,7 @@ enum class LootListShape {
 // The list of a loot table, ordered by Item (a tab: the rows of one loot id) or by Entry (then Item,
 // which the reads add), with the id filter on Entry, and for the reference loot list also the item name
 // filter.
-LookupSpec<LootTemplateFilter> lootListSpec(std::string_view table, LootListShape shape, bool byEntry,
-                                            bool nameFilter);
+LookupSpec<LootTemplateFilter> lootListSpec(std::string_view table, LootListShape shape, bool byEntry, bool nameFilter);
 
 template <class Entity, class Brief, class Key>
 class LootTemplateRepository : public TableRepository<Entity, Key> {
@@ -85,17 +84,17 @@ class LootTemplateRepository : public TableRepository<Entity, Key> {
 // A loot tab's operations under its table's names, e.g. ZELK_LOOT_TAB_OPERATIONS(CreatureLootTemplate)
 // gives getCreatureLootTemplate … destroyCreatureLootTemplate, countCreatureLootTemplates (loot id),
 // getBriefCreatureLootTemplates (loot id, page) and createCreatureLootTemplate (loot id).
-#define ZELK_LOOT_TAB_OPERATIONS(Word)                                                                   \
-  ZELK_TABLE_OPERATIONS(get##Word, store##Word, update##Word, destroy##Word)                             \
-  std::int64_t count##Word##s(std::int64_t lootId) const { return countOfLootId(lootId); }               \
-  std::vector<BriefType> getBrief##Word##s(std::int64_t lootId, std::int64_t page) const {               \
-    return pageOfLootId(lootId, page);                                                                   \
-  }                                                                                                      \
+#define ZELK_LOOT_TAB_OPERATIONS(Word)                                                     \
+  ZELK_TABLE_OPERATIONS(get##Word, store##Word, update##Word, destroy##Word)               \
+  std::int64_t count##Word##s(std::int64_t lootId) const { return countOfLootId(lootId); } \
+  std::vector<BriefType> getBrief##Word##s(std::int64_t lootId, std::int64_t page) const { \
+    return pageOfLootId(lootId, page);                                                     \
+  }                                                                                        \
   EntityType create##Word(std::int64_t lootId) const { return newRow(lootId); }
 
 // The reads of a loot-id picker: the filter's entry text, the name text unused.
-#define ZELK_LOOT_PICKER_READS                                                                          \
-  std::int64_t countLootTemplateRows(const FilterType& filter) const { return countAll(filter); }       \
-  std::vector<BriefType> getBriefLootTemplateRows(const FilterType& filter, std::int64_t page) const {  \
-    return pageAll(filter, page);                                                                       \
+#define ZELK_LOOT_PICKER_READS                                                                         \
+  std::int64_t countLootTemplateRows(const FilterType& filter) const { return countAll(filter); }      \
+  std::vector<BriefType> getBriefLootTemplateRows(const FilterType& filter, std::int64_t page) const { \
+    return pageAll(filter, page);                                                                      \
   }

@@ -16,14 +16,13 @@ const LookupSpec<QuestTemplateFilter>& QuestTemplateRepository::listSpecOf() {
   static const LookupSpec<QuestTemplateFilter> kSpec{
       .table = "quest_template",
       .alias = "qt",
-      .briefColumns = {"qt.ID", "qt.LogTitle", "qt.QuestDescription", "qt.QuestType", "qt.QuestLevel",
-                       "qt.MinLevel"},
+      .briefColumns = {"qt.ID", "qt.LogTitle", "qt.QuestDescription", "qt.QuestType", "qt.QuestLevel", "qt.MinLevel"},
       .conditions = {idCondition(&QuestTemplateFilter::id, "qt.ID", "ID"),
                      localeLikeCondition(&QuestTemplateFilter::title, "qt.LogTitle", "qtl.Title", "LogTitle")},
       .pageOrder = "qt.ID",
-      .localeJoin = LocaleJoin{.table = "quest_template_locale as qtl",
-                               .on = {{"qt.ID", "qtl.ID"}},
-                               .localeColumn = "qtl.locale"},
+      .localeJoin =
+          LocaleJoin{
+              .table = "quest_template_locale as qtl", .on = {{"qt.ID", "qtl.ID"}}, .localeColumn = "qtl.locale"},
       .localeColumns = {"qtl.Title as localeTitle", "qtl.Details as localeDetails"},
   };
   return kSpec;

@@ -24,9 +24,8 @@ LookupSpec<GossipMenuFilter> gossipMenuList(bool locale) {
       .joins = {{"npc_text as nt", "gm.TextID", "nt.ID"}},
       .conditions = {idCondition(&GossipMenuFilter::menuId, "gm.MenuID", "MenuID"), text},
       .pageOrder = "gm.MenuID",
-      .localeJoin = LocaleJoin{.table = "npc_text_locale as ntl",
-                               .on = {{"gm.TextID", "ntl.ID"}},
-                               .localeColumn = "ntl.Locale"},
+      .localeJoin =
+          LocaleJoin{.table = "npc_text_locale as ntl", .on = {{"gm.TextID", "ntl.ID"}}, .localeColumn = "ntl.Locale"},
       .localeColumns = {"ntl.Text0_0 as textLocale00", "ntl.Text0_1 as textLocale01"},
   };
 }
@@ -49,7 +48,7 @@ std::int64_t GossipMenuRepository::countGossipMenus(const GossipMenuFilter& filt
 }
 
 std::vector<BriefGossipMenuEntity> GossipMenuRepository::getBriefGossipMenus(const GossipMenuFilter& filter,
-                                                                            std::int64_t page) const {
+                                                                             std::int64_t page) const {
   return pageListRows<BriefGossipMenuEntity>(*this, listSpecOf(localeEnabled()),
                                              std::optional<GossipMenuFilter>(filter), page,
                                              [](quib::QueryBuilder& query) { query.orderBy("gm.TextID"); });

@@ -19,9 +19,8 @@ const LookupSpec<PageTextFilter>& PageTextRepository::listSpecOf() {
       .conditions = {idCondition(&PageTextFilter::id, "pt.ID", "ID"),
                      localeLikeCondition(&PageTextFilter::text, "pt.Text", "ptl.Text", "Text")},
       .pageOrder = "pt.ID",
-      .localeJoin = LocaleJoin{.table = "page_text_locale as ptl",
-                               .on = {{"pt.ID", "ptl.ID"}},
-                               .localeColumn = "ptl.locale"},
+      .localeJoin =
+          LocaleJoin{.table = "page_text_locale as ptl", .on = {{"pt.ID", "ptl.ID"}}, .localeColumn = "ptl.locale"},
       .localeColumns = {"ptl.Text as localeText"},
   };
   return kSpec;

@@ -8,8 +8,7 @@
 
 namespace zelk {
 
-class PointOfInterestRepository
-    : public LookupRepository<NoRecord, BriefPointOfInterestEntity, PointOfInterestFilter> {
+class PointOfInterestRepository : public LookupRepository<NoRecord, BriefPointOfInterestEntity, PointOfInterestFilter> {
  public:
   PointOfInterestRepository();
 
