@@ -17,7 +17,7 @@ MillingLootTemplateRepository::MillingLootTemplateRepository() : LootTemplateRep
 SpellLootTemplateRepository::SpellLootTemplateRepository()
     : LootTemplateRepository("spell_loot_template", LootListShape::Spell) {}
 ReferenceLootTemplateRepository::ReferenceLootTemplateRepository()
-    : LootTemplateRepository("reference_loot_template") {}
+    : LootTemplateRepository("reference_loot_template", LootListShape::Standard, true) {}
 
 ReferenceLootTemplateEntity ReferenceLootTemplateRepository::createReferenceLootTemplate() const {
   auto row = newRow(nextMaxPlusOne("reference_loot_template", "Entry"));

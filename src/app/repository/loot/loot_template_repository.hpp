@@ -37,10 +37,12 @@ class LootTemplateRepository : public TableRepository<Entity, Key> {
   using FilterType = LootTemplateFilter;
 
  protected:
-  explicit LootTemplateRepository(std::string_view table, LootListShape shape = LootListShape::Standard)
+  // nameFilter: the list of every loot id also searches the item name (the reference loot list).
+  explicit LootTemplateRepository(std::string_view table, LootListShape shape = LootListShape::Standard,
+                                  bool nameFilter = false)
       : TableRepository<Entity, Key>(TableSpec{.table = table}),
         tabSpec_(lootListSpec(table, shape, false, false)),
-        allSpec_(lootListSpec(table, shape, true, table == "reference_loot_template")),
+        allSpec_(lootListSpec(table, shape, true, nameFilter)),
         itemColumn_(std::string(tabSpec_.alias) + ".Item"),
         entryColumn_(std::string(tabSpec_.alias) + ".Entry") {
     checkLookupSpec(tabSpec_);
