@@ -53,6 +53,10 @@ std::shared_ptr<MysqlConnectionPool> MysqlDriver::connectionPool() {
     o.allowPublicKeyRetrieval = config_.allowPublicKeyRetrieval;
     o.connectTimeout = config_.connectTimeout;
     o.commandTimeout = config_.commandTimeout;
+    // A caller may wait for a connection as long as another holds it for
+    // one command.
+    o.idleWaitTimeout = config_.commandTimeout;
+    o.maxPacketSize = config_.maxPacketSize;
     pool_ = std::make_shared<MysqlConnectionPool>(
         o, [this](MysqlConnection* conn) { statementCache_.evict(conn); });
   }

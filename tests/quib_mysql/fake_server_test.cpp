@@ -245,7 +245,7 @@ TEST_P(FakeServerRefusal, ConnectFailsWithTheExactError) {
   }
   EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
   EXPECT_EQ(closeHandlers, 1);
-  server.finish();
+  EXPECT_EQ(server.finish(), "");  // nothing is sent after the refusal
 }
 
 Bytes8 withPlugin(const std::string& plugin) { return greetingPayload(plugin, testNonce(), serverCapabilities(false)); }
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLogin{"NoSslWhenSecure",
                      [](FakeMysqlPeer& p) {
                        p.sendPacket(0, withPlugin("mysql_native_password"));
-                       p.waitForClose();
+                       CHECK_SCRIPT(p.waitForClose());
                      },
                      true,
                      "MysqlClientException: Server does not support SSL. Disable secure mode explicitly or enable SSL "
@@ -264,23 +264,23 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLogin{"UnsupportedGreetingPlugin",
                      [](FakeMysqlPeer& p) {
                        p.sendPacket(0, withPlugin("sha256_password"));
-                       p.waitForClose();
+                       CHECK_SCRIPT(p.waitForClose());
                      },
                      false, "MysqlClientException: Unsupported auth plugin: sha256_password"},
         RefusedLogin{"ErrorInsteadOfGreeting",
                      [](FakeMysqlPeer& p) {
                        p.sendPacket(0, errPayload(1040, "Too many connections"));
-                       p.waitForClose();
+                       CHECK_SCRIPT(p.waitForClose());
                      },
                      false, "MysqlServerException [1040]: Too many connections"},
-        RefusedLogin{"GreetingNeverComes", [](FakeMysqlPeer& p) { p.waitForClose(); }, false,
+        RefusedLogin{"GreetingNeverComes", [](FakeMysqlPeer& p) { CHECK_SCRIPT(p.waitForClose()); }, false,
                      "TimeoutException: MySQL connection phase exceeded 300ms"},
         RefusedLogin{"WrongSequenceId",
                      [](FakeMysqlPeer& p) {
                        p.sendPacket(0, withPlugin("mysql_native_password"));
                        p.readPacket();
                        p.sendPacket(5, okPayload());
-                       p.waitForClose();
+                       CHECK_SCRIPT(p.waitForClose());
                      },
                      false, "MysqlProtocolException: Unexpected packet sequence id 5; expected 2"},
         RefusedLogin{"PeerClosesDuringLogin",
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                        p.sendPacket(0, withPlugin("mysql_native_password"));
                        p.readPacket();
                        p.sendPacket(2, {0x01, 0x03});
-                       p.waitForClose();
+                       CHECK_SCRIPT(p.waitForClose());
                      },
                      false, "MysqlClientException: Unexpected extra auth data for plugin mysql_native_password"},
         RefusedLogin{"UnknownExtraAuthStatus",
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                        p.sendPacket(0, withPlugin("caching_sha2_password"));
                        p.readPacket();
                        p.sendPacket(2, {0x01, 0x09});
-                       p.waitForClose();
+                       CHECK_SCRIPT(p.waitForClose());
                      },
                      false, "MysqlClientException: Unsupported extra auth data: [2, 0, 0, 2, 1, 9]"},
         RefusedLogin{"SwitchToUnsupportedPlugin",
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                        sw.push_back(0);
                        sw.insert(sw.end(), 32, 7);
                        p.sendPacket(2, sw);
-                       p.waitForClose();
+                       CHECK_SCRIPT(p.waitForClose());
                      },
                      false, "MysqlClientException: Unsupported auth plugin: client_ed25519"},
         RefusedLogin{"NotAPublicKey",
@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
                        p.sendPacket(2, {0x01, 0x04});
                        p.readPacket();
                        p.sendPacket(4, {0x01, 'n', 'o', 'p', 'e'});
-                       p.waitForClose();
+                       CHECK_SCRIPT(p.waitForClose());
                      },
                      false, "MysqlClientException: Expected an RSA public key from the MySQL server", true}),
     [](const auto& info) { return std::string(info.param.name); });

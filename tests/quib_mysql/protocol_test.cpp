@@ -269,7 +269,7 @@ TEST(TextRows, ValuesFollowTheColumnKinds) {
 TEST(ColumnCount, LocalInfileAndOk) {
   EXPECT_EQ(errorOf([] { MysqlPacketDecoder::decodeColumnCount(packet(1, {0xFB, 'f'})); }),
             "MysqlProtocolException: COM_QUERY_RESPONSE of type 0xfb is not implemented");
-  EXPECT_EQ(std::get<std::uint64_t>(MysqlPacketDecoder::decodeColumnCount(packet(1, {3}))), 3u);
+  EXPECT_EQ(std::get<MysqlColumnCount>(MysqlPacketDecoder::decodeColumnCount(packet(1, {3}))).count, 3u);
 }
 
 TEST(StatementExecute, NullBitmapTypesAndValues) {

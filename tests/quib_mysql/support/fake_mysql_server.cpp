@@ -96,9 +96,10 @@ FakePacket FakeMysqlPeer::readPacket() {
 bool FakeMysqlPeer::waitForClose() {
   std::uint8_t buf[256];
   try {
-    for (;;) {
-      if (readSome(buf, sizeof buf) == 0) return true;
-    }
+    std::size_t n = readSome(buf, sizeof buf);
+    if (n == 0) return true;
+    arrivedBeforeClose_.assign(buf, buf + n);
+    return false;
   } catch (const std::exception&) {
     return false;
   }

@@ -29,8 +29,10 @@ class FakeMysqlPeer {
   void sendRaw(const Bytes8& bytes);
   // Throws when nothing arrives within 10 s or the client closes.
   FakePacket readPacket();
-  // True when the client closes the connection (within 10 s).
+  // True when the client closes the connection (within 10 s) without
+  // sending anything more; what it sent instead is kept for the message.
   bool waitForClose();
+  const Bytes8& arrivedBeforeClose() const { return arrivedBeforeClose_; }
   void startTls();
   void close();
 
@@ -40,6 +42,7 @@ class FakeMysqlPeer {
 
   int fd_;
   SSL* ssl_ = nullptr;
+  Bytes8 arrivedBeforeClose_;
 };
 
 class FakeMysqlServer {

@@ -103,6 +103,8 @@ LenencInt getVariableEncInt(ByteSpan data, std::size_t offset);
 class ByteWriter {
  public:
   explicit ByteWriter(std::size_t reserve = 128) { buf_.reserve(reserve); }
+  // Writes on at the end of buffer, keeping its memory.
+  explicit ByteWriter(std::vector<std::uint8_t>&& buffer) : buf_(std::move(buffer)) {}
 
   void u8(std::uint8_t v) { buf_.push_back(v); }
   void u16(std::uint16_t v) { uintN(v, 2); }

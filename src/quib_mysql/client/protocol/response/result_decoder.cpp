@@ -7,9 +7,21 @@ namespace {
 
 Bytes toBytes(ByteSpan b) { return Bytes(b.begin(), b.end()); }
 
-[[noreturn]] void badNumber(const MysqlColumnDefinition& column, ByteSpan text) {
-  std::string shown(reinterpret_cast<const char*>(text.data()), std::min<std::size_t>(text.size(), 64));
-  throw MysqlProtocolException("Invalid number '" + shown + "' in column " + column.name);
+// The column's name is added by the row decoder that catches this.
+[[noreturn]] void badNumber(ByteSpan text) {
+  std::size_t n = std::min<std::size_t>(text.size(), 64);
+  // Shown only as far as it is valid text.
+  while (n > 0 && !isValidUtf8(text.data(), n)) --n;
+  throw MysqlFormatException("Invalid number '" + std::string(reinterpret_cast<const char*>(text.data()), n) + "'");
+}
+
+std::string valueText(ByteSpan bytes) {
+  if (!isValidUtf8(bytes.data(), bytes.size())) throw MysqlFormatException("Invalid UTF-8 text");
+  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+[[noreturn]] void rethrowInColumn(const MysqlFormatException& e, const MysqlColumnDefinition& column) {
+  throw MysqlFormatException(e.message() + " in column " + column.name);
 }
 
 template <typename T>
@@ -149,22 +161,22 @@ Value convertTextValue(ByteSpan text, const MysqlColumnDefinition& column) {
       if (parseWhole(text, v)) return v;
       std::uint64_t u;
       if (parseWhole(text, u)) return u;
-      badNumber(column, text);
+      badNumber(text);
     }
     case MysqlTextDecode::floating: {
       float f;
       if (parseWhole(text, f)) return f;
-      badNumber(column, text);
+      badNumber(text);
     }
     case MysqlTextDecode::doubleFloat: {
       double d;
       if (parseWhole(text, d)) return d;
-      badNumber(column, text);
+      badNumber(text);
     }
     case MysqlTextDecode::text:
       break;
   }
-  return utf8Text(text);
+  return valueText(text);
 }
 
 namespace {
@@ -225,7 +237,7 @@ std::size_t decodeBinaryByKind(MysqlBinaryKind kind, int typeCode, ByteSpan row,
       return 8;
     }
     case MysqlBinaryKind::decimalText:
-      out = r.lenencString();
+      out = valueText(r.lenencBytes());
       return r.position() - offset;
     case MysqlBinaryKind::rawBytes:
       out = toBytes(r.lenencBytes());
@@ -234,7 +246,7 @@ std::size_t decodeBinaryByKind(MysqlBinaryKind kind, int typeCode, ByteSpan row,
       if (characterSet == kBinaryCharset) {
         out = toBytes(r.lenencBytes());
       } else {
-        out = r.lenencString();
+        out = valueText(r.lenencBytes());
       }
       return r.position() - offset;
     case MysqlBinaryKind::date:
@@ -251,14 +263,17 @@ std::size_t decodeBinaryByKind(MysqlBinaryKind kind, int typeCode, ByteSpan row,
 
 namespace MysqlPacketDecoder {
 
-MysqlColumnCountResult decodeColumnCount(ByteSpan packet) {
+MysqlColumnCountResult decodeColumnCount(ByteSpan packet, bool metadataFlag) {
   checkMinLength(packet);
   std::uint8_t type = packet[4];
   if (type == 0x00) return decodeOk(packet);
   if (type == 0xFF) return decodeError(packet);
   if (type == 0xFB) throw MysqlProtocolException("COM_QUERY_RESPONSE of type 0xfb is not implemented");
   ByteReader r(packet, 4);
-  return r.lenencInt();
+  MysqlColumnCount c;
+  c.count = r.lenencInt();
+  if (metadataFlag) c.metadataFollows = r.u8() != 0;
+  return c;
 }
 
 MysqlColumnDefinition decodeColumnDefinition(ByteSpan packet) {
@@ -288,7 +303,12 @@ void decodeTextRow(ByteSpan packet, const std::vector<MysqlColumnDefinition>& co
       out.emplace_back();
       continue;
     }
-    out.push_back(convertTextValue(r.lenencBytes(), column));
+    ByteSpan text = r.lenencBytes();
+    try {
+      out.push_back(convertTextValue(text, column));
+    } catch (const MysqlFormatException& e) {
+      rethrowInColumn(e, column);
+    }
   }
   checkConsumed(r, "text row");
 }
@@ -311,7 +331,11 @@ void decodeBinaryRow(ByteSpan packet, const std::vector<MysqlColumnDefinition>& 
     }
     const auto& c = columns[i];
     out.emplace_back();
-    pos += decodeBinaryByKind(c.binaryKind, c.type.code, packet, pos, c.characterSet, c.isUnsigned(), out.back());
+    try {
+      pos += decodeBinaryByKind(c.binaryKind, c.type.code, packet, pos, c.characterSet, c.isUnsigned(), out.back());
+    } catch (const MysqlFormatException& e) {
+      rethrowInColumn(e, c);
+    }
   }
   if (pos != packet.size()) throw MysqlProtocolException("Unexpected trailing bytes in binary row");
 }
