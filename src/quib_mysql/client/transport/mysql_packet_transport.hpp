@@ -61,7 +61,7 @@ class MysqlPacketTransport {
 
  private:
   enum class Io { done, wantRead, wantWrite };
-  Io readSome(std::size_t& got);
+  Io readSome(std::size_t& got, bool block);
   void writeAll(ByteSpan bytes, Deadline deadline, const std::string& timeoutMessage);
   void waitFor(short events, Deadline deadline, const std::string& timeoutMessage);
 
