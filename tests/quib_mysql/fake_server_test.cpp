@@ -484,13 +484,15 @@ TEST_F(FakeServerCommands, CloseFromAnotherThreadFailsTheCommandInFlight) {
 }
 
 TEST_F(FakeServerCommands, StrayPacketWhileIdleClosesTheConnection) {
-  FakeMysqlServer server([](FakeMysqlPeer& p) {
+  std::promise<void> straySent;
+  FakeMysqlServer server([&](FakeMysqlPeer& p) {
     acceptNativeLogin(p);
     p.sendPacket(0, errPayload(4031, "The client was disconnected"));
+    straySent.set_value();
     CHECK_SCRIPT(p.waitForClose());
   });
   auto conn = login(server);
-  server.finish();  // the stray packet has been written
+  straySent.get_future().wait();  // over loopback, sent is received
   try {
     conn->execute("SELECT 1");
     FAIL();
@@ -503,6 +505,7 @@ TEST_F(FakeServerCommands, StrayPacketWhileIdleClosesTheConnection) {
         << text;
   }
   EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
+  EXPECT_EQ(server.finish(), "");
 }
 
 TEST_F(FakeServerCommands, MoreResultsAreReadAndTheFirstIsKept) {

@@ -17,11 +17,21 @@ MysqlCommandExecutor::MysqlCommandExecutor(MysqlConnection& connection)
     : connection_(connection),
       timeoutMessage_("MySQL command exceeded " + std::to_string(connection.options_.commandTimeout.count()) + "ms") {}
 
+ByteWriter MysqlCommandExecutor::reusedWriter() {
+  // One buffer per connection, reused: a small command allocates nothing.
+  // A large one's memory is let go.
+  if (sendBuffer_.capacity() > (1u << 20)) sendBuffer_ = {};
+  sendBuffer_.clear();
+  sendBuffer_.resize(4);  // room for the header
+  return ByteWriter(std::move(sendBuffer_));
+}
+
 std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::execute(const std::string& sql) {
   connection_.beginCommand("Can not execute query: connection closed");
-  ByteWriter w = packetWriter(sql.size() + 1);
+  ByteWriter w = reusedWriter();
   MysqlQueryCommand::encode(w, sql);
-  return runResultCommand(w.buffer(), true, false);
+  sendBuffer_ = w.take();
+  return runResultCommand(sendBuffer_, true, false);
 }
 
 std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vector<std::uint8_t>& packet,
@@ -232,10 +242,7 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::executeEncoded(std::uint32
                                                                      MysqlColumnCache* columnCache) {
   connection_.beginCommand("Can not execute prepared statement: connection closed");
   try {
-    // One buffer per connection, reused: a small execution allocates nothing.
-    sendBuffer_.clear();
-    sendBuffer_.resize(4);
-    ByteWriter w(std::move(sendBuffer_));
+    ByteWriter w = reusedWriter();
     if constexpr (std::is_same_v<Values, std::vector<Value>>) {
       MysqlStatementExecuteCommand::encode(w, statementId, values);
     } else {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "quib/value.hpp"
+#include "quib_mysql/client/protocol/byte_codec.hpp"
 #include "quib_mysql/client/protocol/command/commands.hpp"
 #include "quib_mysql/client/result/mysql_result_set.hpp"
 
@@ -71,6 +72,7 @@ class MysqlCommandExecutor {
   std::unique_ptr<MysqlResultSet> executeEncoded(std::uint32_t statementId, const Values& values,
                                                  MysqlColumnCache* columnCache);
   const std::string& timeoutMessage() const { return timeoutMessage_; }
+  ByteWriter reusedWriter();
 
   MysqlConnection& connection_;
   std::string timeoutMessage_;

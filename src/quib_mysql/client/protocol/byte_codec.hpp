@@ -22,6 +22,8 @@ using ByteSpan = std::span<const std::uint8_t>;
 bool isValidUtf8(const std::uint8_t* p, std::size_t n);
 // The bytes as text; malformed UTF-8 raises MysqlProtocolException.
 std::string utf8Text(ByteSpan bytes);
+// The same check without building the text.
+void checkUtf8(ByteSpan bytes);
 // "[1, 2, 3]": how packets are shown in error texts.
 std::string bytesToList(ByteSpan bytes);
 

@@ -152,31 +152,69 @@ void MysqlColumnDefinition::derive() {
   }
 }
 
-Value convertTextValue(ByteSpan text, const MysqlColumnDefinition& column) {
+namespace {
+
+// Up to 18 digits with an optional minus: no overflow possible, so a plain
+// loop; anything else goes to from_chars.
+bool parseShortInteger(ByteSpan text, std::int64_t& out) {
+  const std::uint8_t* p = text.data();
+  const std::uint8_t* e = p + text.size();
+  bool negative = p != e && *p == '-';
+  if (negative) ++p;
+  if (p == e || e - p > 18) return false;
+  std::uint64_t v = 0;
+  for (; p != e; ++p) {
+    unsigned d = unsigned(*p) - '0';
+    if (d > 9) return false;
+    v = v * 10 + d;
+  }
+  out = negative ? -std::int64_t(v) : std::int64_t(v);
+  return true;
+}
+
+void convertTextInto(ByteSpan text, const MysqlColumnDefinition& column, Value& out) {
   switch (column.textDecode) {
     case MysqlTextDecode::bytes:
-      return toBytes(text);
+      out.emplace<Bytes>(text.begin(), text.end());
+      return;
     case MysqlTextDecode::integer: {
       std::int64_t v;
-      if (parseWhole(text, v)) return v;
+      if (parseShortInteger(text, v) || parseWhole(text, v)) {
+        out.emplace<std::int64_t>(v);
+        return;
+      }
       std::uint64_t u;
-      if (parseWhole(text, u)) return u;
+      if (parseWhole(text, u)) {
+        out.emplace<std::uint64_t>(u);
+        return;
+      }
       badNumber(text);
     }
     case MysqlTextDecode::floating: {
       float f;
-      if (parseWhole(text, f)) return f;
-      badNumber(text);
+      if (!parseWhole(text, f)) badNumber(text);
+      out.emplace<float>(f);
+      return;
     }
     case MysqlTextDecode::doubleFloat: {
       double d;
-      if (parseWhole(text, d)) return d;
-      badNumber(text);
+      if (!parseWhole(text, d)) badNumber(text);
+      out.emplace<double>(d);
+      return;
     }
     case MysqlTextDecode::text:
       break;
   }
-  return valueText(text);
+  if (!isValidUtf8(text.data(), text.size())) throw MysqlFormatException("Invalid UTF-8 text");
+  out.emplace<std::string>(reinterpret_cast<const char*>(text.data()), text.size());
+}
+
+}  // namespace
+
+Value convertTextValue(ByteSpan text, const MysqlColumnDefinition& column) {
+  Value v;
+  convertTextInto(text, column, v);
+  return v;
 }
 
 namespace {
@@ -280,9 +318,9 @@ MysqlColumnDefinition decodeColumnDefinition(ByteSpan packet) {
   checkMinLength(packet);
   ByteReader r(packet, 4);
   MysqlColumnDefinition c;
-  for (int i = 0; i < 4; ++i) utf8Text(r.lenencBytes());  // catalog, schema, table, physical table
+  for (int i = 0; i < 4; ++i) checkUtf8(r.lenencBytes());  // catalog, schema, table, physical table
   c.name = r.lenencString();
-  utf8Text(r.lenencBytes());  // physical column name
+  checkUtf8(r.lenencBytes());  // physical column name
   r.lenencInt();              // length of the fixed fields
   c.characterSet = r.u16();
   c.columnLength = r.u32();
@@ -305,7 +343,7 @@ void decodeTextRow(ByteSpan packet, const std::vector<MysqlColumnDefinition>& co
     }
     ByteSpan text = r.lenencBytes();
     try {
-      out.push_back(convertTextValue(text, column));
+      convertTextInto(text, column, out.emplace_back());
     } catch (const MysqlFormatException& e) {
       rethrowInColumn(e, column);
     }
