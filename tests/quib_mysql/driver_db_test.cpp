@@ -358,8 +358,39 @@ TEST(DriverTimeout, CommandTimeLimitComesFromTheConfigAndClosesTheConnection) {
   EXPECT_EQ(driver.select("SELECT 2 AS two", {}).at(0)["two"], Value(std::int64_t(2)));
 }
 
+TEST(DriverTimeout, WaitForAFreeConnectionFollowsTheConfiguredLimit) {
+  MysqlConfig config = test::editorConfig("");
+  config.commandTimeout = std::chrono::milliseconds(300);
+  MysqlDriver driver(config);
+  auto pool = driver.connectionPool();
+  Gate gate;
+  std::atomic<int> holding{0};
+  std::vector<std::thread> holders;
+  for (int i = 0; i < MysqlConnectionPool::kMaxConnections; ++i) {
+    holders.emplace_back([&] {
+      pool->withConnection([&](MysqlConnection&) {
+        ++holding;
+        gate.wait();
+      });
+    });
+  }
+  waitUntil([&] { return holding.load() == MysqlConnectionPool::kMaxConnections; });
+  auto started = std::chrono::steady_clock::now();
+  try {
+    driver.select("SELECT 1", {});
+    FAIL();
+  } catch (const QuibException& e) {
+    EXPECT_NE(e.message().find("Waiting for a free MySQL connection exceeded 300ms"), std::string::npos)
+        << e.message();
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  gate.open();
+  for (auto& t : holders) t.join();
+}
+
 TEST(DriverTimeout, DefaultCommandTimeLimitIsTenSeconds) {
   EXPECT_EQ(MysqlConfig{}.commandTimeout, std::chrono::milliseconds(10000));
+  EXPECT_EQ(MysqlConfig{}.maxPacketSize, std::size_t(1) << 30);
   EXPECT_FALSE(MysqlConfig{}.allowPublicKeyRetrieval);
 }
 
