@@ -31,7 +31,9 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::execute(const std::string&
   ByteWriter w = reusedWriter();
   MysqlQueryCommand::encode(w, sql);
   sendBuffer_ = w.take();
-  return runResultCommand(sendBuffer_, true, false);
+  // Text queries of one shape (a lookup run again with other literals) get
+  // the same column definitions back: kept, they are compared, not decoded.
+  return runResultCommand(sendBuffer_, true, false, &textColumns_);
 }
 
 std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vector<std::uint8_t>& packet,
@@ -78,8 +80,10 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
             if (columnCount == 0) throw MysqlProtocolException("Invalid column count 0");
             rows.clear();
             if (!c.metadataFollows) {
-              // The server kept the definitions it sent last time.
-              if (!columnCache || !columnCache->columns || columnCache->columns->size() != columnCount) {
+              // The server kept the definitions it sent last time (only a
+              // statement's, never a text query's).
+              if (!binaryRows || !columnCache || !columnCache->columns ||
+                  columnCache->columns->size() != columnCount) {
                 throw MysqlProtocolException("Column definitions were skipped but none are cached");
               }
               shared = columnCache->columns;

@@ -77,6 +77,7 @@ class MysqlCommandExecutor {
   MysqlConnection& connection_;
   std::string timeoutMessage_;
   std::vector<std::uint8_t> sendBuffer_;
+  MysqlColumnCache textColumns_;  // the last text query's definitions
 };
 
 }  // namespace quib
