@@ -5,8 +5,11 @@
 // inserts in one transaction. Prints the median time of each client and the
 // ratio ours / peer (<= 1.0 means ours is at least as fast), and the peak
 // memory of (a).
+#include <linux/perf_event.h>
 #include <malloc.h>
 #include <mysql.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -41,14 +44,48 @@ double threadCpu() {
   return ts.tv_sec + ts.tv_nsec * 1e-9;
 }
 
+// Instructions this thread retires in user space: steadier than times on a
+// shared machine. -1 where the kernel does not allow counting.
+class InstructionCounter {
+ public:
+  InstructionCounter() {
+    perf_event_attr attr{};
+    attr.type = PERF_TYPE_HARDWARE;
+    attr.size = sizeof attr;
+    attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+    attr.exclude_kernel = 1;
+    attr.exclude_hv = 1;
+    fd_ = static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+  }
+  ~InstructionCounter() {
+    if (fd_ >= 0) close(fd_);
+  }
+  long long read() const {
+    long long v = -1;
+    if (fd_ < 0 || ::read(fd_, &v, sizeof v) != sizeof v) return -1;
+    return v;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+const InstructionCounter& instructions() {
+  static InstructionCounter counter;
+  return counter;
+}
+
 // Wall time of one run; its CPU time in this thread (the client's own work,
-// without the server's) is added to cpuTotal.
+// without the server's) goes to lastCpu, its instructions to lastInstructions.
 double lastCpu = 0;
+double lastInstructions = 0;
 double seconds(const std::function<void()>& work) {
   double cpu = threadCpu();
+  long long ins = instructions().read();
   auto start = std::chrono::steady_clock::now();
   work();
   lastCpu = threadCpu() - cpu;
+  lastInstructions = ins < 0 ? -1 : double(instructions().read() - ins);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -321,19 +358,41 @@ std::size_t typedBytes(const std::vector<quib::QuibResult>& rows) {
   return total;
 }
 
+// Medians of the runs of one case, ours and the peer's.
+struct Samples {
+  std::vector<double> wall, cpu, instructions;
+  void add(double w) {
+    wall.push_back(w);
+    cpu.push_back(lastCpu);
+    instructions.push_back(lastInstructions);
+  }
+};
+
 struct Result {
   const char* name;
   double ours;
   double peer;
   double oursCpu;
   double peerCpu;
+  double oursInstructions;
+  double peerInstructions;
 };
+
+Result result(const char* name, const Samples& ours, const Samples& peer) {
+  return {name, median(ours.wall), median(peer.wall), median(ours.cpu), median(peer.cpu),
+          median(ours.instructions), median(peer.instructions)};
+}
 
 void print(const Result& r) {
   std::printf("%-35s wall: ours %8.1f ms  peer %8.1f ms  ours/peer %.3f | client cpu: ours %7.1f ms  peer %7.1f ms  "
-              "ours/peer %.3f\n",
+              "ours/peer %.3f",
               r.name, r.ours * 1e3, r.peer * 1e3, r.ours / r.peer, r.oursCpu * 1e3, r.peerCpu * 1e3,
               r.oursCpu / r.peerCpu);
+  if (r.oursInstructions >= 0 && r.peerInstructions > 0) {
+    std::printf(" | user instructions: ours %.1fM  peer %.1fM  ours/peer %.3f", r.oursInstructions / 1e6,
+                r.peerInstructions / 1e6, r.oursInstructions / r.peerInstructions);
+  }
+  std::printf("\n");
 }
 
 }  // namespace
@@ -368,108 +427,98 @@ int main(int argc, char** argv) {
     const std::string all = "SELECT * FROM big";
     const std::string allPrepared = "SELECT * FROM big WHERE id > ?";
     if (wanted('a')) {
-      std::vector<double> ours, theirs, oursCpu, theirsCpu;
+      Samples ours, theirs;
       for (int rep = 0; rep < 5; ++rep) {
-        ours.push_back(seconds([&] {
+        ours.add(seconds([&] {
           auto rows = driver.select(all, {});
           if (rows.size() != kRows) throw std::runtime_error("ours: wrong row count");
         }));
-        oursCpu.push_back(lastCpu);
-        theirs.push_back(seconds([&] {
+        theirs.add(seconds([&] {
           Rows rows = peerTextSelect(peer, all);
           if (rows.size() != kRows) throw std::runtime_error("peer: wrong row count");
         }));
-        theirsCpu.push_back(lastCpu);
       }
-      results.push_back({"(a) 200k rows, text protocol", median(ours), median(theirs), median(oursCpu), median(theirsCpu)});
+      results.push_back(result("(a) 200k rows, text protocol", ours, theirs));
     }
     if (wanted('a')) {
       PeerStatement st(peer, allPrepared);
-      std::vector<double> ours, theirs, oursCpu, theirsCpu;
+      Samples ours, theirs;
       for (int rep = 0; rep < 5; ++rep) {
-        ours.push_back(seconds([&] {
+        ours.add(seconds([&] {
           auto rows = driver.select(allPrepared, {std::int64_t(0)});
           if (rows.size() != kRows) throw std::runtime_error("ours: wrong row count");
         }));
-        oursCpu.push_back(lastCpu);
-        theirs.push_back(seconds([&] {
+        theirs.add(seconds([&] {
           Rows rows;
           st.execute({std::int64_t(0)}, &rows);
           if (rows.size() != kRows) throw std::runtime_error("peer: wrong row count");
         }));
-        theirsCpu.push_back(lastCpu);
       }
-      results.push_back({"(a) 200k rows, prepared statement", median(ours), median(theirs), median(oursCpu), median(theirsCpu)});
+      results.push_back(result("(a) 200k rows, prepared statement", ours, theirs));
     }
     if (wanted('b')) {
       const std::string point = "SELECT * FROM big WHERE id = ?";
       PeerStatement st(peer, point);
-      std::vector<double> ours, theirs, oursCpu, theirsCpu;
+      Samples ours, theirs;
       for (int rep = 0; rep < 5; ++rep) {
-        ours.push_back(seconds([&] {
+        ours.add(seconds([&] {
           for (int i = 0; i < kPointSelects; ++i) {
             auto rows = driver.select(point, {std::int64_t(1 + (i * 37) % kRows)});
             if (rows.size() != 1) throw std::runtime_error("ours: point select missed");
           }
         }));
-        oursCpu.push_back(lastCpu);
-        theirs.push_back(seconds([&] {
+        theirs.add(seconds([&] {
           for (int i = 0; i < kPointSelects; ++i) {
             Rows rows;
             st.execute({std::int64_t(1 + (i * 37) % kRows)}, &rows);
             if (rows.size() != 1) throw std::runtime_error("peer: point select missed");
           }
         }));
-        theirsCpu.push_back(lastCpu);
       }
-      results.push_back({"(b) 5,000 prepared point selects", median(ours), median(theirs), median(oursCpu), median(theirsCpu)});
+      results.push_back(result("(b) 5,000 prepared point selects", ours, theirs));
     }
     if (wanted('b')) {
       // For comparison: the same lookups as text queries, where both clients
       // receive the column definitions with every response.
-      std::vector<double> ours, theirs, oursCpu, theirsCpu;
+      Samples ours, theirs;
       auto sql = [](int i) { return "SELECT * FROM big WHERE id = " + std::to_string(1 + (i * 37) % kRows); };
       for (int rep = 0; rep < 5; ++rep) {
-        ours.push_back(seconds([&] {
+        ours.add(seconds([&] {
           for (int i = 0; i < kPointSelects; ++i) {
             if (driver.select(sql(i), {}).size() != 1) throw std::runtime_error("ours: point select missed");
           }
         }));
-        oursCpu.push_back(lastCpu);
-        theirs.push_back(seconds([&] {
+        theirs.add(seconds([&] {
           for (int i = 0; i < kPointSelects; ++i) {
             if (peerTextSelect(peer, sql(i)).size() != 1) throw std::runtime_error("peer: point select missed");
           }
         }));
-        theirsCpu.push_back(lastCpu);
       }
-      results.push_back({"(b') 5,000 point selects, text", median(ours), median(theirs), median(oursCpu), median(theirsCpu)});
+      results.push_back(result("(b') 5,000 point selects, text", ours, theirs));
     }
     if (wanted('c')) {
       const std::string insert = "INSERT INTO ins (id, name, value) VALUES (?, ?, ?)";
       PeerStatement st(peer, insert);
-      std::vector<double> ours, theirs, oursCpu, theirsCpu;
+      Samples ours, theirs;
       for (int rep = 0; rep < 5; ++rep) {
         driver.statement("TRUNCATE TABLE ins", {});
-        ours.push_back(seconds([&] {
+        ours.add(seconds([&] {
           driver.transaction([&] {
             for (int i = 0; i < kInserts; ++i) {
               driver.statement(insert, {std::int64_t(i), std::string("row ") + std::to_string(i), i * 0.5});
             }
           });
         }));
-        oursCpu.push_back(lastCpu);
         if (mysql_query(peer, "TRUNCATE TABLE ins") != 0) peerFail(peer, "truncate");
-        theirs.push_back(seconds([&] {
+        theirs.add(seconds([&] {
           if (mysql_query(peer, "START TRANSACTION") != 0) peerFail(peer, "start");
           for (int i = 0; i < kInserts; ++i) {
             st.execute({std::int64_t(i), std::string("row ") + std::to_string(i), i * 0.5}, nullptr);
           }
           if (mysql_query(peer, "COMMIT") != 0) peerFail(peer, "commit");
         }));
-        theirsCpu.push_back(lastCpu);
       }
-      results.push_back({"(c) 5,000 inserts, one transaction", median(ours), median(theirs), median(oursCpu), median(theirsCpu)});
+      results.push_back(result("(c) 5,000 inserts, one transaction", ours, theirs));
     }
 
     std::printf("\nmedian of 5 runs each, same server, same settings, no TLS\n");

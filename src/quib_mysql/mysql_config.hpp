@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 
 namespace quib {
@@ -20,9 +21,13 @@ struct MysqlConfig {
   // The pool keeps at most 10 connections whatever this says.
   int maxConnections = 10;
   std::chrono::milliseconds connectTimeout{10000};
-  // Each command's limit; callers running long DDL (migrations, DBC import)
-  // give a longer one.
+  // Each command's limit, and how long a caller waits for a free pooled
+  // connection; callers running long DDL (migrations, DBC import) give a
+  // longer one.
   std::chrono::milliseconds commandTimeout{10000};
+  // Largest packet accepted from the server (the server's own limit); a
+  // larger one fails its command and closes the connection.
+  std::size_t maxPacketSize = std::size_t(1) << 30;
 };
 
 }  // namespace quib

@@ -53,6 +53,10 @@ std::shared_ptr<MysqlConnectionPool> MysqlDriver::connectionPool() {
     o.allowPublicKeyRetrieval = config_.allowPublicKeyRetrieval;
     o.connectTimeout = config_.connectTimeout;
     o.commandTimeout = config_.commandTimeout;
+    // A caller may wait for a connection as long as another holds it for
+    // one command.
+    o.idleWaitTimeout = config_.commandTimeout;
+    o.maxPacketSize = config_.maxPacketSize;
     pool_ = std::make_shared<MysqlConnectionPool>(
         o, [this](MysqlConnection* conn) { statementCache_.evict(conn); });
   }
@@ -87,41 +91,68 @@ std::unique_ptr<MysqlResultSet> MysqlDriver::executeQuery(const std::string& sql
       [&](MysqlConnection& conn) { return executeOnConn(conn, sql, bindings); });
 }
 
-std::vector<QuibResult> MysqlDriver::toResults(std::unique_ptr<MysqlResultSet> resultSet) {
-  auto* buffered = dynamic_cast<MysqlBufferedResultSet*>(resultSet.get());
-  if (!buffered) return {};
-  const auto& columns = *buffered->columns();
-  // Column names once per result; a repeated name keeps its first position
-  // and takes the later column's value.
-  auto names = std::make_shared<std::vector<std::string>>();
+namespace {
+
+// How rows of one column set become QuibResults: the names once, and for a
+// repeated name which column's value it takes.
+struct RowLayout {
+  std::weak_ptr<const std::vector<MysqlColumnDefinition>> columns;
+  QuibResult::Columns names;
   std::vector<std::size_t> source;
+  bool identity = true;
+};
+
+RowLayout layoutOf(const MysqlColumns& columnsPtr) {
+  const auto& columns = *columnsPtr;
+  RowLayout layout;
+  layout.columns = columnsPtr;
+  // A repeated name keeps its first position and takes the later column's value.
+  auto names = std::make_shared<std::vector<std::string>>();
   for (std::size_t i = 0; i < columns.size(); ++i) {
     bool repeated = false;
     for (std::size_t k = 0; k < names->size(); ++k) {
       if ((*names)[k] == columns[i].name) {
-        source[k] = i;
+        layout.source[k] = i;
         repeated = true;
         break;
       }
     }
     if (!repeated) {
       names->push_back(columns[i].name);
-      source.push_back(i);
+      layout.source.push_back(i);
     }
   }
-  bool identity = names->size() == columns.size();
-  QuibResult::Columns shared = names;
+  layout.identity = names->size() == columns.size();
+  layout.names = std::move(names);
+  return layout;
+}
+
+// Statements executed again share their column definitions (they are reused
+// while the server sends the same ones), so the layout of the last set seen
+// on this thread usually fits the next result too.
+const RowLayout& cachedLayout(const MysqlColumns& columns) {
+  thread_local RowLayout last;
+  if (last.columns.lock() != columns) last = layoutOf(columns);
+  return last;
+}
+
+}  // namespace
+
+std::vector<QuibResult> MysqlDriver::toResults(std::unique_ptr<MysqlResultSet> resultSet) {
+  auto* buffered = dynamic_cast<MysqlBufferedResultSet*>(resultSet.get());
+  if (!buffered) return {};
+  const RowLayout& layout = cachedLayout(buffered->columns());
   std::vector<std::vector<Value>> rows = buffered->takeRows();
   std::vector<QuibResult> out;
   out.reserve(rows.size());
   for (auto& row : rows) {
-    if (identity) {
-      out.emplace_back(shared, std::move(row));
+    if (layout.identity) {
+      out.emplace_back(layout.names, std::move(row));
     } else {
       std::vector<Value> picked;
-      picked.reserve(source.size());
-      for (std::size_t idx : source) picked.push_back(std::move(row[idx]));
-      out.emplace_back(shared, std::move(picked));
+      picked.reserve(layout.source.size());
+      for (std::size_t idx : layout.source) picked.push_back(std::move(row[idx]));
+      out.emplace_back(layout.names, std::move(picked));
     }
   }
   return out;

@@ -106,6 +106,26 @@ TEST_F(Driver, ResultsStatementsAndCounts) {
   EXPECT_EQ(driver_.affectingStatement("DELETE FROM t WHERE id > ?", {std::int64_t(1)}), 2);
 }
 
+TEST_F(Driver, RepeatedQueriesFollowAChangedResultShape) {
+  driver_.statement("INSERT INTO t VALUES (1, 'a')", {});
+  for (const char* sql : {"SELECT * FROM t WHERE id = ?", "SELECT * FROM t WHERE id = 1"}) {
+    std::vector<Value> bindings;
+    if (std::string(sql).find('?') != std::string::npos) bindings.push_back(std::int64_t(1));
+    auto before = driver_.select(sql, bindings);
+    auto again = driver_.select(sql, bindings);
+    EXPECT_EQ(&before.at(0).names(), &again.at(0).names()) << sql;  // one layout while the shape holds
+    driver_.statement("ALTER TABLE t ADD COLUMN extra INT NOT NULL DEFAULT 7", {});
+    auto after = driver_.select(sql, bindings);
+    EXPECT_EQ(after.at(0).names(), (std::vector<std::string>{"id", "name", "extra"})) << sql;
+    EXPECT_EQ(after.at(0)["extra"], Value(std::int64_t(7))) << sql;
+    // A repeated name keeps its first position and takes the later value.
+    auto doubled = driver_.select("SELECT id, name AS id, extra FROM t WHERE id = ?", {std::int64_t(1)});
+    EXPECT_EQ(doubled.at(0).names(), (std::vector<std::string>{"id", "extra"}));
+    EXPECT_EQ(doubled.at(0)["id"], Value(std::string("a")));
+    driver_.statement("ALTER TABLE t DROP COLUMN extra", {});
+  }
+}
+
 TEST_F(Driver, ServerErrorsLeaveAsQuibExceptionWithTheCause) {
   driver_.statement("INSERT INTO t VALUES (1, 'a')", {});
   try {
@@ -358,8 +378,39 @@ TEST(DriverTimeout, CommandTimeLimitComesFromTheConfigAndClosesTheConnection) {
   EXPECT_EQ(driver.select("SELECT 2 AS two", {}).at(0)["two"], Value(std::int64_t(2)));
 }
 
+TEST(DriverTimeout, WaitForAFreeConnectionFollowsTheConfiguredLimit) {
+  MysqlConfig config = test::editorConfig("");
+  config.commandTimeout = std::chrono::milliseconds(300);
+  MysqlDriver driver(config);
+  auto pool = driver.connectionPool();
+  Gate gate;
+  std::atomic<int> holding{0};
+  std::vector<std::thread> holders;
+  for (int i = 0; i < MysqlConnectionPool::kMaxConnections; ++i) {
+    holders.emplace_back([&] {
+      pool->withConnection([&](MysqlConnection&) {
+        ++holding;
+        gate.wait();
+      });
+    });
+  }
+  waitUntil([&] { return holding.load() == MysqlConnectionPool::kMaxConnections; });
+  auto started = std::chrono::steady_clock::now();
+  try {
+    driver.select("SELECT 1", {});
+    FAIL();
+  } catch (const QuibException& e) {
+    EXPECT_NE(e.message().find("Waiting for a free MySQL connection exceeded 300ms"), std::string::npos)
+        << e.message();
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  gate.open();
+  for (auto& t : holders) t.join();
+}
+
 TEST(DriverTimeout, DefaultCommandTimeLimitIsTenSeconds) {
   EXPECT_EQ(MysqlConfig{}.commandTimeout, std::chrono::milliseconds(10000));
+  EXPECT_EQ(MysqlConfig{}.maxPacketSize, std::size_t(1) << 30);
   EXPECT_FALSE(MysqlConfig{}.allowPublicKeyRetrieval);
 }
 

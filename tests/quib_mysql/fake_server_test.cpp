@@ -92,6 +92,7 @@ TEST(FakeServerLogin, CachingSha2FastPath) {
     CHECK_SCRIPT(plugin == "caching_sha2_password");
     CHECK_SCRIPT((flags & 0x08) == 0);  // no database named
     CHECK_SCRIPT(flags == (0x0028820A & serverCapabilities(false) & ~0x08u));
+    CHECK_SCRIPT(Bytes8(response.payload.begin() + 9, response.payload.begin() + 32) == Bytes8(23, 0));
     peer.sendPacket(2, {0x01, 0x03});
     peer.sendPacket(3, okPayload());
     answerSessionStatement(peer);
@@ -245,7 +246,7 @@ TEST_P(FakeServerRefusal, ConnectFailsWithTheExactError) {
   }
   EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
   EXPECT_EQ(closeHandlers, 1);
-  server.finish();
+  EXPECT_EQ(server.finish(), "");  // nothing is sent after the refusal
 }
 
 Bytes8 withPlugin(const std::string& plugin) { return greetingPayload(plugin, testNonce(), serverCapabilities(false)); }
@@ -256,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLogin{"NoSslWhenSecure",
                      [](FakeMysqlPeer& p) {
                        p.sendPacket(0, withPlugin("mysql_native_password"));
-                       p.waitForClose();
+                       CHECK_SCRIPT(p.waitForClose());
                      },
                      true,
                      "MysqlClientException: Server does not support SSL. Disable secure mode explicitly or enable SSL "
@@ -264,23 +265,47 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLogin{"UnsupportedGreetingPlugin",
                      [](FakeMysqlPeer& p) {
                        p.sendPacket(0, withPlugin("sha256_password"));
-                       p.waitForClose();
+                       CHECK_SCRIPT(p.waitForClose());
                      },
                      false, "MysqlClientException: Unsupported auth plugin: sha256_password"},
         RefusedLogin{"ErrorInsteadOfGreeting",
                      [](FakeMysqlPeer& p) {
                        p.sendPacket(0, errPayload(1040, "Too many connections"));
-                       p.waitForClose();
+                       CHECK_SCRIPT(p.waitForClose());
                      },
                      false, "MysqlServerException [1040]: Too many connections"},
-        RefusedLogin{"GreetingNeverComes", [](FakeMysqlPeer& p) { p.waitForClose(); }, false,
+        RefusedLogin{"ErrorWithoutSqlStateBeforeGreeting",
+                     [](FakeMysqlPeer& p) {
+                       Bytes8 err = {0xFF, 0x10, 0x04};
+                       for (char c : std::string("Too many connections")) err.push_back(std::uint8_t(c));
+                       p.sendPacket(0, err);
+                       CHECK_SCRIPT(p.waitForClose());
+                     },
+                     false, "MysqlServerException [1040]: Too many connections"},
+        RefusedLogin{"OversizedGreeting",
+                     [](FakeMysqlPeer& p) {
+                       // A frame header announcing 16 MiB, then a trickle: the
+                       // client gives up at the header instead of buffering it.
+                       p.sendRaw({0xFF, 0xFF, 0xFF, 0x00, 10, '5', '.', '7'});
+                       CHECK_SCRIPT(p.waitForClose());
+                     },
+                     false, "MysqlProtocolException: Packet exceeds the size limit of 65536 bytes"},
+        RefusedLogin{"OversizedAuthenticationReply",
+                     [](FakeMysqlPeer& p) {
+                       p.sendPacket(0, withPlugin("caching_sha2_password"));
+                       p.readPacket();
+                       p.sendRaw({0x00, 0x00, 0x02, 0x02, 0x01});  // 128 KiB of "extra auth data"
+                       CHECK_SCRIPT(p.waitForClose());
+                     },
+                     false, "MysqlProtocolException: Packet exceeds the size limit of 65536 bytes"},
+        RefusedLogin{"GreetingNeverComes", [](FakeMysqlPeer& p) { CHECK_SCRIPT(p.waitForClose()); }, false,
                      "TimeoutException: MySQL connection phase exceeded 300ms"},
         RefusedLogin{"WrongSequenceId",
                      [](FakeMysqlPeer& p) {
                        p.sendPacket(0, withPlugin("mysql_native_password"));
                        p.readPacket();
                        p.sendPacket(5, okPayload());
-                       p.waitForClose();
+                       CHECK_SCRIPT(p.waitForClose());
                      },
                      false, "MysqlProtocolException: Unexpected packet sequence id 5; expected 2"},
         RefusedLogin{"PeerClosesDuringLogin",
@@ -295,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
                        p.sendPacket(0, withPlugin("mysql_native_password"));
                        p.readPacket();
                        p.sendPacket(2, {0x01, 0x03});
-                       p.waitForClose();
+                       CHECK_SCRIPT(p.waitForClose());
                      },
                      false, "MysqlClientException: Unexpected extra auth data for plugin mysql_native_password"},
         RefusedLogin{"UnknownExtraAuthStatus",
@@ -303,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
                        p.sendPacket(0, withPlugin("caching_sha2_password"));
                        p.readPacket();
                        p.sendPacket(2, {0x01, 0x09});
-                       p.waitForClose();
+                       CHECK_SCRIPT(p.waitForClose());
                      },
                      false, "MysqlClientException: Unsupported extra auth data: [2, 0, 0, 2, 1, 9]"},
         RefusedLogin{"SwitchToUnsupportedPlugin",
@@ -315,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                        sw.push_back(0);
                        sw.insert(sw.end(), 32, 7);
                        p.sendPacket(2, sw);
-                       p.waitForClose();
+                       CHECK_SCRIPT(p.waitForClose());
                      },
                      false, "MysqlClientException: Unsupported auth plugin: client_ed25519"},
         RefusedLogin{"NotAPublicKey",
@@ -325,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                        p.sendPacket(2, {0x01, 0x04});
                        p.readPacket();
                        p.sendPacket(4, {0x01, 'n', 'o', 'p', 'e'});
-                       p.waitForClose();
+                       CHECK_SCRIPT(p.waitForClose());
                      },
                      false, "MysqlClientException: Expected an RSA public key from the MySQL server", true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -333,9 +358,12 @@ INSTANTIATE_TEST_SUITE_P(
 // A logged-in connection to a fake server whose script continues after the login.
 class FakeServerCommands : public ::testing::Test {
  protected:
-  std::shared_ptr<MysqlConnection> login(FakeMysqlServer& server, std::chrono::milliseconds commandTimeout = std::chrono::milliseconds(10000)) {
+  std::shared_ptr<MysqlConnection> login(FakeMysqlServer& server,
+                                         std::chrono::milliseconds commandTimeout = std::chrono::milliseconds(10000),
+                                         std::size_t maxPacketSize = std::size_t(1) << 30) {
     MysqlConnectionOptions o = fakeOptions(server);
     o.commandTimeout = commandTimeout;
+    o.maxPacketSize = maxPacketSize;
     auto conn = MysqlConnection::createConnection(o);
     conn->connect();
     return conn;
@@ -456,13 +484,15 @@ TEST_F(FakeServerCommands, CloseFromAnotherThreadFailsTheCommandInFlight) {
 }
 
 TEST_F(FakeServerCommands, StrayPacketWhileIdleClosesTheConnection) {
-  FakeMysqlServer server([](FakeMysqlPeer& p) {
+  std::promise<void> straySent;
+  FakeMysqlServer server([&](FakeMysqlPeer& p) {
     acceptNativeLogin(p);
     p.sendPacket(0, errPayload(4031, "The client was disconnected"));
+    straySent.set_value();
     CHECK_SCRIPT(p.waitForClose());
   });
   auto conn = login(server);
-  server.finish();  // the stray packet has been written
+  straySent.get_future().wait();  // over loopback, sent is received
   try {
     conn->execute("SELECT 1");
     FAIL();
@@ -475,6 +505,7 @@ TEST_F(FakeServerCommands, StrayPacketWhileIdleClosesTheConnection) {
         << text;
   }
   EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
+  EXPECT_EQ(server.finish(), "");
 }
 
 TEST_F(FakeServerCommands, MoreResultsAreReadAndTheFirstIsKept) {
@@ -526,6 +557,163 @@ TEST_F(FakeServerCommands, PrepareWaitsForTheDefinitionBlocksItAnnounces) {
   EXPECT_EQ(st->parameterCount(), 1);
   st->deallocate();
   EXPECT_EQ(conn->state(), MysqlConnection::State::connectionEstablished);
+  conn->close();
+  EXPECT_EQ(server.finish(), "");
+}
+
+struct OversizedResponse {
+  const char* name;
+  std::size_t limit;
+  std::function<void(FakeMysqlPeer&)> send;
+};
+
+class FakeServerPacketLimit : public ::testing::TestWithParam<OversizedResponse> {};
+
+TEST_P(FakeServerPacketLimit, OverTheLimitFailsTheCommandAndClosesTheConnection) {
+  const OversizedResponse& c = GetParam();
+  FakeMysqlServer server([&c](FakeMysqlPeer& p) {
+    acceptNativeLogin(p);
+    p.readPacket();
+    c.send(p);
+    CHECK_SCRIPT(p.waitForClose());
+  });
+  MysqlConnectionOptions o = fakeOptions(server);
+  o.maxPacketSize = c.limit;
+  auto conn = MysqlConnection::createConnection(o);
+  conn->connect();
+  try {
+    conn->execute("SELECT 1");
+    FAIL();
+  } catch (const MysqlProtocolException& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "MysqlProtocolException: Packet exceeds the size limit of " + std::to_string(c.limit) + " bytes");
+  }
+  EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
+  EXPECT_EQ(server.finish(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FakeServerPacketLimit,
+    ::testing::Values(
+        OversizedResponse{"OneFrame", 1000,
+                          [](FakeMysqlPeer& p) { p.sendRaw({0xD1, 0x07, 0x00, 0x01, 0x01}); }},  // 2001 bytes announced
+        OversizedResponse{"FrameChain", 0xFFFFFF + 10,
+                          [](FakeMysqlPeer& p) {
+                            // A full frame is within the limit; the next frame of the chain is not.
+                            Bytes8 chain = {0xFF, 0xFF, 0xFF, 0x01};
+                            chain.resize(4 + 0xFFFFFF, 'x');
+                            chain.insert(chain.end(), {0x0B, 0x00, 0x00, 0x02});
+                            p.sendRaw(chain);
+                          }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FakeServerCommands, ValueThatDoesNotConvertFailsOnlyItsCommand) {
+  FakeMysqlServer server([](FakeMysqlPeer& p) {
+    acceptNativeLogin(p);
+    for (int query = 0; query < 2; ++query) {
+      p.readPacket();
+      std::uint8_t seq = 1;
+      p.sendPacket(seq++, {0x02});
+      p.sendPacket(seq++, columnDefinitionPayload("n", 3));  // INT
+      p.sendPacket(seq++, columnDefinitionPayload("t", 253));
+      p.sendPacket(seq++, eofPayload());
+      p.sendPacket(seq++, textRowPayload({"1", "a"}));
+      p.sendPacket(seq++, textRowPayload({query == 0 ? "12x" : "2", "b"}));
+      p.sendPacket(seq++, textRowPayload({"3", "c"}));
+      p.sendPacket(seq++, eofPayload());
+    }
+    expectQuit(p);
+  });
+  auto conn = login(server);
+  try {
+    conn->execute("SELECT n, t FROM v");
+    FAIL();
+  } catch (const MysqlFormatException& e) {
+    EXPECT_STREQ(e.what(), "FormatException: Invalid number '12x' in column n");
+  }
+  EXPECT_EQ(conn->state(), MysqlConnection::State::connectionEstablished);
+  auto rs = conn->execute("SELECT n, t FROM v");
+  ASSERT_EQ(rs->rows().size(), 3u);
+  EXPECT_EQ(rs->rows()[1].values()[0], Value(std::int64_t(2)));
+  conn->close();
+  EXPECT_EQ(server.finish(), "");
+}
+
+TEST_F(FakeServerCommands, ResultWiderThan4096ColumnsIsRead) {
+  constexpr int kColumns = 5000;
+  FakeMysqlServer server([](FakeMysqlPeer& p) {
+    acceptNativeLogin(p);
+    p.readPacket();
+    std::uint8_t seq = 1;
+    p.sendPacket(seq++, {0xFC, std::uint8_t(kColumns & 0xFF), std::uint8_t(kColumns >> 8)});
+    for (int i = 0; i < kColumns; ++i) p.sendPacket(seq++, columnDefinitionPayload("c" + std::to_string(i), 253));
+    p.sendPacket(seq++, eofPayload());
+    std::vector<std::string> row;
+    for (int i = 0; i < kColumns; ++i) row.push_back(std::to_string(i));
+    p.sendPacket(seq++, textRowPayload(row));
+    p.sendPacket(seq++, eofPayload());
+    expectQuit(p);
+  });
+  auto conn = login(server);
+  auto rs = conn->execute("SELECT * FROM wide");
+  auto rows = rs->rows();
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_EQ(rows[0].values().size(), std::size_t(kColumns));
+  EXPECT_EQ(rows[0].values()[4999], Value(std::string("4999")));
+  conn->close();
+  EXPECT_EQ(server.finish(), "");
+}
+
+// A MariaDB that offers metadata caching: executions may skip the column
+// definitions, and resend them when the result's shape changed.
+TEST(FakeServerMetadataCache, SkippedDefinitionsAreTakenFromTheLastOnesReceived) {
+  constexpr std::uint32_t kCacheMetadata = 0x10;
+  FakeMysqlServer server([](FakeMysqlPeer& peer) {
+    peer.sendPacket(0, greetingPayload("mysql_native_password", testNonce(), serverCapabilities(false), kCacheMetadata));
+    FakePacket response = peer.readPacket();
+    std::uint32_t extended = response.payload[28] | (response.payload[29] << 8) | (response.payload[30] << 16) |
+                             (std::uint32_t(response.payload[31]) << 24);
+    CHECK_SCRIPT(extended == kCacheMetadata);
+    peer.sendPacket(2, okPayload());
+    FakePacket set = peer.readPacket();
+    CHECK_SCRIPT(set.payload[0] == 0x03);
+    peer.sendPacket(1, okPayload());
+
+    CHECK_SCRIPT(peer.readPacket().payload[0] == 0x16);
+    std::uint8_t seq = 1;
+    peer.sendPacket(seq++, {0x00, 4, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0});
+    peer.sendPacket(seq++, columnDefinitionPayload("?", 253));
+    peer.sendPacket(seq++, eofPayload());
+    peer.sendPacket(seq++, columnDefinitionPayload("name", 253));
+    peer.sendPacket(seq++, eofPayload());
+    auto answer = [&](bool withMetadata, const std::string& column, const std::string& value) {
+      CHECK_SCRIPT(peer.readPacket().payload[0] == 0x17);
+      std::uint8_t s = 1;
+      peer.sendPacket(s++, {0x01, std::uint8_t(withMetadata ? 1 : 0)});
+      if (withMetadata) peer.sendPacket(s++, columnDefinitionPayload(column, 253));
+      peer.sendPacket(s++, eofPayload());
+      Bytes8 row = {0x00, 0x00, std::uint8_t(value.size())};
+      row.insert(row.end(), value.begin(), value.end());
+      peer.sendPacket(s++, row);
+      peer.sendPacket(s++, eofPayload());
+    };
+    answer(false, "", "from prepare");
+    answer(true, "renamed", "resent");
+    answer(false, "", "kept");
+    expectQuit(peer);
+  });
+  auto conn = MysqlConnection::createConnection(fakeOptions(server));
+  conn->connect();
+  EXPECT_TRUE(conn->handshake().cachesMetadata());
+  auto st = conn->prepare("SELECT name FROM t WHERE id = ?");
+  auto nameAndValue = [&](const std::unique_ptr<MysqlResultSet>& rs) {
+    auto rows = rs->rows();
+    EXPECT_EQ(rows.size(), 1u);
+    return rows.at(0).columns().at(0).name + "=" + std::get<std::string>(rows.at(0).values().at(0));
+  };
+  EXPECT_EQ(nameAndValue(st->execute({std::int64_t(1)})), "name=from prepare");
+  EXPECT_EQ(nameAndValue(st->execute({std::int64_t(1)})), "renamed=resent");
+  EXPECT_EQ(nameAndValue(st->execute({std::int64_t(1)})), "renamed=kept");
   conn->close();
   EXPECT_EQ(server.finish(), "");
 }

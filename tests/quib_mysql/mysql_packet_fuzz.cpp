@@ -1,6 +1,7 @@
 // Fuzz target for the packet reader and the response decoders: any bytes
-// either decode or raise MysqlProtocolException (MysqlArgumentError for key
-// text); anything else, a crash or an over-read is a finding.
+// either decode or raise MysqlProtocolException (MysqlFormatException for a
+// value that does not convert, MysqlArgumentError for key text); anything
+// else, a crash or an over-read is a finding.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -20,6 +21,7 @@ void guarded(F&& f) {
   try {
     f();
   } catch (const MysqlProtocolException&) {
+  } catch (const MysqlFormatException&) {
   } catch (const MysqlArgumentError&) {
   } catch (...) {
     std::abort();
@@ -30,6 +32,7 @@ void decodeAll(ByteSpan packet, const std::vector<MysqlColumnDefinition>& column
   guarded([&] { MysqlPacketDecoder::detectPacketType(packet); });
   guarded([&] { MysqlPacketDecoder::decodeGeneric(packet); });
   guarded([&] { MysqlPacketDecoder::decodeColumnCount(packet); });
+  guarded([&] { MysqlPacketDecoder::decodeColumnCount(packet, true); });
   guarded([&] { MysqlPacketDecoder::decodeColumnDefinition(packet); });
   guarded([&] { MysqlPacketDecoder::decodeStatementPrepareResponse(packet); });
   guarded([&] { MysqlInitialHandshakePacket::decode(packet); });
@@ -65,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::uint8_t> stream(data + std::min(pos, size), data + size);
   guarded([&] {
     MysqlFrameSplitter splitter;
+    if (data[0] & 0x80) splitter.setLimit(64);  // also the refusal of an oversized packet
     ByteSpan rest(stream);
     for (;;) {
       auto step = splitter.next(rest);

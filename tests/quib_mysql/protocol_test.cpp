@@ -131,6 +131,10 @@ TEST(GenericPackets, DecodingAndItsErrors) {
   auto e = std::get<MysqlErrorPacket>(MysqlPacketDecoder::decodeGeneric(packet(1, err)).payload);
   EXPECT_EQ(e.errorCode, 1062);
   EXPECT_EQ(e.message, "Duplicate entry");
+  // Sent before the handshake, an ERR packet has no SQL-state marker.
+  B early = {0xFF, 0x10, 0x04};
+  for (char c : std::string("Too many connections")) early.push_back(std::uint8_t(c));
+  EXPECT_EQ(MysqlPacketDecoder::decodeError(packet(0, early)).message, "Too many connections");
   auto eof = std::get<MysqlEofPacket>(MysqlPacketDecoder::decodeGeneric(packet(1, {0xFE, 0, 0, 0x08, 0})).payload);
   EXPECT_EQ(eof.statusFlags, 0x0008);
   EXPECT_EQ(errorOf([] { MysqlPacketDecoder::decodeGeneric(B{1, 0, 0, 0}); }),
@@ -269,7 +273,7 @@ TEST(TextRows, ValuesFollowTheColumnKinds) {
 TEST(ColumnCount, LocalInfileAndOk) {
   EXPECT_EQ(errorOf([] { MysqlPacketDecoder::decodeColumnCount(packet(1, {0xFB, 'f'})); }),
             "MysqlProtocolException: COM_QUERY_RESPONSE of type 0xfb is not implemented");
-  EXPECT_EQ(std::get<std::uint64_t>(MysqlPacketDecoder::decodeColumnCount(packet(1, {3}))), 3u);
+  EXPECT_EQ(std::get<MysqlColumnCount>(MysqlPacketDecoder::decodeColumnCount(packet(1, {3}))).count, 3u);
 }
 
 TEST(StatementExecute, NullBitmapTypesAndValues) {
@@ -288,6 +292,23 @@ TEST(StatementExecute, NullBitmapTypesAndValues) {
   EXPECT_EQ(MysqlStatementExecuteCommand::parameterType(std::uint64_t(1)), 246);
   EXPECT_EQ(MysqlStatementExecuteCommand::parameterType(std::string("x")), 253);
   EXPECT_EQ(MysqlStatementExecuteCommand::parameterType(Bytes{}), 252);
+}
+
+TEST(StatementExecute, BooleansAndDateTimesAsTheirOwnTypes) {
+  ByteWriter w;
+  std::vector<MysqlParameter> values = {true, MysqlDateTime{2024, 3, 7, 5, 6, 7, 0},
+                                        MysqlDateTime{2024, 3, 7, 5, 6, 7, 1000}};
+  MysqlStatementExecuteCommand::encodeParameters(w, 2, values);
+  B want = {0x17, 2, 0, 0, 0, 0, 1, 0, 0, 0, 0x00, 0x01, 1, 0, 12, 0, 12, 0,
+            1,                                   // true
+            7, 0xE8, 0x07, 3, 7, 5, 6, 7,        // no sub-second part: 7 bytes
+            11, 0xE8, 0x07, 3, 7, 5, 6, 7, 0xE8, 0x03, 0, 0};  // 1 ms: 11 bytes ending in 1000
+  EXPECT_EQ(w.buffer(), want);
+  ByteWriter bad;
+  EXPECT_EQ(errorOf([&] {
+              MysqlStatementExecuteCommand::encodeParameters(bad, 2, std::vector<MysqlParameter>{MysqlDateTime{2024, 13}});
+            }),
+            "MysqlClientException: Date-time parameter out of range");
 }
 
 TEST(StatementPrepare, ResponseDecoding) {

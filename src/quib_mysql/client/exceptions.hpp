@@ -55,6 +55,19 @@ class MysqlTransactionException : public MysqlClientException {
       : MysqlClientException("Transaction failed: " + transactionError + "; rollback also failed: " + rollbackError) {}
 };
 
+// A column value that does not convert to its column's kind (a number that
+// does not parse, text that is not UTF-8). Only that command fails: the rest
+// of the result is read and the connection stays usable.
+class MysqlFormatException : public std::runtime_error {
+ public:
+  explicit MysqlFormatException(const std::string& message)
+      : std::runtime_error("FormatException: " + message), message_(message) {}
+  const std::string& message() const { return message_; }
+
+ private:
+  std::string message_;
+};
+
 // A time limit ran out (connect, connection phase, idle wait, command).
 class MysqlTimeoutException : public std::runtime_error {
  public:

@@ -96,9 +96,10 @@ FakePacket FakeMysqlPeer::readPacket() {
 bool FakeMysqlPeer::waitForClose() {
   std::uint8_t buf[256];
   try {
-    for (;;) {
-      if (readSome(buf, sizeof buf) == 0) return true;
-    }
+    std::size_t n = readSome(buf, sizeof buf);
+    if (n == 0) return true;
+    arrivedBeforeClose_.assign(buf, buf + n);
+    return false;
   } catch (const std::exception&) {
     return false;
   }
@@ -172,7 +173,8 @@ std::uint32_t serverCapabilities(bool ssl) {
   return caps;
 }
 
-Bytes8 greetingPayload(const std::string& plugin, const Bytes8& nonce, std::uint32_t capabilities) {
+Bytes8 greetingPayload(const std::string& plugin, const Bytes8& nonce, std::uint32_t capabilities,
+                       std::uint32_t extended) {
   Bytes8 p = {10};
   for (char c : std::string("8.0.36-fake")) p.push_back(std::uint8_t(c));
   p.push_back(0);
@@ -186,7 +188,8 @@ Bytes8 greetingPayload(const std::string& plugin, const Bytes8& nonce, std::uint
   p.push_back(std::uint8_t(capabilities >> 16));
   p.push_back(std::uint8_t(capabilities >> 24));
   p.push_back(21);
-  p.insert(p.end(), 10, 0);
+  p.insert(p.end(), 6, 0);
+  for (int i = 0; i < 4; ++i) p.push_back(std::uint8_t(extended >> (8 * i)));
   p.insert(p.end(), nonce.begin() + 8, nonce.end());
   p.push_back(0);  // part 2 is 13 bytes: 12 of nonce and a NUL
   for (char c : plugin) p.push_back(std::uint8_t(c));

@@ -29,8 +29,10 @@ class FakeMysqlPeer {
   void sendRaw(const Bytes8& bytes);
   // Throws when nothing arrives within 10 s or the client closes.
   FakePacket readPacket();
-  // True when the client closes the connection (within 10 s).
+  // True when the client closes the connection (within 10 s) without
+  // sending anything more; what it sent instead is kept for the message.
   bool waitForClose();
+  const Bytes8& arrivedBeforeClose() const { return arrivedBeforeClose_; }
   void startTls();
   void close();
 
@@ -40,6 +42,7 @@ class FakeMysqlPeer {
 
   int fd_;
   SSL* ssl_ = nullptr;
+  Bytes8 arrivedBeforeClose_;
 };
 
 class FakeMysqlServer {
@@ -60,8 +63,11 @@ class FakeMysqlServer {
   bool joined_ = false;
 };
 
-// Greeting payload (protocol 10) with the given plugin and 20-byte nonce.
-Bytes8 greetingPayload(const std::string& plugin, const Bytes8& nonce, std::uint32_t capabilities);
+// Greeting payload (protocol 10) with the given plugin and 20-byte nonce;
+// extended holds MariaDB's extended capabilities (read by clients only when
+// CLIENT_MYSQL is clear, as in serverCapabilities()).
+Bytes8 greetingPayload(const std::string& plugin, const Bytes8& nonce, std::uint32_t capabilities,
+                       std::uint32_t extended = 0);
 // Capabilities of a modern server, with or without CLIENT_SSL.
 std::uint32_t serverCapabilities(bool ssl);
 Bytes8 okPayload(std::uint64_t affectedRows = 0);

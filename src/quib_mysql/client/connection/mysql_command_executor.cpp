@@ -1,5 +1,6 @@
 #include "quib_mysql/client/connection/mysql_command_executor.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "quib_mysql/client/connection/mysql_connection.hpp"
@@ -16,11 +17,23 @@ MysqlCommandExecutor::MysqlCommandExecutor(MysqlConnection& connection)
     : connection_(connection),
       timeoutMessage_("MySQL command exceeded " + std::to_string(connection.options_.commandTimeout.count()) + "ms") {}
 
+ByteWriter MysqlCommandExecutor::reusedWriter() {
+  // One buffer per connection, reused: a small command allocates nothing.
+  // A large one's memory is let go.
+  if (sendBuffer_.capacity() > (1u << 20)) sendBuffer_ = {};
+  sendBuffer_.clear();
+  sendBuffer_.resize(4);  // room for the header
+  return ByteWriter(std::move(sendBuffer_));
+}
+
 std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::execute(const std::string& sql) {
   connection_.beginCommand("Can not execute query: connection closed");
-  ByteWriter w = packetWriter(sql.size() + 1);
+  ByteWriter w = reusedWriter();
   MysqlQueryCommand::encode(w, sql);
-  return runResultCommand(w.buffer(), true, false);
+  sendBuffer_ = w.take();
+  // Text queries of one shape (a lookup run again with other literals) get
+  // the same column definitions back: kept, they are compared, not decoded.
+  return runResultCommand(sendBuffer_, true, false, &textColumns_);
 }
 
 std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vector<std::uint8_t>& packet,
@@ -28,8 +41,12 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
                                                                        MysqlColumnCache* columnCache) {
   MysqlPacketTransport& transport = connection_.transport_;
   const std::string& timeout = timeoutMessage();
+  const bool metadataFlag = connection_.runner_.cachesMetadata();
   std::unique_ptr<MysqlResultSet> first;
   std::optional<MysqlErrorPacket> serverError;
+  // A value that did not convert fails the command once the whole response
+  // has been read, so the connection stays in step with the server.
+  std::exception_ptr valueError;
   try {
     Deadline deadline = Clock::now() + connection_.options_.commandTimeout;
     transport.sendPacket(packet, 0, true, deadline, timeout);
@@ -50,7 +67,7 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
             phase = Phase::done;
             break;
           }
-          MysqlColumnCountResult count = MysqlPacketDecoder::decodeColumnCount(p);
+          MysqlColumnCountResult count = MysqlPacketDecoder::decodeColumnCount(p, metadataFlag);
           if (auto* err = std::get_if<MysqlErrorPacket>(&count)) {
             serverError = std::move(*err);
             phase = Phase::done;
@@ -58,15 +75,26 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
             if (!first) first = std::make_unique<MysqlCommandResult>(*ok);
             phase = Phase::done;
           } else {
-            columnCount = std::get<std::uint64_t>(count);
-            if (columnCount == 0 || columnCount > 4096) {
-              throw MysqlProtocolException("Invalid column count " + std::to_string(columnCount));
+            const MysqlColumnCount& c = std::get<MysqlColumnCount>(count);
+            columnCount = c.count;
+            if (columnCount == 0) throw MysqlProtocolException("Invalid column count 0");
+            rows.clear();
+            if (!c.metadataFollows) {
+              // The server kept the definitions it sent last time (only a
+              // statement's, never a text query's).
+              if (!binaryRows || !columnCache || !columnCache->columns ||
+                  columnCache->columns->size() != columnCount) {
+                throw MysqlProtocolException("Column definitions were skipped but none are cached");
+              }
+              shared = columnCache->columns;
+              phase = Phase::awaitingColumnEnd;
+              break;
             }
             columns.clear();
-            columns.reserve(columnCount);
+            // The count comes from the peer: reserve no more than a normal width.
+            columns.reserve(std::min<std::uint64_t>(columnCount, 4096));
             raw.clear();
             rawEnds.clear();
-            rows.clear();
             phase = Phase::readingColumns;
           }
           break;
@@ -118,7 +146,7 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
           auto type = MysqlPacketDecoder::detectPacketType(p);
           if (type == MysqlGenericPacketType::eof) {
             MysqlEofPacket eof = MysqlPacketDecoder::decodeEof(p);
-            if (!first) {
+            if (!first && !valueError) {
               first = std::make_unique<MysqlBufferedResultSet>(std::move(shared), std::move(rows));
             }
             rows = {};
@@ -136,12 +164,18 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
             phase = Phase::done;
             break;
           }
+          if (valueError) break;  // the rest is read, not kept
           rows.emplace_back();
           rows.back().reserve(shared->size());
-          if (binaryRows) {
-            MysqlPacketDecoder::decodeBinaryRow(p, *shared, rows.back());
-          } else {
-            MysqlPacketDecoder::decodeTextRow(p, *shared, rows.back());
+          try {
+            if (binaryRows) {
+              MysqlPacketDecoder::decodeBinaryRow(p, *shared, rows.back());
+            } else {
+              MysqlPacketDecoder::decodeTextRow(p, *shared, rows.back());
+            }
+          } catch (const MysqlFormatException&) {
+            valueError = std::current_exception();
+            rows = {};
           }
           break;
         }
@@ -153,6 +187,7 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
     connection_.failCommand(std::current_exception(), true);
   }
   connection_.endCommand();
+  if (valueError) std::rethrow_exception(valueError);
   if (serverError) throw MysqlServerException(serverError->errorCode, serverError->message);
   return first;
 }
@@ -163,6 +198,7 @@ std::shared_ptr<MysqlPreparedStatement> MysqlCommandExecutor::prepare(const std:
   const std::string& timeout = timeoutMessage();
   std::optional<MysqlErrorPacket> serverError;
   MysqlStatementPrepareOkPacket ok;
+  MysqlColumnCache columnCache;
   try {
     Deadline deadline = Clock::now() + connection_.options_.commandTimeout;
     ByteWriter w = packetWriter(sql.size() + 1);
@@ -174,9 +210,25 @@ std::shared_ptr<MysqlPreparedStatement> MysqlCommandExecutor::prepare(const std:
     } else {
       ok = std::get<MysqlStatementPrepareOkPacket>(response);
       int expectedEof = (ok.numParams > 0) + (ok.numColumns > 0);
+      // The parameter block comes first; the column block's definitions are
+      // kept where executions may skip them (metadata caching).
+      bool keepColumns = ok.numColumns > 0 && connection_.runner_.cachesMetadata();
+      bool inColumns = ok.numParams == 0;
+      std::vector<MysqlColumnDefinition> defs;
       for (int seen = 0; seen < expectedEof;) {
         ByteSpan p = transport.readPacket(deadline, timeout);
-        if (MysqlPacketDecoder::detectPacketType(p) == MysqlGenericPacketType::eof) ++seen;
+        if (MysqlPacketDecoder::detectPacketType(p) == MysqlGenericPacketType::eof) {
+          ++seen;
+          inColumns = true;
+        } else if (inColumns && keepColumns) {
+          columnCache.raw.insert(columnCache.raw.end(), p.begin(), p.end());
+          defs.push_back(MysqlPacketDecoder::decodeColumnDefinition(p));
+        }
+      }
+      if (keepColumns && defs.size() == ok.numColumns) {
+        columnCache.columns = std::make_shared<const std::vector<MysqlColumnDefinition>>(std::move(defs));
+      } else {
+        columnCache = {};
       }
     }
   } catch (...) {
@@ -184,22 +236,40 @@ std::shared_ptr<MysqlPreparedStatement> MysqlCommandExecutor::prepare(const std:
   }
   connection_.endCommand();
   if (serverError) throw MysqlServerException(serverError->errorCode, serverError->message);
-  return std::make_shared<MysqlPreparedStatement>(*this, ok.statementId, ok.numParams, ok.numColumns);
+  auto statement = std::make_shared<MysqlPreparedStatement>(*this, ok.statementId, ok.numParams, ok.numColumns);
+  statement->columnCache_ = std::move(columnCache);
+  return statement;
+}
+
+template <typename Values>
+std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::executeEncoded(std::uint32_t statementId, const Values& values,
+                                                                     MysqlColumnCache* columnCache) {
+  connection_.beginCommand("Can not execute prepared statement: connection closed");
+  try {
+    ByteWriter w = reusedWriter();
+    if constexpr (std::is_same_v<Values, std::vector<Value>>) {
+      MysqlStatementExecuteCommand::encode(w, statementId, values);
+    } else {
+      MysqlStatementExecuteCommand::encodeParameters(w, statementId, values);
+    }
+    sendBuffer_ = w.take();
+  } catch (...) {
+    sendBuffer_.clear();
+    connection_.endCommand();
+    throw;
+  }
+  return runResultCommand(sendBuffer_, false, true, columnCache);
 }
 
 std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::executePreparedStatement(std::uint32_t statementId,
                                                                                const std::vector<Value>& values,
                                                                                MysqlColumnCache* columnCache) {
-  connection_.beginCommand("Can not execute prepared statement: connection closed");
-  ByteWriter w;
-  try {
-    w = packetWriter(64 + values.size() * 16);
-    MysqlStatementExecuteCommand::encode(w, statementId, values);
-  } catch (...) {
-    connection_.endCommand();
-    throw;
-  }
-  return runResultCommand(w.buffer(), false, true, columnCache);
+  return executeEncoded(statementId, values, columnCache);
+}
+
+std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::executePreparedStatement(
+    std::uint32_t statementId, std::span<const MysqlParameter> values, MysqlColumnCache* columnCache) {
+  return executeEncoded(statementId, values, columnCache);
 }
 
 void MysqlCommandExecutor::deallocatePreparedStatement(std::uint32_t statementId) {
@@ -216,6 +286,14 @@ void MysqlCommandExecutor::deallocatePreparedStatement(std::uint32_t statementId
 }
 
 std::unique_ptr<MysqlResultSet> MysqlPreparedStatement::execute(const std::vector<Value>& values) {
+  if (static_cast<int>(values.size()) != parameterCount_) {
+    throw MysqlClientException(
+        "Can not execute prepared statement: number of passed parameters does not match parameterCount");
+  }
+  return executor_->executePreparedStatement(statementId_, values, &columnCache_);
+}
+
+std::unique_ptr<MysqlResultSet> MysqlPreparedStatement::executeParameters(std::span<const MysqlParameter> values) {
   if (static_cast<int>(values.size()) != parameterCount_) {
     throw MysqlClientException(
         "Can not execute prepared statement: number of passed parameters does not match parameterCount");

@@ -5,10 +5,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "quib/value.hpp"
+#include "quib_mysql/client/protocol/byte_codec.hpp"
+#include "quib_mysql/client/protocol/command/commands.hpp"
 #include "quib_mysql/client/result/mysql_result_set.hpp"
 
 namespace quib {
@@ -35,10 +38,13 @@ class MysqlPreparedStatement {
   int columnCount() const { return columnCount_; }
   std::uint32_t statementId() const { return statementId_; }
   std::unique_ptr<MysqlResultSet> execute(const std::vector<Value>& values);
+  // With booleans and date-times as their own parameter types.
+  std::unique_ptr<MysqlResultSet> executeParameters(std::span<const MysqlParameter> values);
   // Sends COM_STMT_CLOSE (no response).
   void deallocate();
 
  private:
+  friend class MysqlCommandExecutor;
   MysqlCommandExecutor* executor_;
   std::uint32_t statementId_;
   int parameterCount_;
@@ -54,15 +60,24 @@ class MysqlCommandExecutor {
   std::shared_ptr<MysqlPreparedStatement> prepare(const std::string& sql);
   std::unique_ptr<MysqlResultSet> executePreparedStatement(std::uint32_t statementId, const std::vector<Value>& values,
                                                            MysqlColumnCache* columnCache = nullptr);
+  std::unique_ptr<MysqlResultSet> executePreparedStatement(std::uint32_t statementId,
+                                                           std::span<const MysqlParameter> values,
+                                                           MysqlColumnCache* columnCache = nullptr);
   void deallocatePreparedStatement(std::uint32_t statementId);
 
  private:
   std::unique_ptr<MysqlResultSet> runResultCommand(std::vector<std::uint8_t>& packet, bool followFurtherResults,
                                                    bool binaryRows, MysqlColumnCache* columnCache = nullptr);
+  template <typename Values>
+  std::unique_ptr<MysqlResultSet> executeEncoded(std::uint32_t statementId, const Values& values,
+                                                 MysqlColumnCache* columnCache);
   const std::string& timeoutMessage() const { return timeoutMessage_; }
+  ByteWriter reusedWriter();
 
   MysqlConnection& connection_;
   std::string timeoutMessage_;
+  std::vector<std::uint8_t> sendBuffer_;
+  MysqlColumnCache textColumns_;  // the last text query's definitions
 };
 
 }  // namespace quib

@@ -88,6 +88,7 @@ void MysqlConnection::connect() {
     ioActive_ = true;
   }
   transport_.expectIncomingSequence(0);
+  transport_.setPacketLimit(kConnectionPhasePacketLimit);
   Deadline deadline = Clock::now() + options_.connectionPhaseTimeout;
   std::string timeoutMessage =
       "MySQL connection phase exceeded " + std::to_string(options_.connectionPhaseTimeout.count()) + "ms";
@@ -103,6 +104,7 @@ void MysqlConnection::connect() {
       } else if (runner_.processAuthenticationResponse(packet, deadline, timeoutMessage)) {
         std::lock_guard lock(mu_);
         if (state_ == State::closed) throw MysqlClientException("Connection closed during authentication");
+        transport_.setPacketLimit(options_.maxPacketSize);
         state_ = State::connectionEstablished;
         connected_ = true;
         ioActive_ = false;

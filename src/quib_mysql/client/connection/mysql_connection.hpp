@@ -37,7 +37,14 @@ struct MysqlConnectionOptions {
   std::chrono::milliseconds connectionPhaseTimeout{10000};
   std::chrono::milliseconds idleWaitTimeout{10000};
   std::chrono::milliseconds commandTimeout{10000};
+  // Largest packet accepted once logged in (a frame chain); before that
+  // every packet must fit kConnectionPhasePacketLimit.
+  std::size_t maxPacketSize = std::size_t(1) << 30;
 };
+
+// The greeting and the authentication packets are small; a peer that sends
+// more before the login is not a server to wait for.
+inline constexpr std::size_t kConnectionPhasePacketLimit = 64 * 1024;
 
 // Text of an error for messages built from it.
 std::string describeError(const std::exception_ptr& error);

@@ -1,6 +1,6 @@
 // A pool of at most 10 connections to one server. Idle connections are
 // reused oldest-released first; callers beyond the limit wait (first come,
-// first served, up to 10 s) on a condition variable. Thread-safe.
+// first served, up to the idle-wait limit) on a condition variable. Thread-safe.
 #pragma once
 
 #include <condition_variable>

@@ -34,6 +34,7 @@ void MysqlHandshakeRunner::processInitialHandshake(ByteSpan packet, Deadline dea
   }
   MysqlInitialHandshakePacket greeting = MysqlInitialHandshakePacket::decode(packet);
   serverCapabilities_ = greeting.capabilityFlags;
+  cachesMetadata_ = requestedExtendedCapabilities(greeting) & capability::kMariadbCacheMetadata;
   nonce_ = buildAuthNonce(greeting.authPluginDataPart1, greeting.authPluginDataPart2);
   if (secure_ && !(serverCapabilities_ & capability::kSsl)) {
     throw MysqlClientException(

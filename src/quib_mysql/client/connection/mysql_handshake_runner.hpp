@@ -33,6 +33,8 @@ class MysqlHandshakeRunner {
   std::uint32_t serverCapabilities() const { return serverCapabilities_; }
   const std::string& authPluginName() const { return authPluginName_; }
   int authSwitchCount() const { return authSwitches_; }
+  // Both sides agreed on MariaDB's metadata caching.
+  bool cachesMetadata() const { return cachesMetadata_; }
 
  private:
   void send(const std::vector<std::uint8_t>& payload, std::uint8_t sequenceId);
@@ -52,6 +54,7 @@ class MysqlHandshakeRunner {
   std::vector<std::uint8_t> nonce_;
   bool awaitingPublicKey_ = false;
   int authSwitches_ = 0;
+  bool cachesMetadata_ = false;
   Deadline deadline_{};
   std::string timeoutMessage_;
 };

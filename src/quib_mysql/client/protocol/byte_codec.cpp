@@ -8,6 +8,19 @@ void throwOutOfRange(std::size_t offset, std::size_t want, std::size_t size) {
 }
 
 bool isValidUtf8(const std::uint8_t* p, std::size_t n) {
+  // Most values are short and all ASCII: one pass that ORs every byte
+  // together settles them without a branch per byte.
+  if (n <= 64) {
+    std::uint64_t any = 0;
+    std::size_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p + k, 8);
+      any |= w;
+    }
+    for (; k < n; ++k) any |= p[k];
+    if (!(any & 0x8080808080808080ULL)) return true;
+  }
   std::size_t i = 0;
   while (i < n) {
     // Runs of ASCII are the common case: check eight bytes at a time.
@@ -50,6 +63,10 @@ bool isValidUtf8(const std::uint8_t* p, std::size_t n) {
     i += len;
   }
   return true;
+}
+
+void checkUtf8(ByteSpan bytes) {
+  if (!isValidUtf8(bytes.data(), bytes.size())) throw MysqlProtocolException("Invalid UTF-8 text");
 }
 
 std::string utf8Text(ByteSpan bytes) {

@@ -22,6 +22,8 @@ using ByteSpan = std::span<const std::uint8_t>;
 bool isValidUtf8(const std::uint8_t* p, std::size_t n);
 // The bytes as text; malformed UTF-8 raises MysqlProtocolException.
 std::string utf8Text(ByteSpan bytes);
+// The same check without building the text.
+void checkUtf8(ByteSpan bytes);
 // "[1, 2, 3]": how packets are shown in error texts.
 std::string bytesToList(ByteSpan bytes);
 
@@ -103,6 +105,8 @@ LenencInt getVariableEncInt(ByteSpan data, std::size_t offset);
 class ByteWriter {
  public:
   explicit ByteWriter(std::size_t reserve = 128) { buf_.reserve(reserve); }
+  // Writes on at the end of buffer, keeping its memory.
+  explicit ByteWriter(std::vector<std::uint8_t>&& buffer) : buf_(std::move(buffer)) {}
 
   void u8(std::uint8_t v) { buf_.push_back(v); }
   void u16(std::uint16_t v) { uintN(v, 2); }

@@ -97,7 +97,9 @@ MysqlErrorPacket decodeError(ByteSpan packet) {
   r.u8();
   MysqlErrorPacket err;
   err.errorCode = r.u16();
-  r.skip(6);  // SQL-state marker and state
+  // The SQL state comes with its '#' marker; an error sent before the
+  // handshake (too many connections) has neither.
+  if (r.remaining() >= 6 && r.peek() == '#') r.skip(6);
   err.message = r.restString();
   return err;
 }

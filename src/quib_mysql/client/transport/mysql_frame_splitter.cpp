@@ -20,6 +20,10 @@ MysqlFrameSplitter::Step MysqlFrameSplitter::next(ByteSpan data) {
   }
   while (data.size() - pos >= 4) {
     std::size_t len = data[pos] | (data[pos + 1] << 8) | (data[pos + 2] << 16);
+    std::size_t assembled = firstSequence_ ? builder_.size() - 4 : 0;
+    if (len > limit_ || assembled > limit_ - len) {
+      throw MysqlProtocolException("Packet exceeds the size limit of " + std::to_string(limit_) + " bytes");
+    }
     if (data.size() - pos < len + 4) break;
     std::uint8_t seq = data[pos + 3];
     if (expected_ && *expected_ != seq) {

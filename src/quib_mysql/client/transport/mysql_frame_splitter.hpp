@@ -24,6 +24,10 @@ class MysqlFrameSplitter {
   // A single-frame packet is returned as a view into data, without a copy.
   Step next(ByteSpan data);
 
+  // Largest logical packet accepted: a frame header that would take the
+  // packet past it is refused before its payload is buffered.
+  void setLimit(std::size_t bytes) { limit_ = bytes; }
+  std::size_t limit() const { return limit_; }
   void expectSequence(std::optional<std::uint8_t> id) { expected_ = id; }
   std::optional<std::uint8_t> expectedSequence() const { return expected_; }
   void reset();
@@ -32,6 +36,7 @@ class MysqlFrameSplitter {
   std::vector<std::uint8_t> builder_;  // header room + payload of a multi-frame packet
   std::optional<std::uint8_t> firstSequence_;
   std::optional<std::uint8_t> expected_;
+  std::size_t limit_ = SIZE_MAX;
 };
 
 }  // namespace quib

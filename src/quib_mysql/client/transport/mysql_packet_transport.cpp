@@ -23,6 +23,9 @@ namespace {
 
 constexpr std::size_t kInitialBuffer = 64 * 1024;
 constexpr std::size_t kMinRead = 16 * 1024;
+// A blocking read waits at most this long (ms) before the deadline is looked
+// at again; it is used only while the deadline is further away than that.
+constexpr int kBlockingReadSlice = 250;
 
 std::string errnoText(int e) { return std::strerror(e); }
 
@@ -48,7 +51,7 @@ int remainingMs(Deadline deadline) {
 int bioWrite(BIO* b, const char* data, int len) {
   int fd = static_cast<int>(reinterpret_cast<intptr_t>(BIO_get_data(b)));
   BIO_clear_retry_flags(b);
-  ssize_t n = ::send(fd, data, static_cast<std::size_t>(len), MSG_NOSIGNAL);
+  ssize_t n = ::send(fd, data, static_cast<std::size_t>(len), MSG_NOSIGNAL | MSG_DONTWAIT);
   if (n < 0) {
     if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) BIO_set_retry_write(b);
     return -1;
@@ -59,7 +62,7 @@ int bioWrite(BIO* b, const char* data, int len) {
 int bioRead(BIO* b, char* data, int len) {
   int fd = static_cast<int>(reinterpret_cast<intptr_t>(BIO_get_data(b)));
   BIO_clear_retry_flags(b);
-  ssize_t n = ::recv(fd, data, static_cast<std::size_t>(len), 0);
+  ssize_t n = ::recv(fd, data, static_cast<std::size_t>(len), MSG_DONTWAIT);
   if (n < 0) {
     if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) BIO_set_retry_read(b);
     return -1;
@@ -131,6 +134,12 @@ int MysqlPacketTransport::openSocket(const std::string& host, int port, std::chr
       int one = 1;
       ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     }
+    // From here every call says whether it may block: waiting for a reply is
+    // then one blocking read (bounded by the receive time-out) instead of a
+    // poll and a read.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    timeval slice{0, kBlockingReadSlice * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &slice, sizeof slice);
     ::freeaddrinfo(list);
     return fd;
   }
@@ -183,7 +192,7 @@ MysqlPacketTransport::IdleProbe MysqlPacketTransport::probeIdle(std::vector<std:
   std::size_t got = 0;
   Io io;
   try {
-    io = readSome(got);
+    io = readSome(got, false);
   } catch (const MysqlClientException&) {
     return IdleProbe::closed;
   }
@@ -205,7 +214,7 @@ void MysqlPacketTransport::waitFor(short events, Deadline deadline, const std::s
   }
 }
 
-MysqlPacketTransport::Io MysqlPacketTransport::readSome(std::size_t& got) {
+MysqlPacketTransport::Io MysqlPacketTransport::readSome(std::size_t& got, bool block) {
   got = 0;
   std::uint8_t* dst = in_.data() + inEnd_;
   std::size_t room = in_.size() - inEnd_;
@@ -222,7 +231,7 @@ MysqlPacketTransport::Io MysqlPacketTransport::readSome(std::size_t& got) {
     if (err == SSL_ERROR_ZERO_RETURN || (err == SSL_ERROR_SYSCALL && ERR_peek_error() == 0)) return Io::done;
     throw MysqlClientException("TLS read failed: " + opensslErrors());
   }
-  ssize_t n = ::recv(fd_, dst, room, 0);
+  ssize_t n = ::recv(fd_, dst, room, block ? 0 : MSG_DONTWAIT);
   if (n > 0) {
     got = static_cast<std::size_t>(n);
     return Io::done;
@@ -257,19 +266,22 @@ ByteSpan MysqlPacketTransport::readPacket(Deadline deadline, const std::string& 
       if (frame > pending) need = std::max(need, frame - pending);
     }
     if (in_.size() - inEnd_ < need) in_.resize(std::max(in_.size() * 2, inEnd_ + need));
-    // Right after a request nothing has arrived yet: wait before reading
-    // rather than paying for a read that finds nothing.
+    // More bytes are needed. Without TLS, a blocking read while the deadline
+    // is far; with TLS, right after a request nothing has arrived yet: wait
+    // before reading rather than paying for a read that finds nothing.
+    bool block = !ssl_ && remainingMs(deadline) > kBlockingReadSlice;
     if (awaitingReply_) {
       awaitingReply_ = false;
-      if (!ssl_ || SSL_pending(ssl_) == 0) waitFor(POLLIN, deadline, timeoutMessage);
+      if (!block && (!ssl_ || SSL_pending(ssl_) == 0)) waitFor(POLLIN, deadline, timeoutMessage);
     }
     std::size_t got = 0;
-    Io io = readSome(got);
+    Io io = readSome(got, block);
     if (io == Io::done) {
       if (got == 0) throw MysqlClientException("MySQL socket closed before the current operation completed");
       inEnd_ += got;
       continue;
     }
+    if (block) continue;  // the receive time-out ran out: look at the deadline again
     waitFor(io == Io::wantRead ? POLLIN : POLLOUT, deadline, timeoutMessage);
   }
 }
@@ -296,7 +308,7 @@ void MysqlPacketTransport::writeAll(ByteSpan bytes, Deadline deadline, const std
       }
       continue;
     }
-    ssize_t n = ::send(fd_, bytes.data() + pos, chunk, MSG_NOSIGNAL);
+    ssize_t n = ::send(fd_, bytes.data() + pos, chunk, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n >= 0) {
       pos += static_cast<std::size_t>(n);
       continue;

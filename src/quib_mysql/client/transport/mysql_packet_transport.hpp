@@ -41,6 +41,8 @@ class MysqlPacketTransport {
   void sendPacket(std::vector<std::uint8_t>& buffer, std::uint8_t sequenceId, bool expectResponse, Deadline deadline,
                   const std::string& timeoutMessage);
   void expectIncomingSequence(int id) { splitter_.expectSequence(std::uint8_t(id % 256)); }
+  // Largest logical packet accepted; a larger one fails the read.
+  void setPacketLimit(std::size_t bytes) { splitter_.setLimit(bytes); }
 
   void upgradeToTls(const std::string& hostName, Deadline deadline, const std::string& timeoutMessage);
   bool secured() const { return ssl_ != nullptr; }
@@ -59,7 +61,7 @@ class MysqlPacketTransport {
 
  private:
   enum class Io { done, wantRead, wantWrite };
-  Io readSome(std::size_t& got);
+  Io readSome(std::size_t& got, bool block);
   void writeAll(ByteSpan bytes, Deadline deadline, const std::string& timeoutMessage);
   void waitFor(short events, Deadline deadline, const std::string& timeoutMessage);
 

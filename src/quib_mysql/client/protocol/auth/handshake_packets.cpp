@@ -21,7 +21,9 @@ MysqlInitialHandshakePacket MysqlInitialHandshakePacket::decode(ByteSpan packet)
   g.capabilityFlags = low | (high << 16);
   std::uint8_t authDataLength = r.u8();
   if (!(g.capabilityFlags & capability::kPluginAuth)) authDataLength = 0;
-  r.skip(10);
+  r.skip(6);
+  std::uint32_t extended = r.u32();
+  if (!(g.capabilityFlags & capability::kClientMysql)) g.extendedCapabilities = extended;
   if (g.capabilityFlags & capability::kSecureConnection) {
     std::size_t n = std::max<int>(13, int(authDataLength) - 8);
     ByteSpan part2 = r.bytes(n);
@@ -37,18 +39,30 @@ std::vector<std::uint8_t> buildAuthNonce(ByteSpan part1, const std::optional<std
   return nonce;
 }
 
+std::uint32_t requestedExtendedCapabilities(const MysqlInitialHandshakePacket& greeting) {
+  return greeting.extendedCapabilities & capability::kMariadbCacheMetadata;
+}
+
 MysqlSslRequestPacket MysqlSslRequestPacket::createDefault(const MysqlInitialHandshakePacket& greeting) {
   MysqlSslRequestPacket p;
   p.capabilityFlags = capability::kClientFlagsSecure & greeting.capabilityFlags;
   p.characterSet = greeting.characterSet;
+  p.extendedCapabilities = requestedExtendedCapabilities(greeting);
   return p;
+}
+
+// 23 reserved bytes; a MariaDB server reads the last 4 as extended
+// capabilities (the client never sets kClientMysql).
+static void writeReserved(ByteWriter& w, std::uint32_t extendedCapabilities) {
+  w.zeros(19);
+  w.u32(extendedCapabilities);
 }
 
 void MysqlSslRequestPacket::encode(ByteWriter& w) const {
   w.u32(capabilityFlags);
   w.u32(maxPacketSize);
   w.u8(characterSet);
-  w.zeros(23);
+  writeReserved(w, extendedCapabilities);
 }
 
 static MysqlHandshakeResponse41Packet baseResponse(const MysqlInitialHandshakePacket& greeting, bool secure,
@@ -57,6 +71,7 @@ static MysqlHandshakeResponse41Packet baseResponse(const MysqlInitialHandshakePa
   p.capabilityFlags = (secure ? capability::kClientFlagsSecure : capability::kClientFlags) & greeting.capabilityFlags;
   p.characterSet = greeting.characterSet;
   p.username = std::move(username);
+  p.extendedCapabilities = requestedExtendedCapabilities(greeting);
   return p;
 }
 
@@ -82,7 +97,7 @@ void MysqlHandshakeResponse41Packet::encode(ByteWriter& w) const {
   w.u32(flags);
   w.u32(maxPacketSize);
   w.u8(characterSet);
-  w.zeros(23);
+  writeReserved(w, extendedCapabilities);
   w.nulText(username);
   if (flags & capability::kSecureConnection) w.lenencBytes(authResponse);
   if (database && (flags & capability::kConnectWithDb)) w.nulText(*database);

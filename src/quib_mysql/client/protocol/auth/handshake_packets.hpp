@@ -22,6 +22,12 @@ inline constexpr std::uint32_t kPluginAuth = 0x00080000;
 inline constexpr std::uint32_t kPluginAuthLenencClientData = 0x00200000;
 inline constexpr std::uint32_t kClientFlags = 0x0028820A;
 inline constexpr std::uint32_t kClientFlagsSecure = 0x00288A0A;
+// Set by MySQL servers (and older MariaDB ones); when clear, the server is a
+// MariaDB that sends extended capabilities in the greeting's reserved bytes.
+inline constexpr std::uint32_t kClientMysql = 0x00000001;
+// Extended (MariaDB) capability: result sets of prepared statements skip the
+// column definitions the client already holds.
+inline constexpr std::uint32_t kMariadbCacheMetadata = 0x00000010;
 }  // namespace capability
 
 inline constexpr std::uint32_t kMaxClientPacketSize = 0x03200000;
@@ -32,6 +38,8 @@ struct MysqlInitialHandshakePacket {
   std::uint8_t characterSet = 0;
   std::optional<std::vector<std::uint8_t>> authPluginDataPart2;
   std::optional<std::string> authPluginName;
+  // MariaDB's extended capabilities; 0 from a MySQL server.
+  std::uint32_t extendedCapabilities = 0;
 
   static MysqlInitialHandshakePacket decode(ByteSpan packet);
 };
@@ -40,6 +48,7 @@ struct MysqlSslRequestPacket {
   std::uint32_t capabilityFlags = 0;
   std::uint32_t maxPacketSize = kMaxClientPacketSize;
   std::uint8_t characterSet = 0;
+  std::uint32_t extendedCapabilities = 0;
 
   static MysqlSslRequestPacket createDefault(const MysqlInitialHandshakePacket& greeting);
   void encode(ByteWriter& w) const;
@@ -53,6 +62,7 @@ struct MysqlHandshakeResponse41Packet {
   std::string authPluginName;
   std::string username;
   std::optional<std::string> database;
+  std::uint32_t extendedCapabilities = 0;
 
   static MysqlHandshakeResponse41Packet createWithNativePassword(const MysqlInitialHandshakePacket& greeting,
                                                                  std::string_view password, bool secure,
@@ -74,6 +84,10 @@ namespace MysqlAuthSwitchResponsePacket {
 std::vector<std::uint8_t> createWithNativePassword(ByteSpan nonce, std::string_view password);
 std::vector<std::uint8_t> createWithCachingSha2Password(ByteSpan nonce, std::string_view password);
 }  // namespace MysqlAuthSwitchResponsePacket
+
+// The extended capabilities the client asks for: metadata caching when the
+// server offers it.
+std::uint32_t requestedExtendedCapabilities(const MysqlInitialHandshakePacket& greeting);
 
 // Greeting part 1 followed by the first 12 bytes of part 2.
 std::vector<std::uint8_t> buildAuthNonce(ByteSpan part1, const std::optional<std::vector<std::uint8_t>>& part2);

@@ -1,5 +1,6 @@
 #include "quib_mysql/client/protocol/command/commands.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -18,26 +19,61 @@ void MysqlStatementPrepareCommand::encode(ByteWriter& w, std::string_view sql) {
   w.text(sql);
 }
 
-std::uint8_t MysqlStatementExecuteCommand::parameterType(const Value& v) {
-  switch (v.index()) {
-    case 0:
-      return 6;  // NULL
-    case 1:
-      return 8;  // LONGLONG
-    case 2:
-      return 246;  // NEWDECIMAL: unsigned values are sent as decimal text (no unsigned flag)
-    case 3:
-      return 4;  // FLOAT: single precision as stored
-    case 4:
-      return 5;  // DOUBLE
-    case 5:
-      return 253;  // VAR_STRING
-    default:
-      return 252;  // BLOB
+namespace {
+
+[[noreturn]] void unsupportedParameter(const char* typeName) {
+  throw MysqlClientException(std::string("Unsupported prepared-statement parameter type: ") + typeName);
+}
+
+template <typename T>
+constexpr std::uint8_t typeOf() {
+  if constexpr (std::is_same_v<T, std::monostate>) {
+    return 6;  // NULL
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return 1;  // TINY
+  } else if constexpr (std::is_same_v<T, std::int64_t>) {
+    return 8;  // LONGLONG
+  } else if constexpr (std::is_same_v<T, std::uint64_t>) {
+    return 246;  // NEWDECIMAL: unsigned values are sent as decimal text (no unsigned flag)
+  } else if constexpr (std::is_same_v<T, float>) {
+    return 4;  // FLOAT: single precision as stored
+  } else if constexpr (std::is_same_v<T, double>) {
+    return 5;  // DOUBLE
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return 253;  // VAR_STRING
+  } else if constexpr (std::is_same_v<T, Bytes>) {
+    return 252;  // BLOB
+  } else if constexpr (std::is_same_v<T, MysqlDateTime>) {
+    return 12;  // DATETIME
+  } else {
+    static_assert(sizeof(T) == 0, "no parameter type for this kind");
   }
 }
 
-void MysqlStatementExecuteCommand::encode(ByteWriter& w, std::uint32_t statementId, const std::vector<Value>& values) {
+template <typename V>
+std::uint8_t typeOfValue(const V& v) {
+  if (v.valueless_by_exception()) unsupportedParameter("valueless variant");
+  return std::visit([](const auto& x) { return typeOf<std::decay_t<decltype(x)>>(); }, v);
+}
+
+void writeDateTime(ByteWriter& w, const MysqlDateTime& t) {
+  auto within = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+  if (!within(t.year, 0, 9999) || !within(t.month, 0, 12) || !within(t.day, 0, 31) || !within(t.hour, 0, 23) ||
+      !within(t.minute, 0, 59) || !within(t.second, 0, 59) || !within(t.microsecond, 0, 999999)) {
+    throw MysqlClientException("Date-time parameter out of range");
+  }
+  w.u8(t.microsecond ? 11 : 7);
+  w.u16(std::uint16_t(t.year));
+  w.u8(std::uint8_t(t.month));
+  w.u8(std::uint8_t(t.day));
+  w.u8(std::uint8_t(t.hour));
+  w.u8(std::uint8_t(t.minute));
+  w.u8(std::uint8_t(t.second));
+  if (t.microsecond) w.u32(std::uint32_t(t.microsecond));
+}
+
+template <typename V>
+void encodeExecute(ByteWriter& w, std::uint32_t statementId, std::span<const V> values) {
   w.u8(0x17);
   w.u32(statementId);
   w.u8(0x00);  // no cursor
@@ -46,21 +82,25 @@ void MysqlStatementExecuteCommand::encode(ByteWriter& w, std::uint32_t statement
   std::size_t bitmapAt = w.size();
   w.zeros((values.size() + 7) / 8);
   for (std::size_t i = 0; i < values.size(); ++i) {
-    if (isNull(values[i])) w.buffer()[bitmapAt + i / 8] |= std::uint8_t(1u << (i % 8));
+    if (std::holds_alternative<std::monostate>(values[i])) w.buffer()[bitmapAt + i / 8] |= std::uint8_t(1u << (i % 8));
   }
   w.u8(0x01);  // new parameters bound
-  for (const Value& v : values) {
-    w.u8(parameterType(v));
+  for (const V& v : values) {
+    w.u8(typeOfValue(v));
     w.u8(0x00);
   }
-  for (const Value& v : values) {
+  for (const V& v : values) {
     std::visit(
         [&](const auto& x) {
           using T = std::decay_t<decltype(x)>;
-          if constexpr (std::is_same_v<T, std::int64_t>) {
+          if constexpr (std::is_same_v<T, bool>) {
+            w.u8(x ? 1 : 0);
+          } else if constexpr (std::is_same_v<T, std::int64_t>) {
             w.u64(static_cast<std::uint64_t>(x));
           } else if constexpr (std::is_same_v<T, std::uint64_t>) {
-            w.lenencText(std::to_string(x));
+            char digits[24];
+            auto end = std::to_chars(digits, digits + sizeof digits, x).ptr;
+            w.lenencText(std::string_view(digits, std::size_t(end - digits)));
           } else if constexpr (std::is_same_v<T, float>) {
             std::uint32_t bits;
             std::memcpy(&bits, &x, 4);
@@ -73,10 +113,26 @@ void MysqlStatementExecuteCommand::encode(ByteWriter& w, std::uint32_t statement
             w.lenencText(x);
           } else if constexpr (std::is_same_v<T, Bytes>) {
             w.lenencBytes(x);
+          } else if constexpr (std::is_same_v<T, MysqlDateTime>) {
+            writeDateTime(w, x);
           }
         },
         v);
   }
+}
+
+}  // namespace
+
+std::uint8_t MysqlStatementExecuteCommand::parameterType(const Value& v) { return typeOfValue(v); }
+std::uint8_t MysqlStatementExecuteCommand::parameterTypeOf(const MysqlParameter& v) { return typeOfValue(v); }
+
+void MysqlStatementExecuteCommand::encode(ByteWriter& w, std::uint32_t statementId, const std::vector<Value>& values) {
+  encodeExecute<Value>(w, statementId, values);
+}
+
+void MysqlStatementExecuteCommand::encodeParameters(ByteWriter& w, std::uint32_t statementId,
+                                                    std::span<const MysqlParameter> values) {
+  encodeExecute<MysqlParameter>(w, statementId, values);
 }
 
 void MysqlStatementCloseCommand::encode(ByteWriter& w, std::uint32_t statementId) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <variant>
 #include <string_view>
 #include <vector>
 
@@ -21,10 +23,31 @@ void encode(ByteWriter& w);
 namespace MysqlStatementPrepareCommand {
 void encode(ByteWriter& w, std::string_view sql);
 }
+// A date-time parameter, written with the calendar fields it carries (no
+// time-zone conversion); microsecond is the whole sub-second part.
+struct MysqlDateTime {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int microsecond = 0;
+};
+
+// A bound value of a prepared statement: the kinds of Value (same order),
+// plus booleans and date-times, which the binary protocol sends as their
+// own types.
+using MysqlParameter = std::variant<std::monostate, std::int64_t, std::uint64_t, float, double, std::string, Bytes,
+                                    bool, MysqlDateTime>;
+
 namespace MysqlStatementExecuteCommand {
-// Type byte of a bound value.
+// Type byte of a bound value; a value it cannot send (a variant left
+// without a value) fails with "Unsupported prepared-statement parameter type".
 std::uint8_t parameterType(const Value& v);
+std::uint8_t parameterTypeOf(const MysqlParameter& v);
 void encode(ByteWriter& w, std::uint32_t statementId, const std::vector<Value>& values);
+void encodeParameters(ByteWriter& w, std::uint32_t statementId, std::span<const MysqlParameter> values);
 }  // namespace MysqlStatementExecuteCommand
 namespace MysqlStatementCloseCommand {
 void encode(ByteWriter& w, std::uint32_t statementId);

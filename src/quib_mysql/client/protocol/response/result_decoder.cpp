@@ -7,9 +7,21 @@ namespace {
 
 Bytes toBytes(ByteSpan b) { return Bytes(b.begin(), b.end()); }
 
-[[noreturn]] void badNumber(const MysqlColumnDefinition& column, ByteSpan text) {
-  std::string shown(reinterpret_cast<const char*>(text.data()), std::min<std::size_t>(text.size(), 64));
-  throw MysqlProtocolException("Invalid number '" + shown + "' in column " + column.name);
+// The column's name is added by the row decoder that catches this.
+[[noreturn]] void badNumber(ByteSpan text) {
+  std::size_t n = std::min<std::size_t>(text.size(), 64);
+  // Shown only as far as it is valid text.
+  while (n > 0 && !isValidUtf8(text.data(), n)) --n;
+  throw MysqlFormatException("Invalid number '" + std::string(reinterpret_cast<const char*>(text.data()), n) + "'");
+}
+
+std::string valueText(ByteSpan bytes) {
+  if (!isValidUtf8(bytes.data(), bytes.size())) throw MysqlFormatException("Invalid UTF-8 text");
+  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+[[noreturn]] void rethrowInColumn(const MysqlFormatException& e, const MysqlColumnDefinition& column) {
+  throw MysqlFormatException(e.message() + " in column " + column.name);
 }
 
 template <typename T>
@@ -140,31 +152,69 @@ void MysqlColumnDefinition::derive() {
   }
 }
 
-Value convertTextValue(ByteSpan text, const MysqlColumnDefinition& column) {
+namespace {
+
+// Up to 18 digits with an optional minus: no overflow possible, so a plain
+// loop; anything else goes to from_chars.
+bool parseShortInteger(ByteSpan text, std::int64_t& out) {
+  const std::uint8_t* p = text.data();
+  const std::uint8_t* e = p + text.size();
+  bool negative = p != e && *p == '-';
+  if (negative) ++p;
+  if (p == e || e - p > 18) return false;
+  std::uint64_t v = 0;
+  for (; p != e; ++p) {
+    unsigned d = unsigned(*p) - '0';
+    if (d > 9) return false;
+    v = v * 10 + d;
+  }
+  out = negative ? -std::int64_t(v) : std::int64_t(v);
+  return true;
+}
+
+void convertTextInto(ByteSpan text, const MysqlColumnDefinition& column, Value& out) {
   switch (column.textDecode) {
     case MysqlTextDecode::bytes:
-      return toBytes(text);
+      out.emplace<Bytes>(text.begin(), text.end());
+      return;
     case MysqlTextDecode::integer: {
       std::int64_t v;
-      if (parseWhole(text, v)) return v;
+      if (parseShortInteger(text, v) || parseWhole(text, v)) {
+        out.emplace<std::int64_t>(v);
+        return;
+      }
       std::uint64_t u;
-      if (parseWhole(text, u)) return u;
-      badNumber(column, text);
+      if (parseWhole(text, u)) {
+        out.emplace<std::uint64_t>(u);
+        return;
+      }
+      badNumber(text);
     }
     case MysqlTextDecode::floating: {
       float f;
-      if (parseWhole(text, f)) return f;
-      badNumber(column, text);
+      if (!parseWhole(text, f)) badNumber(text);
+      out.emplace<float>(f);
+      return;
     }
     case MysqlTextDecode::doubleFloat: {
       double d;
-      if (parseWhole(text, d)) return d;
-      badNumber(column, text);
+      if (!parseWhole(text, d)) badNumber(text);
+      out.emplace<double>(d);
+      return;
     }
     case MysqlTextDecode::text:
       break;
   }
-  return utf8Text(text);
+  if (!isValidUtf8(text.data(), text.size())) throw MysqlFormatException("Invalid UTF-8 text");
+  out.emplace<std::string>(reinterpret_cast<const char*>(text.data()), text.size());
+}
+
+}  // namespace
+
+Value convertTextValue(ByteSpan text, const MysqlColumnDefinition& column) {
+  Value v;
+  convertTextInto(text, column, v);
+  return v;
 }
 
 namespace {
@@ -225,7 +275,7 @@ std::size_t decodeBinaryByKind(MysqlBinaryKind kind, int typeCode, ByteSpan row,
       return 8;
     }
     case MysqlBinaryKind::decimalText:
-      out = r.lenencString();
+      out = valueText(r.lenencBytes());
       return r.position() - offset;
     case MysqlBinaryKind::rawBytes:
       out = toBytes(r.lenencBytes());
@@ -234,7 +284,7 @@ std::size_t decodeBinaryByKind(MysqlBinaryKind kind, int typeCode, ByteSpan row,
       if (characterSet == kBinaryCharset) {
         out = toBytes(r.lenencBytes());
       } else {
-        out = r.lenencString();
+        out = valueText(r.lenencBytes());
       }
       return r.position() - offset;
     case MysqlBinaryKind::date:
@@ -251,23 +301,26 @@ std::size_t decodeBinaryByKind(MysqlBinaryKind kind, int typeCode, ByteSpan row,
 
 namespace MysqlPacketDecoder {
 
-MysqlColumnCountResult decodeColumnCount(ByteSpan packet) {
+MysqlColumnCountResult decodeColumnCount(ByteSpan packet, bool metadataFlag) {
   checkMinLength(packet);
   std::uint8_t type = packet[4];
   if (type == 0x00) return decodeOk(packet);
   if (type == 0xFF) return decodeError(packet);
   if (type == 0xFB) throw MysqlProtocolException("COM_QUERY_RESPONSE of type 0xfb is not implemented");
   ByteReader r(packet, 4);
-  return r.lenencInt();
+  MysqlColumnCount c;
+  c.count = r.lenencInt();
+  if (metadataFlag) c.metadataFollows = r.u8() != 0;
+  return c;
 }
 
 MysqlColumnDefinition decodeColumnDefinition(ByteSpan packet) {
   checkMinLength(packet);
   ByteReader r(packet, 4);
   MysqlColumnDefinition c;
-  for (int i = 0; i < 4; ++i) utf8Text(r.lenencBytes());  // catalog, schema, table, physical table
+  for (int i = 0; i < 4; ++i) checkUtf8(r.lenencBytes());  // catalog, schema, table, physical table
   c.name = r.lenencString();
-  utf8Text(r.lenencBytes());  // physical column name
+  checkUtf8(r.lenencBytes());  // physical column name
   r.lenencInt();              // length of the fixed fields
   c.characterSet = r.u16();
   c.columnLength = r.u32();
@@ -288,7 +341,12 @@ void decodeTextRow(ByteSpan packet, const std::vector<MysqlColumnDefinition>& co
       out.emplace_back();
       continue;
     }
-    out.push_back(convertTextValue(r.lenencBytes(), column));
+    ByteSpan text = r.lenencBytes();
+    try {
+      convertTextInto(text, column, out.emplace_back());
+    } catch (const MysqlFormatException& e) {
+      rethrowInColumn(e, column);
+    }
   }
   checkConsumed(r, "text row");
 }
@@ -311,7 +369,11 @@ void decodeBinaryRow(ByteSpan packet, const std::vector<MysqlColumnDefinition>& 
     }
     const auto& c = columns[i];
     out.emplace_back();
-    pos += decodeBinaryByKind(c.binaryKind, c.type.code, packet, pos, c.characterSet, c.isUnsigned(), out.back());
+    try {
+      pos += decodeBinaryByKind(c.binaryKind, c.type.code, packet, pos, c.characterSet, c.isUnsigned(), out.back());
+    } catch (const MysqlFormatException& e) {
+      rethrowInColumn(e, c);
+    }
   }
   if (pos != packet.size()) throw MysqlProtocolException("Unexpected trailing bytes in binary row");
 }

@@ -37,11 +37,19 @@ struct MysqlColumnDefinition {
 
 using MysqlColumns = std::shared_ptr<const std::vector<MysqlColumnDefinition>>;
 
+struct MysqlColumnCount {
+  std::uint64_t count = 0;
+  // False only where the server may skip definitions it sent before
+  // (MariaDB's metadata caching): the last ones received still hold.
+  bool metadataFollows = true;
+};
+
 // An OK packet, an ERR packet or the number of columns that follow.
-using MysqlColumnCountResult = std::variant<MysqlOkPacket, MysqlErrorPacket, std::uint64_t>;
+using MysqlColumnCountResult = std::variant<MysqlOkPacket, MysqlErrorPacket, MysqlColumnCount>;
 
 namespace MysqlPacketDecoder {
-MysqlColumnCountResult decodeColumnCount(ByteSpan packet);
+// With metadataFlag the count is followed by the metadata-follows byte.
+MysqlColumnCountResult decodeColumnCount(ByteSpan packet, bool metadataFlag = false);
 MysqlColumnDefinition decodeColumnDefinition(ByteSpan packet);
 // Appends one value per column to out.
 void decodeTextRow(ByteSpan packet, const std::vector<MysqlColumnDefinition>& columns, std::vector<Value>& out);
