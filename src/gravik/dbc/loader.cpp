@@ -197,6 +197,8 @@ DbcRecord DbcLoader::getRecord(std::int64_t index) const {
   return DbcRecord(data_, index);
 }
 
+void DbcLoader::releaseBuffers() { internal::releaseCachedBuffers(); }
+
 std::string DbcLoader::toString() const {
   return "DbcLoader(" + data_->path + ", records: " + std::to_string(data_->header.recordCount) +
          ", fields: " + std::to_string(data_->header.fieldCount) + ")";

@@ -75,6 +75,9 @@ class DbcLoader {
   // Every record in file order, each made when reached.
   Records records() const { return {this}; }
 
+  // Gives back the read buffers kept for the next load (after a batch of files).
+  static void releaseBuffers();
+
   // "DbcLoader(<path>, records: <n>, fields: <n>)".
   std::string toString() const;
 
