@@ -89,7 +89,7 @@ TEST_F(ImportTest, AnIncompatibleTableIsReplacedByTheImportLayout) {
   EXPECT_EQ(leftoverTables(), std::vector<std::string>{});
 }
 
-TEST_F(ImportTest, ACopiedTableWithAnotherUniqueKeyIsFilledRowChecked) {
+TEST_F(ImportTest, AnotherUniqueKeyOfACopiedTableIsEnforced) {
   const auto& talent = definitionOf("dbc_talent");
   writeSyntheticFile(dir_, talent, 2);
   DbcSyncUtil sync;

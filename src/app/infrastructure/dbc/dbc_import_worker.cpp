@@ -19,7 +19,6 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/query_builder/quib.hpp"
 #include "quib/quib_exception.hpp"
-#include "quib_mysql/client/exceptions.hpp"
 #include "quib_mysql/mysql_config.hpp"
 #include "quib_mysql/mysql_driver.hpp"
 
@@ -142,25 +141,6 @@ std::string lower(std::string text) {
 }
 
 std::string failureText(const std::exception& e) { return e.what(); }
-
-// The server answered the statement with an error of its own (not a lost or
-// killed connection, not a time limit): the rows were refused, not the link.
-bool refusedByServer(const std::exception_ptr& error) {
-  std::exception_ptr current = error;
-  for (int depth = 0; current && depth < 16; ++depth) {
-    try {
-      std::rethrow_exception(current);
-    } catch (const quib::MysqlServerException& e) {
-      const int code = e.errorCode();
-      return code != 1927 && code != 1053 && code != 1317 && code != 2006 && code != 2013;
-    } catch (const quib::QuibException& e) {
-      current = e.cause();
-    } catch (...) {
-      return false;
-    }
-  }
-  return false;
-}
 
 bool causedByCancel(const std::exception_ptr& error) {
   std::exception_ptr current = error;
@@ -484,7 +464,7 @@ class ImportRun {
         createTable(staging, file.fields);
       }
       stagingPresent = true;
-      fillStaging(file, staging, i, n, rows, exists && compatible);
+      quib_->transaction([&] { rows = importFile(file, staging, i, n); });
       cancellationPoint();
       if (rows == 0) {
         port_.sendCount(fileName, i + 1, n, 0, 0);
@@ -529,51 +509,6 @@ class ImportRun {
     } else {
       port_.sendCount(fileName, i + 1, n, 0, std::nullopt);
     }
-  }
-
-  // Fills the empty staging table in one transaction. First in the server's
-  // bulk mode (no per-row uniqueness and foreign-key work, table-level undo);
-  // when the server refuses the rows in that mode, the rolled-back (empty)
-  // table is filled again row-checked, which also gives the precise error.
-  void fillStaging(const ScannedFile& file, const std::string& staging, int i, int n, long long& rows, bool copied) {
-    const bool bulk = !copied || !hasUniqueSecondaryKey(staging);
-    if (bulk) {
-      try {
-        quib_->transaction([&] {
-          setChecks(false);
-          rows = importFile(file, staging, i, n);
-        });
-        return;
-      } catch (...) {
-        if (causedByCancel(std::current_exception()) || !refusedByServer(std::current_exception())) throw;
-      }
-      rows = 0;
-    }
-    quib_->transaction([&] {
-      setChecks(true);
-      rows = importFile(file, staging, i, n);
-    });
-  }
-
-  // Session switches of the transaction's connection; a server that refuses
-  // them simply checks every row.
-  void setChecks(bool on) {
-    try {
-      quib_->statement(on ? "set session unique_checks = 1, foreign_key_checks = 1"
-                          : "set session unique_checks = 0, foreign_key_checks = 0");
-    } catch (...) {
-      if (control_.killed()) throw;
-    }
-  }
-
-  // With uniqueness checks off, only the primary key is still checked
-  // everywhere; a copied table with another unique key fills row-checked.
-  bool hasUniqueSecondaryKey(const std::string& staging) {
-    const auto rows = quib_->select(
-        "select count(*) as unique_keys from information_schema.statistics where table_schema = 'zelk' and "
-        "table_name = ? and non_unique = 0 and index_name <> 'PRIMARY'",
-        {quib::Value(staging.substr(5))});
-    return rows.empty() || countValue(rows[0].values()[0]) != 0;
   }
 
   void createTable(const std::string& name, const std::vector<FieldEntry>& fields) {
