@@ -222,11 +222,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
-      if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration) {
+        times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        cpuTimes[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> times;
+  std::map<std::string, double> cpuTimes;
 };
 
 }  // namespace
@@ -242,7 +246,9 @@ int main(int argc, char** argv) {
     for (const char* name : {"BM_LoadOnly", "BM_ReadAndDecodeMemory", "BM_ReadAndDecodeWithGetters", "BM_ReadAndDecodeFile",
                              "BM_WriteBack"}) {
       if (!reporter.times.count(name)) continue;
-      std::printf("%s / memcpy = %.2f, / memcpy into a fresh buffer = %.2f\n", name, reporter.times[name] / copy,
+      const double cpuCopy = reporter.cpuTimes["BM_Memcpy"];
+      std::printf("%s / memcpy = %.2f (CPU time %.2f), / memcpy into a fresh buffer = %.2f\n", name,
+                  reporter.times[name] / copy, cpuCopy > 0 ? reporter.cpuTimes[name] / cpuCopy : 0.0,
                   fresh > 0 ? reporter.times[name] / fresh : 0.0);
     }
   }

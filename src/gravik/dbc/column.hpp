@@ -4,6 +4,7 @@
 // no checks. A view is valid while its loader (or a record of it) is alive.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -52,15 +53,30 @@ class DbcStringColumn {
     const auto offset = internal::loadLittleEndian<std::uint32_t>(first_ + record * stride_);
     const char* s = block_ + offset;
     if (*s == 0) return {};  // most fields hold ""
-    // The block's last string may end without its NUL.
-    const void* nul = std::memchr(s, 0, blockSize_ - offset);
-    return {s, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - s) : blockSize_ - offset};
+    return {s, lengthAt(s, blockSize_ - offset)};
   }
 
  private:
   const std::uint8_t* first_;
   std::size_t stride_;
   std::size_t size_;
+  // Up to the NUL or the block's end (its last string may lack the NUL).
+  // Inline, a word at a time: the strings are short and many.
+  static std::size_t lengthAt(const char* s, std::size_t left) {
+    std::size_t n = 0;
+    for (; n + 8 <= left; n += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, s + n, 8);
+      const std::uint64_t zero = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;
+      if (zero) {
+        if constexpr (std::endian::native == std::endian::little) return n + (std::countr_zero(zero) >> 3);
+        break;
+      }
+    }
+    while (n < left && s[n] != 0) ++n;
+    return n;
+  }
+
   const char* block_;
   std::size_t blockSize_;
 };
