@@ -243,8 +243,8 @@ int main(int argc, char** argv) {
   const double copy = reporter.times["BM_Memcpy"];
   if (copy > 0) {
     const double fresh = reporter.times["BM_MemcpyFreshBuffer"];
-    for (const char* name : {"BM_LoadOnly", "BM_ReadAndDecodeMemory", "BM_ReadAndDecodeWithGetters", "BM_ReadAndDecodeFile",
-                             "BM_WriteBack"}) {
+    for (const char* name : {"BM_LoadOnly", "BM_ReadAndDecodeMemory", "BM_ReadAndDecodeWithGetters",
+                             "BM_ReadAndDecodeFile", "BM_WriteBack"}) {
       if (!reporter.times.count(name)) continue;
       const double cpuCopy = reporter.cpuTimes["BM_Memcpy"];
       std::printf("%s / memcpy = %.2f (CPU time %.2f), / memcpy into a fresh buffer = %.2f\n", name,

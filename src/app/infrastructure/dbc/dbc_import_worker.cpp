@@ -126,9 +126,8 @@ bool isLeftoverOfAnotherJob(const std::string& name, const std::string& jobId) {
     const auto at = name.find(marker);
     if (at == std::string::npos) continue;
     const std::string id = name.substr(at + std::strlen(marker));
-    if (id.empty() || id == jobId || !std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isdigit(c); })) {
-      return false;
-    }
+    const bool digits = std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    if (id.empty() || id == jobId || !digits) return false;
     return dbcDefinitionByTable().find(name.substr(0, at)) != nullptr;
   }
   return false;
