@@ -78,26 +78,13 @@ class FakeListRepository {
     return rows_.back().id;
   }
 
-  // Set before the call starts: a gate holds it, a failure text fails it after the gate.
-  std::map<std::string, GatePtr> gates;
-  std::map<std::string, std::string> failures;
+  test::ScriptedCalls script;
   mutable std::vector<std::int64_t> requestedPages;
   mutable std::vector<std::string> calls;
   mutable std::string lastFilter;
 
  private:
-  void hold(const std::string& call) const {
-    GatePtr gate;
-    std::string failure;
-    {
-      std::lock_guard lock(mutex_);
-      if (auto it = gates.find(call); it != gates.end()) gate = it->second;
-      if (auto it = failures.find(call); it != failures.end()) failure = it->second;
-    }
-    if (gate) gate->wait();
-    if (failure == "not found") throw RecordNotFoundException("fake record not found");
-    if (!failure.empty()) throw std::runtime_error(failure);
-  }
+  void hold(const std::string& call) const { script.hold(call); }
 
   mutable std::mutex mutex_;
   std::vector<FakeRow> rows_;
@@ -139,7 +126,7 @@ class ListViewModelTest : public ::testing::Test {
 TEST_F(ListViewModelTest, ASupersededLoadIsDropped) {
   make(200);
   auto slow = std::make_shared<Gate>();
-  repository->gates["page2"] = slow;
+  repository->script.gates["page2"] = slow;
   auto first = vm->paginate(2);
   auto second = vm->paginate(3);
   EXPECT_EQ(settle(second), "");
@@ -208,7 +195,7 @@ TEST_F(ListViewModelTest, TheBusyGuardRefusesBeforeAnythingChanges) {
     make(10);
     ASSERT_EQ(settle(vm->initSignals()), "");
     auto gate = std::make_shared<Gate>();
-    repository->gates[running] = gate;
+    repository->script.gates[running] = gate;
     auto first = running == "destroy" ? vm->destroy(1) : vm->copy(1);
     EXPECT_TRUE(vm->busy.value());
     vm->error = QStringLiteral("kept");
@@ -226,12 +213,12 @@ TEST_F(ListViewModelTest, AFailedWriteIsReportedAlsoWhenALoadOvertookIt) {
   make(120);
   ASSERT_EQ(settle(vm->initSignals()), "");
   auto gate = std::make_shared<Gate>();
-  repository->gates["destroy"] = gate;
-  repository->failures["destroy"] = "not found";
+  repository->script.gates["destroy"] = gate;
+  repository->script.failures["destroy"] = "not found";
   auto removal = vm->destroy(5);
   ASSERT_EQ(settle(vm->paginate(2)), "");
   gate->open();
-  EXPECT_EQ(settle(removal), "fake record not found");
+  EXPECT_EQ(settle(removal), "fake_table record not found");
   EXPECT_EQ(vm->error.value(), QString::fromStdString(zelkErrorMessage(RecordNotFoundException())));
   EXPECT_FALSE(vm->busy.value());
   EXPECT_EQ(vm->page.value(), 2);
@@ -243,7 +230,7 @@ TEST_F(ListViewModelTest, AFailedNameReadNeverUndoesTheWrite) {
   for (const std::string op : {"copy", "destroy"}) {
     make(3);
     recorder.entries.clear();
-    repository->failures["get"] = "connection reset";
+    repository->script.failures["get"] = "connection reset";
     EXPECT_EQ(settle(op == "copy" ? vm->copy(2) : vm->destroy(2)), "") << op;
     EXPECT_EQ(repository->calls, std::vector<std::string>{op});
     EXPECT_EQ(vm->error.value(), std::nullopt);
@@ -257,13 +244,13 @@ TEST_F(ListViewModelTest, AFailedNameReadNeverUndoesTheWrite) {
 TEST_F(ListViewModelTest, AFailedLoadKeepsTheRowsAndShowsItsPrefix) {
   make(60);
   ASSERT_EQ(settle(vm->initSignals()), "");
-  repository->failures["count"] = "server gone";
+  repository->script.failures["count"] = "server gone";
   EXPECT_EQ(settle(vm->paginate(2)), "");
   EXPECT_EQ(vm->error.value(), QStringLiteral("刷新列表失败: server gone"));
   EXPECT_EQ(vm->items.value().size(), 50u);
   EXPECT_EQ(vm->total.value(), 60);
   EXPECT_FALSE(vm->loading.value());
-  repository->failures.clear();
+  repository->script.failures.clear();
   EXPECT_EQ(settle(vm->search()), "");
   EXPECT_EQ(vm->error.value(), std::nullopt);
 }

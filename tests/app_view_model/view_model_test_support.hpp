@@ -11,6 +11,8 @@
 #include <atomic>
 #include <exception>
 #include <future>
+#include <map>
+#include <stdexcept>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,6 +20,7 @@
 
 #include "event/event_bus.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
+#include "infrastructure/errors/zelk_exception.hpp"
 #include "support/qt_wait.hpp"
 
 namespace zelk::test {
@@ -51,6 +54,43 @@ inline GatePtr openGate() {
   gate->open();
   return gate;
 }
+
+// The script of a fake repository, set before the call starts: a gate holds
+// the call on its worker, a failure fails it after the gate ("not found",
+// "duplicate" or any other text as a plain error). Calls are recorded.
+class ScriptedCalls {
+ public:
+  void hold(const std::string& call) const {
+    GatePtr gate;
+    std::string failure;
+    {
+      std::lock_guard lock(mutex_);
+      calls_.push_back(call);
+      if (auto it = gates.find(call); it != gates.end()) gate = it->second;
+      if (auto it = failures.find(call); it != failures.end()) failure = it->second;
+    }
+    if (gate) gate->wait();
+    if (failure == "not found") throw RecordNotFoundException("fake_table record not found");
+    if (failure == "duplicate") throw DuplicateKeyException::forTable("fake_table");
+    if (!failure.empty()) throw std::runtime_error(failure);
+  }
+  std::vector<std::string> calls() const {
+    std::lock_guard lock(mutex_);
+    return calls_;
+  }
+  int count(const std::string& call) const {
+    int n = 0;
+    for (const auto& c : calls()) n += c == call ? 1 : 0;
+    return n;
+  }
+
+  std::map<std::string, GatePtr> gates;
+  std::map<std::string, std::string> failures;
+
+ private:
+  mutable std::mutex mutex_;
+  mutable std::vector<std::string> calls_;
+};
 
 // Every EntityWrittenEvent posted on the bus, in arrival order.
 class ActivityRecorder : public QObject {

@@ -38,6 +38,9 @@ struct LinkedTicket {
   Link link{};
 
   bool isCurrent(const RunCounter& counter, const Link& now) const { return counter.isCurrent(run) && link == now; }
+  bool isCurrent(const RunCounter& counter, const std::optional<Link>& now) const {
+    return now && isCurrent(counter, *now);
+  }
 };
 
 // The future of one asynchronous operation whose steps run in several
