@@ -7,6 +7,7 @@
 
 #include "app_creature_item/creature_item_db.hpp"
 #include "app_view_model/view_model_test_support.hpp"
+#include "di/subsystem_registration.hpp"
 #include "view_model/creature/creature_template_list_view_model.hpp"
 
 namespace {
@@ -68,7 +69,9 @@ TEST_F(CreatureTemplateListViewModelDbTest, FiltersByEntryAndByNameWithTheLocale
     ASSERT_EQ(static_cast<std::int64_t>(vm->items.value().size()), c.total);
     if (c.total == 0) continue;
     EXPECT_EQ(vm->items.value().front().entry, c.first);
-    if (c.shownName) EXPECT_EQ(vm->items.value().front().displayName(), c.shownName);
+    if (c.shownName) {
+      EXPECT_EQ(vm->items.value().front().displayName(), c.shownName);
+    }
   }
   ASSERT_EQ(settle(vm->reset()), "");
   EXPECT_EQ(std::to_string(vm->total.value()), count("1 = 1"));
@@ -115,6 +118,19 @@ TEST_F(CreatureTemplateListViewModelDbTest, DeletingTheOnlyRowOfTheLastPageSteps
 
   EXPECT_EQ(settle(vm->destroy(last)), "creature_template record not found");
   EXPECT_EQ(vm->total.value(), 50);
+}
+
+TEST_F(CreatureTemplateListViewModelDbTest, TheLocatorMakesANewOnePerPage) {
+  auto& locator = ServiceLocator::instance();
+  locator.registerSingleton(bus);
+  registerCreatureServices(locator, di::Group::Repositories);
+  registerCreatureServices(locator, di::Group::InteractionViewModels);
+  auto first = locator.create<CreatureTemplateListViewModel>();
+  auto second = locator.create<CreatureTemplateListViewModel>();
+  ASSERT_NE(first.get(), second.get());
+  ASSERT_EQ(settle(first->initSignals()), "");
+  EXPECT_EQ(std::to_string(first->total.value()), count("1 = 1"));
+  EXPECT_EQ(second->total.value(), 0);
 }
 
 }  // namespace
