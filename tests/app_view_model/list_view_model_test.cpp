@@ -150,6 +150,7 @@ TEST_F(ListViewModelTest, SearchAndResetUseTheFilterAndPageOne) {
   ASSERT_EQ(settle(vm->reset()), "");
   EXPECT_EQ(repository->lastFilter, "");
   EXPECT_EQ(vm->filterController("name").collect(), QString());
+  EXPECT_THROW(vm->filterController("nmae"), std::invalid_argument);
 }
 
 TEST_F(ListViewModelTest, AStoredPageBelowOneIsClampedToOne) {

@@ -23,6 +23,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -63,10 +65,13 @@ class ListViewModel : public QObject, public FieldControllerMixin, public QueryV
   QProperty<bool> busy{false};
   QProperty<std::optional<QString>> error;
 
-  // The filter input of that field of Filter, created on first use.
+  // The filter input of that text field of Filter, created on first use.
   StringFieldController& filterController(std::string_view field) {
     for (auto& [name, controller] : filters_) {
       if (name == field) return *controller;
+    }
+    if (filterTextField<Filter>(field) == nullptr) {
+      throw std::invalid_argument("no text filter field " + std::string(field));
     }
     auto& controller = makeController<StringFieldController>();
     filters_.emplace_back(field, &controller);
@@ -188,7 +193,7 @@ class ListViewModel : public QObject, public FieldControllerMixin, public QueryV
   std::shared_ptr<Repository> repository_;
   ActivityLogPoster log_;
   RunCounter requests_;
-  std::vector<std::pair<std::string_view, StringFieldController*>> filters_;
+  std::vector<std::pair<std::string, StringFieldController*>> filters_;
 };
 
 }  // namespace zelk
