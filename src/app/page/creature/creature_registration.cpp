@@ -2,6 +2,7 @@
 #include "di/subsystem_registration.hpp"
 #include "repository/creature/creature_template_locale_repository.hpp"
 #include "repository/creature/creature_template_repository.hpp"
+#include "view_model/creature/creature_template_list_view_model.hpp"
 
 namespace zelk {
 
@@ -11,7 +12,11 @@ void registerCreatureServices(ServiceLocator& locator, di::Group group) {
       lazy<CreatureTemplateRepository>,
       lazy<CreatureTemplateLocaleRepository>,
   };
+  static constexpr Registration kViewModels[] = {
+      factory<CreatureTemplateListViewModel>,
+  };
   if (group == Group::Repositories) registerEntries(locator, kRepositories);
+  if (group == Group::InteractionViewModels) registerEntries(locator, kViewModels);
 }
 
 void registerCreatureRoutes(RoutePageBuilders&) {}

@@ -1,0 +1,35 @@
+#include "view_model/generic/activity_log_poster.hpp"
+
+#include <QDateTime>
+
+#include "event/event_bus.hpp"
+#include "infrastructure/logging/logger_util.hpp"
+
+namespace zelk {
+
+ActivityLogPoster::ActivityLogPoster(std::shared_ptr<EventBus> bus, std::string module)
+    : bus_(std::move(bus)), module_(std::move(module)) {}
+
+void ActivityLogPoster::post(ActivityActionType action, const std::string& entityName) const noexcept {
+  try {
+    if (!bus_) return;
+    ActivityLogEntity entity{module_, action, entityName, QDateTime::currentDateTime()};
+    bus_->fire(EntityWrittenEvent(std::move(entity)));
+  } catch (...) {
+    LoggerUtil::instance().e(std::string("写入活动日志失败: "), std::current_exception());
+  }
+}
+
+std::string entityNameBestEffort(const std::function<std::string()>& read, std::string fallback) noexcept {
+  try {
+    return read();
+  } catch (...) {
+    try {
+      LoggerUtil::instance().e(std::string("读取活动日志记录失败: "), std::current_exception());
+    } catch (...) {
+    }
+  }
+  return fallback;
+}
+
+}  // namespace zelk

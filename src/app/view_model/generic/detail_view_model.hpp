@@ -1,0 +1,160 @@
+// The machine of every main detail form: a new record from the repository's
+// defaults, or the stored one by key; "保存" stores a record that was never
+// stored and updates it by its stored key otherwise.
+//
+// A table supplies a Traits type:
+//   using Repository, Key, Entity;
+//   static constexpr const char* kModule;            // activity-log module (the table)
+//   static Entity create(const Repository&);         // unsaved, with the next free key
+//   static std::optional<Entity> get(const Repository&, const Key&);
+//   static Key store(const Repository&, const Entity&);            // the key actually stored
+//   static void update(const Repository&, const Key&, const Entity&);
+//   static Key keyOf(const Entity&);
+//   static Entity withKey(Entity, const Key&);
+//   static std::string entityName(const Entity&, const Key&);
+// The subclass writes the form: applyCandidate and collectCandidate.
+// Repository calls run on the thread pool; state lives on the UI thread.
+#pragma once
+
+#include <QObject>
+#include <QProperty>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "di/service_locator.hpp"
+#include "event/event_bus.hpp"
+#include "infrastructure/async/background_task.hpp"
+#include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
+#include "infrastructure/errors/zelk_exception.hpp"
+#include "infrastructure/logging/logger_util.hpp"
+#include "view_model/generic/activity_log_poster.hpp"
+#include "view_model/generic/run_counter.hpp"
+#include "widget/form/field_controller_mixin.hpp"
+
+namespace zelk {
+
+// "保存" after a load that failed: the form holds no record, so a save
+// could only insert a new row in place of the one that did not load.
+class RecordNotLoadedError : public StateError {
+ public:
+  RecordNotLoadedError() : StateError("record not loaded; reload before saving") {}
+};
+
+template <class Traits>
+class DetailViewModel : public QObject, public FieldControllerMixin {
+ public:
+  using Repository = typename Traits::Repository;
+  using Key = typename Traits::Key;
+  using Entity = typename Traits::Entity;
+
+  DetailViewModel()
+      : DetailViewModel(ServiceLocator::instance().getShared<Repository>(),
+                        ServiceLocator::instance().getShared<EventBus>()) {}
+  DetailViewModel(std::shared_ptr<Repository> repository, std::shared_ptr<EventBus> bus)
+      : repository_(std::move(repository)), log_(std::move(bus), Traits::kModule) {}
+
+  // The key the record is stored under; none while it is new.
+  QProperty<std::optional<Key>> storedKey;
+  QProperty<std::optional<Entity>> record;
+  QProperty<bool> loading{false};
+  QProperty<bool> busy{false};
+  QProperty<std::optional<QString>> error;
+
+  // No key: a new record from the repository's defaults. A failure sets
+  // `error`, is logged and passed on; "保存" is refused until a load succeeds.
+  QFuture<void> initSignals(std::optional<Key> key) {
+    const RunCounter::Ticket ticket = loads_.take();
+    loaded_ = false;
+    loading = true;
+    error = std::nullopt;
+    auto repository = repository_;
+    Completion completion;
+    runInBackground([repository, key] {
+      if (!key) return Traits::create(*repository);
+      auto row = Traits::get(*repository, *key);
+      if (!row) throw RecordNotFoundException();
+      return std::move(*row);
+    }).then(this, [this, ticket, key, completion](QFuture<Entity> done) {
+      if (!loads_.isCurrent(ticket)) {
+        completion.succeed();
+        return;
+      }
+      try {
+        Entity row = done.result();
+        record = row;
+        storedKey = key;
+        applyCandidate(row);
+        loaded_ = true;
+        completion.succeed();
+      } catch (...) {
+        const auto failure = std::current_exception();
+        error = QString::fromStdString(zelkErrorMessage(failure));
+        LoggerUtil::instance().e(std::string("加载记录失败: "), failure);
+        completion.fail(failure);
+      }
+      loading = false;
+    });
+    return completion.future();
+  }
+
+  // The key the store returns is the one applied to the record, the form's
+  // key field, `storedKey` and the activity log.
+  QFuture<void> persist() {
+    if (busy.value()) return failedFuture<void>(std::make_exception_ptr(BusyException()));
+    if (!loaded_) return failedFuture<void>(std::make_exception_ptr(RecordNotLoadedError()));
+    Entity candidate;
+    try {
+      candidate = collectCandidate();
+    } catch (...) {
+      return failedFuture<void>(std::current_exception());
+    }
+    const RunCounter::Ticket ticket = loads_.value();
+    const std::optional<Key> previous = storedKey.value();
+    busy = true;
+    error = std::nullopt;
+    auto repository = repository_;
+    Completion completion;
+    runInBackground([repository, candidate, previous] {
+      if (previous) {
+        Traits::update(*repository, *previous, candidate);
+        return Traits::keyOf(candidate);
+      }
+      return Traits::store(*repository, candidate);
+    }).then(this, [this, ticket, candidate, previous, completion](QFuture<Key> done) {
+      const bool current = loads_.isCurrent(ticket);
+      try {
+        const Key saved = done.result();
+        const Entity stored = Traits::withKey(candidate, saved);
+        log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
+                  Traits::entityName(stored, saved));
+        if (current) {
+          record = stored;
+          storedKey = saved;
+          applyCandidate(stored);
+        }
+        completion.succeed();
+      } catch (...) {
+        const auto failure = std::current_exception();
+        if (current) error = QString::fromStdString(zelkErrorMessage(failure));
+        completion.fail(failure);
+      }
+      busy = false;
+    });
+    return completion.future();
+  }
+
+ protected:
+  virtual void applyCandidate(const Entity& row) = 0;
+  virtual Entity collectCandidate() const = 0;
+
+ private:
+  std::shared_ptr<Repository> repository_;
+  ActivityLogPoster log_;
+  RunCounter loads_;
+  bool loaded_ = false;
+};
+
+}  // namespace zelk

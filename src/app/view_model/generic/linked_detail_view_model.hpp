@@ -1,0 +1,176 @@
+// The machine of every one-to-one tab: the parent's single child row (or an
+// unsaved default row when it has none) in a form, and "保存", which stores
+// the row when none is stored yet and updates it otherwise. No delete.
+//
+// A table supplies a Traits type:
+//   using Repository, Link, Key, Entity;
+//   static constexpr const char* kModule;            // activity-log module (the table)
+//   static std::optional<Entity> get(const Repository&, const Link&);
+//   static Entity createDefault(const Repository&, const Link&);  // not stored
+//   static Key store(const Repository&, const Entity&);            // the key actually stored
+//   static void update(const Repository&, const Key&, const Entity&);
+//   static Key keyOf(const Entity&);
+//   static Entity withKey(Entity, const Key&);
+//   static std::string entityName(const Key&);       // the key in decimal
+//   static bool usable(const Link&);                 // false (link 0): nothing to load or save
+// The subclass writes the form: applyCandidate and collectCandidate.
+// Repository calls run on the thread pool; state lives on the UI thread.
+#pragma once
+
+#include <QObject>
+#include <QProperty>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "di/service_locator.hpp"
+#include "event/event_bus.hpp"
+#include "infrastructure/async/background_task.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
+#include "infrastructure/errors/zelk_exception.hpp"
+#include "infrastructure/logging/logger_util.hpp"
+#include "view_model/generic/activity_log_poster.hpp"
+#include "view_model/generic/run_counter.hpp"
+#include "widget/form/field_controller_mixin.hpp"
+
+namespace zelk {
+
+template <class Traits>
+class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
+ public:
+  using Repository = typename Traits::Repository;
+  using Link = typename Traits::Link;
+  using Key = typename Traits::Key;
+  using Entity = typename Traits::Entity;
+
+  LinkedDetailViewModel()
+      : LinkedDetailViewModel(ServiceLocator::instance().getShared<Repository>(),
+                              ServiceLocator::instance().getShared<EventBus>()) {}
+  LinkedDetailViewModel(std::shared_ptr<Repository> repository, std::shared_ptr<EventBus> bus)
+      : repository_(std::move(repository)), log_(std::move(bus), Traits::kModule) {}
+
+  QProperty<std::optional<Link>> linkKey;
+  QProperty<std::optional<Key>> storedKey;
+  QProperty<std::optional<Entity>> record;
+  QProperty<bool> loading{false};
+  QProperty<bool> busy{false};
+  QProperty<std::optional<QString>> error;
+  // False while unlinked or linked to 0: nothing shown, "保存" disabled.
+  QProperty<bool> linkUsable{false};
+
+  QFuture<void> setLinkKey(Link link) {
+    if (linkKey.value() == link && record.value()) return readyFuture();
+    links_.bump();
+    linkKey = link;
+    linkUsable = Traits::usable(link);
+    storedKey = std::nullopt;
+    return refresh();
+  }
+
+  // Loads the row of the link, or its default row; never fails (error line).
+  QFuture<void> refresh() {
+    const RunCounter::Ticket ticket = refreshes_.take();
+    if (!linkKey.value() || !Traits::usable(*linkKey.value())) {
+      record = std::nullopt;
+      storedKey = std::nullopt;
+      return readyFuture();
+    }
+    const Link link = *linkKey.value();
+    loading = true;
+    error = std::nullopt;
+    auto repository = repository_;
+    return runInBackground([repository, link] {
+             auto row = Traits::get(*repository, link);
+             const bool stored = row.has_value();
+             return std::make_pair(stored ? std::move(*row) : Traits::createDefault(*repository, link), stored);
+           })
+        .then(this, [this, ticket](QFuture<std::pair<Entity, bool>> done) {
+          if (!refreshes_.isCurrent(ticket) || disposed()) return;
+          try {
+            auto [row, stored] = done.result();
+            record = row;
+            storedKey = stored ? std::optional<Key>(Traits::keyOf(row)) : std::nullopt;
+            applyCandidate(row);
+          } catch (...) {
+            const auto failure = std::current_exception();
+            error = QString::fromStdString(zelkErrorMessage(failure));
+            LoggerUtil::instance().e(std::string("加载关联记录失败: "), failure);
+          }
+          loading = false;
+        });
+  }
+
+  // A failed write reaches the caller also when the link changed meanwhile;
+  // `error` is only set for the link it belongs to.
+  QFuture<void> persist() {
+    if (busy.value()) return failedFuture<void>(std::make_exception_ptr(BusyException()));
+    if (!linkKey.value() || !Traits::usable(*linkKey.value())) {
+      return failedFuture<void>(std::make_exception_ptr(LinkNotLoadedException()));
+    }
+    const LinkedTicket<Link> ticket{links_.value(), *linkKey.value()};
+    Entity candidate;
+    try {
+      candidate = collectCandidate();
+    } catch (...) {
+      return failedFuture<void>(std::current_exception());
+    }
+    const std::optional<Key> previous = storedKey.value();
+    busy = true;
+    error = std::nullopt;
+    auto repository = repository_;
+    Completion completion;
+    runInBackground([repository, candidate, previous] {
+      if (previous) {
+        Traits::update(*repository, *previous, candidate);
+        return Traits::keyOf(candidate);
+      }
+      return Traits::store(*repository, candidate);
+    }).then(this, [this, ticket, candidate, previous, completion](QFuture<Key> done) {
+      const bool current = ticket.isCurrent(links_, linkKey.value());
+      Key saved;
+      try {
+        saved = done.result();
+      } catch (...) {
+        const auto failure = std::current_exception();
+        if (current) error = QString::fromStdString(zelkErrorMessage(failure));
+        busy = false;
+        completion.fail(failure);
+        return;
+      }
+      // The write happened: it is logged under the key it was stored by.
+      log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
+                Traits::entityName(previous ? *previous : saved));
+      if (!current) {
+        busy = false;
+        completion.succeed();
+        return;
+      }
+      record = Traits::withKey(candidate, saved);
+      storedKey = saved;
+      refresh().then(this, [this, completion] {
+        busy = false;
+        completion.succeed();
+      });
+    });
+    return completion.future();
+  }
+
+  void dispose() {
+    refreshes_.bump();
+    links_.bump();
+    disposeControllers();
+  }
+
+ protected:
+  virtual void applyCandidate(const Entity& row) = 0;
+  virtual Entity collectCandidate() const = 0;
+
+ private:
+  std::shared_ptr<Repository> repository_;
+  ActivityLogPoster log_;
+  RunCounter refreshes_;
+  RunCounter links_;
+};
+
+}  // namespace zelk

@@ -1,0 +1,370 @@
+// The machine of every one-to-many tab: the rows of one child table that
+// belong to a parent (the link), one page at a time, and create / edit /
+// save / copy / delete of a row through a form, serialised by `busy`.
+//
+// A table supplies a Traits type:
+//   using Repository, Link, Key, Entity, Brief;
+//   static constexpr const char* kModule;        // activity-log module (the table)
+//   static constexpr bool kNamesByRow;           // true: the name is read from the row (its comment)
+//   static std::int64_t count(const Repository&, const Link&);
+//   static std::vector<Brief> page(const Repository&, const Link&, std::int64_t page);
+//   static std::optional<Entity> get(const Repository&, const Key&);
+//   static Key store(const Repository&, const Entity&);      // the key actually stored
+//   static void update(const Repository&, const Key&, const Entity&);
+//   static void destroy(const Repository&, const Key&);
+//   static Entity createDefault(const Repository&, const Link&);  // the default row of a link
+//   static Entity blank(const Link&);                              // the form after a new link
+//   static Key keyOf(const Entity&);
+//   static std::string entityName(const Key&, const std::optional<Entity>& row);
+//   static bool usable(const Link&);             // false (link 0): empty tab, nothing to create
+//   optional: static Key copy(const Repository&, const Key&);
+// The subclass writes the form: applyCandidate and collectCandidate.
+// Repository calls run on the thread pool; state lives on the UI thread.
+#pragma once
+
+#include <QObject>
+#include <QProperty>
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "di/service_locator.hpp"
+#include "event/event_bus.hpp"
+#include "infrastructure/async/background_task.hpp"
+#include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
+#include "infrastructure/errors/zelk_exception.hpp"
+#include "infrastructure/logging/logger_util.hpp"
+#include "view_model/generic/activity_log_poster.hpp"
+#include "view_model/generic/run_counter.hpp"
+#include "widget/form/field_controller_mixin.hpp"
+
+namespace zelk {
+
+// Fails a create or edit whose result came after a newer operation: its form
+// was not filled, so no dialog may open on it.
+class OperationOvertakenError : public StateError {
+ public:
+  OperationOvertakenError() : StateError("operation overtaken by a newer one") {}
+};
+
+template <class Traits>
+class LinkedListViewModel : public QObject, public FieldControllerMixin {
+ public:
+  using Repository = typename Traits::Repository;
+  using Link = typename Traits::Link;
+  using Key = typename Traits::Key;
+  using Entity = typename Traits::Entity;
+  using Brief = typename Traits::Brief;
+  static constexpr std::int64_t kPageSize = 50;
+  static constexpr bool kHasCopy = requires(const Repository& r, const Key& k) { Traits::copy(r, k); };
+
+  LinkedListViewModel()
+      : LinkedListViewModel(ServiceLocator::instance().getShared<Repository>(),
+                            ServiceLocator::instance().getShared<EventBus>()) {}
+  LinkedListViewModel(std::shared_ptr<Repository> repository, std::shared_ptr<EventBus> bus)
+      : repository_(std::move(repository)), log_(std::move(bus), Traits::kModule) {}
+
+  QProperty<std::optional<Link>> linkKey;
+  QProperty<std::vector<Brief>> items;
+  QProperty<std::optional<Key>> editingKey;
+  QProperty<std::optional<Key>> selectedKey;
+  QProperty<int> page{1};
+  QProperty<std::int64_t> total{0};
+  QProperty<bool> loading{false};
+  QProperty<bool> busy{false};
+  QProperty<std::optional<QString>> error;
+  // False while unlinked or linked to 0: the tab is empty and "新增" disabled.
+  QProperty<bool> canCreate{false};
+
+  // The key the next persist updates; none stores a new row. Taken when the
+  // form is filled (edit, create, a new link), not cleared by a refresh, so a
+  // refresh that lands while the dialog is open keeps "更新" an update.
+  const std::optional<Key>& formKey() const { return formKey_; }
+
+  QFuture<void> setLinkKey(Link link) {
+    operations_.bump();
+    if (linkKey.value() != link) page = 1;
+    linkKey = link;
+    canCreate = Traits::usable(link);
+    editingKey = std::nullopt;
+    selectedKey = std::nullopt;
+    formKey_ = std::nullopt;
+    applyCandidate(Traits::blank(link));
+    return refresh();
+  }
+
+  QFuture<void> paginate(int target) {
+    operations_.bump();
+    page = target;
+    return refresh();
+  }
+
+  // Count, then the page clamped to the last one; never fails.
+  QFuture<void> refresh() {
+    if (!linkKey.value()) return readyFuture();
+    const Link link = *linkKey.value();
+    const RunCounter::Ticket ticket = refreshes_.take();
+    error = std::nullopt;
+    if (!Traits::usable(link)) {
+      page = 1;
+      items = std::vector<Brief>{};
+      total = 0;
+      loading = false;
+      return readyFuture();
+    }
+    const std::int64_t wanted = page.value();
+    loading = true;
+    auto repository = repository_;
+    return runInBackground([repository, link, wanted] {
+             const std::int64_t count = Traits::count(*repository, link);
+             const std::int64_t pages = std::max<std::int64_t>(1, (count + kPageSize - 1) / kPageSize);
+             const std::int64_t shown = std::clamp<std::int64_t>(wanted, 1, pages);
+             return std::make_tuple(count, shown, Traits::page(*repository, link, shown));
+           })
+        .then(this, [this, ticket](QFuture<std::tuple<std::int64_t, std::int64_t, std::vector<Brief>>> done) {
+          if (!refreshes_.isCurrent(ticket)) return;
+          try {
+            auto [count, shown, rows] = done.result();
+            page = static_cast<int>(shown);
+            items = std::move(rows);
+            total = count;
+            editingKey = std::nullopt;
+            selectedKey = std::nullopt;
+          } catch (...) {
+            const auto failure = std::current_exception();
+            error = QString::fromStdString(zelkErrorMessage(failure));
+            LoggerUtil::instance().e(std::string("刷新子表列表失败: "), failure);
+          }
+          loading = false;
+        });
+  }
+
+  QFuture<void> create() {
+    return guarded([&](const LinkedTicket<Link>& ticket) {
+      error = std::nullopt;
+      auto repository = repository_;
+      return follow(ticket, runInBackground([repository, link = ticket.link] {
+                      return Traits::createDefault(*repository, link);
+                    }),
+                    [this](const Entity& row) {
+                      editingKey = std::nullopt;
+                      selectedKey = std::nullopt;
+                      formKey_ = std::nullopt;
+                      applyCandidate(row);
+                    });
+    });
+  }
+
+  QFuture<void> edit(Key key) {
+    return guarded([&](const LinkedTicket<Link>& ticket) {
+      editingKey = key;
+      selectedKey = key;
+      loading = true;
+      error = std::nullopt;
+      auto repository = repository_;
+      Completion completion;
+      runInBackground([repository, key] { return Traits::get(*repository, key); })
+          .then(this, [this, ticket, key, completion](QFuture<std::optional<Entity>> done) {
+            const bool sameRun = operations_.isCurrent(ticket.run);
+            if (sameRun) loading = false;
+            try {
+              auto row = done.result();
+              if (!ticket.isCurrent(operations_, linkValue())) throw OperationOvertakenError();
+              if (!row) throw RecordNotFoundException();
+              formKey_ = key;
+              applyCandidate(*row);
+              completion.succeed();
+            } catch (...) {
+              const auto failure = std::current_exception();
+              if (ticket.isCurrent(operations_, linkValue())) {
+                editingKey = std::nullopt;
+                error = QString::fromStdString(zelkErrorMessage(failure));
+              }
+              completion.fail(failure);
+            }
+          });
+      return completion.future();
+    });
+  }
+
+  // Stores the form as a new row or updates the row of formKey(). A failure
+  // reaches the caller also when a page or link change overtook the save.
+  QFuture<void> persist() {
+    if (auto refused = guardFailure()) return failedFuture<void>(refused);
+    Entity candidate;
+    try {
+      candidate = collectCandidate();
+    } catch (...) {
+      return failedFuture<void>(std::current_exception());
+    }
+    const std::optional<Key> updateKey = formKey_;
+    const LinkedTicket<Link> ticket{operations_.take(), *linkKey.value()};
+    busy = true;
+    error = std::nullopt;
+    auto repository = repository_;
+    return writeThen(
+        ticket,
+        runInBackground([repository, candidate, updateKey] {
+          Key stored;
+          if (updateKey) {
+            Traits::update(*repository, *updateKey, candidate);
+            stored = *updateKey;
+          } else {
+            stored = Traits::store(*repository, candidate);
+          }
+          return std::make_pair(stored, nameOf(*repository, stored));
+        }),
+        [this, updateKey, candidate](const Key& logged, const std::string& name, bool current) {
+          log_.post(updateKey ? ActivityActionType::update : ActivityActionType::create, name);
+          if (current) formKey_ = updateKey ? Traits::keyOf(candidate) : logged;
+          return current;
+        });
+  }
+
+  QFuture<void> destroy(Key key) {
+    if (auto refused = guardFailure()) return failedFuture<void>(refused);
+    const LinkedTicket<Link> ticket{operations_.take(), *linkKey.value()};
+    busy = true;
+    error = std::nullopt;
+    auto repository = repository_;
+    return writeThen(
+        ticket,
+        runInBackground([repository, key] {
+          // Named before the row goes.
+          std::string name = nameOf(*repository, key);
+          Traits::destroy(*repository, key);
+          return std::make_pair(key, std::move(name));
+        }),
+        [this](const Key&, const std::string& name, bool current) {
+          if (current) log_.post(ActivityActionType::delete_, name);
+          return current;
+        });
+  }
+
+  QFuture<void> copy(Key key)
+    requires kHasCopy
+  {
+    if (auto refused = guardFailure()) return failedFuture<void>(refused);
+    const LinkedTicket<Link> ticket{operations_.take(), *linkKey.value()};
+    busy = true;
+    error = std::nullopt;
+    auto repository = repository_;
+    return writeThen(
+        ticket,
+        runInBackground([repository, key] {
+          Traits::copy(*repository, key);
+          return std::make_pair(key, nameOf(*repository, key));
+        }),
+        [this](const Key&, const std::string& name, bool current) {
+          if (current) log_.post(ActivityActionType::copy, name);
+          return current;
+        });
+  }
+
+ protected:
+  virtual void applyCandidate(const Entity& row) = 0;
+  // Fails with the format error of the first field that does not parse.
+  virtual Entity collectCandidate() const = 0;
+
+ private:
+  std::optional<Link> linkValue() const { return linkKey.value(); }
+
+  // The guard of every form and write operation, in this order: busy, then the link.
+  std::exception_ptr guardFailure() const {
+    if (busy.value()) return std::make_exception_ptr(BusyException());
+    if (!linkKey.value() || !Traits::usable(*linkKey.value())) return std::make_exception_ptr(LinkNotLoadedException());
+    return nullptr;
+  }
+
+  template <class Start>
+  QFuture<void> guarded(Start start) {
+    if (auto refused = guardFailure()) return failedFuture<void>(refused);
+    return start(LinkedTicket<Link>{operations_.take(), *linkKey.value()});
+  }
+
+  // A create's follow-up: applied only while current; a failure always
+  // reaches the caller, and sets `error` only while current.
+  template <class T, class Apply>
+  QFuture<void> follow(const LinkedTicket<Link>& ticket, QFuture<T> work, Apply apply) {
+    Completion completion;
+    work.then(this, [this, ticket, completion, apply](QFuture<T> done) {
+      try {
+        T value = done.result();
+        if (!ticket.isCurrent(operations_, linkValue())) throw OperationOvertakenError();
+        apply(value);
+        completion.succeed();
+      } catch (...) {
+        const auto failure = std::current_exception();
+        if (ticket.isCurrent(operations_, linkValue()) && !isOvertaken(failure)) {
+          error = QString::fromStdString(zelkErrorMessage(failure));
+        }
+        completion.fail(failure);
+      }
+    });
+    return completion.future();
+  }
+
+  // The end of every write: `done` logs (and tells whether to refresh); a
+  // failure is reported to the caller whether or not the write is current.
+  template <class Done>
+  QFuture<void> writeThen(const LinkedTicket<Link>& ticket, QFuture<std::pair<Key, std::string>> work, Done done) {
+    Completion completion;
+    work.then(this, [this, ticket, completion, done](QFuture<std::pair<Key, std::string>> finished) {
+      const bool current = ticket.isCurrent(operations_, linkValue());
+      std::pair<Key, std::string> result;
+      try {
+        result = finished.result();
+      } catch (...) {
+        const auto failure = std::current_exception();
+        if (current) error = QString::fromStdString(zelkErrorMessage(failure));
+        busy = false;
+        completion.fail(failure);
+        return;
+      }
+      if (!done(result.first, result.second, current)) {
+        busy = false;
+        completion.succeed();
+        return;
+      }
+      refresh().then(this, [this, completion] {
+        busy = false;
+        completion.succeed();
+      });
+    });
+    return completion.future();
+  }
+
+  static bool isOvertaken(const std::exception_ptr& failure) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const OperationOvertakenError&) {
+      return true;
+    } catch (...) {
+      return false;
+    }
+  }
+
+  // The entity name of a key; a failed read of the row is logged, never fatal.
+  static std::string nameOf(const Repository& repository, const Key& key) {
+    if constexpr (Traits::kNamesByRow) {
+      return entityNameBestEffort([&] { return Traits::entityName(key, Traits::get(repository, key)); },
+                                  Traits::entityName(key, std::nullopt));
+    } else {
+      return Traits::entityName(key, std::nullopt);
+    }
+  }
+
+  std::shared_ptr<Repository> repository_;
+  ActivityLogPoster log_;
+  RunCounter refreshes_;
+  RunCounter operations_;
+  std::optional<Key> formKey_;
+};
+
+}  // namespace zelk

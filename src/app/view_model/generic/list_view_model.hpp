@@ -1,0 +1,199 @@
+// The list machine of every table's list page: filter controllers, one page
+// of rows with its total, search / reset / paginate / refresh, and delete and
+// copy serialised by `busy`, each recorded in the activity log.
+//
+// A table supplies a Traits type (see CreatureTemplateListTraits):
+//   using Repository, Key, Entity, Brief, Filter;
+//   static constexpr const char* kModule;                 // activity-log module
+//   static constexpr std::array<std::string_view, N> kFilterFields;  // Text fields of Filter
+//   static std::int64_t count(const Repository&, const Filter&);
+//   static std::vector<Brief> page(const Repository&, const Filter&, std::int64_t page);
+//   static std::optional<Entity> get(const Repository&, const Key&);
+//   static void destroy(const Repository&, const Key&);
+//   static Key copy(const Repository&, const Key&);
+//   static std::string entityName(const std::optional<Entity>&, const Key&);
+// Repository calls run on the thread pool; state lives on the UI thread.
+#pragma once
+
+#include <QObject>
+#include <QProperty>
+#include <QString>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "di/service_locator.hpp"
+#include "event/event_bus.hpp"
+#include "infrastructure/async/background_task.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
+#include "infrastructure/errors/zelk_exception.hpp"
+#include "infrastructure/logging/logger_util.hpp"
+#include "view_model/generic/activity_log_poster.hpp"
+#include "view_model/generic/run_counter.hpp"
+#include "widget/form/field_controller.hpp"
+#include "widget/form/field_controller_mixin.hpp"
+#include "widget/form/query_version_mixin.hpp"
+
+namespace zelk {
+
+template <class Traits>
+class ListViewModel : public QObject, public FieldControllerMixin, public QueryVersionMixin {
+ public:
+  using Repository = typename Traits::Repository;
+  using Key = typename Traits::Key;
+  using Entity = typename Traits::Entity;
+  using Brief = typename Traits::Brief;
+  using Filter = typename Traits::Filter;
+
+  ListViewModel()
+      : ListViewModel(ServiceLocator::instance().getShared<Repository>(),
+                      ServiceLocator::instance().getShared<EventBus>()) {}
+  ListViewModel(std::shared_ptr<Repository> repository, std::shared_ptr<EventBus> bus)
+      : repository_(std::move(repository)), log_(std::move(bus), Traits::kModule) {}
+
+  QProperty<std::vector<Brief>> items;
+  QProperty<int> page{1};
+  QProperty<std::int64_t> total{0};
+  QProperty<bool> loading{false};
+  QProperty<bool> busy{false};
+  QProperty<std::optional<QString>> error;
+
+  // The filter input of that text field of Filter, created on first use.
+  StringFieldController& filterController(std::string_view field) {
+    for (auto& [name, controller] : filters_) {
+      if (name == field) return *controller;
+    }
+    if (filterTextField<Filter>(field) == nullptr) {
+      throw std::invalid_argument("no text filter field " + std::string(field));
+    }
+    auto& controller = makeController<StringFieldController>();
+    filters_.emplace_back(field, &controller);
+    return controller;
+  }
+
+  // The texts of the filter inputs, unchanged (not trimmed).
+  Filter collectFilter() const {
+    Filter filter;
+    for (const auto& [name, controller] : filters_) setFilterText(filter, name, controller->collect().toStdString());
+    return filter;
+  }
+
+  QFuture<void> initSignals() { return refresh(); }
+
+  QFuture<void> reset() {
+    for (std::string_view field : Traits::kFilterFields) filterController(field).init(QString());
+    page = 1;
+    markQueryVersion();
+    return refresh();
+  }
+
+  QFuture<void> search() {
+    page = 1;
+    markQueryVersion();
+    return refresh();
+  }
+
+  QFuture<void> paginate(int target) {
+    page = target;
+    markQueryVersion();
+    return refresh();
+  }
+
+  // Loads the current page and the total side by side; never fails. Only the
+  // latest load writes the rows, the total and `loading`.
+  QFuture<void> refresh() {
+    const RunCounter::Ticket ticket = requests_.take();
+    const Filter filter = collectFilter();
+    if (page.value() < 1) page = 1;
+    const std::int64_t requested = page.value();
+    loading = true;
+    error = std::nullopt;
+    auto repository = repository_;
+    auto rows = runInBackground([repository, filter, requested] { return Traits::page(*repository, filter, requested); });
+    auto count = runInBackground([repository, filter] { return Traits::count(*repository, filter); });
+    return joinOnContext(this, std::move(rows), std::move(count))
+        .then(this, [this, ticket](QFuture<std::pair<std::vector<Brief>, std::int64_t>> done) {
+          if (!requests_.isCurrent(ticket)) return;
+          try {
+            auto result = done.result();
+            items = std::move(result.first);
+            total = result.second;
+          } catch (...) {
+            const auto failure = std::current_exception();
+            LoggerUtil::instance().e(std::string("刷新列表失败: "), failure);
+            error = QStringLiteral("刷新列表失败: ") + QString::fromStdString(zelkErrorMessage(failure));
+          }
+          loading = false;
+        });
+  }
+
+  QFuture<void> destroy(Key key) {
+    return write(ActivityActionType::delete_, [key](const Repository& repository) {
+      std::string name = entityNameBestEffort(
+          [&] { return Traits::entityName(Traits::get(repository, key), key); }, Traits::entityName(std::nullopt, key));
+      Traits::destroy(repository, key);
+      return name;
+    });
+  }
+
+  // The copy stays on the page it lands on; the list reloads its current page.
+  QFuture<void> copy(Key key) {
+    return write(ActivityActionType::copy, [key](const Repository& repository) {
+      Traits::copy(repository, key);
+      return entityNameBestEffort([&] { return Traits::entityName(Traits::get(repository, key), key); },
+                                  Traits::entityName(std::nullopt, key));
+    });
+  }
+
+ protected:
+  QProperty<int>& pageProperty() override { return page; }
+
+ private:
+  // Busy guard, the write with its entity name on a worker, then the log, the
+  // page correction after a delete and the reload. A failed write fails the
+  // returned future; a failed reload or log does not.
+  template <class Work>
+  QFuture<void> write(ActivityActionType action, Work work) {
+    if (busy.value()) return failedFuture<void>(std::make_exception_ptr(BusyException()));
+    busy = true;
+    error = std::nullopt;
+    Completion completion;
+    auto repository = repository_;
+    runInBackground([repository, work] { return work(*repository); })
+        .then(this, [this, action, completion](QFuture<std::string> done) {
+          std::string name;
+          try {
+            name = done.result();
+          } catch (...) {
+            const auto failure = std::current_exception();
+            error = QString::fromStdString(zelkErrorMessage(failure));
+            busy = false;
+            completion.fail(failure);
+            return;
+          }
+          log_.post(action, name);
+          if (action == ActivityActionType::delete_) {
+            normalizePageAfterDelete(static_cast<int>(std::clamp<std::int64_t>(total.value() - 1, 0, INT_MAX)));
+          }
+          refresh().then(this, [this, completion] {
+            busy = false;
+            completion.succeed();
+          });
+        });
+    return completion.future();
+  }
+
+  std::shared_ptr<Repository> repository_;
+  ActivityLogPoster log_;
+  RunCounter requests_;
+  std::vector<std::pair<std::string, StringFieldController*>> filters_;
+};
+
+}  // namespace zelk

@@ -1,0 +1,199 @@
+// The main-form and one-to-one tab machines over a scripted table: the key a
+// store returns is the one applied everywhere, a failed load refuses "保存",
+// a write overtaken by a link change still reports its failure, and a link of
+// 0 loads and saves nothing.
+#include <gtest/gtest.h>
+
+#include "fake_child_table.hpp"
+#include "view_model/generic/detail_view_model.hpp"
+#include "view_model/generic/linked_detail_view_model.hpp"
+
+namespace {
+
+using namespace zelk;
+using test::ChildKey;
+using test::ChildRow;
+using test::FakeChildRepository;
+using test::Gate;
+using test::settle;
+
+// The main form: rows of link 1 keyed by their id; a new row takes the next id.
+struct MainTraits {
+  using Repository = FakeChildRepository;
+  using Key = std::int64_t;
+  using Entity = ChildRow;
+  static constexpr const char* kModule = "fake_table";
+  static Entity create(const Repository& r) { return r.createDefault(1); }
+  static std::optional<Entity> get(const Repository& r, const Key& id) { return r.get({1, id}); }
+  static Key store(const Repository& r, const Entity& e) { return const_cast<Repository&>(r).store(e).id; }
+  static void update(const Repository& r, const Key& id, const Entity& e) {
+    const_cast<Repository&>(r).update({1, id}, e);
+  }
+  static Key keyOf(const Entity& e) { return e.id; }
+  static Entity withKey(Entity e, const Key& id) {
+    e.id = id;
+    return e;
+  }
+  static std::string entityName(const Entity& e, const Key& id) {
+    return e.comment.empty() ? std::to_string(id) : e.comment;
+  }
+};
+
+class MainViewModel : public DetailViewModel<MainTraits> {
+ public:
+  using DetailViewModel::DetailViewModel;
+  test::ChildForm form{*this};
+
+ protected:
+  void applyCandidate(const ChildRow& row) override { form.apply(row); }
+  ChildRow collectCandidate() const override { return form.collect(); }
+};
+
+// The one-to-one tab: the row (link, 1) of a link.
+struct TabTraits {
+  using Repository = FakeChildRepository;
+  using Link = std::int64_t;
+  using Key = std::int64_t;
+  using Entity = ChildRow;
+  static constexpr const char* kModule = "fake_addon";
+  static std::optional<Entity> get(const Repository& r, const Link& l) { return r.get({l, 1}); }
+  static Entity createDefault(const Repository&, const Link& l) { return {l, 1, ""}; }
+  static Key store(const Repository& r, const Entity& e) { return const_cast<Repository&>(r).store(e).link; }
+  static void update(const Repository& r, const Key& k, const Entity& e) {
+    const_cast<Repository&>(r).update({k, 1}, e);
+  }
+  static Key keyOf(const Entity& e) { return e.link; }
+  static Entity withKey(Entity e, const Key& k) {
+    e.link = k;
+    return e;
+  }
+  static std::string entityName(const Key& k) { return std::to_string(k); }
+  static bool usable(const Link& l) { return l != 0; }
+};
+
+class TabViewModel : public LinkedDetailViewModel<TabTraits> {
+ public:
+  using LinkedDetailViewModel::LinkedDetailViewModel;
+  test::ChildForm form{*this};
+
+ protected:
+  void applyCandidate(const ChildRow& row) override { form.apply(row); }
+  ChildRow collectCandidate() const override { return form.collect(); }
+};
+
+class DetailViewModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test::ensureCoreApplication(); }
+  std::shared_ptr<EventBus> bus = std::make_shared<EventBus>();
+  test::ActivityRecorder recorder{*bus};
+  std::shared_ptr<FakeChildRepository> repository = std::make_shared<FakeChildRepository>(std::vector<std::int64_t>{1}, 3);
+};
+
+TEST_F(DetailViewModelTest, ANewRecordTakesTheKeyTheStoreReturned) {
+  MainViewModel vm(repository, bus);
+  ASSERT_EQ(settle(vm.initSignals(std::nullopt)), "");
+  EXPECT_EQ(vm.storedKey.value(), std::nullopt);
+  EXPECT_EQ(vm.form.id().collect(), 4);
+  vm.form.id().init(2);  // taken: the store moves it to the next free id
+  ASSERT_EQ(settle(vm.persist()), "");
+  EXPECT_EQ(vm.storedKey.value(), 4);
+  EXPECT_EQ(vm.record.value()->id, 4);
+  EXPECT_EQ(vm.form.id().collect(), 4);
+  test::drainEvents();
+  ASSERT_EQ(recorder.entries.size(), 1u);
+  EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::create);
+  EXPECT_EQ(recorder.entries[0].entityName, "4");
+
+  vm.form.comment().init(QStringLiteral("named"));
+  ASSERT_EQ(settle(vm.persist()), "");  // now stored: an update by the stored key
+  EXPECT_EQ(repository->script.count("store"), 1);
+  EXPECT_EQ(repository->rows().back().comment, "named");
+}
+
+TEST_F(DetailViewModelTest, AFailedLoadRefusesTheSave) {
+  for (const std::optional<std::int64_t> key : {std::optional<std::int64_t>(2), std::optional<std::int64_t>()}) {
+    MainViewModel vm(repository, bus);
+    const int writes = repository->script.count("store") + repository->script.count("update");
+    repository->script.failures[key ? "get" : "create"] = "connection reset";
+    EXPECT_EQ(settle(vm.initSignals(key)), "connection reset");
+    EXPECT_EQ(vm.error.value(), QStringLiteral("connection reset"));
+    EXPECT_FALSE(vm.loading.value());
+    vm.form.id().init(2);
+    EXPECT_EQ(settle(vm.persist()), "record not loaded; reload before saving");
+    EXPECT_EQ(repository->script.count("store") + repository->script.count("update"), writes);
+    repository->script.failures.clear();
+    ASSERT_EQ(settle(vm.initSignals(key)), "");
+    EXPECT_EQ(settle(vm.persist()), "");
+  }
+  EXPECT_EQ(settle(MainViewModel(repository, bus).initSignals(99)), "record not found");
+}
+
+TEST_F(DetailViewModelTest, TheBusyGuardRefusesASecondSave) {
+  MainViewModel vm(repository, bus);
+  ASSERT_EQ(settle(vm.initSignals(2)), "");
+  auto gate = std::make_shared<Gate>();
+  repository->script.gates["update"] = gate;
+  auto first = vm.persist();
+  EXPECT_EQ(settle(vm.persist()), "operation already in progress");
+  gate->open();
+  EXPECT_EQ(settle(first), "");
+  EXPECT_EQ(repository->script.count("update"), 1);
+  vm.form.id().init(3);  // another row's key
+  repository->script.failures["update"] = "duplicate";
+  EXPECT_EQ(settle(vm.persist()), "duplicate key in fake_table");
+  EXPECT_EQ(vm.error.value(), QStringLiteral("相同主键的记录已存在"));
+  EXPECT_EQ(vm.storedKey.value(), 2);
+}
+
+TEST_F(DetailViewModelTest, TheTabShowsTheDefaultRowThenStoresIt) {
+  TabViewModel vm(repository, bus);
+  ASSERT_EQ(settle(vm.setLinkKey(7)), "");
+  EXPECT_TRUE(vm.linkUsable.value());
+  EXPECT_EQ(vm.storedKey.value(), std::nullopt);
+  EXPECT_EQ(vm.form.link().collect(), 7);
+  ASSERT_EQ(settle(vm.persist()), "");
+  EXPECT_EQ(vm.storedKey.value(), 7);
+  ASSERT_EQ(settle(vm.persist()), "");
+  EXPECT_EQ(repository->script.count("store"), 1);
+  EXPECT_EQ(repository->script.count("update"), 1);
+  test::drainEvents();
+  ASSERT_EQ(recorder.entries.size(), 2u);
+  EXPECT_EQ(recorder.entries[0].module, "fake_addon");
+  EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::create);
+  EXPECT_EQ(recorder.entries[1].actionType, ActivityActionType::update);
+  EXPECT_EQ(recorder.entries[1].entityName, "7");
+}
+
+TEST_F(DetailViewModelTest, ATabSaveOvertakenByALinkChangeStillReportsItsFailure) {
+  for (const char* failure : {"duplicate", ""}) {
+    TabViewModel vm(repository, bus);
+    ASSERT_EQ(settle(vm.setLinkKey(1)), "");
+    auto gate = std::make_shared<Gate>();
+    repository->script.gates["update"] = gate;
+    repository->script.failures.clear();
+    if (*failure) repository->script.failures["update"] = failure;
+    auto save = vm.persist();
+    ASSERT_EQ(settle(vm.setLinkKey(2)), "");
+    gate->open();
+    EXPECT_EQ(settle(save), *failure ? "duplicate key in fake_table" : "");
+    EXPECT_EQ(vm.error.value(), std::nullopt);
+    EXPECT_EQ(vm.linkKey.value(), 2);
+    // The new link's default row, untouched by the old save.
+    EXPECT_EQ(vm.storedKey.value(), std::nullopt);
+    EXPECT_EQ(vm.record.value()->link, 2);
+    EXPECT_FALSE(vm.busy.value());
+    repository->script.gates.clear();
+  }
+}
+
+TEST_F(DetailViewModelTest, ATabLinkedToZeroLoadsAndSavesNothing) {
+  TabViewModel vm(repository, bus);
+  EXPECT_EQ(settle(vm.persist()), "link record not loaded");
+  ASSERT_EQ(settle(vm.setLinkKey(0)), "");
+  EXPECT_FALSE(vm.linkUsable.value());
+  EXPECT_EQ(vm.record.value(), std::nullopt);
+  EXPECT_EQ(settle(vm.persist()), "link record not loaded");
+  EXPECT_EQ(repository->script.count("get"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// The one-to-many tab machine over a scripted child table: page clamping,
+// superseded refreshes, the busy and link guards in order, the edit key kept
+// across a refresh, writes overtaken by a link change, and a link of 0.
+#include <gtest/gtest.h>
+
+#include "fake_child_table.hpp"
+#include "view_model/generic/linked_list_view_model.hpp"
+
+namespace {
+
+using namespace zelk;
+using test::ChildKey;
+using test::ChildRow;
+using test::FakeChildRepository;
+using test::Gate;
+using test::settle;
+
+template <bool NamesByRow>
+struct ChildTraits {
+  using Repository = FakeChildRepository;
+  using Link = std::int64_t;
+  using Key = ChildKey;
+  using Entity = ChildRow;
+  using Brief = ChildRow;
+  static constexpr const char* kModule = "fake_table";
+  static constexpr bool kNamesByRow = NamesByRow;
+  static std::int64_t count(const Repository& r, const Link& l) { return r.count(l); }
+  static std::vector<Brief> page(const Repository& r, const Link& l, std::int64_t p) { return r.page(l, p); }
+  static std::optional<Entity> get(const Repository& r, const Key& k) { return r.get(k); }
+  static Key store(const Repository& r, const Entity& e) { return const_cast<Repository&>(r).store(e); }
+  static void update(const Repository& r, const Key& k, const Entity& e) { const_cast<Repository&>(r).update(k, e); }
+  static void destroy(const Repository& r, const Key& k) { const_cast<Repository&>(r).destroy(k); }
+  static Key copy(const Repository& r, const Key& k) { return const_cast<Repository&>(r).copy(k); }
+  static Entity createDefault(const Repository& r, const Link& l) { return r.createDefault(l); }
+  static Entity blank(const Link& l) { return {l, 0, ""}; }
+  static Key keyOf(const Entity& e) { return {e.link, e.id}; }
+  static std::string entityName(const Key& k, const std::optional<Entity>& row) {
+    return row && !row->comment.empty() ? row->comment : k.toString();
+  }
+  static bool usable(const Link& l) { return l != 0; }
+};
+
+template <bool NamesByRow>
+class ChildListViewModel : public LinkedListViewModel<ChildTraits<NamesByRow>> {
+ public:
+  using LinkedListViewModel<ChildTraits<NamesByRow>>::LinkedListViewModel;
+  test::ChildForm form{*this};
+
+ protected:
+  void applyCandidate(const ChildRow& row) override { form.apply(row); }
+  ChildRow collectCandidate() const override { return form.collect(); }
+};
+
+class LinkedListViewModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test::ensureCoreApplication(); }
+  void make(std::vector<std::int64_t> links, int perLink) {
+    repository = std::make_shared<FakeChildRepository>(links, perLink);
+    vm = std::make_unique<ChildListViewModel<true>>(repository, bus);
+  }
+  std::shared_ptr<EventBus> bus = std::make_shared<EventBus>();
+  test::ActivityRecorder recorder{*bus};
+  std::shared_ptr<FakeChildRepository> repository;
+  std::unique_ptr<ChildListViewModel<true>> vm;
+};
+
+TEST_F(LinkedListViewModelTest, TheShownPageIsClampedToTheRowsOfTheLink) {
+  const struct {
+    int rows;
+    int wanted;
+    int shown;
+    std::size_t items;
+  } cases[] = {{60, 3, 2, 10}, {0, 1, 1, 0}, {51, 2, 2, 1}, {10, -4, 1, 10}, {50, 0, 1, 50}};
+  for (const auto& c : cases) {
+    make({7}, c.rows);
+    ASSERT_EQ(settle(vm->setLinkKey(7)), "");
+    ASSERT_EQ(settle(vm->paginate(c.wanted)), "");
+    EXPECT_EQ(vm->page.value(), c.shown) << c.rows << " " << c.wanted;
+    EXPECT_EQ(vm->items.value().size(), c.items);
+    EXPECT_EQ(vm->total.value(), c.rows);
+  }
+}
+
+TEST_F(LinkedListViewModelTest, OnlyTheLatestRefreshFillsTheList) {
+  make({1, 2}, 3);
+  auto slow = std::make_shared<Gate>();
+  repository->script.gates["count"] = slow;
+  auto first = vm->setLinkKey(1);
+  repository->script.gates.clear();
+  auto second = vm->setLinkKey(2);
+  EXPECT_EQ(settle(second), "");
+  EXPECT_FALSE(vm->loading.value());
+  slow->open();
+  EXPECT_EQ(settle(first), "");
+  ASSERT_EQ(vm->items.value().size(), 3u);
+  EXPECT_EQ(vm->items.value().front().link, 2);
+}
+
+TEST_F(LinkedListViewModelTest, TheGuardRefusesBusyFirstThenAMissingLink) {
+  make({1}, 2);
+  EXPECT_EQ(settle(vm->create()), "link record not loaded");
+  EXPECT_EQ(settle(vm->persist()), "link record not loaded");
+  ASSERT_EQ(settle(vm->setLinkKey(1)), "");
+  auto gate = std::make_shared<Gate>();
+  repository->script.gates["destroy"] = gate;
+  auto running = vm->destroy({1, 1});
+  const std::function<QFuture<void>()> refused[] = {
+      [&] { return vm->create(); }, [&] { return vm->edit({1, 2}); }, [&] { return vm->persist(); },
+      [&] { return vm->destroy({1, 2}); }, [&] { return vm->copy({1, 2}); }};
+  for (const auto& call : refused) EXPECT_EQ(settle(call()), "operation already in progress");
+  gate->open();
+  EXPECT_EQ(settle(running), "");
+  EXPECT_EQ(repository->script.count("destroy"), 1);
+  EXPECT_EQ(repository->script.count("create"), 0);
+  EXPECT_FALSE(vm->busy.value());
+}
+
+TEST_F(LinkedListViewModelTest, ARefreshWhileTheDialogIsOpenKeepsTheSaveAnUpdate) {
+  make({1}, 3);
+  ASSERT_EQ(settle(vm->setLinkKey(1)), "");
+  ASSERT_EQ(settle(vm->edit({1, 2})), "");
+  EXPECT_EQ(vm->editingKey.value(), (ChildKey{1, 2}));
+  ASSERT_EQ(settle(vm->paginate(1)), "");  // lands while the dialog is open
+  EXPECT_EQ(vm->editingKey.value(), std::nullopt);
+  vm->form.comment().init(QStringLiteral("edited"));
+  ASSERT_EQ(settle(vm->persist()), "");
+  EXPECT_EQ(repository->script.count("store"), 0);
+  EXPECT_EQ(repository->rows().size(), 3u);
+  EXPECT_EQ(repository->rows()[1].comment, "edited");
+  test::drainEvents();
+  ASSERT_EQ(recorder.entries.size(), 1u);
+  EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::update);
+  EXPECT_EQ(recorder.entries[0].entityName, "edited");
+}
+
+TEST_F(LinkedListViewModelTest, ANewRowIsLoggedUnderTheKeyItWasStoredBy) {
+  make({1}, 2);
+  ASSERT_EQ(settle(vm->setLinkKey(1)), "");
+  ASSERT_EQ(settle(vm->create()), "");
+  vm->form.id().init(2);  // taken: the store retries under id 3
+  ASSERT_EQ(settle(vm->persist()), "");
+  EXPECT_EQ(vm->formKey(), (ChildKey{1, 3}));
+  EXPECT_EQ(vm->total.value(), 3);
+  test::drainEvents();
+  ASSERT_EQ(recorder.entries.size(), 1u);
+  EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::create);
+  EXPECT_EQ(recorder.entries[0].entityName, "ChildKey(link: 1, id: 3)");
+}
+
+TEST_F(LinkedListViewModelTest, AWriteOvertakenByALinkChange) {
+  const struct {
+    const char* op;
+    const char* failure;
+    const char* reported;
+    std::size_t logged;
+  } cases[] = {
+      {"update", "duplicate", "duplicate key in fake_table", 0},
+      {"destroy", "not found", "fake_table record not found", 0},
+      {"update", "", "", 1},   // a save is logged even when overtaken
+      {"destroy", "", "", 0},  // a delete is not
+  };
+  for (const auto& c : cases) {
+    make({1, 2}, 2);
+    recorder.entries.clear();
+    ASSERT_EQ(settle(vm->setLinkKey(1)), "");
+    ASSERT_EQ(settle(vm->edit({1, 1})), "");
+    auto gate = std::make_shared<Gate>();
+    repository->script.gates[c.op] = gate;
+    if (*c.failure) repository->script.failures[c.op] = c.failure;
+    auto write = std::string(c.op) == "update" ? vm->persist() : vm->destroy({1, 1});
+    ASSERT_EQ(settle(vm->setLinkKey(2)), "");
+    gate->open();
+    EXPECT_EQ(settle(write), c.reported) << c.op << c.failure;
+    EXPECT_EQ(vm->error.value(), std::nullopt);
+    EXPECT_FALSE(vm->busy.value());
+    EXPECT_EQ(vm->items.value().front().link, 2);
+    test::drainEvents();
+    EXPECT_EQ(recorder.entries.size(), c.logged) << c.op << c.failure;
+  }
+}
+
+TEST_F(LinkedListViewModelTest, AnOvertakenEditFillsNoForm) {
+  make({1, 2}, 2);
+  ASSERT_EQ(settle(vm->setLinkKey(1)), "");
+  auto gate = std::make_shared<Gate>();
+  repository->script.gates["get"] = gate;
+  auto load = vm->edit({1, 2});
+  ASSERT_EQ(settle(vm->setLinkKey(2)), "");
+  gate->open();
+  EXPECT_EQ(settle(load), "operation overtaken by a newer one");
+  EXPECT_EQ(vm->formKey(), std::nullopt);
+  EXPECT_EQ(vm->form.link().collect(), 2);  // the blank row of the new link
+  EXPECT_EQ(vm->error.value(), std::nullopt);
+  EXPECT_FALSE(vm->loading.value());
+}
+
+TEST_F(LinkedListViewModelTest, ALinkOfZeroIsAnEmptyTabWithNothingToCreate) {
+  make({0}, 3);
+  ASSERT_EQ(settle(vm->setLinkKey(0)), "");
+  EXPECT_FALSE(vm->canCreate.value());
+  EXPECT_TRUE(vm->items.value().empty());
+  EXPECT_EQ(vm->total.value(), 0);
+  EXPECT_EQ(repository->script.count("count"), 0);
+  EXPECT_EQ(settle(vm->create()), "link record not loaded");
+  EXPECT_EQ(settle(vm->persist()), "link record not loaded");
+  ASSERT_EQ(settle(vm->setLinkKey(5)), "");
+  EXPECT_TRUE(vm->canCreate.value());
+}
+
+TEST_F(LinkedListViewModelTest, CopyAndDeleteAreNamedByTheRowOrItsKey) {
+  make({1}, 51);
+  ASSERT_EQ(settle(vm->setLinkKey(1)), "");
+  ASSERT_EQ(settle(vm->paginate(2)), "");
+  ASSERT_EQ(vm->items.value().size(), 1u);
+  ASSERT_EQ(settle(vm->destroy({1, 51})), "");
+  EXPECT_EQ(vm->page.value(), 1);
+  EXPECT_EQ(vm->items.value().size(), 50u);
+  repository->script.failures["get"] = "connection reset";
+  ASSERT_EQ(settle(vm->copy({1, 3})), "");  // the name read fails: the copy stands
+  EXPECT_EQ(vm->total.value(), 51);
+  test::drainEvents();
+  ASSERT_EQ(recorder.entries.size(), 2u);
+  EXPECT_EQ(recorder.entries[0].entityName, "ChildKey(link: 1, id: 51)");
+  EXPECT_EQ(recorder.entries[1].actionType, ActivityActionType::copy);
+  EXPECT_EQ(recorder.entries[1].entityName, "ChildKey(link: 1, id: 3)");
+}
+
+}  // namespace

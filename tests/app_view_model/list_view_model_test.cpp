@@ -1,0 +1,259 @@
+// The list machine over a scripted repository: superseded loads dropped, the
+// busy guard, page clamping and the page correction after a delete, and the
+// outcome of a write whatever its log or a later load does.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "entity/zelk_filter.hpp"
+#include "infrastructure/errors/zelk_exception.hpp"
+#include "view_model/generic/list_view_model.hpp"
+#include "view_model_test_support.hpp"
+
+namespace {
+
+using namespace zelk;
+using test::Gate;
+using test::GatePtr;
+using test::settle;
+
+#define FAKE_FILTER_FIELDS(F) F(name, Text)
+struct FakeFilter {
+  ZELK_FILTER_FIELDS(FakeFilter, FAKE_FILTER_FIELDS)
+};
+#undef FAKE_FILTER_FIELDS
+
+struct FakeRow {
+  std::int64_t id = 0;
+  std::string name;
+  bool operator==(const FakeRow&) const = default;
+};
+
+// A table of rows 1..n named "row<id>"; each call may be held by a gate or fail.
+class FakeListRepository {
+ public:
+  explicit FakeListRepository(int n = 0) {
+    for (int i = 1; i <= n; ++i) rows_.push_back({i, "row" + std::to_string(i)});
+  }
+
+  std::int64_t count(const FakeFilter&) const {
+    hold("count");
+    std::lock_guard lock(mutex_);
+    return static_cast<std::int64_t>(rows_.size());
+  }
+  std::vector<FakeRow> page(const FakeFilter& filter, std::int64_t page) const {
+    hold("page" + std::to_string(page));
+    std::lock_guard lock(mutex_);
+    requestedPages.push_back(page);
+    lastFilter = filter.name;
+    std::vector<FakeRow> out;
+    for (std::size_t i = (page - 1) * 50; i < rows_.size() && out.size() < 50; ++i) out.push_back(rows_[i]);
+    return out;
+  }
+  std::optional<FakeRow> get(std::int64_t id) const {
+    hold("get");
+    std::lock_guard lock(mutex_);
+    for (const auto& row : rows_) {
+      if (row.id == id) return row;
+    }
+    return std::nullopt;
+  }
+  void destroy(std::int64_t id) {
+    hold("destroy");
+    std::lock_guard lock(mutex_);
+    calls.push_back("destroy");
+    std::erase_if(rows_, [id](const FakeRow& row) { return row.id == id; });
+  }
+  std::int64_t copy(std::int64_t id) {
+    hold("copy");
+    std::lock_guard lock(mutex_);
+    calls.push_back("copy");
+    rows_.push_back({static_cast<std::int64_t>(rows_.size()) + 1000, "copy of " + std::to_string(id)});
+    return rows_.back().id;
+  }
+
+  test::ScriptedCalls script;
+  mutable std::vector<std::int64_t> requestedPages;
+  mutable std::vector<std::string> calls;
+  mutable std::string lastFilter;
+
+ private:
+  void hold(const std::string& call) const { script.hold(call); }
+
+  mutable std::mutex mutex_;
+  std::vector<FakeRow> rows_;
+};
+
+struct FakeListTraits {
+  using Repository = FakeListRepository;
+  using Key = std::int64_t;
+  using Entity = FakeRow;
+  using Brief = FakeRow;
+  using Filter = FakeFilter;
+  static constexpr const char* kModule = "fake_table";
+  static constexpr std::array<std::string_view, 1> kFilterFields{"name"};
+  static std::int64_t count(const Repository& r, const Filter& f) { return r.count(f); }
+  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t p) { return r.page(f, p); }
+  static std::optional<Entity> get(const Repository& r, const Key& k) { return r.get(k); }
+  static void destroy(const Repository& r, const Key& k) { const_cast<Repository&>(r).destroy(k); }
+  static Key copy(const Repository& r, const Key& k) { return const_cast<Repository&>(r).copy(k); }
+  static std::string entityName(const std::optional<Entity>& row, const Key& k) {
+    return row && !row->name.empty() ? row->name : std::to_string(k);
+  }
+};
+
+using FakeListViewModel = ListViewModel<FakeListTraits>;
+
+class ListViewModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test::ensureCoreApplication(); }
+  void make(int rows) {
+    repository = std::make_shared<FakeListRepository>(rows);
+    vm = std::make_unique<FakeListViewModel>(repository, bus);
+  }
+  std::shared_ptr<EventBus> bus = std::make_shared<EventBus>();
+  test::ActivityRecorder recorder{*bus};
+  std::shared_ptr<FakeListRepository> repository;
+  std::unique_ptr<FakeListViewModel> vm;
+};
+
+TEST_F(ListViewModelTest, ASupersededLoadIsDropped) {
+  make(200);
+  auto slow = std::make_shared<Gate>();
+  repository->script.gates["page2"] = slow;
+  auto first = vm->paginate(2);
+  auto second = vm->paginate(3);
+  EXPECT_EQ(settle(second), "");
+  EXPECT_EQ(vm->items.value().front().id, 101);
+  EXPECT_FALSE(vm->loading.value());
+  slow->open();
+  EXPECT_EQ(settle(first), "");
+  EXPECT_EQ(vm->items.value().front().id, 101);
+  EXPECT_EQ(vm->page.value(), 3);
+  EXPECT_EQ(vm->total.value(), 200);
+  EXPECT_EQ(vm->queryVersion.value(), 2);
+}
+
+TEST_F(ListViewModelTest, SearchAndResetUseTheFilterAndPageOne) {
+  make(120);
+  ASSERT_EQ(settle(vm->paginate(3)), "");
+  vm->filterController("name").init(QStringLiteral(" row "));
+  ASSERT_EQ(settle(vm->search()), "");
+  EXPECT_EQ(vm->page.value(), 1);
+  EXPECT_EQ(repository->lastFilter, " row ");  // not trimmed
+  ASSERT_EQ(settle(vm->reset()), "");
+  EXPECT_EQ(repository->lastFilter, "");
+  EXPECT_EQ(vm->filterController("name").collect(), QString());
+  EXPECT_THROW(vm->filterController("nmae"), std::invalid_argument);
+}
+
+TEST_F(ListViewModelTest, AStoredPageBelowOneIsClampedToOne) {
+  const struct {
+    int stored;
+    std::int64_t requested;
+  } cases[] = {{-3, 1}, {0, 1}, {1, 1}, {2, 2}};
+  for (const auto& c : cases) {
+    make(120);
+    ASSERT_EQ(settle(vm->paginate(c.stored)), "");
+    EXPECT_EQ(repository->requestedPages.back(), c.requested) << c.stored;
+    EXPECT_EQ(vm->page.value(), c.requested) << c.stored;
+  }
+}
+
+TEST_F(ListViewModelTest, DeleteCorrectsThePageAndLogsTheName) {
+  const struct {
+    int rows;
+    int page;
+    std::int64_t id;
+    int pageAfter;
+  } cases[] = {{151, 4, 151, 3}, {160, 4, 151, 4}, {101, 3, 101, 2}, {1, 1, 1, 1}};
+  for (const auto& c : cases) {
+    make(c.rows);
+    recorder.entries.clear();
+    ASSERT_EQ(settle(vm->paginate(c.page)), "");
+    const int version = vm->queryVersion.value();
+    ASSERT_EQ(settle(vm->destroy(c.id)), "") << c.rows;
+    EXPECT_EQ(vm->page.value(), c.pageAfter) << c.rows;
+    EXPECT_EQ(vm->queryVersion.value(), version + (c.pageAfter != c.page ? 1 : 0)) << c.rows;
+    EXPECT_EQ(vm->total.value(), c.rows - 1);
+    EXPECT_FALSE(vm->busy.value());
+    test::drainEvents();
+    ASSERT_EQ(recorder.entries.size(), 1u);
+    EXPECT_EQ(recorder.entries[0].module, "fake_table");
+    EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::delete_);
+    EXPECT_EQ(recorder.entries[0].entityName, "row" + std::to_string(c.id));
+  }
+}
+
+TEST_F(ListViewModelTest, TheBusyGuardRefusesBeforeAnythingChanges) {
+  for (const std::string running : {"destroy", "copy"}) {
+    make(10);
+    ASSERT_EQ(settle(vm->initSignals()), "");
+    auto gate = std::make_shared<Gate>();
+    repository->script.gates[running] = gate;
+    auto first = running == "destroy" ? vm->destroy(1) : vm->copy(1);
+    EXPECT_TRUE(vm->busy.value());
+    vm->error = QStringLiteral("kept");
+    EXPECT_EQ(settle(vm->destroy(2)), "operation already in progress");
+    EXPECT_EQ(settle(vm->copy(2)), "operation already in progress");
+    EXPECT_EQ(vm->error.value(), QStringLiteral("kept"));
+    gate->open();
+    EXPECT_EQ(settle(first), "");
+    EXPECT_EQ(repository->calls, std::vector<std::string>{running});
+    EXPECT_FALSE(vm->busy.value());
+  }
+}
+
+TEST_F(ListViewModelTest, AFailedWriteIsReportedAlsoWhenALoadOvertookIt) {
+  make(120);
+  ASSERT_EQ(settle(vm->initSignals()), "");
+  auto gate = std::make_shared<Gate>();
+  repository->script.gates["destroy"] = gate;
+  repository->script.failures["destroy"] = "not found";
+  auto removal = vm->destroy(5);
+  ASSERT_EQ(settle(vm->paginate(2)), "");
+  gate->open();
+  EXPECT_EQ(settle(removal), "fake_table record not found");
+  EXPECT_EQ(vm->error.value(), QString::fromStdString(zelkErrorMessage(RecordNotFoundException())));
+  EXPECT_FALSE(vm->busy.value());
+  EXPECT_EQ(vm->page.value(), 2);
+  test::drainEvents();
+  EXPECT_TRUE(recorder.entries.empty());
+}
+
+TEST_F(ListViewModelTest, AFailedNameReadNeverUndoesTheWrite) {
+  for (const std::string op : {"copy", "destroy"}) {
+    make(3);
+    recorder.entries.clear();
+    repository->script.failures["get"] = "connection reset";
+    EXPECT_EQ(settle(op == "copy" ? vm->copy(2) : vm->destroy(2)), "") << op;
+    EXPECT_EQ(repository->calls, std::vector<std::string>{op});
+    EXPECT_EQ(vm->error.value(), std::nullopt);
+    test::drainEvents();
+    ASSERT_EQ(recorder.entries.size(), 1u) << op;
+    EXPECT_EQ(recorder.entries[0].entityName, "2");
+    EXPECT_EQ(recorder.entries[0].actionType, op == "copy" ? ActivityActionType::copy : ActivityActionType::delete_);
+  }
+}
+
+TEST_F(ListViewModelTest, AFailedLoadKeepsTheRowsAndShowsItsPrefix) {
+  make(60);
+  ASSERT_EQ(settle(vm->initSignals()), "");
+  repository->script.failures["count"] = "server gone";
+  EXPECT_EQ(settle(vm->paginate(2)), "");
+  EXPECT_EQ(vm->error.value(), QStringLiteral("刷新列表失败: server gone"));
+  EXPECT_EQ(vm->items.value().size(), 50u);
+  EXPECT_EQ(vm->total.value(), 60);
+  EXPECT_FALSE(vm->loading.value());
+  repository->script.failures.clear();
+  EXPECT_EQ(settle(vm->search()), "");
+  EXPECT_EQ(vm->error.value(), std::nullopt);
+}
+
+}  // namespace

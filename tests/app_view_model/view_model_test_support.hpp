@@ -1,0 +1,124 @@
+// Shared pieces of the view-model machine tests: an event loop, a gate that
+// holds a scripted repository call on its worker until the test opens it, a
+// recorder of activity-log events, and waits on futures and conditions.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFuture>
+#include <QThreadPool>
+#include <atomic>
+#include <exception>
+#include <future>
+#include <map>
+#include <stdexcept>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "event/event_bus.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
+#include "infrastructure/errors/zelk_exception.hpp"
+#include "support/qt_wait.hpp"
+
+namespace zelk::test {
+
+inline void ensureCoreApplication() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "app_view_model_tests";
+  static char* argv[] = {name, nullptr};
+  new QCoreApplication(argc, argv);
+  // Held calls occupy pool threads; keep enough for the calls behind them.
+  QThreadPool::globalInstance()->setMaxThreadCount(16);
+}
+
+// Holds a worker until opened; waiting on an open gate returns at once.
+class Gate {
+ public:
+  void open() {
+    std::call_once(once_, [this] { promise_.set_value(); });
+  }
+  void wait() const { future_.wait(); }
+
+ private:
+  std::promise<void> promise_;
+  std::shared_future<void> future_{promise_.get_future().share()};
+  std::once_flag once_;
+};
+using GatePtr = std::shared_ptr<Gate>;
+inline GatePtr openGate() {
+  auto gate = std::make_shared<Gate>();
+  gate->open();
+  return gate;
+}
+
+// The script of a fake repository, set before the call starts: a gate holds
+// the call on its worker, a failure fails it after the gate ("not found",
+// "duplicate" or any other text as a plain error). Calls are recorded.
+class ScriptedCalls {
+ public:
+  void hold(const std::string& call) const {
+    GatePtr gate;
+    std::string failure;
+    {
+      std::lock_guard lock(mutex_);
+      calls_.push_back(call);
+      if (auto it = gates.find(call); it != gates.end()) gate = it->second;
+      if (auto it = failures.find(call); it != failures.end()) failure = it->second;
+    }
+    if (gate) gate->wait();
+    if (failure == "not found") throw RecordNotFoundException("fake_table record not found");
+    if (failure == "duplicate") throw DuplicateKeyException::forTable("fake_table");
+    if (!failure.empty()) throw std::runtime_error(failure);
+  }
+  std::vector<std::string> calls() const {
+    std::lock_guard lock(mutex_);
+    return calls_;
+  }
+  int count(const std::string& call) const {
+    int n = 0;
+    for (const auto& c : calls()) n += c == call ? 1 : 0;
+    return n;
+  }
+
+  std::map<std::string, GatePtr> gates;
+  std::map<std::string, std::string> failures;
+
+ private:
+  mutable std::mutex mutex_;
+  mutable std::vector<std::string> calls_;
+};
+
+// Every EntityWrittenEvent posted on the bus, in arrival order.
+class ActivityRecorder : public QObject {
+ public:
+  explicit ActivityRecorder(EventBus& bus) {
+    bus.on<EntityWrittenEvent>(this, [this](const EntityWrittenEvent& event) { entries.push_back(event.entity); });
+  }
+  std::vector<ActivityLogEntity> entries;
+};
+
+// Runs the loop until the future finished; the text of its failure or "".
+template <class T>
+std::string settle(QFuture<T> future) {
+  EXPECT_TRUE(pumpUntil([&] { return future.isFinished(); })) << "future never finished";
+  QCoreApplication::processEvents();
+  try {
+    future.waitForFinished();
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown failure";
+  }
+  return "";
+}
+
+// Lets queued events (bus deliveries) arrive.
+inline void drainEvents() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+}  // namespace zelk::test
