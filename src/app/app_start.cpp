@@ -13,14 +13,6 @@
 
 namespace zelk {
 
-void applyApplicationFont() {
-  QFont font = QApplication::font();
-  font.setFamilies({QStringLiteral("Microsoft YaHei UI"), QStringLiteral("WenQuanYi Micro Hei"),
-                    QStringLiteral("Noto Sans CJK SC")});
-  font.setPixelSize(14);
-  QApplication::setFont(font);
-}
-
 void cleanupStaleUpdateTemp() {
   const std::filesystem::path path = std::filesystem::current_path() / ".update_tmp";
   std::error_code ec;

@@ -1,4 +1,4 @@
-// The start-up sequence shared by main() and the screenshot check: fonts, the
+// The start-up sequence shared by main() and the screenshot check: the
 // window, every service, the stale update directory, and the root view with
 // the connection page. UI thread only.
 #pragma once
@@ -7,7 +7,6 @@ namespace zelk {
 
 class MainWindow;
 
-void applyApplicationFont();
 // Runs the start-up steps over the given window; returns when it is shown.
 void startApplication(MainWindow& window);
 // Deletes a leftover .update_tmp directory of the working directory after start-up.

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "app_start.hpp"
+#include "widget/zelk_theme.hpp"
 #include "infrastructure/window/main_window.hpp"
 #include "router/zelk_router.hpp"
 
@@ -10,7 +11,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelk"));
   QApplication::setApplicationVersion(QStringLiteral(ZELK_VERSION));
-  zelk::applyApplicationFont();
+  zelk::theme::applyApplicationTheme();
 
   zelk::MainWindow window;
   zelk::startApplication(window);

@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <set>
 
 #include "core_fakes.hpp"
 #include "infrastructure/window/main_window.hpp"
@@ -18,6 +21,8 @@
 #include "view_model/core/more_read_view_model.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
+#include "widget/zelk_feature_card.hpp"
+#include "widget/zelk_theme.hpp"
 
 namespace zelk {
 namespace {
@@ -109,6 +114,90 @@ TEST_F(ShellTest, ShortcutsOpenSettingsAndQuit) {
   EXPECT_TRUE(quit);
 }
 
+TEST_F(ShellTest, ShortcutsDoNotActBeneathAnOpenDialog) {
+  bool quit = false;
+  ScaffoldPage::setExitHandler([&quit] { quit = true; });
+  window_.activateWindow();
+  DialogUtil::instance().error(QStringLiteral("出错了"));
+  ASSERT_EQ(ZelkDialogPresenter::openDialogs(&window_).size(), 1);
+  ZelkDialog* dialog = ZelkDialogPresenter::openDialogs(&window_).front();
+  QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
+  QTest::keyClick(focus, Qt::Key_Comma, Qt::ControlModifier);
+  QTest::keyClick(focus, Qt::Key_Q, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(quit);
+  EXPECT_EQ(trail(*services_.facade), (std::vector<QString>{"工作台"}));
+  EXPECT_EQ(ZelkDialogPresenter::openDialogs(&window_).size(), 1);
+
+  dialog->dismiss();
+  pump([&] { return ZelkDialogPresenter::openDialogs(&window_).isEmpty(); });
+  QTest::keyClick(&window_, Qt::Key_Q, Qt::ControlModifier);
+  pump([&] { return quit; });
+  EXPECT_TRUE(quit);
+}
+
+TEST_F(ShellTest, BreadcrumbBarHasItsBottomBorder) {
+  auto* bar = window_.findChild<QWidget*>(QStringLiteral("breadcrumbBar"));
+  ASSERT_NE(bar, nullptr);
+  const QImage image = bar->grab().toImage();
+  EXPECT_EQ(image.pixel(bar->width() / 2, bar->height() - 1), theme::border().rgb());
+  EXPECT_NE(image.pixel(bar->width() / 2, bar->height() - 2), theme::border().rgb());
+}
+
+// The form fills the right half less 64 on each side, up to 640; Host stands
+// beside the 160 px Port.
+TEST(ConnectionPage, FormWidthFollowsTheWindow) {
+  test::CoreServices services;
+  MainWindow window;
+  DialogUtil::instance().setRootWindow(&window);
+  window.setContent(new BootstrapPage());
+  window.show();
+  for (const QSize size : {QSize(1296, 783), QSize(1500, 900), QSize(1920, 1080)}) {
+    SCOPED_TRACE(size.width());
+    window.resize(size);
+    pump([&] { return window.size() == size; });
+    QCoreApplication::processEvents();
+    auto* half = window.findChild<QWidget*>(QStringLiteral("workspacePanel"));
+    auto* host = window.findChild<QLineEdit*>(QStringLiteral("hostInput"));
+    auto* port = window.findChild<QLineEdit*>(QStringLiteral("portInput"));
+    auto* connect = window.findChild<QPushButton*>(QStringLiteral("connectButton"));
+    ASSERT_TRUE(half && host && port && connect);
+    const int expected = std::min(640, half->width() - 2 * 64);
+    const QRect hostBox(host->mapTo(half, QPoint(0, 0)), host->size());
+    const QRect portBox(port->mapTo(half, QPoint(0, 0)), port->size());
+    const QRect buttonBox(connect->mapTo(half, QPoint(0, 0)), connect->size());
+    EXPECT_EQ(buttonBox.width(), expected);
+    EXPECT_EQ(hostBox.left(), buttonBox.left());
+    EXPECT_EQ(portBox.right(), buttonBox.right());
+    EXPECT_EQ(port->width(), 160);
+    EXPECT_EQ(portBox.left() - hostBox.right() - 1, 16);
+    EXPECT_EQ(hostBox.top(), portBox.top());
+    EXPECT_LE(std::abs(buttonBox.left() - (half->width() - buttonBox.right() - 1)), 1) << "centred in its half";
+  }
+  EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("workspacePanel"))->width(), (1920 - 8) / 2);
+}
+
+TEST(ConnectionPage, ReturnInThePasswordConnects) {
+  test::CoreServices services;
+  MainWindow window;
+  window.resize(1296, 783);
+  DialogUtil::instance().setRootWindow(&window);
+  window.setContent(new BootstrapPage());
+  window.show();
+  auto* port = window.findChild<QLineEdit*>(QStringLiteral("portInput"));
+  auto* password = window.findChild<QLineEdit*>(QStringLiteral("passwordInput"));
+  ASSERT_TRUE(port && password);
+  pump([&] { return port->text() == QStringLiteral("3306"); });
+  port->setText(QStringLiteral("0"));  // refused at once: no server is needed to see the connect run
+  QTest::keyClick(password, Qt::Key_Return);
+  QString shown;
+  pump([&] {
+    for (auto* dialog : ZelkDialogPresenter::openDialogs(&window)) shown = dialog->descriptionLabel()->text();
+    return !shown.isEmpty();
+  });
+  EXPECT_EQ(shown, QStringLiteral("输入不合法，请检查后重试"));
+}
+
 TEST(ConnectionPage, RefusedPortShowsTheValidationText) {
   test::CoreServices services;
   MainWindow window;
@@ -171,6 +260,58 @@ TEST(MorePageTest, SearchAndPinAreWrittenBackAndShownAtOnce) {
   EXPECT_EQ(trail(*services.facade), (std::vector<QString>{"工作台", "更多", "法术列表"}));
   page->navigateToModule(services.featureState->features.value()[0]);
   EXPECT_EQ(trail(*services.facade), (std::vector<QString>{"工作台", "生物列表"}));
+}
+
+// After a search the grid scrolls over the cards shown, not over all of them,
+// and stands on the white page.
+TEST(MorePageTest, SearchShrinksTheScrollRangeAndTheGridHasNoBox) {
+  test::CoreServices services;
+  FeatureList all;
+  for (int i = 1; i <= 26; ++i) all.push_back(test::feature(i, (i <= 2 ? "物品" : "模块") + std::to_string(i), "spell"));
+  services.featureState->replaceFeatures(all);
+  MainWindow window;
+  window.resize(1296, 783);
+  DialogUtil::instance().setRootWindow(&window);
+  auto* page = new MorePage();
+  window.setContent(page);
+  window.show();
+  QCoreApplication::processEvents();
+  auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("moduleScroll"));
+  ASSERT_NE(scroll, nullptr);
+  pump([&] { return scroll->verticalScrollBar()->maximum() > 0; });
+  EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+
+  window.findChild<QLineEdit*>(QStringLiteral("searchInput"))->setText(QStringLiteral("物品"));
+  pump([&] { return scroll->verticalScrollBar()->maximum() == 0; });
+  EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+  QWidget* grid = scroll->widget();
+  const auto cardBottom = [&] {
+    int shown = 0;
+    int bottom = 0;
+    for (auto* widget : grid->findChildren<QWidget*>()) {
+      auto* card = dynamic_cast<ZelkFeatureCard*>(widget);
+      if (!card || card->isHidden()) continue;
+      ++shown;
+      bottom = std::max(bottom, card->geometry().bottom());
+    }
+    return shown == 2 ? bottom + 1 : -1;
+  };
+  const auto cardWidths = [&] {
+    std::set<int> widths;
+    for (auto* widget : grid->findChildren<QWidget*>()) {
+      if (auto* card = dynamic_cast<ZelkFeatureCard*>(widget); card && !card->isHidden()) widths.insert(card->width());
+    }
+    return widths;
+  };
+  // The cards take their height once the grid has its new width (the scroll bar went away).
+  pump([&] { return grid->heightForWidth(grid->width()) == cardBottom(); });
+  EXPECT_EQ(grid->heightForWidth(grid->width()), cardBottom());
+  // Two cards keep the width of a quarter of the row.
+  EXPECT_EQ(cardWidths(), (std::set<int>{(grid->width() - 12 - 3 * 16) / 4}));
+
+  const QImage image = window.grab().toImage();
+  const QPoint below = scroll->mapTo(&window, QPoint(scroll->width() / 2, scroll->height() - 10));
+  EXPECT_EQ(image.pixel(below), QColor(Qt::white).rgb());
 }
 
 }  // namespace

@@ -38,14 +38,17 @@ TEST(DbcDefinitionColumns, EveryMirrorRecordMatchesItsDbcSchema) {
   std::vector<std::string> problems;
   int checked = 0;
   // The lookup mirrors, then the DBC records registered per subsystem.
-  std::vector<zelk::test::MirrorTable> tables = zelk::test::mirrorTables();
+  // The lookups declare only the two joined columns of zelk.dbc_spell; its full record is a registered row.
+  std::vector<zelk::test::MirrorTable> tables;
+  for (const auto& mirror : zelk::test::mirrorTables()) {
+    if (mirror.table != "zelk.dbc_spell") tables.push_back(mirror);
+  }
   for (const auto& row : zelk::test::dbcRecordRows()) {
     zelk::test::MirrorTable table{"zelk." + row.table, {}, true};
     for (const auto& column : row.columns) table.columns.push_back({column.column, column.kind});
     tables.push_back(std::move(table));
   }
   for (const auto& mirror : tables) {
-    if (mirror.table == "zelk.dbc_spell") continue;  // only its two joined columns are declared here
     const std::string name = mirror.table.substr(5);
     const auto* definition = zelk::dbcDefinitionByTable().find(name);
     if (definition == nullptr) {

@@ -105,6 +105,27 @@ TEST(Dialogs, AlertAndSuccess) {
   ASSERT_TRUE(waitFor([&] { return ZelkToaster::visibleMessages(&host.window).isEmpty(); }));
 }
 
+TEST(Dialogs, ToastsStackAtTheTopCentre) {
+  HostWindow host;
+  ZelkToaster::show(&host.window, QStringLiteral("保存成功"));
+  ZelkToaster::show(&host.window, QStringLiteral("复制成功"));
+  const auto toasts = [&] { return host.window.findChildren<QLabel*>(QStringLiteral("zelkToast"), Qt::FindDirectChildrenOnly); };
+  const auto check = [&] {
+    const auto shown = toasts();
+    ASSERT_EQ(shown.size(), 2);
+    for (QLabel* toast : shown) {
+      EXPECT_LE(std::abs(toast->geometry().center().x() - host.window.rect().center().x()), 1) << toast->text().toStdString();
+    }
+    EXPECT_EQ(shown[0]->text(), QStringLiteral("保存成功"));
+    EXPECT_EQ(shown[0]->y(), 16);
+    EXPECT_EQ(shown[1]->y(), shown[0]->geometry().bottom() + 1 + 8);
+  };
+  check();
+  host.window.resize(1500, 900);
+  QApplication::processEvents();
+  check();
+}
+
 TEST(Dialogs, KeysBeneathAnOpenDialogDoNotReachTheWindow) {
   HostWindow host;
   auto* input = new QLineEdit(&host.window);

@@ -14,10 +14,13 @@
 #include "widget/zelk_pagination.hpp"
 #include "widget/zelk_shad_select.hpp"
 #include "widget/zelk_string_input.hpp"
+#include "widget/zelk_theme.hpp"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -49,6 +52,14 @@ TEST(KitScreenshot, FormTablePagerAndPicker) {
   const QString dir = qEnvironmentVariable("ZELK_SCREENSHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "set ZELK_SCREENSHOT_DIR to save the picture";
   QDir().mkpath(dir);
+  // Drawn as the application draws: its fonts and style sheet, put back afterwards.
+  const QFont plainFont = QApplication::font();
+  const QString plainStyle = qApp->styleSheet();
+  theme::applyApplicationTheme();
+  const auto restore = qScopeGuard([&] {
+    qApp->setStyleSheet(plainStyle);
+    QApplication::setFont(plainFont);
+  });
 
   test::HostWindow host;
   host.window.resize(1296, 783);

@@ -171,16 +171,12 @@ ZelkDataTableBase::ZelkDataTableBase(QWidget* parent) : QWidget(parent) {
   header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   header->setFixedHeight(kRowHeight);
   view_->setStyleSheet(QStringLiteral("QTableView{background:%1;border:none;}"
-                                      "QScrollBar:vertical{width:8px;background:transparent;margin:0;}"
-                                      "QScrollBar:horizontal{height:8px;background:transparent;margin:0;}"
-                                      "QScrollBar::handle{background:%3;border-radius:4px;min-height:24px;min-width:24px;}"
-                                      "QScrollBar::add-line,QScrollBar::sub-line{width:0;height:0;}"
-                                      "QScrollBar::add-page,QScrollBar::sub-page{background:transparent;}"
                                       "QHeaderView::section{background:%1;color:%2;border:none;"
                                       "border-bottom:1px solid %3;padding-left:%4px;font-weight:500;}")
                            .arg(theme::css(theme::surface()), theme::css(theme::mutedForeground()),
                                 theme::css(theme::border()))
-                           .arg(kCellPadding));
+                           .arg(kCellPadding) +
+                       theme::scrollBarStyle());
   view_->viewport()->installEventFilter(this);
 
   stateLine_ = new QWidget(this);

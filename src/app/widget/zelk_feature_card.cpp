@@ -154,7 +154,7 @@ void ZelkFeatureCard::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const bool hover = underMouse();
   if (compact_) {
-    if (hover) painter.fillRect(rect(), theme::accent());
+    if (hover) painter.fillRect(rect(), theme::hover());
     return;
   }
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);

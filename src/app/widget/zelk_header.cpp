@@ -1,9 +1,9 @@
 #include "widget/zelk_header.hpp"
 
+#include "widget/zelk_soft_shadow.hpp"
 #include "widget/zelk_theme.hpp"
 
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -14,7 +14,7 @@ ZelkHeader::ZelkHeader(const QString& title, QWidget* parent) : QLabel(title, pa
   setFont(theme::textFont(20, 700));
 }
 
-ZelkCard::ZelkCard(QWidget* title, QWidget* child, QWidget* parent) : QWidget(parent) {
+ZelkCard::ZelkCard(QWidget* title, QWidget* child, QWidget* parent) : QWidget(parent), child_(child) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
@@ -27,10 +27,8 @@ ZelkCard::ZelkCard(QWidget* title, QWidget* child, QWidget* parent) : QWidget(pa
   line->setStyleSheet(QStringLiteral("background:%1;").arg(theme::css(theme::withOpacity(theme::outline(), 0.2))));
   column->addWidget(line);
   column->addWidget(child, 1);
-  auto* shadow = new QGraphicsDropShadowEffect(this);
-  shadow->setBlurRadius(16);
-  shadow->setOffset(0, 0);
-  shadow->setColor(theme::withOpacity(theme::outline(), 0.1));
+  auto* shadow = new ZelkSoftShadow(theme::withOpacity(theme::outline(), 0.1), 8, 8, 4, this);
+  Q_ASSERT(shadow->reach() <= kShadowReach);
   setGraphicsEffect(shadow);
 }
 

@@ -15,15 +15,23 @@ class ZelkHeader : public QLabel {
 };
 
 // A surface box with rounded corners and a soft shadow: the title, a line,
-// then the child.
+// then the child. The shadow falls outside the box: its parent leaves
+// kShadowReach pixels free around it.
 class ZelkCard : public QWidget {
  public:
+  static constexpr int kShadowReach = 24;
+
   ZelkCard(QWidget* title, QWidget* child, QWidget* parent = nullptr);
   // The usual case: a text title.
   ZelkCard(const QString& title, QWidget* child, QWidget* parent = nullptr);
 
+  QWidget* child() const { return child_; }
+
  protected:
   void paintEvent(QPaintEvent*) override;
+
+ private:
+  QWidget* child_;
 };
 
 // Nothing without a message; otherwise the message in a tinted box.

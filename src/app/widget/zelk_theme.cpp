@@ -1,6 +1,28 @@
 #include "widget/zelk_theme.hpp"
 
+#include <QApplication>
+
 namespace zelk::theme {
+
+QString scrollBarStyle() {
+  return QStringLiteral(
+             "QScrollBar:vertical{width:8px;background:transparent;margin:0;border:none;}"
+             "QScrollBar:horizontal{height:8px;background:transparent;margin:0;border:none;}"
+             "QScrollBar::handle{background:%1;border-radius:4px;min-height:24px;min-width:24px;}"
+             "QScrollBar::handle:hover,QScrollBar::handle:pressed{background:%2;}"
+             "QScrollBar::add-line,QScrollBar::sub-line{width:0;height:0;border:none;background:transparent;}"
+             "QScrollBar::add-page,QScrollBar::sub-page{background:transparent;}")
+      .arg(css(scrollHandle()), css(disabled()));
+}
+
+void applyApplicationTheme() {
+  QFont font = QApplication::font();
+  font.setFamilies({QStringLiteral("Microsoft YaHei UI"), QStringLiteral("WenQuanYi Micro Hei"),
+                    QStringLiteral("Noto Sans CJK SC")});
+  font.setPixelSize(14);
+  QApplication::setFont(font);
+  qApp->setStyleSheet(scrollBarStyle());
+}
 
 QFont textFont(int pixelSize, int weight) {
   QFont font;

@@ -21,6 +21,9 @@ inline QColor mutedForeground() { return QColor(0x71, 0x71, 0x7A); }
 inline QColor destructive() { return QColor(0xEF, 0x44, 0x44); }
 inline QColor disabled() { return QColor(0xA1, 0xA1, 0xAA); }
 inline QColor barrier() { return QColor(0, 0, 0, 0x80); }
+// A hovered card on a white surface: lighter than the grey page behind it.
+inline QColor hover() { return QColor(0xFA, 0xFA, 0xFA); }
+inline QColor scrollHandle() { return QColor(0xD4, 0xD4, 0xD8); }
 
 inline QColor withOpacity(QColor color, double opacity) {
   color.setAlphaF(static_cast<float>(opacity));
@@ -39,6 +42,13 @@ inline QString css(const QColor& color) {
 
 // The UI text font at a pixel size; CJK comes from the system's fallback.
 QFont textFont(int pixelSize, int weight = 400);
+
+// The slim scroll bars of every scrolling view.
+QString scrollBarStyle();
+
+// The application's fonts and its one style sheet (the scroll bars); main(),
+// the screenshot check and the kit's picture all draw with it.
+void applyApplicationTheme();
 
 // The style sheet of the kit's inputs and buttons, applied per control.
 QString inputStyle();

@@ -1,7 +1,9 @@
 // The screenshot check: starts the application as main() does, against the
 // local database, shows the connection page, types the password, connects and
-// waits for the dashboard, saving a PNG of each step into the given directory.
-// Run it under Xvfb (scripts/screenshot). Exit code 0 when every step showed.
+// waits for the dashboard, then shows the "more" page, a search on it and a
+// toast, saving a PNG of each step into the given directory. An optional
+// WIDTHxHEIGHT resizes the window first. Run it under Xvfb (scripts/screenshot).
+// Exit code 0 when every step showed.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,12 +16,14 @@
 #include <functional>
 
 #include "app_start.hpp"
+#include "widget/zelk_theme.hpp"
 #include "di/service_locator.hpp"
 #include "infrastructure/window/main_window.hpp"
 #include "page/dashboard/dashboard_page.hpp"
 #include "router/router_facade.hpp"
 #include "support/test_database.hpp"
 #include "view_model/core/dashboard_read_view_model.hpp"
+#include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
 
 namespace {
@@ -49,8 +53,17 @@ int fail(const char* step) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: zelk_screenshot <output-dir>\n");
+    std::fprintf(stderr, "usage: zelk_screenshot <output-dir> [WIDTHxHEIGHT]\n");
     return 2;
+  }
+  QSize size;
+  if (argc > 2) {
+    const QStringList parts = QString::fromLatin1(argv[2]).split(QLatin1Char('x'));
+    if (parts.size() == 2) size = QSize(parts[0].toInt(), parts[1].toInt());
+    if (!size.isValid() || size.isEmpty()) {
+      std::fprintf(stderr, "bad window size: %s\n", argv[2]);
+      return 2;
+    }
   }
   const QString outDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
   QDir().mkpath(outDir);
@@ -67,9 +80,13 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelk-screenshot"));
   QApplication::setApplicationVersion(QStringLiteral(ZELK_VERSION));
-  zelk::applyApplicationFont();
+  zelk::theme::applyApplicationTheme();
   zelk::MainWindow window;
   zelk::startApplication(window);
+  if (size.isValid()) {
+    waitFor([&] { return window.isVisible(); }, 10000);
+    window.resize(size);
+  }
   const auto save = [&](const char* name) {
     settle(300);
     const QString path = QDir(outDir).filePath(QString::fromLatin1(name));
@@ -121,8 +138,13 @@ int main(int argc, char** argv) {
 
   zelk::ServiceLocator::instance().get<zelk::RouterFacade>().navigateToMenu(zelk::RouterMenu::more);
   save("04-more.png");
+  auto* search = window.findChild<QLineEdit*>(QStringLiteral("searchInput"));
+  if (!search) return fail("more page search");
+  search->setText(QStringLiteral("物"));
+  save("05-more-search.png");
   zelk::ServiceLocator::instance().get<zelk::RouterFacade>().navigateToMenu(zelk::RouterMenu::creatureTemplate);
-  save("05-placeholder.png");
+  zelk::DialogUtil::instance().success(QStringLiteral("保存成功"));
+  save("06-placeholder-toast.png");
   std::printf("screenshot check passed\n");
   return 0;
 }

@@ -7,6 +7,8 @@
 #include <future>
 #include <QString>
 
+#include "infrastructure/logging/logger_util.hpp"
+
 #ifdef ZELK_HAVE_KEYCHAIN
 #include <qt6keychain/keychain.h>
 #endif
@@ -32,9 +34,40 @@ void InMemoryCredentialStore::setUnavailable(bool unavailable) {
 
 namespace {
 
+// The log keeps the store's own reason: without a running secret service
+// every start asks for the password again, and this line says why.
+[[noreturn]] void unavailable(const char* operation, const std::string& reason) {
+  LoggerUtil::instance().w(std::string(operation) + "失败: " + reason);
+  throw CredentialStoreUnavailableException("credential store unavailable: " + reason);
+}
+
 #ifdef ZELK_HAVE_KEYCHAIN
 const QString kService = QStringLiteral("zelk");
 const QString kKey = QStringLiteral("mysql-connection-password");
+
+// The job's own text is often just "Unknown error": the code says more.
+std::string describe(QKeychain::Error error, const std::string& message) {
+  const char* kind = "other error";
+  switch (error) {
+    case QKeychain::NoError: kind = "no error"; break;
+    case QKeychain::EntryNotFound: kind = "entry not found"; break;
+    case QKeychain::CouldNotDeleteEntry: kind = "could not delete the entry"; break;
+    case QKeychain::AccessDeniedByUser: kind = "access denied by the user"; break;
+    case QKeychain::AccessDenied: kind = "access denied"; break;
+    case QKeychain::NoBackendAvailable:
+      kind = "no credential store runs in this session (no Secret Service or KWallet on the session bus)";
+      break;
+    case QKeychain::NotImplemented: kind = "not implemented on this platform"; break;
+    case QKeychain::OtherError: break;
+  }
+  std::string text = message.empty() ? kind : std::string(kind) + " (" + message + ")";
+#ifdef Q_OS_LINUX
+  if (error != QKeychain::AccessDeniedByUser && !qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+    text += "; no D-Bus session bus (DBUS_SESSION_BUS_ADDRESS is not set), so no Secret Service can answer";
+  }
+#endif
+  return text;
+}
 
 // QtKeychain jobs are asynchronous QObjects that need the application's event
 // loop: each call starts its job on the UI thread and waits here, on the
@@ -48,9 +81,7 @@ class KeychainCredentialStore : public CredentialStore {
       return job;
     });
     if (outcome.error == QKeychain::EntryNotFound) return std::nullopt;
-    if (outcome.error != QKeychain::NoError) {
-      throw CredentialStoreUnavailableException("credential store unavailable: " + outcome.message);
-    }
+    if (outcome.error != QKeychain::NoError) unavailable("读取凭据存储", describe(outcome.error, outcome.message));
     return outcome.text;
   }
 
@@ -62,9 +93,7 @@ class KeychainCredentialStore : public CredentialStore {
       job->setTextData(text);
       return job;
     });
-    if (outcome.error != QKeychain::NoError) {
-      throw CredentialStoreUnavailableException("credential store unavailable: " + outcome.message);
-    }
+    if (outcome.error != QKeychain::NoError) unavailable("写入凭据存储", describe(outcome.error, outcome.message));
   }
 
  private:
@@ -102,12 +131,11 @@ class KeychainCredentialStore : public CredentialStore {
 
 class UnavailableCredentialStore : public CredentialStore {
  public:
-  std::optional<std::string> readPassword() override {
-    throw CredentialStoreUnavailableException("credential store unavailable");
-  }
-  void writePassword(const std::string&) override {
-    throw CredentialStoreUnavailableException("credential store unavailable");
-  }
+  std::optional<std::string> readPassword() override { unavailable("读取凭据存储", kReason); }
+  void writePassword(const std::string&) override { unavailable("写入凭据存储", kReason); }
+
+ private:
+  static constexpr const char* kReason = "this build has no system credential store (built without QtKeychain)";
 };
 
 }  // namespace

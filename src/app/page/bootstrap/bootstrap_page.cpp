@@ -1,6 +1,7 @@
 #include "page/bootstrap/bootstrap_page.hpp"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -136,10 +137,16 @@ BootstrapSimulatorForm::BootstrapSimulatorForm(std::function<void()> connect, St
   button->setObjectName(QStringLiteral("connectButton"));
   button->setCursor(Qt::PointingHandCursor);
   button->setStyleSheet(theme::buttonStyle(theme::ButtonStyle::primary));
-  QObject::connect(button, &QPushButton::clicked, this, [connect = std::move(connect)] { connect(); });
+  auto run = std::make_shared<std::function<void()>>(std::move(connect));
+  QObject::connect(button, &QPushButton::clicked, this, [run] { (*run)(); });
+  // Return after typing the password connects, as the button does.
+  QObject::connect(passwordInput, &QLineEdit::returnPressed, this, [run] { (*run)(); });
   column->addWidget(button);
   column->addStretch(1);
 }
+
+// As wide as the room allows, up to the maximum: the page centres it in its half.
+QSize BootstrapSimulatorForm::sizeHint() const { return QSize(maximumWidth(), QWidget::sizeHint().height()); }
 
 BootstrapPage::BootstrapPage(QWidget* parent)
     : QWidget(parent), viewModel_(ServiceLocator::instance().create<BootstrapWorkflowViewModel>()) {
@@ -152,9 +159,14 @@ BootstrapPage::BootstrapPage(QWidget* parent)
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  row->addWidget(buildCoverPanel(), 1);
+  // Two halves of equal width whatever their contents ask for.
+  auto* cover = buildCoverPanel();
+  cover->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  row->addWidget(cover, 1);
 
   auto* right = new QWidget(this);
+  right->setObjectName(QStringLiteral("workspacePanel"));
+  right->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   auto* rightColumn = new QVBoxLayout(right);
   rightColumn->setContentsMargins(0, 0, 0, 0);
   rightColumn->setSpacing(0);
@@ -178,6 +190,7 @@ QWidget* BootstrapPage::buildWorkspacePanel() {
   auto* form = new BootstrapSimulatorForm([this] { connectDatabase(); }, vm.hostController(), vm.portController(),
                                           vm.databaseController(), vm.usernameController(), vm.passwordController(),
                                           this);
+  form->setObjectName(QStringLiteral("connectionForm"));
   form->setMinimumWidth(kFormMaxWidth / 2 + 2 * kFormPadding);
   form->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   return form;

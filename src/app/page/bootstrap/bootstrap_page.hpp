@@ -31,6 +31,7 @@ class BootstrapSimulatorForm : public QWidget {
   BootstrapSimulatorForm(std::function<void()> connect, StringFieldController& host, StringFieldController& port,
                          StringFieldController& database, StringFieldController& username,
                          StringFieldController& password, QWidget* parent = nullptr);
+  QSize sizeHint() const override;
 };
 
 class BootstrapPage : public QWidget {

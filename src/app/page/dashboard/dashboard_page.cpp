@@ -65,19 +65,36 @@ void clearLayout(QLayout* layout) {
   }
 }
 
-QLabel* cardTitle(const QString& text) { return new QLabel(text); }
-
-// Fills owner with one titled card and gives the card's empty body, refilled later.
-QVBoxLayout* titledCardBody(QWidget* owner, const QString& title) {
-  auto* layout = new QVBoxLayout(owner);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* content = new QWidget();
-  auto* body = new QVBoxLayout(content);
+// The refillable body of a card.
+QVBoxLayout* cardBody(ZelkCard* card) {
+  auto* body = new QVBoxLayout(card->child());
   body->setContentsMargins(0, 0, 0, 0);
   body->setSpacing(0);
-  layout->addWidget(new ZelkCard(cardTitle(title), content));
   return body;
 }
+
+// One cell of the favourites grid: draws the inner line on its right and/or
+// bottom edge, outside the card it holds, so a hovered card never covers it.
+class ModuleCell : public QWidget {
+ public:
+  ModuleCell(bool rightLine, bool bottomLine) : rightLine_(rightLine), bottomLine_(bottomLine) {
+    setObjectName(QStringLiteral("moduleCell"));
+    setFixedHeight(kModuleCellHeight);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, rightLine ? 1 : 0, bottomLine ? 1 : 0);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    if (rightLine_) painter.fillRect(QRect(width() - 1, 0, 1, height()), theme::border());
+    if (bottomLine_) painter.fillRect(QRect(0, height() - 1, width(), 1), theme::border());
+  }
+
+ private:
+  bool rightLine_;
+  bool bottomLine_;
+};
 
 QLabel* mutedLabel(const QString& text, int size) {
   auto* label = new QLabel(text);
@@ -207,8 +224,8 @@ void Welcome::setCounts(std::int64_t usageCount, std::int64_t moduleCount) {
 }
 
 FrequentModuleComponent::FrequentModuleComponent(std::function<void(RouterMenu)> onTap, QWidget* parent)
-    : QWidget(parent), onTap_(std::move(onTap)) {
-  body_ = titledCardBody(this, QStringLiteral("常用功能"));
+    : ZelkCard(QStringLiteral("常用功能"), new QWidget(), parent), onTap_(std::move(onTap)) {
+  body_ = cardBody(this);
 }
 
 void FrequentModuleComponent::setFeatures(const FeatureList& favorites) {
@@ -226,25 +243,16 @@ void FrequentModuleComponent::setFeatures(const FeatureList& favorites) {
   auto* grid = new QGridLayout();
   grid->setSpacing(0);
   grid->setContentsMargins(0, 0, 0, 0);
-  const QString line = theme::css(theme::border());
   for (int index = 0; index < rows * 3; ++index) {
     const int r = index / 3;
     const int c = index % 3;
-    auto* cell = new QFrame();
-    cell->setObjectName(QStringLiteral("moduleCell"));
-    cell->setFixedHeight(kModuleCellHeight);
-    QString border;
-    if (c < 2) border += QStringLiteral("border-right:1px solid %1;").arg(line);
-    if (r < rows - 1) border += QStringLiteral("border-bottom:1px solid %1;").arg(line);
-    cell->setStyleSheet(QStringLiteral("#moduleCell{%1}").arg(border));
-    auto* cellLayout = new QVBoxLayout(cell);
-    cellLayout->setContentsMargins(0, 0, 0, 0);
+    auto* cell = new ModuleCell(c < 2, r < rows - 1);
     if (index < count) {
       const FeaturePtr feature = favorites[index];
       auto* card = new ZelkFeatureCard(feature, true, [this, feature] {
         if (auto menu = routerMenuFromName(feature->routerMenu)) onTap_(*menu);
       });
-      cellLayout->addWidget(card);
+      cell->layout()->addWidget(card);
     }
     grid->addWidget(cell, r, c);
   }
@@ -252,8 +260,8 @@ void FrequentModuleComponent::setFeatures(const FeatureList& favorites) {
   body_->addLayout(grid);
 }
 
-Trend::Trend(QWidget* parent) : QWidget(parent) {
-  body_ = titledCardBody(this, QStringLiteral("动态"));
+Trend::Trend(QWidget* parent) : ZelkCard(QStringLiteral("动态"), new QWidget(), parent) {
+  body_ = cardBody(this);
   setActivities({});
 }
 
@@ -273,15 +281,12 @@ void Trend::setActivities(const std::vector<ActivityLogEntity>& activities) {
   }
 }
 
-Version::Version(QWidget* parent) : QWidget(parent) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  text_ = new QLabel();
+Version::Version(QWidget* parent) : ZelkCard(QStringLiteral("版本信息"), new QLabel(), parent) {
+  text_ = static_cast<QLabel*>(child());
   text_->setObjectName(QStringLiteral("versionText"));
   text_->setContentsMargins(16, 16, 16, 16);
   text_->setWordWrap(true);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  layout->addWidget(new ZelkCard(cardTitle(QStringLiteral("版本信息")), text_));
   setValues({}, {}, {}, {});
 }
 
@@ -301,7 +306,7 @@ QWidget* introduction() {
                      "希望新的Zelk能继续实现最初的愿景——做最好的魔兽世界编辑器。"));
   text->setWordWrap(true);
   text->setContentsMargins(16, 16, 16, 16);
-  return new ZelkCard(cardTitle(QStringLiteral("介绍")), text);
+  return new ZelkCard(QStringLiteral("介绍"), text);
 }
 
 }  // namespace
@@ -322,7 +327,9 @@ DashboardPage::DashboardPage(QWidget* parent)
   content->setObjectName(QStringLiteral("dashboardContent"));
   content->setStyleSheet(QStringLiteral("#dashboardContent{background:%1;}").arg(theme::css(theme::surfaceContainer())));
   auto* list = new QVBoxLayout(content);
-  list->setContentsMargins(24, 24, 24, 24);
+  // The margin leaves room for the cards' shadows.
+  list->setContentsMargins(ZelkCard::kShadowReach, ZelkCard::kShadowReach, ZelkCard::kShadowReach,
+                           ZelkCard::kShadowReach);
   list->setSpacing(kGap);
   scroll->setWidget(content);
 

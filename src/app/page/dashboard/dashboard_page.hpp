@@ -12,6 +12,7 @@
 #include "entity/core/activity_log_entity.hpp"
 #include "entity/core/feature_entity.hpp"
 #include "router/router_menu.hpp"
+#include "widget/zelk_header.hpp"
 
 class QLabel;
 class QVBoxLayout;
@@ -35,7 +36,7 @@ class Welcome : public QWidget {
 };
 
 // "常用功能": the favourites as a grid three cells wide.
-class FrequentModuleComponent : public QWidget {
+class FrequentModuleComponent : public ZelkCard {
  public:
   FrequentModuleComponent(std::function<void(RouterMenu)> onTap, QWidget* parent = nullptr);
   void setFeatures(const FeatureList& favorites);
@@ -46,7 +47,7 @@ class FrequentModuleComponent : public QWidget {
 };
 
 // "动态": the latest writes, newest first.
-class Trend : public QWidget {
+class Trend : public ZelkCard {
  public:
   explicit Trend(QWidget* parent = nullptr);
   void setActivities(const std::vector<ActivityLogEntity>& activities);
@@ -55,7 +56,8 @@ class Trend : public QWidget {
   QVBoxLayout* body_;
 };
 
-class Version : public QWidget {
+// "版本信息": core, revision, database and application versions.
+class Version : public ZelkCard {
  public:
   explicit Version(QWidget* parent = nullptr);
   void setValues(const QString& coreVersion, const QString& coreRevision, const QString& dbVersion,

@@ -1,9 +1,26 @@
-// The services and route pages of the DBC editors, achievements, talents, areas and emotes.
+// The services and route pages of the DBC editors of achievements, talents,
+// areas and emotes.
 #include "di/subsystem_registration.hpp"
+#include "repository/dbc_achievement/achievement_category_repository.hpp"
+#include "repository/dbc_achievement/achievement_criteria_repository.hpp"
+#include "repository/dbc_achievement/achievement_repository.hpp"
+#include "repository/dbc_achievement/area_table_repository.hpp"
+#include "repository/dbc_achievement/emote_text_data_repository.hpp"
+#include "repository/dbc_achievement/emote_text_repository.hpp"
+#include "repository/dbc_achievement/talent_repository.hpp"
+#include "repository/dbc_achievement/talent_tab_repository.hpp"
 
 namespace zelk {
 
-void registerDbcAchievementServices(ServiceLocator&, di::Group) {}
+void registerDbcAchievementServices(ServiceLocator& locator, di::Group group) {
+  using namespace di;
+  static constexpr Registration kRepositories[] = {
+      lazy<AchievementRepository>, lazy<AchievementCategoryRepository>, lazy<AchievementCriteriaRepository>,
+      lazy<AreaTableRepository>,   lazy<TalentRepository>,              lazy<TalentTabRepository>,
+      lazy<EmoteTextRepository>,   lazy<EmoteTextDataRepository>,
+  };
+  if (group == Group::Repositories) registerEntries(locator, kRepositories);
+}
 
 void registerDbcAchievementRoutes(RoutePageBuilders&) {}
 

@@ -1,13 +1,12 @@
 #include "page/more/more_page.hpp"
 
-#include <QCoreApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "di/service_locator.hpp"
 #include "infrastructure/async/background_task.hpp"
@@ -29,26 +28,67 @@ namespace {
 constexpr int kGap = 16;
 constexpr double kCellAspect = 1.5;  // width / height
 
-// Keeps its cells 1.5 times wider than high as the page width changes.
+// Four columns of equal width with equal gaps, every cell 1.5 times wider
+// than high; the cards are placed by hand, so a short list keeps the column
+// width and the height (the scroll range) covers only the rows shown.
 class AspectGrid : public QWidget {
  public:
-  using QWidget::QWidget;
+  static constexpr int kScrollBarRoom = 12;
+
+  AspectGrid() {
+    // The scroll area asks heightForWidth only of a widget whose policy says so.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+  }
+
+  // Takes the cards as children, replacing (and deleting) the previous ones.
+  void setCards(const QList<QWidget*>& cards) {
+    for (QWidget* old : cards_) {
+      old->hide();
+      old->deleteLater();  // the pressed card may be the one going away
+    }
+    cards_ = cards;
+    for (QWidget* card : cards_) {
+      card->setParent(this);
+      card->show();
+    }
+    placeCards();
+    updateGeometry();
+  }
+  const QList<QWidget*>& cards() const { return cards_; }
+
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override {
-    const auto* grid = static_cast<QGridLayout*>(layout());
-    const int rows = grid ? grid->rowCount() : 0;
+    const int rows = rowCount();
     if (rows == 0) return 0;
-    const int cell = (width - (MorePage::kColumns - 1) * kGap) / MorePage::kColumns;
-    return rows * static_cast<int>(cell / kCellAspect) + (rows - 1) * kGap;
+    return rows * cellHeight(width) + (rows - 1) * kGap;
   }
+  QSize sizeHint() const override { return QSize(640, heightForWidth(640)); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
-    const int cell = (event->size().width() - (MorePage::kColumns - 1) * kGap) / MorePage::kColumns;
-    const int height = static_cast<int>(cell / kCellAspect);
-    for (auto* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) child->setFixedHeight(height);
+    placeCards();
   }
+
+ private:
+  int rowCount() const { return (static_cast<int>(cards_.size()) + MorePage::kColumns - 1) / MorePage::kColumns; }
+  static int cellWidth(int width) {
+    return std::max(0, (width - kScrollBarRoom - (MorePage::kColumns - 1) * kGap) / MorePage::kColumns);
+  }
+  static int cellHeight(int width) { return static_cast<int>(cellWidth(width) / kCellAspect); }
+  void placeCards() {
+    const int w = cellWidth(width());
+    const int h = cellHeight(width());
+    for (int i = 0; i < cards_.size(); ++i) {
+      const int row = i / MorePage::kColumns;
+      const int column = i % MorePage::kColumns;
+      cards_[i]->setGeometry(column * (w + kGap), row * (h + kGap), w, h);
+    }
+  }
+
+  QList<QWidget*> cards_;
 };
 
 }  // namespace
@@ -119,40 +159,30 @@ QWidget* MorePage::buildGrid() {
   scroll->setObjectName(QStringLiteral("moduleScroll"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  // The cards stand on the page itself, not on a box of the platform's grey.
+  scroll->viewport()->setAutoFillBackground(false);
   gridHost_ = new AspectGrid();
-  grid_ = new QGridLayout(gridHost_);
-  grid_->setContentsMargins(0, 0, 12, 0);
-  grid_->setSpacing(kGap);
-  grid_->setAlignment(Qt::AlignTop);
+  gridHost_->setObjectName(QStringLiteral("moduleGrid"));
   scroll->setWidget(gridHost_);
+  gridHost_->setAutoFillBackground(false);  // setWidget turned it on
   layout->addWidget(scroll, 1);
   return holder;
 }
 
 void MorePage::rebuildGrid() {
-  if (!grid_) return;
-  while (QLayoutItem* item = grid_->takeAt(0)) {
-    if (QWidget* widget = item->widget()) {
-      widget->hide();
-      widget->deleteLater();
-    }
-    delete item;
-  }
+  if (!gridHost_) return;
   const FeatureList features = viewModel_->features.value();
   empty_->setVisible(features.empty());
   gridHost_->parentWidget()->parentWidget()->setVisible(!features.empty());
-  for (std::size_t i = 0; i < features.size(); ++i) {
-    const FeaturePtr feature = features[i];
+  QList<QWidget*> cards;
+  for (const FeaturePtr& feature : features) {
     auto* card = new ZelkFeatureCard(
         feature, false, [this, feature] { navigateToModule(feature); },
         [this, feature](const QPoint& position) { showContextMenu(feature, position); });
     card->setObjectName(QStringLiteral("feature_") + QString::fromStdString(feature->routerMenu));
-    grid_->addWidget(card, static_cast<int>(i) / kColumns, static_cast<int>(i) % kColumns);
+    cards << card;
   }
-  for (int c = 0; c < kColumns; ++c) grid_->setColumnStretch(c, 1);
-  QResizeEvent resize(gridHost_->size(), gridHost_->size());
-  QCoreApplication::sendEvent(gridHost_, &resize);
-  gridHost_->updateGeometry();
+  static_cast<AspectGrid*>(gridHost_)->setCards(cards);
 }
 
 void MorePage::showContextMenu(const FeaturePtr& feature, const QPoint& globalPosition) {

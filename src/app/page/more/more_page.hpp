@@ -8,7 +8,6 @@
 
 #include "entity/core/feature_entity.hpp"
 
-class QGridLayout;
 class QLabel;
 
 namespace zelk {
@@ -40,7 +39,6 @@ class MorePage : public QWidget {
   std::unique_ptr<MoreReadViewModel> viewModel_;
   std::shared_ptr<FeatureStateViewModel> featureState_;
   std::shared_ptr<RouterFacade> facade_;
-  QGridLayout* grid_ = nullptr;
   QLabel* empty_ = nullptr;
   QWidget* gridHost_ = nullptr;
   QPropertyNotifier featuresSubscription_;

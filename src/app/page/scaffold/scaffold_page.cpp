@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
@@ -55,6 +56,11 @@ class DragBar : public QFrame {
     QWidget* window = this->window();
     window->isMaximized() ? window->showNormal() : window->showMaximized();
     event->accept();
+  }
+  // Painted here: a style-sheet border needs a styled background this bar lacks.
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(QRect(0, height() - 1, width(), 1), theme::border());
   }
 };
 
@@ -175,7 +181,6 @@ QWidget* ScaffoldPage::buildBreadcrumb() {
   auto* bar = new DragBar(this);
   bar->setObjectName(QStringLiteral("breadcrumbBar"));
   bar->setFixedHeight(52);
-  bar->setStyleSheet(QStringLiteral("#breadcrumbBar{border-bottom:1px solid %1;}").arg(theme::css(theme::border())));
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(16, 0, 8, 0);
   row->setSpacing(0);

@@ -2,17 +2,16 @@
 
 #include <QCoreApplication>
 
+#ifndef ZELK_BUILD_NUMBER
+#error "ZELK_BUILD_NUMBER comes from src/app/CMakeLists.txt"
+#endif
+
 namespace zelk {
 
 AppInfo currentAppInfo() {
   QString version = QCoreApplication::applicationVersion();
   if (version.isEmpty()) version = QStringLiteral(ZELK_VERSION);
-#ifdef ZELK_BUILD_NUMBER
-  const QString build = QStringLiteral(ZELK_BUILD_NUMBER);
-#else
-  const QString build = QStringLiteral("1");
-#endif
-  return AppInfo{version, build};
+  return AppInfo{version, QStringLiteral(ZELK_BUILD_NUMBER)};
 }
 
 }  // namespace zelk

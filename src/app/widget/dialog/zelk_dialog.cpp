@@ -87,6 +87,12 @@ class ModalBarrier final : public QWidget {
       return false;
     }
     if (!isTopBarrier()) return false;
+    if (event->type() == QEvent::Shortcut) {
+      // The window's own shortcuts (settings, quit) do not act beneath the dialog.
+      auto* owner = qobject_cast<QWidget*>(watched->parent());
+      if (owner && owner->window() == window_ && owner != this && !isAncestorOf(owner)) return true;
+      return false;
+    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress ||
         event->type() == QEvent::ShortcutOverride) {
       auto* widget = qobject_cast<QWidget*>(watched);

@@ -15,21 +15,22 @@ namespace {
 
 const QString kToastName = QStringLiteral("zelkToast");
 
+constexpr int kTopMargin = 16;
+constexpr int kToastGap = 8;
+
+// Oldest first, top to bottom, centred at the top of the window.
 void placeToasts(QWidget* window) {
-  int bottom = window->height() - 24;
-  const auto toasts = window->findChildren<QLabel*>(kToastName, Qt::FindDirectChildrenOnly);
-  for (auto it = toasts.rbegin(); it != toasts.rend(); ++it) {
-    QLabel* toast = *it;
+  int top = kTopMargin;
+  for (QLabel* toast : window->findChildren<QLabel*>(kToastName, Qt::FindDirectChildrenOnly)) {
     if (toast->isHidden()) continue;
     toast->adjustSize();
-    bottom -= toast->height();
-    toast->move(window->width() - toast->width() - 24, bottom);
+    toast->move((window->width() - toast->width()) / 2, top);
     toast->raise();
-    bottom -= 8;
+    top += toast->height() + kToastGap;
   }
 }
 
-// Keeps the toasts in the corner when the window is resized.
+// Keeps the toasts centred when the window is resized.
 class ToastPlacer final : public QObject {
  public:
   explicit ToastPlacer(QWidget* window) : QObject(window), window_(window) {

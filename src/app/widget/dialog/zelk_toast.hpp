@@ -1,4 +1,4 @@
-// Short notices at the bottom right of a window that go away by themselves.
+// Short notices at the top centre of a window that go away by themselves.
 #pragma once
 
 #include <QString>

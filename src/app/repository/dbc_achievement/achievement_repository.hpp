@@ -1,0 +1,23 @@
+// Access to zelk.dbc_achievement: list and picker reads, writes by ID, new record, copy and the DBC export's load-all.
+// Stateless; runs on the caller's (worker) thread.
+#pragma once
+
+#include <string_view>
+
+#include "entity/dbc_achievement/achievement_entity.hpp"
+#include "repository/dbc_table_repository.hpp"
+
+namespace zelk {
+
+class AchievementRepository : public DbcTableRepository<AchievementEntity, BriefAchievementEntity, AchievementFilter> {
+ public:
+  AchievementRepository();
+
+  ZELK_DBC_READS(countAchievements, getBriefAchievements, getAchievement, getAchievements)
+  ZELK_DBC_WRITES(storeAchievement, updateAchievement, destroyAchievement, createAchievement, copyAchievement)
+  std::string_view dbcLocaleTableName() const { return "zelk.dbc_achievement"; }
+
+  static DbcTableSpec<AchievementFilter> spec();
+};
+
+}  // namespace zelk

@@ -1,0 +1,22 @@
+// The description of zelk.dbc_gem_properties; the ID box is compared as typed.
+#include "repository/dbc_item/gem_property_repository.hpp"
+
+namespace zelk {
+
+DbcTableSpec<GemPropertyFilter> GemPropertyRepository::spec() {
+  return {
+      .table = "zelk.dbc_gem_properties",
+      .list =
+          {
+              .table = "zelk.dbc_gem_properties",
+              .briefColumns = {"`ID`", "`Enchant_ID`", "`Maxcount_inv`", "`Maxcount_item`", "`Type`"},
+              .pageOrder = "`ID`",
+              .loadAllOrder = "`ID`",
+          },
+      .extraFilter = textsAsTyped<GemPropertyFilter>({{&GemPropertyFilter::id, "`ID`"}}),
+  };
+}
+
+GemPropertyRepository::GemPropertyRepository() : DbcTableRepository(spec()) {}
+
+}  // namespace zelk

@@ -1,0 +1,22 @@
+// Reads of zelk.dbc_item_set: the list and picker count and page, the row by ID and the DBC export's load-all.
+// Stateless; runs on the caller's (worker) thread.
+#pragma once
+
+#include <string_view>
+
+#include "entity/dbc_item/item_set_entity.hpp"
+#include "repository/dbc_table_repository.hpp"
+
+namespace zelk {
+
+class ItemSetRepository : public DbcTableRepository<ItemSetEntity, BriefItemSetEntity, ItemSetFilter> {
+ public:
+  ItemSetRepository();
+
+  ZELK_DBC_READS(countItemSets, getBriefItemSets, getItemSet, getItemSets)
+  std::string_view dbcLocaleTableName() const { return "zelk.dbc_item_set"; }
+
+  static DbcTableSpec<ItemSetFilter> spec();
+};
+
+}  // namespace zelk

@@ -1,0 +1,25 @@
+// Reads of zelk.dbc_spell_item_enchantment: the list and picker count and page, the row by ID and the DBC export's
+// load-all. Stateless; runs on the caller's (worker) thread.
+#pragma once
+
+#include <string_view>
+
+#include "entity/dbc_item/spell_item_enchantment_entity.hpp"
+#include "repository/dbc_table_repository.hpp"
+
+namespace zelk {
+
+class SpellItemEnchantmentRepository
+    : public DbcTableRepository<SpellItemEnchantmentEntity, BriefSpellItemEnchantmentEntity,
+                                SpellItemEnchantmentFilter> {
+ public:
+  SpellItemEnchantmentRepository();
+
+  ZELK_DBC_READS(countSpellItemEnchantments, getBriefSpellItemEnchantments, getSpellItemEnchantment,
+                 getSpellItemEnchantments)
+  std::string_view dbcLocaleTableName() const { return "zelk.dbc_spell_item_enchantment"; }
+
+  static DbcTableSpec<SpellItemEnchantmentFilter> spec();
+};
+
+}  // namespace zelk

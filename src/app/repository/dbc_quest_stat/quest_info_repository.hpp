@@ -1,0 +1,23 @@
+// Access to zelk.dbc_quest_info: list and picker reads, writes by ID, new record, copy and the DBC export's load-all.
+// Stateless; runs on the caller's (worker) thread.
+#pragma once
+
+#include <string_view>
+
+#include "entity/dbc_quest_stat/quest_info_entity.hpp"
+#include "repository/dbc_table_repository.hpp"
+
+namespace zelk {
+
+class QuestInfoRepository : public DbcTableRepository<QuestInfoEntity, BriefQuestInfoEntity, QuestInfoFilter> {
+ public:
+  QuestInfoRepository();
+
+  ZELK_DBC_READS(countQuestInfos, getBriefQuestInfos, getQuestInfo, getQuestInfos)
+  ZELK_DBC_WRITES(storeQuestInfo, updateQuestInfo, destroyQuestInfo, createQuestInfo, copyQuestInfo)
+  std::string_view dbcLocaleTableName() const { return "zelk.dbc_quest_info"; }
+
+  static DbcTableSpec<QuestInfoFilter> spec();
+};
+
+}  // namespace zelk

@@ -1,0 +1,175 @@
+// The dashboard page as a widget, offscreen, over in-memory repositories: the
+// favourites grid and its lines, the trail a favourite opens, the feed, the
+// error dialog of a failed load and the cards' shadow.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include "core_fakes.hpp"
+#include "event/event_bus.hpp"
+#include "infrastructure/window/main_window.hpp"
+#include "page/dashboard/dashboard_page.hpp"
+#include "support/qt_wait.hpp"
+#include "view_model/core/dashboard_read_view_model.hpp"
+#include "widget/dialog/dialog_util.hpp"
+#include "widget/dialog/zelk_dialog.hpp"
+#include "widget/zelk_feature_card.hpp"
+#include "widget/zelk_theme.hpp"
+
+namespace zelk {
+namespace {
+
+std::vector<QString> trail(const RouterFacade& facade) {
+  std::vector<QString> out;
+  for (const auto& node : facade.nodes.value()) out.push_back(node->label);
+  return out;
+}
+
+QRgb pixelAt(QWidget* widget, QPoint point) { return widget->grab().toImage().pixel(point); }
+
+// These views have no meta-object of their own, so findChildren cannot tell them apart.
+QList<ZelkFeatureCard*> featureCards(QWidget* root) {
+  QList<ZelkFeatureCard*> out;
+  for (auto* widget : root->findChildren<QWidget*>()) {
+    if (auto* card = dynamic_cast<ZelkFeatureCard*>(widget); card && !card->isHidden()) out << card;
+  }
+  return out;
+}
+
+class DashboardPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_.resize(1296, 783);
+    DialogUtil::instance().setRootWindow(&window_);
+  }
+  void TearDown() override { DialogUtil::instance().setRootWindow(nullptr); }
+
+  DashboardPage* open() {
+    page_ = new DashboardPage();
+    window_.setContent(page_);
+    window_.show();
+    QCoreApplication::processEvents();
+    return page_;
+  }
+  bool loaded() {
+    return test::pumpUntil([&] { return !page_->viewModel().loading.value() && page_->viewModel().moduleCount.value() > 0; });
+  }
+  QList<QWidget*> cells() {
+    QList<QWidget*> out;
+    for (auto* cell : page_->findChildren<QWidget*>(QStringLiteral("moduleCell"))) {
+      if (!cell->isHidden()) out << cell;
+    }
+    return out;
+  }
+
+  test::CoreServices services_;
+  MainWindow window_;
+  DashboardPage* page_ = nullptr;
+};
+
+TEST_F(DashboardPageTest, FavouritesFillThreeColumnsWithInnerLinesOnly) {
+  services_.featureState->replaceFeatures({test::feature(1, "生物", "creatureTemplate", false, true),
+                                           test::feature(2, "物品", "itemTemplate", false, true),
+                                           test::feature(3, "法术", "spell", false, true),
+                                           test::feature(4, "任务", "questTemplate", false, true),
+                                           test::feature(5, "成就", "achievement", false, false)});
+  services_.features->features = services_.featureState->features.value();
+  open();
+  ASSERT_TRUE(loaded());
+  const QList<QWidget*> grid = cells();
+  ASSERT_EQ(grid.size(), 6);  // three cards, then one card and two empty cells
+  EXPECT_EQ(featureCards(page_).size(), 4);
+  const QRgb line = theme::border().rgb();
+  for (int index = 0; index < grid.size(); ++index) {
+    SCOPED_TRACE(index);
+    QWidget* cell = grid[index];
+    const QImage image = cell->grab().toImage();
+    const int middleY = cell->height() / 2;
+    const int middleX = cell->width() / 2;
+    EXPECT_EQ(image.pixel(cell->width() - 1, middleY) == line, index % 3 < 2) << "right line";
+    EXPECT_EQ(image.pixel(middleX, cell->height() - 1) == line, index < 3) << "bottom line";
+    EXPECT_EQ(cell->height(), 160);
+  }
+  EXPECT_EQ(grid[0]->width(), grid[2]->width());
+  EXPECT_EQ(grid[4]->width(), grid[1]->width());
+}
+
+TEST_F(DashboardPageTest, AFavouriteOpensItsListWithTheMoreTrailUnlessPinned) {
+  services_.featureState->replaceFeatures({test::feature(1, "生物", "creatureTemplate", true, true),
+                                           test::feature(2, "法术", "spell", false, true)});
+  open();
+  const auto cards = featureCards(page_);
+  ASSERT_EQ(cards.size(), 2);
+  const auto tap = [&](const char* menu) {
+    for (auto* card : cards) {
+      if (card->feature()->routerMenu == menu) QTest::mouseClick(card, Qt::LeftButton);
+    }
+  };
+  tap("spell");
+  EXPECT_EQ(trail(*services_.facade), (std::vector<QString>{"工作台", "更多", "法术列表"}));
+  tap("creatureTemplate");
+  EXPECT_EQ(trail(*services_.facade), (std::vector<QString>{"工作台", "生物列表"}));
+}
+
+TEST_F(DashboardPageTest, NoFavouritesShowsTheHintAndTheFeedFollowsWrites) {
+  services_.features->features = {test::feature(1, "生物", "creatureTemplate")};
+  services_.logs->count = 3;
+  open();
+  ASSERT_TRUE(loaded());
+  auto* hint = page_->findChild<QLabel*>(QStringLiteral("noFavorites"));
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text(), QStringLiteral("还没有收藏的功能，在\"更多功能\"中右键卡片即可收藏。"));
+  EXPECT_NE(page_->findChild<QLabel*>(QStringLiteral("noActivities")), nullptr);
+  EXPECT_EQ(page_->findChild<QLabel*>(QStringLiteral("usageCount"))->text(), QStringLiteral("3"));
+  EXPECT_TRUE(page_->findChild<QLabel*>(QStringLiteral("versionText"))->text().contains(QStringLiteral("核心版本：core 1")));
+
+  ActivityLogEntity written;
+  written.module = "creature_template";
+  written.actionType = ActivityActionType::create;
+  written.entityName = "暴风城卫兵";
+  written.createdAt = QDateTime::currentDateTime();
+  ServiceLocator::instance().get<EventBus>().fire(EntityWrittenEvent(written));
+  ASSERT_TRUE(test::pumpUntil([&] { return page_->findChild<QLabel*>(QStringLiteral("trendTime")) != nullptr; }));
+  EXPECT_EQ(page_->findChild<QLabel*>(QStringLiteral("trendTime"))->text(), QStringLiteral("刚刚"));
+  EXPECT_EQ(page_->findChild<QLabel*>(QStringLiteral("trendText"))->toolTip(), QStringLiteral("新建 暴风城卫兵"));
+  EXPECT_EQ(page_->findChild<QLabel*>(QStringLiteral("usageCount"))->text(), QStringLiteral("4"));
+}
+
+TEST_F(DashboardPageTest, AFailedLoadShowsTheErrorDialogOnce) {
+  services_.versions->empty = true;
+  open();
+  QString shown;
+  ASSERT_TRUE(test::pumpUntil([&] {
+    for (auto* dialog : ZelkDialogPresenter::openDialogs(&window_)) shown = dialog->descriptionLabel()->text();
+    return !shown.isEmpty();
+  }));
+  EXPECT_EQ(shown, QStringLiteral("加载仪表板数据失败：QuibException: No record found"));
+  EXPECT_EQ(ZelkDialogPresenter::openDialogs(&window_).size(), 1);
+  EXPECT_EQ(page_->findChild<QLabel*>(QStringLiteral("moduleCount"))->text(), QStringLiteral("0"));
+}
+
+TEST_F(DashboardPageTest, CardsCastTheirShadowOntoThePage) {
+  services_.features->features = {test::feature(1, "生物", "creatureTemplate")};
+  open();
+  ASSERT_TRUE(loaded());
+  Version* version = nullptr;
+  for (auto* widget : page_->findChildren<QWidget*>()) {
+    if (auto* found = dynamic_cast<Version*>(widget)) version = found;
+  }
+  ASSERT_NE(version, nullptr);
+  QWidget* content = version->parentWidget();
+  const QImage image = content->grab().toImage();
+  const QColor page = QColor(image.pixel(2, 2));
+  // Right of the card lies only the page margin, room for the shadow.
+  const QRect box = version->geometry();
+  const QColor shadow = QColor(image.pixel(box.right() + 3, box.center().y()));
+  EXPECT_LT(shadow.lightness(), page.lightness()) << "no shadow beside the card";
+  ASSERT_EQ(content->width() - 1 - box.right(), ZelkCard::kShadowReach);
+  const QColor far = QColor(image.pixel(content->width() - 1, box.center().y()));
+  EXPECT_EQ(far.lightness(), page.lightness()) << "the shadow reaches beyond its room";
+  EXPECT_EQ(pixelAt(version, QPoint(version->width() / 2, version->height() - 4)), theme::surface().rgb());
+}
+
+}  // namespace
+}  // namespace zelk
