@@ -1,0 +1,71 @@
+// The store of a *_locale table, the translations of one owner row per locale
+// (key: the owner column and `locale`): get, store, update and destroy by key
+// (TableRepository; a duplicate key always fails), the owner's count and first
+// page of list rows in locale order, and one apply of a whole set of edits in
+// one transaction. A table's locale repository derives from it and names the
+// operations as its table's names. Synchronous; runs on the caller's (worker)
+// thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "database/database_transaction.hpp"
+#include "entity/zelk_record.hpp"
+#include "repository/sql_identifier.hpp"
+#include "repository/table_repository.hpp"
+
+namespace zelk {
+
+// Rows to update, by the key they have now, in the caller's order.
+template <class Key, class Entity>
+using LocaleUpdates = std::vector<std::pair<Key, Entity>>;
+
+template <class Entity, class Key, class Brief>
+class LocaleTableRepository : public TableRepository<Entity, Key> {
+ public:
+  using BriefType = Brief;
+
+ protected:
+  // ownerColumn: the key column naming the owner row ("entry", "ID"); the
+  // list rows select the columns of Brief.
+  LocaleTableRepository(std::string_view table, std::string_view ownerColumn)
+      : TableRepository<Entity, Key>({.table = table}), ownerColumn_(quoteIdentifier(ownerColumn)) {
+    for (const auto& info : Brief::schema()) briefColumns_.push_back(quoteIdentifier(info.column));
+  }
+
+  std::int64_t countOwnerRows(std::int64_t owner) const {
+    return this->quib().table(this->quotedTable()).where(ownerColumn_, owner).count();
+  }
+
+  // The owner's first page, in locale order; a caller that needs every row
+  // compares its length with the count.
+  std::vector<Brief> ownerRows(std::int64_t owner) const {
+    auto query = this->quib().table(this->quotedTable());
+    query.select(briefColumns_).where(ownerColumn_, owner).orderBy("`locale`");
+    query.limit(RepositoryMixin::pageSize);
+    query.offset(0);
+    return recordsFromRows<Brief>(query.get());
+  }
+
+  // Deletes, then updates, then inserts, each in the caller's order, all in
+  // one transaction: a locale a delete frees can be taken by an update or an
+  // insert. The first failing step ends the call and rolls all of it back.
+  void applyChanges(const std::vector<Entity>& inserts, const std::vector<Key>& deletes,
+                    const LocaleUpdates<Key, Entity>& updates) const {
+    DatabaseTransaction().execute([&] {
+      for (const auto& key : deletes) this->destroyRecord(key);
+      for (const auto& [key, record] : updates) this->updateRecord(key, record);
+      for (const auto& record : inserts) this->storeRecord(record);
+    });
+  }
+
+ private:
+  std::string ownerColumn_;
+  std::vector<std::string> briefColumns_;
+};
+
+}  // namespace zelk
