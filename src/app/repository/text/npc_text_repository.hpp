@@ -1,0 +1,33 @@
+// npc_text, key ID: get, store (a taken ID fails with DuplicateKeyException) and update by ID, the picker
+// reads (count and pages of 50 over the texts of entry 0) and the defaults of a new text. Nothing deletes
+// an NPC text. Stateless; runs on the caller's (worker) thread.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "entity/text/npc_text_entity.hpp"
+#include "repository/table_list_repository.hpp"
+
+namespace zelk {
+
+class NpcTextRepository : public TableListRepository<NpcTextEntity, std::int64_t, BriefNpcTextEntity, NpcTextFilter> {
+ public:
+  NpcTextRepository();
+
+  std::optional<NpcTextEntity> getNpcText(std::int64_t id) const { return getByKey(id); }
+  std::int64_t storeNpcText(const NpcTextEntity& record) const { return storeRecord(record); }
+  void updateNpcText(std::int64_t id, const NpcTextEntity& record) const { updateRecord(id, record); }
+  ZELK_LOOKUP_COUNT(countNpcTexts)
+  ZELK_LOOKUP_PAGE(getBriefNpcTexts)
+
+  // Unstored, every text empty and every number 0: under the given ID (nothing is read), or else under
+  // the next free ID.
+  NpcTextEntity createNpcText(std::optional<std::int64_t> id = std::nullopt) const;
+
+  static const TableSpec& tableSpecOf();
+  static const LookupSpec<NpcTextFilter>& listSpecOf();
+};
+
+}  // namespace zelk
