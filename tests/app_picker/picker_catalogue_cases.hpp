@@ -117,6 +117,8 @@ struct PickerKeyCase {
   std::string textColumn;
   // Rows the key lists without a filter (all of them unless restricted).
   int listed = kCatalogueRows;
+  // Over the fixture's rows: the key is checked without expected cells.
+  bool fixture = false;
   std::function<void()> registerRepository;
   std::function<std::vector<qint64>(int page, const QStringList& texts)> pageIds;
   std::function<qint64(const QStringList& texts)> count;
@@ -149,9 +151,12 @@ QString cellText(const ZelkEntityPickerColumn<T>& column, const T& row) {
 }
 
 template <class Repo>
-PickerKeyCase pickerKeyCase(std::string key, const PickerDelegatePtr<typename Repo::BriefType>& (*getter)(),
-                            PickerKeyExpect expect) {
-  using T = typename Repo::BriefType;
+struct BriefOf {
+  using type = typename Repo::BriefType;
+};
+
+template <class Repo, class T = typename BriefOf<Repo>::type>
+PickerKeyCase pickerKeyCase(std::string key, const PickerDelegatePtr<T>& (*getter)(), PickerKeyExpect expect) {
   PickerKeyCase c;
   c.key = std::move(key);
   c.title = expect.title;

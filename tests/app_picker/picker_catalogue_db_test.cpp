@@ -131,8 +131,15 @@ TEST_F(PickerCatalogueDbTest, EveryKeyHasItsShapeAndListsPagesAndCounts) {
     EXPECT_TRUE(c.sameInstance());
 
     const auto texts = emptyTexts(c);
-    EXPECT_EQ(c.count(texts), c.listed);
     const auto first = c.pageIds(1, texts);
+    if (c.fixture) {
+      const auto total = c.count(texts);
+      EXPECT_GT(total, 0);
+      EXPECT_EQ(first.size(), std::size_t(std::min<qint64>(50, total)));
+      EXPECT_TRUE(std::is_sorted(first.begin(), first.end()));
+      continue;
+    }
+    EXPECT_EQ(c.count(texts), c.listed);
     EXPECT_EQ(first.size(), std::size_t(std::min(50, c.listed)));
     EXPECT_TRUE(std::is_sorted(first.begin(), first.end()));
     const auto second = c.pageIds(2, texts);
@@ -144,6 +151,18 @@ TEST_F(PickerCatalogueDbTest, EveryKeyHasItsShapeAndListsPagesAndCounts) {
 TEST_F(PickerCatalogueDbTest, EveryKeyFiltersByIdAndShowsEachColumnsOwnField) {
   for (const auto& c : test::pickerKeyCases()) {
     SCOPED_TRACE(c.key);
+    if (c.fixture) {
+      const auto first = c.pageIds(1, emptyTexts(c));
+      ASSERT_FALSE(first.empty());
+      const auto key = first.front();
+      const auto byKey = withText(c, 0, QStringLiteral(" %1 ").arg(key));
+      const auto ids = c.pageIds(1, byKey);
+      ASSERT_FALSE(ids.empty());
+      for (auto id : ids) EXPECT_EQ(id, key);
+      if (ids.size() < 50) EXPECT_EQ(c.count(byKey), qint64(ids.size()));
+      EXPECT_EQ(c.cells(byKey, key).size(), c.columnLabels.size());
+      continue;
+    }
     const auto byId = withText(c, 0, QStringLiteral(" 17 "));
     EXPECT_EQ(c.pageIds(1, byId), std::vector<qint64>{17});
     EXPECT_EQ(c.count(byId), 1);

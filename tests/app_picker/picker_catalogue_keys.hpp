@@ -2,6 +2,34 @@
 #pragma once
 
 #include "picker_catalogue_cases.hpp"
+#include "repository/creature/creature_template_repository.hpp"
+#include "repository/dbc_achievement/achievement_category_repository.hpp"
+#include "repository/dbc_achievement/achievement_repository.hpp"
+#include "repository/dbc_achievement/area_table_repository.hpp"
+#include "repository/dbc_achievement/emote_text_data_repository.hpp"
+#include "repository/dbc_achievement/emote_text_repository.hpp"
+#include "repository/dbc_achievement/talent_repository.hpp"
+#include "repository/dbc_achievement/talent_tab_repository.hpp"
+#include "repository/dbc_item/gem_property_repository.hpp"
+#include "repository/dbc_item/item_extended_cost_repository.hpp"
+#include "repository/dbc_item/item_set_repository.hpp"
+#include "repository/dbc_item/spell_item_enchantment_condition_repository.hpp"
+#include "repository/dbc_item/spell_item_enchantment_repository.hpp"
+#include "repository/dbc_quest_stat/quest_info_repository.hpp"
+#include "repository/dbc_quest_stat/scaling_stat_distribution_repository.hpp"
+#include "repository/game_object/game_object_template_repository.hpp"
+#include "repository/item/item_enchantment_template_repository.hpp"
+#include "repository/item/item_template_repository.hpp"
+#include "repository/loot/loot_template_repositories.hpp"
+#include "repository/quest/quest_template_repository.hpp"
+#include "repository/spell/spell_focus_object_repository.hpp"
+#include "repository/spell/spell_icon_repository.hpp"
+#include "repository/spell/spell_repository.hpp"
+#include "repository/text/broadcast_text_repository.hpp"
+#include "repository/text/gossip_menu_repository.hpp"
+#include "repository/text/npc_text_repository.hpp"
+#include "repository/text/page_text_repository.hpp"
+#include "repository/text/point_of_interest_repository.hpp"
 #include "repository/reference_creature/creature_display_info_repository.hpp"
 #include "repository/reference_creature/creature_immunity_repository.hpp"
 #include "repository/reference_creature/creature_model_data_repository.hpp"
@@ -83,12 +111,37 @@ inline const std::vector<CatalogueTable>& catalogueTables() {
       {"zelk.dbc_sound_ambience", recordColumns<SoundAmbienceEntity>()},
       {"zelk.dbc_zone_music", recordColumns<ZoneMusicEntity>()},
       {"zelk.dbc_zone_intro_music_table", recordColumns<ZoneIntroMusicEntity>()},
-      {"zelk.dbc_spell", {{"ID", FieldKind::Int}, {"Name_lang_zhCN", FieldKind::Text}}},
+      {"zelk.dbc_spell", recordColumns<SpellEntity>(), {{"SpellIconID", "ID"}}},
+      {"zelk.dbc_spell_icon", recordColumns<SpellIconEntity>()},
+      {"zelk.dbc_spell_focus_object", recordColumns<SpellFocusObjectEntity>()},
+      {"zelk.dbc_area_table", recordColumns<AreaTableEntity>()},
+      {"zelk.dbc_emotes_text", recordColumns<EmoteTextEntity>()},
+      {"zelk.dbc_emotes_text_data", recordColumns<EmoteTextDataEntity>()},
+      {"zelk.dbc_achievement", recordColumns<AchievementEntity>()},
+      {"zelk.dbc_achievement_category", recordColumns<AchievementCategoryEntity>()},
+      {"zelk.dbc_talent", recordColumns<TalentEntity>()},
+      {"zelk.dbc_talent_tab", recordColumns<TalentTabEntity>()},
+      {"zelk.dbc_scaling_stat_distribution", recordColumns<ScalingStatDistributionEntity>()},
+      {"zelk.dbc_quest_info", recordColumns<QuestInfoEntity>()},
+      {"zelk.dbc_spell_item_enchantment", recordColumns<SpellItemEnchantmentEntity>()},
+      {"zelk.dbc_spell_item_enchantment_condition", recordColumns<SpellItemEnchantmentConditionEntity>()},
+      {"zelk.dbc_item_set", recordColumns<ItemSetEntity>()},
+      {"zelk.dbc_gem_properties", recordColumns<GemPropertyEntity>()},
+      {"zelk.dbc_item_extended_cost", recordColumns<ItemExtendedCostEntity>()},
   };
   return all;
 }
 
-inline std::vector<std::string> catalogueWorldTables() { return {"creature_immunities", "waypoint_data"}; }
+// The first two are filled here; the others keep the fixture's rows.
+inline std::vector<std::string> catalogueWorldTables() {
+  return {"creature_immunities", "waypoint_data",       "creature_template",       "creature_template_locale",
+          "item_template",       "item_template_locale", "quest_template",          "quest_template_locale",
+          "gameobject_template", "gameobject_template_locale", "creature_loot_template", "skinning_loot_template",
+          "pickpocketing_loot_template", "gameobject_loot_template", "disenchant_loot_template",
+          "reference_loot_template", "points_of_interest", "points_of_interest_locale", "broadcast_text",
+          "gossip_menu", "npc_text", "npc_text_locale", "page_text", "page_text_locale",
+          "item_enchantment_template"};
+}
 
 // Immunity n: SchoolMask n + 1, MechanicsMask n * 1000 + 3, AoE n % 2,
 // chain the other; path n has n % 3 + 1 points.
@@ -370,6 +423,188 @@ inline const std::vector<PickerKeyCase>& pickerKeyCases() {
          .columnLabels = labels({"编号", "命令", "动画 ID"}), .columnWidths = {120, F, 120}, .table = "zelk.dbc_emotes",
          .textFilter = 1, .textColumn = "EmoteSlashCommand",
          .cells = own("zelk.dbc_emotes", {"ID", "EmoteSlashCommand", "AnimID"})}));
+    // Client-data tables with editors of their own.
+    k.push_back(pickerKeyCase<AreaTableRepository>(
+        "areaTable", &D::areaTable,
+        {.title = "区域", .failureText = "搜索区域失败", .filterLabels = labels({"区域ID", "区域名称"}),
+         .columnLabels = labels({"编号", "名称", "地区编号"}), .columnWidths = {120, F, 120}, .table = "zelk.dbc_area_table",
+         .textFilter = 1, .textColumn = "AreaName_lang_zhCN",
+         .cells = own("zelk.dbc_area_table", {"ID", "AreaName_lang_zhCN", "ContinentID"})}));
+    k.push_back(pickerKeyCase<EmoteTextRepository>(
+        "emote", &D::emote,
+        {.title = "表情", .failureText = "搜索表情失败", .filterLabels = labels({"表情ID", "表情名称"}),
+         .columnLabels = labels({"编号", "名称", "表情编号"}), .columnWidths = {120, F, 120}, .table = "zelk.dbc_emotes_text",
+         .textFilter = 1, .textColumn = "Name", .cells = own("zelk.dbc_emotes_text", {"ID", "Name", "EmoteID"})}));
+    k.push_back(pickerKeyCase<EmoteTextDataRepository>(
+        "emoteTextData", &D::emoteTextData,
+        {.title = "表情文本内容", .failureText = "搜索表情文本内容失败", .filterLabels = labels({"文本 ID", "文本内容"}),
+         .columnLabels = labels({"编号", "文本"}), .columnWidths = {120, F}, .table = "zelk.dbc_emotes_text_data",
+         .textFilter = 1, .textColumn = "Text_lang_zhCN",
+         .cells = own("zelk.dbc_emotes_text_data", {"ID", "Text_lang_zhCN"})}));
+    k.push_back(pickerKeyCase<AchievementRepository>(
+        "achievement", &D::achievement,
+        {.title = "成就", .failureText = "搜索 Achievement.dbc 成就失败", .filterLabels = labels({"成就 ID", "成就名称"}),
+         .columnLabels = labels({"编号", "名称", "说明"}), .columnWidths = {120, F, F}, .table = "zelk.dbc_achievement",
+         .textFilter = 1, .textColumn = "Title_lang_zhCN",
+         .cells = own("zelk.dbc_achievement", {"ID", "Title_lang_zhCN", "Description_lang_zhCN"})}));
+    k.push_back(pickerKeyCase<AchievementCategoryRepository>(
+        "achievementCategory", &D::achievementCategory,
+        {.title = "成就分类", .failureText = "搜索 Achievement_Category.dbc 分类失败",
+         .filterLabels = labels({"分类 ID", "分类名称"}), .columnLabels = labels({"编号", "名称", "父分类"}),
+         .columnWidths = {120, F, 120}, .table = "zelk.dbc_achievement_category", .textFilter = 1,
+         .textColumn = "Name_lang_zhCN", .cells = own("zelk.dbc_achievement_category", {"ID", "Name_lang_zhCN", "Parent"})}));
+    k.push_back(pickerKeyCase<TalentRepository>(
+        "talent", &D::talent,
+        {.title = "天赋", .failureText = "搜索 Talent.dbc 天赋失败", .filterLabels = labels({"天赋 ID", "法术 ID"}),
+         .columnLabels = labels({"编号", "天赋页", "层", "列", "第 1 级法术"}), .columnWidths = {120, 120, 80, 80, 120},
+         .table = "zelk.dbc_talent",
+         .cells = own("zelk.dbc_talent", {"ID", "TabID", "TierID", "ColumnIndex", "SpellRank0"})}));
+    k.push_back(pickerKeyCase<TalentTabRepository>(
+        "talentTab", &D::talentTab,
+        {.title = "天赋页", .failureText = "搜索 TalentTab.dbc 天赋页失败", .filterLabels = labels({"天赋页 ID", "天赋页名称"}),
+         .columnLabels = labels({"编号", "名称", "职业掩码", "分类", "页序"}), .columnWidths = {120, F, 120, 100, 80},
+         .table = "zelk.dbc_talent_tab", .textFilter = 1, .textColumn = "Name_lang_zhCN",
+         .cells = own("zelk.dbc_talent_tab", {"ID", "Name_lang_zhCN", "ClassMask", "CategoryEnumID", "OrderIndex"})}));
+    k.push_back(pickerKeyCase<ScalingStatDistributionRepository>(
+        "scalingStatDistribution", &D::scalingStatDistribution,
+        {.title = "属性缩放分布", .failureText = "搜索缩放分布失败", .filterLabels = labels({"编号"}),
+         .columnLabels = labels({"编号", "属性分布"}), .columnWidths = {120, F},
+         .table = "zelk.dbc_scaling_stat_distribution", .cells = [](qint64 n) {
+           const std::string t = "zelk.dbc_scaling_stat_distribution";
+           QStringList parts;
+           for (int i = 0; i < 10; ++i) {
+             const QString stat = storedText(t, "StatID" + std::to_string(i), n);
+             parts << stat + "(" + storedText(t, "Bonus" + std::to_string(i), n) + ")";
+           }
+           return QStringList{num(n), parts.join(QStringLiteral(", "))};
+         }}));
+    k.push_back(pickerKeyCase<QuestInfoRepository>(
+        "questInfo", &D::questInfo,
+        {.title = "任务信息", .failureText = "搜索任务信息失败", .filterLabels = labels({"任务信息ID", "信息名称"}),
+         .columnLabels = labels({"编号", "名称"}), .columnWidths = {120, F}, .table = "zelk.dbc_quest_info",
+         .textFilter = 1, .textColumn = "InfoName_lang_zhCN",
+         .cells = own("zelk.dbc_quest_info", {"ID", "InfoName_lang_zhCN"})}));
+    k.push_back(pickerKeyCase<SpellRepository>(
+        "spell", &D::spell,
+        {.title = "技能", .failureText = "搜索技能失败", .filterLabels = labels({"编号", "名称"}),
+         .columnLabels = labels({"编号", "名称", "子名称", "描述"}), .columnWidths = {120, 240, 120, F},
+         .table = "zelk.dbc_spell", .textFilter = 1, .textColumn = "Name_lang_zhCN",
+         .cells = own("zelk.dbc_spell", {"ID", "Name_lang_zhCN", "NameSubtext_lang_zhCN", "Description_lang_zhCN"})}));
+    k.push_back(pickerKeyCase<SpellIconRepository>(
+        "spellIcon", &D::spellIcon,
+        {.title = "技能图标", .failureText = "搜索图标失败", .filterLabels = labels({"图标ID", "文件名"}),
+         .columnLabels = labels({"编号", "图标文件"}), .columnWidths = {120, F}, .table = "zelk.dbc_spell_icon",
+         .textFilter = 1, .textColumn = "TextureFilename",
+         .cells = own("zelk.dbc_spell_icon", {"ID", "TextureFilename"})}));
+    k.push_back(pickerKeyCase<SpellFocusObjectRepository>(
+        "spellFocusObject", &D::spellFocusObject,
+        {.title = "法术焦点对象", .failureText = "搜索 SpellFocusObject.dbc 失败", .filterLabels = labels({"焦点 ID", "名称"}),
+         .columnLabels = labels({"ID", "名称"}), .columnWidths = {120, F}, .table = "zelk.dbc_spell_focus_object",
+         .textFilter = 1, .textColumn = "Name_lang_zhCN",
+         .cells = own("zelk.dbc_spell_focus_object", {"ID", "Name_lang_zhCN"})}));
+    k.push_back(pickerKeyCase<SpellItemEnchantmentRepository>(
+        "spellItemEnchantment", &D::spellItemEnchantment,
+        {.title = "法术物品附魔", .failureText = "搜索法术物品附魔失败", .filterLabels = labels({"ID", "名称"}),
+         .columnLabels = labels({"ID", "名称"}), .columnWidths = {120, F}, .table = "zelk.dbc_spell_item_enchantment",
+         .textFilter = 1, .textColumn = "Name_lang_zhCN",
+         .cells = own("zelk.dbc_spell_item_enchantment", {"ID", "Name_lang_zhCN"})}));
+    k.push_back(pickerKeyCase<SpellItemEnchantmentConditionRepository>(
+        "spellItemEnchantmentCondition", &D::spellItemEnchantmentCondition,
+        {.title = "附魔条件", .failureText = "搜索 SpellItemEnchantmentCondition.dbc 失败", .filterLabels = labels({"ID"}),
+         .columnLabels = labels({"ID"}), .columnWidths = {F}, .table = "zelk.dbc_spell_item_enchantment_condition",
+         .cells = own("zelk.dbc_spell_item_enchantment_condition", {"ID"})}));
+    k.push_back(pickerKeyCase<ItemSetRepository>(
+        "itemSet", &D::itemSet,
+        {.title = "物品套装", .failureText = "搜索物品套装失败", .filterLabels = labels({"套装 ID", "名称"}),
+         .columnLabels = labels({"ID", "名称"}), .columnWidths = {120, F}, .table = "zelk.dbc_item_set", .textFilter = 1,
+         .textColumn = "Name_lang_zhCN", .cells = own("zelk.dbc_item_set", {"ID", "Name_lang_zhCN"})}));
+    k.push_back(pickerKeyCase<GemPropertyRepository>(
+        "gemProperty", &D::gemProperty,
+        {.title = "宝石属性", .failureText = "搜索宝石属性失败", .filterLabels = labels({"ID"}),
+         .columnLabels = labels({"ID", "附魔 ID"}), .columnWidths = {120, F}, .table = "zelk.dbc_gem_properties",
+         .cells = own("zelk.dbc_gem_properties", {"ID", "Enchant_ID"})}));
+    k.push_back(pickerKeyCase<ItemExtendedCostRepository>(
+        "itemExtendedCost", &D::itemExtendedCost,
+        {.title = "选择扩展价格", .failureText = "搜索扩展价格失败", .filterLabels = labels({"编号"}),
+         .columnLabels = labels({"编号", "荣誉点数", "竞技场点数", "竞技场等级"}), .columnWidths = {120, 120, 120, F},
+         .table = "zelk.dbc_item_extended_cost",
+         .cells = own("zelk.dbc_item_extended_cost", {"ID", "HonorPoints", "ArenaPoints", "ArenaBracket"}),
+         .emptyText = "暂无数据"}));
+    // World tables with editors of their own, over the fixture's rows.
+    auto world = [&](auto c) {
+      c.fixture = true;
+      k.push_back(std::move(c));
+    };
+    world(pickerKeyCase<CreatureTemplateRepository>(
+        "creatureTemplate", &D::creatureTemplate,
+        {.title = "生物模板", .failureText = "搜索生物模板失败", .filterLabels = labels({"编号", "名称"}),
+         .columnLabels = labels({"编号", "名称", "等级"}), .columnWidths = {120, F, 120}, .table = "creature_template"}));
+    world(pickerKeyCase<ItemTemplateRepository>(
+        "itemTemplate", &D::itemTemplate,
+        {.title = "物品", .failureText = "搜索失败", .filterLabels = labels({"编号", "名称", "描述"}),
+         .columnLabels = labels({"编号", "名称", "物品等级", "需求等级"}), .columnWidths = {120, F, 120, 120},
+         .table = "item_template"}));
+    world(pickerKeyCase<QuestTemplateRepository>(
+        "questTemplate", &D::questTemplate,
+        {.title = "任务", .failureText = "搜索任务失败", .filterLabels = labels({"编号", "名称"}),
+         .columnLabels = labels({"编号", "名称"}), .columnWidths = {120, F}, .table = "quest_template"}));
+    world(pickerKeyCase<GameObjectTemplateRepository>(
+        "gameObjectTemplate", &D::gameObjectTemplate,
+        {.title = "游戏对象模板", .failureText = "搜索游戏对象模板失败", .filterLabels = labels({"游戏对象 ID", "名称"}),
+         .columnLabels = labels({"编号", "名称", "类型"}), .columnWidths = {120, F, 120}, .table = "gameobject_template"}));
+    world(pickerKeyCase<ReferenceLootTemplateRepository>(
+        "referenceLoot", &D::referenceLoot,
+        {.title = "关联掉落模板", .failureText = "搜索关联掉落模板失败", .filterLabels = labels({"模板 ID"}),
+         .columnLabels = labels({"模板 ID", "物品名"}), .columnWidths = {160, F}, .table = "reference_loot_template"}));
+    world(pickerKeyCase<CreatureLootTemplateRepository>(
+        "creatureLoot", &D::creatureLoot,
+        {.title = "击杀掉落", .failureText = "搜索掉落模板失败", .filterLabels = labels({"掉落编号"}),
+         .columnLabels = labels({"掉落编号", "物品名"}), .columnWidths = {120, F}, .table = "creature_loot_template"}));
+    world(pickerKeyCase<SkinningLootTemplateRepository>(
+        "skinningLoot", &D::skinningLoot,
+        {.title = "剥皮掉落", .failureText = "搜索掉落模板失败", .filterLabels = labels({"掉落编号"}),
+         .columnLabels = labels({"掉落编号", "物品名"}), .columnWidths = {120, F}, .table = "skinning_loot_template"}));
+    world(pickerKeyCase<PickpocketingLootTemplateRepository>(
+        "pickpocketLoot", &D::pickpocketLoot,
+        {.title = "偷窃掉落", .failureText = "搜索掉落模板失败", .filterLabels = labels({"掉落编号"}),
+         .columnLabels = labels({"掉落编号", "物品名"}), .columnWidths = {120, F},
+         .table = "pickpocketing_loot_template"}));
+    world(pickerKeyCase<GameObjectLootTemplateRepository>(
+        "gameObjectLoot", &D::gameObjectLoot,
+        {.title = "游戏对象掉落模板", .failureText = "搜索掉落模板失败", .filterLabels = labels({"掉落编号"}),
+         .columnLabels = labels({"掉落编号", "物品名"}), .columnWidths = {120, F}, .table = "gameobject_loot_template"}));
+    world(pickerKeyCase<DisenchantLootTemplateRepository>(
+        "disenchantLoot", &D::disenchantLoot,
+        {.title = "分解掉落模板", .failureText = "搜索分解掉落模板失败", .filterLabels = labels({"模板 ID"}),
+         .columnLabels = labels({"模板 ID", "物品名"}), .columnWidths = {160, F}, .table = "disenchant_loot_template"}));
+    world(pickerKeyCase<PointOfInterestRepository>(
+        "pointOfInterest", &D::pointOfInterest,
+        {.title = "兴趣点", .failureText = "搜索兴趣点失败", .filterLabels = labels({"兴趣点 ID", "名称"}),
+         .columnLabels = labels({"ID", "名称"}), .columnWidths = {120, F}, .table = "points_of_interest"}));
+    world(pickerKeyCase<BroadcastTextRepository>(
+        "broadcastText", &D::broadcastText,
+        {.title = "广播文本", .failureText = "搜索广播文本失败", .filterLabels = labels({"广播文本ID", "文本内容"}),
+         .columnLabels = labels({"编号", "文本", "语言"}), .columnWidths = {120, F, 120}, .table = "broadcast_text"}));
+    world(pickerKeyCase<GossipMenuRepository, BriefGossipMenuEntity>(
+        "gossipMenu", &D::gossipMenu,
+        {.title = "对话菜单", .failureText = "搜索对话菜单失败", .filterLabels = labels({"菜单ID", "文本内容"}),
+         .columnLabels = labels({"菜单ID", "文本ID", "文本内容"}), .columnWidths = {120, 120, F}, .table = "gossip_menu"}));
+    world(pickerKeyCase<PageTextRepository>(
+        "pageText", &D::pageText,
+        {.title = "页面文本", .failureText = "搜索页面文本失败", .filterLabels = labels({"编号", "文本"}),
+         .columnLabels = labels({"编号", "文本"}), .columnWidths = {120, F}, .table = "page_text"}));
+    world(pickerKeyCase<NpcTextRepository>(
+        "npcText", &D::npcText,
+        {.title = "NPC 文本", .failureText = "搜索NPC文本失败", .filterLabels = labels({"ID", "文本内容"}),
+         .columnLabels = labels({"ID", "文本（text0_0 / text0_1）"}), .columnWidths = {120, F}, .table = "npc_text"}));
+    world(pickerKeyCase<ItemEnchantmentTemplateRepository, BriefItemEnchantmentTemplateEntity>(
+        "randomSuffixGroup", &D::randomSuffixGroup,
+        {.title = "随机后缀组", .failureText = "搜索随机后缀组失败", .filterLabels = labels({"组 ID"}),
+         .columnLabels = labels({"组 ID", "有效附魔数"}), .columnWidths = {160, F}, .table = "item_enchantment_template"}));
+    world(pickerKeyCase<ItemEnchantmentTemplateRepository, BriefItemEnchantmentTemplateEntity>(
+        "randomPropertyGroup", &D::randomPropertyGroup,
+        {.title = "随机属性组", .failureText = "搜索随机属性组失败", .filterLabels = labels({"组 ID"}),
+         .columnLabels = labels({"组 ID", "有效附魔数"}), .columnWidths = {160, F}, .table = "item_enchantment_template"}));
     return k;
   }();
   return all;

@@ -34,10 +34,9 @@ struct PickerFilterDecl {
   std::string_view field;  // the filter record's text field
 };
 
-template <class Repo>
+// Brief and Filter default to the repository's list row and filter.
+template <class Repo, class Brief = typename Repo::BriefType, class Filter = typename Repo::FilterType>
 struct RepositoryPickerKey {
-  using Brief = typename Repo::BriefType;
-  using Filter = typename Repo::FilterType;
 
   QString title;
   QString failureText;
@@ -75,10 +74,8 @@ void checkFilterFields(const std::vector<PickerFilterDecl>& filters, const std::
 }  // namespace picker_detail
 
 // Checks the declared filter fields once, when the key is built.
-template <class Repo>
-PickerDelegatePtr<typename Repo::BriefType> repositoryPickerDelegate(RepositoryPickerKey<Repo> key) {
-  using Brief = typename Repo::BriefType;
-  using Filter = typename Repo::FilterType;
+template <class Repo, class Brief, class Filter>
+PickerDelegatePtr<Brief> repositoryPickerDelegate(RepositoryPickerKey<Repo, Brief, Filter> key) {
   picker_detail::checkFilterFields<Filter>(key.filters, key.flags);
 
   std::vector<std::string_view> fields;
@@ -101,18 +98,30 @@ PickerDelegatePtr<typename Repo::BriefType> repositoryPickerDelegate(RepositoryP
   delegate.columns = std::move(key.columns);
   if (key.idOf) {
     delegate.idOf = key.idOf;
-  } else {
+  } else if constexpr (requires(const Brief& row) { row.id; }) {
     delegate.idOf = [](const Brief& row) { return qint64(row.id); };
+  } else if constexpr (requires(const Brief& row) { row.entry; }) {
+    delegate.idOf = [](const Brief& row) { return qint64(row.entry); };
+  } else {
+    throw std::logic_error("a picker over this list row declares its key");
   }
   delegate.search = [source, filterOf, page = key.page](int number, const QStringList& texts) {
     const Filter filter = filterOf(texts);
     if (page) return page(source(), filter, number);
-    return source().pageRows(filter, number);
+    if constexpr (requires(const Repo& r) { r.pageRows(filter, number); }) {
+      return source().pageRows(filter, number);
+    } else {
+      throw std::logic_error("a picker over this repository declares its page read");
+    }
   };
   delegate.count = [source, filterOf, count = key.count](const QStringList& texts) -> qint64 {
     const Filter filter = filterOf(texts);
     if (count) return count(source(), filter);
-    return source().countRows(filter);
+    if constexpr (requires(const Repo& r) { r.countRows(filter); }) {
+      return source().countRows(filter);
+    } else {
+      throw std::logic_error("a picker over this repository declares its count read");
+    }
   };
   delegate.emptyText = key.emptyText;
   return std::make_shared<const ZelkEntityPickerDelegate<Brief>>(std::move(delegate));
