@@ -17,6 +17,7 @@
 #include "widget/kit_support.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "picker_catalogue_keys.hpp"
+#include "widget/picker/signed_entity_sources.hpp"
 
 namespace {
 
@@ -90,6 +91,7 @@ class PickerCatalogueDbTest : public ::testing::Test {
     test::restrictCatalogueRows(admin);
     ServiceLocator::instance().reset();
     for (const auto& c : test::pickerKeyCases()) c.registerRepository();
+    di::lazy<QuestSortRepository>(ServiceLocator::instance());
     Database::instance().connect(std::make_shared<quib::MysqlDriver>(test::editorConfig(scratch_->name())), nullptr);
   }
 
@@ -205,6 +207,41 @@ TEST_F(PickerCatalogueDbTest, EveryKeyReportsAMissingTableWithItsFailureText) {
     EXPECT_TRUE(line.startsWith(c.failureText + QStringLiteral(": ")));
     EXPECT_GT(line.size(), c.failureText.size() + 2);
     EXPECT_ANY_THROW(c.count(emptyTexts(c)));
+  }
+}
+
+TEST_F(PickerCatalogueDbTest, SignedSourcesListTheirTablesWithTheRowsName) {
+  struct Case {
+    const SignedEntitySource& source;
+    QString title;
+    QString failureText;
+    std::string table;
+    std::string nameColumn;  // empty: over the fixture's rows
+  };
+  const Case cases[] = {
+      {SignedEntitySources::areaTable(), "区域", "搜索区域失败", "zelk.dbc_area_table", "AreaName_lang_zhCN"},
+      {SignedEntitySources::questSort(), "任务排序", "搜索任务排序失败", "zelk.dbc_quest_sort", "SortName_lang_zhCN"},
+      {SignedEntitySources::creature(), "生物模板", "搜索生物模板失败", "creature_template", ""},
+      {SignedEntitySources::gameObject(), "游戏对象模板", "搜索游戏对象模板失败", "gameobject_template", ""},
+  };
+  EXPECT_EQ(&SignedEntitySources::questSort(), &SignedEntitySources::questSort());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title.toStdString());
+    EXPECT_EQ(c.source.title, c.title);
+    EXPECT_EQ(c.source.failureText, c.failureText);
+    const auto first = c.source.search(1, {}, {});
+    ASSERT_FALSE(first.empty());
+    const qint64 key = c.nameColumn.empty() ? first.front().id : 17;
+    const auto rows = c.source.search(1, QString::number(key), {});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front().id, key);
+    EXPECT_EQ(c.source.count(QString::number(key), {}), 1);
+    if (c.nameColumn.empty()) continue;
+    EXPECT_EQ(rows.front().name, test::storedText(c.table, c.nameColumn, key));
+    EXPECT_EQ(c.source.count({}, {}), kCatalogueRows);
+    const auto named = c.source.search(1, {}, test::storedText(c.table, c.nameColumn, 23));
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_EQ(named.front().id, 23);
   }
 }
 

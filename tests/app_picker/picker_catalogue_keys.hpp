@@ -16,6 +16,7 @@
 #include "repository/dbc_item/spell_item_enchantment_condition_repository.hpp"
 #include "repository/dbc_item/spell_item_enchantment_repository.hpp"
 #include "repository/dbc_quest_stat/quest_info_repository.hpp"
+#include "repository/dbc_quest_stat/quest_sort_repository.hpp"
 #include "repository/dbc_quest_stat/scaling_stat_distribution_repository.hpp"
 #include "repository/game_object/game_object_template_repository.hpp"
 #include "repository/item/item_enchantment_template_repository.hpp"
@@ -123,6 +124,7 @@ inline const std::vector<CatalogueTable>& catalogueTables() {
       {"zelk.dbc_talent_tab", recordColumns<TalentTabEntity>()},
       {"zelk.dbc_scaling_stat_distribution", recordColumns<ScalingStatDistributionEntity>()},
       {"zelk.dbc_quest_info", recordColumns<QuestInfoEntity>()},
+      {"zelk.dbc_quest_sort", recordColumns<QuestSortEntity>()},
       {"zelk.dbc_spell_item_enchantment", recordColumns<SpellItemEnchantmentEntity>()},
       {"zelk.dbc_spell_item_enchantment_condition", recordColumns<SpellItemEnchantmentConditionEntity>()},
       {"zelk.dbc_item_set", recordColumns<ItemSetEntity>()},
