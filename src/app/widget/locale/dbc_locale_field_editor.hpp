@@ -4,7 +4,7 @@
 #pragma once
 
 #include "widget/dialog/zelk_dialog.hpp"
-#include "widget/locale/dbc_locale.hpp"
+#include "entity/dbc_locale.hpp"
 
 #include <QFuture>
 

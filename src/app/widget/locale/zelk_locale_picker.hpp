@@ -6,7 +6,7 @@
 
 #include "widget/form/field_controller.hpp"
 #include "widget/locale/database_locale_editor.hpp"
-#include "widget/locale/dbc_locale.hpp"
+#include "entity/dbc_locale.hpp"
 
 #include <QLineEdit>
 
