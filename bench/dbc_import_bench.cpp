@@ -1,14 +1,19 @@
 // The DBC import of a synthetic 50,000-record Spell.dbc (234 columns, strings
 // in two locales) into an empty zelk.dbc_spell, against the server's own bulk
 // path on the same values: LOAD DATA INFILE of a server-side CSV into an
-// identical table. Prints both times and their ratio.
+// identical table. Prints both times and their ratio, and the ratio of the
+// server CPU time each path costs.
 #include <benchmark/benchmark.h>
 #include <mysql.h>
+
+#include <unistd.h>
 
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -128,6 +133,45 @@ Files& files() {
   return f;
 }
 
+// CPU seconds the local server has used so far (all its threads), or -1 when
+// its process is not readable: on a shared machine this moves less than the
+// wall time does.
+double serverCpuSeconds() {
+  const char* env = std::getenv("ZELK_TEST_DB_ENV");
+  if (!env) return -1;
+  std::ifstream pidFile(fs::path(env).parent_path() / "mysqld.pid");
+  long pid = 0;
+  if (!(pidFile >> pid)) return -1;
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const auto close = text.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(text.substr(close + 2));
+  std::string skip;
+  for (int i = 0; i < 11; ++i) fields >> skip;  // state .. cmajflt
+  long long user = 0;
+  long long system = 0;
+  fields >> user >> system;
+  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Adds the server's CPU time of the timed part of each iteration.
+class ServerCpu {
+ public:
+  void resume() { start_ = serverCpuSeconds(); }
+  void pause() {
+    const double now = serverCpuSeconds();
+    if (start_ >= 0 && now >= 0) total_ += now - start_;
+  }
+  double milliseconds(std::int64_t iterations) const {
+    return iterations ? total_ * 1000.0 / static_cast<double>(iterations) : 0;
+  }
+
+ private:
+  double start_ = -1;
+  double total_ = 0;
+};
+
 class QuietPort : public zelk::DbcImportWorkerPort {
  public:
   void sendControl() override {}
@@ -157,19 +201,25 @@ zelk::DbcImportWorkerArguments arguments(const std::string& directory) {
 void BM_ImportDbc(benchmark::State& state) {
   zelk::test::AdminConnection admin;
   const auto args = arguments(files().dir.string());
+  ServerCpu cpu;
   for (auto _ : state) {
     state.PauseTiming();
     admin.exec("truncate table zelk.dbc_spell");
     QuietPort port;
     zelk::DbcImportControl control;
+    cpu.resume();
     state.ResumeTiming();
     zelk::runDbcImportWorker(args, port, control);
+    state.PauseTiming();
+    cpu.pause();
+    state.ResumeTiming();
     if (port.written != 1) {
       state.SkipWithError(port.errors.empty() ? "no file written" : port.errors[0].message.c_str());
       break;
     }
   }
   state.counters["rows"] = kRecords;
+  state.counters["server_cpu_ms"] = cpu.milliseconds(state.iterations());
 }
 
 // The bulk path through the system client library: a server-side file when
@@ -206,15 +256,21 @@ void BM_LoadDataInfile(benchmark::State& state) {
       return;
     }
   }
+  ServerCpu cpu;
   for (auto _ : state) {
     state.PauseTiming();
     mysql_query(m, "truncate table zelk.dbc_spell_loadbench");
+    cpu.resume();
     state.ResumeTiming();
     if (!load(mode)) {
       state.SkipWithError(mysql_error(m));
       break;
     }
+    state.PauseTiming();
+    cpu.pause();
+    state.ResumeTiming();
   }
+  state.counters["server_cpu_ms"] = cpu.milliseconds(state.iterations());
   state.SetLabel(mode.empty() ? "server-side file" : "LOCAL (client sends the file)");
   state.counters["rows"] = static_cast<double>(mysql_affected_rows(m));
   mysql_close(m);
@@ -227,12 +283,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
         times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        const auto cpu = run.counters.find("server_cpu_ms");
+        if (cpu != run.counters.end()) serverCpu[run.benchmark_name()] = cpu->second.value;
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> times;
+  std::map<std::string, double> serverCpu;
 };
 
 }  // namespace
@@ -270,6 +330,9 @@ int main(int argc, char** argv) {
       reporter.times.count("BM_LoadDataInfile/iterations:3/real_time")) {
     std::printf("import / LOAD DATA = %.2f\n", reporter.times["BM_ImportDbc/iterations:3/real_time"] /
                                                    reporter.times["BM_LoadDataInfile/iterations:3/real_time"]);
+    const double ours = reporter.serverCpu["BM_ImportDbc/iterations:3/real_time"];
+    const double bulk = reporter.serverCpu["BM_LoadDataInfile/iterations:3/real_time"];
+    if (ours > 0 && bulk > 0) std::printf("server CPU: import / LOAD DATA = %.2f\n", ours / bulk);
   }
   // Both paths must have loaded the same rows.
   const auto ours = admin.query("checksum table zelk.dbc_spell");

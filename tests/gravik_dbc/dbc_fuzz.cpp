@@ -1,5 +1,6 @@
 // Fuzz target of the DBC reader: the first byte picks a format, the rest is
-// the file. Every record is decoded with the getter of its field's type.
+// the file. Every record is decoded with the getter of its field's type, and
+// again through the column views.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -60,6 +61,27 @@ std::uint64_t decodeAll(const gravik::DbcLoader& loader) {
   return sum;
 }
 
+// The unchecked column views over the same file: they rely on the checks the
+// loader made at open, so every string offset must land inside the block.
+std::uint64_t decodeColumns(const gravik::DbcLoader& loader) {
+  std::uint64_t sum = 0;
+  const auto& offsets = loader.offsets();
+  for (std::size_t f = 0; f < offsets.fieldCount(); ++f) {
+    const auto i = static_cast<std::int64_t>(f);
+    if (offsets.type(f) == gravik::FieldType::string) {
+      const auto column = loader.stringColumn(i);
+      for (std::size_t r = 0; r < column.size(); ++r) sum += column[r].size();
+    } else if (gravik::size(offsets.type(f)) >= 4) {
+      const auto column = loader.column<std::uint32_t>(i);
+      for (std::size_t r = 0; r < column.size(); ++r) sum += column[r];
+    } else {
+      const auto column = loader.column<std::uint8_t>(i);
+      for (std::size_t r = 0; r < column.size(); ++r) sum += column[r];
+    }
+  }
+  return sum;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -67,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& format = pickFormat(data[0]);
   try {
     const auto loader = gravik::DbcLoader::fromBytes("fuzz.dbc", {data + 1, size - 1}, format);
-    volatile std::uint64_t sink = decodeAll(loader);
+    volatile std::uint64_t sink = decodeAll(loader) + decodeColumns(loader);
     (void)sink;
   } catch (const gravik::DbcException&) {
   } catch (const gravik::Utf8DecodeException&) {

@@ -192,12 +192,64 @@ TEST(DbcReader, MalformedUtf8IsRefused) {
   EXPECT_EQ(StringBlockReader(Bytes().u8(0).cstr("𝄞 ok é").data).read(1), "𝄞 ok é");
 }
 
-TEST(DbcReader, StringOffsetOfARecordIsChecked) {
+TEST(DbcReader, BadStringOffsetsAreRefusedAtOpen) {
+  // Block: 0 NUL, 1 "abc", 5 NUL. Each case puts one offset into the string
+  // field of the second record; the first record is always valid.
+  const auto block = Bytes().u8(0).cstr("abc").u8(0).data;
+  struct Case {
+    std::uint32_t offset;
+    bool valid;
+  };
+  for (const Case c : {Case{0, true}, Case{1, true}, Case{2, false}, Case{4, false}, Case{5, false}, Case{6, false},
+                       Case{0xFFFFFFFFu, false}}) {
+    Bytes rec;
+    rec.i32(1).u32(1).i32(2).u32(c.offset);
+    const auto bytes = pack(2, 8, 2, rec.data, block);
+    if (c.valid) {
+      EXPECT_NO_THROW(loadBytes(bytes, "ns")) << c.offset;
+    } else {
+      EXPECT_EQ(failure<StringOffsetOutOfRangeException>([&] { loadBytes(bytes, "ns"); }),
+                "StringOffsetOutOfRangeException: String offset " + std::to_string(c.offset) +
+                    " out of range for string block size 6")
+          << c.offset;
+    }
+  }
+  // Only string fields are checked: the same value in an int field loads, and
+  // its getString still refuses it.
   Bytes rec;
   rec.i32(1).u32(2);
-  DbcLoader loader = loadBytes(pack(2, 8, 1, rec.data, Bytes().u8(0).cstr("abc").data), "ns");
+  const DbcLoader loader = loadBytes(pack(2, 8, 1, rec.data, block), "ni");
   EXPECT_EQ(failure<StringOffsetOutOfRangeException>([&] { loader.getRecord(0).getString(1); }),
-            "StringOffsetOutOfRangeException: String offset 2 out of range for string block size 5");
+            "StringOffsetOutOfRangeException: String offset 2 out of range for string block size 6");
+  // With an empty block even offset 0 names no string.
+  EXPECT_THROW(loadBytes(pack(2, 8, 1, Bytes().i32(1).u32(0).data, {}), "ns"), StringOffsetOutOfRangeException);
+}
+
+TEST(DbcReader, ColumnsReadEveryRecord) {
+  Bytes records;
+  const std::vector<std::string> texts = {"", "x", "", "last"};
+  const auto block = Bytes().u8(0).cstr("x").text("last").data;  // the last string has no NUL
+  const std::uint32_t at[] = {0, 1, 0, 3};
+  for (int r = 0; r < 4; ++r) records.i32(r + 10).f32(0.5f * r).u32(at[r]).u8(static_cast<std::uint8_t>(250 + r));
+  const DbcLoader loader = loadBytes(pack(4, 13, 4, records.data, block), "nfsb");
+  const auto ids = loader.column<std::int32_t>(0);
+  const auto floats = loader.column<float>(1);
+  const auto strings = loader.stringColumn(2);
+  const auto bytes = loader.column<std::uint8_t>(3);
+  ASSERT_EQ(ids.size(), 4u);
+  std::int32_t copied[4];
+  ids.copyTo(copied);
+  for (std::size_t r = 0; r < 4; ++r) {
+    EXPECT_EQ(ids[r], static_cast<std::int32_t>(r + 10));
+    EXPECT_EQ(copied[r], ids[r]);
+    EXPECT_EQ(floats[r], 0.5f * static_cast<float>(r));
+    EXPECT_EQ(strings[r], texts[r]);
+    EXPECT_EQ(bytes[r], 250 + r);
+  }
+  EXPECT_EQ(failure<FieldIndexOutOfRangeException>([&] { loader.column<std::int32_t>(4); }),
+            "FieldIndexOutOfRangeException: Field index 4 out of range for 4 fields");
+  EXPECT_THROW(loader.column<std::int32_t>(3), std::out_of_range);  // 4 bytes of the last 1-byte field
+  EXPECT_THROW(loader.stringColumn(0), std::invalid_argument);       // not checked as offsets at open
 }
 
 TEST(DbcFieldOffsets, OffsetsSizesAndTexts) {

@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "gravik/dbc/exception.hpp"
 
@@ -86,6 +88,36 @@ class MemorySource final : public Source {
   std::span<const std::uint8_t> bytes_;
 };
 
+// Every string field of every record must name the start of a string: checked
+// once here, so the column views read strings without checks.
+void validateStringOffsets(const internal::LoadedDbc& data) {
+  std::vector<std::int64_t> fields;
+  for (std::size_t i = 0; i < data.offsets.fieldCount(); ++i) {
+    if (data.offsets.type(i) == FieldType::string) fields.push_back(data.offsets.data()[i]);
+  }
+  if (fields.empty()) return;
+  const std::uint8_t* bytes = data.recordBytes.data();
+  const auto recordSize = static_cast<std::size_t>(data.header.recordSize);
+  const auto count = static_cast<std::size_t>(data.header.recordCount);
+  const std::size_t first = static_cast<std::size_t>(fields.front());
+  const std::size_t span = static_cast<std::size_t>(fields.back()) + 4 - first;
+  const bool zeroValid = data.strings.isStart(0);
+  constexpr std::size_t kAhead = 8;  // records: the hardware prefetcher misses the stride
+  for (std::size_t r = 0; r < count; ++r) {
+    const std::uint8_t* record = bytes + r * recordSize;
+    if (r + kAhead < count) {
+      const std::uint8_t* ahead = record + kAhead * recordSize + first;
+      for (std::size_t line = 0; line < span; line += 64) __builtin_prefetch(ahead + line);
+      __builtin_prefetch(ahead + span - 1);
+    }
+    for (const std::int64_t at : fields) {
+      const auto offset = internal::loadLittleEndian<std::uint32_t>(record + at);
+      // Offset 0 is valid in any block but an empty one; read() raises the exception.
+      if ((offset != 0 || !zeroValid) && !data.strings.isStart(offset)) data.strings.read(offset);
+    }
+  }
+}
+
 std::shared_ptr<const internal::LoadedDbc> load(std::string path, Source& source, FieldOffsets offsets) {
   std::uint8_t head[kDbcHeaderSize];
   const std::size_t headLength = source.read(0, head, sizeof head);
@@ -119,8 +151,10 @@ std::shared_ptr<const internal::LoadedDbc> load(std::string path, Source& source
     throw FileReadException("Failed to read DBC data: " + std::to_string(got) + " bytes read (expected " +
                             std::to_string(dataSize) + ")");
   }
-  return std::make_shared<const internal::LoadedDbc>(internal::LoadedDbc{
+  auto loaded = std::make_shared<const internal::LoadedDbc>(internal::LoadedDbc{
       std::move(path), header, std::move(records), std::move(offsets), StringBlockReader(std::move(block))});
+  validateStringOffsets(*loaded);
+  return loaded;
 }
 
 }  // namespace
@@ -137,12 +171,33 @@ DbcLoader DbcLoader::fromBytes(std::string path, std::span<const std::uint8_t> f
   return DbcLoader(load(std::move(path), source, std::move(offsets)));
 }
 
+const std::uint8_t* DbcLoader::columnStart(std::int64_t field, std::size_t width) const {
+  const auto offset = static_cast<std::size_t>(data_->offsets[field]);  // checks the index
+  const auto recordSize = static_cast<std::size_t>(data_->header.recordSize);
+  if (offset + width > recordSize) {
+    throw std::out_of_range("column of " + std::to_string(width) + "-byte values at field " + std::to_string(field) +
+                            " runs past the end of a " + std::to_string(recordSize) + "-byte record");
+  }
+  return data_->recordBytes.data() + offset;
+}
+
+DbcStringColumn DbcLoader::stringColumn(std::int64_t field) const {
+  const std::uint8_t* first = columnStart(field, 4);
+  if (data_->offsets.type(static_cast<std::size_t>(field)) != FieldType::string) {
+    throw std::invalid_argument("field " + std::to_string(field) + " is not a string field");
+  }
+  return DbcStringColumn(first, static_cast<std::size_t>(data_->header.recordSize),
+                         static_cast<std::size_t>(data_->header.recordCount), data_->strings);
+}
+
 DbcRecord DbcLoader::getRecord(std::int64_t index) const {
   if (index < 0 || index >= data_->header.recordCount) {
     throw RecordIndexOutOfRangeException(index, data_->header.recordCount);
   }
   return DbcRecord(data_, index);
 }
+
+void DbcLoader::releaseBuffers() { internal::releaseCachedBuffers(); }
 
 std::string DbcLoader::toString() const {
   return "DbcLoader(" + data_->path + ", records: " + std::to_string(data_->header.recordCount) +

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "gravik/dbc/column.hpp"
 #include "gravik/dbc/record.hpp"
 
 namespace gravik {
@@ -28,6 +29,18 @@ class DbcLoader {
   std::span<const std::uint8_t> recordBytes() const { return data_->recordBytes; }
   const FieldOffsets& offsets() const { return data_->offsets; }
   const StringBlockReader& strings() const { return data_->strings; }
+
+  // Field `field` of every record, read without per-value checks.
+  // FieldIndexOutOfRangeException for a bad index, std::out_of_range when T is
+  // wider than what is left of the record after the field's offset.
+  template <class T>
+  DbcColumn<T> column(std::int64_t field) const {
+    return DbcColumn<T>(columnStart(field, sizeof(T)), static_cast<std::size_t>(data_->header.recordSize),
+                        static_cast<std::size_t>(data_->header.recordCount));
+  }
+  // The strings of a field declared as a string in the format (the only ones
+  // whose offsets were checked); std::invalid_argument for any other field.
+  DbcStringColumn stringColumn(std::int64_t field) const;
 
   // RecordIndexOutOfRangeException outside 0 <= index < recordCount.
   DbcRecord getRecord(std::int64_t index) const;
@@ -62,11 +75,15 @@ class DbcLoader {
   // Every record in file order, each made when reached.
   Records records() const { return {this}; }
 
+  // Gives back the read buffers kept for the next load (after a batch of files).
+  static void releaseBuffers();
+
   // "DbcLoader(<path>, records: <n>, fields: <n>)".
   std::string toString() const;
 
  private:
   explicit DbcLoader(std::shared_ptr<const internal::LoadedDbc> data) : data_(std::move(data)) {}
+  const std::uint8_t* columnStart(std::int64_t field, std::size_t width) const;
 
   std::shared_ptr<const internal::LoadedDbc> data_;
 };

@@ -120,6 +120,19 @@ const char* sqlType(gravik::FieldType type) {
   return "int";
 }
 
+// "<registered table>__staging_<digits>" or "__backup_<digits>" of a job other than this one.
+bool isLeftoverOfAnotherJob(const std::string& name, const std::string& jobId) {
+  for (const char* marker : {"__staging_", "__backup_"}) {
+    const auto at = name.find(marker);
+    if (at == std::string::npos) continue;
+    const std::string id = name.substr(at + std::strlen(marker));
+    const bool digits = std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    if (id.empty() || id == jobId || !digits) return false;
+    return dbcDefinitionByTable().find(name.substr(0, at)) != nullptr;
+  }
+  return false;
+}
+
 std::string lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -314,6 +327,7 @@ class ImportRun {
       port_.sendResult(written_, skipped_, errors_, false);
     }
     closeConnection();
+    gravik::DbcLoader::releaseBuffers();
   }
 
  private:
@@ -341,6 +355,7 @@ class ImportRun {
                                          "'zelk' and table_name like 'dbc_%'")) {
       existing_.insert(firstText(row));
     }
+    dropLeftovers();
     for (int i = 0; i < n; ++i) importOne(files[static_cast<std::size_t>(i)], i, n);
     port_.sendResult(written_, skipped_, errors_, false);
   }
@@ -394,6 +409,19 @@ class ImportRun {
       if (!columns.count(lower(field.name))) return false;
     }
     return true;
+  }
+
+  // A run that was killed leaves its staging (and rarely its backup) tables
+  // behind; they are ours by name, so the next run clears them first.
+  void dropLeftovers() {
+    std::vector<std::string> leftovers;
+    for (const std::string& name : existing_) {
+      if (isLeftoverOfAnotherJob(name, args_.jobId)) leftovers.push_back(name);
+    }
+    for (const std::string& name : leftovers) {
+      dropQuietly("zelk." + name);
+      existing_.erase(name);
+    }
   }
 
   void dropQuietly(const std::string& table) {

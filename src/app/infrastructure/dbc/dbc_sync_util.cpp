@@ -259,9 +259,10 @@ std::shared_ptr<DbcSyncStream> DbcSyncUtil::import(const std::string& directory,
   arguments.commandTimeout = workerCommandTimeout_;
 
   try {
-    std::thread([arguments, channel = job->channel, control = job->control] {
+    WorkerBody body = workerBody_ ? workerBody_ : WorkerBody(runDbcImportWorker);
+    std::thread([arguments, body, channel = job->channel, control = job->control] {
       try {
-        runDbcImportWorker(arguments, *channel, *control);
+        body(arguments, *channel, *control);
       } catch (const std::exception& e) {
         channel->sendError(e.what());
       } catch (...) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "infrastructure/dbc/dbc_import_worker.hpp"
 #include "infrastructure/dbc/dbc_sync_progress.hpp"
 #include "quib_mysql/mysql_config.hpp"
 
@@ -82,6 +83,9 @@ class DbcSyncUtil : public QObject {
   // statement time limit of the worker's connection.
   void setCancelGraceMs(int ms) { cancelGraceMs_ = ms; }
   void setWorkerCommandTimeout(std::chrono::milliseconds limit) { workerCommandTimeout_ = limit; }
+  // Test hook: the body run on the worker thread in place of runDbcImportWorker.
+  using WorkerBody = std::function<void(const DbcImportWorkerArguments&, DbcImportWorkerPort&, DbcImportControl&)>;
+  void setWorkerBody(WorkerBody body) { workerBody_ = std::move(body); }
 
  private:
   struct ImportJob;
@@ -94,6 +98,7 @@ class DbcSyncUtil : public QObject {
   bool exportCancelled_ = false;
   int cancelGraceMs_ = 3000;
   std::chrono::milliseconds workerCommandTimeout_{std::chrono::minutes(5)};
+  WorkerBody workerBody_;
 };
 
 }  // namespace zelk

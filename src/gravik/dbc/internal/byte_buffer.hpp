@@ -2,6 +2,7 @@
 // after allocation, so they are never zeroed first; large ones are mapped
 // directly with huge pages and pre-faulted, which makes first touch of a file
 // of tens of megabytes an order of magnitude cheaper than page-by-page faults.
+// A couple of released buffers of up to 64 MiB are kept for the next load.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,8 @@ namespace gravik::internal {
 
 void* allocateLargeBytes(std::size_t size);
 void freeLargeBytes(void* p, std::size_t size);
+// Unmaps the kept buffers (after a batch of loads, to give the memory back).
+void releaseCachedBuffers();
 inline constexpr std::size_t kLargeBufferBytes = std::size_t{4} << 20;
 
 template <class T>

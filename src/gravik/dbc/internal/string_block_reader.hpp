@@ -28,6 +28,11 @@ class StringBlockReader {
     return lengthAt(static_cast<std::size_t>(offset));
   }
 
+  // Whether offset is an index entry (the start of a string).
+  bool isStart(std::uint64_t offset) const {
+    return offset < bytes_.size() && isEntry(static_cast<std::int64_t>(offset));
+  }
+
   std::size_t count() const { return count_; }
   std::span<const std::uint8_t> bytes() const { return bytes_; }
   // "StringBlock(size: <n>, count: <n>)".
