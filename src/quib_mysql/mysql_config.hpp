@@ -28,6 +28,9 @@ struct MysqlConfig {
   // Largest packet accepted from the server (the server's own limit); a
   // larger one fails its command and closes the connection.
   std::size_t maxPacketSize = std::size_t(1) << 30;
+  // Lets LOAD DATA LOCAL INFILE run (see MysqlCommandExecutor::executeLocalInfile);
+  // off, the server refuses such statements.
+  bool allowLocalInfile = false;
 };
 
 }  // namespace quib

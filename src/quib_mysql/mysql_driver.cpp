@@ -57,6 +57,7 @@ std::shared_ptr<MysqlConnectionPool> MysqlDriver::connectionPool() {
     // one command.
     o.idleWaitTimeout = config_.commandTimeout;
     o.maxPacketSize = config_.maxPacketSize;
+    o.allowLocalInfile = config_.allowLocalInfile;
     pool_ = std::make_shared<MysqlConnectionPool>(
         o, [this](MysqlConnection* conn) { statementCache_.evict(conn); });
   }
@@ -177,6 +178,17 @@ void MysqlDriver::statement(const std::string& sql, const std::vector<Value>& bi
 std::int64_t MysqlDriver::affectingStatement(const std::string& sql, const std::vector<Value>& bindings) {
   try {
     return static_cast<std::int64_t>(executeQuery(sql, bindings)->affectedRows());
+  } catch (...) {
+    rethrowAsQuib();
+  }
+}
+
+MysqlOkPacket MysqlDriver::loadLocalInfile(const std::string& sql, const std::string& fileName,
+                                           const MysqlLocalInfileSource& source) {
+  try {
+    if (MysqlConnection* conn = transactionConnection()) return conn->executeLocalInfile(sql, fileName, source);
+    return connectionPool()->withConnection(
+        [&](MysqlConnection& conn) { return conn.executeLocalInfile(sql, fileName, source); });
   } catch (...) {
     rethrowAsQuib();
   }

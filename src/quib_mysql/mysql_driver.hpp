@@ -28,6 +28,11 @@ class MysqlDriver : public DatabaseDriver {
   // inside the callback pins a second connection (joining is up to callers).
   void transaction(const std::function<void()>& callback) override;
   void close() override;
+  // A LOAD DATA LOCAL INFILE statement whose file, fileName, is source's
+  // content (MysqlCommandExecutor::executeLocalInfile), on the pinned or a
+  // pooled connection; needs config().allowLocalInfile.
+  MysqlOkPacket loadLocalInfile(const std::string& sql, const std::string& fileName,
+                                const MysqlLocalInfileSource& source);
 
   const MysqlConfig& config() const { return config_; }
   // The pool, created on first use (no connection is opened until a query).

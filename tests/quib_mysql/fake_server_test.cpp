@@ -407,24 +407,6 @@ TEST_F(FakeServerCommands, ErrorInPlaceOfARowFailsTheQueryAndTheConnectionGoesOn
   EXPECT_EQ(server.finish(), "");
 }
 
-TEST_F(FakeServerCommands, LocalInfileRequestIsRefusedAndClosesTheConnection) {
-  FakeMysqlServer server([](FakeMysqlPeer& p) {
-    acceptNativeLogin(p);
-    p.readPacket();
-    p.sendPacket(1, {0xFB, '/', 'e', 't', 'c', '/', 'p', 'a', 's', 's', 'w', 'd'});
-    CHECK_SCRIPT(p.waitForClose());
-  });
-  auto conn = login(server);
-  try {
-    conn->execute("LOAD DATA LOCAL INFILE 'x' INTO TABLE t");
-    FAIL();
-  } catch (const MysqlProtocolException& e) {
-    EXPECT_STREQ(e.what(), "MysqlProtocolException: COM_QUERY_RESPONSE of type 0xfb is not implemented");
-  }
-  EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
-  EXPECT_EQ(server.finish(), "");
-}
-
 TEST_F(FakeServerCommands, FrameSplitInsideItsHeaderIsReassembled) {
   FakeMysqlServer server([](FakeMysqlPeer& p) {
     acceptNativeLogin(p);

@@ -60,6 +60,11 @@ class KillableDriver final : public quib::DatabaseDriver {
     killed_.store(true);
     inner_->close();
   }
+  quib::MysqlOkPacket loadLocalInfile(const std::string& sql, const std::string& fileName,
+                                      const quib::MysqlLocalInfileSource& source) {
+    check();
+    return inner_->loadLocalInfile(sql, fileName, source);
+  }
 
  private:
   void check() const {
@@ -141,20 +146,51 @@ std::string lower(std::string text) {
 
 std::string failureText(const std::exception& e) { return e.what(); }
 
-bool causedByCancel(const std::exception_ptr& error) {
+// Whether the failure or one of the causes the driver's exceptions carry matches.
+bool anyCause(const std::exception_ptr& error, const std::function<bool(const std::exception&)>& match) {
   std::exception_ptr current = error;
   for (int depth = 0; current && depth < 16; ++depth) {
     try {
       std::rethrow_exception(current);
-    } catch (const ImportCancelled&) {
-      return true;
     } catch (const quib::QuibException& e) {
+      if (match(e)) return true;
       current = e.cause();
+    } catch (const std::exception& e) {
+      return match(e);
     } catch (...) {
       return false;
     }
   }
   return false;
+}
+
+bool causedByCancel(const std::exception_ptr& error) {
+  return anyCause(error, [](const std::exception& e) { return dynamic_cast<const ImportCancelled*>(&e) != nullptr; });
+}
+
+// The server will not take LOAD DATA LOCAL: switched off on its side
+// (1148, MySQL's 3948) or the connection lacks the capability (4166).
+bool localInfileRefused(const std::exception_ptr& error) {
+  return anyCause(error, [](const std::exception& e) {
+    const auto* server = dynamic_cast<const quib::MysqlServerException*>(&e);
+    return server && (server->errorCode() == 1148 || server->errorCode() == 4166 || server->errorCode() == 3948);
+  });
+}
+
+// The name our LOAD DATA LOCAL statements give; the only one the client answers.
+constexpr const char* kLocalFileName = "zelk_dbc_import.tsv";
+
+std::string columnList(const std::vector<FieldEntry>& fields) {
+  std::string out;
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    if (k) out += ", ";
+    out += "`" + fields[k].name + "`";
+  }
+  return out;
+}
+
+[[noreturn]] void rowTooLarge(const std::string& fileName, std::int64_t r) {
+  throw ValidationException(fileName + " record " + std::to_string(r + 1) + " exceeds the 1 MiB import batch limit");
 }
 
 std::vector<ScannedFile> scanDirectory(const std::string& directory) {
@@ -240,11 +276,50 @@ void appendEscaped(std::string& out, std::string_view text) {
   out.append("' using utf8mb4)");
 }
 
-void appendValue(std::string& out, const gravik::DbcRecord& record, const FieldEntry& field) {
+// A field of LOAD DATA's default text form (tab-separated, backslash escapes).
+void appendLoadEscaped(std::string& out, std::string_view text) {
+  std::size_t plain = 0;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    char escaped;
+    switch (text[k]) {
+      case '\\':
+        escaped = '\\';
+        break;
+      case '\t':
+        escaped = 't';
+        break;
+      case '\n':
+        escaped = 'n';
+        break;
+      case '\r':
+        escaped = 'r';
+        break;
+      case '\0':
+        escaped = '0';
+        break;
+      default:
+        continue;
+    }
+    out.append(text.substr(plain, k - plain));
+    out.push_back('\\');
+    out.push_back(escaped);
+    plain = k + 1;
+  }
+  out.append(text.substr(plain));
+}
+
+// How a row is written: a VALUES tuple or a LOAD DATA line.
+enum class RowForm { insert, loadData };
+
+void appendValue(std::string& out, const gravik::DbcRecord& record, const FieldEntry& field, RowForm form) {
   using gravik::FieldType;
   switch (field.type) {
     case FieldType::string:
-      appendEscaped(out, record.getString(field.index));
+      if (form == RowForm::insert) {
+        appendEscaped(out, record.getString(field.index));
+      } else {
+        appendLoadEscaped(out, record.getString(field.index));
+      }
       break;
     case FieldType::float_:
       appendFloat(out, static_cast<float>(record.getFloat(field.index)), field.index);
@@ -280,7 +355,7 @@ void appendValue(std::string& out, const gravik::DbcRecord& record, const FieldE
       out.push_back(record.getInt(field.index) != 0 ? '1' : '0');
       break;
     case FieldType::sort:
-      out.append("NULL");
+      out.append(form == RowForm::insert ? "NULL" : "\\N");
       break;
     default:
       appendNumber(out, record.getInt(field.index));
@@ -301,13 +376,15 @@ std::int64_t countValue(const quib::Value& value) {
   return -1;
 }
 
-std::string firstText(const quib::QuibResult& row) {
-  if (row.size() == 0) return {};
-  const auto& value = row.values()[0];
+std::string firstTextAt(const quib::QuibResult& row, std::size_t column) {
+  if (row.size() <= column) return {};
+  const auto& value = row.values()[column];
   if (const auto* s = std::get_if<std::string>(&value)) return *s;
   if (const auto* b = std::get_if<quib::Bytes>(&value)) return std::string(b->begin(), b->end());
   return {};
 }
+
+std::string firstText(const quib::QuibResult& row) { return firstTextAt(row, 0); }
 
 // One run; lives on the worker thread.
 class ImportRun {
@@ -372,7 +449,9 @@ class ImportRun {
     config.maxConnections = 10;
     config.connectTimeout = std::chrono::seconds(10);
     config.commandTimeout = args_.commandTimeout;
+    config.allowLocalInfile = args_.localInfile;
     auto driver = std::make_shared<KillableDriver>(std::move(config));
+    driver_ = driver.get();
     control_.adopt(driver);
     return std::make_unique<quib::Quib>(driver);
   }
@@ -385,6 +464,7 @@ class ImportRun {
     }
     control_.release();
     quib_.reset();
+    driver_ = nullptr;
   }
 
   // The server-side id of the connection the next statements use, so that a
@@ -463,7 +543,7 @@ class ImportRun {
         createTable(staging, file.fields);
       }
       stagingPresent = true;
-      quib_->transaction([&] { rows = importFile(file, staging, i, n); });
+      rows = fillStaging(file, staging, i, n);
       cancellationPoint();
       if (rows == 0) {
         port_.sendCount(fileName, i + 1, n, 0, 0);
@@ -526,12 +606,7 @@ class ImportRun {
     const std::int64_t recordCount = loader.header().recordCount;
     if (recordCount == 0) return 0;
     const std::string fileName = file.name + ".dbc";
-    std::string prefix = "insert into " + staging + " (";
-    for (std::size_t k = 0; k < file.fields.size(); ++k) {
-      if (k) prefix += ", ";
-      prefix += "`" + file.fields[k].name + "`";
-    }
-    prefix += ") values ";
+    const std::string prefix = "insert into " + staging + " (" + columnList(file.fields) + ") values ";
     std::string sql;
     sql.reserve(kBatchLimit + 1);
     sql = prefix;
@@ -553,13 +628,10 @@ class ImportRun {
       row.push_back('(');
       for (std::size_t k = 0; k < file.fields.size(); ++k) {
         if (k) row.push_back(',');
-        appendValue(row, record, file.fields[k]);
+        appendValue(row, record, file.fields[k], RowForm::insert);
       }
       row.push_back(')');
-      if (prefix.size() + row.size() > kBatchLimit) {
-        throw ValidationException(fileName + " record " + std::to_string(r + 1) +
-                                  " exceeds the 1 MiB import batch limit");
-      }
+      if (prefix.size() + row.size() > kBatchLimit) rowTooLarge(fileName, r);
       if (pending > 0 && sql.size() + 1 + row.size() > kBatchLimit) {
         flush();
         cancellationPoint();
@@ -572,6 +644,70 @@ class ImportRun {
     return inserted;
   }
 
+  // The same rows streamed as the one file of a LOAD DATA LOCAL statement:
+  // a chunk of about one batch per call, each reported as sent, with the
+  // cancellation checked before every record.
+  long long loadFile(const ScannedFile& file, const std::string& staging, int i, int n) {
+    assertDbcPayloadSafe(file.path);
+    const gravik::DbcLoader loader(file.path, file.format);
+    const std::int64_t recordCount = loader.header().recordCount;
+    if (recordCount == 0) return 0;
+    const std::string fileName = file.name + ".dbc";
+    const std::string sql = std::string("load data local infile '") + kLocalFileName + "' into table " + staging +
+                            " character set utf8mb4 fields terminated by '\\t' escaped by '\\\\' lines terminated "
+                            "by '\\n' (" + columnList(file.fields) + ")";
+    std::int64_t r = 0;
+    auto source = [&](std::string& out) {
+      const std::size_t start = out.size();
+      while (r < recordCount && out.size() - start < kBatchLimit) {
+        cancellationPoint();
+        const gravik::DbcRecord record = loader.getRecord(r);
+        const std::size_t rowStart = out.size();
+        for (std::size_t k = 0; k < file.fields.size(); ++k) {
+          if (k) out.push_back('\t');
+          appendValue(out, record, file.fields[k], RowForm::loadData);
+        }
+        out.push_back('\n');
+        if (out.size() - rowStart > kBatchLimit) rowTooLarge(fileName, r);
+        ++r;
+      }
+      port_.sendCount(fileName, i, n, r, recordCount);
+      return r < recordCount;
+    };
+    const quib::MysqlOkPacket ok = driver_->loadLocalInfile(sql, kLocalFileName, source);
+    // LOCAL makes the server skip a duplicate or bend a value with a warning
+    // where an INSERT fails: the first warning fails the file.
+    if (ok.warnings > 0) {
+      const auto rows = quib_->select("show warnings limit 1");
+      std::string text = "LOAD DATA warning";
+      if (!rows.empty() && rows[0].size() >= 3) {
+        text = "[" + std::to_string(countValue(rows[0].values()[1])) + "] " + firstTextAt(rows[0], 2);
+      }
+      throw ValidationException(fileName + ": " + text);
+    }
+    return r;
+  }
+
+  // Fills the staging table in one transaction: by LOAD DATA LOCAL until the
+  // server refuses it, then (for the rest of the run) by INSERT batches.
+  long long fillStaging(const ScannedFile& file, const std::string& staging, int i, int n) {
+    long long rows = 0;
+    if (localInfile_) {
+      try {
+        quib_->transaction([&] { rows = loadFile(file, staging, i, n); });
+        return rows;
+      } catch (...) {
+        if (!localInfileRefused(std::current_exception())) throw;
+        localInfile_ = false;
+        // Nothing of the refused statement may stay behind.
+        quib_->statement("truncate table " + staging);
+        rows = 0;
+      }
+    }
+    quib_->transaction([&] { rows = importFile(file, staging, i, n); });
+    return rows;
+  }
+
   const DbcImportWorkerArguments& args_;
   DbcImportWorkerPort& port_;
   DbcImportControl& control_;
@@ -581,6 +717,8 @@ class ImportRun {
   std::string stage_ = "preparing";
   std::set<std::string> existing_;
   std::unique_ptr<quib::Quib> quib_;
+  KillableDriver* driver_ = nullptr;  // quib_'s
+  bool localInfile_ = args_.localInfile;
 };
 
 }  // namespace

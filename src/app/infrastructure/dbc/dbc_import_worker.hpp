@@ -36,6 +36,10 @@ struct DbcImportWorkerArguments {
   std::string jobId;  // decimal digits; names the staging and backup tables
   // Each statement's limit: long enough for DDL on large tables and 1 MiB batches.
   std::chrono::milliseconds commandTimeout{std::chrono::minutes(5)};
+  // Fill staging tables by LOAD DATA LOCAL (the worker streams the rows
+  // itself), falling back to INSERT batches for the run when the server
+  // refuses; off, only INSERT batches.
+  bool localInfile = true;
 };
 
 // One failure as the worker reports it; stage is a DbcSyncStage name.

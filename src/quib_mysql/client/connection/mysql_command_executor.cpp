@@ -38,7 +38,8 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::execute(const std::string&
 
 std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vector<std::uint8_t>& packet,
                                                                        bool followFurtherResults, bool binaryRows,
-                                                                       MysqlColumnCache* columnCache) {
+                                                                       MysqlColumnCache* columnCache,
+                                                                       LocalInfile* localInfile) {
   MysqlPacketTransport& transport = connection_.transport_;
   const std::string& timeout = timeoutMessage();
   const bool metadataFlag = connection_.runner_.cachesMetadata();
@@ -47,6 +48,7 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
   // A value that did not convert fails the command once the whole response
   // has been read, so the connection stays in step with the server.
   std::exception_ptr valueError;
+  std::exception_ptr localInfileError;
   try {
     Deadline deadline = Clock::now() + connection_.options_.commandTimeout;
     transport.sendPacket(packet, 0, true, deadline, timeout);
@@ -61,6 +63,12 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
       ByteSpan p = transport.readPacket(deadline, timeout);
       switch (phase) {
         case Phase::awaitingResponse: {
+          if (p.size() > 4 && p[4] == 0xFB) {
+            // A LOCAL INFILE request; the server's answer to the file follows.
+            std::exception_ptr e = answerLocalInfile(p, localInfile, deadline);
+            if (!localInfileError) localInfileError = e;
+            break;
+          }
           if (MysqlPacketDecoder::detectPacketType(p) == MysqlGenericPacketType::ok) {
             MysqlOkPacket ok = MysqlPacketDecoder::decodeOk(p);
             if (!first) first = std::make_unique<MysqlCommandResult>(ok);
@@ -188,8 +196,88 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
   }
   connection_.endCommand();
   if (valueError) std::rethrow_exception(valueError);
+  if (localInfileError) std::rethrow_exception(localInfileError);
   if (serverError) throw MysqlServerException(serverError->errorCode, serverError->message);
   return first;
+}
+
+namespace {
+
+// A name from the server as far as it is valid text, for a message.
+std::string shownName(ByteSpan name) {
+  std::size_t n = std::min<std::size_t>(name.size(), 200);
+  while (n > 0 && !isValidUtf8(name.data(), n)) --n;
+  return std::string(reinterpret_cast<const char*>(name.data()), n) + (n < name.size() ? "..." : "");
+}
+
+}  // namespace
+
+std::exception_ptr MysqlCommandExecutor::answerLocalInfile(ByteSpan p, LocalInfile* localInfile, Deadline deadline) {
+  MysqlPacketTransport& transport = connection_.transport_;
+  std::uint8_t seq = std::uint8_t(MysqlPacket::decodePacketHeader(p).sequenceId + 1);
+  ByteSpan requested = MysqlPacketDecoder::payloadOf(p).subspan(1);
+  // Only the name this very statement gave, once: a server asking for any
+  // other file gets none.
+  std::exception_ptr error;
+  bool granted = localInfile && localInfile->fileName &&
+                 std::string_view(reinterpret_cast<const char*>(requested.data()), requested.size()) ==
+                     *localInfile->fileName;
+  if (!granted) {
+    error = std::make_exception_ptr(MysqlClientException(
+        "Refused the server's request for local file '" + shownName(requested) + "': " +
+        (localInfile && localInfile->fileName ? "the statement sends only '" + *localInfile->fileName + "'"
+                                              : std::string("this command sends no file"))));
+  } else {
+    const MysqlLocalInfileSource& source = *localInfile->source;
+    localInfile->fileName = nullptr;
+    const std::size_t cap = std::min({kLocalInfilePacket, connection_.options_.maxPacketSize,
+                                      std::size_t(kMaxFramePayload - 1)});
+    std::string pending;
+    std::size_t begin = 0;
+    bool more = true;
+    while (more || begin < pending.size()) {
+      if (begin > 0) {
+        pending.erase(0, begin);
+        begin = 0;
+      }
+      while (more && pending.size() - begin < cap) {
+        try {
+          more = source(pending);
+        } catch (...) {
+          // The content ends here; the server still gets its end mark.
+          error = std::current_exception();
+          more = false;
+          pending.clear();
+          begin = 0;
+        }
+      }
+      while (pending.size() - begin >= cap || (!more && begin < pending.size())) {
+        std::size_t n = std::min(cap, pending.size() - begin);
+        sendBuffer_.resize(4);
+        sendBuffer_.insert(sendBuffer_.end(), pending.begin() + std::ptrdiff_t(begin),
+                           pending.begin() + std::ptrdiff_t(begin + n));
+        transport.sendPacket(sendBuffer_, seq++, false, deadline, timeoutMessage());
+        begin += n;
+      }
+    }
+  }
+  sendBuffer_.resize(4);
+  transport.sendPacket(sendBuffer_, seq, true, deadline, timeoutMessage());
+  return error;
+}
+
+MysqlOkPacket MysqlCommandExecutor::executeLocalInfile(const std::string& sql, const std::string& fileName,
+                                                       const MysqlLocalInfileSource& source) {
+  connection_.beginCommand("Can not execute query: connection closed");
+  ByteWriter w = reusedWriter();
+  MysqlQueryCommand::encode(w, sql);
+  sendBuffer_ = w.take();
+  LocalInfile localInfile{&fileName, &source};
+  std::unique_ptr<MysqlResultSet> result = runResultCommand(sendBuffer_, false, false, nullptr, &localInfile);
+  if (localInfile.fileName) throw MysqlClientException("The server did not ask for the local file " + fileName);
+  auto* done = dynamic_cast<MysqlCommandResult*>(result.get());
+  if (!done) throw MysqlClientException("LOAD DATA LOCAL INFILE returned a result set");
+  return done->ok();
 }
 
 std::shared_ptr<MysqlPreparedStatement> MysqlCommandExecutor::prepare(const std::string& sql) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,11 +15,16 @@
 #include "quib_mysql/client/protocol/byte_codec.hpp"
 #include "quib_mysql/client/protocol/command/commands.hpp"
 #include "quib_mysql/client/result/mysql_result_set.hpp"
+#include "quib_mysql/client/transport/mysql_packet_transport.hpp"
 
 namespace quib {
 
 class MysqlConnection;
 class MysqlCommandExecutor;
+
+// The content of the one file a LOAD DATA LOCAL INFILE statement names:
+// appends the next piece to out and returns whether more follows.
+using MysqlLocalInfileSource = std::function<bool(std::string& out)>;
 
 // The column definitions a statement's last execution received, kept with
 // their raw bytes: when the next execution sends the same bytes (the usual
@@ -64,10 +71,31 @@ class MysqlCommandExecutor {
                                                            std::span<const MysqlParameter> values,
                                                            MysqlColumnCache* columnCache = nullptr);
   void deallocatePreparedStatement(std::uint32_t statementId);
+  // Runs sql, a LOAD DATA LOCAL INFILE statement naming fileName, and answers
+  // the server's request for exactly that name with source's content (in
+  // packets of at most kLocalInfilePacket bytes, within the connection's
+  // packet cap); any other name gets no data and fails the command. A source
+  // that throws ends the content there: the server's answer is read (the
+  // rows sent so far may stand: run it in a transaction to undo them) and
+  // the source's error is rethrown. Nothing is ever read from disk.
+  MysqlOkPacket executeLocalInfile(const std::string& sql, const std::string& fileName,
+                                   const MysqlLocalInfileSource& source);
+
+  static constexpr std::size_t kLocalInfilePacket = std::size_t(1) << 20;
 
  private:
+  // The file the command in flight may send, if any; used up by the first request.
+  struct LocalInfile {
+    const std::string* fileName = nullptr;
+    const MysqlLocalInfileSource* source = nullptr;
+  };
+  // Answers a LOCAL INFILE request (packet p) and leaves the server's answer
+  // to be read; returns the error the command must fail with, if any.
+  std::exception_ptr answerLocalInfile(ByteSpan p, LocalInfile* localInfile, Deadline deadline);
+
   std::unique_ptr<MysqlResultSet> runResultCommand(std::vector<std::uint8_t>& packet, bool followFurtherResults,
-                                                   bool binaryRows, MysqlColumnCache* columnCache = nullptr);
+                                                   bool binaryRows, MysqlColumnCache* columnCache = nullptr,
+                                                   LocalInfile* localInfile = nullptr);
   template <typename Values>
   std::unique_ptr<MysqlResultSet> executeEncoded(std::uint32_t statementId, const Values& values,
                                                  MysqlColumnCache* columnCache);

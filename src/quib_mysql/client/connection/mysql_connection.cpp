@@ -45,7 +45,7 @@ MysqlConnection::MysqlConnection(int fd, const MysqlConnectionOptions& options)
     : options_(options),
       transport_(fd),
       runner_(transport_, options.username, options.password, options.host, options.database, options.secure,
-              options.allowPublicKeyRetrieval),
+              options.allowPublicKeyRetrieval, options.allowLocalInfile),
       commands_(*this) {}
 
 MysqlConnection::~MysqlConnection() = default;

@@ -40,6 +40,9 @@ struct MysqlConnectionOptions {
   // Largest packet accepted once logged in (a frame chain); before that
   // every packet must fit kConnectionPhasePacketLimit.
   std::size_t maxPacketSize = std::size_t(1) << 30;
+  // Asks for the LOCAL INFILE capability; the rows still come only from
+  // executeLocalInfile's source, never from a file.
+  bool allowLocalInfile = false;
 };
 
 // The greeting and the authentication packets are small; a peer that sends
@@ -73,6 +76,10 @@ class MysqlConnection {
   void connect();
   std::unique_ptr<MysqlResultSet> execute(const std::string& sql) { return commands_.execute(sql); }
   std::shared_ptr<MysqlPreparedStatement> prepare(const std::string& sql) { return commands_.prepare(sql); }
+  MysqlOkPacket executeLocalInfile(const std::string& sql, const std::string& fileName,
+                                   const MysqlLocalInfileSource& source) {
+    return commands_.executeLocalInfile(sql, fileName, source);
+  }
   void close();
   void forceClose(std::exception_ptr error = nullptr);
 

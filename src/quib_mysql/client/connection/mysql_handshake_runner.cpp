@@ -36,6 +36,7 @@ void MysqlHandshakeRunner::processInitialHandshake(ByteSpan packet, Deadline dea
   serverCapabilities_ = greeting.capabilityFlags;
   cachesMetadata_ = requestedExtendedCapabilities(greeting) & capability::kMariadbCacheMetadata;
   nonce_ = buildAuthNonce(greeting.authPluginDataPart1, greeting.authPluginDataPart2);
+  const std::uint32_t localFiles = allowLocalInfile_ ? serverCapabilities_ & capability::kLocalFiles : 0;
   if (secure_ && !(serverCapabilities_ & capability::kSsl)) {
     throw MysqlClientException(
         "Server does not support SSL. Disable secure mode explicitly or enable SSL on the server.");
@@ -46,6 +47,7 @@ void MysqlHandshakeRunner::processInitialHandshake(ByteSpan packet, Deadline dea
     // The server keeps the SSL request's flags: they must agree with the
     // response, which names no database when there is none.
     if (!database_) request.capabilityFlags &= ~capability::kConnectWithDb;
+    request.capabilityFlags |= localFiles;
     request.encode(w);
     transport_.sendPacket(w.buffer(), 1, false, deadline_, timeoutMessage_);
     transport_.upgradeToTls(host_, deadline_, timeoutMessage_);
@@ -61,6 +63,7 @@ void MysqlHandshakeRunner::processInitialHandshake(ByteSpan packet, Deadline dea
   }
   if (password_.empty()) response.authResponse.clear();
   response.database = database_;
+  response.capabilityFlags |= localFiles;
   std::uint8_t seq = secure_ ? 2 : 1;
   ByteWriter w = packetWriter(128);
   response.encode(w);

@@ -17,14 +17,16 @@ namespace quib {
 class MysqlHandshakeRunner {
  public:
   MysqlHandshakeRunner(MysqlPacketTransport& transport, std::string username, std::string password, std::string host,
-                       std::optional<std::string> database, bool secure, bool allowPublicKeyRetrieval)
+                       std::optional<std::string> database, bool secure, bool allowPublicKeyRetrieval,
+                       bool allowLocalInfile = false)
       : transport_(transport),
         username_(std::move(username)),
         password_(std::move(password)),
         host_(std::move(host)),
         database_(std::move(database)),
         secure_(secure),
-        allowPublicKeyRetrieval_(allowPublicKeyRetrieval) {}
+        allowPublicKeyRetrieval_(allowPublicKeyRetrieval),
+        allowLocalInfile_(allowLocalInfile) {}
 
   void processInitialHandshake(ByteSpan packet, Deadline deadline, const std::string& timeoutMessage);
   // True when the server's OK ends the authentication.
@@ -49,6 +51,7 @@ class MysqlHandshakeRunner {
   std::optional<std::string> database_;
   bool secure_;
   bool allowPublicKeyRetrieval_;
+  bool allowLocalInfile_;
   std::uint32_t serverCapabilities_ = 0;
   std::string authPluginName_;
   std::vector<std::uint8_t> nonce_;

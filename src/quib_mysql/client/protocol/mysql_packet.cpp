@@ -88,6 +88,10 @@ MysqlOkPacket decodeOk(ByteSpan packet) {
   ok.header = r.u8();
   ok.affectedRows = r.lenencInt();
   r.lenencInt();  // last insert id: checked, not kept
+  if (r.remaining() >= 4) {
+    r.u16();  // status flags
+    ok.warnings = r.u16();
+  }
   return ok;
 }
 

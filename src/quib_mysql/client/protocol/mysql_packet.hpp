@@ -24,6 +24,7 @@ struct MysqlPacketHeader {
 struct MysqlOkPacket {
   std::uint8_t header = 0;
   std::uint64_t affectedRows = 0;
+  std::uint16_t warnings = 0;
 };
 
 struct MysqlErrorPacket {

@@ -60,6 +60,7 @@ class MysqlCommandResult : public MysqlResultSet {
   explicit MysqlCommandResult(MysqlOkPacket ok) : ok_(ok) {}
   std::vector<MysqlResultRow> rows() const override { return {}; }
   std::uint64_t affectedRows() const override { return ok_.affectedRows; }
+  const MysqlOkPacket& ok() const { return ok_; }
 
  private:
   MysqlOkPacket ok_;

@@ -15,6 +15,9 @@ namespace quib {
 namespace capability {
 inline constexpr std::uint32_t kFoundRows = 0x00000002;
 inline constexpr std::uint32_t kConnectWithDb = 0x00000008;
+// Never part of the default flags: asked for only by connections that stream
+// LOAD DATA LOCAL rows themselves.
+inline constexpr std::uint32_t kLocalFiles = 0x00000080;
 inline constexpr std::uint32_t kProtocol41 = 0x00000200;
 inline constexpr std::uint32_t kSsl = 0x00000800;
 inline constexpr std::uint32_t kSecureConnection = 0x00008000;
