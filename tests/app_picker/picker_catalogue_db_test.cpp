@@ -146,7 +146,7 @@ TEST_F(PickerCatalogueDbTest, EveryKeyHasItsShapeAndListsPagesAndCounts) {
     EXPECT_TRUE(std::is_sorted(first.begin(), first.end()));
     const auto second = c.pageIds(2, texts);
     EXPECT_EQ(second.size(), std::size_t(c.listed - 50));
-    if (!first.empty() && !second.empty()) EXPECT_LT(first.back(), second.front());
+    if (!first.empty() && !second.empty()) { EXPECT_LT(first.back(), second.front()); }
   }
 }
 
@@ -161,7 +161,7 @@ TEST_F(PickerCatalogueDbTest, EveryKeyFiltersByIdAndShowsEachColumnsOwnField) {
       const auto ids = c.pageIds(1, byKey);
       ASSERT_FALSE(ids.empty());
       for (auto id : ids) EXPECT_EQ(id, key);
-      if (ids.size() < 50) EXPECT_EQ(c.count(byKey), qint64(ids.size()));
+      if (ids.size() < 50) { EXPECT_EQ(c.count(byKey), qint64(ids.size())); }
       EXPECT_EQ(c.cells(byKey, key).size(), c.columnLabels.size());
       continue;
     }

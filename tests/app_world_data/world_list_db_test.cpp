@@ -109,18 +109,18 @@ TEST_F(WorldListDbTest, NamedListsSearchLiterallyAndInTheirLocaleRowsWhileLocale
       setLocale(locale);
       EXPECT_EQ(list.count(""), total);
       EXPECT_EQ(list.page("", 1).size(), std::min<std::size_t>(50, ids.size()));
-      if (total > 50) EXPECT_EQ(list.page("", 2).front().first, ids[50]);
+      if (total > 50) { EXPECT_EQ(list.page("", 2).front().first, ids[50]); }
       EXPECT_EQ(list.count("50%_"), 1);
       const auto found = list.page("50%_", 1);
       ASSERT_EQ(found.size(), 1u);
       EXPECT_EQ(found[0].first, ids[0]);
-      if (!locale) EXPECT_EQ(found[0].second, "50%_off");  // a fixture zhCN row shows while locales are on
+      if (!locale) { EXPECT_EQ(found[0].second, "50%_off"); }  // a fixture zhCN row shows while locales are on
       EXPECT_EQ(list.count("a\\b"), 1);
       EXPECT_EQ(list.count("暗影狼"), locale ? 1 : 0);
       EXPECT_EQ(list.page("暗影狼", 1).size(), locale ? 1u : 0u);
       const auto page = list.page("", 1);
       for (const auto& [id, text] : page) {
-        if (id == ids[3]) EXPECT_EQ(text == "暗影狼", locale);
+        if (id == ids[3]) { EXPECT_EQ(text == "暗影狼", locale); }
       }
     }
     Database::instance().disconnect();

@@ -109,8 +109,8 @@ TEST_F(Driver, ResultsStatementsAndCounts) {
 TEST_F(Driver, RepeatedQueriesFollowAChangedResultShape) {
   driver_.statement("INSERT INTO t VALUES (1, 'a')", {});
   for (const char* sql : {"SELECT * FROM t WHERE id = ?", "SELECT * FROM t WHERE id = 1"}) {
-    std::vector<Value> bindings;
-    if (std::string(sql).find('?') != std::string::npos) bindings.push_back(std::int64_t(1));
+    const bool bound = std::string(sql).find('?') != std::string::npos;
+    const std::vector<Value> bindings(bound ? 1 : 0, Value(std::int64_t(1)));
     auto before = driver_.select(sql, bindings);
     auto again = driver_.select(sql, bindings);
     EXPECT_EQ(&before.at(0).names(), &again.at(0).names()) << sql;  // one layout while the shape holds

@@ -2,6 +2,7 @@
 // only when allowed, the rows streamed from the caller's source within the
 // packet cap, and every request for a file the statement did not name
 // answered with no data and a failed command on a connection that goes on.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -33,8 +34,9 @@ void login(FakeMysqlPeer& peer, std::uint32_t* clientFlags = nullptr) {
 }
 
 Bytes8 localInfileRequest(const std::string& name) {
-  Bytes8 p{0xFB};
-  p.insert(p.end(), name.begin(), name.end());
+  Bytes8 p(1 + name.size());
+  p[0] = 0xFB;
+  std::copy(name.begin(), name.end(), p.begin() + 1);
   return p;
 }
 

@@ -17,7 +17,7 @@ SignedEntitySource signedSource(QString title, QString failureText, std::string_
                                 std::string_view nameField,
                                 std::function<QString(const typename Repo::BriefType&)> nameOf) {
   auto delegate = repositoryPickerDelegate(RepositoryPickerKey<Repo>{
-      .title = title, .failureText = failureText, .filters = {{{}, idField}, {{}, nameField}}});
+      .title = title, .failureText = failureText, .filters = {{{}, idField}, {{}, nameField}}, .columns = {}});
   return {
       .title = title,
       .failureText = failureText,
