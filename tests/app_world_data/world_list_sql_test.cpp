@@ -213,22 +213,25 @@ TEST_F(WorldListSqlTest, LootLists) {
   ReferenceLootTemplateRepository reference;
   const std::string lootColumns =
       "select lt.Entry, lt.Item, lt.Reference, lt.Chance, lt.QuestRequired, lt.GroupId, lt.MinCount, lt.MaxCount, "
-      "it.name as itemName, it.Quality as itemQuality, didi.InventoryIcon0 as itemIcon";
-  const std::string itemJoins =
-      " left join item_template as it on lt.Item = it.entry left join zelk.dbc_item_display_info as didi on "
-      "it.displayid = didi.ID";
-  const std::string localeJoin = " left join item_template_locale as itl on lt.Item = itl.ID and itl.locale = ?";
+      "it.name as itemName";
+  const std::string itemColumns = ", it.Quality as itemQuality, didi.InventoryIcon0 as itemIcon";
+  const std::string localeColumn = ", itl.Name as itemLocaleName";
+  // The zhCN row of the joined item sits between the item join and the display join.
+  const std::string itemJoin = " left join item_template as it on lt.Item = it.entry";
+  const std::string localeJoin = " left join item_template_locale as itl on it.entry = itl.ID and itl.locale = ?";
+  const std::string displayJoin = " left join zelk.dbc_item_display_info as didi on it.displayid = didi.ID";
+  const std::string itemJoins = itemJoin + displayJoin;
   run({
       {"loot tab page, locales on",
        true,
        [&] { creature.getBriefCreatureLootTemplates(12, 2); },
-       lootColumns + ", itl.Name as itemLocaleName from creature_loot_template as lt" + localeJoin + itemJoins +
-           " where lt.Entry = ? order by lt.Item asc limit ? offset ?",
+       lootColumns + localeColumn + itemColumns + " from creature_loot_template as lt" + itemJoin + localeJoin +
+           displayJoin + " where lt.Entry = ? order by lt.Item asc limit ? offset ?",
        {zh, i(12), i(50), i(50)}},
       {"loot tab page, locales off",
        false,
        [&] { creature.getBriefCreatureLootTemplates(12, 1); },
-       lootColumns + " from creature_loot_template as lt" + itemJoins +
+       lootColumns + itemColumns + " from creature_loot_template as lt" + itemJoins +
            " where lt.Entry = ? order by lt.Item asc limit ? offset ?",
        {i(12), i(50), i(0)}},
       {"loot tab count",
@@ -239,7 +242,7 @@ TEST_F(WorldListSqlTest, LootLists) {
       {"loot picker rows",
        false,
        [&] { creature.getBriefLootTemplateRows(LootTemplateFilter{.entry = " 7 ", .name = "x"}, 1); },
-       lootColumns + " from creature_loot_template as lt" + itemJoins +
+       lootColumns + itemColumns + " from creature_loot_template as lt" + itemJoins +
            " where lt.Entry = ? order by lt.Entry asc, lt.Item asc limit ? offset ?",
        {i(7), i(50), i(0)}},
       {"loot picker count ignores the name",
@@ -251,24 +254,30 @@ TEST_F(WorldListSqlTest, LootLists) {
        true,
        [&] { spell.getBriefSpellLootTemplates(133, 1); },
        "select slt.Entry, slt.Item, slt.Reference, slt.Chance, slt.QuestRequired, slt.LootMode, slt.GroupId, "
-       "slt.MinCount, slt.MaxCount, slt.Comment, it.name as itemName, it.Quality as quality, didi.InventoryIcon0 as "
-       "icon, itl.Name as localeName from spell_loot_template as slt left join item_template_locale as itl on "
-       "slt.Item = itl.ID and itl.locale = ? left join item_template as it on slt.Item = it.entry left join "
+       "slt.MinCount, slt.MaxCount, slt.Comment, it.name as itemName, itl.Name as localeName, it.Quality as "
+       "quality, didi.InventoryIcon0 as icon from spell_loot_template as slt left join item_template as it on "
+       "slt.Item = it.entry left join item_template_locale as itl on it.entry = itl.ID and itl.locale = ? left join "
        "zelk.dbc_item_display_info as didi on it.displayid = didi.ID where slt.Entry = ? order by slt.Item asc "
        "limit ? offset ?",
        {zh, i(133), i(50), i(0)}},
       {"reference list, locales on, name",
        true,
        [&] { reference.getBriefReferenceLootTemplates(LootTemplateFilter{.entry = "", .name = "50%_off"}, 1); },
-       lootColumns + ", itl.Name as itemLocaleName from reference_loot_template as lt" + localeJoin + itemJoins +
-           " where (it.name like ? or itl.Name like ?) order by lt.Entry asc, lt.Item asc limit ? offset ?",
+       lootColumns + localeColumn + itemColumns + " from reference_loot_template as lt" + itemJoin + localeJoin +
+           displayJoin + " where (it.name like ? or itl.Name like ?) order by lt.Entry asc, lt.Item asc limit ? offset ?",
        {zh, s("%50\\%\\_off%"), s("%50\\%\\_off%"), i(50), i(0)}},
       {"reference count, locales off, name",
        false,
        [&] { reference.countReferenceLootTemplates(LootTemplateFilter{.entry = "3", .name = "a"}); },
-       "select COUNT(*) as aggregate from reference_loot_template as lt" + itemJoins +
+       "select COUNT(*) as aggregate from reference_loot_template as lt" + itemJoin +
            " where lt.Entry = ? and it.name like ?",
        {i(3), s("%a%")}},
+      {"reference count, locales on, name: the item and its zhCN row, not the display info",
+       true,
+       [&] { reference.countReferenceLootTemplates(LootTemplateFilter{.name = "a"}); },
+       "select COUNT(*) as aggregate from reference_loot_template as lt" + itemJoin + localeJoin +
+           " where (it.name like ? or itl.Name like ?)",
+       {zh, s("%a%"), s("%a%")}},
       {"reference count without a name counts the table alone",
        true,
        [&] { reference.countReferenceLootTemplates(LootTemplateFilter{.entry = "3"}); },

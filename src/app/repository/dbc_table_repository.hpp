@@ -13,7 +13,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,14 +30,9 @@ namespace zelk {
 template <class Filter>
 struct DbcTableSpec {
   std::string_view table{};  // with its schema: "zelk.dbc_quest_sort"
-  // The count, the page of list rows and the load-all read.
+  // The count, the page of list rows and the load-all read, with all their
+  // conditions and orders, so that the inherited reads apply every one.
   LookupSpec<Filter> list{};
-  // Conditions a lookup description cannot state (a key text bound as typed,
-  // a group over several columns); appended after the described ones.
-  std::function<void(quib::QueryBuilder&, const Filter&)> extraFilter{};
-  // Sort columns after list.pageOrder, and after list.loadAllOrder when the
-  // load-all read is ordered.
-  std::vector<std::string_view> thenOrderBy{};
   // The largest key that create, copy and the store's retry hand out; 0 when
   // only the int32 bound of nextMaxPlusOne applies. limitMessage is the text
   // of the IdExhaustedException past it.
@@ -49,53 +43,21 @@ struct DbcTableSpec {
   bool copyMissingNamesTable = false;
 };
 
-// An extraFilter that compares each given text, when not empty, with its
-// column exactly as typed (bound as text; the server converts it).
-template <class Filter>
-std::function<void(quib::QueryBuilder&, const Filter&)> textsAsTyped(
-    std::vector<std::pair<std::string Filter::*, std::string_view>> columns) {
-  for (const auto& entry : columns) checkLookupColumn(entry.second);
-  return [columns = std::move(columns)](quib::QueryBuilder& query, const Filter& filter) {
-    for (const auto& [text, column] : columns) {
-      if (!(filter.*text).empty()) query.where(std::string(column), filter.*text);
-    }
-  };
-}
-
 template <class Entity, class Brief, class Filter>
 class DbcTableRepository : public TableListRepository<Entity, std::int64_t, Brief, Filter> {
   using Base = TableListRepository<Entity, std::int64_t, Brief, Filter>;
 
  public:
-  using Extra = LookupExtra;
-
   const DbcTableSpec<Filter>& dbcTableSpec() const { return spec_; }
 
-  // The generic reads with the table's own conditions and orders (these hide
-  // the base's, so the generic picker gets them too).
-  std::int64_t countRows(const std::optional<Filter>& filter = std::nullopt, const Extra& extra = nullptr) const {
-    return Base::countRows(filter, withOwn(filter, extra, false));
-  }
-
-  std::vector<Brief> pageRows(const std::optional<Filter>& filter, std::int64_t page,
-                              const Extra& extra = nullptr) const {
-    return Base::pageRows(filter, page, withOwn(filter, extra, true));
-  }
-
   std::vector<Entity> allRows() const {
-    auto query = lookupAllQuery(this->quib(), spec_.list);
-    if (!spec_.list.loadAllOrder.empty()) {
-      for (auto column : spec_.thenOrderBy) query.orderBy(std::string(column));
-    }
-    return recordsFromRows<Entity>(query.get());
+    return recordsFromRows<Entity>(lookupAllQuery(this->quib(), this->listSpec()).get());
   }
 
  protected:
   explicit DbcTableRepository(DbcTableSpec<Filter> spec)
       : Base(TableSpec{.table = spec.table, .keyColumn = "ID", .requirePositiveKey = true}, spec.list),
-        spec_(std::move(spec)) {
-    for (auto column : spec_.thenOrderBy) checkLookupColumn(column);
-  }
+        spec_(std::move(spec)) {}
 
   // Run before the first insert of a store and before an update; a failure
   // ends the write before anything is sent.
@@ -147,17 +109,6 @@ class DbcTableRepository : public TableListRepository<Entity, std::int64_t, Brie
   }
 
  private:
-  Extra withOwn(const std::optional<Filter>& filter, const Extra& extra, bool page) const {
-    if (!(filter && spec_.extraFilter) && !(page && !spec_.thenOrderBy.empty()) && !extra) return nullptr;
-    return [this, filter, extra, page](quib::QueryBuilder& query) {
-      if (filter && spec_.extraFilter) spec_.extraFilter(query, *filter);
-      if (extra) extra(query);
-      if (page) {
-        for (auto column : spec_.thenOrderBy) query.orderBy(std::string(column));
-      }
-    };
-  }
-
   DbcTableSpec<Filter> spec_;
 };
 

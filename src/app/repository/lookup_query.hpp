@@ -4,6 +4,8 @@
 // read the SQL they compile to.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,13 +27,30 @@ bool lookupConditionActive(const LookupCondition<Filter>& condition, const Filte
   return !(filter.*condition.text).empty();  // never trimmed: blanks are a search
 }
 
+// Whether the count needs the locale join: locales on and a condition given
+// that also searches a locale column.
 template <class Filter>
-bool lookupNeedsJoin(const LookupSpec<Filter>& spec, const Filter* filter) {
+bool lookupNeedsLocaleJoin(const LookupSpec<Filter>& spec, const Filter* filter, bool locale) {
+  if (!locale || !spec.localeJoin || filter == nullptr) return false;
+  for (const auto& condition : spec.conditions) {
+    if (!condition.localeColumns.empty() && lookupConditionActive(condition, *filter)) return true;
+  }
+  return false;
+}
+
+// Whether the count needs the joins: a join that drops unmatched rows, an
+// active condition on a joined column, or a locale join keyed on a joined table.
+template <class Filter>
+bool lookupNeedsJoin(const LookupSpec<Filter>& spec, const Filter* filter, bool locale = false) {
+  if (spec.joins.empty()) return false;
+  for (const auto& join : spec.joins) {
+    if (join.matchedOnly) return true;
+  }
   if (filter == nullptr) return false;
   for (const auto& condition : spec.conditions) {
     if (condition.needsJoin && lookupConditionActive(condition, *filter)) return true;
   }
-  return false;
+  return spec.localeJoinAfter > 0 && lookupNeedsLocaleJoin(spec, filter, locale);
 }
 
 // column = the id of the text; a number beyond 64 bits matches no row.
@@ -41,16 +60,10 @@ inline quib::QueryBuilder& addIdCondition(quib::QueryBuilder& query, const std::
   return query.whereRaw("1 = 0");
 }
 
-// Whether the count needs the locale join: locales on and a condition given
-// that also searches a locale column.
-template <class Filter>
-bool lookupNeedsLocaleJoin(const LookupSpec<Filter>& spec, const Filter* filter, bool locale) {
-  if (!locale || !spec.localeJoin || filter == nullptr) return false;
-  for (const auto& condition : spec.conditions) {
-    if (!condition.localeColumn.empty() && lookupConditionActive(condition, *filter)) return true;
-  }
-  return false;
-}
+// (column = n or column = n ...) for the whole number of the text; blanks or
+// a text that is no whole number match no row.
+void addAnyEqualsNumberCondition(quib::QueryBuilder& query, const std::vector<std::string_view>& columns,
+                                 std::string_view text);
 
 // Adds the filter's conditions in declaration order; plain: the columns of the
 // count that runs without the joins; locale: the locale join is on the query.
@@ -63,22 +76,28 @@ quib::QueryBuilder& applyLookupFilter(quib::QueryBuilder& query, const LookupSpe
     if (!lookupConditionActive(condition, *filter)) continue;
     const std::string column(plain && !condition.plainColumn.empty() ? condition.plainColumn
                                                                      : condition.columns.front());
+    const std::string& text = filter->*condition.text;
     switch (condition.kind) {
       case Kind::Id:
-        addIdCondition(query, column, filter->*condition.text);
+        addIdCondition(query, column, text);
         break;
-      case Kind::Like:
-        if (locale && !condition.localeColumn.empty()) {
-          query.whereAny({column, std::string(condition.localeColumn)}, containsPattern(filter->*condition.text));
+      case Kind::Like: {
+        std::vector<std::string> columns{column};
+        columns.insert(columns.end(), condition.columns.begin() + 1, condition.columns.end());
+        if (locale) columns.insert(columns.end(), condition.localeColumns.begin(), condition.localeColumns.end());
+        if (columns.size() == 1) {
+          query.where(column, containsPattern(text), "like");
         } else {
-          query.where(column, containsPattern(filter->*condition.text), "like");
+          query.whereAny(std::move(columns), containsPattern(text));
         }
         break;
-      case Kind::LikeAny: {
-        std::vector<std::string> columns(condition.columns.begin(), condition.columns.end());
-        query.whereAny(std::move(columns), containsPattern(filter->*condition.text));
-        break;
       }
+      case Kind::AsTyped:
+        query.where(column, text);
+        break;
+      case Kind::AnyEqualsNumber:
+        addAnyEqualsNumberCondition(query, condition.columns, text);
+        break;
       case Kind::InWhenSet:
         query.whereIn(column, condition.values);
         break;
@@ -98,18 +117,38 @@ inline std::string aliased(std::string_view table, std::string_view alias) {
   return text;
 }
 
-inline void addJoins(quib::QueryBuilder& query, const std::vector<LookupJoin>& joins) {
-  for (const auto& join : joins) {
-    query.leftJoin(std::string(join.table),
-                   [&](quib::JoinClause& clause) { clause.on(std::string(join.left), std::string(join.right)); });
-  }
-}
-
 inline void addLocaleJoin(quib::QueryBuilder& query, const LocaleJoin& join) {
   query.leftJoin(std::string(join.table), [&](quib::JoinClause& clause) {
     for (const auto& pair : join.on) clause.on(std::string(pair.left), std::string(pair.right));
     clause.where(std::string(join.localeColumn), std::string(kListLocale));
   });
+}
+
+// The joins (when joins; on a count not the list-only ones), with the locale
+// join (when localeJoin) at its place;
+// then the not-null conditions of the joins that drop unmatched rows.
+template <class Filter>
+void addJoins(quib::QueryBuilder& query, const LookupSpec<Filter>& spec, bool joins, bool localeJoin,
+              bool count) {
+  const auto& list = spec.joins;
+  for (std::size_t at = 0; at <= list.size(); ++at) {
+    if (localeJoin && at == spec.localeJoinAfter) addLocaleJoin(query, *spec.localeJoin);
+    if (!joins || at == list.size()) continue;
+    const auto& join = list[at];
+    if (count && join.listOnly) continue;
+    query.leftJoin(std::string(join.table),
+                   [&](quib::JoinClause& clause) { clause.on(std::string(join.left), std::string(join.right)); });
+  }
+  if (!joins) return;
+  for (const auto& join : list) {
+    if (join.matchedOnly) query.whereNotNull(std::string(join.right));
+  }
+}
+
+template <class Filter>
+void addOrders(quib::QueryBuilder& query, std::string_view first, const LookupSpec<Filter>& spec) {
+  query.orderBy(std::string(first));
+  for (auto column : spec.thenOrderBy) query.orderBy(std::string(column));
 }
 
 template <class Filter>
@@ -129,12 +168,11 @@ void addGroups(quib::QueryBuilder& query, const LookupSpec<Filter>& spec) {
 template <class Filter>
 quib::QueryBuilder lookupCountQuery(const quib::Quib& quib, const LookupSpec<Filter>& spec, const Filter* filter,
                                     bool locale = false) {
-  const bool join = !spec.joins.empty() && lookupNeedsJoin(spec, filter);
+  const bool join = lookupNeedsJoin(spec, filter, locale);
   const bool localeJoin = lookupNeedsLocaleJoin(spec, filter, locale);
   const bool keepAlias = join || localeJoin || spec.plainCountKeepsAlias;
   auto query = quib.table(keepAlias ? detail::aliased(spec.table, spec.alias) : std::string(spec.table));
-  if (localeJoin) detail::addLocaleJoin(query, *spec.localeJoin);
-  if (join) detail::addJoins(query, spec.joins);
+  detail::addJoins(query, spec, join, localeJoin, true);
   applyLookupFilter(query, spec, filter, !(join || localeJoin), localeJoin);
   detail::addGroups(query, spec);
   return query;
@@ -148,13 +186,16 @@ quib::QueryBuilder lookupPageQuery(const quib::Quib& quib, const LookupSpec<Filt
   const bool localeJoin = locale && spec.localeJoin.has_value();
   auto query = quib.table(detail::aliased(spec.table, spec.alias));
   std::vector<std::string> columns(spec.briefColumns.begin(), spec.briefColumns.end());
-  if (localeJoin) columns.insert(columns.end(), spec.localeColumns.begin(), spec.localeColumns.end());
+  if (localeJoin) {
+    const auto at = std::min(spec.localeColumnsAt, columns.size());
+    columns.insert(columns.begin() + static_cast<std::ptrdiff_t>(at), spec.localeColumns.begin(),
+                   spec.localeColumns.end());
+  }
   query.select(std::move(columns));
-  if (localeJoin) detail::addLocaleJoin(query, *spec.localeJoin);
-  detail::addJoins(query, spec.joins);
+  detail::addJoins(query, spec, true, localeJoin, false);
   applyLookupFilter(query, spec, filter, false, localeJoin);
   for (auto group : spec.groups) query.groupBy(std::string(group));
-  query.orderBy(std::string(spec.pageOrder));
+  detail::addOrders(query, spec.pageOrder, spec);
   query.limit(RepositoryMixin::pageSize);
   query.offset(RepositoryMixin::pageOffset(page));
   return query;
@@ -186,7 +227,7 @@ std::vector<Brief> pageListRows(const RepositoryMixin& repository, const LookupS
 template <class Filter>
 quib::QueryBuilder lookupAllQuery(const quib::Quib& quib, const LookupSpec<Filter>& spec) {
   auto query = quib.table(std::string(spec.table));
-  if (!spec.loadAllOrder.empty()) query.orderBy(std::string(spec.loadAllOrder));
+  if (!spec.loadAllOrder.empty()) detail::addOrders(query, spec.loadAllOrder, spec);
   return query;
 }
 

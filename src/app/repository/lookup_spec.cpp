@@ -8,7 +8,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/util/field_value_util.hpp"
+#include "repository/lookup_query.hpp"
 
 namespace zelk {
 
@@ -54,9 +56,9 @@ void checkLookupSelectItem(std::string_view item) {
     if (!isPlain(expression)) refuse("select item", item);
     return;
   }
-  // func(column): an aggregate of one plain column.
-  if (expression.back() != ')' || !isPlain(expression.substr(0, open)) ||
-      !isPlain(expression.substr(open + 1, expression.size() - open - 2))) {
+  // func(column) or func(*): an aggregate of one plain column or of the rows.
+  const auto argument = expression.substr(open + 1, expression.size() - open - 2);
+  if (expression.back() != ')' || !isPlain(expression.substr(0, open)) || !(isPlain(argument) || argument == "*")) {
     refuse("select item", item);
   }
 }
@@ -90,5 +92,25 @@ std::optional<std::int64_t> parseIdText(std::string_view text) {
 }
 
 std::string containsPattern(std::string_view text) { return "%" + escapeLike(text) + "%"; }
+
+void addAnyEqualsNumberCondition(quib::QueryBuilder& query, const std::vector<std::string_view>& columns,
+                                 std::string_view text) {
+  std::optional<std::int64_t> number;
+  if (!trimText(text).empty()) {
+    try {
+      number = parseIntField(text);
+    } catch (const FormatException&) {
+      // no whole number: nothing matches
+    }
+  }
+  if (!number) {
+    query.whereRaw("0 = 1");
+    return;
+  }
+  query.whereNested([&](quib::QueryBuilder& group) {
+    group.where(std::string(columns.front()), *number);
+    for (std::size_t at = 1; at < columns.size(); ++at) group.orWhere(std::string(columns[at]), *number);
+  });
+}
 
 }  // namespace zelk

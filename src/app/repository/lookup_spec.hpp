@@ -7,8 +7,10 @@
 // and is checked by checkLookupSpec before the first query.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,11 @@ struct LookupJoin {
   std::string_view table;  // with its alias: "zelk.dbc_creature_model_data as cmd"
   std::string_view left;   // "cdi.ModelID"
   std::string_view right;  // "cmd.ID"
+  // Only rows with a match are listed (`right` is not null, before the
+  // filter's conditions); the count then always carries this join too.
+  bool matchedOnly = false;
+  // Adds only columns to the list: never on the count.
+  bool listOnly = false;
 };
 
 // The zhCN rows of a *_locale table: left join `table` on each pair and
@@ -41,19 +48,22 @@ inline constexpr std::string_view kListLocale = "zhCN";
 template <class Filter>
 struct LookupCondition {
   enum class Kind {
-    Id,         // column = the text read as an id (0 when it is none; nothing beyond 64 bits)
-    Like,       // column like %escaped text% (or the locale column too, while locales are on)
-    LikeAny,    // (column like ? or column like ?), the pattern bound per column
-    InWhenSet,  // column in (values), when the flag is true
+    Id,  // column = the text read as an id (0 when it is none; nothing beyond 64 bits)
+    // column like %escaped text%; over several columns (and the locale columns
+    // while locales are on) one bracketed group, the pattern bound per column.
+    Like,
+    AsTyped,         // column = the text exactly as typed (bound as text; the server converts it)
+    AnyEqualsNumber,  // (column = n or column = n ...); a text that is no whole number matches nothing
+    InWhenSet,       // column in (values), when the flag is true
   };
   Kind kind = Kind::Id;
-  std::string Filter::*text = nullptr;  // Id, Like, LikeAny
+  std::string Filter::*text = nullptr;  // all but InWhenSet
   bool Filter::*flag = nullptr;         // InWhenSet
   std::vector<std::string_view> columns;
   // The column in the count that runs without the joins; empty: the same.
   std::string_view plainColumn;
-  // Like: the locale table's column searched as well while locales are on.
-  std::string_view localeColumn;
+  // Like: the locale table's columns searched as well while locales are on.
+  std::vector<std::string_view> localeColumns;
   std::vector<std::int64_t> values;  // InWhenSet
   bool needsJoin = false;            // names a column of a joined table
 };
@@ -88,19 +98,40 @@ LookupCondition<Filter> localeLikeCondition(std::string Filter::*text, std::stri
   c.kind = LookupCondition<Filter>::Kind::Like;
   c.text = text;
   c.columns = {column};
-  c.localeColumn = localeColumn;
+  c.localeColumns = {localeColumn};
   c.plainColumn = plainColumn;
   return c;
 }
 
+// A text searched in several columns at once, and while locales are on in the
+// locale columns as well.
 template <class Filter>
 LookupCondition<Filter> likeAnyCondition(std::string Filter::*text, std::vector<std::string_view> columns,
-                                         bool needsJoin = false) {
+                                         bool needsJoin = false, std::vector<std::string_view> localeColumns = {}) {
   LookupCondition<Filter> c;
-  c.kind = LookupCondition<Filter>::Kind::LikeAny;
+  c.kind = LookupCondition<Filter>::Kind::Like;
   c.text = text;
   c.columns = std::move(columns);
+  c.localeColumns = std::move(localeColumns);
   c.needsJoin = needsJoin;
+  return c;
+}
+
+template <class Filter>
+LookupCondition<Filter> asTypedCondition(std::string Filter::*text, std::string_view column) {
+  LookupCondition<Filter> c;
+  c.kind = LookupCondition<Filter>::Kind::AsTyped;
+  c.text = text;
+  c.columns = {column};
+  return c;
+}
+
+template <class Filter>
+LookupCondition<Filter> anyEqualsNumberCondition(std::string Filter::*text, std::vector<std::string_view> columns) {
+  LookupCondition<Filter> c;
+  c.kind = LookupCondition<Filter>::Kind::AnyEqualsNumber;
+  c.text = text;
+  c.columns = std::move(columns);
   return c;
 }
 
@@ -127,15 +158,24 @@ struct LookupSpec {
   std::vector<std::string_view> groups{};
   std::string_view pageOrder = "ID";
   std::string_view loadAllOrder{};  // empty: the server's order
+  // Sort columns after pageOrder, and after loadAllOrder when the load-all
+  // read is ordered.
+  std::vector<std::string_view> thenOrderBy{};
   // Joined on the page while locales are on, and on the count only when a
   // locale-searched condition is given too.
   std::optional<LocaleJoin> localeJoin{};
+  // How many of `joins` come before the locale join (0: it comes first); a
+  // locale join keyed on a joined table takes those joins onto the count too.
+  std::size_t localeJoinAfter = 0;
   std::vector<std::string_view> localeColumns{};  // page select items while locales are on
+  // Where the locale columns go among briefColumns (an index; past the end: last).
+  std::size_t localeColumnsAt = static_cast<std::size_t>(-1);
 };
 
 // Throws std::invalid_argument naming the first text that is not a plain
 // identifier (letters, digits, underscore, dot, backtick), an aliased table, an
-// aliased column or a one-argument aggregate such as "count(point) as points".
+// aliased column or a one-argument aggregate such as "count(point) as points"
+// or "count(*) as ItemCount".
 void checkLookupTable(std::string_view table);
 void checkLookupColumn(std::string_view column);
 void checkLookupSelectItem(std::string_view item);
@@ -153,7 +193,10 @@ void checkLookupSpec(const LookupSpec<Filter>& spec) {
   for (const auto& condition : spec.conditions) {
     for (auto column : condition.columns) checkLookupColumn(column);
     if (!condition.plainColumn.empty()) checkLookupColumn(condition.plainColumn);
-    if (!condition.localeColumn.empty()) checkLookupColumn(condition.localeColumn);
+    for (auto column : condition.localeColumns) checkLookupColumn(column);
+  }
+  if (spec.localeJoinAfter > spec.joins.size()) {
+    throw std::invalid_argument("lookup locale join placed after a join that is not there");
   }
   if (spec.localeJoin) {
     checkLookupTable(spec.localeJoin->table);
@@ -167,6 +210,7 @@ void checkLookupSpec(const LookupSpec<Filter>& spec) {
   for (auto group : spec.groups) checkLookupColumn(group);
   checkLookupColumn(spec.pageOrder);
   if (!spec.loadAllOrder.empty()) checkLookupColumn(spec.loadAllOrder);
+  for (auto column : spec.thenOrderBy) checkLookupColumn(column);
 }
 
 // An id text: surrounding blanks ignored (ASCII and Unicode ones, the

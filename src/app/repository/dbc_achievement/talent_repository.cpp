@@ -3,39 +3,7 @@
 // talent, rather than every talent with an empty rank.
 #include "repository/dbc_achievement/talent_repository.hpp"
 
-#include <optional>
-#include <string>
-
-#include "infrastructure/errors/error_kinds.hpp"
-#include "infrastructure/util/field_value_util.hpp"
-
 namespace zelk {
-
-namespace {
-
-std::optional<std::int64_t> spellNumber(std::string_view text) {
-  if (trimText(text).empty()) return std::nullopt;
-  try {
-    return parseIntField(text);
-  } catch (const FormatException&) {
-    return std::nullopt;
-  }
-}
-
-void whereSpellRank(quib::QueryBuilder& query, const TalentFilter& filter) {
-  if (filter.spell.empty()) return;
-  const auto number = spellNumber(filter.spell);
-  if (!number) {
-    query.whereRaw("0 = 1");
-    return;
-  }
-  query.whereNested([&](quib::QueryBuilder& group) {
-    group.where("SpellRank0", *number);
-    for (int rank = 1; rank <= 8; ++rank) group.orWhere("SpellRank" + std::to_string(rank), *number);
-  });
-}
-
-}  // namespace
 
 DbcTableSpec<TalentFilter> TalentRepository::spec() {
   return {
@@ -44,11 +12,14 @@ DbcTableSpec<TalentFilter> TalentRepository::spec() {
           {
               .table = "zelk.dbc_talent",
               .briefColumns = {"ID", "TabID", "TierID", "ColumnIndex", "SpellRank0"},
-              .conditions = {idCondition(&TalentFilter::id, "ID")},
+              .conditions = {idCondition(&TalentFilter::id, "ID"),
+                             anyEqualsNumberCondition(&TalentFilter::spell,
+                                                      {"SpellRank0", "SpellRank1", "SpellRank2", "SpellRank3",
+                                                       "SpellRank4", "SpellRank5", "SpellRank6", "SpellRank7",
+                                                       "SpellRank8"})},
               .pageOrder = "ID",
               .loadAllOrder = "ID",
           },
-      .extraFilter = whereSpellRank,
   };
 }
 

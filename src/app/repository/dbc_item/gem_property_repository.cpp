@@ -10,10 +10,10 @@ DbcTableSpec<GemPropertyFilter> GemPropertyRepository::spec() {
           {
               .table = "zelk.dbc_gem_properties",
               .briefColumns = {"`ID`", "`Enchant_ID`", "`Maxcount_inv`", "`Maxcount_item`", "`Type`"},
+              .conditions = {asTypedCondition(&GemPropertyFilter::id, "`ID`")},
               .pageOrder = "`ID`",
               .loadAllOrder = "`ID`",
           },
-      .extraFilter = textsAsTyped<GemPropertyFilter>({{&GemPropertyFilter::id, "`ID`"}}),
   };
 }
 

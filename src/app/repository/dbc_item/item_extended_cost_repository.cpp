@@ -12,10 +12,10 @@ DbcTableSpec<ItemExtendedCostFilter> ItemExtendedCostRepository::spec() {
               .briefColumns = {"`ID`", "`HonorPoints`", "`ArenaPoints`", "`ArenaBracket`", "`ItemID0`", "`ItemID1`",
                                "`ItemID2`", "`ItemID3`", "`ItemID4`", "`ItemCount0`", "`ItemCount1`", "`ItemCount2`",
                                "`ItemCount3`", "`ItemCount4`"},
+              .conditions = {asTypedCondition(&ItemExtendedCostFilter::id, "`ID`")},
               .pageOrder = "`ID`",
               .loadAllOrder = "`ID`",
           },
-      .extraFilter = textsAsTyped<ItemExtendedCostFilter>({{&ItemExtendedCostFilter::id, "`ID`"}}),
   };
 }
 

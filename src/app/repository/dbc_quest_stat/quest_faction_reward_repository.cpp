@@ -14,10 +14,10 @@ DbcTableSpec<QuestFactionRewardFilter> QuestFactionRewardRepository::spec() {
               .briefColumns = {"`ID`", "`Difficulty0`", "`Difficulty1`", "`Difficulty2`", "`Difficulty3`",
                                "`Difficulty4`", "`Difficulty5`", "`Difficulty6`", "`Difficulty7`", "`Difficulty8`",
                                "`Difficulty9`"},
+              .conditions = {asTypedCondition(&QuestFactionRewardFilter::id, "`ID`")},
               .pageOrder = "`ID`",
               .loadAllOrder = "`ID`",
           },
-      .extraFilter = textsAsTyped<QuestFactionRewardFilter>({{&QuestFactionRewardFilter::id, "`ID`"}}),
   };
 }
 

@@ -14,10 +14,10 @@ DbcTableSpec<ScalingStatDistributionFilter> ScalingStatDistributionRepository::s
                                "`StatID5`", "`StatID6`", "`StatID7`", "`StatID8`", "`StatID9`", "`Bonus0`",
                                "`Bonus1`",  "`Bonus2`",  "`Bonus3`",  "`Bonus4`",  "`Bonus5`",  "`Bonus6`",
                                "`Bonus7`",  "`Bonus8`",  "`Bonus9`",  "`Maxlevel`"},
+              .conditions = {asTypedCondition(&ScalingStatDistributionFilter::id, "`ID`")},
               .pageOrder = "`ID`",
               .loadAllOrder = "`ID`",
           },
-      .extraFilter = textsAsTyped<ScalingStatDistributionFilter>({{&ScalingStatDistributionFilter::id, "`ID`"}}),
       .keyLimit = 32767,
       .limitMessage = "ScalingStatDistribution ID exceeds the range referenceable by item templates",
   };

@@ -13,12 +13,12 @@ DbcTableSpec<ScalingStatValueFilter> ScalingStatValueRepository::spec() {
               .table = "zelk.dbc_scaling_stat_values",
               .briefColumns = {"ID", "Charlevel", "PrimaryBudget", "TertiaryBudget", "ShoulderBudget", "TrinketBudget",
                                "WeaponBudget1H", "RangedBudget"},
+              .conditions = {asTypedCondition(&ScalingStatValueFilter::id, "`ID`"),
+                             asTypedCondition(&ScalingStatValueFilter::charlevel, "`Charlevel`")},
               .pageOrder = "Charlevel",
               .loadAllOrder = "Charlevel",
+              .thenOrderBy = {"ID"},
           },
-      .extraFilter = textsAsTyped<ScalingStatValueFilter>(
-          {{&ScalingStatValueFilter::id, "`ID`"}, {&ScalingStatValueFilter::charlevel, "`Charlevel`"}}),
-      .thenOrderBy = {"ID"},
   };
 }
 

@@ -1,68 +1,86 @@
-// The member and group reads of item_enchantment_template: one query start
-// joins the kind's client table and drops the members it does not have.
+// The member and group reads of item_enchantment_template: each joins the kind's client table and drops
+// the members it does not have, on the count as well.
 #include "repository/item/item_enchantment_template_repository.hpp"
-
-#include <string>
 
 #include "repository/lookup_query.hpp"
 
 namespace zelk {
 namespace {
 
-std::string memberTable(ItemEnchantmentKind kind) {
-  return enchantmentTable(kind).toStdString() + " as random_ench";
-}
+using Spec = LookupSpec<ItemEnchantmentTemplateFilter>;
 
 // The only zhCN slot is read; locales on or off make no difference here.
-quib::QueryBuilder& joinMembers(quib::QueryBuilder& query, ItemEnchantmentKind kind) {
-  query.leftJoin(memberTable(kind), [](quib::JoinClause& on) { on.on("iet.ench", "random_ench.ID"); });
-  return query.whereNotNull("random_ench.ID");
+LookupJoin memberJoin(ItemEnchantmentKind kind) {
+  return {.table = kind == ItemEnchantmentKind::randomProperty ? "zelk.dbc_item_random_properties as random_ench"
+                                                               : "zelk.dbc_item_random_suffix as random_ench",
+          .left = "iet.ench",
+          .right = "random_ench.ID",
+          .matchedOnly = true};
+}
+
+Spec memberSpec(ItemEnchantmentKind kind) {
+  return {.table = "item_enchantment_template",
+          .alias = "iet",
+          .briefColumns = {"iet.entry", "iet.ench", "iet.chance", "random_ench.Name_lang_zhCN as name"},
+          .joins = {memberJoin(kind)},
+          .pageOrder = "iet.ench"};
+}
+
+Spec groupSpec(ItemEnchantmentKind kind) {
+  return {.table = "item_enchantment_template",
+          .alias = "iet",
+          .briefColumns = {"iet.entry", "count(*) as ItemCount"},
+          .joins = {memberJoin(kind)},
+          .conditions = {idCondition(&ItemEnchantmentTemplateFilter::entry, "iet.entry")},
+          .groups = {"iet.entry"},
+          .pageOrder = "iet.entry"};
 }
 
 }  // namespace
 
-quib::QueryBuilder ItemEnchantmentTemplateRepository::briefBuilder(ItemEnchantmentKind kind) const {
-  auto query = quib().table("item_enchantment_template as iet");
-  query.select({"iet.entry", "iet.ench", "iet.chance", "random_ench.Name_lang_zhCN as name"});
-  joinMembers(query, kind);
-  return query;
+const LookupSpec<ItemEnchantmentTemplateFilter>& ItemEnchantmentTemplateRepository::memberSpecOf(
+    ItemEnchantmentKind kind) {
+  static const Spec kProperty = memberSpec(ItemEnchantmentKind::randomProperty);
+  static const Spec kSuffix = memberSpec(ItemEnchantmentKind::randomSuffix);
+  return kind == ItemEnchantmentKind::randomProperty ? kProperty : kSuffix;
+}
+
+const LookupSpec<ItemEnchantmentTemplateFilter>& ItemEnchantmentTemplateRepository::groupSpecOf(
+    ItemEnchantmentKind kind) {
+  static const Spec kProperty = groupSpec(ItemEnchantmentKind::randomProperty);
+  static const Spec kSuffix = groupSpec(ItemEnchantmentKind::randomSuffix);
+  return kind == ItemEnchantmentKind::randomProperty ? kProperty : kSuffix;
+}
+
+ItemEnchantmentTemplateRepository::ItemEnchantmentTemplateRepository()
+    : TableRepository({.table = "item_enchantment_template"}) {
+  for (auto kind : {ItemEnchantmentKind::randomProperty, ItemEnchantmentKind::randomSuffix}) {
+    checkLookupSpec(memberSpecOf(kind));
+    checkLookupSpec(groupSpecOf(kind));
+  }
 }
 
 std::int64_t ItemEnchantmentTemplateRepository::countItemEnchantmentTemplatesByEntry(std::int64_t entry,
                                                                                     ItemEnchantmentKind kind) const {
-  return briefBuilder(kind).where("iet.entry", entry).count();
+  return countListRows<ItemEnchantmentTemplateFilter>(
+      *this, memberSpecOf(kind), std::nullopt, [&](quib::QueryBuilder& query) { query.where("iet.entry", entry); });
 }
 
 std::vector<BriefItemEnchantmentTemplateEntity> ItemEnchantmentTemplateRepository::
     getBriefItemEnchantmentTemplatesByEntry(std::int64_t entry, ItemEnchantmentKind kind, std::int64_t page) const {
-  auto query = briefBuilder(kind);
-  query.where("iet.entry", entry).orderBy("iet.ench").limit(pageSize);
-  query.offset(pageOffset(page));
-  return recordsFromRows<BriefItemEnchantmentTemplateEntity>(query.get());
-}
-
-quib::QueryBuilder ItemEnchantmentTemplateRepository::groupBuilder(
-    const std::optional<ItemEnchantmentTemplateFilter>& filter, ItemEnchantmentKind kind) const {
-  auto query = quib().table("item_enchantment_template as iet");
-  joinMembers(query, kind);
-  if (filter && !filter->entry.empty()) addIdCondition(query, "iet.entry", filter->entry);
-  query.groupBy("iet.entry");
-  return query;
+  return pageListRows<BriefItemEnchantmentTemplateEntity, ItemEnchantmentTemplateFilter>(
+      *this, memberSpecOf(kind), std::nullopt, page,
+      [&](quib::QueryBuilder& query) { query.where("iet.entry", entry); });
 }
 
 std::int64_t ItemEnchantmentTemplateRepository::countItemEnchantmentGroups(
     const std::optional<ItemEnchantmentTemplateFilter>& filter, ItemEnchantmentKind kind) const {
-  auto query = groupBuilder(filter, kind);
-  query.select({"iet.entry"});
-  return query.count();
+  return countListRows(*this, groupSpecOf(kind), filter);
 }
 
 std::vector<BriefItemEnchantmentTemplateEntity> ItemEnchantmentTemplateRepository::getBriefItemEnchantmentGroups(
     const std::optional<ItemEnchantmentTemplateFilter>& filter, ItemEnchantmentKind kind, std::int64_t page) const {
-  auto query = groupBuilder(filter, kind);
-  query.select({"iet.entry", "count(*) as ItemCount"}).orderBy("iet.entry").limit(pageSize);
-  query.offset(pageOffset(page));
-  return recordsFromRows<BriefItemEnchantmentTemplateEntity>(query.get());
+  return pageListRows<BriefItemEnchantmentTemplateEntity>(*this, groupSpecOf(kind), filter, page);
 }
 
 }  // namespace zelk

@@ -12,7 +12,7 @@
 
 #include "constant/item_enchantment_kind.hpp"
 #include "entity/item/item_enchantment_template_entity.hpp"
-#include "quib/query_builder/quib.hpp"
+#include "repository/lookup_spec.hpp"
 #include "repository/table_repository.hpp"
 
 namespace zelk {
@@ -20,7 +20,7 @@ namespace zelk {
 class ItemEnchantmentTemplateRepository
     : public TableRepository<ItemEnchantmentTemplateEntity, ItemEnchantmentTemplateKey> {
  public:
-  ItemEnchantmentTemplateRepository() : TableRepository({.table = "item_enchantment_template"}) {}
+  ItemEnchantmentTemplateRepository();
 
   // A duplicate (entry, ench) fails with DuplicateKeyException at once.
   ZELK_TABLE_OPERATIONS(getItemEnchantmentTemplate, storeItemEnchantmentTemplate, updateItemEnchantmentTemplate,
@@ -44,10 +44,9 @@ class ItemEnchantmentTemplateRepository
     return {.entry = entry, .ench = 0, .chance = 0.0};
   }
 
- private:
-  quib::QueryBuilder briefBuilder(ItemEnchantmentKind kind) const;
-  quib::QueryBuilder groupBuilder(const std::optional<ItemEnchantmentTemplateFilter>& filter,
-                                  ItemEnchantmentKind kind) const;
+  // The lists of one group's members and of the groups, over the kind's table.
+  static const LookupSpec<ItemEnchantmentTemplateFilter>& memberSpecOf(ItemEnchantmentKind kind);
+  static const LookupSpec<ItemEnchantmentTemplateFilter>& groupSpecOf(ItemEnchantmentKind kind);
 };
 
 }  // namespace zelk

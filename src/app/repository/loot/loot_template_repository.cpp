@@ -1,14 +1,23 @@
 #include "repository/loot/loot_template_repository.hpp"
 
+#include <cstddef>
+
 namespace zelk {
 
 namespace {
 
-LocaleJoin itemLocaleJoin(std::string_view itemColumn) {
-  // Keyed on the loot row's Item (equal to it.entry wherever the item exists), since the locale join
-  // is placed before the item join.
-  return LocaleJoin{
-      .table = "item_template_locale as itl", .on = {{itemColumn, "itl.ID"}}, .localeColumn = "itl.locale"};
+// The zhCN row of the joined item, between the item join and the display join; its name is selected
+// right after the item's own.
+void addItemJoins(LookupSpec<LootTemplateFilter>& spec, std::string_view itemColumn) {
+  spec.joins = {{"item_template as it", itemColumn, "it.entry"},
+                {.table = "zelk.dbc_item_display_info as didi", .left = "it.displayid", .right = "didi.ID",
+                 .listOnly = true}};
+  spec.localeJoin =
+      LocaleJoin{.table = "item_template_locale as itl", .on = {{"it.entry", "itl.ID"}}, .localeColumn = "itl.locale"};
+  spec.localeJoinAfter = 1;
+  for (std::size_t at = 0; at < spec.briefColumns.size(); ++at) {
+    if (spec.briefColumns[at] == "it.name as itemName") spec.localeColumnsAt = at + 1;
+  }
 }
 
 }  // namespace
@@ -33,9 +42,7 @@ LookupSpec<LootTemplateFilter> lootListSpec(std::string_view table, LootListShap
                          "it.Quality as quality",
                          "didi.InventoryIcon0 as icon"};
     spec.localeColumns = {"itl.Name as localeName"};
-    spec.joins = {{"item_template as it", "slt.Item", "it.entry"},
-                  {"zelk.dbc_item_display_info as didi", "it.displayid", "didi.ID"}};
-    spec.localeJoin = itemLocaleJoin("slt.Item");
+    addItemJoins(spec, "slt.Item");
     spec.conditions = {idCondition(&LootTemplateFilter::entry, "slt.Entry", "Entry")};
   } else {
     spec.alias = "lt";
@@ -51,9 +58,7 @@ LookupSpec<LootTemplateFilter> lootListSpec(std::string_view table, LootListShap
                          "it.Quality as itemQuality",
                          "didi.InventoryIcon0 as itemIcon"};
     spec.localeColumns = {"itl.Name as itemLocaleName"};
-    spec.joins = {{"item_template as it", "lt.Item", "it.entry"},
-                  {"zelk.dbc_item_display_info as didi", "it.displayid", "didi.ID"}};
-    spec.localeJoin = itemLocaleJoin("lt.Item");
+    addItemJoins(spec, "lt.Item");
     spec.conditions = {idCondition(&LootTemplateFilter::entry, "lt.Entry", "Entry")};
   }
   if (nameFilter) {
@@ -62,7 +67,10 @@ LookupSpec<LootTemplateFilter> lootListSpec(std::string_view table, LootListShap
     spec.conditions.push_back(name);
   }
   const bool spell = shape == LootListShape::Spell;
-  spec.pageOrder = byEntry ? (spell ? "slt.Entry" : "lt.Entry") : (spell ? "slt.Item" : "lt.Item");
+  const std::string_view entry = spell ? "slt.Entry" : "lt.Entry";
+  const std::string_view item = spell ? "slt.Item" : "lt.Item";
+  spec.pageOrder = byEntry ? entry : item;
+  if (byEntry) spec.thenOrderBy = {item};
   return spec;
 }
 

@@ -25,8 +25,7 @@ enum class LootListShape {
   Spell,     // spell loot's own list row (all ten columns), under the alias slt
 };
 
-// The list of a loot table, ordered by Item (a tab: the rows of one loot id) or by Entry (then Item,
-// which the reads add), with the id filter on Entry, and for the reference loot list also the item name
+// The list of a loot table, ordered by Item (a tab: the rows of one loot id) or by Entry then Item, with the id filter on Entry, and for the reference loot list also the item name
 // filter.
 LookupSpec<LootTemplateFilter> lootListSpec(std::string_view table, LootListShape shape, bool byEntry, bool nameFilter);
 
@@ -43,7 +42,6 @@ class LootTemplateRepository : public TableRepository<Entity, Key> {
       : TableRepository<Entity, Key>(TableSpec{.table = table}),
         tabSpec_(lootListSpec(table, shape, false, false)),
         allSpec_(lootListSpec(table, shape, true, nameFilter)),
-        itemColumn_(std::string(tabSpec_.alias) + ".Item"),
         entryColumn_(std::string(tabSpec_.alias) + ".Entry") {
     checkLookupSpec(tabSpec_);
     checkLookupSpec(allSpec_);
@@ -70,14 +68,12 @@ class LootTemplateRepository : public TableRepository<Entity, Key> {
   // The rows of every loot id (or of the filter's entry), ordered by Entry then Item.
   std::int64_t countAll(const FilterType& filter) const { return countListRows(*this, allSpec_, {filter}); }
   std::vector<Brief> pageAll(const FilterType& filter, std::int64_t page) const {
-    return pageListRows<Brief>(*this, allSpec_, std::optional<FilterType>(filter), page,
-                               [&](quib::QueryBuilder& query) { query.orderBy(itemColumn_); });
+    return pageListRows<Brief>(*this, allSpec_, std::optional<FilterType>(filter), page);
   }
 
  private:
   LookupSpec<FilterType> tabSpec_;
   LookupSpec<FilterType> allSpec_;
-  std::string itemColumn_;
   std::string entryColumn_;
 };
 

@@ -9,11 +9,12 @@
 
 #include "entity/text/gossip_menu_entity.hpp"
 #include "repository/lookup_spec.hpp"
-#include "repository/table_repository.hpp"
+#include "repository/table_list_repository.hpp"
 
 namespace zelk {
 
-class GossipMenuRepository : public TableRepository<GossipMenuEntity, GossipMenuKey> {
+class GossipMenuRepository
+    : public TableListRepository<GossipMenuEntity, GossipMenuKey, BriefGossipMenuEntity, GossipMenuFilter> {
  public:
   GossipMenuRepository();
 
@@ -25,8 +26,7 @@ class GossipMenuRepository : public TableRepository<GossipMenuEntity, GossipMenu
   std::vector<BriefGossipMenuEntity> getBriefGossipMenus(const GossipMenuFilter& filter, std::int64_t page) const;
 
   static const TableSpec& tableSpecOf();
-  // The list while locales are on, and while they are off.
-  static const LookupSpec<GossipMenuFilter>& listSpecOf(bool locale);
+  static const LookupSpec<GossipMenuFilter>& listSpecOf();
 };
 
 }  // namespace zelk
