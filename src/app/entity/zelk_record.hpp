@@ -386,6 +386,13 @@ struct RecordHash {
 //   statType3 "stat_type3"; N is a literal from 1 to 24.
 #define ZELK_NUMBERED_FIELDS(F, N, member, column, Kind, default_) \
   ZELK_NUMBERED_##N##_(F, member, column, Kind, default_)
+// A run from FIRST (0 or 1) to LAST (a literal up to 24): client files number theirs from 0:
+//   ZELK_NUMBERED_FIELDS_FROM(F, 0, 7, reagent, "Reagent", Int, 0) gives reagent0 "Reagent0" .. reagent7.
+#define ZELK_NUMBERED_FIELDS_FROM(F, FIRST, LAST, member, column, Kind, default_) \
+  ZELK_NUMBERED_FROM_##FIRST##_(F, LAST, member, column, Kind, default_)
+#define ZELK_NUMBERED_FROM_0_(F, LAST, m, c, K, d) F(m##0, c "0", K, d) ZELK_NUMBERED_##LAST##_(F, m, c, K, d)
+#define ZELK_NUMBERED_FROM_1_(F, LAST, m, c, K, d) ZELK_NUMBERED_##LAST##_(F, m, c, K, d)
+#define ZELK_NUMBERED_0_(F, m, c, K, d)
 #define ZELK_NUMBERED_1_(F, m, c, K, d) F(m##1, c "1", K, d)
 #define ZELK_NUMBERED_2_(F, m, c, K, d) ZELK_NUMBERED_1_(F, m, c, K, d) F(m##2, c "2", K, d)
 #define ZELK_NUMBERED_3_(F, m, c, K, d) ZELK_NUMBERED_2_(F, m, c, K, d) F(m##3, c "3", K, d)

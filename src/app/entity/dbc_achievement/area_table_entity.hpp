@@ -2,7 +2,7 @@
 // row, the list and picker row, and the list filter.
 #pragma once
 
-#include "entity/dbc_numbered_fields.hpp"
+#include "entity/zelk_record.hpp"
 #include "entity/zelk_filter.hpp"
 #include "entity/zelk_record.hpp"
 
@@ -21,7 +21,7 @@
   ZELK_LOCALE_FIELDS(F, areaNameLang, "AreaName_lang")                  \
   F(areaNameLangFlags, "AreaName_lang_Flags", Int, 0)                   \
   F(factionGroupMask, "FactionGroupMask", Int, 0)                       \
-  ZELK_DBC_RUN(F, 3, liquidTypeId, "LiquidTypeID", Int, 0)              \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 3, liquidTypeId, "LiquidTypeID", Int, 0)              \
   F(minElevation, "MinElevation", Double, 0.0)                          \
   F(ambientMultiplier, "Ambient_multiplier", Double, 0.0)               \
   F(lightId, "LightID", Int, 0)

@@ -3,7 +3,7 @@
 // picker row, and the list filter.
 #pragma once
 
-#include "entity/dbc_numbered_fields.hpp"
+#include "entity/zelk_record.hpp"
 #include "entity/zelk_filter.hpp"
 #include "entity/zelk_record.hpp"
 
@@ -11,7 +11,7 @@
   F(id, "ID", Int, 0)             \
   F(name, "Name", Text, "")       \
   F(emoteId, "EmoteID", Int, 0)   \
-  ZELK_DBC_RUN(F, 15, emoteText, "EmoteText", Int, 0)
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 15, emoteText, "EmoteText", Int, 0)
 
 #define ZELK_BRIEF_EMOTE_TEXT_FIELDS(F) \
   F(id, "ID", Int, 0)                   \

@@ -3,7 +3,7 @@
 // and the list filter (ID box and a spell box searched over every rank).
 #pragma once
 
-#include "entity/dbc_numbered_fields.hpp"
+#include "entity/zelk_record.hpp"
 #include "entity/zelk_filter.hpp"
 #include "entity/zelk_record.hpp"
 
@@ -12,12 +12,12 @@
   F(tabId, "TabID", Int, 0)                                \
   F(tierId, "TierID", Int, 0)                              \
   F(columnIndex, "ColumnIndex", Int, 0)                    \
-  ZELK_DBC_RUN(F, 8, spellRank, "SpellRank", Int, 0)       \
-  ZELK_DBC_RUN(F, 2, prereqTalent, "PrereqTalent", Int, 0) \
-  ZELK_DBC_RUN(F, 2, prereqRank, "PrereqRank", Int, 0)     \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 8, spellRank, "SpellRank", Int, 0)       \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, prereqTalent, "PrereqTalent", Int, 0) \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, prereqRank, "PrereqRank", Int, 0)     \
   F(flags, "Flags", Int, 0)                                \
   F(requiredSpellId, "RequiredSpellID", Int, 0)            \
-  ZELK_DBC_RUN(F, 1, categoryMask, "CategoryMask", Int, 0)
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 1, categoryMask, "CategoryMask", Int, 0)
 
 #define ZELK_BRIEF_TALENT_FIELDS(F)     \
   F(id, "ID", Int, 0)                   \

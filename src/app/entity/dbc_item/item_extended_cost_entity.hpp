@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "entity/dbc_numbered_fields.hpp"
+#include "entity/zelk_record.hpp"
 #include "entity/zelk_filter.hpp"
 #include "entity/zelk_record.hpp"
 
@@ -15,8 +15,8 @@
   F(honorPoints, "HonorPoints", Int, 0)          \
   F(arenaPoints, "ArenaPoints", Int, 0)          \
   F(arenaBracket, "ArenaBracket", Int, 0)        \
-  ZELK_DBC_RUN(F, 4, itemID, "ItemID", Int, 0)   \
-  ZELK_DBC_RUN(F, 4, itemCount, "ItemCount", Int, 0)
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 4, itemID, "ItemID", Int, 0)   \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 4, itemCount, "ItemCount", Int, 0)
 
 #define ZELK_ITEM_EXTENDED_COST_FIELDS(F)               \
   ZELK_ITEM_EXTENDED_COST_LIST_COLUMNS_(F)              \

@@ -3,7 +3,7 @@
 // list and picker row, and the list filter.
 #pragma once
 
-#include "entity/dbc_numbered_fields.hpp"
+#include "entity/zelk_record.hpp"
 #include "entity/zelk_filter.hpp"
 #include "entity/zelk_record.hpp"
 
@@ -11,9 +11,9 @@
   F(id, "ID", Int, 0)                                      \
   ZELK_LOCALE_FIELDS(F, nameLang, "Name_lang")             \
   F(nameLangFlags, "Name_lang_Flags", Int, 0)              \
-  ZELK_DBC_RUN(F, 16, itemId, "ItemID", Int, 0)            \
-  ZELK_DBC_RUN(F, 7, setSpellId, "SetSpellID", Int, 0)     \
-  ZELK_DBC_RUN(F, 7, setThreshold, "SetThreshold", Int, 0) \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 16, itemId, "ItemID", Int, 0)            \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 7, setSpellId, "SetSpellID", Int, 0)     \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 7, setThreshold, "SetThreshold", Int, 0) \
   F(requiredSkill, "RequiredSkill", Int, 0)                \
   F(requiredSkillRank, "RequiredSkillRank", Int, 0)
 

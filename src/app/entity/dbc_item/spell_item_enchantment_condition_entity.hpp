@@ -3,18 +3,18 @@
 // and logic codes): the full row, the picker's list row (the ID) and its filter.
 #pragma once
 
-#include "entity/dbc_numbered_fields.hpp"
+#include "entity/zelk_record.hpp"
 #include "entity/zelk_filter.hpp"
 #include "entity/zelk_record.hpp"
 
 #define ZELK_SPELL_ITEM_ENCHANTMENT_CONDITION_FIELDS(F)       \
   F(id, "ID", Int, 0)                                         \
-  ZELK_DBC_RUN(F, 4, ltOperandType, "Lt_operandType", Int, 0) \
-  ZELK_DBC_RUN(F, 4, ltOperand, "Lt_operand", Int, 0)         \
-  ZELK_DBC_RUN(F, 4, operator, "Operator", Int, 0)            \
-  ZELK_DBC_RUN(F, 4, rtOperandType, "Rt_operandType", Int, 0) \
-  ZELK_DBC_RUN(F, 4, rtOperand, "Rt_operand", Int, 0)         \
-  ZELK_DBC_RUN(F, 4, logic, "Logic", Int, 0)
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 4, ltOperandType, "Lt_operandType", Int, 0) \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 4, ltOperand, "Lt_operand", Int, 0)         \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 4, operator, "Operator", Int, 0)            \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 4, rtOperandType, "Rt_operandType", Int, 0) \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 4, rtOperand, "Rt_operand", Int, 0)         \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 4, logic, "Logic", Int, 0)
 
 #define ZELK_BRIEF_SPELL_ITEM_ENCHANTMENT_CONDITION_FIELDS(F) F(id, "ID", Int, 0)
 

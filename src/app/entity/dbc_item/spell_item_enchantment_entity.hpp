@@ -6,17 +6,17 @@
 
 #include <string>
 
-#include "entity/dbc_numbered_fields.hpp"
+#include "entity/zelk_record.hpp"
 #include "entity/zelk_filter.hpp"
 #include "entity/zelk_record.hpp"
 
 #define ZELK_SPELL_ITEM_ENCHANTMENT_FIELDS(F)                    \
   F(id, "ID", Int, 0)                                            \
   F(charges, "Charges", Int, 0)                                  \
-  ZELK_DBC_RUN(F, 2, effect, "Effect", Int, 0)                   \
-  ZELK_DBC_RUN(F, 2, effectPointsMin, "EffectPointsMin", Int, 0) \
-  ZELK_DBC_RUN(F, 2, effectPointsMax, "EffectPointsMax", Int, 0) \
-  ZELK_DBC_RUN(F, 2, effectArg, "EffectArg", Int, 0)             \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effect, "Effect", Int, 0)                   \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectPointsMin, "EffectPointsMin", Int, 0) \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectPointsMax, "EffectPointsMax", Int, 0) \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectArg, "EffectArg", Int, 0)             \
   ZELK_LOCALE_FIELDS(F, nameLang, "Name_lang")                   \
   F(nameLangFlags, "Name_lang_Flags", Int, 0)                    \
   F(itemVisual, "ItemVisual", Int, 0)                            \
@@ -30,7 +30,7 @@
 #define ZELK_BRIEF_SPELL_ITEM_ENCHANTMENT_FIELDS(F) \
   F(id, "ID", Int, 0)                               \
   F(charges, "Charges", Int, 0)                     \
-  ZELK_DBC_RUN(F, 2, effect, "Effect", Int, 0)      \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effect, "Effect", Int, 0)      \
   F(nameLangZhCN, "Name_lang_zhCN", Text, "")
 
 #define ZELK_SPELL_ITEM_ENCHANTMENT_FILTER_FIELDS(F) F(id, Text) F(name, Text)

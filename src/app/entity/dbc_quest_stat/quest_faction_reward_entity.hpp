@@ -3,13 +3,13 @@
 // and the list filter (the ID box).
 #pragma once
 
-#include "entity/dbc_numbered_fields.hpp"
+#include "entity/zelk_record.hpp"
 #include "entity/zelk_filter.hpp"
 #include "entity/zelk_record.hpp"
 
 #define ZELK_QUEST_FACTION_REWARD_FIELDS(F) \
   F(id, "ID", Int, 0)                       \
-  ZELK_DBC_RUN(F, 9, difficulty, "Difficulty", Int, 0)
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 9, difficulty, "Difficulty", Int, 0)
 
 namespace zelk {
 

@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "entity/dbc_numbered_fields.hpp"
+#include "entity/zelk_record.hpp"
 #include "entity/zelk_filter.hpp"
 #include "entity/zelk_record.hpp"
 
 #define ZELK_SCALING_STAT_DISTRIBUTION_FIELDS(F) \
   F(id, "ID", Int, 0)                            \
-  ZELK_DBC_RUN(F, 9, statId, "StatID", Int, -1)  \
-  ZELK_DBC_RUN(F, 9, bonus, "Bonus", Int, 0)     \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 9, statId, "StatID", Int, -1)  \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 9, bonus, "Bonus", Int, 0)     \
   F(maxlevel, "Maxlevel", Int, 80)
 
 namespace zelk {

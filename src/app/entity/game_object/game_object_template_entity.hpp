@@ -19,30 +19,7 @@
   F(castBarCaption, "castBarCaption", Text, "")      \
   F(unk1, "unk1", Text, "")                          \
   F(size, "size", Double, 1.0)                       \
-  F(data0, "Data0", Int, 0)                          \
-  F(data1, "Data1", Int, 0)                          \
-  F(data2, "Data2", Int, 0)                          \
-  F(data3, "Data3", Int, 0)                          \
-  F(data4, "Data4", Int, 0)                          \
-  F(data5, "Data5", Int, 0)                          \
-  F(data6, "Data6", Int, 0)                          \
-  F(data7, "Data7", Int, 0)                          \
-  F(data8, "Data8", Int, 0)                          \
-  F(data9, "Data9", Int, 0)                          \
-  F(data10, "Data10", Int, 0)                        \
-  F(data11, "Data11", Int, 0)                        \
-  F(data12, "Data12", Int, 0)                        \
-  F(data13, "Data13", Int, 0)                        \
-  F(data14, "Data14", Int, 0)                        \
-  F(data15, "Data15", Int, 0)                        \
-  F(data16, "Data16", Int, 0)                        \
-  F(data17, "Data17", Int, 0)                        \
-  F(data18, "Data18", Int, 0)                        \
-  F(data19, "Data19", Int, 0)                        \
-  F(data20, "Data20", Int, 0)                        \
-  F(data21, "Data21", Int, 0)                        \
-  F(data22, "Data22", Int, 0)                        \
-  F(data23, "Data23", Int, 0)                        \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 23, data, "Data", Int, 0) \
   F(aiName, "AIName", Text, "")                      \
   F(scriptName, "ScriptName", Text, "")              \
   F(verifiedBuild, "VerifiedBuild", NullableInt, 0)

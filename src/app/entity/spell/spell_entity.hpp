@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "entity/dbc_numbered_fields.hpp"
+#include "entity/zelk_record.hpp"
 #include "entity/zelk_filter.hpp"
 #include "entity/zelk_record.hpp"
 
@@ -22,8 +22,8 @@
   F(attributesExE, "AttributesExE", Int, 0)                                             \
   F(attributesExF, "AttributesExF", Int, 0)                                             \
   F(attributesExG, "AttributesExG", Int, 0)                                             \
-  ZELK_DBC_RUN(F, 1, shapeshiftMask, "ShapeshiftMask", Int, 0)                          \
-  ZELK_DBC_RUN(F, 1, shapeshiftExclude, "ShapeshiftExclude", Int, 0)                    \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 1, shapeshiftMask, "ShapeshiftMask", Int, 0)                          \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 1, shapeshiftExclude, "ShapeshiftExclude", Int, 0)                    \
   F(targets, "Targets", Int, 0)                                                         \
   F(targetCreatureType, "TargetCreatureType", Int, 0)                                   \
   F(requiresSpellFocus, "RequiresSpellFocus", Int, 0)                                   \
@@ -58,33 +58,33 @@
   F(speed, "Speed", Double, 0.0)                                                        \
   F(modalNextSpell, "ModalNextSpell", Int, 0)                                           \
   F(cumulativeAura, "CumulativeAura", Int, 0)                                           \
-  ZELK_DBC_RUN(F, 1, totem, "Totem", Int, 0)                                            \
-  ZELK_DBC_RUN(F, 7, reagent, "Reagent", Int, 0)                                        \
-  ZELK_DBC_RUN(F, 7, reagentCount, "ReagentCount", Int, 0)                              \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 1, totem, "Totem", Int, 0)                                            \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 7, reagent, "Reagent", Int, 0)                                        \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 7, reagentCount, "ReagentCount", Int, 0)                              \
   F(equippedItemClass, "EquippedItemClass", Int, 0)                                     \
   F(equippedItemSubclass, "EquippedItemSubclass", Int, 0)                               \
   F(equippedItemInvTypes, "EquippedItemInvTypes", Int, 0)                               \
-  ZELK_DBC_RUN(F, 2, effect, "Effect", Int, 0)                                          \
-  ZELK_DBC_RUN(F, 2, effectDieSides, "EffectDieSides", Int, 0)                          \
-  ZELK_DBC_RUN(F, 2, effectRealPointsPerLevel, "EffectRealPointsPerLevel", Double, 0.0) \
-  ZELK_DBC_RUN(F, 2, effectBasePoints, "EffectBasePoints", Int, 0)                      \
-  ZELK_DBC_RUN(F, 2, effectMechanic, "EffectMechanic", Int, 0)                          \
-  ZELK_DBC_RUN(F, 2, implicitTargetA, "ImplicitTargetA", Int, 0)                        \
-  ZELK_DBC_RUN(F, 2, implicitTargetB, "ImplicitTargetB", Int, 0)                        \
-  ZELK_DBC_RUN(F, 2, effectRadiusIndex, "EffectRadiusIndex", Int, 0)                    \
-  ZELK_DBC_RUN(F, 2, effectAura, "EffectAura", Int, 0)                                  \
-  ZELK_DBC_RUN(F, 2, effectAuraPeriod, "EffectAuraPeriod", Int, 0)                      \
-  ZELK_DBC_RUN(F, 2, effectAmplitude, "EffectAmplitude", Double, 0.0)                   \
-  ZELK_DBC_RUN(F, 2, effectChainTargets, "EffectChainTargets", Int, 0)                  \
-  ZELK_DBC_RUN(F, 2, effectItemType, "EffectItemType", Int, 0)                          \
-  ZELK_DBC_RUN(F, 2, effectMiscValue, "EffectMiscValue", Int, 0)                        \
-  ZELK_DBC_RUN(F, 2, effectMiscValueB, "EffectMiscValueB", Int, 0)                      \
-  ZELK_DBC_RUN(F, 2, effectTriggerSpell, "EffectTriggerSpell", Int, 0)                  \
-  ZELK_DBC_RUN(F, 2, effectPointsPerCombo, "EffectPointsPerCombo", Double, 0.0)         \
-  ZELK_DBC_RUN(F, 2, effectSpellClassMaskA, "EffectSpellClassMaskA", Int, 0)            \
-  ZELK_DBC_RUN(F, 2, effectSpellClassMaskB, "EffectSpellClassMaskB", Int, 0)            \
-  ZELK_DBC_RUN(F, 2, effectSpellClassMaskC, "EffectSpellClassMaskC", Int, 0)            \
-  ZELK_DBC_RUN(F, 1, spellVisualID, "SpellVisualID", Int, 0)                            \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effect, "Effect", Int, 0)                                          \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectDieSides, "EffectDieSides", Int, 0)                          \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectRealPointsPerLevel, "EffectRealPointsPerLevel", Double, 0.0) \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectBasePoints, "EffectBasePoints", Int, 0)                      \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectMechanic, "EffectMechanic", Int, 0)                          \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, implicitTargetA, "ImplicitTargetA", Int, 0)                        \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, implicitTargetB, "ImplicitTargetB", Int, 0)                        \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectRadiusIndex, "EffectRadiusIndex", Int, 0)                    \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectAura, "EffectAura", Int, 0)                                  \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectAuraPeriod, "EffectAuraPeriod", Int, 0)                      \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectAmplitude, "EffectAmplitude", Double, 0.0)                   \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectChainTargets, "EffectChainTargets", Int, 0)                  \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectItemType, "EffectItemType", Int, 0)                          \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectMiscValue, "EffectMiscValue", Int, 0)                        \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectMiscValueB, "EffectMiscValueB", Int, 0)                      \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectTriggerSpell, "EffectTriggerSpell", Int, 0)                  \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectPointsPerCombo, "EffectPointsPerCombo", Double, 0.0)         \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectSpellClassMaskA, "EffectSpellClassMaskA", Int, 0)            \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectSpellClassMaskB, "EffectSpellClassMaskB", Int, 0)            \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectSpellClassMaskC, "EffectSpellClassMaskC", Int, 0)            \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 1, spellVisualID, "SpellVisualID", Int, 0)                            \
   F(spellIconID, "SpellIconID", Int, 0)                                                 \
   F(activeIconID, "ActiveIconID", Int, 0)                                               \
   F(spellPriority, "SpellPriority", Int, 0)                                             \
@@ -101,22 +101,22 @@
   F(startRecoveryTime, "StartRecoveryTime", Int, 0)                                     \
   F(maxTargetLevel, "MaxTargetLevel", Int, 0)                                           \
   F(spellClassSet, "SpellClassSet", Int, 0)                                             \
-  ZELK_DBC_RUN(F, 2, spellClassMask, "SpellClassMask", Int, 0)                          \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, spellClassMask, "SpellClassMask", Int, 0)                          \
   F(maxTargets, "MaxTargets", Int, 0)                                                   \
   F(defenseType, "DefenseType", Int, 0)                                                 \
   F(preventionType, "PreventionType", Int, 0)                                           \
   F(stanceBarOrder, "StanceBarOrder", Int, 0)                                           \
-  ZELK_DBC_RUN(F, 2, effectChainAmplitude, "EffectChainAmplitude", Double, 0.0)         \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectChainAmplitude, "EffectChainAmplitude", Double, 0.0)         \
   F(minFactionID, "MinFactionID", Int, 0)                                               \
   F(minReputation, "MinReputation", Int, 0)                                             \
   F(requiredAuraVision, "RequiredAuraVision", Int, 0)                                   \
-  ZELK_DBC_RUN(F, 1, requiredTotemCategoryID, "RequiredTotemCategoryID", Int, 0)        \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 1, requiredTotemCategoryID, "RequiredTotemCategoryID", Int, 0)        \
   F(requiredAreasID, "RequiredAreasID", Int, 0)                                         \
   F(schoolMask, "SchoolMask", Int, 0)                                                   \
   F(runeCostID, "RuneCostID", Int, 0)                                                   \
   F(spellMissileID, "SpellMissileID", Int, 0)                                           \
   F(powerDisplayID, "PowerDisplayID", Int, 0)                                           \
-  ZELK_DBC_RUN(F, 2, effectBonusCoefficient, "EffectBonusCoefficient", Double, 0.0)     \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectBonusCoefficient, "EffectBonusCoefficient", Double, 0.0)     \
   F(spellDescriptionVariableID, "DescriptionVariablesID", Int, 0)                       \
   F(spellDifficultyID, "Difficulty", Int, 0)
 
