@@ -1,7 +1,9 @@
 // The services and route pages of the creature editor.
 #include "di/subsystem_registration.hpp"
+#include "page/creature/creature_template_detail_page.hpp"
 #include "repository/creature/creature_template_locale_repository.hpp"
 #include "repository/creature/creature_template_repository.hpp"
+#include "view_model/creature/creature_template_detail_view_model.hpp"
 #include "view_model/creature/creature_template_list_view_model.hpp"
 
 namespace zelk {
@@ -14,11 +16,16 @@ void registerCreatureServices(ServiceLocator& locator, di::Group group) {
   };
   static constexpr Registration kViewModels[] = {
       factory<CreatureTemplateListViewModel>,
+      factory<CreatureTemplateDetailViewModel>,
   };
   if (group == Group::Repositories) registerEntries(locator, kRepositories);
   if (group == Group::InteractionViewModels) registerEntries(locator, kViewModels);
 }
 
-void registerCreatureRoutes(RoutePageBuilders&) {}
+void registerCreatureRoutes(RoutePageBuilders& builders) {
+  builders[RouteName::CreatureTemplateDetailRoute] = [](const Route& route) -> QWidget* {
+    return new CreatureTemplateDetailPage(CreatureTemplateDetailRouteArgs::fromRoute(route).creatureTemplateKey);
+  };
+}
 
 }  // namespace zelk

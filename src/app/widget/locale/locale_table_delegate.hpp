@@ -1,0 +1,100 @@
+// The locale editor over one world *_locale table whose rows are keyed by an
+// owner id and a locale: loading the owner's rows (at most one page, checked
+// against the count) and saving the dialog's changes in one apply. A table
+// supplies a Traits type:
+//   using Repository, Entity, Key, Brief;
+//   static std::int64_t count(const Repository&, std::int64_t owner);
+//   static std::vector<Brief> briefs(const Repository&, std::int64_t owner);
+//   static std::optional<Entity> get(const Repository&, const Key&);
+//   static void apply(const Repository&, inserts, deleteKeys, LocaleUpdates<Key, Entity>);
+//   static Key key(std::int64_t owner, const std::string& locale);
+//   static Key keyOfBrief(const Brief&);
+//   static QMap<QString, QString> values(const Entity&, const QString& fieldKey);  // "locale" + texts
+//   static Entity newRecord(std::int64_t owner, const std::string& locale, const QString& fieldKey,
+//                           const std::string& text);
+//   static Entity withText(Entity stored, const std::string& locale, const QString& fieldKey,
+//                          const std::string& text);  // unknown field key: std::invalid_argument
+// Both run on the dialog's worker thread; the repository comes from the
+// service locator at each call.
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "di/service_locator.hpp"
+#include "infrastructure/errors/zelk_exception.hpp"
+#include "repository/locale_table_repository.hpp"
+#include "widget/locale/zelk_locale_picker.hpp"
+
+namespace zelk {
+
+template <class Traits>
+std::vector<DatabaseLocaleRow> loadOwnerLocaleRows(std::int64_t owner, const QString& fieldKey) {
+  const auto repository = ServiceLocator::instance().getShared<typename Traits::Repository>();
+  const auto briefs = Traits::briefs(*repository, owner);
+  const std::int64_t count = Traits::count(*repository, owner);
+  if (static_cast<std::int64_t>(briefs.size()) != count) {
+    throw ValidationException("locale count exceeds the current editor page range");
+  }
+  std::vector<DatabaseLocaleRow> rows;
+  rows.reserve(briefs.size());
+  for (const auto& brief : briefs) {
+    auto stored = Traits::get(*repository, Traits::keyOfBrief(brief));
+    if (!stored) throw RecordNotFoundException();
+    rows.push_back(DatabaseLocaleRow::persisted(Traits::values(*stored, fieldKey)));
+  }
+  return rows;
+}
+
+template <class Traits>
+void saveOwnerLocaleRows(std::int64_t owner, const DatabaseLocaleChanges& changes, const QString& fieldKey) {
+  using Entity = typename Traits::Entity;
+  using Key = typename Traits::Key;
+  const auto repository = ServiceLocator::instance().getShared<typename Traits::Repository>();
+  std::vector<Entity> inserts;
+  LocaleUpdates<Key, Entity> updates;
+  for (const DatabaseLocaleRow& row : changes.rows) {
+    const std::string locale = row.values().value(QStringLiteral("locale")).toStdString();
+    const std::string text = row.values().value(fieldKey).toStdString();
+    if (!row.locale()) {
+      inserts.push_back(Traits::newRecord(owner, locale, fieldKey, text));
+      continue;
+    }
+    const Key key = Traits::key(owner, row.locale()->toStdString());
+    auto stored = Traits::get(*repository, key);
+    if (!stored) throw RecordNotFoundException();
+    Entity updated = Traits::withText(std::move(*stored), locale, fieldKey, text);
+    // One entry per key, in first-seen order.
+    bool replaced = false;
+    for (auto& [k, record] : updates) {
+      if (k == key) {
+        record = updated;
+        replaced = true;
+      }
+    }
+    if (!replaced) updates.emplace_back(key, std::move(updated));
+  }
+  std::vector<Key> deletes;
+  for (const QString& locale : changes.deletedLocales) deletes.push_back(Traits::key(owner, locale.toStdString()));
+  Traits::apply(*repository, inserts, deletes, updates);
+}
+
+// The delegate of one text of the table: keys "locale" and the field key.
+template <class Traits>
+DatabaseLocaleEditorDelegate ownerLocaleDelegate(const QString& fieldKey, const QString& header) {
+  DatabaseLocaleEditorDelegate d;
+  d.keys = {QStringLiteral("locale"), fieldKey};
+  d.headers = {QStringLiteral("语言"), header};
+  d.loadRows = [fieldKey](qint64 owner) { return loadOwnerLocaleRows<Traits>(owner, fieldKey); };
+  d.save = [fieldKey](qint64 owner, const DatabaseLocaleChanges& changes) {
+    saveOwnerLocaleRows<Traits>(owner, changes, fieldKey);
+  };
+  return d;
+}
+
+}  // namespace zelk

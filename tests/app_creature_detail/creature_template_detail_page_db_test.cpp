@@ -1,0 +1,185 @@
+// The creature detail page driven through its widgets (offscreen) against
+// the server: twelve tabs keyed and enabled by the stored creature, a save
+// through "保存" with its toast, a loot tab re-created for a changed loot id,
+// and the load failure dialog.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "app_creature_detail/creature_detail_db.hpp"
+#include "page/creature/creature_template_detail_page.hpp"
+#include "page/creature/creature_template_view.hpp"
+#include "widget/dialog/dialog_util.hpp"
+#include "widget/dialog/zelk_dialog.hpp"
+#include "widget/dialog/zelk_toast.hpp"
+#include "widget/locale/zelk_locale_picker.hpp"
+#include "widget/zelk_tab.hpp"
+
+namespace {
+
+using namespace zelk;
+using test::pumpUntil;
+
+class CreatureTemplateDetailPageDbTest : public test::CreatureDetailDbTest {
+ protected:
+  void SetUp() override {
+    CreatureDetailDbTest::SetUp();
+    window.resize(1400, 900);
+    window.show();
+    DialogUtil::instance().setRootWindow(&window);
+  }
+  void TearDown() override {
+    page.reset();
+    DialogUtil::instance().setRootWindow(nullptr);
+    CreatureDetailDbTest::TearDown();
+  }
+
+  // Opens the page for the entry and waits for its record.
+  void open(std::optional<std::int64_t> entry) {
+    page = std::make_unique<CreatureTemplateDetailPage>(entry, makeViewModel(), &window);
+    page->resize(1400, 900);
+    page->show();
+    ASSERT_TRUE(pumpUntil([&] { return page->viewModel().record.value().has_value(); }));
+  }
+  CreatureTemplateView* mainView() const { return dynamic_cast<CreatureTemplateView*>(page->tabPage(0)); }
+  QLineEdit* input(const char* field) const { return mainView()->form().controlAs<QLineEdit>(field); }
+  void retype(const char* field, const QString& text) {
+    QLineEdit* edit = input(field);
+    edit->selectAll();
+    edit->insert(text);
+  }
+  // Taps a tab and waits until its page is shown.
+  void choose(int index) {
+    ASSERT_TRUE(pumpUntil([&] { return !page->tabs()->switching(); }));
+    page->tabs()->handleTap(index);
+    ASSERT_TRUE(pumpUntil([&] { return page->tabs()->index() == index && !page->tabs()->switching(); }));
+  }
+  bool toastShown(const QString& text) {
+    return pumpUntil([&] { return ZelkToaster::visibleMessages(&window).contains(text); });
+  }
+  // A disabled tab item takes no taps and shows no click cursor.
+  std::set<int> disabledTabs() const {
+    std::set<int> out;
+    for (int i = 0; i < CreatureTemplateDetailPage::kTabCount; ++i) {
+      if (page->tabs()->tabItem(i)->cursor().shape() != Qt::PointingHandCursor) out.insert(i);
+    }
+    return out;
+  }
+
+  QWidget window;
+  std::unique_ptr<CreatureTemplateDetailPage> page;
+};
+
+TEST(CreatureTemplateDetailTabs, DisabledTabIndexesFollowTheStoredKey) {
+  const std::set<int> children = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  const struct {
+    std::optional<std::int64_t> key;
+    int count;
+    std::set<int> disabled;
+  } cases[] = {
+      {std::nullopt, 12, children}, {0, 12, children}, {-5, 12, children}, {1, 12, {}}, {std::nullopt, 1, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(creatureTemplateDisabledTabIndexes(c.key, c.count), c.disabled);
+}
+
+TEST(CreatureTemplateDetailTabs, RouteArgumentsCompareByTheCreatureAlone) {
+  const CreatureTemplateDetailRouteArgs a{QStringLiteral("k"), 42};
+  const CreatureTemplateDetailRouteArgs b{std::nullopt, 42};
+  EXPECT_EQ(a, b);
+  EXPECT_FALSE(a == (CreatureTemplateDetailRouteArgs{std::nullopt, std::nullopt}));
+  EXPECT_EQ(b.toString(), QStringLiteral("CreatureTemplateDetailRouteArgs{key: null, creatureTemplateKey: 42}"));
+  EXPECT_EQ(CreatureTemplateDetailRouteArgs::fromRoute(a.route()), a);
+  EXPECT_EQ(CreatureTemplateDetailRouteArgs::fromRoute(a.route()).key, QStringLiteral("k"));
+  EXPECT_EQ(CreatureTemplateDetailRouteArgs::fromRoute(Route(RouteName::CreatureTemplateDetailRoute))
+                .creatureTemplateKey,
+            std::nullopt);
+  EXPECT_EQ(a.route().name(), RouteName::CreatureTemplateDetailRoute);
+}
+
+TEST_F(CreatureTemplateDetailPageDbTest, ANewCreatureOpensItsTabsOnceSaved) {
+  open(std::nullopt);
+  const auto& labels = CreatureTemplateDetailPage::tabLabels();
+  EXPECT_EQ(labels.front(), QStringLiteral("生物模板"));
+  EXPECT_EQ(labels.back(), QStringLiteral("剥皮掉落"));
+  EXPECT_EQ(disabledTabs(), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(page->pageKey(0), QStringLiteral("main-null"));
+  EXPECT_EQ(page->pageKey(9), QStringLiteral("loot-0"));
+  page->tabs()->handleTap(3);
+  EXPECT_EQ(page->tabs()->index(), 0) << "a disabled tab does nothing";
+  ASSERT_NE(mainView(), nullptr);
+  for (ZelkLocalePicker* picker : mainView()->form().localePickers()) EXPECT_FALSE(picker->button()->isEnabled());
+
+  const std::string entry = input("entry")->text().toStdString();
+  retype("name", QStringLiteral("新生物"));
+  QTest::mouseClick(mainView()->saveButton(), Qt::LeftButton);
+  ASSERT_TRUE(toastShown(QStringLiteral("模板数据已保存")));
+  EXPECT_EQ(column("name", std::stoll(entry)), "新生物");
+  EXPECT_EQ(page->pageKey(0), QString::fromStdString("main-" + entry));
+  EXPECT_EQ(page->pageKey(1), QString::fromStdString("addon-" + entry));
+  EXPECT_TRUE(disabledTabs().empty());
+  // The main form was re-created for the stored creature, with the typed values.
+  ASSERT_TRUE(pumpUntil([&] { return mainView() && mainView()->isVisible(); }));
+  EXPECT_EQ(input("name")->text(), QStringLiteral("新生物"));
+  for (ZelkLocalePicker* picker : mainView()->form().localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
+}
+
+TEST_F(CreatureTemplateDetailPageDbTest, ASavedLootIdRecreatesOnlyItsLootTab) {
+  open(3);  // lootid 3, pickpocketloot 3, skinloot 0
+  EXPECT_TRUE(disabledTabs().empty());
+  EXPECT_EQ(page->pageKey(0), QStringLiteral("main-3"));
+  EXPECT_EQ(page->pageKey(1), QStringLiteral("addon-3"));
+  EXPECT_EQ(page->pageKey(9), QStringLiteral("loot-3"));
+  EXPECT_EQ(page->pageKey(10), QStringLiteral("pickpocket-3"));
+  EXPECT_EQ(page->pageKey(11), QStringLiteral("skinning-0"));
+  EXPECT_EQ(page->tabPage(9), nullptr) << "a tab never shown is not built";
+  choose(9);
+  QWidget* loot = page->tabPage(9);
+  choose(1);
+  QWidget* addon = page->tabPage(1);
+  choose(0);
+  QWidget* main = page->tabPage(0);
+  ASSERT_NE(loot, nullptr);
+  ASSERT_NE(addon, nullptr);
+
+  retype("lootId", QStringLiteral("5"));
+  QTest::mouseClick(mainView()->saveButton(), Qt::LeftButton);
+  ASSERT_TRUE(toastShown(QStringLiteral("模板数据已保存")));
+  EXPECT_EQ(column("lootid", 3), "5");
+  EXPECT_EQ(page->pageKey(9), QStringLiteral("loot-5"));
+  EXPECT_NE(page->tabPage(9), loot);
+  EXPECT_EQ(page->tabPage(1), addon);
+  EXPECT_EQ(page->tabPage(0), main) << "the stored key did not change";
+}
+
+TEST_F(CreatureTemplateDetailPageDbTest, AFailedSaveShowsItsReasonAndKeepsTheInput) {
+  open(3);
+  const std::string before = checksum("creature_template");
+  retype("minLevel", QStringLiteral("300"));
+  QTest::mouseClick(mainView()->saveButton(), Qt::LeftButton);
+  ASSERT_TRUE(toastShown(QStringLiteral("「最低等级」的值超出允许范围，请检查后重试")));
+  EXPECT_EQ(input("minLevel")->text(), QStringLiteral("300"));
+  EXPECT_TRUE(mainView()->saveButton()->isEnabled());
+  retype("entry", QStringLiteral("6"));
+  retype("minLevel", QStringLiteral("3"));
+  QTest::mouseClick(mainView()->saveButton(), Qt::LeftButton);
+  ASSERT_TRUE(toastShown(QStringLiteral("相同主键的记录已存在")));
+  EXPECT_EQ(checksum("creature_template"), before);
+}
+
+TEST_F(CreatureTemplateDetailPageDbTest, AMissingCreatureShowsTheLoadFailure) {
+  page = std::make_unique<CreatureTemplateDetailPage>(99999, makeViewModel(), &window);
+  page->show();
+  ASSERT_TRUE(pumpUntil([&] { return !ZelkDialogPresenter::openDialogs(&window).isEmpty(); }));
+  bool found = false;
+  for (QLabel* label : ZelkDialogPresenter::openDialogs(&window).back()->findChildren<QLabel*>()) {
+    found = found || label->text() == QStringLiteral("加载失败：记录不存在，可能已被其他操作修改或删除");
+  }
+  EXPECT_TRUE(found);
+  EXPECT_EQ(disabledTabs(), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+}
+
+}  // namespace
