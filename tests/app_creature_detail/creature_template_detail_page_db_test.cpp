@@ -27,10 +27,11 @@ using test::pumpUntil;
 class CreatureTemplateDetailPageDbTest : public test::CreatureDetailDbTest {
  protected:
   void SetUp() override {
-    CreatureDetailDbTest::SetUp();
-    window.resize(1400, 900);
-    window.show();
-    DialogUtil::instance().setRootWindow(&window);
+    CreatureDetailDbTest::SetUp();  // makes the application first
+    window = std::make_unique<QWidget>();
+    window->resize(1400, 900);
+    window->show();
+    DialogUtil::instance().setRootWindow(window.get());
   }
   void TearDown() override {
     page.reset();
@@ -40,7 +41,7 @@ class CreatureTemplateDetailPageDbTest : public test::CreatureDetailDbTest {
 
   // Opens the page for the entry and waits for its record.
   void open(std::optional<std::int64_t> entry) {
-    page = std::make_unique<CreatureTemplateDetailPage>(entry, makeViewModel(), &window);
+    page = std::make_unique<CreatureTemplateDetailPage>(entry, makeViewModel(), window.get());
     page->resize(1400, 900);
     page->show();
     ASSERT_TRUE(pumpUntil([&] { return page->viewModel().record.value().has_value(); }));
@@ -59,7 +60,7 @@ class CreatureTemplateDetailPageDbTest : public test::CreatureDetailDbTest {
     ASSERT_TRUE(pumpUntil([&] { return page->tabs()->index() == index && !page->tabs()->switching(); }));
   }
   bool toastShown(const QString& text) {
-    return pumpUntil([&] { return ZelkToaster::visibleMessages(&window).contains(text); });
+    return pumpUntil([&] { return ZelkToaster::visibleMessages(window.get()).contains(text); });
   }
   // A disabled tab item takes no taps and shows no click cursor.
   std::set<int> disabledTabs() const {
@@ -70,7 +71,7 @@ class CreatureTemplateDetailPageDbTest : public test::CreatureDetailDbTest {
     return out;
   }
 
-  QWidget window;
+  std::unique_ptr<QWidget> window;  // made in SetUp, after the application
   std::unique_ptr<CreatureTemplateDetailPage> page;
 };
 
@@ -171,11 +172,11 @@ TEST_F(CreatureTemplateDetailPageDbTest, AFailedSaveShowsItsReasonAndKeepsTheInp
 }
 
 TEST_F(CreatureTemplateDetailPageDbTest, AMissingCreatureShowsTheLoadFailure) {
-  page = std::make_unique<CreatureTemplateDetailPage>(99999, makeViewModel(), &window);
+  page = std::make_unique<CreatureTemplateDetailPage>(99999, makeViewModel(), window.get());
   page->show();
-  ASSERT_TRUE(pumpUntil([&] { return !ZelkDialogPresenter::openDialogs(&window).isEmpty(); }));
+  ASSERT_TRUE(pumpUntil([&] { return !ZelkDialogPresenter::openDialogs(window.get()).isEmpty(); }));
   bool found = false;
-  for (QLabel* label : ZelkDialogPresenter::openDialogs(&window).back()->findChildren<QLabel*>()) {
+  for (QLabel* label : ZelkDialogPresenter::openDialogs(window.get()).back()->findChildren<QLabel*>()) {
     found = found || label->text() == QStringLiteral("加载失败：记录不存在，可能已被其他操作修改或删除");
   }
   EXPECT_TRUE(found);
