@@ -21,6 +21,7 @@
 #include "support/qt_wait.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/editor/form_builder.hpp"
+#include "widget/editor/keyed_tab_page.hpp"
 #include "widget/picker/zelk_flag_picker.hpp"
 #include "widget/zelk_form_section.hpp"
 #include "widget/zelk_number_input.hpp"
@@ -229,6 +230,25 @@ TEST(FormBuilder, ToastShowsTheOutcomeOnlyWhileTheFormIsShown) {
   late.finish();
   QApplication::processEvents();
   EXPECT_FALSE(ZelkToaster::visibleMessages(&window).contains(QStringLiteral("太晚")));
+}
+
+TEST(KeyedTabPage, ReplacesItsPageOnlyWhenTheKeyChanges) {
+  int built = 0;
+  const KeyedTabPage::Factory factory = [&](QWidget* parent) {
+    ++built;
+    return new QLabel(QString::number(built), parent);
+  };
+  KeyedTabPage page(QStringLiteral("loot-0"), factory);
+  QPointer<QWidget> first = page.content();
+  page.setKey(QStringLiteral("loot-0"), factory);
+  EXPECT_EQ(page.content(), first.data());
+  page.setKey(QStringLiteral("loot-5"), factory);
+  EXPECT_EQ(built, 2);
+  EXPECT_NE(page.content(), first.data());
+  EXPECT_EQ(page.key(), QStringLiteral("loot-5"));
+  EXPECT_FALSE(first.isNull()) << "the old page outlives the call that replaced it";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());
 }
 
 }  // namespace

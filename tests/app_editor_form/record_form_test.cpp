@@ -179,5 +179,20 @@ TEST(RecordForm, NullableTextWithItsNullBoxCollectsNullOnlyWhenTicked) {
   EXPECT_EQ(owner.form.collect().maybeText, std::nullopt);
 }
 
+TEST(RecordForm, RealsShowTheDigitsTheyWereStoredWithAndSaveBackExactly) {
+  SampleOwner owner;
+  SampleRecord record{};
+  record.ratio = static_cast<double>(1.14286f);  // a FLOAT column's value
+  record.maybeRatio = 0.1;                       // a double that is no float
+  owner.form.apply(record);
+  EXPECT_EQ(owner.form.doubleController("ratio").editingController().text(), QStringLiteral("1.14286"));
+  EXPECT_EQ(owner.form.doubleController("maybeRatio").editingController().text(), QStringLiteral("0.1"));
+  EXPECT_EQ(owner.form.collect().ratio, static_cast<double>(1.14286f)) << "unchanged text keeps every digit";
+  owner.form.doubleController("ratio").editingController().setText(QStringLiteral("1.5"));
+  EXPECT_EQ(owner.form.collect().ratio, 1.5);
+  owner.form.doubleController("ratio").editingController().setText(QStringLiteral("1.14286"));
+  EXPECT_EQ(owner.form.collect().ratio, static_cast<double>(1.14286f)) << "typed back to what it showed";
+}
+
 }  // namespace
 }  // namespace zelk

@@ -87,28 +87,6 @@ std::set<int> creatureTemplateDisabledTabIndexes(std::optional<std::int64_t> key
   return disabled;
 }
 
-KeyedTabPage::KeyedTabPage(QString key, const Factory& factory, QWidget* parent)
-    : QWidget(parent), key_(std::move(key)) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  content_ = factory(this);
-  layout->addWidget(content_);
-}
-
-void KeyedTabPage::setKey(const QString& key, const Factory& factory) {
-  if (key == key_) return;
-  key_ = key;
-  // The old page may be the one whose save led here: it goes once control
-  // has left it.
-  if (content_) {
-    content_->hide();
-    layout()->removeWidget(content_);
-    content_->deleteLater();
-  }
-  content_ = factory(this);
-  layout()->addWidget(content_);
-}
-
 const std::array<QString, CreatureTemplateDetailPage::kTabCount>& CreatureTemplateDetailPage::tabLabels() {
   static const std::array<QString, kTabCount> labels = {
       QStringLiteral("生物模板"), QStringLiteral("模板补充"), QStringLiteral("击杀声望"), QStringLiteral("抗性"),

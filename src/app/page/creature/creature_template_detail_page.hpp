@@ -18,6 +18,7 @@
 #include <set>
 
 #include "router/route.hpp"
+#include "widget/editor/keyed_tab_page.hpp"
 
 namespace zelk {
 
@@ -43,21 +44,6 @@ struct CreatureTemplateDetailRouteArgs {
 // Every tab but the main form while the creature is not stored (no key, or
 // a key below 1); none once it is.
 std::set<int> creatureTemplateDisabledTabIndexes(std::optional<std::int64_t> key, int tabCount);
-
-// One tab's page holder: shows the page made for its key and re-creates it
-// when the key changes.
-class KeyedTabPage final : public QWidget {
- public:
-  using Factory = std::function<QWidget*(QWidget* parent)>;
-  KeyedTabPage(QString key, const Factory& factory, QWidget* parent = nullptr);
-  void setKey(const QString& key, const Factory& factory);
-  const QString& key() const { return key_; }
-  QWidget* content() const { return content_; }
-
- private:
-  QString key_;
-  QWidget* content_ = nullptr;
-};
 
 class CreatureTemplateDetailPage final : public QWidget {
  public:
