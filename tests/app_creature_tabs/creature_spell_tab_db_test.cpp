@@ -1,0 +1,105 @@
+// The spell tab's machine and store against the server and the fixture's
+// creature_template_spell rows: the list with the zhCN spell names, the first
+// free slot, copy, a changed key that moves the row, and a taken slot refused.
+#include <gtest/gtest.h>
+
+#include "app_creature_tabs/creature_tabs_db.hpp"
+#include "view_model/creature/creature_template_spell_linked_list_view_model.hpp"
+
+namespace {
+
+using namespace zelk;
+using test::settle;
+using Key = CreatureTemplateSpellKey;
+
+class CreatureSpellTabDbTest : public test::CreatureTabsDbTest {
+ protected:
+  void SetUp() override {
+    CreatureTabsDbTest::SetUp();
+    vm = std::make_unique<CreatureTemplateSpellLinkedListViewModel>(repository, bus);
+  }
+  std::vector<std::string> slotRows(int creature) {
+    return rows("creature_template_spell", "`Index`, Spell, VerifiedBuild", "CreatureID = " + std::to_string(creature),
+                "`Index`");
+  }
+  std::shared_ptr<CreatureTemplateSpellRepository> repository = std::make_shared<CreatureTemplateSpellRepository>();
+  std::unique_ptr<CreatureTemplateSpellLinkedListViewModel> vm;
+};
+
+TEST(CreatureSpellSlots, TheFirstFreeSlotFromZeroToSeven) {
+  const struct {
+    std::vector<std::int64_t> used;
+    std::int64_t next;  // -1: full
+  } cases[] = {
+      {{0, 1, 2, 4}, 3}, {{1, 2, 3, 4, 5, 6, 7}, 0}, {{8, 0}, 1}, {{}, 0}, {{0, 1, 2, 3, 4, 5, 6, 7}, -1},
+  };
+  for (const auto& c : cases) {
+    if (c.next < 0) {
+      EXPECT_THROW(CreatureTemplateSpellRepository::nextAvailableIndex(c.used), ValidationException);
+    } else {
+      EXPECT_EQ(CreatureTemplateSpellRepository::nextAvailableIndex(c.used), c.next);
+    }
+  }
+}
+
+TEST_F(CreatureSpellTabDbTest, ListsTheSlotsWithTheSpellNames) {
+  exec("INSERT INTO " + table("creature_template_spell") + " VALUES (30, 3, 72, 0), (30, 1, 100, 0), (30, 2, 424242, 0)");
+  ASSERT_EQ(settle(vm->setLinkKey(30)), "");
+  EXPECT_EQ(vm->total.value(), 4);
+  std::vector<std::string> shown;
+  for (const auto& row : vm->items.value()) shown.push_back(std::to_string(row.index) + " " + row.displayName());
+  // A NULL subtext and an empty one show the name alone; a missing spell nothing.
+  EXPECT_EQ(shown, (std::vector<std::string>{"0 毒药", "1  - 等级 1", "2 ", "3 盾击 - 等级 1"}));
+  EXPECT_EQ(vm->items.value().front().spell, 744);
+
+  ASSERT_EQ(settle(vm->setLinkKey(40)), "");
+  ASSERT_EQ(vm->items.value().size(), 1u);
+  EXPECT_EQ(vm->items.value().front().displayName(), "刺穿护甲");
+}
+
+TEST_F(CreatureSpellTabDbTest, CreatesCopiesMovesAndDeletesRows) {
+  ASSERT_EQ(settle(vm->setLinkKey(48)), "");
+  ASSERT_EQ(settle(vm->create()), "");
+  EXPECT_EQ(vm->indexController().collect(), 2);
+  EXPECT_EQ(vm->spellController().collect(), 0);
+  vm->spellController().init(744);
+  ASSERT_EQ(settle(vm->persist()), "");
+
+  ASSERT_EQ(settle(vm->copy(Key{48, 0})), "");
+  EXPECT_EQ(slotRows(48), (std::vector<std::string>{"0,9080,12340", "1,7165,12340", "2,744,0", "3,9080,12340"}));
+
+  // A changed Index moves the row; the activity names the key it had.
+  ASSERT_EQ(settle(vm->edit(Key{48, 1})), "");
+  vm->indexController().init(5);
+  ASSERT_EQ(settle(vm->persist()), "");
+  EXPECT_EQ(slotRows(48).back(), "5,7165,12340");
+
+  ASSERT_EQ(settle(vm->destroy(Key{48, 2})), "");
+  EXPECT_EQ(slotRows(48), (std::vector<std::string>{"0,9080,12340", "3,9080,12340", "5,7165,12340"}));
+  EXPECT_EQ(vm->total.value(), 3);
+  EXPECT_EQ(activity(), (std::vector<std::string>{
+                            "creature_template_spell create CreatureTemplateSpellKey(creatureID: 48, index: 2)",
+                            "creature_template_spell copy CreatureTemplateSpellKey(creatureID: 48, index: 0)",
+                            "creature_template_spell update CreatureTemplateSpellKey(creatureID: 48, index: 1)",
+                            "creature_template_spell delete CreatureTemplateSpellKey(creatureID: 48, index: 2)",
+                        }));
+}
+
+TEST_F(CreatureSpellTabDbTest, ATakenOrAFullSlotIsRefusedAndNothingIsWritten) {
+  ASSERT_EQ(settle(vm->setLinkKey(95)), "");
+  ASSERT_EQ(settle(vm->create()), "");
+  vm->indexController().init(1);  // taken
+  EXPECT_EQ(settle(vm->persist()), "duplicate key in creature_template_spell");
+  EXPECT_EQ(vm->error.value(), QStringLiteral("相同主键的记录已存在"));
+  EXPECT_EQ(slotRows(95).size(), 2u);
+
+  exec("INSERT INTO " + table("creature_template_spell") +
+       " VALUES (95, 2, 1, 0), (95, 3, 1, 0), (95, 4, 1, 0), (95, 5, 1, 0), (95, 6, 1, 0), (95, 7, 1, 0)");
+  const auto before = checksum("creature_template_spell");
+  EXPECT_EQ(settle(vm->create()), "creature skill slots are full; only 0-7 are allowed");
+  EXPECT_EQ(settle(vm->copy(Key{95, 0})), "creature skill slots are full; only 0-7 are allowed");
+  EXPECT_EQ(checksum("creature_template_spell"), before);
+  EXPECT_TRUE(activity().empty());
+}
+
+}  // namespace
