@@ -1,5 +1,6 @@
 // The services and route pages of the creature editor.
 #include "di/subsystem_registration.hpp"
+#include "page/creature/creature_template_list_page.hpp"
 #include "repository/creature/creature_template_locale_repository.hpp"
 #include "repository/creature/creature_template_repository.hpp"
 #include "view_model/creature/creature_template_list_view_model.hpp"
@@ -19,6 +20,8 @@ void registerCreatureServices(ServiceLocator& locator, di::Group group) {
   if (group == Group::InteractionViewModels) registerEntries(locator, kViewModels);
 }
 
-void registerCreatureRoutes(RoutePageBuilders&) {}
+void registerCreatureRoutes(RoutePageBuilders& builders) {
+  builders[RouteName::CreatureTemplateListRoute] = [](const Route&) { return new CreatureTemplateListPage(); };
+}
 
 }  // namespace zelk
