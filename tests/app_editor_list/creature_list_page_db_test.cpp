@@ -117,7 +117,7 @@ TEST_F(CreatureListPageDbTest, TypingFiltersOnlyOnSearchAndResetClears) {
 
   // The name filter follows the locale switch.
   page->filterInputs()[0]->clear();
-  QTest::keyClicks(page->filterInputs()[1], QStringLiteral("蜘蛛"));
+  page->filterInputs()[1]->insert(QStringLiteral("蜘蛛"));  // as an input method commits it
   page->searchButton()->click();
   ASSERT_TRUE(waitFor([&] { return !vm().loading.value() && page->pagination()->total() == 1; }));
   setLocale(false);
@@ -222,6 +222,7 @@ TEST_F(CreatureListPageDbTest, ALeftPageShowsNothingForItsWrite) {
 }
 
 TEST_F(CreatureListPageDbTest, TheItemPageShowsNamesAndQualityColours) {
+  test::ItemIconSchema icons;
   exec("UPDATE " + table("item_template") + " SET class = 17 WHERE entry = 36");
   exec("UPDATE " + table("item_template") + " SET InventoryType = 29, Quality = 8 WHERE entry = 37");
   auto items = std::make_unique<ItemTemplateListPage>(

@@ -9,6 +9,9 @@
 #include <QThreadPool>
 #include <QWidget>
 
+#include <memory>
+
+#include "app_core/zelk_schema_guard.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
 
@@ -27,7 +30,7 @@ inline void ensureApplication() {
 
 struct ListHost {
   QWidget window;
-  ListHost() {
+  ListHost() : window((ensureApplication(), nullptr)) {
     window.resize(1400, 900);
     window.show();
     DialogUtil::instance().setRootWindow(&window);
@@ -35,6 +38,18 @@ struct ListHost {
   }
   ~ListHost() { DialogUtil::instance().setRootWindow(nullptr); }
   QList<ZelkDialog*> dialogs() { return ZelkDialogPresenter::openDialogs(&window); }
+};
+
+// The item list reads icon keys from zelk.dbc_item_display_info: a zelk
+// schema of its own (the real one is saved and put back) with one icon.
+struct ItemIconSchema {
+  ItemIconSchema() : guard(std::make_unique<ZelkSchemaGuard>()) {
+    auto& admin = guard->admin();
+    admin.exec("CREATE DATABASE zelk CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci");
+    admin.exec("CREATE TABLE zelk.dbc_item_display_info (ID INT PRIMARY KEY, InventoryIcon0 TEXT)");
+    admin.exec("INSERT INTO zelk.dbc_item_display_info VALUES (7016, 'INV_Sword_Martin')");
+  }
+  std::unique_ptr<ZelkSchemaGuard> guard;
 };
 
 template <class F>

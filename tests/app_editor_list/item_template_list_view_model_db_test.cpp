@@ -20,8 +20,13 @@ class ItemTemplateListViewModelDbTest : public test::CreatureItemDbTest {
  protected:
   void SetUp() override {
     test::ensureApplication();
+    icons_ = std::make_unique<test::ItemIconSchema>();
     CreatureItemDbTest::SetUp();
     vm = std::make_unique<ItemTemplateListViewModel>(repository, bus);
+  }
+  void TearDown() override {
+    CreatureItemDbTest::TearDown();
+    icons_.reset();
   }
   std::string count(const std::string& where) {
     return scalar("SELECT COUNT(*) FROM " + table("item_template") + " WHERE " + where);
@@ -29,6 +34,7 @@ class ItemTemplateListViewModelDbTest : public test::CreatureItemDbTest {
   std::shared_ptr<ItemTemplateRepository> repository = std::make_shared<ItemTemplateRepository>();
   std::shared_ptr<EventBus> bus = std::make_shared<EventBus>();
   test::ActivityRecorder recorder{*bus};
+  std::unique_ptr<test::ItemIconSchema> icons_;
   std::unique_ptr<ItemTemplateListViewModel> vm;
 };
 
@@ -58,6 +64,7 @@ TEST_F(ItemTemplateListViewModelDbTest, FiltersWithTheLocaleSwitch) {
     vm->descriptionController().init(QString::fromUtf8(c.description));
     ASSERT_EQ(settle(vm->search()), "");
     const std::string label = std::string(c.entry) + "|" + c.name + "|" + c.description;
+    EXPECT_EQ(vm->error.value(), std::nullopt) << label;
     EXPECT_EQ(std::to_string(vm->total.value()), count(c.where)) << label;
     EXPECT_EQ(std::to_string(vm->items.value().size()), count(c.where)) << label;
     if (c.shownName && !vm->items.value().empty()) {
