@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "creature_bench_support.hpp"
 #include "database/database.hpp"
 #include "quib_mysql/mysql_driver.hpp"
 #include "repository/creature/creature_template_repository.hpp"
@@ -24,42 +25,17 @@
 
 namespace {
 
-constexpr int kRows = 100000;
+constexpr int kRows = zelk::bench::kCreatureRows;
 constexpr int kRuns = 101;  // at most; slow cases stop after a few seconds
 constexpr double kBudgetSeconds = 3.0;
 
-double threadCpu() {
-  timespec ts;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return ts.tv_sec + ts.tv_nsec * 1e-9;
-}
-
-struct Timing {
-  double wall = 0;
-  double client = 0;
-};
-
-// The page on this thread and the count on another, started together.
-Timing runPair(const std::function<void()>& page, const std::function<void()>& count) {
-  double countCpu = 0;
-  const auto start = std::chrono::steady_clock::now();
-  std::thread other([&] {
-    const double cpu = threadCpu();
-    count();
-    countCpu = threadCpu() - cpu;
-  });
-  const double cpu = threadCpu();
-  page();
-  const double pageCpu = threadCpu() - cpu;
-  other.join();
-  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), pageCpu + countCpu};
-}
+using zelk::bench::Timing;
 
 Timing measure(const std::function<void()>& page, const std::function<void()>& count) {
   std::vector<double> walls, clients;
   double spent = 0;
   for (int i = 0; i < kRuns && (i < 5 || spent < kBudgetSeconds); ++i) {
-    const Timing t = runPair(page, count);
+    const Timing t = zelk::bench::runPair(page, count);
     walls.push_back(t.wall);
     clients.push_back(t.client);
     spent += t.wall;
@@ -74,34 +50,12 @@ void report(const std::string& name, const Timing& t) {
               name.c_str(), t.wall * 1e3, t.client * 1e3, (t.wall - t.client) * 1e3, 100.0 * t.client / t.wall);
 }
 
-void fill(zelk::test::ScratchDatabase& scratch) {
-  auto& admin = scratch.admin();
-  const std::string db = "`" + scratch.name() + "`.";
-  const std::string seq = " FROM " + db + "seq_1_to_" + std::to_string(kRows);
-  admin.exec("DELETE FROM " + db + "creature_template");
-  admin.exec("DELETE FROM " + db + "creature_template_locale");
-  admin.exec("INSERT INTO " + db +
-             "creature_template (entry, name, subname, minlevel, maxlevel, faction, npcflag, speed_walk, speed_run) "
-             "SELECT seq, CONCAT('Creature ', seq), IF(seq % 3 = 0, NULL, CONCAT('Title ', seq)), seq % 80 + 1, "
-             "seq % 80 + 3, 35, 0, 1, 1.14286" +
-             seq);
-  admin.exec("INSERT INTO " + db +
-             "creature_template_locale (entry, locale, Name, Title, VerifiedBuild) "
-             "SELECT seq, 'zhCN', CONCAT('生物 ', seq), CONCAT('称号 ', seq), 0" +
-             seq + " WHERE seq % 2 = 0");
-  admin.exec("INSERT INTO " + db +
-             "creature_template_locale (entry, locale, Name, Title, VerifiedBuild) "
-             "SELECT seq, 'deDE', CONCAT('Kreatur ', seq), '', 0" +
-             seq + " WHERE seq % 4 = 0");
-  admin.exec("ANALYZE TABLE " + db + "creature_template, " + db + "creature_template_locale");
-}
-
 }  // namespace
 
 int main() {
   try {
     zelk::test::ScratchDatabase scratch({"creature_template", "creature_template_locale"});
-    fill(scratch);
+    zelk::bench::fillCreatureRows(scratch);
     zelk::Database::instance().connect(
         std::make_shared<quib::MysqlDriver>(zelk::test::editorConfig(scratch.name())), nullptr);
     // Without LocaleQuerySettings registered the locale switch is on.

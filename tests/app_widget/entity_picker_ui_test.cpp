@@ -159,7 +159,9 @@ TEST(EntityPicker, LatestSearchWins) {
   ASSERT_TRUE(waitFor([&] { return !dialog->items().empty(); }));
 
   dialog->filterInputs()[1]->setText(QStringLiteral("生物1"));
+  // Gate calls number the searches in the order they reach the worker.
   dialog->searchButton()->click();
+  ASSERT_TRUE(waitFor([&] { return table.gate->calls() == 2; }));
   dialog->searchButton()->click();
   ASSERT_TRUE(waitFor([&] { return table.gate->calls() == 3; }));
   table.gate->release(3);

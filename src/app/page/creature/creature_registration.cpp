@@ -1,6 +1,7 @@
 // The services and route pages of the creature editor.
 #include "di/subsystem_registration.hpp"
 #include "page/creature/creature_template_detail_page.hpp"
+#include "page/creature/creature_template_list_page.hpp"
 #include "repository/creature/creature_template_locale_repository.hpp"
 #include "repository/creature/creature_template_repository.hpp"
 #include "view_model/creature/creature_template_detail_view_model.hpp"
@@ -48,6 +49,7 @@ void registerCreatureRoutes(RoutePageBuilders& builders) {
   builders[RouteName::CreatureTemplateDetailRoute] = [](const Route& route) -> QWidget* {
     return new CreatureTemplateDetailPage(CreatureTemplateDetailRouteArgs::fromRoute(route).creatureTemplateKey);
   };
+  builders[RouteName::CreatureTemplateListRoute] = [](const Route&) { return new CreatureTemplateListPage(); };
 }
 
 }  // namespace zelk

@@ -12,7 +12,8 @@
 //   static void destroy(const Repository&, const Key&);
 //   static Key copy(const Repository&, const Key&);
 //   static std::string entityName(const std::optional<Entity>&, const Key&);
-// Repository calls run on the thread pool; state lives on the UI thread.
+// The paging itself is PagedQuery's. Repository calls run on the thread pool;
+// state lives on the UI thread.
 #pragma once
 
 #include <QObject>
@@ -36,6 +37,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
+#include "view_model/generic/paged_query.hpp"
 #include "view_model/generic/run_counter.hpp"
 #include "widget/form/field_controller.hpp"
 #include "widget/form/field_controller_mixin.hpp"
@@ -44,7 +46,10 @@
 namespace zelk {
 
 template <class Traits>
-class ListViewModel : public QObject, public FieldControllerMixin, public QueryVersionMixin {
+class ListViewModel : public QObject,
+                      public FieldControllerMixin,
+                      public QueryVersionMixin,
+                      public PagedQuery<typename Traits::Brief> {
  public:
   using Repository = typename Traits::Repository;
   using Key = typename Traits::Key;
@@ -58,12 +63,12 @@ class ListViewModel : public QObject, public FieldControllerMixin, public QueryV
   ListViewModel(std::shared_ptr<Repository> repository, std::shared_ptr<EventBus> bus)
       : repository_(std::move(repository)), log_(std::move(bus), Traits::kModule) {}
 
-  QProperty<std::vector<Brief>> items;
-  QProperty<int> page{1};
-  QProperty<std::int64_t> total{0};
-  QProperty<bool> loading{false};
+  using PagedQuery<Brief>::items;
+  using PagedQuery<Brief>::page;
+  using PagedQuery<Brief>::total;
+  using PagedQuery<Brief>::loading;
+  using PagedQuery<Brief>::error;
   QProperty<bool> busy{false};
-  QProperty<std::optional<QString>> error;
 
   // The filter input of that text field of Filter, created on first use.
   StringFieldController& filterController(std::string_view field) {
@@ -109,29 +114,13 @@ class ListViewModel : public QObject, public FieldControllerMixin, public QueryV
   // Loads the current page and the total side by side; never fails. Only the
   // latest load writes the rows, the total and `loading`.
   QFuture<void> refresh() {
-    const RunCounter::Ticket ticket = requests_.take();
-    const Filter filter = collectFilter();
-    if (page.value() < 1) page = 1;
-    const std::int64_t requested = page.value();
-    loading = true;
-    error = std::nullopt;
     auto repository = repository_;
-    auto rows = runInBackground([repository, filter, requested] { return Traits::page(*repository, filter, requested); });
-    auto count = runInBackground([repository, filter] { return Traits::count(*repository, filter); });
-    return joinOnContext(this, std::move(rows), std::move(count))
-        .then(this, [this, ticket](QFuture<std::pair<std::vector<Brief>, std::int64_t>> done) {
-          if (!requests_.isCurrent(ticket)) return;
-          try {
-            auto result = done.result();
-            items = std::move(result.first);
-            total = result.second;
-          } catch (...) {
-            const auto failure = std::current_exception();
-            LoggerUtil::instance().e(std::string("刷新列表失败: "), failure);
-            error = QStringLiteral("刷新列表失败: ") + QString::fromStdString(zelkErrorMessage(failure));
-          }
-          loading = false;
-        });
+    const Filter filter = collectFilter();
+    return this->load(
+               this, QStringLiteral("刷新列表失败"),
+               [repository, filter](std::int64_t requested) { return Traits::page(*repository, filter, requested); },
+               [repository, filter] { return Traits::count(*repository, filter); })
+        .then([](bool) {});
   }
 
   QFuture<void> destroy(Key key) {
@@ -192,7 +181,6 @@ class ListViewModel : public QObject, public FieldControllerMixin, public QueryV
 
   std::shared_ptr<Repository> repository_;
   ActivityLogPoster log_;
-  RunCounter requests_;
   std::vector<std::pair<std::string, StringFieldController*>> filters_;
 };
 

@@ -1,10 +1,11 @@
 // The paged, filterable picker dialog behind the entity and signed entity
-// pickers. It searches off the UI thread; every search takes a serial number
-// and only the answer of the latest one is applied, whatever order answers
-// arrive in. The previous rows stay on screen while a search runs and when
-// it fails. Closes with the picked id (qint64) or nothing.
+// pickers. Its paging is the lists' PagedQuery: searches run off the UI
+// thread and only the answer of the latest one is applied, whatever order
+// answers arrive in. The previous rows stay on screen while a search runs and
+// when it fails. Closes with the picked id (qint64) or nothing.
 #pragma once
 
+#include "view_model/generic/paged_query.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/zelk_data_table.hpp"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QtConcurrent/QtConcurrent>
 
 #include <exception>
 #include <functional>
@@ -38,7 +38,7 @@ struct PagedPickerConfig {
   int buttonFlex = 1;
   std::vector<ZelkTableColumn<T>> columns;
   std::function<qint64(const T&)> idOf;
-  // Both run on a worker thread, one after the other.
+  // Each runs on a worker thread, side by side.
   std::function<std::vector<T>(int page, const QStringList& texts)> search;
   std::function<qint64(const QStringList& texts)> count;
   std::optional<QString> emptyText;   // shown in place of the table for an empty result
@@ -52,7 +52,7 @@ struct PagedPickerConfig {
 template <class T>
 class PagedPickerDialog final : public ZelkDialog {
  public:
-  static constexpr int kPageSize = 50;
+  static constexpr int kPageSize = PagedQuery<T>::kPageSize;
 
   explicit PagedPickerDialog(QWidget* context, PagedPickerConfig<T> config)
       : config_(std::move(config)), selectedId_(config_.initialSelection) {
@@ -109,7 +109,7 @@ class PagedPickerDialog final : public ZelkDialog {
     contentLayout()->addWidget(emptyBox_, config_.emptyBoxHeight ? 0 : 1);
 
     pagination_ = new ZelkPagination(this);
-    pagination_->setState(page_, kPageSize, int(total_));
+    pagination_->setState(1, kPageSize, 0);
     pagination_->setOnChange([this](int page) { paginate(page); });
     footerLayout()->addWidget(pagination_);
     footerLayout()->addStretch();
@@ -131,10 +131,10 @@ class PagedPickerDialog final : public ZelkDialog {
 
   // Inspection for the pickers' tests.
   const std::vector<QLineEdit*>& filterInputs() const { return filters_; }
-  const std::vector<T>& items() const { return items_; }
-  qint64 total() const { return total_; }
-  int page() const { return page_; }
-  int searchSerial() const { return searchSerial_; }
+  const std::vector<T>& items() const { return query_.items.value(); }
+  qint64 total() const { return query_.total.value(); }
+  int page() const { return query_.page.value(); }
+  int searchSerial() const { return int(query_.latestLoad()); }
   std::optional<qint64> selectedId() const { return selectedId_; }
   bool hasSelection() const { return hasSelection_; }
   std::optional<QString> error() const { return errorText_; }
@@ -153,7 +153,7 @@ class PagedPickerDialog final : public ZelkDialog {
   }
 
   void doSearch() {
-    page_ = 1;
+    query_.page = 1;
     ++tableResetKey_;
     search();
   }
@@ -162,21 +162,19 @@ class PagedPickerDialog final : public ZelkDialog {
       input->clear();
       input->setCursorPosition(0);
     }
-    page_ = 1;
+    query_.page = 1;
     ++tableResetKey_;
     search();
   }
   void paginate(int page) {
-    page_ = page;
+    query_.page = page;
     ++tableResetKey_;
     search();
   }
 
  private:
-  struct Answer {
-    std::vector<T> rows;
-    qint64 total = 0;
-    std::exception_ptr error;
+  struct Query : PagedQuery<T> {
+    using PagedQuery<T>::load;
   };
 
   QPushButton* smallButton(QWidget* parent, const QString& text, theme::ButtonStyle style) {
@@ -197,47 +195,30 @@ class PagedPickerDialog final : public ZelkDialog {
 
   void search() {
     const QStringList texts = filterValues();
-    const int serial = ++searchSerial_;
-    const int page = page_;
     const int resetKey = tableResetKey_;
     auto search = config_.search;
     auto count = config_.count;
-    const QString failureText = config_.failureText;
-    QPointer<PagedPickerDialog> self(this);
-    QtConcurrent::run([search, count, page, texts, failureText] {
-      Answer answer;
-      try {
-        answer.rows = search(page, texts);
-        answer.total = count(texts);
-      } catch (...) {
-        answer.error = std::current_exception();
-        kit::logError(failureText + QStringLiteral(": ") + kit::describe(answer.error), answer.error);
-      }
-      return answer;
-    }).then(this, [self, serial, page, resetKey](Answer answer) {
-      if (!self || self->isClosed() || serial != self->searchSerial_) return;
-      self->apply(std::move(answer), page, resetKey);
-    });
+    query_
+        .load(this, config_.failureText,
+              [search, texts](std::int64_t page) { return search(int(page), texts); },
+              [count, texts] { return std::int64_t(count(texts)); })
+        .then(this, [this, resetKey](bool latest) {
+          if (latest && !isClosed()) apply(resetKey);
+        });
   }
 
-  void apply(Answer answer, int page, int resetKey) {
-    if (answer.error) {
-      errorText_ = config_.failureText + QStringLiteral(": ") + kit::errorText(answer.error);
-    } else {
-      items_ = std::move(answer.rows);
-      total_ = answer.total;
-      errorText_.reset();
-      table_->setRows(items_);
-    }
+  void apply(int resetKey) {
+    errorText_ = query_.error.value();
+    if (!errorText_) table_->setRows(query_.items.value());
     // The page and the scroll reset show together with the rows.
-    pagination_->setState(page, kPageSize, int(total_));
+    pagination_->setState(query_.page.value(), kPageSize, int(query_.total.value()));
     table_->setResetKey(resetKey);
     redraw();
   }
 
   void redraw() {
     error_->setMessage(errorText_);
-    const bool empty = items_.empty() && config_.emptyText.has_value();
+    const bool empty = items().empty() && config_.emptyText.has_value();
     table_->setVisible(!empty);
     emptyBox_->setVisible(empty);
     table_->setSelectedKey(hasSelection_ && selectedId_ ? std::optional<QVariant>(QVariant::fromValue(*selectedId_))
@@ -254,14 +235,11 @@ class PagedPickerDialog final : public ZelkDialog {
   QPushButton* resetButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;
   QPushButton* confirmButton_ = nullptr;
-  int page_ = 1;
+  Query query_;
   int tableResetKey_ = 0;
-  std::vector<T> items_;
-  qint64 total_ = 0;
   std::optional<qint64> selectedId_;
   bool hasSelection_ = false;
-  std::optional<QString> errorText_;
-  int searchSerial_ = 0;
+  std::optional<QString> errorText_;  // as shown: set when an answer is applied
 };
 
 }  // namespace zelk

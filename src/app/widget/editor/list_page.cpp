@@ -1,0 +1,172 @@
+#include "widget/editor/list_page.hpp"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+
+#include "di/service_locator.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
+#include "router/router_facade.hpp"
+#include "widget/dialog/dialog_util.hpp"
+#include "widget/dialog/zelk_context_menu.hpp"
+#include "widget/zelk_header.hpp"
+#include "widget/zelk_icons.hpp"
+#include "widget/zelk_pagination.hpp"
+#include "widget/zelk_string_input.hpp"
+#include "widget/zelk_theme.hpp"
+
+namespace zelk {
+namespace {
+
+// Layout numbers of every list page.
+constexpr int kPagePadding = 16;
+constexpr int kGap = 16;
+constexpr int kCardPadding = 16;
+constexpr int kButtonGap = 8;
+
+QFrame* card(QWidget* parent, const char* name) {
+  auto* frame = new QFrame(parent);
+  frame->setObjectName(QString::fromLatin1(name));
+  frame->setStyleSheet(QStringLiteral("QFrame#%1{background:%2;border:1px solid %3;border-radius:8px;}")
+                           .arg(QString::fromLatin1(name), theme::css(theme::surface()), theme::css(theme::border())));
+  return frame;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, theme::ButtonStyle style, bool small) {
+  auto* b = new QPushButton(text, parent);
+  b->setStyleSheet(theme::buttonStyle(style, small));
+  b->setCursor(Qt::PointingHandCursor);
+  b->setAutoDefault(false);
+  return b;
+}
+
+std::optional<char32_t> glyph(const char* name) { return ZelkIcons::codePointOf(QString::fromLatin1(name)); }
+
+}  // namespace
+
+std::function<void(std::optional<std::int64_t>)> openDetailRoute(RouterMenu menu, RouteName detail) {
+  return [menu, detail](std::optional<std::int64_t> key) {
+    ServiceLocator::instance().get<RouterFacade>().navigateToDetail(
+        menu, Route::detail(detail, key ? QVariant::fromValue<qint64>(*key) : QVariant()));
+  };
+}
+
+ListWriteTexts ListWriteTexts::copy() {
+  return {.title = QStringLiteral("确认复制"),
+          .message = QStringLiteral("确定要复制这条记录吗？"),
+          .confirmLabel = QStringLiteral("复制"),
+          .destructive = false,
+          .success = QStringLiteral("复制成功"),
+          .failurePrefix = QStringLiteral("复制失败：")};
+}
+
+ListWriteTexts ListWriteTexts::destroy() {
+  return {.title = QStringLiteral("确认删除"),
+          .message = QStringLiteral("确定要删除这条记录吗？此操作不可撤销。"),
+          .confirmLabel = QStringLiteral("删除"),
+          .destructive = true,
+          .success = QStringLiteral("删除成功"),
+          .failurePrefix = QStringLiteral("删除失败：")};
+}
+
+ListPageBase::ListPageBase(const QString& heading, QWidget* parent) : QWidget(parent) {
+  column_ = new QVBoxLayout(this);
+  column_->setContentsMargins(kPagePadding, kPagePadding, kPagePadding, kPagePadding);
+  column_->setSpacing(kGap);
+  column_->addWidget(new ZelkHeader(heading, this));
+
+  filterCard_ = card(this, "listFilterCard");
+  filterRow_ = new QHBoxLayout(filterCard_);
+  filterRow_->setContentsMargins(kCardPadding, kCardPadding, kCardPadding, kCardPadding);
+  filterRow_->setSpacing(kGap);
+  column_->addWidget(filterCard_);
+}
+
+void ListPageBase::addFilterInput(StringFieldController& controller, const QString& placeholder) {
+  auto* input = new ZelkStringInput(controller, placeholder, false, filterCard_);
+  filterInputs_.push_back(input);
+  filterRow_->addWidget(input, 1);
+}
+
+void ListPageBase::finishLayout(ZelkDataTableBase* table) {
+  // The buttons take a column as wide as one input.
+  auto* buttons = new QWidget(filterCard_);
+  auto* buttonRow = new QHBoxLayout(buttons);
+  buttonRow->setContentsMargins(0, 0, 0, 0);
+  buttonRow->setSpacing(kButtonGap);
+  searchButton_ = button(buttons, QStringLiteral("查询"), theme::ButtonStyle::primary, true);
+  resetButton_ = button(buttons, QStringLiteral("重置"), theme::ButtonStyle::ghost, true);
+  buttonRow->addWidget(searchButton_);
+  buttonRow->addWidget(resetButton_);
+  buttonRow->addStretch();
+  filterRow_->addWidget(buttons, 1);
+
+  auto* tableCard = card(this, "listTableCard");
+  auto* tableColumn = new QVBoxLayout(tableCard);
+  tableColumn->setContentsMargins(kCardPadding, kCardPadding, kCardPadding, kCardPadding);
+  tableColumn->setSpacing(kGap);
+  errorLine_ = new ZelkInlineError(std::nullopt, tableCard);
+  tableColumn->addWidget(errorLine_);
+  auto* toolbar = new QHBoxLayout();
+  toolbar->setSpacing(kGap);
+  addButton_ = button(tableCard, QStringLiteral("新增"), theme::ButtonStyle::primary, false);
+  if (auto plus = glyph("plus")) addButton_->setIcon(ZelkIcons::icon(*plus, 16, theme::primaryForeground()));
+  toolbar->addWidget(addButton_);
+  toolbar->addStretch();
+  pagination_ = new ZelkPagination(tableCard);
+  toolbar->addWidget(pagination_);
+  tableColumn->addLayout(toolbar);
+  table->setParent(tableCard);
+  tableColumn->addWidget(table, 1);
+  column_->addWidget(tableCard, 1);
+}
+
+void ListPageBase::connectActions(std::function<void()> search, std::function<void()> reset,
+                                  std::function<void()> add, std::function<void(int)> paginate) {
+  connect(searchButton_, &QPushButton::clicked, this, [search = std::move(search)] { search(); });
+  connect(resetButton_, &QPushButton::clicked, this, [reset = std::move(reset)] { reset(); });
+  connect(addButton_, &QPushButton::clicked, this, [add = std::move(add)] { add(); });
+  pagination_->setOnChange(std::move(paginate));
+}
+
+void ListPageBase::showState(const std::optional<QString>& error, int page, std::int64_t total) {
+  errorLine_->setMessage(error);
+  pagination_->setState(page, kPageSize, static_cast<int>(std::clamp<std::int64_t>(total, 0, INT_MAX)));
+}
+
+QMenu* ListPageBase::openRowMenu(const QPointF& globalPosition, bool busy, RowActions actions) {
+  auto copy = std::move(actions.copy);
+  auto destroy = std::move(actions.destroy);
+  std::vector<ZelkContextMenuItem> items{
+      {QStringLiteral("编辑"), glyph("pencil"), true, std::move(actions.edit)},
+      {QStringLiteral("复制"), glyph("copy"), !busy, [this, copy] { confirmWrite(ListWriteTexts::copy(), copy); }},
+      {QStringLiteral("删除"), glyph("trash2"), !busy,
+       [this, destroy] { confirmWrite(ListWriteTexts::destroy(), destroy); }},
+  };
+  return showZelkContextMenu(this, items, globalPosition.toPoint());
+}
+
+void ListPageBase::confirmWrite(const ListWriteTexts& texts, std::function<QFuture<void>()> write) {
+  DialogUtil::instance()
+      .confirm(texts.confirmLabel, texts.message, texts.title, texts.destructive)
+      .then(this, [this, texts, write = std::move(write)](bool confirmed) {
+        if (!confirmed) return;
+        write().then(this, [texts](QFuture<void> done) {
+          try {
+            done.waitForFinished();
+          } catch (...) {
+            DialogUtil::instance().error(texts.failurePrefix +
+                                         QString::fromStdString(zelkErrorMessage(std::current_exception())));
+            return;
+          }
+          DialogUtil::instance().success(texts.success);
+        });
+      });
+}
+
+}  // namespace zelk

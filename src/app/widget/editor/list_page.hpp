@@ -1,0 +1,176 @@
+// The list page of a table editor, built from a declaration over that table's
+// ListViewModel: the heading, the filter card (inputs bound to the view
+// model's filter controllers, "查询" and "重置"), the table card (error line,
+// "新增", the pager, the table) and the row menu with its confirm dialogs,
+// toasts and error dialogs. A table's list page only declares its texts,
+// filters, columns and how a row opens.
+//
+// The page owns its view model; asks it to load once when built. UI thread only.
+#pragma once
+
+#include <QFuture>
+#include <QPointF>
+#include <QProperty>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "router/route.hpp"
+#include "router/router_menu.hpp"
+#include "view_model/generic/list_view_model.hpp"
+#include "widget/zelk_data_table.hpp"
+
+class QHBoxLayout;
+class QMenu;
+class QPushButton;
+class QVBoxLayout;
+
+namespace zelk {
+
+class StringFieldController;
+class ZelkInlineError;
+class ZelkPagination;
+class ZelkStringInput;
+
+struct ListPageFilter {
+  QString placeholder;
+  std::string_view field;  // the text field of the table's filter record
+};
+
+template <class Traits>
+struct ListPageDecl {
+  using Brief = typename Traits::Brief;
+  using Key = typename Traits::Key;
+
+  QString heading;
+  std::vector<ListPageFilter> filters;
+  std::vector<ZelkTableColumn<Brief>> columns;
+  std::function<Key(const Brief&)> keyOf;
+  // Opens the detail page of a stored row, or of a new record for nothing.
+  std::function<void(std::optional<Key>)> openDetail;
+};
+
+// Opens a detail route under a list's menu entry through the router facade,
+// with the row's number as the record key or none for a new record.
+std::function<void(std::optional<std::int64_t>)> openDetailRoute(RouterMenu menu, RouteName detail);
+
+// The texts of one confirmed write (copy or delete).
+struct ListWriteTexts {
+  QString title;
+  QString message;
+  QString confirmLabel;
+  bool destructive = false;
+  QString success;
+  QString failurePrefix;
+
+  static ListWriteTexts copy();
+  static ListWriteTexts destroy();
+};
+
+// The widgets and flows shared by every list page; ListPage binds them to a view model.
+class ListPageBase : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kPageSize = 50;
+
+  const std::vector<ZelkStringInput*>& filterInputs() const { return filterInputs_; }
+  QPushButton* searchButton() const { return searchButton_; }
+  QPushButton* resetButton() const { return resetButton_; }
+  QPushButton* addButton() const { return addButton_; }
+  ZelkPagination* pagination() const { return pagination_; }
+  ZelkInlineError* errorLine() const { return errorLine_; }
+  virtual ZelkDataTableBase* tableWidget() const = 0;
+
+ protected:
+  ListPageBase(const QString& heading, QWidget* parent);
+
+  void addFilterInput(StringFieldController& controller, const QString& placeholder);
+  // Call once the inputs are in: the buttons' column, then the table card.
+  void finishLayout(ZelkDataTableBase* table);
+  void connectActions(std::function<void()> search, std::function<void()> reset, std::function<void()> add,
+                      std::function<void(int)> paginate);
+
+  struct RowActions {
+    std::function<void()> edit;
+    std::function<QFuture<void>()> copy;
+    std::function<QFuture<void>()> destroy;
+  };
+  // The row menu at the pointer; copy and delete are offered only while no write runs.
+  QMenu* openRowMenu(const QPointF& globalPosition, bool busy, RowActions actions);
+  // Asks first; a confirmed write ends in a toast or, with the prefix, an error dialog.
+  // Nothing shows once the page is gone.
+  void confirmWrite(const ListWriteTexts& texts, std::function<QFuture<void>()> write);
+
+  void showState(const std::optional<QString>& error, int page, std::int64_t total);
+
+ private:
+  QVBoxLayout* column_ = nullptr;
+  QHBoxLayout* filterRow_ = nullptr;
+  QWidget* filterCard_ = nullptr;
+  std::vector<ZelkStringInput*> filterInputs_;
+  QPushButton* searchButton_ = nullptr;
+  QPushButton* resetButton_ = nullptr;
+  QPushButton* addButton_ = nullptr;
+  ZelkPagination* pagination_ = nullptr;
+  ZelkInlineError* errorLine_ = nullptr;
+};
+
+template <class Traits>
+class ListPage : public ListPageBase {
+ public:
+  using ViewModel = ListViewModel<Traits>;
+  using Brief = typename Traits::Brief;
+  using Key = typename Traits::Key;
+
+  ListPage(ListPageDecl<Traits> decl, std::unique_ptr<ViewModel> viewModel, QWidget* parent = nullptr)
+      : ListPageBase(decl.heading, parent), decl_(std::move(decl)), viewModel_(std::move(viewModel)) {
+    ViewModel& vm = *viewModel_;
+    for (const auto& filter : decl_.filters) addFilterInput(vm.filterController(filter.field), filter.placeholder);
+    table_ = new ZelkDataTable<Brief>(this);
+    table_->setColumns(decl_.columns);
+    table_->setOnRowDoubleTap([this](const Brief& row) { decl_.openDetail(decl_.keyOf(row)); });
+    table_->setOnRowSecondaryTap([this](const Brief& row, const ZelkTapDetails& tap) { openMenuFor(row, tap); });
+    finishLayout(table_);
+    connectActions([this] { viewModel_->search(); }, [this] { viewModel_->reset(); },
+                   [this] { decl_.openDetail(std::nullopt); }, [this](int page) { viewModel_->paginate(page); });
+
+    notifiers_.push_back(vm.items.addNotifier([this] { table_->setRows(viewModel_->items.value()); }));
+    notifiers_.push_back(vm.loading.addNotifier([this] { table_->setLoading(viewModel_->loading.value()); }));
+    notifiers_.push_back(vm.queryVersion.addNotifier([this] { table_->setResetKey(viewModel_->queryVersion.value()); }));
+    const auto state = [this] { showState(viewModel_->error.value(), viewModel_->page.value(), viewModel_->total.value()); };
+    notifiers_.push_back(vm.error.addNotifier(state));
+    notifiers_.push_back(vm.page.addNotifier(state));
+    notifiers_.push_back(vm.total.addNotifier(state));
+    table_->setResetKey(vm.queryVersion.value());
+    state();
+    vm.initSignals();
+  }
+
+  ViewModel& viewModel() const { return *viewModel_; }
+  ZelkDataTable<Brief>* table() const { return table_; }
+  ZelkDataTableBase* tableWidget() const override { return table_; }
+
+ private:
+  void openMenuFor(const Brief& row, const ZelkTapDetails& tap) {
+    const Key key = decl_.keyOf(row);
+    openRowMenu(tap.globalPosition, viewModel_->busy.value(),
+                {.edit = [this, key] { decl_.openDetail(key); },
+                 .copy = [this, key] { return viewModel_->copy(key); },
+                 .destroy = [this, key] { return viewModel_->destroy(key); }});
+  }
+
+  ListPageDecl<Traits> decl_;
+  std::unique_ptr<ViewModel> viewModel_;
+  ZelkDataTable<Brief>* table_ = nullptr;
+  std::vector<QPropertyNotifier> notifiers_;
+};
+
+}  // namespace zelk
