@@ -216,6 +216,9 @@ void CreatureTemplateView::persist() {
       });
 }
 
-void CreatureTemplateView::goBack() { ServiceLocator::instance().get<RouterFacade>().goBack(); }
+void CreatureTemplateView::goBack() {
+  // Outside the shell (a view on its own) there is no trail to go back along.
+  if (ServiceLocator::instance().isRegistered<RouterFacade>()) ServiceLocator::instance().get<RouterFacade>().goBack();
+}
 
 }  // namespace zelk
