@@ -1,7 +1,15 @@
 // The services and route pages of the creature editor.
 #include "di/subsystem_registration.hpp"
+#include "repository/creature/creature_equip_template_repository.hpp"
+#include "repository/creature/creature_on_kill_reputation_repository.hpp"
+#include "repository/creature/creature_quest_item_repository.hpp"
+#include "repository/creature/creature_template_addon_repository.hpp"
 #include "repository/creature/creature_template_locale_repository.hpp"
 #include "repository/creature/creature_template_repository.hpp"
+#include "view_model/creature/creature_equip_template_linked_list_view_model.hpp"
+#include "view_model/creature/creature_on_kill_reputation_linked_detail_view_model.hpp"
+#include "view_model/creature/creature_quest_item_linked_list_view_model.hpp"
+#include "view_model/creature/creature_template_addon_linked_detail_view_model.hpp"
 #include "view_model/creature/creature_template_list_view_model.hpp"
 
 namespace zelk {
@@ -11,9 +19,17 @@ void registerCreatureServices(ServiceLocator& locator, di::Group group) {
   static constexpr Registration kRepositories[] = {
       lazy<CreatureTemplateRepository>,
       lazy<CreatureTemplateLocaleRepository>,
+      lazy<CreatureTemplateAddonRepository>,
+      lazy<CreatureOnKillReputationRepository>,
+      lazy<CreatureEquipTemplateRepository>,
+      lazy<CreatureQuestItemRepository>,
   };
   static constexpr Registration kViewModels[] = {
       factory<CreatureTemplateListViewModel>,
+      factory<CreatureTemplateAddonLinkedDetailViewModel>,
+      factory<CreatureOnKillReputationLinkedDetailViewModel>,
+      factory<CreatureEquipTemplateLinkedListViewModel>,
+      factory<CreatureQuestItemLinkedListViewModel>,
   };
   if (group == Group::Repositories) registerEntries(locator, kRepositories);
   if (group == Group::InteractionViewModels) registerEntries(locator, kViewModels);
