@@ -12,6 +12,7 @@
 //   static Key keyOf(const Entity&);
 //   static Entity withKey(Entity, const Key&);
 //   static std::string entityName(const Entity&, const Key&);
+//   static void validate(const Entity&);             // optional: throws to refuse a save
 // The subclass writes the form: applyCandidate and collectCandidate.
 // Repository calls run on the thread pool; state lives on the UI thread.
 #pragma once
@@ -108,8 +109,11 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     Entity candidate;
     try {
       candidate = collectCandidate();
+      if constexpr (requires { Traits::validate(candidate); }) Traits::validate(candidate);
     } catch (...) {
-      return failedFuture<void>(std::current_exception());
+      const auto failure = std::current_exception();
+      error = QString::fromStdString(zelkErrorMessage(failure));
+      return failedFuture<void>(failure);
     }
     const RunCounter::Ticket ticket = loads_.value();
     const std::optional<Key> previous = storedKey.value();

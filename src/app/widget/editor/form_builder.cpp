@@ -1,0 +1,277 @@
+#include "widget/editor/form_builder.hpp"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "infrastructure/async/background_task.hpp"
+#include "infrastructure/database/mysql_error_util.hpp"
+#include "quib/quib_exception.hpp"
+#include "widget/dialog/zelk_toast.hpp"
+#include "widget/kit_support.hpp"
+#include "widget/picker/zelk_flag_picker.hpp"
+#include "widget/zelk_form_item.hpp"
+#include "widget/zelk_form_section.hpp"
+#include "widget/zelk_number_input.hpp"
+#include "widget/zelk_string_input.hpp"
+#include "widget/zelk_theme.hpp"
+
+namespace zelk {
+
+namespace form {
+
+FormField input(QString label, std::string field, QString placeholder) {
+  FormField f;
+  f.label = std::move(label);
+  f.field = std::move(field);
+  f.placeholder = std::move(placeholder);
+  return f;
+}
+
+FormField select(QString label, std::string field, QString placeholder, SelectOptionsPtr options) {
+  FormField f = input(std::move(label), std::move(field), std::move(placeholder));
+  f.control = FieldControl::select;
+  f.options = std::move(options);
+  return f;
+}
+
+FormField flags(QString label, std::string field, QString placeholder, std::vector<FlagItem> items,
+                QString dialogTitle) {
+  FormField f = input(std::move(label), std::move(field), std::move(placeholder));
+  f.control = FieldControl::flags;
+  f.flags = std::move(items);
+  f.dialogTitle = std::move(dialogTitle);
+  return f;
+}
+
+FormField picker(QString label, std::string field, QString placeholder, EntityPickerFactory factory) {
+  FormField f = input(std::move(label), std::move(field), std::move(placeholder));
+  f.control = FieldControl::entityPicker;
+  f.picker = std::move(factory);
+  return f;
+}
+
+FormField locale(QString label, std::string field, QString placeholder, ZelkLocaleEditorDelegate delegate,
+                 QString dialogTitle) {
+  FormField f = input(std::move(label), std::move(field), std::move(placeholder));
+  f.control = FieldControl::localePicker;
+  f.locale = std::move(delegate);
+  f.dialogTitle = std::move(dialogTitle);
+  return f;
+}
+
+FormField readOnly(FormField field) {
+  field.readOnly = true;
+  return field;
+}
+
+}  // namespace form
+
+QWidget* BuiltForm::control(std::string_view field) const {
+  auto it = controls_.find(field);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+void BuiltForm::setLocaleOwner(std::optional<qint64> owner) const {
+  for (ZelkLocalePicker* picker : localePickers_) picker->setOwner(owner);
+}
+
+namespace {
+
+template <class C>
+C& controllerOf(const FormField& field, const RecordFormFields& form) {
+  auto* c = dynamic_cast<C*>(&form.controller(field.field));
+  if (!c) throw std::logic_error("form field " + field.field + " is bound to another kind of controller");
+  return *c;
+}
+
+QString titleOf(const FormField& field) { return field.dialogTitle.isEmpty() ? field.label : field.dialogTitle; }
+
+}  // namespace
+
+QWidget* FormBuilder::buildControl(const FormField& field, const RecordFormFields& form,
+                                   std::optional<qint64> localeOwner) {
+  const FieldControl made = form.control(field.field);
+  const FieldControl control = field.control == FieldControl::byKind ? made : field.control;
+  if (controllerControl(control) != controllerControl(made)) {
+    throw std::logic_error("form field " + field.field + " asks for a control its controller cannot back");
+  }
+  switch (control) {
+    case FieldControl::intInput:
+      return new ZelkNumberInput(controllerOf<IntFieldController>(field, form), field.placeholder, field.readOnly);
+    case FieldControl::doubleInput:
+      return new ZelkNumberInput(controllerOf<DoubleFieldController>(field, form), field.placeholder,
+                                 field.readOnly);
+    case FieldControl::textInput:
+      return new ZelkStringInput(controllerOf<StringFieldController>(field, form), field.placeholder);
+    case FieldControl::nullableTextInput:
+      return new ZelkNullableStringInput(controllerOf<NullableStringFieldController>(field, form),
+                                         field.placeholder);
+    case FieldControl::select: {
+      if (!field.options) throw std::logic_error("select field " + field.field + " has no options");
+      return new ZelkShadSelect<qint64>(controllerOf<SelectFieldController<qint64>>(field, form), field.options,
+                                        field.placeholder, !field.readOnly);
+    }
+    case FieldControl::flags:
+      return new ZelkFlagPicker(controllerOf<FlagFieldController>(field, form), field.flags, titleOf(field),
+                                field.placeholder);
+    case FieldControl::entityPicker: {
+      if (!field.picker) throw std::logic_error("picker field " + field.field + " has no picker");
+      return field.picker(controllerOf<IntFieldController>(field, form), field.placeholder);
+    }
+    case FieldControl::localePicker: {
+      if (!field.locale) throw std::logic_error("locale field " + field.field + " has no locale editor");
+      return new ZelkLocalePicker(controllerOf<StringFieldController>(field, form), *field.locale, localeOwner,
+                                  field.placeholder, titleOf(field));
+    }
+    case FieldControl::byKind:
+      break;
+  }
+  throw std::logic_error("form field " + field.field + " has no control");
+}
+
+BuiltForm FormBuilder::build(const std::vector<FormSectionSpec>& sections, const RecordFormFields& form,
+                             std::optional<qint64> localeOwner, QWidget* parent, int columns) {
+  BuiltForm built;
+  built.widget = new QWidget(parent);
+  auto* column = new QVBoxLayout(built.widget);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(16);
+  for (const FormSectionSpec& section : sections) {
+    QList<QWidget*> rows;
+    for (const auto& fields : section.rows) {
+      auto* row = new QWidget;
+      auto* grid = new QGridLayout(row);
+      grid->setContentsMargins(0, 0, 0, 0);
+      grid->setHorizontalSpacing(16);
+      for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, 1);
+      int cell = 0;
+      for (const FormField& field : fields) {
+        QWidget* control = buildControl(field, form, localeOwner);
+        built.controls_[field.field] = control;
+        if (auto* locale = dynamic_cast<ZelkLocalePicker*>(control)) built.localePickers_.push_back(locale);
+        grid->addWidget(new ZelkFormItem(field.label, control), 0, cell++);
+      }
+      rows << row;
+    }
+    column->addWidget(new ZelkFormSection(section.title, rows));
+  }
+  return built;
+}
+
+ZelkFormButtons::ZelkFormButtons(QProperty<bool>& busy, std::function<void()> onSave,
+                                 std::function<void()> onCancel, QWidget* parent)
+    : QWidget(parent) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(8);
+  save_ = new QPushButton(QStringLiteral("保存"), this);
+  save_->setStyleSheet(theme::buttonStyle(theme::ButtonStyle::primary));
+  cancel_ = new QPushButton(QStringLiteral("取消"), this);
+  cancel_->setStyleSheet(theme::buttonStyle(theme::ButtonStyle::outline));
+  row->addWidget(save_);
+  row->addWidget(cancel_);
+  row->addStretch();
+  save_->setEnabled(!busy.value());
+  busyNotifier_ = busy.addNotifier([this, &busy] { save_->setEnabled(!busy.value()); });
+  connect(save_, &QPushButton::clicked, this, [onSave = std::move(onSave)] { onSave(); });
+  connect(cancel_, &QPushButton::clicked, this, [onCancel = std::move(onCancel)] { onCancel(); });
+}
+
+namespace {
+
+struct ServerRefusal {
+  int code = 0;
+  std::string column;
+};
+
+// The column a server error names: "... for column 'x' at row 1", or the
+// last part of "`db`.`table`.`x`".
+std::string columnOfMessage(std::string_view message) {
+  const auto at = message.find("column ");
+  if (at == std::string_view::npos) return {};
+  std::string_view rest = message.substr(at + 7);
+  std::string column;
+  while (!rest.empty() && (rest.front() == '\'' || rest.front() == '`')) {
+    const char quote = rest.front();
+    const auto end = rest.find(quote, 1);
+    if (end == std::string_view::npos) return {};
+    column = std::string(rest.substr(1, end - 1));
+    rest.remove_prefix(end + 1);
+    if (!rest.starts_with('.')) break;
+    rest.remove_prefix(1);
+  }
+  return column;
+}
+
+std::optional<ServerRefusal> serverRefusal(const std::exception_ptr& failure) {
+  std::exception_ptr link = failure;
+  while (link) {
+    try {
+      std::rethrow_exception(link);
+    } catch (const quib::QuibException& e) {
+      if (const auto code = MysqlErrorUtil::serverErrorCode(e.message())) {
+        return ServerRefusal{*code, columnOfMessage(e.message())};
+      }
+      link = e.cause();
+    } catch (...) {
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+QString labelOfField(const std::vector<FormSectionSpec>& sections, std::string_view field) {
+  for (const auto& section : sections) {
+    for (const auto& row : section.rows) {
+      for (const auto& f : row) {
+        if (f.field == field) return f.label;
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+QString saveFailureText(std::exception_ptr failure, const std::vector<FormSectionSpec>& sections,
+                        const RecordFormFields& form) {
+  const auto refusal = serverRefusal(failure);
+  if (refusal && !refusal->column.empty()) {
+    QString label;
+    if (const auto field = form.fieldOfColumn(refusal->column)) label = labelOfField(sections, *field);
+    if (label.isEmpty()) label = QString::fromStdString(refusal->column);
+    switch (refusal->code) {
+      case 1264:
+        return QStringLiteral("「%1」的值超出允许范围，请检查后重试").arg(label);
+      case 1406:
+        return QStringLiteral("「%1」的内容过长，请检查后重试").arg(label);
+      case 1048:
+        return QStringLiteral("「%1」不能为空，请检查后重试").arg(label);
+      case 1265:
+      case 1366:
+        return QStringLiteral("「%1」的值不合法，请检查后重试").arg(label);
+      default:
+        break;
+    }
+  }
+  return kit::errorText(failure);
+}
+
+void toastSaveOutcome(QWidget* context, QFuture<void> save, std::function<QString()> successText,
+                      std::function<QString(std::exception_ptr)> failureText) {
+  save.then(context, [guard = QPointer<QWidget>(context), successText = std::move(successText),
+                      failureText = std::move(failureText)](QFuture<void> done) mutable {
+    if (!guard) return;
+    if (const std::exception_ptr failure = futureError(done)) {
+      ZelkToaster::show(guard, failureText ? failureText(failure) : kit::errorText(failure),
+                        ZelkToastStyle::destructive);
+    } else {
+      ZelkToaster::show(guard, successText());
+    }
+  });
+}
+
+}  // namespace zelk

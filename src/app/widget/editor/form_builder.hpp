@@ -1,0 +1,138 @@
+// Forms built from data: titled sections of rows of fields, each field
+// {label, record field, control, placeholder, options or picker}, bound to
+// the controllers of a record form. Also the button row of the detail forms
+// ("保存" following the view model's busy flag, "取消") and the save that
+// reports its outcome in a toast.
+// UI thread only; the built widgets never own the controllers.
+#pragma once
+
+#include <QFuture>
+#include <QProperty>
+#include <QString>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "constant/flag_item.hpp"
+#include "widget/editor/record_form.hpp"
+#include "widget/locale/zelk_locale_picker.hpp"
+#include "widget/picker/zelk_entity_picker.hpp"
+#include "widget/zelk_shad_select.hpp"
+
+class QPushButton;
+
+namespace zelk {
+
+using SelectOptionsPtr = std::shared_ptr<const ZelkSelectOptions<qint64>>;
+inline SelectOptionsPtr selectOptions(ZelkSelectOptions<qint64> options) {
+  return std::make_shared<const ZelkSelectOptions<qint64>>(std::move(options));
+}
+
+// Makes the picker control of one table over an integer controller.
+using EntityPickerFactory = std::function<QWidget*(IntFieldController&, const QString& placeholder)>;
+
+template <class T>
+EntityPickerFactory entityPickerOf(std::shared_ptr<const ZelkEntityPickerDelegate<T>> delegate) {
+  return [delegate = std::move(delegate)](IntFieldController& controller, const QString& placeholder) -> QWidget* {
+    return new ZelkEntityPicker<T>(controller, delegate, placeholder);
+  };
+}
+
+struct FormField {
+  QString label;
+  std::string field;  // the record's field name
+  FieldControl control = FieldControl::byKind;  // byKind: whatever the record form made
+  QString placeholder;
+  SelectOptionsPtr options;               // select
+  std::vector<FlagItem> flags;            // flags
+  QString dialogTitle;                    // flags and locale picker; empty: the label
+  EntityPickerFactory picker;             // entity picker
+  std::optional<ZelkLocaleEditorDelegate> locale;  // locale picker
+  bool readOnly = false;                  // number inputs and selects
+};
+
+struct FormSectionSpec {
+  QString title;
+  std::vector<std::vector<FormField>> rows;
+};
+
+// Short declarations of the rows' fields.
+namespace form {
+FormField input(QString label, std::string field, QString placeholder);  // the record form's control
+FormField select(QString label, std::string field, QString placeholder, SelectOptionsPtr options);
+FormField flags(QString label, std::string field, QString placeholder, std::vector<FlagItem> items,
+                QString dialogTitle = {});
+FormField picker(QString label, std::string field, QString placeholder, EntityPickerFactory factory);
+FormField locale(QString label, std::string field, QString placeholder, ZelkLocaleEditorDelegate delegate,
+                 QString dialogTitle = {});
+FormField readOnly(FormField field);
+}  // namespace form
+
+// The built form: the column of sections and each field's control.
+class BuiltForm {
+ public:
+  QWidget* widget = nullptr;
+  QWidget* control(std::string_view field) const;
+  template <class W>
+  W* controlAs(std::string_view field) const {
+    return dynamic_cast<W*>(control(field));
+  }
+  // Gives every locale picker of the form its owner (a record stored later).
+  void setLocaleOwner(std::optional<qint64> owner) const;
+  const std::vector<ZelkLocalePicker*>& localePickers() const { return localePickers_; }
+
+ private:
+  friend class FormBuilder;
+  std::map<std::string, QWidget*, std::less<>> controls_;
+  std::vector<ZelkLocalePicker*> localePickers_;
+};
+
+class FormBuilder {
+ public:
+  static constexpr int kColumns = 4;
+
+  // The sections, each row's fields in equal cells (`columns` to a row; a
+  // shorter row keeps its last cells empty). A field whose control does not
+  // fit its controller is a declaration fault: std::logic_error.
+  static BuiltForm build(const std::vector<FormSectionSpec>& sections, const RecordFormFields& form,
+                         std::optional<qint64> localeOwner, QWidget* parent = nullptr, int columns = kColumns);
+
+  // One field's control over its controller.
+  static QWidget* buildControl(const FormField& field, const RecordFormFields& form,
+                               std::optional<qint64> localeOwner);
+};
+
+// "保存" (primary, disabled while busy) and "取消" below a detail form.
+class ZelkFormButtons final : public QWidget {
+ public:
+  ZelkFormButtons(QProperty<bool>& busy, std::function<void()> onSave, std::function<void()> onCancel,
+                  QWidget* parent = nullptr);
+  QPushButton* saveButton() const { return save_; }
+  QPushButton* cancelButton() const { return cancel_; }
+
+ private:
+  QPushButton* save_;
+  QPushButton* cancel_;
+  QPropertyNotifier busyNotifier_;
+};
+
+// The text a failed save shows. A value the server refused (out of range,
+// too long, not a number for its column) names the field by its label;
+// everything else is zelkErrorMessage's text.
+QString saveFailureText(std::exception_ptr failure, const std::vector<FormSectionSpec>& sections,
+                        const RecordFormFields& form);
+
+// Waits for the save; a toast over `context` shows `successText()`, or the
+// failure's text (kit::errorText without `failureText`). Nothing happens when
+// `context` has gone by then.
+void toastSaveOutcome(QWidget* context, QFuture<void> save, std::function<QString()> successText,
+                      std::function<QString(std::exception_ptr)> failureText = {});
+
+}  // namespace zelk

@@ -1,0 +1,115 @@
+#include "widget/editor/record_form.hpp"
+
+#include <cmath>
+
+#include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/util/field_value_util.hpp"
+
+namespace zelk {
+
+namespace {
+
+bool isIntegerKind(FieldKind kind) {
+  return kind == FieldKind::Int || kind == FieldKind::StrictInt || kind == FieldKind::NullableInt;
+}
+
+}  // namespace
+
+FieldControl defaultControl(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::Int:
+    case FieldKind::StrictInt:
+    case FieldKind::NullableInt:
+      return FieldControl::intInput;
+    case FieldKind::Double:
+    case FieldKind::NullableDouble:
+      return FieldControl::doubleInput;
+    case FieldKind::Text:
+    case FieldKind::UInt64:
+      return FieldControl::textInput;
+    case FieldKind::NullableText:
+      return FieldControl::nullableTextInput;
+  }
+  return FieldControl::textInput;
+}
+
+FieldControl controllerControl(FieldControl control) {
+  switch (control) {
+    case FieldControl::entityPicker:
+      return FieldControl::intInput;
+    case FieldControl::localePicker:
+      return FieldControl::textInput;
+    default:
+      return control;
+  }
+}
+
+void checkControlFits(std::string_view field, FieldKind kind, FieldControl control) {
+  const FieldControl c = controllerControl(control);
+  bool fits = false;
+  switch (c) {
+    case FieldControl::intInput:
+      fits = isIntegerKind(kind);
+      break;
+    case FieldControl::select:
+    case FieldControl::flags:
+      // A nullable column has no select or mask form: NULL is no option.
+      fits = kind == FieldKind::Int || kind == FieldKind::StrictInt;
+      break;
+    case FieldControl::doubleInput:
+      fits = kind == FieldKind::Double || kind == FieldKind::NullableDouble;
+      break;
+    case FieldControl::textInput:
+      fits = kind == FieldKind::Text || kind == FieldKind::NullableText || kind == FieldKind::UInt64;
+      break;
+    case FieldControl::nullableTextInput:
+      fits = kind == FieldKind::NullableText;
+      break;
+    default:
+      break;
+  }
+  if (!fits) throw std::logic_error("control does not fit the kind of field " + std::string(field));
+}
+
+std::uint64_t parseUnsignedField(const QString& text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return 0;
+  bool ok = false;
+  const qulonglong value = trimmed.toULongLong(&ok, 10);
+  if (!ok || trimmed.startsWith(QLatin1Char('+')) || trimmed.startsWith(QLatin1Char('-'))) {
+    throw FormatException("invalid integer for \"数值\": " + text.toStdString());
+  }
+  return value;
+}
+
+std::optional<std::int64_t> collectNullableInt(const IntFieldController& c, bool wasNull) {
+  if (wasNull && c.editingController().text().trimmed().isEmpty()) return std::nullopt;
+  return c.collect();
+}
+
+QString displayDouble(double value) {
+  const auto single = static_cast<float>(value);
+  if (std::isfinite(value) && static_cast<double>(single) == value) return QString::fromStdString(formatNum(single));
+  return QString::fromStdString(formatNum(value));
+}
+
+double collectDouble(const DoubleFieldController& c, double applied) {
+  if (c.editingController().text() == displayDouble(applied)) return applied;
+  return c.collect();
+}
+
+std::optional<double> collectNullableDouble(const DoubleFieldController& c, const std::optional<double>& applied) {
+  if (!applied) {
+    if (c.editingController().text().trimmed().isEmpty()) return std::nullopt;
+    return c.collect();
+  }
+  return collectDouble(c, *applied);
+}
+
+std::optional<std::string> collectNullableText(const StringFieldController& c, bool wasNull) {
+  const QString text = c.collect();
+  if (wasNull && text.isEmpty()) return std::nullopt;
+  return text.toStdString();
+}
+
+}  // namespace zelk

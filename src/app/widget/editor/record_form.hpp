@@ -1,0 +1,297 @@
+// The form state of one record: a field controller per field of the record's
+// declaration, made by the field's kind unless an override names another
+// control (a select, a flag mask, a text for a nullable text). `apply` fills
+// every controller in field order; `collect` reads them back into a record.
+//
+// Nothing the form cannot show is lost: a select keeps a value outside its
+// options, a nullable column shown by a plain input stays NULL while its input
+// stays empty, and a collect starts from the record last applied.
+// The controllers belong to the owning view model (FieldControllerMixin).
+// UI thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "entity/zelk_record.hpp"
+#include "widget/form/field_controller_mixin.hpp"
+
+namespace zelk {
+
+// How a field is edited; `byKind` lets the field's kind decide.
+enum class FieldControl {
+  byKind,
+  intInput,           // IntFieldController (integer kinds)
+  doubleInput,        // DoubleFieldController (real kinds)
+  textInput,          // StringFieldController (text kinds; NULL kept while empty)
+  nullableTextInput,  // NullableStringFieldController (nullable text)
+  select,             // SelectFieldController<qint64> (integer kinds)
+  flags,              // FlagFieldController (integer kinds)
+  entityPicker,       // IntFieldController bound to a picker (integer kinds)
+  localePicker,       // StringFieldController bound to a locale picker (text kinds)
+};
+
+struct FieldOverride {
+  std::string field;  // the record's field name, as declared
+  FieldControl control = FieldControl::byKind;
+  qint64 selectDefault = 0;  // what a select holding nothing collects
+};
+
+inline FieldOverride selectField(std::string field, qint64 fallback = 0) {
+  return {.field = std::move(field), .control = FieldControl::select, .selectDefault = fallback};
+}
+inline FieldOverride flagField(std::string field) {
+  return {.field = std::move(field), .control = FieldControl::flags, .selectDefault = 0};
+}
+inline FieldOverride textField(std::string field) {
+  return {.field = std::move(field), .control = FieldControl::textInput, .selectDefault = 0};
+}
+
+// The control a field gets without an override.
+FieldControl defaultControl(FieldKind kind);
+// The controller kind of a control: entity pickers edit an int, locale
+// pickers a text; the other controls are their own kind.
+FieldControl controllerControl(FieldControl control);
+// Throws std::logic_error when the control cannot edit a field of this kind.
+void checkControlFits(std::string_view field, FieldKind kind, FieldControl control);
+
+// A 64-bit unsigned column typed as text: blank is 0, otherwise decimal
+// digits within range; anything else fails with the integer format error.
+std::uint64_t parseUnsignedField(const QString& text);
+
+// A real as the form shows it: a value that is exactly a single-precision
+// float (what FLOAT columns hold) with that float's shortest digits, 1.14286
+// rather than 1.1428600549697876; any other with the double's.
+QString displayDouble(double value);
+// The applied value itself while its text is unchanged, so no digit is lost;
+// the typed number otherwise.
+double collectDouble(const DoubleFieldController& c, double applied);
+
+// Nullable values shown by plain inputs: NULL while the input is empty and
+// the applied value was NULL.
+std::optional<std::int64_t> collectNullableInt(const IntFieldController& c, bool wasNull);
+std::optional<double> collectNullableDouble(const DoubleFieldController& c, const std::optional<double>& applied);
+std::optional<std::string> collectNullableText(const StringFieldController& c, bool wasNull);
+
+// What the form builder reads of a record form, whatever the record.
+class RecordFormFields {
+ public:
+  virtual ~RecordFormFields() = default;
+  virtual FieldControl control(std::string_view field) const = 0;
+  virtual FieldControllerBase& controller(std::string_view field) const = 0;
+  // The field that edits a column (the server names columns in its errors).
+  virtual std::optional<std::string_view> fieldOfColumn(std::string_view column) const = 0;
+};
+
+template <class R>
+class RecordForm final : public RecordFormFields {
+ public:
+  RecordForm(FieldControllerMixin& owner, const std::vector<FieldOverride>& overrides = {}) {
+    const auto& schema = R::schema();
+    for (const auto& o : overrides) {
+      bool known = false;
+      for (const auto& info : schema) known = known || info.name == o.field;
+      if (!known) throw std::logic_error("record form override of an unknown field: " + o.field);
+    }
+    fields_.reserve(schema.size());
+    for (const auto& info : schema) {
+      FieldControl control = defaultControl(info.kind);
+      qint64 fallback = 0;
+      for (const auto& o : overrides) {
+        if (o.field != info.name || o.control == FieldControl::byKind) continue;
+        control = o.control;
+        fallback = o.selectDefault;
+      }
+      checkControlFits(info.name, info.kind, control);
+      fields_.push_back(makeField(owner, info, control, fallback));
+    }
+  }
+  RecordForm(const RecordForm&) = delete;
+  RecordForm& operator=(const RecordForm&) = delete;
+
+  // Fills every controller from the record, in field order.
+  void apply(const R& record) {
+    base_ = record;
+    for (auto& f : fields_) f.apply(record);
+  }
+
+  // A new record from the controllers, in field order; the first field that
+  // cannot be read stops it with its format error.
+  R collect() const {
+    R record = base_;
+    for (const auto& f : fields_) f.collect(record);
+    return record;
+  }
+
+  const R& lastApplied() const { return base_; }
+
+  FieldControl control(std::string_view field) const override { return find(field).control; }
+  FieldControllerBase& controller(std::string_view field) const override { return *find(field).controller; }
+
+  // The controller of a field as the type its control makes; a different type
+  // is a declaration fault and throws std::logic_error.
+  template <class C>
+  C& controllerAs(std::string_view field) const {
+    auto* c = dynamic_cast<C*>(&controller(field));
+    if (!c) throw std::logic_error("field " + std::string(field) + " has another kind of controller");
+    return *c;
+  }
+  IntFieldController& intController(std::string_view f) const { return controllerAs<IntFieldController>(f); }
+  DoubleFieldController& doubleController(std::string_view f) const { return controllerAs<DoubleFieldController>(f); }
+  StringFieldController& stringController(std::string_view f) const { return controllerAs<StringFieldController>(f); }
+  FlagFieldController& flagController(std::string_view f) const { return controllerAs<FlagFieldController>(f); }
+  SelectFieldController<qint64>& selectController(std::string_view f) const {
+    return controllerAs<SelectFieldController<qint64>>(f);
+  }
+  NullableStringFieldController& nullableStringController(std::string_view f) const {
+    return controllerAs<NullableStringFieldController>(f);
+  }
+
+  // The fields in declaration order, with the column each edits.
+  std::vector<std::pair<std::string_view, std::string_view>> fields() const {
+    std::vector<std::pair<std::string_view, std::string_view>> out;
+    for (const auto& f : fields_) out.emplace_back(f.name, f.column);
+    return out;
+  }
+  std::optional<std::string_view> fieldOfColumn(std::string_view column) const override {
+    for (const auto& f : fields_) {
+      if (f.column == column) return f.name;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  struct Field {
+    std::string_view name;
+    std::string_view column;
+    FieldControl control;
+    FieldControllerBase* controller;
+    std::function<void(const R&)> apply;
+    std::function<void(R&)> collect;
+  };
+
+  const Field& find(std::string_view field) const {
+    for (const auto& f : fields_) {
+      if (f.name == field) return f;
+    }
+    throw std::logic_error("record form has no field " + std::string(field));
+  }
+
+  template <class T>
+  static T R::*memberOf(const FieldInfo<R>& info) {
+    return std::get<T R::*>(info.member);
+  }
+
+  // One controller and its two directions, by kind and control.
+  Field makeField(FieldControllerMixin& owner, const FieldInfo<R>& info, FieldControl control, qint64 fallback) {
+    Field f{info.name, info.column, control, nullptr, {}, {}};
+    const FieldControl kind = controllerControl(control);
+    switch (info.kind) {
+      case FieldKind::Int:
+      case FieldKind::StrictInt:
+        bindInt(owner, f, kind, fallback, memberOf<std::int64_t>(info));
+        break;
+      case FieldKind::NullableInt: {
+        auto member = memberOf<std::optional<std::int64_t>>(info);
+        auto& c = owner.makeController<IntFieldController>();
+        f.controller = &c;
+        f.apply = [&c, member](const R& r) {
+          if (r.*member) {
+            c.init(*(r.*member));
+          } else {
+            c.editingController().setText(QString());
+          }
+        };
+        f.collect = [this, &c, member](R& r) { r.*member = collectNullableInt(c, !(base_.*member)); };
+        break;
+      }
+      case FieldKind::UInt64: {
+        auto member = memberOf<std::uint64_t>(info);
+        auto& c = owner.makeController<StringFieldController>();
+        f.controller = &c;
+        f.apply = [&c, member](const R& r) { c.init(QString::number(r.*member)); };
+        f.collect = [&c, member](R& r) { r.*member = parseUnsignedField(c.collect()); };
+        break;
+      }
+      case FieldKind::Double: {
+        auto member = memberOf<double>(info);
+        auto& c = owner.makeController<DoubleFieldController>();
+        f.controller = &c;
+        f.apply = [&c, member](const R& r) { c.editingController().setText(displayDouble(r.*member)); };
+        f.collect = [this, &c, member](R& r) { r.*member = collectDouble(c, base_.*member); };
+        break;
+      }
+      case FieldKind::NullableDouble: {
+        auto member = memberOf<std::optional<double>>(info);
+        auto& c = owner.makeController<DoubleFieldController>();
+        f.controller = &c;
+        f.apply = [&c, member](const R& r) {
+          c.editingController().setText(r.*member ? displayDouble(*(r.*member)) : QString());
+        };
+        f.collect = [this, &c, member](R& r) { r.*member = collectNullableDouble(c, base_.*member); };
+        break;
+      }
+      case FieldKind::Text: {
+        auto member = memberOf<std::string>(info);
+        auto& c = owner.makeController<StringFieldController>();
+        f.controller = &c;
+        f.apply = [&c, member](const R& r) { c.init(QString::fromStdString(r.*member)); };
+        f.collect = [&c, member](R& r) { r.*member = c.collect().toStdString(); };
+        break;
+      }
+      case FieldKind::NullableText: {
+        auto member = memberOf<std::optional<std::string>>(info);
+        if (kind == FieldControl::nullableTextInput) {
+          auto& c = owner.makeController<NullableStringFieldController>();
+          f.controller = &c;
+          f.apply = [&c, member](const R& r) {
+            c.init(r.*member ? std::optional<QString>(QString::fromStdString(*(r.*member))) : std::nullopt);
+          };
+          f.collect = [&c, member](R& r) {
+            const auto v = c.collect();
+            r.*member = v ? std::optional<std::string>(v->toStdString()) : std::nullopt;
+          };
+        } else {
+          auto& c = owner.makeController<StringFieldController>();
+          f.controller = &c;
+          f.apply = [&c, member](const R& r) { c.init(QString::fromStdString((r.*member).value_or(std::string()))); };
+          f.collect = [this, &c, member](R& r) { r.*member = collectNullableText(c, !(base_.*member)); };
+        }
+        break;
+      }
+    }
+    return f;
+  }
+
+  void bindInt(FieldControllerMixin& owner, Field& f, FieldControl kind, qint64 fallback,
+               std::int64_t R::*member) {
+    if (kind == FieldControl::select) {
+      auto& c = owner.makeController<SelectFieldController<qint64>>(fallback);
+      f.controller = &c;
+      f.apply = [&c, member](const R& r) { c.init(r.*member); };
+      f.collect = [&c, member](R& r) { r.*member = c.collect(); };
+    } else if (kind == FieldControl::flags) {
+      auto& c = owner.makeController<FlagFieldController>();
+      f.controller = &c;
+      f.apply = [&c, member](const R& r) { c.init(r.*member); };
+      f.collect = [&c, member](R& r) { r.*member = c.collect(); };
+    } else {
+      auto& c = owner.makeController<IntFieldController>();
+      f.controller = &c;
+      f.apply = [&c, member](const R& r) { c.init(r.*member); };
+      f.collect = [&c, member](R& r) { r.*member = c.collect(); };
+    }
+  }
+
+  std::vector<Field> fields_;
+  R base_{};
+};
+
+}  // namespace zelk

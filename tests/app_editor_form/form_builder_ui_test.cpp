@@ -1,0 +1,235 @@
+// The form builder offscreen: sections of rows bound to a record form's
+// controllers, values outside a select's options kept through the widgets,
+// declaration faults refused, the button row following busy, and the toast
+// of a save's outcome (a value the server refused names its field).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPromise>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "app_editor_form/sample_record.hpp"
+#include "infrastructure/async/background_task.hpp"
+#include "infrastructure/errors/zelk_exception.hpp"
+#include "quib/quib_exception.hpp"
+#include "quib_mysql/client/exceptions.hpp"
+#include "support/qt_wait.hpp"
+#include "widget/dialog/zelk_toast.hpp"
+#include "widget/editor/form_builder.hpp"
+#include "widget/picker/zelk_flag_picker.hpp"
+#include "widget/zelk_form_section.hpp"
+#include "widget/zelk_number_input.hpp"
+#include "widget/zelk_string_input.hpp"
+
+namespace zelk {
+namespace {
+
+using test::SampleOwner;
+using test::SampleRecord;
+
+const SelectOptionsPtr kQualities = selectOptions({{0, QStringLiteral("普通")}, {1, QStringLiteral("优秀")}});
+
+DatabaseLocaleEditorDelegate noLocaleRows() {
+  DatabaseLocaleEditorDelegate d;
+  d.keys = {QStringLiteral("locale"), QStringLiteral("name")};
+  d.headers = {QStringLiteral("语言"), QStringLiteral("名称")};
+  d.loadRows = [](qint64) { return std::vector<DatabaseLocaleRow>{}; };
+  d.save = [](qint64, const DatabaseLocaleChanges&) {};
+  return d;
+}
+
+struct FakeRow {
+  qint64 id = 0;
+};
+
+EntityPickerFactory fakePicker() {
+  auto delegate = std::make_shared<ZelkEntityPickerDelegate<FakeRow>>();
+  delegate->title = QStringLiteral("选择");
+  delegate->idOf = [](const FakeRow& r) { return r.id; };
+  delegate->search = [](int, const QStringList&) { return std::vector<FakeRow>{}; };
+  delegate->count = [](const QStringList&) { return qint64(0); };
+  return entityPickerOf<FakeRow>(delegate);
+}
+
+std::vector<FormSectionSpec> sampleSections() {
+  return {
+      {QStringLiteral("基础"),
+       {{form::input(QStringLiteral("编号"), "id", QStringLiteral("ID")),
+         form::locale(QStringLiteral("名称"), "name", QStringLiteral("Name"), noLocaleRows()),
+         form::input(QStringLiteral("比例"), "ratio", QStringLiteral("Ratio")),
+         form::select(QStringLiteral("品质"), "quality", QStringLiteral("Quality"), kQualities)},
+        {form::flags(QStringLiteral("标志"), "mask", QStringLiteral("Mask"),
+                     {{1, QStringLiteral("一"), {}}, {2, QStringLiteral("二"), {}}}, QStringLiteral("标志位")),
+         form::picker(QStringLiteral("目标"), "target", QStringLiteral("Target"), fakePicker())}}},
+      {QStringLiteral("其他"),
+       {{form::input(QStringLiteral("说明"), "caption", QStringLiteral("Caption")),
+         form::input(QStringLiteral("可空"), "maybeText", QStringLiteral("MaybeText")),
+         form::readOnly(form::input(QStringLiteral("整数"), "strict", QStringLiteral("Strict")))}}},
+  };
+}
+
+TEST(FormBuilder, BuildsEachFieldsControlOverItsController) {
+  SampleOwner owner;
+  const auto sections = sampleSections();
+  BuiltForm built = FormBuilder::build(sections, owner.form, std::nullopt);
+  std::unique_ptr<QWidget> holder(built.widget);
+
+  int sectionCount = 0;
+  for (QWidget* w : built.widget->findChildren<QWidget*>()) sectionCount += dynamic_cast<ZelkFormSection*>(w) ? 1 : 0;
+  EXPECT_EQ(sectionCount, 2);
+  EXPECT_NE(built.controlAs<ZelkNumberInput>("id"), nullptr);
+  EXPECT_NE(built.controlAs<ZelkLocalePicker>("name"), nullptr);
+  EXPECT_NE(built.controlAs<ZelkNumberInput>("ratio"), nullptr);
+  EXPECT_NE(built.controlAs<ZelkShadSelect<qint64>>("quality"), nullptr);
+  EXPECT_NE(built.controlAs<ZelkFlagPicker>("mask"), nullptr);
+  EXPECT_NE(built.controlAs<ZelkEntityPicker<FakeRow>>("target"), nullptr);
+  EXPECT_NE(built.controlAs<ZelkStringInput>("caption"), nullptr);
+  EXPECT_NE(built.controlAs<ZelkNullableStringInput>("maybeText"), nullptr);
+  EXPECT_TRUE(built.controlAs<QLineEdit>("strict")->isReadOnly());
+  EXPECT_EQ(built.control("big"), nullptr) << "a field no row names gets no control";
+  EXPECT_EQ(built.controlAs<QLineEdit>("id")->placeholderText(), QStringLiteral("ID"));
+
+  // Every row has four equal cells; the last row leaves its fourth empty.
+  for (auto* grid : built.widget->findChildren<QGridLayout*>()) {
+    EXPECT_EQ(grid->columnCount(), FormBuilder::kColumns);
+    EXPECT_EQ(grid->columnStretch(0), grid->columnStretch(3));
+  }
+
+  // Locale buttons wait for an owner.
+  ASSERT_EQ(built.localePickers().size(), 1u);
+  EXPECT_FALSE(built.localePickers()[0]->button()->isEnabled());
+  built.setLocaleOwner(7);
+  EXPECT_TRUE(built.localePickers()[0]->button()->isEnabled());
+}
+
+TEST(FormBuilder, WidgetsEditTheRecordAndKeepValuesOutsideTheOptions) {
+  SampleOwner owner;
+  const auto sections = sampleSections();
+  BuiltForm built = FormBuilder::build(sections, owner.form, 1);
+  std::unique_ptr<QWidget> holder(built.widget);
+  built.widget->show();
+
+  SampleRecord record{};
+  record.quality = 6;
+  record.mask = 2147483648LL | 1;
+  record.caption = std::nullopt;
+  owner.form.apply(record);
+
+  auto* quality = built.controlAs<ZelkShadSelect<qint64>>("quality");
+  EXPECT_EQ(quality->currentText(), QStringLiteral("6"));
+  EXPECT_EQ(built.controlAs<QLineEdit>("mask")->text(), QStringLiteral("2147483649 (0x80000001)"));
+  EXPECT_EQ(owner.form.collect(), record) << "untouched widgets save everything back unchanged";
+
+  QLineEdit* id = built.controlAs<QLineEdit>("id");
+  id->clear();
+  QTest::keyClicks(id, QStringLiteral("12a3"));
+  QLineEdit* name = built.controlAs<QLineEdit>("name");
+  name->setFocus();
+  name->insert(QStringLiteral("新名"));  // typed text outside ASCII
+  QTest::keyClicks(built.controlAs<QLineEdit>("target"), QStringLiteral("9"));
+  SampleRecord got = owner.form.collect();
+  EXPECT_EQ(got.id, 123);
+  EXPECT_EQ(got.name, "新名");
+  EXPECT_EQ(got.target, 9);
+  EXPECT_EQ(got.quality, 6);
+  EXPECT_EQ(got.caption, std::nullopt);
+
+  quality->activated(1);
+  EXPECT_EQ(owner.form.collect().quality, 1);
+  EXPECT_EQ(quality->currentText(), QStringLiteral("优秀"));
+}
+
+TEST(FormBuilder, RefusesFieldsWhoseControlDoesNotFitTheController) {
+  SampleOwner owner;
+  const std::vector<FormField> faults = {
+      form::select(QStringLiteral("x"), "ratio", {}, kQualities),   // a real under a select
+      form::select(QStringLiteral("x"), "quality", {}, nullptr),    // a select without options
+      form::picker(QStringLiteral("x"), "id", {}, nullptr),         // a picker without a table
+      form::input(QStringLiteral("x"), "nothing", {}),              // no such field
+      form::locale(QStringLiteral("x"), "id", {}, noLocaleRows()),  // a locale picker on an integer
+  };
+  for (const FormField& f : faults) {
+    EXPECT_THROW(FormBuilder::buildControl(f, owner.form, std::nullopt), std::logic_error) << f.field;
+  }
+}
+
+TEST(FormBuilder, ButtonsFollowBusyAndRunTheirActions) {
+  QProperty<bool> busy{false};
+  int saves = 0;
+  int cancels = 0;
+  ZelkFormButtons buttons(busy, [&] { ++saves; }, [&] { ++cancels; });
+  EXPECT_EQ(buttons.saveButton()->text(), QStringLiteral("保存"));
+  EXPECT_EQ(buttons.cancelButton()->text(), QStringLiteral("取消"));
+  EXPECT_TRUE(buttons.saveButton()->isEnabled());
+  busy = true;
+  EXPECT_FALSE(buttons.saveButton()->isEnabled());
+  EXPECT_TRUE(buttons.cancelButton()->isEnabled());
+  busy = false;
+  buttons.saveButton()->click();
+  buttons.cancelButton()->click();
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(cancels, 1);
+}
+
+std::exception_ptr serverFailure(int code, const std::string& message) {
+  const auto server = std::make_exception_ptr(quib::MysqlServerException(code, message));
+  std::string text;
+  try {
+    std::rethrow_exception(server);
+  } catch (const std::exception& e) {
+    text = e.what();
+  }
+  return std::make_exception_ptr(quib::QuibException(text, server));
+}
+
+TEST(FormBuilder, SaveFailureTextNamesTheFieldTheServerRefused) {
+  SampleOwner owner;
+  const auto sections = sampleSections();
+  const struct {
+    std::exception_ptr failure;
+    const char* text;
+  } cases[] = {
+      {serverFailure(1264, "Out of range value for column 'ID' at row 1"), "「编号」的值超出允许范围，请检查后重试"},
+      {serverFailure(1406, "Data too long for column 'Name' at row 1"), "「名称」的内容过长，请检查后重试"},
+      {serverFailure(1366, "Incorrect integer value: 'x' for column `db`.`t`.`Target` at row 1"),
+       "「目标」的值不合法，请检查后重试"},
+      {serverFailure(1264, "Out of range value for column 'Big' at row 1"), "「Big」的值超出允许范围，请检查后重试"},
+      {std::make_exception_ptr(DuplicateKeyException::forTable("t")), "相同主键的记录已存在"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(saveFailureText(c.failure, sections, owner.form), QString::fromUtf8(c.text));
+  }
+}
+
+TEST(FormBuilder, ToastShowsTheOutcomeOnlyWhileTheFormIsShown) {
+  QWidget window;
+  window.resize(800, 600);
+  window.show();
+  auto* form = new QWidget(&window);
+
+  toastSaveOutcome(form, readyFuture(), [] { return QStringLiteral("已保存"); });
+  ASSERT_TRUE(test::pumpUntil([&] { return !ZelkToaster::visibleMessages(&window).isEmpty(); }));
+  EXPECT_EQ(ZelkToaster::visibleMessages(&window).back(), QStringLiteral("已保存"));
+
+  toastSaveOutcome(form, failedFuture<void>(std::make_exception_ptr(BusyException())),
+                   [] { return QStringLiteral("已保存"); },
+                   [](std::exception_ptr) { return QStringLiteral("失败了"); });
+  ASSERT_TRUE(test::pumpUntil([&] { return ZelkToaster::visibleMessages(&window).size() == 2; }));
+  EXPECT_EQ(ZelkToaster::visibleMessages(&window).back(), QStringLiteral("失败了"));
+
+  QPromise<void> late;
+  late.start();
+  toastSaveOutcome(form, late.future(), [] { return QStringLiteral("太晚"); });
+  delete form;
+  late.finish();
+  QApplication::processEvents();
+  EXPECT_FALSE(ZelkToaster::visibleMessages(&window).contains(QStringLiteral("太晚")));
+}
+
+}  // namespace
+}  // namespace zelk

@@ -1,0 +1,183 @@
+// The record form: one controller per field by kind or override, apply and
+// collect in field order, and nothing lost that the form cannot show.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "app_editor_form/sample_record.hpp"
+#include "infrastructure/errors/error_kinds.hpp"
+
+namespace zelk {
+namespace {
+
+using test::SampleOwner;
+using test::SampleRecord;
+
+TEST(RecordForm, MakesOneControllerPerFieldByKindOrOverride) {
+  SampleOwner owner;
+  auto& form = owner.form;
+  EXPECT_EQ(owner.controllers().size(), SampleRecord::schema().size());
+  EXPECT_NO_THROW(form.intController("id"));
+  EXPECT_NO_THROW(form.intController("strict"));
+  EXPECT_NO_THROW(form.doubleController("ratio"));
+  EXPECT_NO_THROW(form.stringController("name"));
+  EXPECT_NO_THROW(form.stringController("big"));
+  EXPECT_NO_THROW(form.intController("maybeInt"));
+  EXPECT_NO_THROW(form.doubleController("maybeRatio"));
+  EXPECT_NO_THROW(form.nullableStringController("maybeText"));
+  EXPECT_NO_THROW(form.selectController("quality"));
+  EXPECT_NO_THROW(form.flagController("mask"));
+  EXPECT_NO_THROW(form.stringController("caption"));
+  EXPECT_THROW(form.intController("name"), std::logic_error);
+  EXPECT_THROW(form.controller("missing"), std::logic_error);
+  EXPECT_EQ(form.fieldOfColumn("MaybeText"), std::optional<std::string_view>("maybeText"));
+  EXPECT_EQ(form.fieldOfColumn("nothing"), std::nullopt);
+}
+
+TEST(RecordForm, RefusesOverridesThatCannotEditTheirField) {
+  struct Case {
+    const char* name;
+    FieldOverride override;
+  } cases[] = {
+      {"unknown field", selectField("nothing")},
+      {"select on a real", selectField("ratio")},
+      {"flags on a text", flagField("name")},
+      {"select on a nullable integer", selectField("maybeInt")},
+      {"text on an integer", textField("id")},
+  };
+  for (const auto& c : cases) {
+    FieldControllerMixin owner;
+    EXPECT_THROW(RecordForm<SampleRecord>(owner, {c.override}), std::logic_error) << c.name;
+  }
+}
+
+TEST(RecordForm, ApplyThenCollectGivesTheSameRecordForEveryKind) {
+  const SampleRecord defaults{};
+  SampleRecord extremes{};
+  extremes.id = std::numeric_limits<std::int64_t>::min();
+  extremes.strict = std::numeric_limits<std::int64_t>::max();
+  extremes.ratio = 1.14286;
+  extremes.name = "  名称 with blanks  ";
+  extremes.big = std::numeric_limits<std::uint64_t>::max();
+  extremes.maybeInt = -7;
+  extremes.maybeRatio = 0.25;
+  extremes.maybeText = "";
+  extremes.quality = 6;             // outside any option list the view offers
+  extremes.mask = 2147483648LL;     // the top bit of an unsigned 32-bit mask
+  extremes.caption = "shown";
+  extremes.target = 42;
+  SampleRecord nulls{};
+  nulls.maybeInt = std::nullopt;
+  nulls.maybeRatio = std::nullopt;
+  nulls.maybeText = std::nullopt;
+  nulls.caption = std::nullopt;
+
+  for (const SampleRecord& record : {defaults, extremes, nulls}) {
+    SampleOwner owner;
+    owner.form.apply(record);
+    EXPECT_EQ(owner.form.collect(), record) << record.toString();
+  }
+}
+
+TEST(RecordForm, CollectReadsWhatWasTyped) {
+  SampleOwner owner;
+  auto& form = owner.form;
+  form.apply(SampleRecord{});
+  form.intController("id").editingController().setText(QStringLiteral(" 42 "));
+  form.doubleController("ratio").editingController().setText(QString());
+  form.stringController("big").editingController().setText(QStringLiteral("18446744073709551615"));
+  form.flagController("mask").editingController().setText(QStringLiteral("128 (0x00000080)"));
+  form.selectController("quality").selection().setValues({});
+  form.stringController("name").editingController().setText(QStringLiteral(" x "));
+
+  const SampleRecord got = form.collect();
+  EXPECT_EQ(got.id, 42);
+  EXPECT_EQ(got.ratio, 0.0);
+  EXPECT_EQ(got.big, std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(got.mask, 128);
+  EXPECT_EQ(got.quality, 1) << "an empty select collects its fallback";
+  EXPECT_EQ(got.name, " x ");
+}
+
+TEST(RecordForm, UnreadableTextStopsTheCollectWithTheFormatError) {
+  const struct {
+    const char* field;
+    const char* text;
+  } cases[] = {
+      {"id", "4x"}, {"strict", "-"}, {"ratio", "1..2"}, {"big", "-1"}, {"big", "18446744073709551616"},
+      {"maybeInt", "1-"}, {"mask", "x (0x1)"},
+  };
+  for (const auto& c : cases) {
+    SampleOwner owner;
+    owner.form.apply(SampleRecord{});
+    auto* text = dynamic_cast<TextBackedFieldController<qint64>*>(&owner.form.controller(c.field));
+    if (text) {
+      text->editingController().setText(QString::fromUtf8(c.text));
+    } else if (auto* d = dynamic_cast<DoubleFieldController*>(&owner.form.controller(c.field))) {
+      d->editingController().setText(QString::fromUtf8(c.text));
+    } else {
+      owner.form.stringController(c.field).editingController().setText(QString::fromUtf8(c.text));
+    }
+    EXPECT_THROW(owner.form.collect(), FormatException) << c.field << " " << c.text;
+  }
+}
+
+TEST(RecordForm, NullableColumnsShownByPlainInputsStayNullWhileEmpty) {
+  SampleRecord nulls{};
+  nulls.maybeInt = std::nullopt;
+  nulls.maybeRatio = std::nullopt;
+  nulls.caption = std::nullopt;
+  SampleRecord values{};
+  values.maybeInt = 5;
+  values.maybeRatio = 2.5;
+  values.caption = "old";
+
+  {
+    SampleOwner owner;
+    owner.form.apply(nulls);
+    owner.form.intController("maybeInt").editingController().setText(QStringLiteral("3"));
+    owner.form.stringController("caption").editingController().setText(QStringLiteral("new"));
+    const SampleRecord got = owner.form.collect();
+    EXPECT_EQ(got.maybeInt, std::optional<std::int64_t>(3));
+    EXPECT_EQ(got.maybeRatio, std::nullopt);
+    EXPECT_EQ(got.caption, std::optional<std::string>("new"));
+  }
+  {
+    // A value emptied by the user is an empty value, not NULL.
+    SampleOwner owner;
+    owner.form.apply(values);
+    owner.form.intController("maybeInt").editingController().setText(QString());
+    owner.form.doubleController("maybeRatio").editingController().setText(QString());
+    owner.form.stringController("caption").editingController().setText(QString());
+    const SampleRecord got = owner.form.collect();
+    EXPECT_EQ(got.maybeInt, std::optional<std::int64_t>(0));
+    EXPECT_EQ(got.maybeRatio, std::optional<double>(0.0));
+    EXPECT_EQ(got.caption, std::optional<std::string>(""));
+  }
+  {
+    // Applying another record forgets the NULL of the previous one.
+    SampleOwner owner;
+    owner.form.apply(nulls);
+    owner.form.apply(values);
+    owner.form.stringController("caption").editingController().setText(QString());
+    EXPECT_EQ(owner.form.collect().caption, std::optional<std::string>(""));
+  }
+}
+
+TEST(RecordForm, NullableTextWithItsNullBoxCollectsNullOnlyWhenTicked) {
+  SampleOwner owner;
+  SampleRecord record{};
+  record.maybeText = std::nullopt;
+  owner.form.apply(record);
+  auto& c = owner.form.nullableStringController("maybeText");
+  EXPECT_TRUE(c.isNull().value());
+  c.setNull(false);
+  EXPECT_EQ(owner.form.collect().maybeText, std::optional<std::string>(""));
+  c.editingController().setText(QStringLiteral("t"));
+  c.setNull(true);
+  EXPECT_EQ(owner.form.collect().maybeText, std::nullopt);
+}
+
+}  // namespace
+}  // namespace zelk

@@ -1,0 +1,42 @@
+// A record with one field of every kind, and the record form over it that
+// the form tests share: `quality` is a select (fallback 1), `mask` a flag
+// mask, `caption` a nullable text edited by a plain input.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "entity/zelk_record.hpp"
+#include "widget/editor/record_form.hpp"
+
+#define ZELK_SAMPLE_FIELDS(F)                 \
+  F(id, "ID", Int, 0)                         \
+  F(strict, "Strict", StrictInt, 0)           \
+  F(ratio, "Ratio", Double, 1.0)              \
+  F(name, "Name", Text, "")                   \
+  F(big, "Big", UInt64, 0)                    \
+  F(maybeInt, "MaybeInt", NullableInt, 0)     \
+  F(maybeRatio, "MaybeRatio", NullableDouble, 0.0) \
+  F(maybeText, "MaybeText", NullableText, "") \
+  F(quality, "Quality", Int, 0)               \
+  F(mask, "Mask", Int, 0)                     \
+  F(caption, "Caption", NullableText, "")     \
+  F(target, "Target", Int, 0)
+
+namespace zelk::test {
+
+struct SampleRecord {
+  ZELK_RECORD_FIELDS(SampleRecord, ZELK_SAMPLE_FIELDS)
+};
+
+inline std::vector<FieldOverride> sampleOverrides() {
+  return {selectField("quality", 1), flagField("mask"), textField("caption")};
+}
+
+struct SampleOwner : FieldControllerMixin {
+  RecordForm<SampleRecord> form{*this, sampleOverrides()};
+};
+
+}  // namespace zelk::test
+
+#undef ZELK_SAMPLE_FIELDS
