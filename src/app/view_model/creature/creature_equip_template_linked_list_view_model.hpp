@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "repository/creature/creature_equip_template_repository.hpp"
-#include "view_model/creature/creature_satellite_form.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
+#include "widget/editor/record_form.hpp"
 
 namespace zelk {
 
@@ -49,26 +49,24 @@ class CreatureEquipTemplateLinkedListViewModel : public LinkedListViewModel<Crea
  public:
   using LinkedListViewModel::LinkedListViewModel;
 
-  IntFieldController& creatureIDController() { return controllerAtFirstUse(*this, creatureID_); }
-  IntFieldController& idController() { return controllerAtFirstUse(*this, id_); }
-  IntFieldController& itemID1Controller() { return controllerAtFirstUse(*this, itemID1_); }
-  IntFieldController& itemID2Controller() { return controllerAtFirstUse(*this, itemID2_); }
-  IntFieldController& itemID3Controller() { return controllerAtFirstUse(*this, itemID3_); }
-  IntFieldController& verifiedBuildController() { return controllerAtFirstUse(*this, verifiedBuild_); }
+  IntFieldController& creatureIDController() { return form_.intController("creatureID"); }
+  IntFieldController& idController() { return form_.intController("id"); }
+  IntFieldController& itemID1Controller() { return form_.intController("itemID1"); }
+  IntFieldController& itemID2Controller() { return form_.intController("itemID2"); }
+  IntFieldController& itemID3Controller() { return form_.intController("itemID3"); }
+  // A NULL VerifiedBuild stays NULL while its text stays blank.
+  IntFieldController& verifiedBuildController() { return form_.intController("verifiedBuild"); }
+
+  // Every column's controller, by field name.
+  RecordForm<CreatureEquipTemplateEntity>& form() { return form_; }
+  const RecordForm<CreatureEquipTemplateEntity>& form() const { return form_; }
 
  protected:
-  void applyCandidate(const CreatureEquipTemplateEntity& row) override;
-  CreatureEquipTemplateEntity collectCandidate() const override;
+  void applyCandidate(const CreatureEquipTemplateEntity& row) override { form_.apply(row); }
+  CreatureEquipTemplateEntity collectCandidate() const override { return form_.collect(); }
 
  private:
-  IntFieldController* creatureID_ = nullptr;
-  IntFieldController* id_ = nullptr;
-  IntFieldController* itemID1_ = nullptr;
-  IntFieldController* itemID2_ = nullptr;
-  IntFieldController* itemID3_ = nullptr;
-  IntFieldController* verifiedBuild_ = nullptr;
-  // The VerifiedBuild of the row in the form, so a NULL left blank stays NULL.
-  std::optional<std::int64_t> loadedVerifiedBuild_;
+  RecordForm<CreatureEquipTemplateEntity> form_{*this};
 };
 
 }  // namespace zelk

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "repository/creature/creature_on_kill_reputation_repository.hpp"
-#include "view_model/creature/creature_satellite_form.hpp"
 #include "view_model/generic/linked_detail_view_model.hpp"
+#include "widget/editor/record_form.hpp"
 
 namespace zelk {
 
@@ -46,34 +46,30 @@ class CreatureOnKillReputationLinkedDetailViewModel
  public:
   using LinkedDetailViewModel::LinkedDetailViewModel;
 
-  IntFieldController& creatureIDController() { return controllerAtFirstUse(*this, creatureID_); }
-  IntFieldController& rewOnKillRepFaction1Controller() { return controllerAtFirstUse(*this, faction1_); }
-  IntFieldController& rewOnKillRepFaction2Controller() { return controllerAtFirstUse(*this, faction2_); }
-  SelectFieldController<qint64>& maxStanding1Controller() { return controllerAtFirstUse(*this, standing1_, qint64{0}); }
-  SelectFieldController<qint64>& maxStanding2Controller() { return controllerAtFirstUse(*this, standing2_, qint64{0}); }
-  SelectFieldController<qint64>& isTeamAward1Controller() { return controllerAtFirstUse(*this, award1_, qint64{0}); }
-  SelectFieldController<qint64>& isTeamAward2Controller() { return controllerAtFirstUse(*this, award2_, qint64{0}); }
-  DoubleFieldController& rewOnKillRepValue1Controller() { return controllerAtFirstUse(*this, value1_); }
-  DoubleFieldController& rewOnKillRepValue2Controller() { return controllerAtFirstUse(*this, value2_); }
-  SelectFieldController<qint64>& teamDependentController() {
-    return controllerAtFirstUse(*this, teamDependent_, qint64{0});
-  }
+  IntFieldController& creatureIDController() { return form_.intController("creatureID"); }
+  IntFieldController& rewOnKillRepFaction1Controller() { return form_.intController("rewOnKillRepFaction1"); }
+  IntFieldController& rewOnKillRepFaction2Controller() { return form_.intController("rewOnKillRepFaction2"); }
+  SelectFieldController<qint64>& maxStanding1Controller() { return form_.selectController("maxStanding1"); }
+  SelectFieldController<qint64>& maxStanding2Controller() { return form_.selectController("maxStanding2"); }
+  SelectFieldController<qint64>& isTeamAward1Controller() { return form_.selectController("isTeamAward1"); }
+  SelectFieldController<qint64>& isTeamAward2Controller() { return form_.selectController("isTeamAward2"); }
+  DoubleFieldController& rewOnKillRepValue1Controller() { return form_.doubleController("rewOnKillRepValue1"); }
+  DoubleFieldController& rewOnKillRepValue2Controller() { return form_.doubleController("rewOnKillRepValue2"); }
+  SelectFieldController<qint64>& teamDependentController() { return form_.selectController("teamDependent"); }
+
+  // Every column's controller, by field name.
+  RecordForm<CreatureOnKillReputationEntity>& form() { return form_; }
+  const RecordForm<CreatureOnKillReputationEntity>& form() const { return form_; }
 
  protected:
-  void applyCandidate(const CreatureOnKillReputationEntity& row) override;
-  CreatureOnKillReputationEntity collectCandidate() const override;
+  void applyCandidate(const CreatureOnKillReputationEntity& row) override { form_.apply(row); }
+  CreatureOnKillReputationEntity collectCandidate() const override { return form_.collect(); }
 
  private:
-  IntFieldController* creatureID_ = nullptr;
-  IntFieldController* faction1_ = nullptr;
-  IntFieldController* faction2_ = nullptr;
-  SelectFieldController<qint64>* standing1_ = nullptr;
-  SelectFieldController<qint64>* standing2_ = nullptr;
-  SelectFieldController<qint64>* award1_ = nullptr;
-  SelectFieldController<qint64>* award2_ = nullptr;
-  DoubleFieldController* value1_ = nullptr;
-  DoubleFieldController* value2_ = nullptr;
-  SelectFieldController<qint64>* teamDependent_ = nullptr;
+  RecordForm<CreatureOnKillReputationEntity> form_{*this,
+                                                 {selectField("maxStanding1"), selectField("maxStanding2"),
+                                                  selectField("isTeamAward1"), selectField("isTeamAward2"),
+                                                  selectField("teamDependent")}};
 };
 
 }  // namespace zelk

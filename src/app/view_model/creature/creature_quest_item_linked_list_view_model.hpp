@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "repository/creature/creature_quest_item_repository.hpp"
-#include "view_model/creature/creature_satellite_form.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
+#include "widget/editor/record_form.hpp"
 
 namespace zelk {
 
@@ -45,22 +45,22 @@ class CreatureQuestItemLinkedListViewModel : public LinkedListViewModel<Creature
  public:
   using LinkedListViewModel::LinkedListViewModel;
 
-  IntFieldController& creatureEntryController() { return controllerAtFirstUse(*this, creatureEntry_); }
-  IntFieldController& idxController() { return controllerAtFirstUse(*this, idx_); }
-  IntFieldController& itemIdController() { return controllerAtFirstUse(*this, itemId_); }
-  IntFieldController& verifiedBuildController() { return controllerAtFirstUse(*this, verifiedBuild_); }
+  IntFieldController& creatureEntryController() { return form_.intController("creatureEntry"); }
+  IntFieldController& idxController() { return form_.intController("idx"); }
+  IntFieldController& itemIdController() { return form_.intController("itemId"); }
+  // A NULL VerifiedBuild stays NULL while its text stays blank.
+  IntFieldController& verifiedBuildController() { return form_.intController("verifiedBuild"); }
+
+  // Every column's controller, by field name.
+  RecordForm<CreatureQuestItemEntity>& form() { return form_; }
+  const RecordForm<CreatureQuestItemEntity>& form() const { return form_; }
 
  protected:
-  void applyCandidate(const CreatureQuestItemEntity& row) override;
-  CreatureQuestItemEntity collectCandidate() const override;
+  void applyCandidate(const CreatureQuestItemEntity& row) override { form_.apply(row); }
+  CreatureQuestItemEntity collectCandidate() const override { return form_.collect(); }
 
  private:
-  IntFieldController* creatureEntry_ = nullptr;
-  IntFieldController* idx_ = nullptr;
-  IntFieldController* itemId_ = nullptr;
-  IntFieldController* verifiedBuild_ = nullptr;
-  // The VerifiedBuild of the row in the form, so a NULL left blank stays NULL.
-  std::optional<std::int64_t> loadedVerifiedBuild_;
+  RecordForm<CreatureQuestItemEntity> form_{*this};
 };
 
 }  // namespace zelk

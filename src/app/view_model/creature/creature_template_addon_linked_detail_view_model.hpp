@@ -7,8 +7,8 @@
 #include <string>
 
 #include "repository/creature/creature_template_addon_repository.hpp"
-#include "view_model/creature/creature_satellite_form.hpp"
 #include "view_model/generic/linked_detail_view_model.hpp"
+#include "widget/editor/record_form.hpp"
 
 namespace zelk {
 
@@ -40,30 +40,28 @@ class CreatureTemplateAddonLinkedDetailViewModel : public LinkedDetailViewModel<
  public:
   using LinkedDetailViewModel::LinkedDetailViewModel;
 
-  IntFieldController& entryController() { return controllerAtFirstUse(*this, entry_); }
-  IntFieldController& pathIdController() { return controllerAtFirstUse(*this, pathId_); }
-  IntFieldController& mountController() { return controllerAtFirstUse(*this, mount_); }
-  IntFieldController& emoteController() { return controllerAtFirstUse(*this, emote_); }
-  IntFieldController& bytes1Controller() { return controllerAtFirstUse(*this, bytes1_); }
-  IntFieldController& bytes2Controller() { return controllerAtFirstUse(*this, bytes2_); }
+  IntFieldController& entryController() { return form_.intController("entry"); }
+  IntFieldController& pathIdController() { return form_.intController("pathId"); }
+  IntFieldController& mountController() { return form_.intController("mount"); }
+  IntFieldController& emoteController() { return form_.intController("emote"); }
+  IntFieldController& bytes1Controller() { return form_.intController("bytes1"); }
+  IntFieldController& bytes2Controller() { return form_.intController("bytes2"); }
   SelectFieldController<qint64>& visibilityDistanceTypeController() {
-    return controllerAtFirstUse(*this, visibilityDistanceType_, qint64{0});
+    return form_.selectController("visibilityDistanceType");
   }
-  StringFieldController& aurasController() { return controllerAtFirstUse(*this, auras_); }
+  // NULL auras stay NULL while the text stays empty.
+  StringFieldController& aurasController() { return form_.stringController("auras"); }
+
+  // Every column's controller, by field name.
+  RecordForm<CreatureTemplateAddonEntity>& form() { return form_; }
+  const RecordForm<CreatureTemplateAddonEntity>& form() const { return form_; }
 
  protected:
-  void applyCandidate(const CreatureTemplateAddonEntity& row) override;
-  CreatureTemplateAddonEntity collectCandidate() const override;
+  void applyCandidate(const CreatureTemplateAddonEntity& row) override { form_.apply(row); }
+  CreatureTemplateAddonEntity collectCandidate() const override { return form_.collect(); }
 
  private:
-  IntFieldController* entry_ = nullptr;
-  IntFieldController* pathId_ = nullptr;
-  IntFieldController* mount_ = nullptr;
-  IntFieldController* emote_ = nullptr;
-  IntFieldController* bytes1_ = nullptr;
-  IntFieldController* bytes2_ = nullptr;
-  SelectFieldController<qint64>* visibilityDistanceType_ = nullptr;
-  StringFieldController* auras_ = nullptr;
+  RecordForm<CreatureTemplateAddonEntity> form_{*this, {selectField("visibilityDistanceType"), textField("auras")}};
 };
 
 }  // namespace zelk
