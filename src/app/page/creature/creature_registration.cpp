@@ -2,6 +2,10 @@
 #include "di/subsystem_registration.hpp"
 #include "page/creature/creature_template_detail_page.hpp"
 #include "page/creature/creature_template_list_page.hpp"
+#include "repository/creature/creature_equip_template_repository.hpp"
+#include "repository/creature/creature_on_kill_reputation_repository.hpp"
+#include "repository/creature/creature_quest_item_repository.hpp"
+#include "repository/creature/creature_template_addon_repository.hpp"
 #include "repository/creature/creature_template_locale_repository.hpp"
 #include "repository/creature/creature_template_repository.hpp"
 #include "view_model/creature/creature_template_detail_view_model.hpp"
@@ -10,6 +14,10 @@
 #include "repository/creature/npc_trainer_repository.hpp"
 #include "repository/creature/npc_vendor_repository.hpp"
 #include "use_case/creature/resolve_npc_trainer_parent_use_case.hpp"
+#include "view_model/creature/creature_equip_template_linked_list_view_model.hpp"
+#include "view_model/creature/creature_on_kill_reputation_linked_detail_view_model.hpp"
+#include "view_model/creature/creature_quest_item_linked_list_view_model.hpp"
+#include "view_model/creature/creature_template_addon_linked_detail_view_model.hpp"
 #include "view_model/creature/creature_template_list_view_model.hpp"
 #include "view_model/creature/creature_template_resistance_linked_list_view_model.hpp"
 #include "view_model/creature/creature_template_spell_linked_list_view_model.hpp"
@@ -28,6 +36,10 @@ void registerCreatureServices(ServiceLocator& locator, di::Group group) {
       lazy<NpcTrainerRepository>,
       lazy<NpcVendorRepository>,
       lazy<CreatureDefaultTrainerRepository>,
+      lazy<CreatureTemplateAddonRepository>,
+      lazy<CreatureOnKillReputationRepository>,
+      lazy<CreatureEquipTemplateRepository>,
+      lazy<CreatureQuestItemRepository>,
   };
   static constexpr Registration kUseCases[] = {
       factoryWith<ResolveNpcTrainerParentUseCase, CreatureDefaultTrainerRepository>,
@@ -39,6 +51,10 @@ void registerCreatureServices(ServiceLocator& locator, di::Group group) {
       factory<CreatureTemplateSpellLinkedListViewModel>,
       factory<NpcTrainerLinkedListViewModel>,
       factory<NpcVendorLinkedListViewModel>,
+      factory<CreatureTemplateAddonLinkedDetailViewModel>,
+      factory<CreatureOnKillReputationLinkedDetailViewModel>,
+      factory<CreatureEquipTemplateLinkedListViewModel>,
+      factory<CreatureQuestItemLinkedListViewModel>,
   };
   if (group == Group::Repositories) registerEntries(locator, kRepositories);
   if (group == Group::UseCases) registerEntries(locator, kUseCases);

@@ -1,0 +1,72 @@
+#include "widget/editor/linked_detail_tab_view.hpp"
+
+#include <QPointer>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "infrastructure/errors/zelk_error_message.hpp"
+#include "router/router_facade.hpp"
+#include "widget/dialog/zelk_toast.hpp"
+#include "widget/zelk_header.hpp"
+
+namespace zelk {
+
+LinkedDetailTabViewBase::LinkedDetailTabViewBase(int parentKey, QWidget* parent)
+    : QWidget(parent), parentKey_(parentKey) {}
+
+void LinkedDetailTabViewBase::place(const std::vector<FormSectionSpec>& sections, const RecordFormFields& form,
+                                    QProperty<bool>& busy) {
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  outer->addWidget(scroll);
+  auto* content = new QWidget(scroll);
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 16, 0, 16);
+  column->setSpacing(16);
+  inlineError_ = new ZelkInlineError(std::nullopt, content);
+  column->addWidget(inlineError_);
+  form_ = FormBuilder::build(sections, form, std::nullopt, content);
+  column->addWidget(form_.widget);
+  buttons_ = new ZelkFormButtons(
+      busy, [this] { save(); },
+      [] {
+        if (ServiceLocator::instance().isRegistered<RouterFacade>()) ServiceLocator::instance().get<RouterFacade>().goBack();
+      },
+      content);
+  column->addWidget(buttons_);
+  column->addStretch();
+  scroll->setWidget(content);
+}
+
+void LinkedDetailTabViewBase::showError(const std::optional<QString>& message) { inlineError_->setMessage(message); }
+
+void LinkedDetailTabViewBase::changeParentKey(int parentKey) {
+  if (parentKey == parentKey_) return;
+  parentKey_ = parentKey;
+  if (linked_) linkTo(parentKey_);
+}
+
+void LinkedDetailTabViewBase::reportLinkFailure(QFuture<void> done) {
+  done.then(this, [guard = QPointer<QWidget>(this)](QFuture<void> finished) {
+    if (!guard) return;
+    try {
+      finished.waitForFinished();
+    } catch (...) {
+      ZelkToaster::show(guard, QString::fromStdString(zelkErrorMessage(std::current_exception())),
+                        ZelkToastStyle::destructive);
+    }
+  });
+}
+
+void LinkedDetailTabViewBase::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (linked_) return;
+  linked_ = true;
+  linkTo(parentKey_);
+}
+
+}  // namespace zelk

@@ -1,0 +1,101 @@
+// The view of every one-to-one tab, written once over LinkedDetailViewModel:
+// the error line, the form built from its sections over the view model's
+// record form, and "保存" / "取消". A tab is then a declaration: its sections
+// and the toast of a successful save.
+//
+// The view owns its view model (a new one from the service locator unless one
+// is handed in) and links it to the parent key when it is first shown, and
+// again when given another key; a failed link shows its user text in a toast.
+// A save's outcome shows in a toast, nothing when the view has gone meanwhile.
+// UI thread only.
+#pragma once
+
+#include <QFuture>
+#include <QPropertyNotifier>
+#include <QString>
+#include <QWidget>
+
+#include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "di/service_locator.hpp"
+#include "widget/editor/form_builder.hpp"
+
+class QShowEvent;
+
+namespace zelk {
+
+class ZelkInlineError;
+
+struct LinkedDetailTabDeclaration {
+  std::vector<FormSectionSpec> sections;
+  QString savedText;  // the toast of a successful save
+};
+
+// The widgets and the user-facing steps that do not depend on the table.
+class LinkedDetailTabViewBase : public QWidget {
+ public:
+  int parentKey() const { return parentKey_; }
+  ZelkInlineError* inlineError() const { return inlineError_; }
+  const BuiltForm& builtForm() const { return form_; }
+  ZelkFormButtons* buttons() const { return buttons_; }
+
+ protected:
+  LinkedDetailTabViewBase(int parentKey, QWidget* parent);
+
+  // Builds the column: error line, the form, the buttons.
+  void place(const std::vector<FormSectionSpec>& sections, const RecordFormFields& form, QProperty<bool>& busy);
+  void showError(const std::optional<QString>& message);
+  void changeParentKey(int parentKey);
+  // The failure of a link, as a toast with its user text alone.
+  void reportLinkFailure(QFuture<void> done);
+  void showEvent(QShowEvent* event) override;
+
+  virtual void linkTo(int parentKey) = 0;
+  virtual void save() = 0;
+
+ private:
+  int parentKey_;
+  bool linked_ = false;
+  ZelkInlineError* inlineError_ = nullptr;
+  BuiltForm form_;
+  ZelkFormButtons* buttons_ = nullptr;
+};
+
+template <class VM>
+class LinkedDetailTabView : public LinkedDetailTabViewBase {
+ public:
+  LinkedDetailTabView(int link, LinkedDetailTabDeclaration declaration, QWidget* parent = nullptr,
+                      std::unique_ptr<VM> viewModel = nullptr)
+      : LinkedDetailTabViewBase(link, parent),
+        declaration_(std::move(declaration)),
+        viewModel_(viewModel ? std::move(viewModel) : ServiceLocator::instance().create<VM>()) {
+    place(declaration_.sections, viewModel_->form(), viewModel_->busy);
+    errorNotifier_ = viewModel_->error.addNotifier([this] { showError(viewModel_->error.value()); });
+    showError(viewModel_->error.value());
+  }
+
+  VM& viewModel() { return *viewModel_; }
+
+  // The view is given another parent key.
+  void setParentKey(int link) { changeParentKey(link); }
+
+ protected:
+  void linkTo(int link) override { reportLinkFailure(viewModel_->setLinkKey(link)); }
+  void save() override {
+    toastSaveOutcome(
+        this, viewModel_->persist(), [text = declaration_.savedText] { return text; },
+        [this](std::exception_ptr failure) {
+          return saveFailureText(failure, declaration_.sections, viewModel_->form());
+        });
+  }
+
+ private:
+  LinkedDetailTabDeclaration declaration_;
+  std::unique_ptr<VM> viewModel_;
+  QPropertyNotifier errorNotifier_;
+};
+
+}  // namespace zelk
