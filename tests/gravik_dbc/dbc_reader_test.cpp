@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "dbc_test_bytes.hpp"
 #include "gravik/dbc/exception.hpp"
@@ -223,6 +224,34 @@ TEST(DbcReader, BadStringOffsetsAreRefusedAtOpen) {
             "StringOffsetOutOfRangeException: String offset 2 out of range for string block size 6");
   // With an empty block even offset 0 names no string.
   EXPECT_THROW(loadBytes(pack(2, 8, 1, Bytes().i32(1).u32(0).data, {}), "ns"), StringOffsetOutOfRangeException);
+}
+
+TEST(DbcReader, BadStringOffsetDeepInALargeFileIsRefused) {
+  // Records are read and checked a few hundred kilobytes at a time: a bad
+  // offset at either side of the first piece's end or in the last record
+  // still fails the open, from memory and from a file alike.
+  constexpr int kCount = 40000;  // 12-byte records: several pieces
+  const auto block = Bytes().u8(0).cstr("abc").data;
+  const auto path = (std::filesystem::temp_directory_path() / "gravik_deep_offset_test.dbc").string();
+  for (const int bad : {-1, 21844, 21845, kCount - 1}) {
+    Bytes records;
+    for (int r = 0; r < kCount; ++r) records.i32(r).u32(r == bad ? 2 : 1).u32(0);
+    const auto bytes = pack(3, 12, kCount, records.data, block);
+    {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    if (bad < 0) {
+      const DbcLoader loader(path, "nss");
+      EXPECT_EQ(loader.stringColumn(1)[kCount - 1], "abc");
+      EXPECT_EQ(loadBytes(bytes, "nss").getRecord(kCount - 1).getInt(0), kCount - 1);
+      continue;
+    }
+    const std::string expected = "StringOffsetOutOfRangeException: String offset 2 out of range for string block size 5";
+    EXPECT_EQ(failure<StringOffsetOutOfRangeException>([&] { loadBytes(bytes, "nss"); }), expected) << bad;
+    EXPECT_EQ(failure<StringOffsetOutOfRangeException>([&] { DbcLoader(path, "nss"); }), expected) << bad;
+  }
+  std::filesystem::remove(path);
 }
 
 TEST(DbcReader, ColumnsReadEveryRecord) {
