@@ -167,6 +167,44 @@ TEST(DbcReader, StringBlockIndex) {
   EXPECT_EQ(strings.toString(), "StringBlock(size: " + std::to_string(size) + ", count: 4)");
 }
 
+TEST(DbcReader, StringStartsAcrossWordEdges) {
+  // The index is built 64 bytes at a time: strings and NUL runs of every
+  // length around those edges, with and without a leading NUL, in blocks that
+  // end on and off an edge. Every offset is a start exactly where a string
+  // begins; a bad UTF-8 byte in a late string is reported at its offset.
+  for (const bool leadingNul : {true, false}) {
+    for (const std::size_t length : {1u, 2u, 7u, 62u, 63u, 64u, 65u, 127u, 128u}) {
+      std::vector<std::uint8_t> block;
+      if (leadingNul) block.push_back(0);
+      std::size_t strings = 0;
+      for (std::size_t run = 1; block.size() < 300; ++run) {
+        block.insert(block.end(), length + run % 3, static_cast<std::uint8_t>('a' + run % 26));
+        ++strings;
+        block.insert(block.end(), run % 4 == 0 ? 64 - run % 64 : 1, 0);
+      }
+      for (const std::size_t size : {block.size(), std::size_t{256}, std::size_t{257}}) {
+        const std::vector<std::uint8_t> part(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(size));
+        const StringBlockReader reader(part);
+        std::size_t expectedCount = 1;
+        for (std::size_t i = 0; i < part.size(); ++i) {
+          const bool start = part[i] != 0 && (i == 0 || part[i - 1] == 0);
+          if (start && i != 0) ++expectedCount;
+          ASSERT_EQ(reader.isStart(i), start || i == 0) << leadingNul << " " << length << " " << size << " " << i;
+        }
+        EXPECT_EQ(reader.count(), expectedCount) << leadingNul << " " << length << " " << size;
+        if (size == block.size()) {
+          EXPECT_EQ(reader.count(), strings + (leadingNul ? 1 : 0));
+        }
+      }
+      auto broken = block;
+      broken[250] = 0xC3;
+      broken[251] = 0x28;  // a lead byte without its continuation
+      EXPECT_EQ(failure<Utf8DecodeException>([&] { StringBlockReader{broken}; }),
+                "Malformed UTF-8 in string block at byte 250");
+    }
+  }
+}
+
 TEST(DbcReader, BlockWithoutLeadingNulAndEmptyBlock) {
   const StringBlockReader first(Bytes().cstr("first").cstr("second").data);
   EXPECT_EQ(first.read(0), "first");
@@ -223,6 +261,30 @@ TEST(DbcReader, BadStringOffsetsAreRefusedAtOpen) {
             "StringOffsetOutOfRangeException: String offset 2 out of range for string block size 6");
   // With an empty block even offset 0 names no string.
   EXPECT_THROW(loadBytes(pack(2, 8, 1, Bytes().i32(1).u32(0).data, {}), "ns"), StringOffsetOutOfRangeException);
+}
+
+TEST(DbcReader, BadStringOffsetDeepInALargeFileIsRefused) {
+  // Records are read and checked a few hundred kilobytes at a time: a bad
+  // offset at either side of the first piece's end or in the last record
+  // still fails the open, from memory and from a file alike.
+  constexpr int kCount = 40000;  // 12-byte records: several pieces
+  const auto block = Bytes().u8(0).cstr("abc").data;
+  const test::TempDir dir;
+  for (const int bad : {-1, 21844, 21845, kCount - 1}) {
+    Bytes records;
+    for (int r = 0; r < kCount; ++r) records.i32(r).u32(r == bad ? 2 : 1).u32(0);
+    const auto bytes = pack(3, 12, kCount, records.data, block);
+    const std::string path = dir.file("Deep.dbc", bytes);
+    if (bad < 0) {
+      const DbcLoader loader(path, "nss");
+      EXPECT_EQ(loader.stringColumn(1)[kCount - 1], "abc");
+      EXPECT_EQ(loadBytes(bytes, "nss").getRecord(kCount - 1).getInt(0), kCount - 1);
+      continue;
+    }
+    const std::string expected = "StringOffsetOutOfRangeException: String offset 2 out of range for string block size 5";
+    EXPECT_EQ(failure<StringOffsetOutOfRangeException>([&] { loadBytes(bytes, "nss"); }), expected) << bad;
+    EXPECT_EQ(failure<StringOffsetOutOfRangeException>([&] { DbcLoader(path, "nss"); }), expected) << bad;
+  }
 }
 
 TEST(DbcReader, ColumnsReadEveryRecord) {

@@ -1,6 +1,6 @@
 // Prepared statements over the real server: result metadata the server may
 // skip (MariaDB's metadata caching) and resend after ALTER TABLE, and
-// parameters of their own types.
+// parameters of their own types, sent again only when they change.
 #include <gtest/gtest.h>
 
 #include "quib_mysql/client/connection/mysql_connection.hpp"
@@ -62,6 +62,37 @@ TEST_F(PreparedStatementDb, BooleansAndDateTimesTravelAsTheirOwnTypes) {
   EXPECT_EQ(row[2], Value(std::string("2024-03-07 05:06:07")));
   EXPECT_EQ(row[3], Value(std::string("2024-03-07 05:06:07.000123")));
   EXPECT_EQ(row[4], Value(std::string("2024-03-07 05:06:07.001000")));
+}
+
+TEST_F(PreparedStatementDb, ParameterTypesChangingBetweenExecutionsKeepTheirValues) {
+  // Types go with an execution only when they differ from the last accepted
+  // ones; the server must read each execution's values by the right types.
+  conn_->execute("CREATE TABLE t (id INT PRIMARY KEY, v VARBINARY(20), d DOUBLE)");
+  auto insert = conn_->prepare("INSERT INTO t VALUES (?, ?, ?)");
+  const std::vector<std::vector<Value>> rows = {
+      {std::int64_t(1), std::string("one"), 0.5},
+      {std::int64_t(2), std::string("two"), 1.5},             // same types
+      {std::int64_t(3), Value{}, Value{}},                     // NULLs
+      {std::int64_t(4), std::int64_t(44), std::string("2.25")},  // other types for v and d
+      {std::int64_t(5), std::string("five"), 3.5},             // back to the first types
+      {std::uint64_t(6), Bytes{0x00, 0xFF}, std::int64_t(6)},
+  };
+  for (const auto& row : rows) insert->execute(row);
+  // A failed execution (duplicate key) with new types, then the same types again.
+  EXPECT_THROW(insert->execute({std::int64_t(1), Bytes{0x01}, 9.0f}), MysqlServerException);
+  insert->execute({std::int64_t(7), Bytes{0x02}, 7.5f});
+  insert->execute({std::int64_t(8), Bytes{0x03}, 8.5f});
+
+  auto all = conn_->execute("SELECT id, HEX(v), d FROM t ORDER BY id");
+  const auto& rs = dynamic_cast<MysqlBufferedResultSet&>(*all);
+  const std::vector<std::vector<Value>> want = {
+      {std::int64_t(1), std::string("6F6E65"), 0.5},   {std::int64_t(2), std::string("74776F"), 1.5},
+      {std::int64_t(3), Value{}, Value{}},             {std::int64_t(4), std::string("3434"), 2.25},
+      {std::int64_t(5), std::string("66697665"), 3.5}, {std::int64_t(6), std::string("00FF"), 6.0},
+      {std::int64_t(7), std::string("02"), 7.5},       {std::int64_t(8), std::string("03"), 8.5},
+  };
+  ASSERT_EQ(rs.rowCount(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(rs.rowValues(i), want[i]) << i;
 }
 
 }  // namespace

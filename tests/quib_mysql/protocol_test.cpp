@@ -294,6 +294,28 @@ TEST(StatementExecute, NullBitmapTypesAndValues) {
   EXPECT_EQ(MysqlStatementExecuteCommand::parameterType(Bytes{}), 252);
 }
 
+TEST(StatementExecute, TypesTheServerHoldsAreNotSentAgain) {
+  std::vector<std::uint8_t> bound;
+  const std::vector<Value> values = {std::int64_t(5), std::string("a")};
+  ByteWriter first;
+  MysqlStatementExecuteCommand::encode(first, 3, values, &bound);
+  B withTypes = {0x17, 3, 0, 0, 0, 0, 1, 0, 0, 0, 0x00, 0x01, 8, 0, 253, 0, 5, 0, 0, 0, 0, 0, 0, 0, 1, 'a'};
+  EXPECT_EQ(first.buffer(), withTypes);
+  EXPECT_TRUE(bound.empty());  // recorded by the caller once the execution succeeds
+  bound = MysqlStatementExecuteCommand::typesOf(values);
+  EXPECT_EQ(bound, (std::vector<std::uint8_t>{8, 253}));
+  ByteWriter again;
+  MysqlStatementExecuteCommand::encode(again, 3, {std::int64_t(6), std::string("b")}, &bound);
+  B withoutTypes = {0x17, 3, 0, 0, 0, 0, 1, 0, 0, 0, 0x00, 0x00, 6, 0, 0, 0, 0, 0, 0, 0, 1, 'b'};
+  EXPECT_EQ(again.buffer(), withoutTypes);
+  // A NULL is a type of its own: the types are sent, and forgotten until recorded.
+  ByteWriter null;
+  MysqlStatementExecuteCommand::encode(null, 3, {std::int64_t(6), Value{}}, &bound);
+  B nullTypes = {0x17, 3, 0, 0, 0, 0, 1, 0, 0, 0, 0x02, 0x01, 8, 0, 6, 0, 6, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(null.buffer(), nullTypes);
+  EXPECT_TRUE(bound.empty());
+}
+
 TEST(StatementExecute, BooleansAndDateTimesAsTheirOwnTypes) {
   ByteWriter w;
   std::vector<MysqlParameter> values = {true, MysqlDateTime{2024, 3, 7, 5, 6, 7, 0},

@@ -88,35 +88,33 @@ class MemorySource final : public Source {
   std::span<const std::uint8_t> bytes_;
 };
 
-// Every string field of every record must name the start of a string: checked
-// once here, so the column views read strings without checks.
-void validateStringOffsets(const internal::LoadedDbc& data) {
-  std::vector<std::int64_t> fields;
-  for (std::size_t i = 0; i < data.offsets.fieldCount(); ++i) {
-    if (data.offsets.type(i) == FieldType::string) fields.push_back(data.offsets.data()[i]);
+// The byte offsets of the string fields in a record, in record order.
+std::vector<std::size_t> stringFieldOffsets(const FieldOffsets& offsets) {
+  std::vector<std::size_t> fields;
+  for (std::size_t i = 0; i < offsets.fieldCount(); ++i) {
+    if (offsets.type(i) == FieldType::string) fields.push_back(static_cast<std::size_t>(offsets.data()[i]));
   }
-  if (fields.empty()) return;
-  const std::uint8_t* bytes = data.recordBytes.data();
-  const auto recordSize = static_cast<std::size_t>(data.header.recordSize);
-  const auto count = static_cast<std::size_t>(data.header.recordCount);
-  const std::size_t first = static_cast<std::size_t>(fields.front());
-  const std::size_t span = static_cast<std::size_t>(fields.back()) + 4 - first;
-  const bool zeroValid = data.strings.isStart(0);
-  constexpr std::size_t kAhead = 8;  // records: the hardware prefetcher misses the stride
+  return fields;
+}
+
+// Every string field of records [0, count) at bytes must name the start of a
+// string: checked once here, so the column views read strings without checks.
+void validateStringOffsets(const std::uint8_t* bytes, std::size_t count, std::size_t recordSize,
+                           const std::vector<std::size_t>& fields, const StringBlockReader& strings) {
+  const bool zeroValid = strings.isStart(0);
   for (std::size_t r = 0; r < count; ++r) {
     const std::uint8_t* record = bytes + r * recordSize;
-    if (r + kAhead < count) {
-      const std::uint8_t* ahead = record + kAhead * recordSize + first;
-      for (std::size_t line = 0; line < span; line += 64) __builtin_prefetch(ahead + line);
-      __builtin_prefetch(ahead + span - 1);
-    }
-    for (const std::int64_t at : fields) {
+    for (const std::size_t at : fields) {
       const auto offset = internal::loadLittleEndian<std::uint32_t>(record + at);
       // Offset 0 is valid in any block but an empty one; read() raises the exception.
-      if ((offset != 0 || !zeroValid) && !data.strings.isStart(offset)) data.strings.read(offset);
+      if ((offset != 0 || !zeroValid) && !strings.isStart(offset)) strings.read(offset);
     }
   }
 }
+
+// Records are read this many bytes at a time and their string offsets checked
+// while the bytes are still in cache, instead of in a second pass over memory.
+constexpr std::size_t kReadChunk = std::size_t{256} << 10;
 
 std::shared_ptr<const internal::LoadedDbc> load(std::string path, Source& source, FieldOffsets offsets) {
   std::uint8_t head[kDbcHeaderSize];
@@ -143,18 +141,33 @@ std::shared_ptr<const internal::LoadedDbc> load(std::string path, Source& source
                             std::to_string(dataSize) + ")");
   }
 
-  internal::ByteBuffer records(static_cast<std::size_t>(recordsSize));
+  auto readFailed = [&](std::size_t got) {
+    return FileReadException("Failed to read DBC data: " + std::to_string(got) + " bytes read (expected " +
+                             std::to_string(dataSize) + ")");
+  };
+  // The string block first: the record chunks are checked against it as they arrive.
   internal::ByteBuffer block(static_cast<std::size_t>(header.stringBlockSize));
-  std::size_t got = source.read(kDbcHeaderSize, records.data(), records.size());
-  if (got == records.size()) got += source.read(kDbcHeaderSize + recordsSize, block.data(), block.size());
-  if (static_cast<std::int64_t>(got) != dataSize) {
-    throw FileReadException("Failed to read DBC data: " + std::to_string(got) + " bytes read (expected " +
-                            std::to_string(dataSize) + ")");
+  std::size_t blockGot = source.read(kDbcHeaderSize + recordsSize, block.data(), block.size());
+  if (blockGot != block.size()) throw readFailed(blockGot);
+  StringBlockReader strings(std::move(block));
+
+  const auto recordSize = static_cast<std::size_t>(header.recordSize);
+  const auto count = static_cast<std::size_t>(header.recordCount);
+  const std::vector<std::size_t> fields = stringFieldOffsets(offsets);
+  internal::ByteBuffer records(static_cast<std::size_t>(recordsSize));
+  const std::size_t perChunk = recordSize == 0 ? count : std::max<std::size_t>(1, kReadChunk / recordSize);
+  std::size_t got = 0;
+  for (std::size_t first = 0; first < count; first += perChunk) {
+    const std::size_t n = std::min(perChunk, count - first);
+    const std::size_t at = first * recordSize;
+    const std::size_t bytes = n * recordSize;
+    const std::size_t read = source.read(static_cast<std::int64_t>(kDbcHeaderSize + at), records.data() + at, bytes);
+    got += read;
+    if (read != bytes) throw readFailed(got);
+    if (!fields.empty()) validateStringOffsets(records.data() + at, n, recordSize, fields, strings);
   }
-  auto loaded = std::make_shared<const internal::LoadedDbc>(internal::LoadedDbc{
-      std::move(path), header, std::move(records), std::move(offsets), StringBlockReader(std::move(block))});
-  validateStringOffsets(*loaded);
-  return loaded;
+  return std::make_shared<const internal::LoadedDbc>(internal::LoadedDbc{
+      std::move(path), header, std::move(records), std::move(offsets), std::move(strings)});
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 #include "gravik/dbc/internal/string_block_reader.hpp"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "gravik/dbc/exception.hpp"
 
@@ -50,25 +56,47 @@ std::size_t firstInvalidUtf8(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace internal
 
+namespace {
+
+// Bit k set where p[k] is not NUL, for the n <= 64 bytes at p.
+std::uint64_t nonZeroBits(const std::uint8_t* p, std::size_t n) {
+#if defined(__SSE2__)
+  if (n == 64) {
+    const __m128i zero = _mm_setzero_si128();
+    std::uint64_t zeros = 0;
+    for (int k = 0; k < 4; ++k) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+      zeros |= std::uint64_t(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)))) << (16 * k);
+    }
+    return ~zeros;
+  }
+#endif
+  std::uint64_t bits = 0;
+  for (std::size_t k = 0; k < n; ++k) bits |= std::uint64_t(p[k] != 0) << k;
+  return bits;
+}
+
+}  // namespace
+
 StringBlockReader::StringBlockReader(internal::ByteBuffer bytes)
     : bytes_(std::move(bytes)), starts_((bytes_.size() + 63) / 64 + 1, 0) {
-  starts_[0] |= 1;  // offset 0: the empty string, or the block's first string
   const std::uint8_t* data = bytes_.data();
   const std::size_t size = bytes_.size();
-  std::size_t i = 0;
-  while (i < size) {
-    if (data[i] == 0) {
-      ++i;
-      continue;
-    }
-    const void* nul = std::memchr(data + i, 0, size - i);
-    const std::size_t j = nul ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - data) : size;
-    const std::size_t bad = internal::firstInvalidUtf8(data + i, j - i);
-    if (bad != j - i) throw Utf8DecodeException(static_cast<std::int64_t>(i + bad));
-    starts_[i >> 6] |= std::uint64_t{1} << (i & 63);
-    if (i != 0) ++count_;
-    i = j;
+  // A NUL is plain ASCII and never part of a longer sequence, so one check of
+  // the whole block finds the same first bad byte as checking each string.
+  const std::size_t bad = internal::firstInvalidUtf8(data, size);
+  if (bad != size) throw Utf8DecodeException(static_cast<std::int64_t>(bad));
+  // A string starts at every non-NUL byte at 0 or after a NUL: 64 bytes at a time.
+  std::uint64_t carry = 0;  // whether the byte before this word is not NUL
+  for (std::size_t word = 0; word * 64 < size; ++word) {
+    const std::uint64_t nonZero = nonZeroBits(data + word * 64, std::min<std::size_t>(64, size - word * 64));
+    const std::uint64_t starts = nonZero & ~((nonZero << 1) | carry);
+    starts_[word] = starts;
+    count_ += static_cast<std::size_t>(std::popcount(starts));
+    carry = nonZero >> 63;
   }
+  if (starts_[0] & 1) --count_;  // a string at 0 is the one already counted
+  starts_[0] |= 1;               // offset 0: the empty string, or the block's first string
 }
 
 std::string_view StringBlockReader::lengthAt(std::size_t offset) const {

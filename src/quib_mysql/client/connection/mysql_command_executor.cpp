@@ -331,14 +331,15 @@ std::shared_ptr<MysqlPreparedStatement> MysqlCommandExecutor::prepare(const std:
 
 template <typename Values>
 std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::executeEncoded(std::uint32_t statementId, const Values& values,
-                                                                     MysqlColumnCache* columnCache) {
+                                                                     MysqlColumnCache* columnCache,
+                                                                     std::vector<std::uint8_t>* boundTypes) {
   connection_.beginCommand("Can not execute prepared statement: connection closed");
   try {
     ByteWriter w = reusedWriter();
     if constexpr (std::is_same_v<Values, std::vector<Value>>) {
-      MysqlStatementExecuteCommand::encode(w, statementId, values);
+      MysqlStatementExecuteCommand::encode(w, statementId, values, boundTypes);
     } else {
-      MysqlStatementExecuteCommand::encodeParameters(w, statementId, values);
+      MysqlStatementExecuteCommand::encodeParameters(w, statementId, values, boundTypes);
     }
     sendBuffer_ = w.take();
   } catch (...) {
@@ -346,18 +347,23 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::executeEncoded(std::uint32
     connection_.endCommand();
     throw;
   }
-  return runResultCommand(sendBuffer_, false, true, columnCache);
+  std::unique_ptr<MysqlResultSet> result = runResultCommand(sendBuffer_, false, true, columnCache);
+  // The types went with this execution and the server took them.
+  if (boundTypes && boundTypes->empty()) *boundTypes = MysqlStatementExecuteCommand::typesOf(values);
+  return result;
 }
 
 std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::executePreparedStatement(std::uint32_t statementId,
                                                                                const std::vector<Value>& values,
-                                                                               MysqlColumnCache* columnCache) {
-  return executeEncoded(statementId, values, columnCache);
+                                                                               MysqlColumnCache* columnCache,
+                                                                               std::vector<std::uint8_t>* boundTypes) {
+  return executeEncoded(statementId, values, columnCache, boundTypes);
 }
 
 std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::executePreparedStatement(
-    std::uint32_t statementId, std::span<const MysqlParameter> values, MysqlColumnCache* columnCache) {
-  return executeEncoded(statementId, values, columnCache);
+    std::uint32_t statementId, std::span<const MysqlParameter> values, MysqlColumnCache* columnCache,
+    std::vector<std::uint8_t>* boundTypes) {
+  return executeEncoded(statementId, values, columnCache, boundTypes);
 }
 
 void MysqlCommandExecutor::deallocatePreparedStatement(std::uint32_t statementId) {
@@ -378,7 +384,7 @@ std::unique_ptr<MysqlResultSet> MysqlPreparedStatement::execute(const std::vecto
     throw MysqlClientException(
         "Can not execute prepared statement: number of passed parameters does not match parameterCount");
   }
-  return executor_->executePreparedStatement(statementId_, values, &columnCache_);
+  return executor_->executePreparedStatement(statementId_, values, &columnCache_, &boundTypes_);
 }
 
 std::unique_ptr<MysqlResultSet> MysqlPreparedStatement::executeParameters(std::span<const MysqlParameter> values) {
@@ -386,7 +392,7 @@ std::unique_ptr<MysqlResultSet> MysqlPreparedStatement::executeParameters(std::s
     throw MysqlClientException(
         "Can not execute prepared statement: number of passed parameters does not match parameterCount");
   }
-  return executor_->executePreparedStatement(statementId_, values, &columnCache_);
+  return executor_->executePreparedStatement(statementId_, values, &columnCache_, &boundTypes_);
 }
 
 void MysqlPreparedStatement::deallocate() { executor_->deallocatePreparedStatement(statementId_); }

@@ -57,6 +57,7 @@ class MysqlPreparedStatement {
   int parameterCount_;
   int columnCount_;
   MysqlColumnCache columnCache_;
+  std::vector<std::uint8_t> boundTypes_;  // the parameter types the server holds, once an execution succeeded
 };
 
 class MysqlCommandExecutor {
@@ -65,11 +66,15 @@ class MysqlCommandExecutor {
 
   std::unique_ptr<MysqlResultSet> execute(const std::string& sql);
   std::shared_ptr<MysqlPreparedStatement> prepare(const std::string& sql);
+  // With boundTypes, parameter types the server already holds for the
+  // statement are not sent again (see MysqlStatementExecuteCommand::encode).
   std::unique_ptr<MysqlResultSet> executePreparedStatement(std::uint32_t statementId, const std::vector<Value>& values,
-                                                           MysqlColumnCache* columnCache = nullptr);
+                                                           MysqlColumnCache* columnCache = nullptr,
+                                                           std::vector<std::uint8_t>* boundTypes = nullptr);
   std::unique_ptr<MysqlResultSet> executePreparedStatement(std::uint32_t statementId,
                                                            std::span<const MysqlParameter> values,
-                                                           MysqlColumnCache* columnCache = nullptr);
+                                                           MysqlColumnCache* columnCache = nullptr,
+                                                           std::vector<std::uint8_t>* boundTypes = nullptr);
   void deallocatePreparedStatement(std::uint32_t statementId);
   // Runs sql, a LOAD DATA LOCAL INFILE statement naming fileName, and answers
   // the server's request for exactly that name with source's content (in
@@ -98,7 +103,7 @@ class MysqlCommandExecutor {
                                                    LocalInfile* localInfile = nullptr);
   template <typename Values>
   std::unique_ptr<MysqlResultSet> executeEncoded(std::uint32_t statementId, const Values& values,
-                                                 MysqlColumnCache* columnCache);
+                                                 MysqlColumnCache* columnCache, std::vector<std::uint8_t>* boundTypes);
   const std::string& timeoutMessage() const { return timeoutMessage_; }
   ByteWriter reusedWriter();
 

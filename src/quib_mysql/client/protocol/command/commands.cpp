@@ -73,7 +73,25 @@ void writeDateTime(ByteWriter& w, const MysqlDateTime& t) {
 }
 
 template <typename V>
-void encodeExecute(ByteWriter& w, std::uint32_t statementId, std::span<const V> values) {
+bool typesAre(std::span<const V> values, const std::vector<std::uint8_t>& types) {
+  if (types.size() != values.size()) return false;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (typeOfValue(values[i]) != types[i]) return false;
+  }
+  return true;
+}
+
+template <typename V>
+std::vector<std::uint8_t> typesOfValues(std::span<const V> values) {
+  std::vector<std::uint8_t> types;
+  types.reserve(values.size());
+  for (const V& v : values) types.push_back(typeOfValue(v));
+  return types;
+}
+
+template <typename V>
+void encodeExecute(ByteWriter& w, std::uint32_t statementId, std::span<const V> values,
+                   std::vector<std::uint8_t>* boundTypes) {
   w.u8(0x17);
   w.u32(statementId);
   w.u8(0x00);  // no cursor
@@ -84,10 +102,16 @@ void encodeExecute(ByteWriter& w, std::uint32_t statementId, std::span<const V> 
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (std::holds_alternative<std::monostate>(values[i])) w.buffer()[bitmapAt + i / 8] |= std::uint8_t(1u << (i % 8));
   }
-  w.u8(0x01);  // new parameters bound
-  for (const V& v : values) {
-    w.u8(typeOfValue(v));
-    w.u8(0x00);
+  if (boundTypes && typesAre(values, *boundTypes)) {
+    w.u8(0x00);  // the server keeps the types of the last execution
+  } else {
+    // Until this execution succeeds the server may hold either set.
+    if (boundTypes) boundTypes->clear();
+    w.u8(0x01);  // new parameters bound
+    for (const V& v : values) {
+      w.u8(typeOfValue(v));
+      w.u8(0x00);
+    }
   }
   for (const V& v : values) {
     std::visit(
@@ -126,13 +150,23 @@ void encodeExecute(ByteWriter& w, std::uint32_t statementId, std::span<const V> 
 std::uint8_t MysqlStatementExecuteCommand::parameterType(const Value& v) { return typeOfValue(v); }
 std::uint8_t MysqlStatementExecuteCommand::parameterTypeOf(const MysqlParameter& v) { return typeOfValue(v); }
 
-void MysqlStatementExecuteCommand::encode(ByteWriter& w, std::uint32_t statementId, const std::vector<Value>& values) {
-  encodeExecute<Value>(w, statementId, values);
+void MysqlStatementExecuteCommand::encode(ByteWriter& w, std::uint32_t statementId, const std::vector<Value>& values,
+                                          std::vector<std::uint8_t>* boundTypes) {
+  encodeExecute<Value>(w, statementId, values, boundTypes);
 }
 
 void MysqlStatementExecuteCommand::encodeParameters(ByteWriter& w, std::uint32_t statementId,
-                                                    std::span<const MysqlParameter> values) {
-  encodeExecute<MysqlParameter>(w, statementId, values);
+                                                    std::span<const MysqlParameter> values,
+                                                    std::vector<std::uint8_t>* boundTypes) {
+  encodeExecute<MysqlParameter>(w, statementId, values, boundTypes);
+}
+
+std::vector<std::uint8_t> MysqlStatementExecuteCommand::typesOf(const std::vector<Value>& values) {
+  return typesOfValues<Value>(values);
+}
+
+std::vector<std::uint8_t> MysqlStatementExecuteCommand::typesOf(std::span<const MysqlParameter> values) {
+  return typesOfValues<MysqlParameter>(values);
 }
 
 void MysqlStatementCloseCommand::encode(ByteWriter& w, std::uint32_t statementId) {

@@ -46,8 +46,17 @@ namespace MysqlStatementExecuteCommand {
 // without a value) fails with "Unsupported prepared-statement parameter type".
 std::uint8_t parameterType(const Value& v);
 std::uint8_t parameterTypeOf(const MysqlParameter& v);
-void encode(ByteWriter& w, std::uint32_t statementId, const std::vector<Value>& values);
-void encodeParameters(ByteWriter& w, std::uint32_t statementId, std::span<const MysqlParameter> values);
+// With boundTypes, the type bytes the server already holds for the statement
+// (those of its last successful execution): when this execution's types are
+// the same they are not sent again; otherwise they are sent and boundTypes
+// becomes empty until the caller records the new ones (typesOf) on success.
+void encode(ByteWriter& w, std::uint32_t statementId, const std::vector<Value>& values,
+            std::vector<std::uint8_t>* boundTypes = nullptr);
+void encodeParameters(ByteWriter& w, std::uint32_t statementId, std::span<const MysqlParameter> values,
+                      std::vector<std::uint8_t>* boundTypes = nullptr);
+// The type bytes of values, as encode sends them.
+std::vector<std::uint8_t> typesOf(const std::vector<Value>& values);
+std::vector<std::uint8_t> typesOf(std::span<const MysqlParameter> values);
 }  // namespace MysqlStatementExecuteCommand
 namespace MysqlStatementCloseCommand {
 void encode(ByteWriter& w, std::uint32_t statementId);
