@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app_world_data/world_db_fixture.hpp"
+#include "app_loot_editor/loot_editor_test_support.hpp"
 #include "repository/loot/loot_template_repositories.hpp"
 
 namespace zelk {
@@ -35,14 +35,10 @@ struct PickerTable<DisenchantLootTemplateRepository> {
 };
 
 template <class Repo>
-class LootPickerCountDbTest : public test::WorldDbTest {
+class LootPickerCountDbTest : public test::LootDbTest {
  protected:
   static constexpr const char* kTable = PickerTable<Repo>::kTable;
-  void SetUp() override {
-    open({kTable, "item_template", "item_template_locale"});
-    admin().exec("CREATE DATABASE IF NOT EXISTS zelk DEFAULT CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci");
-    admin().exec("CREATE TABLE IF NOT EXISTS zelk.dbc_item_display_info (ID INT NOT NULL PRIMARY KEY, InventoryIcon0 TEXT)");
-  }
+  void SetUp() override { openLoot(kTable); }
   Repo repo;
 };
 

@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include "app_view_model/view_model_test_support.hpp"
-#include "app_world_data/world_db_fixture.hpp"
+#include "app_loot_editor/loot_editor_test_support.hpp"
 #include "view_model/loot/loot_template_linked_list_view_model.hpp"
 
 namespace zelk {
@@ -17,7 +17,7 @@ namespace {
 using test::settle;
 
 template <class VM>
-class LootTabViewModelDbTest : public test::WorldDbTest {
+class LootTabViewModelDbTest : public test::LootDbTest {
  protected:
   using Traits = typename VM::TraitsType;
   using Key = typename Traits::Key;
@@ -25,10 +25,7 @@ class LootTabViewModelDbTest : public test::WorldDbTest {
   static constexpr const char* kTable = Traits::kModule;
 
   void SetUp() override {
-    test::ensureCoreApplication();
-    open({kTable, "item_template", "item_template_locale"});
-    admin().exec("CREATE DATABASE IF NOT EXISTS zelk DEFAULT CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci");
-    admin().exec("CREATE TABLE IF NOT EXISTS zelk.dbc_item_display_info (ID INT NOT NULL PRIMARY KEY, InventoryIcon0 TEXT)");
+    openLoot(kTable);
     vm = std::make_unique<VM>(repository, bus);
   }
 

@@ -55,6 +55,10 @@ struct LootTabOptions {
   LootQualityFallback fallback = LootQualityFallback::black;
 };
 
+inline LootTabOptions ordinaryLootTab(LootFormLabels labels, LootQualityFallback fallback) {
+  return {.kind = LootTabKind::ordinary, .labels = std::move(labels), .fallback = fallback};
+}
+
 inline constexpr char32_t kLootGlyphAdd = 57661;
 inline constexpr char32_t kLootGlyphEdit = 57714;
 inline constexpr char32_t kLootGlyphDelete = 57741;
@@ -75,7 +79,7 @@ class LootTemplateTabView : public QWidget {
   QPushButton* editButton() const { return edit_; }
   QPushButton* deleteButton() const { return delete_; }
   // The row dialog while it is open.
-  ZelkDialog* openDialog() const { return dialog_; }
+  ZelkDialog* openDialog() const { return dialog_ && !dialog_->isClosed() ? dialog_.data() : nullptr; }
   QPushButton* saveButton() const { return save_; }
 
   // The actions the table and the menu run, open to tests as the user's gestures.
