@@ -1,6 +1,7 @@
 // The services and route pages of the loot template editors.
 #include "di/subsystem_registration.hpp"
 #include "repository/loot/loot_template_repositories.hpp"
+#include "view_model/loot/loot_template_linked_list_view_model.hpp"
 
 namespace zelk {
 
@@ -12,7 +13,15 @@ void registerLootServices(ServiceLocator& locator, di::Group group) {
       lazy<ItemLootTemplateRepository>,        lazy<DisenchantLootTemplateRepository>,
       lazy<ProspectingLootTemplateRepository>, lazy<MillingLootTemplateRepository>,
       lazy<SpellLootTemplateRepository>,       lazy<ReferenceLootTemplateRepository>};
+  // One new view model per loot tab.
+  static constexpr Registration kTabViewModels[] = {
+      factory<CreatureLootTemplateLinkedListViewModel>,    factory<PickpocketingLootTemplateLinkedListViewModel>,
+      factory<SkinningLootTemplateLinkedListViewModel>,    factory<GameObjectLootTemplateLinkedListViewModel>,
+      factory<ItemLootTemplateLinkedListViewModel>,        factory<DisenchantLootTemplateLinkedListViewModel>,
+      factory<ProspectingLootTemplateLinkedListViewModel>, factory<MillingLootTemplateLinkedListViewModel>,
+      factory<SpellLootTemplateLinkedListViewModel>};
   if (group == Group::Repositories) registerEntries(locator, kRepositories);
+  if (group == Group::InteractionViewModels) registerEntries(locator, kTabViewModels);
 }
 
 void registerLootRoutes(RoutePageBuilders&) {}

@@ -1,0 +1,363 @@
+// The loot tab, written once over a loot tab view model: the inline error, a toolbar with "新增" and
+// the pagination, the table of the link's rows, row actions, the delete confirmation and the row
+// dialog. Three kinds: the ordinary tabs act on a row through double click and a context menu; the
+// game object tab selects a row and acts on it from its toolbar; the spell tab has its own columns
+// and a form of plain number inputs. The view owns its view model (a new one from the locator) and
+// links it once; a follow-up of an await shows nothing once the view is gone. UI thread only.
+#pragma once
+
+#include <QFuture>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPropertyNotifier>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+#include "di/service_locator.hpp"
+#include "page/loot/loot_tab_support.hpp"
+#include "view_model/loot/loot_template_linked_list_view_model.hpp"
+#include "widget/dialog/dialog_util.hpp"
+#include "widget/dialog/zelk_context_menu.hpp"
+#include "widget/dialog/zelk_dialog.hpp"
+#include "widget/dialog/zelk_toast.hpp"
+#include "widget/kit_support.hpp"
+#include "widget/picker/zelk_entity_picker.hpp"
+#include "widget/picker/zelk_flag_picker.hpp"
+#include "widget/zelk_data_table.hpp"
+#include "widget/zelk_entity_picker_delegates.hpp"
+#include "widget/zelk_header.hpp"
+#include "widget/zelk_number_input.hpp"
+#include "widget/zelk_pagination.hpp"
+#include "widget/zelk_shad_select.hpp"
+#include "widget/zelk_string_input.hpp"
+
+namespace zelk {
+
+enum class LootTabKind { ordinary, gameObject, spell };
+
+// The labels that differ between the tabs' forms.
+struct LootFormLabels {
+  QString entry = QStringLiteral("掉落模板 ID");
+  QString item = QStringLiteral("物品ID");
+  QString reference = QStringLiteral("关联ID");
+  QString groupId = QStringLiteral("组ID");
+};
+
+struct LootTabOptions {
+  LootTabKind kind = LootTabKind::ordinary;
+  LootFormLabels labels;
+  LootQualityFallback fallback = LootQualityFallback::black;
+};
+
+inline LootTabOptions ordinaryLootTab(LootFormLabels labels, LootQualityFallback fallback) {
+  return {.kind = LootTabKind::ordinary, .labels = std::move(labels), .fallback = fallback};
+}
+
+inline constexpr char32_t kLootGlyphAdd = 57661;
+inline constexpr char32_t kLootGlyphEdit = 57714;
+inline constexpr char32_t kLootGlyphDelete = 57741;
+
+template <class VM>
+class LootTemplateTabView : public QWidget {
+ public:
+  using Traits = typename VM::TraitsType;
+  using Brief = typename Traits::Brief;
+  using Key = typename Traits::Key;
+
+  VM& viewModel() { return *vm_; }
+  ZelkDataTable<Brief>* table() const { return table_; }
+  ZelkPagination* pagination() const { return pagination_; }
+  ZelkInlineError* inlineError() const { return error_; }
+  QPushButton* createButton() const { return create_; }
+  // The game object tab's toolbar; none on the others.
+  QPushButton* editButton() const { return edit_; }
+  QPushButton* deleteButton() const { return delete_; }
+  // The row dialog while it is open.
+  ZelkDialog* openDialog() const { return dialog_ && !dialog_->isClosed() ? dialog_.data() : nullptr; }
+  QPushButton* saveButton() const { return save_; }
+
+  // The actions the table and the menu run, open to tests as the user's gestures.
+  void showCreateDialog() {
+    QPointer<LootTemplateTabView> self(this);
+    vm_->create().then(this, [this](QFuture<void> done) {
+      if (auto failure = failureOf(done)) {
+        DialogUtil::instance().error(QStringLiteral("创建失败：") + kit::errorText(failure));
+        return;
+      }
+      openRowDialog(false);
+    });
+  }
+  void editRow(const Key& key) {
+    vm_->selectedKey = key;
+    vm_->edit(key).then(this, [this](QFuture<void> done) {
+      if (auto failure = failureOf(done)) {
+        DialogUtil::instance().error(QStringLiteral("加载失败：") + kit::errorText(failure));
+        return;
+      }
+      openRowDialog(true);
+    });
+  }
+  void destroyRow(const Key& key) {
+    vm_->selectedKey = key;
+    DialogUtil::instance()
+        .confirm(QStringLiteral("删除"), QStringLiteral("将永久删除该记录，确认继续？"), QStringLiteral("确认删除"),
+                 true)
+        .then(this, [this, key](bool confirmed) {
+          if (!confirmed) return;
+          vm_->destroy(key).then(this, [](QFuture<void> done) {
+            if (auto failure = failureOf(done)) {
+              DialogUtil::instance().error(QStringLiteral("删除失败：") + kit::errorText(failure));
+              return;
+            }
+            DialogUtil::instance().success(QStringLiteral("删除成功"));
+          });
+        });
+  }
+  void showRowMenu(const Brief& row, const QPoint& globalPosition) {
+    const Key key = row.key();
+    vm_->selectedKey = key;
+    showZelkContextMenu(this,
+                        {{QStringLiteral("编辑"), kLootGlyphEdit, true, [this, key] { editRow(key); }},
+                         {QStringLiteral("删除"), kLootGlyphDelete, true, [this, key] { destroyRow(key); }}},
+                        globalPosition);
+  }
+
+ protected:
+  LootTemplateTabView(int link, LootTabOptions options, QWidget* parent)
+      : QWidget(parent), options_(std::move(options)), vm_(ServiceLocator::instance().create<VM>()) {
+    build();
+    observe();
+    vm_->setLinkKey(link);
+  }
+  // The spell tab follows its spell under the same identity.
+  void relink(int link) { vm_->setLinkKey(link); }
+
+ private:
+  static std::exception_ptr failureOf(QFuture<void>& done) {
+    try {
+      done.waitForFinished();
+    } catch (...) {
+      return std::current_exception();
+    }
+    return nullptr;
+  }
+
+  bool isToolbarKind() const { return options_.kind == LootTabKind::gameObject; }
+
+  void build() {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 16, 0, 0);
+    column->setSpacing(16);
+    error_ = new ZelkInlineError(std::nullopt, this);
+    column->addWidget(error_);
+
+    auto* toolbar = new QHBoxLayout;
+    toolbar->setSpacing(8);
+    create_ = lootButton(QStringLiteral("新增"), theme::ButtonStyle::primary,
+                         isToolbarKind() ? std::optional<char32_t>(kLootGlyphAdd) : std::nullopt, this);
+    connect(create_, &QPushButton::clicked, this, [this] { showCreateDialog(); });
+    toolbar->addWidget(create_);
+    if (isToolbarKind()) {
+      edit_ = lootButton(QStringLiteral("编辑"), theme::ButtonStyle::ghost, kLootGlyphEdit, this);
+      connect(edit_, &QPushButton::clicked, this, [this] {
+        if (vm_->selectedKey.value()) editRow(*vm_->selectedKey.value());
+      });
+      toolbar->addWidget(edit_);
+    }
+    toolbar->addStretch(1);
+    pagination_ = new ZelkPagination(this);
+    pagination_->setOnChange([this](int page) { vm_->paginate(page); });
+    toolbar->addWidget(pagination_);
+    if (isToolbarKind()) {
+      delete_ = lootButton(QStringLiteral("删除"), theme::ButtonStyle::destructive, kLootGlyphDelete, this);
+      connect(delete_, &QPushButton::clicked, this, [this] {
+        if (vm_->selectedKey.value()) destroyRow(*vm_->selectedKey.value());
+      });
+      toolbar->addWidget(delete_);
+    }
+    column->addLayout(toolbar);
+
+    table_ = new ZelkDataTable<Brief>(this);
+    table_->setShrinkWrap(true);
+    table_->setLoading(false);
+    table_->setColumns(columns());
+    table_->setOnRowDoubleTap([this](const Brief& row) { editRow(row.key()); });
+    if (isToolbarKind()) {
+      table_->setRowKey([](const Brief& row) { return QVariant(QString::fromStdString(row.key().toString())); });
+      table_->setOnRowTap([this](const Brief& row) { vm_->selectedKey = row.key(); });
+    } else {
+      table_->setOnRowSecondaryTap(
+          [this](const Brief& row, const ZelkTapDetails& tap) { showRowMenu(row, tap.globalPosition.toPoint()); });
+    }
+    column->addWidget(table_);
+    column->addStretch(1);
+  }
+
+  void observe() {
+    const auto show = [this] { showState(); };
+    notifiers_.push_back(vm_->items.addNotifier(show));
+    notifiers_.push_back(vm_->page.addNotifier(show));
+    notifiers_.push_back(vm_->total.addNotifier(show));
+    notifiers_.push_back(vm_->error.addNotifier(show));
+    notifiers_.push_back(vm_->selectedKey.addNotifier(show));
+    notifiers_.push_back(vm_->canCreate.addNotifier(show));
+    notifiers_.push_back(vm_->busy.addNotifier([this] {
+      if (save_) save_->setEnabled(!vm_->busy.value());
+    }));
+    showState();
+  }
+
+  void showState() {
+    error_->setMessage(vm_->error.value());
+    create_->setEnabled(vm_->canCreate.value());
+    pagination_->setState(vm_->page.value(), 50, static_cast<int>(vm_->total.value()));
+    table_->setRows(vm_->items.value());
+    if (isToolbarKind()) {
+      const auto& selected = vm_->selectedKey.value();
+      table_->setSelectedKey(selected ? std::optional<QVariant>(QString::fromStdString(selected->toString()))
+                                      : std::nullopt);
+      edit_->setEnabled(selected.has_value());
+      delete_->setEnabled(selected.has_value());
+    }
+  }
+
+  std::vector<ZelkTableColumn<Brief>> columns() const {
+    if constexpr (requires(const Brief& row) { row.localeName; }) {
+      return {
+          {QStringLiteral("编号"), 80, 1, [](const Brief& r) { return ZelkTableCell::ofText(QString::number(r.item)); }},
+          {QStringLiteral("名称"), std::nullopt, 1,
+           [](const Brief& r) { return ZelkTableCell::ofText(QString::fromStdString(r.displayName())); }},
+          {QStringLiteral("关联"), 80, 1,
+           [](const Brief& r) { return ZelkTableCell::ofText(QString::number(r.reference)); }},
+          {QStringLiteral("几率"), 100, 1,
+           [](const Brief& r) { return ZelkTableCell::ofText(lootChanceText(r.chance) + QLatin1Char('%')); }},
+          {QStringLiteral("需要任务"), 100, 1,
+           [](const Brief& r) {
+             return ZelkTableCell::ofText(r.questRequired == 1 ? QStringLiteral("需要") : QStringLiteral("不需要"));
+           }},
+          {QStringLiteral("最小数量"), 80, 1,
+           [](const Brief& r) { return ZelkTableCell::ofText(QString::number(r.minCount)); }},
+          {QStringLiteral("最大数量"), 80, 1,
+           [](const Brief& r) { return ZelkTableCell::ofText(QString::number(r.maxCount)); }},
+      };
+    } else {
+      const bool gameObject = isToolbarKind();
+      const LootQualityFallback fallback = options_.fallback;
+      std::vector<ZelkTableColumn<Brief>> out;
+      out.push_back({QStringLiteral("物品ID"), 120, 1, [gameObject](const Brief& r) {
+                       return ZelkTableCell::ofText(gameObject ? QString::number(r.item)
+                                                               : lootItemIdText(r.item, r.reference));
+                     }});
+      out.push_back({QStringLiteral("物品名称"), std::nullopt, 1, [gameObject, fallback](const Brief& r) {
+                       const QString name = QString::fromStdString(r.displayName());
+                       if (gameObject) {
+                         return ZelkTableCell::ofText(r.reference != 0 ? QLatin1Char('[') + name + QLatin1Char(']')
+                                                                       : name,
+                                                      gameObjectLootQualityColor(r.itemQuality));
+                       }
+                       if (r.reference != 0) return ZelkTableCell::ofText(QStringLiteral("关联掉落"), lootReferenceColor());
+                       return ZelkTableCell::ofText(name, lootQualityColor(r.itemQuality, fallback));
+                     }});
+      out.push_back({QStringLiteral("几率"), 120, 1, [gameObject](const Brief& r) {
+                       return ZelkTableCell::ofText(lootChanceText(r.chance) +
+                                                    (gameObject ? QString() : QStringLiteral("%")));
+                     }});
+      out.push_back({QStringLiteral("数量"), 120, 1,
+                     [](const Brief& r) { return ZelkTableCell::ofText(lootCountText(r.minCount, r.maxCount)); }});
+      out.push_back({QStringLiteral("任务"), 120, 1, [](const Brief& r) {
+                       return ZelkTableCell::ofText(r.questRequired == 1 ? QStringLiteral("是") : QStringLiteral("否"));
+                     }});
+      out.push_back({QStringLiteral("组"), 120, 1,
+                     [](const Brief& r) { return ZelkTableCell::ofText(QString::number(r.groupId)); }});
+      return out;
+    }
+  }
+
+  QWidget* buildForm() {
+    auto& vm = *vm_;
+    static const auto questOptions = std::make_shared<const ZelkSelectOptions<qint64>>(
+        ZelkSelectOptions<qint64>{{0, QStringLiteral("否")}, {1, QStringLiteral("是")}});
+    auto* quest = new ZelkShadSelect<qint64>(vm.questRequiredController(), questOptions, QStringLiteral("QuestRequired"));
+    auto* chance = new ZelkNumberInput(vm.chanceController(), QStringLiteral("Chance"));
+    auto* groupId = new ZelkNumberInput(vm.groupIdController(), QStringLiteral("GroupId"));
+    auto* minCount = new ZelkNumberInput(vm.minCountController(), QStringLiteral("MinCount"));
+    auto* maxCount = new ZelkNumberInput(vm.maxCountController(), QStringLiteral("MaxCount"));
+    auto* comment = new ZelkStringInput(vm.commentController(), QStringLiteral("Comment"));
+    QWidget* lootMode = nullptr;
+    if constexpr (std::is_same_v<typename VM::LootModeController, FlagFieldController>) {
+      lootMode = new ZelkFlagPicker(vm.lootModeController(), lootModeFlags(), QStringLiteral("掉落模式"),
+                                    QStringLiteral("LootMode"));
+    } else {
+      lootMode = new ZelkNumberInput(vm.lootModeController(), QStringLiteral("LootMode"));
+    }
+    if (options_.kind == LootTabKind::spell) {
+      return lootFormRows({
+          {{QStringLiteral("编号"), new ZelkNumberInput(vm.entryController(), QStringLiteral("Entry"))},
+           {QStringLiteral("物品"), new ZelkNumberInput(vm.itemController(), QStringLiteral("Item"))},
+           {QStringLiteral("关联"), new ZelkNumberInput(vm.referenceController(), QStringLiteral("Reference"))}},
+          {{QStringLiteral("几率"), chance},
+           {QStringLiteral("需要任务"), quest},
+           {QStringLiteral("掉落模式"), lootMode}},
+          {{QStringLiteral("组ID"), groupId}, {QStringLiteral("最小数量"), minCount}, {QStringLiteral("最大数量"), maxCount}},
+          {{QStringLiteral("注解"), comment}},
+      });
+    }
+    const LootFormLabels& labels = options_.labels;
+    return lootFormRows({
+        {{labels.entry, new ZelkNumberInput(vm.entryController(), QStringLiteral("Entry"))},
+         {labels.item, new ZelkEntityPicker<BriefItemTemplateEntity>(
+                           vm.itemController(), ZelkEntityPickerDelegates::itemTemplate(), QStringLiteral("Item"))},
+         {labels.reference,
+          new ZelkEntityPicker<BriefReferenceLootTemplateEntity>(
+              vm.referenceController(), ZelkEntityPickerDelegates::referenceLoot(), QStringLiteral("Reference"))}},
+        {{QStringLiteral("掉落几率"), chance}, {QStringLiteral("需要任务"), quest}, {QStringLiteral("掉落模式"), lootMode}},
+        {{labels.groupId, groupId}, {QStringLiteral("最小数量"), minCount}, {QStringLiteral("最大数量"), maxCount}},
+        {{QStringLiteral("备注"), comment}},
+    });
+  }
+
+  // The mode is taken when the dialog opens: a refresh that lands meanwhile keeps "更新" an update.
+  void openRowDialog(bool editMode) {
+    const QString noun = options_.kind == LootTabKind::spell ? QStringLiteral("技能掉落") : QStringLiteral("掉落");
+    const QString title = (editMode ? QStringLiteral("编辑") : QStringLiteral("新增")) + noun;
+    const QString description = editMode ? QStringLiteral("编辑选中的") + noun + QStringLiteral("记录")
+                                         : QStringLiteral("新增一条") + noun + QStringLiteral("记录");
+    LootRowDialog made = makeLootRowDialog(this, title, description, buildForm(), editMode);
+    dialog_ = made.dialog;
+    save_ = made.save;
+    save_->setEnabled(!vm_->busy.value());
+    QPointer<ZelkDialog> dialog(made.dialog);
+    connect(save_, &QPushButton::clicked, this, [this, dialog] {
+      vm_->persist().then(this, [dialog](QFuture<void> done) {
+        if (auto failure = failureOf(done)) {
+          DialogUtil::instance().error(QStringLiteral("保存失败：") + kit::errorText(failure));
+          return;
+        }
+        if (!dialog || dialog->isClosed()) return;
+        DialogUtil::instance().success(QStringLiteral("保存成功"));
+        dialog->closeWith(true);
+      });
+    });
+    showZelkDialog<bool>(this, [made] { return made.dialog; });
+  }
+
+  LootTabOptions options_;
+  std::unique_ptr<VM> vm_;
+  std::vector<QPropertyNotifier> notifiers_;
+  ZelkInlineError* error_ = nullptr;
+  QPushButton* create_ = nullptr;
+  QPushButton* edit_ = nullptr;
+  QPushButton* delete_ = nullptr;
+  ZelkPagination* pagination_ = nullptr;
+  ZelkDataTable<Brief>* table_ = nullptr;
+  QPointer<ZelkDialog> dialog_;
+  QPointer<QPushButton> save_;
+};
+
+}  // namespace zelk

@@ -1,0 +1,13 @@
+// The creature page's loot tabs (one file per host page keeps each build step small).
+#include "page/loot/loot_template_views.hpp"
+
+namespace zelk {
+
+CreatureLootTemplateView::CreatureLootTemplateView(int link, QWidget* parent)
+    : LootTemplateTabView(link, ordinaryLootTab({}, LootQualityFallback::white), parent) {}
+PickpocketingLootTemplateView::PickpocketingLootTemplateView(int link, QWidget* parent)
+    : LootTemplateTabView(link, ordinaryLootTab({}, LootQualityFallback::black), parent) {}
+SkinningLootTemplateView::SkinningLootTemplateView(int link, QWidget* parent)
+    : LootTemplateTabView(link, ordinaryLootTab({}, LootQualityFallback::black), parent) {}
+
+}  // namespace zelk

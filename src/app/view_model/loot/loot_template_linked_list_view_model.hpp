@@ -1,0 +1,169 @@
+// The view models of the nine loot tabs (creature, pickpocketing, skinning, game object, item,
+// disenchant, prospecting, milling and spell loot): the one-to-many tab machine over a loot table,
+// linked by the loot id that the rows carry in Entry, with the ten controllers of a loot row.
+// They differ in their table, their list row and whether LootMode is edited as flags or a number.
+// A loot id of 0 names no template: the tab stays empty and nothing can be created in it.
+// A new one per tab view (a factory); UI thread only.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "repository/loot/loot_template_repositories.hpp"
+#include "view_model/generic/linked_list_view_model.hpp"
+#include "widget/form/field_controller.hpp"
+
+namespace zelk {
+
+// What the nine tabs share: the link is the loot id, a row is named by its comment, else by its
+// key's text.
+template <class Repo, class KeyT, class EntityT, class BriefT>
+struct LootTemplateTabTraitsBase {
+  using Repository = Repo;
+  using Link = std::int64_t;
+  using Key = KeyT;
+  using Entity = EntityT;
+  using Brief = BriefT;
+  static constexpr bool kNamesByRow = true;
+
+  // The record defaults under the loot id.
+  static Entity blank(const Link& link) {
+    Entity row;
+    row.entry = link;
+    return row;
+  }
+  static Key keyOf(const Entity& row) { return Key::fromEntity(row); }
+  static std::string entityName(const Key& key, const std::optional<Entity>& row) {
+    return row && row->comment && !row->comment->empty() ? *row->comment : key.toString();
+  }
+  static bool usable(const Link& link) { return link != 0; }
+};
+
+// The controllers of one loot row, made with the view model and registered in column order.
+template <class LootModeController>
+struct LootTemplateRowForm {
+  explicit LootTemplateRowForm(FieldControllerMixin& owner)
+      : entry(owner.makeController<IntFieldController>()),
+        item(owner.makeController<IntFieldController>()),
+        reference(owner.makeController<IntFieldController>()),
+        chance(owner.makeController<DoubleFieldController>()),
+        questRequired(owner.makeController<SelectFieldController<qint64>>(0)),
+        lootMode(owner.makeController<LootModeController>()),
+        groupId(owner.makeController<IntFieldController>()),
+        minCount(owner.makeController<IntFieldController>()),
+        maxCount(owner.makeController<IntFieldController>()),
+        comment(owner.makeController<StringFieldController>()) {}
+
+  IntFieldController& entry;
+  IntFieldController& item;
+  IntFieldController& reference;
+  DoubleFieldController& chance;
+  SelectFieldController<qint64>& questRequired;
+  LootModeController& lootMode;
+  IntFieldController& groupId;
+  IntFieldController& minCount;
+  IntFieldController& maxCount;
+  StringFieldController& comment;
+};
+
+template <class Traits>
+class LootTemplateLinkedListViewModel final : public LinkedListViewModel<Traits> {
+ public:
+  using TraitsType = Traits;
+  using Entity = typename Traits::Entity;
+  using LootModeController = std::conditional_t<Traits::kFlagLootMode, FlagFieldController, IntFieldController>;
+
+  using LinkedListViewModel<Traits>::LinkedListViewModel;
+
+  IntFieldController& entryController() { return form_.entry; }
+  IntFieldController& itemController() { return form_.item; }
+  IntFieldController& referenceController() { return form_.reference; }
+  DoubleFieldController& chanceController() { return form_.chance; }
+  // The stored number (0 "否", 1 "是"); any other stored value is kept as it is.
+  SelectFieldController<qint64>& questRequiredController() { return form_.questRequired; }
+  LootModeController& lootModeController() { return form_.lootMode; }
+  IntFieldController& groupIdController() { return form_.groupId; }
+  IntFieldController& minCountController() { return form_.minCount; }
+  IntFieldController& maxCountController() { return form_.maxCount; }
+  StringFieldController& commentController() { return form_.comment; }
+
+ protected:
+  void applyCandidate(const Entity& row) override {
+    form_.entry.init(row.entry);
+    form_.item.init(row.item);
+    form_.reference.init(row.reference);
+    form_.chance.init(row.chance);
+    form_.questRequired.init(row.questRequired);
+    form_.lootMode.init(row.lootMode);
+    form_.groupId.init(row.groupId);
+    form_.minCount.init(row.minCount);
+    form_.maxCount.init(row.maxCount);
+    form_.comment.init(QString::fromStdString(row.comment.value_or(std::string())));
+    appliedComment_ = row.comment;
+  }
+
+  // A NULL comment left empty stays NULL, so an unchanged save writes the row back as it was.
+  Entity collectCandidate() const override {
+    Entity row;
+    row.entry = form_.entry.collect();
+    row.item = form_.item.collect();
+    row.reference = form_.reference.collect();
+    row.chance = form_.chance.collect();
+    row.questRequired = form_.questRequired.collect();
+    row.lootMode = form_.lootMode.collect();
+    row.groupId = form_.groupId.collect();
+    row.minCount = form_.minCount.collect();
+    row.maxCount = form_.maxCount.collect();
+    const QString comment = form_.comment.collect();
+    if (comment.isEmpty() && !appliedComment_) {
+      row.comment = std::nullopt;
+    } else {
+      row.comment = comment.toStdString();
+    }
+    return row;
+  }
+
+ private:
+  LootTemplateRowForm<LootModeController> form_{*this};
+  std::optional<std::string> appliedComment_;
+};
+
+}  // namespace zelk
+
+// One tab's traits: its repository operations by their table's names.
+#define ZELK_LOOT_TAB_TRAITS_(Word, module, flagLootMode)                                                        \
+  struct Word##TabTraits                                                                                         \
+      : LootTemplateTabTraitsBase<Word##Repository, Word##Key, Word##Entity, Brief##Word##Entity> {              \
+    static constexpr const char* kModule = module;                                                               \
+    static constexpr bool kFlagLootMode = flagLootMode;                                                          \
+    static std::int64_t count(const Repository& r, const Link& l) { return r.count##Word##s(l); }                \
+    static std::vector<Brief> page(const Repository& r, const Link& l, std::int64_t p) {                         \
+      return r.getBrief##Word##s(l, p);                                                                          \
+    }                                                                                                            \
+    static std::optional<Entity> get(const Repository& r, const Key& k) { return r.get##Word(k); }               \
+    static Key store(const Repository& r, const Entity& e) { return r.store##Word(e); }                          \
+    static void update(const Repository& r, const Key& k, const Entity& e) { r.update##Word(k, e); }             \
+    static void destroy(const Repository& r, const Key& k) { r.destroy##Word(k); }                               \
+    static Entity createDefault(const Repository& r, const Link& l) { return r.create##Word(l); }                \
+  };                                                                                                             \
+  using Word##LinkedListViewModel = LootTemplateLinkedListViewModel<Word##TabTraits>;
+
+namespace zelk {
+
+ZELK_LOOT_TAB_TRAITS_(CreatureLootTemplate, "creature_loot_template", true)
+ZELK_LOOT_TAB_TRAITS_(PickpocketingLootTemplate, "pickpocketing_loot_template", true)
+ZELK_LOOT_TAB_TRAITS_(SkinningLootTemplate, "skinning_loot_template", true)
+ZELK_LOOT_TAB_TRAITS_(GameObjectLootTemplate, "gameobject_loot_template", false)
+ZELK_LOOT_TAB_TRAITS_(ItemLootTemplate, "item_loot_template", true)
+ZELK_LOOT_TAB_TRAITS_(DisenchantLootTemplate, "disenchant_loot_template", true)
+ZELK_LOOT_TAB_TRAITS_(ProspectingLootTemplate, "prospecting_loot_template", true)
+ZELK_LOOT_TAB_TRAITS_(MillingLootTemplate, "milling_loot_template", true)
+ZELK_LOOT_TAB_TRAITS_(SpellLootTemplate, "spell_loot_template", false)
+
+}  // namespace zelk
+
+#undef ZELK_LOOT_TAB_TRAITS_

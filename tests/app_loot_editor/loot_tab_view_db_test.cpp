@@ -1,0 +1,133 @@
+// The loot tab views offscreen against the server: the cells of the creature tab, a row added
+// through "新增" and the row dialog, a loot id of 0 with "新增" disabled, and the game object
+// tab's selection driving its toolbar.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app_loot_editor/loot_editor_test_support.hpp"
+#include "di/registration.hpp"
+#include "event/event_bus.hpp"
+#include "page/loot/loot_template_views.hpp"
+#include "support/qt_wait.hpp"
+#include "widget/dialog/zelk_dialog.hpp"
+
+namespace zelk {
+namespace {
+
+using test::pumpUntil;
+
+template <class Repo, class VM>
+void registerTab(ServiceLocator& locator) {
+  locator.registerSingleton(std::make_shared<Repo>());
+  di::factory<VM>(locator);
+}
+
+class LootTabViewDbTest : public test::LootDbTest {
+ protected:
+  void openTab(const std::string& lootTable) {
+    openLoot(lootTable);
+    auto& locator = ServiceLocator::instance();
+    locator.registerSingleton(std::make_shared<EventBus>());
+    registerTab<CreatureLootTemplateRepository, CreatureLootTemplateLinkedListViewModel>(locator);
+    registerTab<GameObjectLootTemplateRepository, GameObjectLootTemplateLinkedListViewModel>(locator);
+  }
+  void TearDown() override {
+    window.reset();
+    LootDbTest::TearDown();
+  }
+  template <class View>
+  View* show(int link) {
+    window = std::make_unique<QWidget>();
+    window->resize(1200, 900);
+    auto* view = new View(link, window.get());
+    view->resize(1200, 900);
+    DialogUtil::instance().setRootWindow(window.get());
+    window->show();
+    return view;
+  }
+  std::int64_t busiest(const std::string& lootTable) {
+    return std::stoll(
+        scalar("SELECT Entry FROM " + table(lootTable) + " GROUP BY Entry ORDER BY COUNT(*) DESC, Entry LIMIT 1"));
+  }
+
+  std::unique_ptr<QWidget> window;
+};
+
+TEST_F(LootTabViewDbTest, TheCreatureTabShowsItsRowsAndAddsOneThroughTheRowDialog) {
+  openTab("creature_loot_template");
+  const auto link = busiest("creature_loot_template");
+  auto* view = show<CreatureLootTemplateView>(static_cast<int>(link));
+  auto* table = view->table();
+  ASSERT_TRUE(pumpUntil([&] { return !table->rows().empty(); }));
+  EXPECT_EQ(std::to_string(table->rows().size()), count("creature_loot_template", "Entry = " + std::to_string(link)));
+  EXPECT_TRUE(view->createButton()->isEnabled());
+
+  // Row 0 of the fixture's loot id 3 pulls in a reference template.
+  for (int row = 0; row < table->dataRowCount(); ++row) {
+    const auto& brief = table->rows()[std::size_t(row)];
+    if (brief.reference == 0) continue;
+    EXPECT_EQ(table->cellAt(row, 0).text, QString::number(brief.item) + " (R)");
+    EXPECT_EQ(table->cellAt(row, 1).text, "关联掉落");
+    break;
+  }
+  EXPECT_EQ(table->cellAt(0, 2).text, lootChanceText(table->rows()[0].chance) + "%");
+
+  view->createButton()->click();
+  ASSERT_TRUE(pumpUntil([&] { return view->openDialog() != nullptr; }));
+  auto* dialog = view->openDialog();
+  EXPECT_EQ(dialog->titleLabel()->text(), "新增掉落");
+  EXPECT_EQ(view->saveButton()->text(), "保存");
+  EXPECT_EQ(view->viewModel().entryController().editingController().text(), QString::number(link));
+  view->viewModel().itemController().editingController().setText("2000001");
+  view->saveButton()->click();
+  ASSERT_TRUE(pumpUntil([&] { return view->openDialog() == nullptr; }));
+  EXPECT_EQ(count("creature_loot_template", "Entry = " + std::to_string(link) + " AND Item = 2000001"), "1");
+  ASSERT_TRUE(pumpUntil([&] { return std::to_string(table->rows().size()) ==
+                                     count("creature_loot_template", "Entry = " + std::to_string(link)); }));
+}
+
+TEST_F(LootTabViewDbTest, ALootIdOfZeroShowsAnEmptyTabWithoutNew) {
+  openTab("creature_loot_template");
+  admin().exec("INSERT INTO " + table("creature_loot_template") + " (Entry, Item) VALUES (0, 25)");
+  auto* view = show<CreatureLootTemplateView>(0);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(view->createButton()->isEnabled());
+  EXPECT_TRUE(view->table()->rows().empty());
+  EXPECT_TRUE(view->table()->showsEmptyText());
+  EXPECT_FALSE(view->inlineError()->message());
+}
+
+TEST_F(LootTabViewDbTest, TheGameObjectTabActsOnTheSelectedRowFromItsToolbar) {
+  openTab("gameobject_loot_template");
+  auto* view = show<GameObjectLootTemplateView>(static_cast<int>(busiest("gameobject_loot_template")));
+  auto* table = view->table();
+  ASSERT_TRUE(pumpUntil([&] { return !table->rows().empty(); }));
+  EXPECT_FALSE(view->editButton()->isEnabled());
+  EXPECT_FALSE(view->deleteButton()->isEnabled());
+
+  table->handleRowTap(1);  // the first body row
+  EXPECT_TRUE(view->editButton()->isEnabled());
+  EXPECT_TRUE(view->deleteButton()->isEnabled());
+  EXPECT_TRUE(table->isHighlighted(0));
+  EXPECT_FALSE(table->isHighlighted(1));
+
+  view->editButton()->click();
+  ASSERT_TRUE(pumpUntil([&] { return view->openDialog() != nullptr; }));
+  EXPECT_EQ(view->openDialog()->titleLabel()->text(), "编辑掉落");
+  EXPECT_EQ(view->saveButton()->text(), "更新");
+  // LootMode is a plain number here.
+  EXPECT_EQ(view->viewModel().lootModeController().editingController().text(),
+            QString::number(view->viewModel().lootModeController().collect()));
+  view->openDialog()->dismiss();
+  ASSERT_TRUE(pumpUntil([&] { return view->openDialog() == nullptr; }));
+  EXPECT_TRUE(view->editButton()->isEnabled());  // closing without saving keeps the selection
+
+  view->viewModel().paginate(1);
+  ASSERT_TRUE(pumpUntil([&] { return !view->editButton()->isEnabled(); }));
+  EXPECT_FALSE(table->isHighlighted(0));
+}
+
+}  // namespace
+}  // namespace zelk
