@@ -114,12 +114,15 @@ int main(int argc, char** argv) {
       const CreatureTemplateFilter filter = vm.collectFilter();
       std::vector<double> refreshes, reads, servers;
       double spent = 0;
-      monitor.start();
+      qint64 stall = 0;
       for (int i = 0; i < kRuns && (i < 5 || spent < kBudgetSeconds); ++i) {
+        // Only the refresh is watched: the direct reads below block this thread on purpose.
+        monitor.start();
         QElapsedTimer clock;
         clock.start();
         waitOnUiThread(vm.paginate(c.page));
         const double refresh = double(clock.nsecsElapsed()) * 1e-9;
+        stall = std::max(stall, monitor.stop());
         refreshes.push_back(refresh);
         spent += refresh;
         const bench::Timing direct = bench::runPair([&] { repository->getBriefCreatureTemplates(filter, c.page); },
@@ -127,7 +130,6 @@ int main(int argc, char** argv) {
         reads.push_back(direct.wall);
         servers.push_back(direct.wall - direct.client);
       }
-      const qint64 stall = monitor.stop();
       worstStall = std::max(worstStall, stall);
       const double refresh = median(refreshes);
       const double server = median(servers);

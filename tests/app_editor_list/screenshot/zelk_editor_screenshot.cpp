@@ -1,0 +1,131 @@
+// The editors' screenshot step: registers the application's services,
+// connects to the local world database, opens each route of the table below by
+// name in a window of the minimum size and saves a PNG of it once its list
+// has loaded; then an open item picker dialog. Run it under Xvfb
+// (scripts/screenshot). Exit code 0 when every shot was taken.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "database/database.hpp"
+#include "di/di.hpp"
+#include "di/service_locator.hpp"
+#include "quib_mysql/mysql_driver.hpp"
+#include "router/route_pages.hpp"
+#include "support/editor_config.hpp"
+#include "support/test_database.hpp"
+#include "widget/dialog/dialog_util.hpp"
+#include "widget/dialog/zelk_dialog.hpp"
+#include "widget/editor/list_page.hpp"
+#include "widget/form/field_controller.hpp"
+#include "widget/picker/zelk_entity_picker.hpp"
+#include "widget/zelk_entity_picker_delegates.hpp"
+#include "widget/zelk_theme.hpp"
+
+namespace {
+
+using namespace zelk;
+
+// Route name -> file; add a row to shoot one more editor.
+struct Shot {
+  const char* route;
+  const char* file;
+};
+constexpr Shot kShots[] = {
+    {"CreatureTemplateListRoute", "01-creature-list.png"},
+    {"ItemTemplateListRoute", "02-item-list.png"},
+};
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition()) {
+    if (timer.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+// Lets layouts and the first paint happen before a grab.
+void settle() {
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// A page is ready once its list is no longer loading (other pages at once).
+bool ready(QWidget* page) {
+  auto* list = dynamic_cast<ListPageBase*>(page);
+  return !list || !list->tableWidget()->loading();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: zelk_editor_screenshot <output-dir>\n");
+    return 2;
+  }
+  QApplication app(argc, argv);
+  theme::applyApplicationTheme();
+  const QString outDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+  QDir().mkpath(outDir);
+
+  auto& locator = ServiceLocator::instance();
+  DI::registerAll(locator);
+  Database::instance().connect(std::make_shared<quib::MysqlDriver>(test::editorConfig(test::dbEnv().worldDatabase)),
+                               nullptr);
+
+  QWidget window;
+  window.resize(1296, 783);
+  auto* column = new QVBoxLayout(&window);
+  column->setContentsMargins(0, 0, 0, 0);
+  window.show();
+  DialogUtil::instance().setRootWindow(&window);
+  const auto save = [&](const char* file) {
+    settle();
+    const QString path = QDir(outDir).filePath(QString::fromLatin1(file));
+    window.grab().save(path);
+    std::printf("saved %s\n", qPrintable(path));
+  };
+
+  int failures = 0;
+  for (const Shot& shot : kShots) {
+    const auto name = routeNameFromText(QString::fromLatin1(shot.route));
+    if (!name) {
+      std::fprintf(stderr, "no route %s\n", shot.route);
+      ++failures;
+      continue;
+    }
+    std::unique_ptr<QWidget> page(buildRoutePage(Route(*name)));
+    column->addWidget(page.get());
+    if (!waitFor([&] { return ready(page.get()); }, 20000)) {
+      std::fprintf(stderr, "%s did not load\n", shot.route);
+      ++failures;
+    }
+    save(shot.file);
+  }
+
+  IntFieldController itemId;
+  itemId.init(25);
+  auto* picker = new ZelkEntityPicker<BriefItemTemplateEntity>(itemId, ZelkEntityPickerDelegates::itemTemplate(),
+                                                               QStringLiteral("物品"), false, &window);
+  column->addWidget(picker);
+  picker->show();
+  settle();
+  picker->openDialog();
+  auto* dialog = picker->openDialogWidget();
+  if (!dialog || !waitFor([&] { return !dialog->items().empty() || dialog->error(); }, 20000)) {
+    std::fprintf(stderr, "the item picker did not load\n");
+    ++failures;
+  }
+  save("03-item-picker.png");
+  if (dialog) dialog->dismiss();
+
+  Database::instance().disconnect();
+  std::printf(failures == 0 ? "editor screenshots taken\n" : "editor screenshots incomplete\n");
+  return failures == 0 ? 0 : 1;
+}
