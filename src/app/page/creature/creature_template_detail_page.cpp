@@ -4,7 +4,16 @@
 #include <QVBoxLayout>
 
 #include "di/service_locator.hpp"
+#include "page/creature/creature_equip_template_view.hpp"
+#include "page/creature/creature_on_kill_reputation_view.hpp"
+#include "page/creature/creature_quest_item_view.hpp"
+#include "page/creature/creature_template_addon_view.hpp"
+#include "page/creature/creature_template_resistance_view.hpp"
+#include "page/creature/creature_template_spell_view.hpp"
 #include "page/creature/creature_template_view.hpp"
+#include "page/creature/npc_trainer_view.hpp"
+#include "page/creature/npc_vendor_view.hpp"
+#include "page/loot/loot_template_views.hpp"
 #include "view_model/creature/creature_template_detail_view_model.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/kit_support.hpp"
@@ -14,16 +23,6 @@
 namespace zelk {
 
 namespace {
-
-// Stands in for a child-table tab whose view is not wired in yet.
-class CreatureTabPlaceholderView final : public QWidget {
- public:
-  CreatureTabPlaceholderView(int link, QWidget* parent = nullptr) : QWidget(parent) {
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(new QLabel(QString::number(link), this));
-    column->addStretch();
-  }
-};
 
 template <class View>
 QWidget* tabView(int link, QWidget* parent) {
@@ -41,17 +40,17 @@ struct ChildTab {
 
 // Tabs 1 to 11, in order.
 constexpr std::array<ChildTab, CreatureTemplateDetailPage::kTabCount - 1> kChildTabs = {{
-    {"addon-", TabLink::entry, &tabView<CreatureTabPlaceholderView>},
-    {"reputation-", TabLink::entry, &tabView<CreatureTabPlaceholderView>},
-    {"resistance-", TabLink::entry, &tabView<CreatureTabPlaceholderView>},
-    {"spell-", TabLink::entry, &tabView<CreatureTabPlaceholderView>},
-    {"equip-", TabLink::entry, &tabView<CreatureTabPlaceholderView>},
-    {"quest-item-", TabLink::entry, &tabView<CreatureTabPlaceholderView>},
-    {"vendor-", TabLink::entry, &tabView<CreatureTabPlaceholderView>},
-    {"trainer-", TabLink::entry, &tabView<CreatureTabPlaceholderView>},
-    {"loot-", TabLink::lootId, &tabView<CreatureTabPlaceholderView>},
-    {"pickpocket-", TabLink::pickpocketLoot, &tabView<CreatureTabPlaceholderView>},
-    {"skinning-", TabLink::skinLoot, &tabView<CreatureTabPlaceholderView>},
+    {"addon-", TabLink::entry, &tabView<CreatureTemplateAddonView>},
+    {"reputation-", TabLink::entry, &tabView<CreatureOnKillReputationView>},
+    {"resistance-", TabLink::entry, &tabView<CreatureTemplateResistanceView>},
+    {"spell-", TabLink::entry, &tabView<CreatureTemplateSpellView>},
+    {"equip-", TabLink::entry, &tabView<CreatureEquipTemplateView>},
+    {"quest-item-", TabLink::entry, &tabView<CreatureQuestItemView>},
+    {"vendor-", TabLink::entry, &tabView<NpcVendorView>},
+    {"trainer-", TabLink::entry, &tabView<NpcTrainerView>},
+    {"loot-", TabLink::lootId, &tabView<CreatureLootTemplateView>},
+    {"pickpocket-", TabLink::pickpocketLoot, &tabView<PickpocketingLootTemplateView>},
+    {"skinning-", TabLink::skinLoot, &tabView<SkinningLootTemplateView>},
 }};
 
 }  // namespace
