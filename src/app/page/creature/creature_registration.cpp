@@ -4,7 +4,16 @@
 #include "repository/creature/creature_template_locale_repository.hpp"
 #include "repository/creature/creature_template_repository.hpp"
 #include "view_model/creature/creature_template_detail_view_model.hpp"
+#include "repository/creature/creature_template_resistance_repository.hpp"
+#include "repository/creature/creature_template_spell_repository.hpp"
+#include "repository/creature/npc_trainer_repository.hpp"
+#include "repository/creature/npc_vendor_repository.hpp"
+#include "use_case/creature/resolve_npc_trainer_parent_use_case.hpp"
 #include "view_model/creature/creature_template_list_view_model.hpp"
+#include "view_model/creature/creature_template_resistance_linked_list_view_model.hpp"
+#include "view_model/creature/creature_template_spell_linked_list_view_model.hpp"
+#include "view_model/creature/npc_trainer_linked_list_view_model.hpp"
+#include "view_model/creature/npc_vendor_linked_list_view_model.hpp"
 
 namespace zelk {
 
@@ -13,12 +22,25 @@ void registerCreatureServices(ServiceLocator& locator, di::Group group) {
   static constexpr Registration kRepositories[] = {
       lazy<CreatureTemplateRepository>,
       lazy<CreatureTemplateLocaleRepository>,
+      lazy<CreatureTemplateResistanceRepository>,
+      lazy<CreatureTemplateSpellRepository>,
+      lazy<NpcTrainerRepository>,
+      lazy<NpcVendorRepository>,
+      lazy<CreatureDefaultTrainerRepository>,
+  };
+  static constexpr Registration kUseCases[] = {
+      factoryWith<ResolveNpcTrainerParentUseCase, CreatureDefaultTrainerRepository>,
   };
   static constexpr Registration kViewModels[] = {
       factory<CreatureTemplateListViewModel>,
       factory<CreatureTemplateDetailViewModel>,
+      factory<CreatureTemplateResistanceLinkedListViewModel>,
+      factory<CreatureTemplateSpellLinkedListViewModel>,
+      factory<NpcTrainerLinkedListViewModel>,
+      factory<NpcVendorLinkedListViewModel>,
   };
   if (group == Group::Repositories) registerEntries(locator, kRepositories);
+  if (group == Group::UseCases) registerEntries(locator, kUseCases);
   if (group == Group::InteractionViewModels) registerEntries(locator, kViewModels);
 }
 

@@ -99,6 +99,25 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     return refresh();
   }
 
+  // Unlinks the tab (a parent that has no rows to show): an empty list on page
+  // 1 of 1, no error, the blank form; a refresh still running changes nothing
+  // more. `busy` and the operation counter stay: a running write still ends
+  // (and, no longer current, refreshes nothing).
+  void clearLink(const Entity& blankRow) {
+    refreshes_.bump();
+    linkKey = std::nullopt;
+    canCreate = false;
+    items = std::vector<Brief>{};
+    editingKey = std::nullopt;
+    selectedKey = std::nullopt;
+    formKey_ = std::nullopt;
+    page = 1;
+    total = 0;
+    loading = false;
+    error = std::nullopt;
+    applyCandidate(blankRow);
+  }
+
   QFuture<void> paginate(int target) {
     operations_.bump();
     page = target;

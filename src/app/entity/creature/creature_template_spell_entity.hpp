@@ -1,0 +1,50 @@
+// Records of creature_template_spell: the spell in one of a creature's eight
+// slots, keyed by (CreatureID, Index); the list row adds the spell's zhCN
+// name and subtext.
+#pragma once
+
+#include <string>
+
+#include "entity/zelk_record.hpp"
+
+#define ZELK_CREATURE_TEMPLATE_SPELL_FIELDS(F) \
+  F(creatureID, "CreatureID", Int, 0)          \
+  F(index, "Index", Int, 0)                    \
+  F(spell, "Spell", Int, 0)                    \
+  F(verifiedBuild, "VerifiedBuild", Int, 0)
+
+#define ZELK_BRIEF_CREATURE_TEMPLATE_SPELL_FIELDS(F) \
+  ZELK_CREATURE_TEMPLATE_SPELL_FIELDS(F)             \
+  F(spellName, "spellName", Text, "")                \
+  F(spellSubtext, "spellSubtext", Text, "")
+
+#define ZELK_CREATURE_TEMPLATE_SPELL_KEY_FIELDS(F) \
+  F(creatureID, "CreatureID", Int, 0)              \
+  F(index, "Index", Int, 0)
+
+namespace zelk {
+
+struct CreatureTemplateSpellKey {
+  ZELK_RECORD_FIELDS(CreatureTemplateSpellKey, ZELK_CREATURE_TEMPLATE_SPELL_KEY_FIELDS)
+  template <class Row>
+  static CreatureTemplateSpellKey fromEntity(const Row& row) {
+    return {row.creatureID, row.index};
+  }
+};
+
+struct CreatureTemplateSpellEntity {
+  ZELK_RECORD_FIELDS(CreatureTemplateSpellEntity, ZELK_CREATURE_TEMPLATE_SPELL_FIELDS)
+};
+
+struct BriefCreatureTemplateSpellEntity {
+  ZELK_LIST_ROW_FIELDS(BriefCreatureTemplateSpellEntity, ZELK_BRIEF_CREATURE_TEMPLATE_SPELL_FIELDS)
+  CreatureTemplateSpellKey key() const { return CreatureTemplateSpellKey::fromEntity(*this); }
+  // The name, then " - " and the subtext when there is one.
+  std::string displayName() const { return spellSubtext.empty() ? spellName : spellName + " - " + spellSubtext; }
+};
+
+}  // namespace zelk
+
+#undef ZELK_CREATURE_TEMPLATE_SPELL_KEY_FIELDS
+#undef ZELK_BRIEF_CREATURE_TEMPLATE_SPELL_FIELDS
+#undef ZELK_CREATURE_TEMPLATE_SPELL_FIELDS

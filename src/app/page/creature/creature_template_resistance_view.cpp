@@ -1,0 +1,57 @@
+#include "page/creature/creature_template_resistance_view.hpp"
+
+#include <array>
+
+namespace zelk {
+
+namespace {
+
+constexpr std::array<const char*, 7> kSchools{"物理", "神圣", "火焰", "自然", "冰霜", "暗影", "奥术"};
+
+std::shared_ptr<const ZelkSelectOptions<qint64>> schoolOptions() {
+  static const auto options = [] {
+    auto list = std::make_shared<ZelkSelectOptions<qint64>>();
+    for (std::size_t i = 0; i < kSchools.size(); ++i) list->emplace_back(qint64(i), QString::fromUtf8(kSchools[i]));
+    return std::shared_ptr<const ZelkSelectOptions<qint64>>(list);
+  }();
+  return options;
+}
+
+using Brief = BriefCreatureTemplateResistanceEntity;
+using ViewModel = CreatureTemplateResistanceLinkedListViewModel;
+
+LinkedTabDeclaration<ViewModel> declaration() {
+  LinkedTabDeclaration<ViewModel> d;
+  d.columns = {
+      {QStringLiteral("抗性类型"), std::nullopt, 1,
+       [](const Brief& r) { return ZelkTableCell::ofText(CreatureTemplateResistanceView::schoolName(r.school)); }},
+      {QStringLiteral("抗性值"), std::nullopt, 1,
+       [](const Brief& r) { return ZelkTableCell::ofText(QString::number(r.resistance)); }},
+      {QStringLiteral("验证版本"), 120.0, 1,
+       [](const Brief& r) { return ZelkTableCell::ofText(QString::number(r.verifiedBuild)); }},
+  };
+  d.createDialog = {QStringLiteral("新增抗性"), QStringLiteral("新增一条抗性记录")};
+  d.editDialog = {QStringLiteral("编辑抗性"), QStringLiteral("编辑选中的抗性记录")};
+  d.form = [](ViewModel& vm) -> std::vector<RowDialogRow> {
+    return {
+        {{numberField(QStringLiteral("生物ID"), QStringLiteral("CreatureID"), vm.creatureIDController()),
+          selectField(QStringLiteral("抗性类型"), QStringLiteral("School"), vm.schoolController(), schoolOptions()),
+          numberField(QStringLiteral("抗性值"), QStringLiteral("Resistance"), vm.resistanceController())}},
+        {{numberField(QStringLiteral("验证版本"), QStringLiteral("VerifiedBuild"), vm.verifiedBuildController())}},
+    };
+  };
+  return d;
+}
+
+}  // namespace
+
+CreatureTemplateResistanceView::CreatureTemplateResistanceView(int link, QWidget* parent,
+                                                               std::unique_ptr<ViewModel> viewModel)
+    : LinkedTabView(link, declaration(), parent, std::move(viewModel)) {}
+
+QString CreatureTemplateResistanceView::schoolName(std::int64_t school) {
+  if (school >= 0 && school < std::int64_t(kSchools.size())) return QString::fromUtf8(kSchools[std::size_t(school)]);
+  return QStringLiteral("未知 (%1)").arg(school);
+}
+
+}  // namespace zelk

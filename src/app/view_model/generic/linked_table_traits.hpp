@@ -1,0 +1,52 @@
+// The traits of LinkedListViewModel for a repository built on
+// LinkedTableRepository, written once: the reads of a link, the generated
+// writes, the key of a record (Key::fromEntity), the blank row of a link and
+// the key's text as the activity-log name. An instance adds its module, its
+// blank and default rows and, when it offers one, its copy:
+//   struct CreatureTemplateSpellTraits : LinkedTableTraits<CreatureTemplateSpellRepository> {
+//     static constexpr const char* kModule = "creature_template_spell";
+//     static Entity createDefault(const Repository& r, const Link& l) { return r.createCreatureTemplateSpell(l); }
+//     static Key copy(const Repository& r, const Key& k) { return r.copyCreatureTemplateSpell(k); }
+//   };
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "widget/form/field_controller_mixin.hpp"
+
+namespace zelk {
+
+template <class Repo>
+struct LinkedTableTraits {
+  using Repository = Repo;
+  using Link = std::int64_t;
+  using Key = typename Repo::KeyType;
+  using Entity = typename Repo::EntityType;
+  using Brief = typename Repo::BriefType;
+  static constexpr bool kNamesByRow = false;
+
+  static std::int64_t count(const Repository& r, const Link& link) { return r.countOfLink(link); }
+  static std::vector<Brief> page(const Repository& r, const Link& link, std::int64_t page) {
+    return r.pageOfLink(link, page);
+  }
+  static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getByKey(key); }
+  static Key store(const Repository& r, const Entity& row) { return r.storeRecord(row); }
+  static void update(const Repository& r, const Key& key, const Entity& row) { r.updateRecord(key, row); }
+  static void destroy(const Repository& r, const Key& key) { r.destroyRecord(key); }
+  static Key keyOf(const Entity& row) { return Key::fromEntity(row); }
+  static std::string entityName(const Key& key, const std::optional<Entity>&) { return key.toString(); }
+  static bool usable(const Link&) { return true; }
+};
+
+// A view model's field controller, made the first time it is asked for.
+template <class C, class... Args>
+C& controllerAtFirstUse(FieldControllerMixin& owner, C*& slot, Args&&... args) {
+  if (!slot) slot = &owner.makeController<C>(std::forward<Args>(args)...);
+  return *slot;
+}
+
+}  // namespace zelk

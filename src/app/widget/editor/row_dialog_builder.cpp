@@ -1,0 +1,145 @@
+#include "widget/editor/row_dialog_builder.hpp"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "widget/dialog/dialog_util.hpp"
+#include "widget/dialog/zelk_dialog.hpp"
+#include "widget/kit_support.hpp"
+#include "widget/zelk_form_item.hpp"
+#include "widget/zelk_number_input.hpp"
+#include "widget/zelk_string_input.hpp"
+#include "widget/zelk_theme.hpp"
+
+namespace zelk {
+
+namespace {
+
+constexpr int kFieldsPerRow = 3;
+constexpr int kFieldGap = 8;
+constexpr int kRowGap = 16;
+constexpr int kButtonsGap = 24;
+
+QPushButton* footerButton(const QString& text, theme::ButtonStyle style, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setStyleSheet(theme::buttonStyle(style));
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}
+
+// Keeps the save button in step with `busy` for as long as the dialog lives.
+class BusyFollower : public QObject {
+ public:
+  BusyFollower(QProperty<bool>& busy, QPushButton* button) : QObject(button), button_(button) {
+    notifier_ = busy.addNotifier([this, &busy] {
+      if (button_) button_->setEnabled(!busy.value());
+    });
+    button_->setEnabled(!busy.value());
+  }
+
+ private:
+  QPointer<QPushButton> button_;
+  QPropertyNotifier notifier_;
+};
+
+QWidget* buildForm(const std::vector<RowDialogRow>& rows, QWidget* parent) {
+  auto* form = new QWidget(parent);
+  form->setMaximumWidth(720);
+  auto* column = new QVBoxLayout(form);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(kRowGap);
+  for (const auto& row : rows) {
+    if (!row.heading.isEmpty()) {
+      auto* heading = new QLabel(row.heading, form);
+      heading->setFont(theme::textFont(14, 600));
+      column->addWidget(heading);
+    }
+    auto* line = new QHBoxLayout();
+    line->setSpacing(kFieldGap);
+    for (int i = 0; i < kFieldsPerRow; ++i) {
+      const RowDialogField* field = i < int(row.fields.size()) ? &row.fields[std::size_t(i)] : nullptr;
+      if (field && field->make) {
+        line->addWidget(new ZelkFormItem(field->label, field->make(form), form), 1);
+      } else {
+        line->addWidget(new QWidget(form), 1);
+      }
+    }
+    column->addLayout(line);
+  }
+  return form;
+}
+
+}  // namespace
+
+RowDialogField emptyField() { return {}; }
+
+RowDialogField numberField(const QString& label, const QString& placeholder, IntFieldController& controller) {
+  return {label, [&controller, placeholder](QWidget* parent) -> QWidget* {
+            return new ZelkNumberInput(controller, placeholder, false, parent);
+          }};
+}
+
+RowDialogField numberField(const QString& label, const QString& placeholder, DoubleFieldController& controller) {
+  return {label, [&controller, placeholder](QWidget* parent) -> QWidget* {
+            return new ZelkNumberInput(controller, placeholder, false, parent);
+          }};
+}
+
+RowDialogField stringField(const QString& label, const QString& placeholder, StringFieldController& controller) {
+  return {label, [&controller, placeholder](QWidget* parent) -> QWidget* {
+            return new ZelkStringInput(controller, placeholder, false, parent);
+          }};
+}
+
+ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
+  auto* dialog = new ZelkDialog();
+  dialog->setObjectName(QStringLiteral("rowDialog"));
+  dialog->setTitle(spec.texts.title);
+  dialog->setDescription(spec.texts.description);
+  dialog->setMaximumPanelSize(zelkDialogConstraints(context));
+  dialog->contentLayout()->addWidget(buildForm(spec.rows, dialog));
+  dialog->contentLayout()->addSpacing(kButtonsGap - kRowGap);
+
+  dialog->footerLayout()->addStretch();
+  QPushButton* cancel = footerButton(QStringLiteral("取消"), theme::ButtonStyle::outline, dialog);
+  cancel->setObjectName(QStringLiteral("rowDialogCancel"));
+  QPushButton* save = footerButton(spec.updates ? QStringLiteral("更新") : QStringLiteral("保存"),
+                                   theme::ButtonStyle::primary, dialog);
+  save->setObjectName(QStringLiteral("rowDialogSave"));
+  dialog->footerLayout()->addWidget(cancel);
+  dialog->footerLayout()->addWidget(save);
+  if (spec.busy) new BusyFollower(*spec.busy, save);
+
+  QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->dismiss(); });
+  QObject::connect(save, &QPushButton::clicked, dialog, [dialog, run = std::move(spec.save)] {
+    if (!run) return;
+    dialog->setDismissBlocked(true);
+    QPointer<ZelkDialog> shown(dialog);
+    run().then(dialog, [shown](QFuture<void> done) {
+      if (!shown) return;
+      shown->setDismissBlocked(false);
+      try {
+        done.waitForFinished();
+      } catch (...) {
+        DialogUtil::instance().error(QStringLiteral("保存失败：") + kit::errorText(std::current_exception()));
+        return;
+      }
+      DialogUtil::instance().success(QStringLiteral("保存成功"));
+      shown->closeWith(true);
+    });
+  });
+  return dialog;
+}
+
+ZelkDialog* openRowDialog(QWidget* context, RowDialogSpec spec) {
+  ZelkDialog* dialog = buildRowDialog(context, std::move(spec));
+  ZelkDialogPresenter::present(context, dialog, true, [](std::optional<std::any>) {});
+  return dialog;
+}
+
+}  // namespace zelk

@@ -1,0 +1,86 @@
+// The create / edit dialog of a one-to-many tab, built from declarations:
+// rows of up to three labelled fields (a short row is filled with empty
+// cells), an optional semi-bold heading above a row, then "取消" and the save
+// button ("保存", or "更新" for a dialog that edits a stored row). The fields
+// bind to the view model's field controllers; the dialog holds no values.
+//
+// Saving: the button follows `busy` (enabled while it is false) and runs
+// `save`; success shows the toast "保存成功" and closes the dialog; a failure
+// shows "保存失败：" and the user text in the error dialog and leaves the
+// dialog open with what was typed. While a save runs the dialog cannot be
+// dismissed, so its result always has a dialog to land on. UI thread only.
+#pragma once
+
+#include <QFuture>
+#include <QProperty>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "widget/form/field_controller.hpp"
+#include "widget/picker/zelk_entity_picker.hpp"
+#include "widget/zelk_shad_select.hpp"
+
+namespace zelk {
+
+class ZelkDialog;
+
+// One cell of a dialog row; without `make` it is an empty cell.
+struct RowDialogField {
+  QString label;
+  std::function<QWidget*(QWidget* parent)> make;
+};
+
+struct RowDialogRow {
+  RowDialogRow(std::vector<RowDialogField> rowFields, QString rowHeading = {})
+      : fields(std::move(rowFields)), heading(std::move(rowHeading)) {}
+  std::vector<RowDialogField> fields;  // at most three
+  QString heading;                     // a semi-bold line above the row when not empty
+};
+
+// The texts of one of a tab's two dialogs.
+struct RowDialogTexts {
+  QString title;
+  QString description;
+};
+
+struct RowDialogSpec {
+  RowDialogTexts texts;
+  std::vector<RowDialogRow> rows;
+  bool updates = false;  // the button reads "更新"
+  QProperty<bool>* busy = nullptr;
+  std::function<QFuture<void>()> save;
+};
+
+RowDialogField emptyField();
+RowDialogField numberField(const QString& label, const QString& placeholder, IntFieldController& controller);
+RowDialogField numberField(const QString& label, const QString& placeholder, DoubleFieldController& controller);
+RowDialogField stringField(const QString& label, const QString& placeholder, StringFieldController& controller);
+
+template <class T>
+RowDialogField pickerField(const QString& label, const QString& placeholder, IntFieldController& controller,
+                           std::shared_ptr<const ZelkEntityPickerDelegate<T>> delegate) {
+  return {label, [&controller, placeholder, delegate](QWidget* parent) -> QWidget* {
+            return new ZelkEntityPicker<T>(controller, delegate, placeholder, false, parent);
+          }};
+}
+
+template <class T>
+RowDialogField selectField(const QString& label, const QString& placeholder, SelectFieldController<T>& controller,
+                           std::shared_ptr<const ZelkSelectOptions<T>> options) {
+  return {label, [&controller, placeholder, options](QWidget* parent) -> QWidget* {
+            return new ZelkShadSelect<T>(controller, options, placeholder, true, std::nullopt, parent);
+          }};
+}
+
+// Builds the dialog (not shown yet); the save button is named "rowDialogSave",
+// the cancel button "rowDialogCancel".
+ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec);
+// Builds and shows it modally over the window of `context`; returns the dialog.
+ZelkDialog* openRowDialog(QWidget* context, RowDialogSpec spec);
+
+}  // namespace zelk

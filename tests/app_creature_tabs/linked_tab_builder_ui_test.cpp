@@ -1,0 +1,275 @@
+// The linked-tab view and row-dialog builder over a scripted child table,
+// offscreen: the toolbar, the create and edit dialogs with their save button,
+// the toasts and error dialogs, the row menu, and the edit key captured when
+// the dialog opens.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "app_view_model/fake_child_table.hpp"
+#include "widget/dialog/dialog_util.hpp"
+#include "widget/dialog/zelk_dialog.hpp"
+#include "widget/dialog/zelk_toast.hpp"
+#include "widget/editor/linked_tab_view.hpp"
+#include "widget/zelk_header.hpp"
+#include "widget/zelk_pagination.hpp"
+
+namespace {
+
+using namespace zelk;
+using test::ChildKey;
+using test::ChildRow;
+using test::FakeChildRepository;
+
+struct ChildBrief : ChildRow {
+  ChildKey key() const { return {link, id}; }
+};
+
+struct ChildTraits {
+  using Repository = FakeChildRepository;
+  using Link = std::int64_t;
+  using Key = ChildKey;
+  using Entity = ChildRow;
+  using Brief = ChildBrief;
+  static constexpr const char* kModule = "fake_table";
+  static constexpr bool kNamesByRow = false;
+  static std::int64_t count(const Repository& r, const Link& l) { return r.count(l); }
+  static std::vector<Brief> page(const Repository& r, const Link& l, std::int64_t p) {
+    std::vector<Brief> out;
+    for (const auto& row : r.page(l, p)) out.push_back({row});
+    return out;
+  }
+  static std::optional<Entity> get(const Repository& r, const Key& k) { return r.get(k); }
+  static Key store(const Repository& r, const Entity& e) { return const_cast<Repository&>(r).store(e); }
+  static void update(const Repository& r, const Key& k, const Entity& e) { const_cast<Repository&>(r).update(k, e); }
+  static void destroy(const Repository& r, const Key& k) { const_cast<Repository&>(r).destroy(k); }
+  static Key copy(const Repository& r, const Key& k) { return const_cast<Repository&>(r).copy(k); }
+  static Entity createDefault(const Repository& r, const Link& l) { return r.createDefault(l); }
+  static Entity blank(const Link& l) { return {l, 0, ""}; }
+  static Key keyOf(const Entity& e) { return {e.link, e.id}; }
+  static std::string entityName(const Key& k, const std::optional<Entity>&) { return k.toString(); }
+  static bool usable(const Link& l) { return l != 0; }
+};
+
+class ChildViewModel : public LinkedListViewModel<ChildTraits> {
+ public:
+  using LinkedListViewModel::LinkedListViewModel;
+  test::ChildForm form{*this};
+
+ protected:
+  void applyCandidate(const ChildRow& row) override { form.apply(row); }
+  ChildRow collectCandidate() const override { return form.collect(); }
+};
+
+LinkedTabDeclaration<ChildViewModel> declaration() {
+  LinkedTabDeclaration<ChildViewModel> d;
+  d.columns = {{QStringLiteral("编号"), 120.0, 1,
+                [](const ChildBrief& r) { return ZelkTableCell::ofText(QString::number(r.id)); }},
+               {QStringLiteral("注释"), std::nullopt, 1,
+                [](const ChildBrief& r) { return ZelkTableCell::ofText(QString::fromStdString(r.comment)); }}};
+  d.createDialog = {QStringLiteral("新增子项"), QStringLiteral("新增一条子项记录")};
+  d.editDialog = {QStringLiteral("编辑子项"), QStringLiteral("编辑选中的子项记录")};
+  d.form = [](ChildViewModel& vm) -> std::vector<RowDialogRow> {
+    return {{{numberField(QStringLiteral("关联"), QStringLiteral("link"), vm.form.link()),
+              numberField(QStringLiteral("编号"), QStringLiteral("id"), vm.form.id())}},
+            {{stringField(QStringLiteral("注释"), QStringLiteral("comment"), vm.form.comment())},
+             QStringLiteral("其他")}};
+  };
+  return d;
+}
+
+class LinkedTabBuilderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.resize(1200, 800);
+    window.show();
+    DialogUtil::instance().setRootWindow(&window);
+    repository = std::make_shared<FakeChildRepository>(std::vector<std::int64_t>{7}, 3);
+    auto vm = std::make_unique<ChildViewModel>(repository, bus);
+    view = new LinkedTabView<ChildViewModel>(7, declaration(), &window, std::move(vm));
+    view->resize(1000, 700);
+    view->show();
+    ASSERT_TRUE(waitFor([&] { return view->table()->rows().size() == 3; }));
+  }
+  void TearDown() override {
+    delete view;
+    for (auto* dialog : dialogs()) dialog->dismiss();
+    DialogUtil::instance().setRootWindow(nullptr);
+  }
+
+  template <class F>
+  static bool waitFor(F condition) {
+    return QTest::qWaitFor(condition, 5000);
+  }
+  QList<ZelkDialog*> dialogs() { return ZelkDialogPresenter::openDialogs(&window); }
+  ZelkDialog* top() { return dialogs().isEmpty() ? nullptr : dialogs().back(); }
+  ZelkDialog* waitForDialog(const QString& title) {
+    waitFor([&] { return top() && top()->titleLabel()->text() == title; });
+    return top() && top()->titleLabel()->text() == title ? top() : nullptr;
+  }
+  static QPushButton* saveButton(ZelkDialog* dialog) {
+    return dialog->findChild<QPushButton*>(QStringLiteral("rowDialogSave"));
+  }
+  static QLineEdit* input(ZelkDialog* dialog, const QString& placeholder) {
+    for (auto* edit : dialog->findChildren<QLineEdit*>()) {
+      if (edit->placeholderText() == placeholder) return edit;
+    }
+    return nullptr;
+  }
+  static void retype(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+  }
+  QStringList toasts() { return ZelkToaster::visibleMessages(&window); }
+  // The text of the error dialog on top, empty when there is none.
+  QString errorText() {
+    ZelkDialog* dialog = top();
+    if (!dialog || dialog->titleLabel()->text() != QStringLiteral("错误")) return {};
+    return dialog->descriptionLabel()->text();
+  }
+  std::optional<ChildRow> stored(std::int64_t link, std::int64_t id) {
+    for (const auto& row : repository->rows()) {
+      if (row.link == link && row.id == id) return row;
+    }
+    return std::nullopt;
+  }
+
+  QWidget window;
+  std::shared_ptr<EventBus> bus = std::make_shared<EventBus>();
+  std::shared_ptr<FakeChildRepository> repository;
+  LinkedTabView<ChildViewModel>* view = nullptr;
+};
+
+TEST_F(LinkedTabBuilderTest, ShowsTheRowsAndThePagerOfTheLink) {
+  EXPECT_EQ(view->pagination()->total(), 3);
+  EXPECT_EQ(view->pagination()->page(), 1);
+  EXPECT_TRUE(view->createButton()->isEnabled());
+  EXPECT_EQ(view->createButton()->text(), QStringLiteral("新增"));
+  EXPECT_EQ(view->tableWidget()->headerLabel(1), QStringLiteral("注释"));
+  EXPECT_TRUE(view->inlineError() != nullptr);
+  EXPECT_FALSE(view->inlineError()->message());
+}
+
+TEST_F(LinkedTabBuilderTest, CreateTypeSaveShowsTheToastAndStoresTheRow) {
+  view->createButton()->click();
+  ZelkDialog* dialog = waitForDialog(QStringLiteral("新增子项"));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->descriptionLabel()->text(), QStringLiteral("新增一条子项记录"));
+  ASSERT_NE(saveButton(dialog), nullptr);
+  EXPECT_EQ(saveButton(dialog)->text(), QStringLiteral("保存"));
+  EXPECT_EQ(input(dialog, QStringLiteral("id"))->text(), QStringLiteral("4"));  // the default row of the link
+  retype(input(dialog, QStringLiteral("comment")), QStringLiteral("fresh"));
+
+  saveButton(dialog)->click();
+  ASSERT_TRUE(waitFor([&] { return toasts().contains(QStringLiteral("保存成功")); }));
+  EXPECT_TRUE(waitFor([&] { return dialogs().isEmpty(); }));
+  ASSERT_TRUE(stored(7, 4));
+  EXPECT_EQ(stored(7, 4)->comment, "fresh");
+  EXPECT_TRUE(waitFor([&] { return view->table()->rows().size() == 4; }));
+}
+
+TEST_F(LinkedTabBuilderTest, ARefreshWhileTheEditDialogIsOpenStillUpdatesTheEditedRow) {
+  view->editRow({7, 2});
+  ZelkDialog* dialog = waitForDialog(QStringLiteral("编辑子项"));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(saveButton(dialog)->text(), QStringLiteral("更新"));
+  // A refresh lands while the dialog is open and clears editingKey.
+  test::settle(view->viewModel().refresh());
+  EXPECT_FALSE(view->viewModel().editingKey.value());
+
+  retype(input(dialog, QStringLiteral("comment")), QStringLiteral("changed"));
+  saveButton(dialog)->click();
+  ASSERT_TRUE(waitFor([&] { return toasts().contains(QStringLiteral("保存成功")); }));
+  EXPECT_EQ(repository->rows().size(), 3u);
+  EXPECT_EQ(stored(7, 2)->comment, "changed");
+  EXPECT_EQ(repository->script.count("store"), 0);
+}
+
+TEST_F(LinkedTabBuilderTest, AFailedSaveKeepsTheDialogAndWhatWasTyped) {
+  const struct {
+    const char* failure;
+    const char* shown;
+  } cases[] = {
+      {"duplicate", "保存失败：相同主键的记录已存在"},
+      {"server gone", "保存失败：server gone"},
+  };
+  for (const auto& c : cases) {
+    repository->script.failures["update"] = c.failure;
+    view->editRow({7, 1});
+    ZelkDialog* dialog = waitForDialog(QStringLiteral("编辑子项"));
+    ASSERT_NE(dialog, nullptr);
+    retype(input(dialog, QStringLiteral("comment")), QStringLiteral("kept"));
+    saveButton(dialog)->click();
+    ASSERT_TRUE(waitFor([&] { return !errorText().isEmpty(); })) << c.failure;
+    EXPECT_EQ(errorText(), QString::fromUtf8(c.shown));
+    EXPECT_FALSE(toasts().contains(QStringLiteral("保存成功")));
+    top()->dismiss();
+    ASSERT_TRUE(waitFor([&] { return top() == dialog; }));
+    EXPECT_EQ(input(dialog, QStringLiteral("comment"))->text(), QStringLiteral("kept"));
+    EXPECT_TRUE(saveButton(dialog)->isEnabled());
+    dialog->dismiss();
+    ASSERT_TRUE(waitFor([&] { return dialogs().isEmpty(); }));
+  }
+}
+
+TEST_F(LinkedTabBuilderTest, AWriteThatFailsAfterTheLinkChangedIsStillReportedAsFailed) {
+  auto gate = std::make_shared<test::Gate>();
+  repository->script.gates["store"] = gate;
+  repository->script.failures["store"] = "refused";
+  view->createButton()->click();
+  ZelkDialog* dialog = waitForDialog(QStringLiteral("新增子项"));
+  ASSERT_NE(dialog, nullptr);
+  saveButton(dialog)->click();
+  ASSERT_TRUE(waitFor([&] { return !saveButton(dialog)->isEnabled(); }));  // follows busy
+  view->setParentKey(8);
+  ASSERT_TRUE(waitFor([&] { return view->viewModel().linkKey.value() == std::int64_t{8}; }));
+  gate->open();
+  ASSERT_TRUE(waitFor([&] { return !errorText().isEmpty(); }));
+  EXPECT_EQ(errorText(), QStringLiteral("保存失败：refused"));
+  EXPECT_FALSE(toasts().contains(QStringLiteral("保存成功")));
+}
+
+TEST_F(LinkedTabBuilderTest, TheRowMenuCopiesAndDeletesAfterTheConfirmation) {
+  view->openRowMenu(view->table()->rows().at(0), view->mapToGlobal(QPoint(50, 50)));
+  QMenu* menu = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (menu = view->findChild<QMenu*>()) != nullptr || (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+  QStringList labels;
+  for (auto* action : menu->actions()) labels << action->text();
+  EXPECT_EQ(labels, (QStringList{QStringLiteral("编辑"), QStringLiteral("复制"), QStringLiteral("删除")}));
+  menu->actions().at(1)->trigger();
+  ASSERT_TRUE(waitFor([&] { return toasts().contains(QStringLiteral("复制成功")); }));
+  EXPECT_TRUE(stored(7, 4));
+
+  view->destroyRow({7, 1});
+  ZelkDialog* confirm = waitForDialog(QStringLiteral("确认删除"));
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(confirm->descriptionLabel()->text(), QStringLiteral("将永久删除该记录，确认继续？"));
+  confirm->findChild<QPushButton*>(QStringLiteral("confirmCancel"))->click();
+  ASSERT_TRUE(waitFor([&] { return dialogs().isEmpty(); }));
+  EXPECT_TRUE(stored(7, 1));
+
+  view->destroyRow({7, 1});
+  confirm = waitForDialog(QStringLiteral("确认删除"));
+  ASSERT_NE(confirm, nullptr);
+  confirm->findChild<QPushButton*>(QStringLiteral("confirmAccept"))->click();
+  ASSERT_TRUE(waitFor([&] { return toasts().contains(QStringLiteral("删除成功")); }));
+  EXPECT_FALSE(stored(7, 1));
+}
+
+TEST_F(LinkedTabBuilderTest, AGuardFailureShowsItsPrefixAndALinkOfZeroDisablesCreate) {
+  view->editRow({7, 99});
+  ASSERT_TRUE(waitFor([&] { return !errorText().isEmpty(); }));
+  EXPECT_EQ(errorText(), QStringLiteral("加载失败：记录不存在，可能已被其他操作修改或删除"));
+  EXPECT_EQ(view->inlineError()->message(), QStringLiteral("记录不存在，可能已被其他操作修改或删除"));
+  top()->dismiss();
+  ASSERT_TRUE(waitFor([&] { return dialogs().isEmpty(); }));
+
+  view->setParentKey(0);
+  ASSERT_TRUE(waitFor([&] { return view->table()->rows().empty(); }));
+  EXPECT_FALSE(view->createButton()->isEnabled());
+}
+
+}  // namespace
