@@ -5,6 +5,9 @@
 #include "repository/item/item_template_locale_repository.hpp"
 #include "repository/item/item_template_repository.hpp"
 #include "view_model/item/item_template_list_view_model.hpp"
+#include "page/item/item_template_detail_page.hpp"
+#include "view_model/item/item_enchantment_template_linked_list_view_model.hpp"
+#include "view_model/item/item_template_detail_view_model.hpp"
 
 namespace zelk {
 
@@ -17,6 +20,8 @@ void registerItemServices(ServiceLocator& locator, di::Group group) {
   };
   static constexpr Registration kViewModels[] = {
       factory<ItemTemplateListViewModel>,
+      factory<ItemTemplateDetailViewModel>,
+      factory<ItemEnchantmentTemplateLinkedListViewModel>,
   };
   if (group == Group::Repositories) registerEntries(locator, kRepositories);
   if (group == Group::InteractionViewModels) registerEntries(locator, kViewModels);
@@ -24,6 +29,9 @@ void registerItemServices(ServiceLocator& locator, di::Group group) {
 
 void registerItemRoutes(RoutePageBuilders& builders) {
   builders[RouteName::ItemTemplateListRoute] = [](const Route&) { return new ItemTemplateListPage(); };
+  builders[RouteName::ItemTemplateDetailRoute] = [](const Route& route) -> QWidget* {
+    return new ItemTemplateDetailPage(ItemTemplateDetailRouteArgs::fromRoute(route).itemTemplateKey);
+  };
 }
 
 }  // namespace zelk

@@ -18,6 +18,7 @@
 //   static std::string entityName(const Key&, const std::optional<Entity>& row);
 //   static bool usable(const Link&);             // false (link 0): empty tab, nothing to create
 //   optional: static Key copy(const Repository&, const Key&);
+//   optional: static constexpr bool kLogsDeletes = false;  // a delete posts no activity
 // The subclass writes the form: applyCandidate and collectCandidate.
 // Repository calls run on the thread pool; state lives on the UI thread.
 #pragma once
@@ -63,6 +64,13 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   using Brief = typename Traits::Brief;
   static constexpr std::int64_t kPageSize = 50;
   static constexpr bool kHasCopy = requires(const Repository& r, const Key& k) { Traits::copy(r, k); };
+  static constexpr bool kLogsDeletes = [] {
+    if constexpr (requires { Traits::kLogsDeletes; }) {
+      return Traits::kLogsDeletes;
+    } else {
+      return true;
+    }
+  }();
 
   LinkedListViewModel()
       : LinkedListViewModel(ServiceLocator::instance().getShared<Repository>(),
@@ -261,7 +269,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
           return std::make_pair(key, std::move(name));
         }),
         [this](const Key&, const std::string& name, bool current) {
-          if (current) log_.post(ActivityActionType::delete_, name);
+          if (current && kLogsDeletes) log_.post(ActivityActionType::delete_, name);
           return current;
         });
   }

@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -207,7 +208,10 @@ class LinkedTabView : public LinkedTabViewBase {
   }
 
  protected:
-  void linkTo(int link) override { viewModel_->setLinkKey(link); }
+  // A tab whose link is not a plain parent key links itself (it overrides this).
+  void linkTo(int link) override {
+    if constexpr (std::is_convertible_v<int, typename VM::Link>) viewModel_->setLinkKey(link);
+  }
 
  private:
   // The form was filled by create or edit; the button says "更新" exactly when

@@ -14,6 +14,10 @@ class ZelkLocalePickerDelegates {
   // creature_template_locale, owner entry: Name and Title.
   static const DatabaseLocaleEditorDelegate& creatureTemplateName();
   static const DatabaseLocaleEditorDelegate& creatureTemplateTitle();
+
+  // item_template_locale, owner ID: Name and Description.
+  static const DatabaseLocaleEditorDelegate& itemName();
+  static const DatabaseLocaleEditorDelegate& itemDescription();
 };
 
 }  // namespace zelk

@@ -1,0 +1,70 @@
+// The item's random-enchantment tab: the linked-list machine over
+// item_enchantment_template, linked to a group id and the kind the item named
+// it by (RandomProperty or RandomSuffix). Members missing from the kind's
+// client table are neither listed nor counted. No copy; every row is logged
+// under one fixed name, and a delete is not logged. One per tab (a factory).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "repository/item/item_enchantment_template_repository.hpp"
+#include "view_model/generic/linked_list_view_model.hpp"
+#include "widget/editor/record_form.hpp"
+
+namespace zelk {
+
+struct ItemEnchantmentTemplateLinkedListTraits {
+  using Repository = ItemEnchantmentTemplateRepository;
+  using Link = ItemEnchantmentTemplateLinkKey;
+  using Key = ItemEnchantmentTemplateKey;
+  using Entity = ItemEnchantmentTemplateEntity;
+  using Brief = BriefItemEnchantmentTemplateEntity;
+
+  static constexpr const char* kModule = "item_enchantment_template";
+  static constexpr bool kNamesByRow = false;
+  static constexpr bool kLogsDeletes = false;
+
+  static std::int64_t count(const Repository& r, const Link& l) {
+    return r.countItemEnchantmentTemplatesByEntry(l.id, l.kind);
+  }
+  static std::vector<Brief> page(const Repository& r, const Link& l, std::int64_t page) {
+    return r.getBriefItemEnchantmentTemplatesByEntry(l.id, l.kind, page);
+  }
+  static std::optional<Entity> get(const Repository& r, const Key& k) { return r.getItemEnchantmentTemplate(k); }
+  static Key store(const Repository& r, const Entity& e) { return r.storeItemEnchantmentTemplate(e); }
+  static void update(const Repository& r, const Key& k, const Entity& e) { r.updateItemEnchantmentTemplate(k, e); }
+  static void destroy(const Repository& r, const Key& k) { r.destroyItemEnchantmentTemplate(k); }
+  static Entity createDefault(const Repository& r, const Link& l) { return r.createItemEnchantmentTemplate(l.id); }
+  static Entity blank(const Link& l) { return {.entry = l.id, .ench = 0, .chance = 0.0}; }
+  static Key keyOf(const Entity& e) { return {.entry = e.entry, .ench = e.ench}; }
+  static std::string entityName(const Key&, const std::optional<Entity>&) { return "ItemEnchantmentTemplate"; }
+  // Any group id counts, 0 and negative ones too: the page links only items
+  // that name a group.
+  static bool usable(const Link&) { return true; }
+};
+
+class ItemEnchantmentTemplateLinkedListViewModel : public LinkedListViewModel<ItemEnchantmentTemplateLinkedListTraits> {
+ public:
+  using LinkedListViewModel::LinkedListViewModel;
+
+  // No link: the empty tab and the form on the row (0, 0, 0.0).
+  void clearLink() { LinkedListViewModel::clearLink(Entity{}); }
+
+  RecordForm<ItemEnchantmentTemplateEntity>& form() { return form_; }
+  const RecordForm<ItemEnchantmentTemplateEntity>& form() const { return form_; }
+  IntFieldController& entryController() const { return form_.intController("entry"); }
+  IntFieldController& enchController() const { return form_.intController("ench"); }
+  DoubleFieldController& chanceController() const { return form_.doubleController("chance"); }
+
+ protected:
+  void applyCandidate(const Entity& row) override { form_.apply(row); }
+  Entity collectCandidate() const override { return form_.collect(); }
+
+ private:
+  RecordForm<ItemEnchantmentTemplateEntity> form_{*this};
+};
+
+}  // namespace zelk

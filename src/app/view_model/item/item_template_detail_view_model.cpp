@@ -1,0 +1,33 @@
+#include "view_model/item/item_template_detail_view_model.hpp"
+
+#include <utility>
+
+namespace zelk {
+
+ItemTemplateDetailViewModel::ItemTemplateDetailViewModel() = default;
+
+ItemTemplateDetailViewModel::ItemTemplateDetailViewModel(std::shared_ptr<ItemTemplateRepository> repository,
+                                                         std::shared_ptr<EventBus> bus)
+    : DetailViewModel(std::move(repository), std::move(bus)) {}
+
+const std::vector<FieldOverride>& ItemTemplateDetailViewModel::fieldOverrides() {
+  static const std::vector<FieldOverride> kOverrides = [] {
+    std::vector<FieldOverride> out;
+    for (const char* field : {"quality", "className", "subclass", "material", "inventoryType", "sheath", "bonding",
+                              "foodType", "dmgType1", "dmgType2", "ammoType", "requiredReputationRank",
+                              "pageMaterial", "languageId"}) {
+      out.push_back(selectField(field));
+    }
+    for (int n = 1; n <= 10; ++n) out.push_back(selectField("statType" + std::to_string(n)));
+    for (int n = 1; n <= 5; ++n) out.push_back(selectField("spellTrigger" + std::to_string(n)));
+    for (const char* field :
+         {"bagFamily", "flags", "flagsExtra", "flagsCustom", "scalingStatValue", "allowableClass", "allowableRace"}) {
+      out.push_back(flagField(field));
+    }
+    for (int n = 1; n <= 3; ++n) out.push_back(flagField("socketColor" + std::to_string(n)));
+    return out;
+  }();
+  return kOverrides;
+}
+
+}  // namespace zelk
