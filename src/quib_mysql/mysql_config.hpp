@@ -31,6 +31,9 @@ struct MysqlConfig {
   // Lets LOAD DATA LOCAL INFILE run (see MysqlCommandExecutor::executeLocalInfile);
   // off, the server refuses such statements.
   bool allowLocalInfile = false;
+  // The session's sql_mode, set on every pooled connection as it opens
+  // (uppercase mode names and commas only); empty keeps the server's.
+  std::string sqlMode;
 };
 
 }  // namespace quib

@@ -58,6 +58,7 @@ std::shared_ptr<MysqlConnectionPool> MysqlDriver::connectionPool() {
     o.idleWaitTimeout = config_.commandTimeout;
     o.maxPacketSize = config_.maxPacketSize;
     o.allowLocalInfile = config_.allowLocalInfile;
+    o.sqlMode = config_.sqlMode;
     pool_ = std::make_shared<MysqlConnectionPool>(
         o, [this](MysqlConnection* conn) { statementCache_.evict(conn); });
   }

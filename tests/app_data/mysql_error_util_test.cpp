@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "quib/quib_exception.hpp"
 
@@ -32,6 +36,42 @@ TEST(MysqlErrorUtil, ServerErrorCodeNeedsTheExactPrefix) {
   EXPECT_FALSE(MysqlErrorUtil::serverErrorCode("MysqlServerException []: x"));
   EXPECT_FALSE(MysqlErrorUtil::serverErrorCode("QuibException: MysqlServerException [1062]: x"));
   EXPECT_FALSE(MysqlErrorUtil::serverErrorCode("MysqlServerException [99999999999999]: x"));
+}
+
+TEST(MysqlErrorUtil, RefusedValuesNameTheirColumn) {
+  struct Case {
+    std::string message;
+    int code;  // 0: not a refused value
+    std::string column;
+  };
+  const std::vector<Case> cases = {
+      {"MysqlServerException [1264]: Out of range value for column 'minlevel' at row 1", 1264, "minlevel"},
+      {"MysqlServerException [1406]: Data too long for column 'name' at row 1", 1406, "name"},
+      {"MysqlServerException [1366]: Incorrect integer value: 'x' for column `w`.`creature_template`.`exp` at row 1",
+       1366, "exp"},
+      {"MysqlServerException [1366]: Incorrect integer value: 'x' for column 'exp' at row 1", 1366, "exp"},
+      {"MysqlServerException [1265]: Data truncated for column 'rank' at row 2", 1265, "rank"},
+      {"MysqlServerException [1264]: Out of range value", 1264, ""},
+      {"MysqlServerException [1264]: Out of range value for column 'unclosed", 1264, ""},
+      {"MysqlServerException [1062]: Duplicate entry '7' for key 'PRIMARY'", 0, ""},
+      {"Out of range value for column 'minlevel' at row 1", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const auto refused =
+        MysqlErrorUtil::refusedValue(wrap("transaction failed", std::make_exception_ptr(wrap(c.message))));
+    if (c.code == 0) {
+      EXPECT_FALSE(refused);
+      continue;
+    }
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->code, c.code);
+    EXPECT_EQ(refused->column, c.column);
+  }
+  // The first server error of the chain decides.
+  EXPECT_FALSE(MysqlErrorUtil::refusedValue(wrap("MysqlServerException [1452]: fk",
+                                                 std::make_exception_ptr(wrap(cases[0].message)))));
+  EXPECT_FALSE(MysqlErrorUtil::refusedValue(std::runtime_error(cases[0].message)));
 }
 
 }  // namespace

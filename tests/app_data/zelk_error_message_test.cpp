@@ -106,7 +106,17 @@ TEST(ZelkErrorMessage, WrappedFailuresShowTheInnerError) {
       {"application error wrapped twice", wrap(std::make_exception_ptr(wrap(duplicate))), "相同主键的记录已存在"},
       {"state error in a transaction", wrap(std::make_exception_ptr(StateError("no result"))), "内部状态异常，请重试"},
       {"library error stays behind the driver", wrap(std::make_exception_ptr(std::out_of_range("column 7"))),
-       "QuibException: column 7\nCaused by: column 7"},
+       "QuibException: column 7\nCaused by: column 7"},      {"refused value in a transaction",
+       wrap(std::make_exception_ptr(quib::QuibException(
+           "MysqlServerException [1406]: Data too long for column 'name' at row 1",
+           std::make_exception_ptr(std::runtime_error("too long"))))),
+       "字段 name 的值过长，数据库拒绝保存，请检查后重试"},
+      {"refused value without its column",
+       quib::QuibException("MysqlServerException [1264]: Out of range value"),
+       "字段的值超出范围，数据库拒绝保存，请检查后重试"},
+      {"refused type", quib::QuibException("MysqlServerException [1366]: Incorrect integer value: 'x' for column "
+                                           "`w`.`t`.`exp` at row 1"),
+       "字段 exp 的值与列的类型不符，数据库拒绝保存，请检查后重试"},
   };
   for (const Case& c : cases) EXPECT_EQ(zelkErrorMessage(c.error), c.text) << c.name;
 }

@@ -23,6 +23,7 @@
 #include "repository/dbc_item/item_set_repository.hpp"
 #include "repository/dbc_item/spell_item_enchantment_condition_repository.hpp"
 #include "repository/dbc_item/spell_item_enchantment_repository.hpp"
+#include "repository/dbc_locale_repository_mixin.hpp"
 #include "repository/dbc_quest_stat/quest_faction_reward_repository.hpp"
 #include "repository/dbc_quest_stat/quest_info_repository.hpp"
 #include "repository/dbc_quest_stat/quest_sort_repository.hpp"
@@ -135,6 +136,14 @@ TEST(DbcTableRecords, ListRowsShowTheirTexts) {
   EXPECT_EQ(statEntries(stats.statIds(), stats.bonuses()).size(), 4u);
 }
 
+// The locale editors reach a repository through its locale base and must
+// address the repository's own table.
+template <class Repository>
+void expectLocalesAddressOwnTable(ServiceLocator& locator) {
+  const DbcLocaleRepositoryMixin& locales = locator.get<Repository>();
+  EXPECT_EQ(locales.dbcLocaleTableName(), Repository::spec().table) << Repository::spec().table;
+}
+
 // Each repository is registered by its subsystem and builds: its SQL
 // identifiers pass the checks made at construction.
 TEST(DbcTableRecords, EverySubsystemRegistersItsRepositories) {
@@ -144,6 +153,13 @@ TEST(DbcTableRecords, EverySubsystemRegistersItsRepositories) {
     reg(locator, di::Group::Repositories);
   }
   EXPECT_EQ(locator.get<SpellRepository>().dbcLocaleTableName(), "zelk.dbc_spell");
+  expectLocalesAddressOwnTable<SpellRepository>(locator);
+  expectLocalesAddressOwnTable<ItemSetRepository>(locator);
+  expectLocalesAddressOwnTable<SpellItemEnchantmentRepository>(locator);
+  expectLocalesAddressOwnTable<AchievementRepository>(locator);
+  expectLocalesAddressOwnTable<AreaTableRepository>(locator);
+  expectLocalesAddressOwnTable<QuestInfoRepository>(locator);
+  expectLocalesAddressOwnTable<QuestSortRepository>(locator);
   locator.get<SpellIconRepository>();
   locator.get<SpellFocusObjectRepository>();
   locator.get<GemPropertyRepository>();

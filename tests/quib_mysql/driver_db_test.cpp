@@ -408,6 +408,38 @@ TEST(DriverTimeout, WaitForAFreeConnectionFollowsTheConfiguredLimit) {
   for (auto& t : holders) t.join();
 }
 
+TEST(DriverSession, SqlModeIsSetOnEveryConnectionThePoolOpens) {
+  MysqlConfig config = test::editorConfig("");
+  config.sqlMode = "STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION";
+  MysqlDriver driver(config);
+  auto pool = driver.connectionPool();
+  auto modeOf = [](MysqlConnection& conn) {
+    return MysqlDriver::toResults(conn.execute("SELECT @@SESSION.sql_mode AS m")).at(0)["m"];
+  };
+  pool->withConnection([&](MysqlConnection& first) {
+    pool->withConnection([&](MysqlConnection& second) {
+      EXPECT_NE(&first, &second);
+      EXPECT_EQ(modeOf(first), Value(config.sqlMode));
+      EXPECT_EQ(modeOf(second), Value(config.sqlMode));
+    });
+  });
+  // Empty keeps the server's own mode.
+  MysqlConfig server = test::editorConfig("");
+  server.sqlMode.clear();
+  MysqlDriver plain(server);
+  EXPECT_EQ(plain.select("SELECT @@SESSION.sql_mode = @@GLOBAL.sql_mode AS same", {}).at(0)["same"],
+            Value(std::int64_t(1)));
+  // A text that is no list of mode names never reaches the server.
+  config.sqlMode = "ANSI', @@autocommit=0 -- ";
+  MysqlDriver odd(config);
+  try {
+    odd.select("SELECT 1", {});
+    FAIL();
+  } catch (const QuibException& e) {
+    EXPECT_NE(e.message().find("Invalid sql_mode"), std::string::npos) << e.message();
+  }
+}
+
 TEST(DriverTimeout, DefaultCommandTimeLimitIsTenSeconds) {
   EXPECT_EQ(MysqlConfig{}.commandTimeout, std::chrono::milliseconds(10000));
   EXPECT_EQ(MysqlConfig{}.maxPacketSize, std::size_t(1) << 30);

@@ -17,6 +17,9 @@ inline quib::MysqlConfig editorConfig(const std::string& database) {
   config.username = env.user;
   config.password = env.password;
   config.database = database;
+  // The sessions run as the editor's do (zelk::kEditorSqlMode; a test checks
+  // the two agree).
+  config.sqlMode = "STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION";
   return config;
 }
 

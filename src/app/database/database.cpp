@@ -23,11 +23,13 @@ bool Database::isConnected() const {
 }
 
 void Database::connect(const quib::MysqlConfig& config, quib::Quib::Listener listener) {
+  quib::MysqlConfig session = config;
+  session.sqlMode = std::string(kEditorSqlMode);
   {
     std::lock_guard lock(mutex_);
-    config_ = std::make_shared<const quib::MysqlConfig>(config);
+    config_ = std::make_shared<const quib::MysqlConfig>(session);
   }
-  replace(quib::Quib(std::make_shared<quib::MysqlDriver>(config), std::move(listener)));
+  replace(quib::Quib(std::make_shared<quib::MysqlDriver>(std::move(session)), std::move(listener)));
 }
 
 void Database::connect(std::shared_ptr<quib::DatabaseDriver> driver, quib::Quib::Listener listener) {

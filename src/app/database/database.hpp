@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
 
 #include "quib/database_driver.hpp"
 #include "quib/query_builder/quib.hpp"
@@ -17,6 +18,11 @@ struct MysqlConfig;
 
 namespace zelk {
 
+// The session mode of every editor connection: a value its column cannot hold
+// is refused, never clamped or cut. Backslash escapes stay on, as escapeLike
+// writes them.
+inline constexpr std::string_view kEditorSqlMode = "STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION";
+
 class Database {
  public:
   static Database& instance();
@@ -26,7 +32,8 @@ class Database {
   bool isConnected() const;
 
   // A new MySQL driver over config (no connection is opened yet; the pool opens
-  // the first one on the first query). The old one, if any, is closed.
+  // the first one on the first query), its sessions in kEditorSqlMode. The old
+  // one, if any, is closed.
   void connect(const quib::MysqlConfig& config, quib::Quib::Listener listener);
   // The same over a given driver (other drivers, tests).
   void connect(std::shared_ptr<quib::DatabaseDriver> driver, quib::Quib::Listener listener);

@@ -1,5 +1,7 @@
 #include "infrastructure/database/mysql_error_util.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "quib/quib_exception.hpp"
@@ -35,6 +37,45 @@ bool MysqlErrorUtil::isDuplicateEntry(const std::exception_ptr& error) {
   } catch (...) {
     return false;
   }
+}
+
+std::optional<MysqlErrorUtil::RefusedValue> MysqlErrorUtil::refusedValue(const std::exception& error) {
+  constexpr std::array kRefusedCodes{1264, 1265, 1366, 1406};
+  const auto* link = dynamic_cast<const quib::QuibException*>(&error);
+  if (!link) return std::nullopt;
+  if (std::optional<int> code = serverErrorCode(link->message())) {
+    if (std::find(kRefusedCodes.begin(), kRefusedCodes.end(), *code) == kRefusedCodes.end()) return std::nullopt;
+    return RefusedValue{.code = *code, .column = refusedColumn(link->message())};
+  }
+  if (!link->cause()) return std::nullopt;
+  try {
+    std::rethrow_exception(link->cause());
+  } catch (const std::exception& inner) {
+    return refusedValue(inner);
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+std::string MysqlErrorUtil::refusedColumn(std::string_view message) {
+  constexpr std::string_view marker = "for column ";
+  const auto at = message.find(marker);
+  if (at == std::string_view::npos) return {};
+  std::string_view rest = message.substr(at + marker.size());
+  if (rest.empty()) return {};
+  const char quote = rest.front();
+  if (quote != '\'' && quote != '`') return {};
+  // `db`.`table`.`name`: each part quoted, the last one is the column.
+  std::string column;
+  while (!rest.empty() && rest.front() == quote) {
+    const auto close = rest.find(quote, 1);
+    if (close == std::string_view::npos) return {};
+    column = std::string(rest.substr(1, close - 1));
+    rest.remove_prefix(close + 1);
+    if (!rest.starts_with('.')) break;
+    rest.remove_prefix(1);
+  }
+  return column;
 }
 
 }  // namespace zelk

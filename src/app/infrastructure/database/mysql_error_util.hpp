@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zelk {
@@ -20,6 +21,18 @@ class MysqlErrorUtil {
 
   // The code of a text starting with "MysqlServerException [<digits>]:".
   static std::optional<int> serverErrorCode(std::string_view message);
+
+  // A value the server refused to store (strict mode: out of range 1264, too
+  // long 1406, not of the column's type 1366, cut 1265), with its column.
+  struct RefusedValue {
+    int code = 0;
+    std::string column;
+  };
+  // Decided by the first server error of the cause chain, as isDuplicateEntry.
+  static std::optional<RefusedValue> refusedValue(const std::exception& error);
+  // The column a server text names after "for column": 'name', or the last
+  // part of `db`.`table`.`name`; empty when it names none.
+  static std::string refusedColumn(std::string_view message);
 };
 
 }  // namespace zelk

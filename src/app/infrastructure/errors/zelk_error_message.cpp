@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/quib_exception.hpp"
@@ -65,10 +66,24 @@ std::optional<std::string> classifiedText(const std::exception& e) {
   return std::nullopt;
 }
 
+// A value the server refused under the editor's strict mode, with its column.
+std::string refusedText(const MysqlErrorUtil::RefusedValue& refused) {
+  const std::string field = refused.column.empty() ? "字段" : "字段 " + refused.column + " ";
+  switch (refused.code) {
+    case 1264:
+      return field + "的值超出范围，数据库拒绝保存，请检查后重试";
+    case 1406:
+      return field + "的值过长，数据库拒绝保存，请检查后重试";
+    default:
+      return field + "的值与列的类型不符，数据库拒绝保存，请检查后重试";
+  }
+}
+
 }  // namespace
 
 std::string zelkErrorMessage(const std::exception& e) {
   if (const auto* wrapper = dynamic_cast<const quib::QuibException*>(&e)) {
+    if (const auto refused = MysqlErrorUtil::refusedValue(e)) return refusedText(*refused);
     // The driver wraps whatever a transaction block throws: a failed statement
     // arrives wrapped twice, an application error once. Show the inner one.
     // Library errors of the client stay behind the driver's own text.

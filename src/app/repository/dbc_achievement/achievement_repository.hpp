@@ -2,20 +2,23 @@
 // Stateless; runs on the caller's (worker) thread.
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "entity/dbc_achievement/achievement_entity.hpp"
+#include "repository/dbc_locale_repository_mixin.hpp"
 #include "repository/dbc_table_repository.hpp"
 
 namespace zelk {
 
-class AchievementRepository : public DbcTableRepository<AchievementEntity, BriefAchievementEntity, AchievementFilter> {
+class AchievementRepository
+    : public DbcTableRepository<AchievementEntity, BriefAchievementEntity, AchievementFilter>,
+      public DbcLocaleRepositoryMixin {
  public:
   AchievementRepository();
 
   ZELK_DBC_READS(countAchievements, getBriefAchievements, getAchievement, getAchievements)
   ZELK_DBC_WRITES(storeAchievement, updateAchievement, destroyAchievement, createAchievement, copyAchievement)
-  std::string_view dbcLocaleTableName() const { return "zelk.dbc_achievement"; }
+  std::string dbcLocaleTableName() const override { return "zelk.dbc_achievement"; }
 
   static DbcTableSpec<AchievementFilter> spec();
 };

@@ -3,20 +3,23 @@
 // thread.
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "entity/dbc_achievement/area_table_entity.hpp"
+#include "repository/dbc_locale_repository_mixin.hpp"
 #include "repository/dbc_table_repository.hpp"
 
 namespace zelk {
 
-class AreaTableRepository : public DbcTableRepository<AreaTableEntity, BriefAreaTableEntity, AreaTableFilter> {
+class AreaTableRepository
+    : public DbcTableRepository<AreaTableEntity, BriefAreaTableEntity, AreaTableFilter>,
+      public DbcLocaleRepositoryMixin {
  public:
   AreaTableRepository();
 
   ZELK_DBC_READS(countAreaTables, getBriefAreaTables, getAreaTable, getAreaTables)
   ZELK_DBC_WRITES(storeAreaTable, updateAreaTable, destroyAreaTable, createAreaTable, copyAreaTable)
-  std::string_view dbcLocaleTableName() const { return "zelk.dbc_area_table"; }
+  std::string dbcLocaleTableName() const override { return "zelk.dbc_area_table"; }
 
   // Whether no row (but the one left out) uses the exploration bit.
   bool isAreaBitAvailable(std::int64_t areaBit, std::optional<std::int64_t> excludeId = std::nullopt) const;

@@ -2,19 +2,22 @@
 // Stateless; runs on the caller's (worker) thread.
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "entity/dbc_item/item_set_entity.hpp"
+#include "repository/dbc_locale_repository_mixin.hpp"
 #include "repository/dbc_table_repository.hpp"
 
 namespace zelk {
 
-class ItemSetRepository : public DbcTableRepository<ItemSetEntity, BriefItemSetEntity, ItemSetFilter> {
+class ItemSetRepository
+    : public DbcTableRepository<ItemSetEntity, BriefItemSetEntity, ItemSetFilter>,
+      public DbcLocaleRepositoryMixin {
  public:
   ItemSetRepository();
 
   ZELK_DBC_READS(countItemSets, getBriefItemSets, getItemSet, getItemSets)
-  std::string_view dbcLocaleTableName() const { return "zelk.dbc_item_set"; }
+  std::string dbcLocaleTableName() const override { return "zelk.dbc_item_set"; }
 
   static DbcTableSpec<ItemSetFilter> spec();
 };

@@ -2,22 +2,24 @@
 // load-all. Stateless; runs on the caller's (worker) thread.
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "entity/dbc_item/spell_item_enchantment_entity.hpp"
+#include "repository/dbc_locale_repository_mixin.hpp"
 #include "repository/dbc_table_repository.hpp"
 
 namespace zelk {
 
 class SpellItemEnchantmentRepository
     : public DbcTableRepository<SpellItemEnchantmentEntity, BriefSpellItemEnchantmentEntity,
-                                SpellItemEnchantmentFilter> {
+                                SpellItemEnchantmentFilter>,
+      public DbcLocaleRepositoryMixin {
  public:
   SpellItemEnchantmentRepository();
 
   ZELK_DBC_READS(countSpellItemEnchantments, getBriefSpellItemEnchantments, getSpellItemEnchantment,
                  getSpellItemEnchantments)
-  std::string_view dbcLocaleTableName() const { return "zelk.dbc_spell_item_enchantment"; }
+  std::string dbcLocaleTableName() const override { return "zelk.dbc_spell_item_enchantment"; }
 
   static DbcTableSpec<SpellItemEnchantmentFilter> spec();
 };

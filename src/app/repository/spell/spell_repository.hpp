@@ -4,14 +4,17 @@
 // Stateless; runs on the caller's (worker) thread.
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "entity/spell/spell_entity.hpp"
+#include "repository/dbc_locale_repository_mixin.hpp"
 #include "repository/dbc_table_repository.hpp"
 
 namespace zelk {
 
-class SpellRepository : public DbcTableRepository<SpellEntity, BriefSpellEntity, SpellFilter> {
+class SpellRepository
+    : public DbcTableRepository<SpellEntity, BriefSpellEntity, SpellFilter>,
+      public DbcLocaleRepositoryMixin {
  public:
   SpellRepository();
 
@@ -19,7 +22,7 @@ class SpellRepository : public DbcTableRepository<SpellEntity, BriefSpellEntity,
   ZELK_DBC_WRITES(storeSpell, updateSpell, destroySpell, createSpell, copySpell)
 
   // The table the DBC locale editors of the four spell texts address.
-  std::string_view dbcLocaleTableName() const { return "zelk.dbc_spell"; }
+  std::string dbcLocaleTableName() const override { return "zelk.dbc_spell"; }
 
   static DbcTableSpec<SpellFilter> spec();
 };

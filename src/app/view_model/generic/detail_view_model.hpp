@@ -28,10 +28,9 @@
 #include "event/event_bus.hpp"
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
-#include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
-#include "infrastructure/logging/logger_util.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
+#include "view_model/generic/form_steps.hpp"
 #include "view_model/generic/run_counter.hpp"
 #include "widget/form/field_controller_mixin.hpp"
 
@@ -92,8 +91,7 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
         completion.succeed();
       } catch (...) {
         const auto failure = std::current_exception();
-        error = QString::fromStdString(zelkErrorMessage(failure));
-        LoggerUtil::instance().e(std::string("加载记录失败: "), failure);
+        form_steps::reportReadFailure(error, failure, "加载记录失败: ");
         completion.fail(failure);
       }
       loading = false;
@@ -107,46 +105,35 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     if (busy.value()) return failedFuture<void>(std::make_exception_ptr(BusyException()));
     if (!loaded_) return failedFuture<void>(std::make_exception_ptr(RecordNotLoadedError()));
     Entity candidate;
-    try {
-      candidate = collectCandidate();
-      if constexpr (requires { Traits::validate(candidate); }) Traits::validate(candidate);
-    } catch (...) {
-      const auto failure = std::current_exception();
-      error = QString::fromStdString(zelkErrorMessage(failure));
-      return failedFuture<void>(failure);
+    if (auto refused = form_steps::collectInto(candidate, [this] {
+          Entity collected = collectCandidate();
+          if constexpr (requires { Traits::validate(collected); }) Traits::validate(collected);
+          return collected;
+        })) {
+      error = QString::fromStdString(zelkErrorMessage(refused));
+      return failedFuture<void>(refused);
     }
     const RunCounter::Ticket ticket = loads_.value();
     const std::optional<Key> previous = storedKey.value();
     busy = true;
     error = std::nullopt;
-    auto repository = repository_;
     Completion completion;
-    runInBackground([repository, candidate, previous] {
-      if (previous) {
-        Traits::update(*repository, *previous, candidate);
-        return Traits::keyOf(candidate);
-      }
-      return Traits::store(*repository, candidate);
-    }).then(this, [this, ticket, candidate, previous, completion](QFuture<Key> done) {
-      const bool current = loads_.isCurrent(ticket);
-      try {
-        const Key saved = done.result();
-        const Entity stored = Traits::withKey(candidate, saved);
-        log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
-                  Traits::entityName(stored, saved));
-        if (current) {
-          record = stored;
-          storedKey = saved;
-          applyCandidate(stored);
-        }
-        completion.succeed();
-      } catch (...) {
-        const auto failure = std::current_exception();
-        if (current) error = QString::fromStdString(zelkErrorMessage(failure));
-        completion.fail(failure);
-      }
-      busy = false;
-    });
+    form_steps::storeOrUpdate<Traits>(repository_, previous, candidate)
+        .then(this, [this, ticket, candidate, previous, completion](QFuture<Key> done) {
+          const bool current = loads_.isCurrent(ticket);
+          const auto saved = form_steps::writeOutcome(done, current, error, busy, completion);
+          if (!saved) return;
+          const Entity stored = Traits::withKey(candidate, *saved);
+          log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
+                    Traits::entityName(stored, *saved));
+          if (current) {
+            record = stored;
+            storedKey = *saved;
+            applyCandidate(stored);
+          }
+          completion.succeed();
+          busy = false;
+        });
     return completion.future();
   }
 

@@ -27,10 +27,9 @@
 #include "di/service_locator.hpp"
 #include "event/event_bus.hpp"
 #include "infrastructure/async/background_task.hpp"
-#include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
-#include "infrastructure/logging/logger_util.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
+#include "view_model/generic/form_steps.hpp"
 #include "view_model/generic/run_counter.hpp"
 #include "widget/form/field_controller_mixin.hpp"
 
@@ -93,9 +92,7 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
             storedKey = stored ? std::optional<Key>(Traits::keyOf(row)) : std::nullopt;
             applyCandidate(row);
           } catch (...) {
-            const auto failure = std::current_exception();
-            error = QString::fromStdString(zelkErrorMessage(failure));
-            LoggerUtil::instance().e(std::string("加载关联记录失败: "), failure);
+            form_steps::reportReadFailure(error, std::current_exception(), "加载关联记录失败: ");
           }
           loading = false;
         });
@@ -110,49 +107,33 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     }
     const LinkedTicket<Link> ticket{links_.value(), *linkKey.value()};
     Entity candidate;
-    try {
-      candidate = collectCandidate();
-    } catch (...) {
-      return failedFuture<void>(std::current_exception());
+    if (auto refused = form_steps::collectInto(candidate, [this] { return collectCandidate(); })) {
+      return failedFuture<void>(refused);
     }
     const std::optional<Key> previous = storedKey.value();
     busy = true;
     error = std::nullopt;
-    auto repository = repository_;
     Completion completion;
-    runInBackground([repository, candidate, previous] {
-      if (previous) {
-        Traits::update(*repository, *previous, candidate);
-        return Traits::keyOf(candidate);
-      }
-      return Traits::store(*repository, candidate);
-    }).then(this, [this, ticket, candidate, previous, completion](QFuture<Key> done) {
-      const bool current = ticket.isCurrent(links_, linkKey.value());
-      Key saved;
-      try {
-        saved = done.result();
-      } catch (...) {
-        const auto failure = std::current_exception();
-        if (current) error = QString::fromStdString(zelkErrorMessage(failure));
-        busy = false;
-        completion.fail(failure);
-        return;
-      }
-      // The write happened: it is logged under the key it was stored by.
-      log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
-                Traits::entityName(previous ? *previous : saved));
-      if (!current) {
-        busy = false;
-        completion.succeed();
-        return;
-      }
-      record = Traits::withKey(candidate, saved);
-      storedKey = saved;
-      refresh().then(this, [this, completion] {
-        busy = false;
-        completion.succeed();
-      });
-    });
+    form_steps::storeOrUpdate<Traits>(repository_, previous, candidate)
+        .then(this, [this, ticket, candidate, previous, completion](QFuture<Key> done) {
+          const bool current = ticket.isCurrent(links_, linkKey.value());
+          const auto saved = form_steps::writeOutcome(done, current, error, busy, completion);
+          if (!saved) return;
+          // The write happened: it is logged under the key it was stored by.
+          log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
+                    Traits::entityName(previous ? *previous : *saved));
+          if (!current) {
+            busy = false;
+            completion.succeed();
+            return;
+          }
+          record = Traits::withKey(candidate, *saved);
+          storedKey = *saved;
+          refresh().then(this, [this, completion] {
+            busy = false;
+            completion.succeed();
+          });
+        });
     return completion.future();
   }
 

@@ -40,8 +40,8 @@
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
-#include "infrastructure/logging/logger_util.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
+#include "view_model/generic/form_steps.hpp"
 #include "view_model/generic/run_counter.hpp"
 #include "widget/form/field_controller_mixin.hpp"
 
@@ -164,9 +164,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
             editingKey = std::nullopt;
             selectedKey = std::nullopt;
           } catch (...) {
-            const auto failure = std::current_exception();
-            error = QString::fromStdString(zelkErrorMessage(failure));
-            LoggerUtil::instance().e(std::string("刷新子表列表失败: "), failure);
+            form_steps::reportReadFailure(error, std::current_exception(), "刷新子表列表失败: ");
           }
           loading = false;
         });
@@ -225,28 +223,21 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   QFuture<void> persist() {
     if (auto refused = guardFailure()) return failedFuture<void>(refused);
     Entity candidate;
-    try {
-      candidate = collectCandidate();
-    } catch (...) {
-      return failedFuture<void>(std::current_exception());
+    if (auto refused = form_steps::collectInto(candidate, [this] { return collectCandidate(); })) {
+      return failedFuture<void>(refused);
     }
     const std::optional<Key> updateKey = formKey_;
-    const LinkedTicket<Link> ticket{operations_.take(), *linkKey.value()};
-    busy = true;
-    error = std::nullopt;
-    auto repository = repository_;
-    return writeThen(
-        ticket,
-        runInBackground([repository, candidate, updateKey] {
+    return write(
+        [candidate, updateKey](const Repository& repository) {
           Key stored;
           if (updateKey) {
-            Traits::update(*repository, *updateKey, candidate);
+            Traits::update(repository, *updateKey, candidate);
             stored = *updateKey;
           } else {
-            stored = Traits::store(*repository, candidate);
+            stored = Traits::store(repository, candidate);
           }
-          return std::make_pair(stored, nameOf(*repository, stored));
-        }),
+          return std::make_pair(stored, nameOf(repository, stored));
+        },
         [this, updateKey, candidate](const Key& logged, const std::string& name, bool current) {
           log_.post(updateKey ? ActivityActionType::update : ActivityActionType::create, name);
           if (current) formKey_ = updateKey ? Traits::keyOf(candidate) : logged;
@@ -256,18 +247,13 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
 
   QFuture<void> destroy(Key key) {
     if (auto refused = guardFailure()) return failedFuture<void>(refused);
-    const LinkedTicket<Link> ticket{operations_.take(), *linkKey.value()};
-    busy = true;
-    error = std::nullopt;
-    auto repository = repository_;
-    return writeThen(
-        ticket,
-        runInBackground([repository, key] {
+    return write(
+        [key](const Repository& repository) {
           // Named before the row goes.
-          std::string name = nameOf(*repository, key);
-          Traits::destroy(*repository, key);
+          std::string name = nameOf(repository, key);
+          Traits::destroy(repository, key);
           return std::make_pair(key, std::move(name));
-        }),
+        },
         [this](const Key&, const std::string& name, bool current) {
           if (current && kLogsDeletes) log_.post(ActivityActionType::delete_, name);
           return current;
@@ -278,16 +264,11 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     requires kHasCopy
   {
     if (auto refused = guardFailure()) return failedFuture<void>(refused);
-    const LinkedTicket<Link> ticket{operations_.take(), *linkKey.value()};
-    busy = true;
-    error = std::nullopt;
-    auto repository = repository_;
-    return writeThen(
-        ticket,
-        runInBackground([repository, key] {
-          Traits::copy(*repository, key);
-          return std::make_pair(key, nameOf(*repository, key));
-        }),
+    return write(
+        [key](const Repository& repository) {
+          Traits::copy(repository, key);
+          return std::make_pair(key, nameOf(repository, key));
+        },
         [this](const Key&, const std::string& name, bool current) {
           if (current) log_.post(ActivityActionType::copy, name);
           return current;
@@ -337,24 +318,22 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     return completion.future();
   }
 
-  // The end of every write: `done` logs (and tells whether to refresh); a
-  // failure is reported to the caller whether or not the write is current.
-  template <class Done>
-  QFuture<void> writeThen(const LinkedTicket<Link>& ticket, QFuture<std::pair<Key, std::string>> work, Done done) {
+  // Every write, once its guard passed: `work` runs on the thread pool and
+  // gives the key and entity name; `done` logs (and tells whether to
+  // refresh); a failure is reported to the caller whether or not the write is
+  // still current.
+  template <class Work, class Done>
+  QFuture<void> write(Work work, Done done) {
+    const LinkedTicket<Link> ticket{operations_.take(), *linkKey.value()};
+    busy = true;
+    error = std::nullopt;
+    auto running = runInBackground([repository = repository_, work] { return work(*repository); });
     Completion completion;
-    work.then(this, [this, ticket, completion, done](QFuture<std::pair<Key, std::string>> finished) {
+    running.then(this, [this, ticket, completion, done](QFuture<std::pair<Key, std::string>> finished) {
       const bool current = ticket.isCurrent(operations_, linkValue());
-      std::pair<Key, std::string> result;
-      try {
-        result = finished.result();
-      } catch (...) {
-        const auto failure = std::current_exception();
-        if (current) error = QString::fromStdString(zelkErrorMessage(failure));
-        busy = false;
-        completion.fail(failure);
-        return;
-      }
-      if (!done(result.first, result.second, current)) {
+      const auto result = form_steps::writeOutcome(finished, current, error, busy, completion);
+      if (!result) return;
+      if (!done(result->first, result->second, current)) {
         busy = false;
         completion.succeed();
         return;

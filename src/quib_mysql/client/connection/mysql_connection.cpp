@@ -4,6 +4,17 @@
 #include "quib_mysql/client/protocol/command/commands.hpp"
 
 namespace quib {
+namespace {
+
+// The mode goes into the SET as text: mode names and commas only.
+bool isSqlModeText(const std::string& mode) {
+  for (char c : mode) {
+    if (!((c >= 'A' && c <= 'Z') || c == '_' || c == ',')) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 std::string describeError(const std::exception_ptr& error) {
   if (!error) return "unknown error";
@@ -81,6 +92,7 @@ void MysqlConnection::addCloseHandler(std::function<void()> handler) {
 }
 
 void MysqlConnection::connect() {
+  if (!isSqlModeText(options_.sqlMode)) throw MysqlClientException("Invalid sql_mode: " + options_.sqlMode);
   {
     std::lock_guard lock(mu_);
     if (state_ != State::fresh) throw MysqlClientException("Can not connect: status is not fresh");
@@ -130,9 +142,11 @@ void MysqlConnection::connect() {
     }
     std::rethrow_exception(error);
   }
-  execute(
+  std::string session =
       "SET @@collation_connection=utf8_general_ci, @@character_set_client=utf8mb4, "
-      "@@character_set_connection=utf8mb4, @@character_set_results=utf8mb4");
+      "@@character_set_connection=utf8mb4, @@character_set_results=utf8mb4";
+  if (!options_.sqlMode.empty()) session += ", @@sql_mode='" + options_.sqlMode + "'";
+  execute(session);
 }
 
 void MysqlConnection::close() {

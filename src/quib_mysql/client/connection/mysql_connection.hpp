@@ -43,6 +43,9 @@ struct MysqlConnectionOptions {
   // Asks for the LOCAL INFILE capability; the rows still come only from
   // executeLocalInfile's source, never from a file.
   bool allowLocalInfile = false;
+  // Set with the character sets once the login succeeds; empty keeps the
+  // server's. Mode names and commas only, else connect() fails before the SET.
+  std::string sqlMode;
 };
 
 // The greeting and the authentication packets are small; a peer that sends
