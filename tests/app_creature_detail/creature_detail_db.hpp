@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "di/subsystem_registration.hpp"
 #include "app_creature_item/creature_item_db.hpp"
 #include "app_view_model/view_model_test_support.hpp"
 #include "event/event_bus.hpp"
@@ -37,6 +38,11 @@ class CreatureDetailDbTest : public CreatureItemDbTest {
   void SetUp() override {
     ensureWidgetApplication();
     CreatureItemDbTest::SetUp();
+    // The page's tabs take their view models from the locator.
+    for (const auto group : {di::Group::Repositories, di::Group::UseCases, di::Group::InteractionViewModels}) {
+      registerCreatureServices(ServiceLocator::instance(), group);
+      registerLootServices(ServiceLocator::instance(), group);
+    }
     ServiceLocator::instance().registerSingleton(repository);
     ServiceLocator::instance().registerSingleton(localeRepository);
     ServiceLocator::instance().registerSingleton(bus);

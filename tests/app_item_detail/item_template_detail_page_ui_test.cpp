@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "di/subsystem_registration.hpp"
 #include "app_creature_item/creature_item_db.hpp"
 #include "event/event_bus.hpp"
 #include "page/item/item_enchantment_template_view.hpp"
@@ -37,6 +38,9 @@ class ItemTemplateDetailPageUiTest : public test::CreatureItemDbTest {
   void SetUp() override {
     CreatureItemDbTest::SetUp();
     auto& locator = ServiceLocator::instance();
+    // The loot tabs of the page take their view models from the locator.
+    registerLootServices(locator, di::Group::Repositories);
+    registerLootServices(locator, di::Group::InteractionViewModels);
     locator.registerSingleton(repository);
     locator.registerSingleton(std::make_shared<ItemEnchantmentTemplateRepository>());
     locator.registerSingleton(bus);

@@ -1,5 +1,7 @@
 #include "page/item/item_template_detail_page.hpp"
 
+#include "page/loot/loot_template_views.hpp"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -18,17 +20,6 @@ namespace zelk {
 namespace {
 
 enum Tab { kForm = 0, kEnchantment = 1, kItemLoot = 2, kDisenchantLoot = 3, kProspectingLoot = 4, kMillingLoot = 5 };
-
-// Stands for a loot table's tab until its view is wired in: it shows the
-// table and the link it would list.
-class ItemLootTabPlaceholder final : public QWidget {
- public:
-  ItemLootTabPlaceholder(const QString& table, std::int64_t link, QWidget* parent) : QWidget(parent) {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(table + QStringLiteral(" · ") + QString::number(link), this));
-    layout->addStretch(1);
-  }
-};
 
 std::set<int> disabledTabs(const std::optional<std::int64_t>& storedKey) {
   if (storedKey) return {};
@@ -169,13 +160,13 @@ QWidget* ItemTemplateDetailPage::buildTab(int index, QWidget* parent) {
     case kEnchantment:
       return new ItemEnchantmentTemplateView(itemEnchantmentLinkOf(viewModel_->record.value()), parent);
     case kItemLoot:
-      return new ItemLootTabPlaceholder(QStringLiteral("item_loot_template"), lootLinkOf(index), parent);
+      return new ItemLootTemplateView(int(lootLinkOf(index)), parent);
     case kDisenchantLoot:
-      return new ItemLootTabPlaceholder(QStringLiteral("disenchant_loot_template"), lootLinkOf(index), parent);
+      return new DisenchantLootTemplateView(int(lootLinkOf(index)), parent);
     case kProspectingLoot:
-      return new ItemLootTabPlaceholder(QStringLiteral("prospecting_loot_template"), lootLinkOf(index), parent);
+      return new ProspectingLootTemplateView(int(lootLinkOf(index)), parent);
     default:
-      return new ItemLootTabPlaceholder(QStringLiteral("milling_loot_template"), lootLinkOf(index), parent);
+      return new MillingLootTemplateView(int(lootLinkOf(index)), parent);
   }
 }
 
