@@ -191,6 +191,8 @@ const std::uint8_t* DbcLoader::columnStart(std::int64_t field, std::size_t width
     throw std::out_of_range("column of " + std::to_string(width) + "-byte values at field " + std::to_string(field) +
                             " runs past the end of a " + std::to_string(recordSize) + "-byte record");
   }
+  // A file without records has no record bytes: nothing may be offset from them.
+  if (data_->recordBytes.empty()) return data_->recordBytes.data();
   return data_->recordBytes.data() + offset;
 }
 
