@@ -1,14 +1,23 @@
 // Test support for the lookup tables: one type-erased case per table (its
 // reads under their real names, its columns, where its text search looks) and
-// a fixture that creates the zelk mirror tables from the records' own column
-// lists, fills them with 120 generated rows and connects the application's
-// Database to a scratch database that holds the world tables.
+// how the test tables hold their rows.
+//
+// Row n of every test table holds a value of its own in each column, so a
+// field read from the wrong column fails: the ID column holds n, an integer
+// column at position c holds n * 100 + c, a real n * 100 + c + 0.5 and a text
+// "t<n>c<c>" (no LIKE wildcard in it). The columns a lookup joins on hold n,
+// so each join finds the row of the same ID. The two world tables have their
+// own values that fit their column types.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -54,6 +63,8 @@
 
 namespace zelk::test {
 
+inline constexpr int kRows = 120;
+
 struct ColumnDecl {
   std::string name;
   FieldKind kind;
@@ -63,6 +74,19 @@ template <class R>
 std::vector<ColumnDecl> columnsOf() {
   std::vector<ColumnDecl> out;
   for (const auto& f : R::schema()) out.push_back({std::string(f.column), f.kind});
+  return out;
+}
+
+// A row as (column, the text form of its field) pairs, in schema order.
+using Cells = std::vector<std::pair<std::string, std::string>>;
+
+template <class R>
+Cells cellsOf(const R& row) {
+  Cells out;
+  for (const auto& f : R::schema()) {
+    out.emplace_back(std::string(f.column),
+                     zelk::detail::withFieldValue(row, f, [](const auto& v) { return zelk::detail::fieldText(v); }));
+  }
   return out;
 }
 
@@ -86,6 +110,10 @@ struct LookupCase {
   std::function<std::string()> firstBriefText;  // toString of page 1's first row
   std::function<std::vector<std::int64_t>()> allIds;
   std::function<std::string()> firstRecordText;  // toString of the first loaded record
+  // The fields of the list row and of the loaded record with that ID; none
+  // when no such row came back.
+  std::function<std::optional<Cells>(std::int64_t id)> briefCells;
+  std::function<std::optional<Cells>(std::int64_t id)> recordCells;
   std::string briefClass;
   std::string recordClass;
   // The identifiers the repository's description puts into SQL.
@@ -95,7 +123,27 @@ struct LookupCase {
   std::vector<std::pair<std::string, std::vector<std::string>>> joins;  // table with alias, its two columns
   std::vector<std::string> conditionColumns;
   std::vector<std::string> otherColumns;  // groups and orders
+
+  // The table an alias of the description names ("" and the main alias: the
+  // main table).
+  std::map<std::string, std::string> aliases() const {
+    std::map<std::string, std::string> out{{specAlias, specTable}, {"", specTable}};
+    for (const auto& [joined, columns] : joins) {
+      const auto at = joined.find(" as ");
+      out[joined.substr(at + 4)] = joined.substr(0, at);
+    }
+    return out;
+  }
 };
+
+// "alias.Column" as its table and column.
+inline std::pair<std::string, std::string> resolveColumn(const LookupCase& c, const std::string& text) {
+  const auto aliases = c.aliases();
+  const auto dot = text.find('.');
+  const std::string alias = dot == std::string::npos ? "" : text.substr(0, dot);
+  const std::string column = dot == std::string::npos ? text : text.substr(dot + 1);
+  return {aliases.count(alias) ? aliases.at(alias) : "?" + alias, column};
+}
 
 template <class Repo>
 void describe(LookupCase& c) {
@@ -130,1191 +178,255 @@ std::vector<std::int64_t> idsOf(const Rows& rows) {
   return ids;
 }
 
+// A lookup without a filter, a page or a load-all read.
+struct NoFilter {
+  std::string id;
+};
+struct NoPage {};
+inline constexpr NoPage kNoPage{};
+struct NoLoadAll {};
+inline constexpr NoLoadAll kNoLoadAll{};
+
+template <class Repo, class Filter, class Count, class Page, class All>
+void add(std::vector<LookupCase>& cases, std::string entity, std::string table, Count count, Page page, All all,
+         std::string Filter::*textField = nullptr, std::optional<TextTarget> text = std::nullopt) {
+  LookupCase c;
+  c.entity = std::move(entity);
+  c.table = std::move(table);
+  c.worldTable = c.table.rfind("zelk.", 0) != 0;
+  c.text = std::move(text);
+  auto filterOf = [textField](const std::optional<std::string>& id, const std::string& t) -> std::optional<Filter> {
+    if (!id) return std::nullopt;
+    Filter f{};
+    f.id = *id;
+    if (textField) f.*textField = t;
+    return f;
+  };
+  c.count = [=](std::optional<std::string> id, std::string t) { return count(Repo(), filterOf(id, t)); };
+  if constexpr (std::is_same_v<Page, NoPage>) {
+    c.hasPage = false;
+  } else {
+    c.pageIds = [=](std::optional<std::string> id, std::string t, std::int64_t p) {
+      return idsOf(page(Repo(), filterOf(id, t), p));
+    };
+    c.firstBriefText = [=] {
+      auto rows = page(Repo(), std::optional<Filter>(), 1);
+      return rows.empty() ? std::string() : rows.front().toString();
+    };
+    c.briefCells = [=](std::int64_t id) -> std::optional<Cells> {
+      auto rows = page(Repo(), filterOf(std::to_string(id), ""), 1);
+      if (rows.size() != 1) return std::nullopt;
+      return cellsOf(rows.front());
+    };
+    c.briefClass = "Brief" + c.entity + "Entity";
+  }
+  if constexpr (std::is_same_v<All, NoLoadAll>) {
+    c.hasAll = false;
+  } else {
+    c.allIds = [=] { return idsOf(all(Repo())); };
+    c.firstRecordText = [=] {
+      auto rows = all(Repo());
+      return rows.empty() ? std::string() : rows.front().toString();
+    };
+    c.recordCells = [=](std::int64_t id) -> std::optional<Cells> {
+      for (const auto& row : all(Repo())) {
+        if (row.id == id) return cellsOf(row);
+      }
+      return std::nullopt;
+    };
+    c.recordClass = c.entity + "Entity";
+  }
+  describe<Repo>(c);
+  cases.push_back(std::move(c));
+}
+
 // Every lookup table of the creature, object, item and world subsystems.
 inline const std::vector<LookupCase>& lookupCases() {
   static const std::vector<LookupCase> all = [] {
     std::vector<LookupCase> cases;
-    {
-      LookupCase c;
-      c.entity = "CreatureDisplayInfo";
-      c.table = "zelk.dbc_creature_display_info";
-      c.text = TextTarget{"zelk.dbc_creature_model_data", "ModelName"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::CreatureDisplayInfoFilter> {
-        if (!id) return std::nullopt;
-        zelk::CreatureDisplayInfoFilter f{};
-        f.id = *id;
-        f.modelName = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::CreatureDisplayInfoRepository().countCreatureDisplayInfos(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::CreatureDisplayInfoRepository().getBriefCreatureDisplayInfos(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::CreatureDisplayInfoRepository().getBriefCreatureDisplayInfos(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefCreatureDisplayInfoEntity";
-      c.allIds = [] { return idsOf(zelk::CreatureDisplayInfoRepository().getCreatureDisplayInfos()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::CreatureDisplayInfoRepository().getCreatureDisplayInfos();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "CreatureDisplayInfoEntity";
-      describe<zelk::CreatureDisplayInfoRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "CreatureModelData";
-      c.table = "zelk.dbc_creature_model_data";
-      c.hasPage = false;
-      c.count = [](std::optional<std::string>, std::string) {
-        return zelk::CreatureModelDataRepository().countCreatureModelDatas();
-      };
-      c.allIds = [] { return idsOf(zelk::CreatureModelDataRepository().getCreatureModelDatas()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::CreatureModelDataRepository().getCreatureModelDatas();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "CreatureModelDataEntity";
-      describe<zelk::CreatureModelDataRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "CreatureSpellData";
-      c.table = "zelk.dbc_creature_spell_data";
-      c.text = TextTarget{"zelk.dbc_spell", "Name_lang_zhCN"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::CreatureSpellDataFilter> {
-        if (!id) return std::nullopt;
-        zelk::CreatureSpellDataFilter f{};
-        f.id = *id;
-        f.spell = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::CreatureSpellDataRepository().countCreatureSpellDatas(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::CreatureSpellDataRepository().getBriefCreatureSpellDatas(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::CreatureSpellDataRepository().getBriefCreatureSpellDatas(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefCreatureSpellDataEntity";
-      c.allIds = [] { return idsOf(zelk::CreatureSpellDataRepository().getCreatureSpellDatas()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::CreatureSpellDataRepository().getCreatureSpellDatas();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "CreatureSpellDataEntity";
-      describe<zelk::CreatureSpellDataRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "CreatureMovementInfo";
-      c.table = "zelk.dbc_creature_movement_info";
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::CreatureMovementInfoFilter> {
-        if (!id) return std::nullopt;
-        zelk::CreatureMovementInfoFilter f{};
-        f.id = *id;
-        (void)text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::CreatureMovementInfoRepository().countCreatureMovementInfos(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::CreatureMovementInfoRepository().getBriefCreatureMovementInfos(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::CreatureMovementInfoRepository().getBriefCreatureMovementInfos(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefCreatureMovementInfoEntity";
-      c.allIds = [] { return idsOf(zelk::CreatureMovementInfoRepository().getCreatureMovementInfos()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::CreatureMovementInfoRepository().getCreatureMovementInfos();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "CreatureMovementInfoEntity";
-      describe<zelk::CreatureMovementInfoRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "CreatureImmunity";
-      c.table = "creature_immunities";
-      c.worldTable = true;
-      c.text = TextTarget{"creature_immunities", "Comment"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::CreatureImmunityFilter> {
-        if (!id) return std::nullopt;
-        zelk::CreatureImmunityFilter f{};
-        f.id = *id;
-        f.comment = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::CreatureImmunityRepository().countCreatureImmunities(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::CreatureImmunityRepository().getBriefCreatureImmunities(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::CreatureImmunityRepository().getBriefCreatureImmunities(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefCreatureImmunityEntity";
-      c.hasAll = false;
-      describe<zelk::CreatureImmunityRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "WaypointData";
-      c.table = "waypoint_data";
-      c.worldTable = true;
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::WaypointDataFilter> {
-        if (!id) return std::nullopt;
-        zelk::WaypointDataFilter f{};
-        f.id = *id;
-        (void)text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::WaypointDataRepository().countWaypointDatas(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::WaypointDataRepository().getBriefWaypointDatas(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::WaypointDataRepository().getBriefWaypointDatas(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefWaypointDataEntity";
-      c.hasAll = false;
-      describe<zelk::WaypointDataRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "Vehicle";
-      c.table = "zelk.dbc_vehicle";
-      auto filterOf = [](std::optional<std::string> id, const std::string& text) -> std::optional<zelk::VehicleFilter> {
-        if (!id) return std::nullopt;
-        zelk::VehicleFilter f{};
-        f.id = *id;
-        (void)text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::VehicleRepository().countVehicles(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::VehicleRepository().getBriefVehicles(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::VehicleRepository().getBriefVehicles(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefVehicleEntity";
-      c.allIds = [] { return idsOf(zelk::VehicleRepository().getVehicles()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::VehicleRepository().getVehicles();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "VehicleEntity";
-      describe<zelk::VehicleRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "DbcEmote";
-      c.table = "zelk.dbc_emotes";
-      c.text = TextTarget{"zelk.dbc_emotes", "EmoteSlashCommand"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::DbcEmoteFilter> {
-        if (!id) return std::nullopt;
-        zelk::DbcEmoteFilter f{};
-        f.id = *id;
-        f.command = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::DbcEmoteRepository().countDbcEmotes(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::DbcEmoteRepository().getBriefDbcEmotes(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::DbcEmoteRepository().getBriefDbcEmotes(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefDbcEmoteEntity";
-      c.allIds = [] { return idsOf(zelk::DbcEmoteRepository().getDbcEmotes()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::DbcEmoteRepository().getDbcEmotes();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "DbcEmoteEntity";
-      describe<zelk::DbcEmoteRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "GameObjectDisplayInfo";
-      c.table = "zelk.dbc_game_object_display_info";
-      c.text = TextTarget{"zelk.dbc_game_object_display_info", "ModelName"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::GameObjectDisplayInfoFilter> {
-        if (!id) return std::nullopt;
-        zelk::GameObjectDisplayInfoFilter f{};
-        f.id = *id;
-        f.modelName = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::GameObjectDisplayInfoRepository().countGameObjectDisplayInfos(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::GameObjectDisplayInfoRepository().getBriefGameObjectDisplayInfos(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::GameObjectDisplayInfoRepository().getBriefGameObjectDisplayInfos(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefGameObjectDisplayInfoEntity";
-      c.allIds = [] { return idsOf(zelk::GameObjectDisplayInfoRepository().getGameObjectDisplayInfos()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::GameObjectDisplayInfoRepository().getGameObjectDisplayInfos();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "GameObjectDisplayInfoEntity";
-      describe<zelk::GameObjectDisplayInfoRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "GameObjectArtKit";
-      c.table = "zelk.dbc_game_object_art_kit";
-      c.text = TextTarget{"zelk.dbc_game_object_art_kit", "TextureVariation0"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::GameObjectArtKitFilter> {
-        if (!id) return std::nullopt;
-        zelk::GameObjectArtKitFilter f{};
-        f.id = *id;
-        f.path = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::GameObjectArtKitRepository().countGameObjectArtKits(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::GameObjectArtKitRepository().getBriefGameObjectArtKits(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::GameObjectArtKitRepository().getBriefGameObjectArtKits(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefGameObjectArtKitEntity";
-      c.allIds = [] { return idsOf(zelk::GameObjectArtKitRepository().getGameObjectArtKits()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::GameObjectArtKitRepository().getGameObjectArtKits();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "GameObjectArtKitEntity";
-      describe<zelk::GameObjectArtKitRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "DestructibleModelData";
-      c.table = "zelk.dbc_destructible_model_data";
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::DestructibleModelDataFilter> {
-        if (!id) return std::nullopt;
-        zelk::DestructibleModelDataFilter f{};
-        f.id = *id;
-        (void)text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::DestructibleModelDataRepository().countDestructibleModelDatas(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::DestructibleModelDataRepository().getBriefDestructibleModelDatas(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::DestructibleModelDataRepository().getBriefDestructibleModelDatas(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefDestructibleModelDataEntity";
-      c.allIds = [] { return idsOf(zelk::DestructibleModelDataRepository().getDestructibleModelDatas()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::DestructibleModelDataRepository().getDestructibleModelDatas();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "DestructibleModelDataEntity";
-      describe<zelk::DestructibleModelDataRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "DbcItem";
-      c.table = "zelk.dbc_item";
-      auto filterOf = [](std::optional<std::string> id, const std::string& text) -> std::optional<zelk::DbcItemFilter> {
-        if (!id) return std::nullopt;
-        zelk::DbcItemFilter f{};
-        f.id = *id;
-        (void)text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::DbcItemRepository().countDbcItems(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::DbcItemRepository().getBriefDbcItems(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::DbcItemRepository().getBriefDbcItems(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefDbcItemEntity";
-      c.allIds = [] { return idsOf(zelk::DbcItemRepository().getDbcItems()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::DbcItemRepository().getDbcItems();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "DbcItemEntity";
-      describe<zelk::DbcItemRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "ItemDisplayInfo";
-      c.table = "zelk.dbc_item_display_info";
-      c.text = TextTarget{"zelk.dbc_item_display_info", "ModelName0"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::ItemDisplayInfoFilter> {
-        if (!id) return std::nullopt;
-        zelk::ItemDisplayInfoFilter f{};
-        f.id = *id;
-        f.name = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::ItemDisplayInfoRepository().countItemDisplayInfos(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::ItemDisplayInfoRepository().getBriefItemDisplayInfos(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::ItemDisplayInfoRepository().getBriefItemDisplayInfos(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefItemDisplayInfoEntity";
-      c.allIds = [] { return idsOf(zelk::ItemDisplayInfoRepository().getItemDisplayInfos()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::ItemDisplayInfoRepository().getItemDisplayInfos();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "ItemDisplayInfoEntity";
-      describe<zelk::ItemDisplayInfoRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "ItemVisuals";
-      c.table = "zelk.dbc_item_visuals";
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::ItemVisualsFilter> {
-        if (!id) return std::nullopt;
-        zelk::ItemVisualsFilter f{};
-        f.id = *id;
-        (void)text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::ItemVisualsRepository().countItemVisuals(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::ItemVisualsRepository().getBriefItemVisuals(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::ItemVisualsRepository().getBriefItemVisuals(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefItemVisualsEntity";
-      c.allIds = [] { return idsOf(zelk::ItemVisualsRepository().getAllItemVisuals()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::ItemVisualsRepository().getAllItemVisuals();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "ItemVisualsEntity";
-      describe<zelk::ItemVisualsRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "ItemVisualEffect";
-      c.table = "zelk.dbc_item_visual_effects";
-      c.hasPage = false;
-      c.count = [](std::optional<std::string>, std::string) {
-        return zelk::ItemVisualEffectRepository().countItemVisualEffects();
-      };
-      c.allIds = [] { return idsOf(zelk::ItemVisualEffectRepository().getItemVisualEffects()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::ItemVisualEffectRepository().getItemVisualEffects();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "ItemVisualEffectEntity";
-      describe<zelk::ItemVisualEffectRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "ItemRandomProperties";
-      c.table = "zelk.dbc_item_random_properties";
-      c.text = TextTarget{"zelk.dbc_item_random_properties", "Name_lang_zhCN"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::ItemRandomPropertiesFilter> {
-        if (!id) return std::nullopt;
-        zelk::ItemRandomPropertiesFilter f{};
-        f.id = *id;
-        f.name = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::ItemRandomPropertiesRepository().countItemRandomProperties(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::ItemRandomPropertiesRepository().getBriefItemRandomProperties(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::ItemRandomPropertiesRepository().getBriefItemRandomProperties(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefItemRandomPropertiesEntity";
-      c.allIds = [] { return idsOf(zelk::ItemRandomPropertiesRepository().getAllItemRandomProperties()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::ItemRandomPropertiesRepository().getAllItemRandomProperties();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "ItemRandomPropertiesEntity";
-      describe<zelk::ItemRandomPropertiesRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "ItemRandomSuffix";
-      c.table = "zelk.dbc_item_random_suffix";
-      c.text = TextTarget{"zelk.dbc_item_random_suffix", "Name_lang_zhCN"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::ItemRandomSuffixFilter> {
-        if (!id) return std::nullopt;
-        zelk::ItemRandomSuffixFilter f{};
-        f.id = *id;
-        f.name = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::ItemRandomSuffixRepository().countItemRandomSuffixes(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::ItemRandomSuffixRepository().getBriefItemRandomSuffixes(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::ItemRandomSuffixRepository().getBriefItemRandomSuffixes(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefItemRandomSuffixEntity";
-      c.allIds = [] { return idsOf(zelk::ItemRandomSuffixRepository().getItemRandomSuffixes()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::ItemRandomSuffixRepository().getItemRandomSuffixes();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "ItemRandomSuffixEntity";
-      describe<zelk::ItemRandomSuffixRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "ItemBagFamily";
-      c.table = "zelk.dbc_item_bag_family";
-      c.hasPage = false;
-      c.count = [](std::optional<std::string>, std::string) {
-        return zelk::ItemBagFamilyRepository().countItemBagFamilies();
-      };
-      c.allIds = [] { return idsOf(zelk::ItemBagFamilyRepository().getItemBagFamilies()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::ItemBagFamilyRepository().getItemBagFamilies();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "ItemBagFamilyEntity";
-      describe<zelk::ItemBagFamilyRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "Lock";
-      c.table = "zelk.dbc_lock";
-      auto filterOf = [](std::optional<std::string> id, const std::string& text) -> std::optional<zelk::LockFilter> {
-        if (!id) return std::nullopt;
-        zelk::LockFilter f{};
-        f.id = *id;
-        (void)text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::LockRepository().countLocks(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::LockRepository().getBriefLocks(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::LockRepository().getBriefLocks(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefLockEntity";
-      c.allIds = [] { return idsOf(zelk::LockRepository().getLocks()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::LockRepository().getLocks();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "LockEntity";
-      describe<zelk::LockRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "ItemPurchaseGroup";
-      c.table = "zelk.dbc_item_purchase_group";
-      c.text = TextTarget{"zelk.dbc_item_purchase_group", "Name_lang_zhCN"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::ItemPurchaseGroupFilter> {
-        if (!id) return std::nullopt;
-        zelk::ItemPurchaseGroupFilter f{};
-        f.id = *id;
-        f.name = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::ItemPurchaseGroupRepository().countItemPurchaseGroups(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::ItemPurchaseGroupRepository().getBriefItemPurchaseGroups(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::ItemPurchaseGroupRepository().getBriefItemPurchaseGroups(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefItemPurchaseGroupEntity";
-      c.allIds = [] { return idsOf(zelk::ItemPurchaseGroupRepository().getItemPurchaseGroups()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::ItemPurchaseGroupRepository().getItemPurchaseGroups();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "ItemPurchaseGroupEntity";
-      describe<zelk::ItemPurchaseGroupRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "ItemLimitCategory";
-      c.table = "zelk.dbc_item_limit_category";
-      c.text = TextTarget{"zelk.dbc_item_limit_category", "Name_lang_zhCN"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::ItemLimitCategoryFilter> {
-        if (!id) return std::nullopt;
-        zelk::ItemLimitCategoryFilter f{};
-        f.id = *id;
-        f.name = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::ItemLimitCategoryRepository().countItemLimitCategories(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::ItemLimitCategoryRepository().getBriefItemLimitCategories(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::ItemLimitCategoryRepository().getBriefItemLimitCategories(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefItemLimitCategoryEntity";
-      c.allIds = [] { return idsOf(zelk::ItemLimitCategoryRepository().getItemLimitCategories()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::ItemLimitCategoryRepository().getItemLimitCategories();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "ItemLimitCategoryEntity";
-      describe<zelk::ItemLimitCategoryRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "CurrencyCategory";
-      c.table = "zelk.dbc_currency_category";
-      c.text = TextTarget{"zelk.dbc_currency_category", "Name_lang_zhCN"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::CurrencyCategoryFilter> {
-        if (!id) return std::nullopt;
-        zelk::CurrencyCategoryFilter f{};
-        f.id = *id;
-        f.name = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::CurrencyCategoryRepository().countCurrencyCategories(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::CurrencyCategoryRepository().getBriefCurrencyCategories(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::CurrencyCategoryRepository().getBriefCurrencyCategories(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefCurrencyCategoryEntity";
-      c.allIds = [] { return idsOf(zelk::CurrencyCategoryRepository().getCurrencyCategories()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::CurrencyCategoryRepository().getCurrencyCategories();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "CurrencyCategoryEntity";
-      describe<zelk::CurrencyCategoryRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "TotemCategory";
-      c.table = "zelk.dbc_totem_category";
-      c.text = TextTarget{"zelk.dbc_totem_category", "Name_lang_zhCN"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::TotemCategoryFilter> {
-        if (!id) return std::nullopt;
-        zelk::TotemCategoryFilter f{};
-        f.id = *id;
-        f.name = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::TotemCategoryRepository().countTotemCategories(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::TotemCategoryRepository().getBriefTotemCategories(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::TotemCategoryRepository().getBriefTotemCategories(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefTotemCategoryEntity";
-      c.allIds = [] { return idsOf(zelk::TotemCategoryRepository().getTotemCategories()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::TotemCategoryRepository().getTotemCategories();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "TotemCategoryEntity";
-      describe<zelk::TotemCategoryRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "MapInfo";
-      c.table = "zelk.dbc_map";
-      c.text = TextTarget{"zelk.dbc_map", "MapName_lang_zhCN"};
-      auto filterOf = [](std::optional<std::string> id, const std::string& text) -> std::optional<zelk::MapInfoFilter> {
-        if (!id) return std::nullopt;
-        zelk::MapInfoFilter f{};
-        f.id = *id;
-        f.name = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::MapInfoRepository().countMapInfos(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::MapInfoRepository().getBriefMapInfos(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::MapInfoRepository().getBriefMapInfos(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefMapInfoEntity";
-      c.allIds = [] { return idsOf(zelk::MapInfoRepository().getMapInfos()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::MapInfoRepository().getMapInfos();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "MapInfoEntity";
-      describe<zelk::MapInfoRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "Light";
-      c.table = "zelk.dbc_light";
-      auto filterOf = [](std::optional<std::string> id, const std::string& text) -> std::optional<zelk::LightFilter> {
-        if (!id) return std::nullopt;
-        zelk::LightFilter f{};
-        f.id = *id;
-        (void)text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::LightRepository().countLights(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::LightRepository().getBriefLights(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::LightRepository().getBriefLights(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefLightEntity";
-      c.allIds = [] { return idsOf(zelk::LightRepository().getLights()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::LightRepository().getLights();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "LightEntity";
-      describe<zelk::LightRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "TaxiPath";
-      c.table = "zelk.dbc_taxi_path";
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::TaxiPathFilter> {
-        if (!id) return std::nullopt;
-        zelk::TaxiPathFilter f{};
-        f.id = *id;
-        (void)text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::TaxiPathRepository().countTaxiPaths(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::TaxiPathRepository().getBriefTaxiPaths(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::TaxiPathRepository().getBriefTaxiPaths(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefTaxiPathEntity";
-      c.allIds = [] { return idsOf(zelk::TaxiPathRepository().getTaxiPaths()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::TaxiPathRepository().getTaxiPaths();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "TaxiPathEntity";
-      describe<zelk::TaxiPathRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "DbcFaction";
-      c.table = "zelk.dbc_faction";
-      c.text = TextTarget{"zelk.dbc_faction", "Name_lang_zhCN"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::DbcFactionFilter> {
-        if (!id) return std::nullopt;
-        zelk::DbcFactionFilter f{};
-        f.id = *id;
-        f.name = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::DbcFactionRepository().countDbcFactions(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::DbcFactionRepository().getBriefDbcFactions(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::DbcFactionRepository().getBriefDbcFactions(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefDbcFactionEntity";
-      c.allIds = [] { return idsOf(zelk::DbcFactionRepository().getDbcFactions()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::DbcFactionRepository().getDbcFactions();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "DbcFactionEntity";
-      describe<zelk::DbcFactionRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "DbcFactionTemplate";
-      c.table = "zelk.dbc_faction_template";
-      c.text = TextTarget{"zelk.dbc_faction", "Name_lang_zhCN"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::DbcFactionTemplateFilter> {
-        if (!id) return std::nullopt;
-        zelk::DbcFactionTemplateFilter f{};
-        f.id = *id;
-        f.name = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::DbcFactionTemplateRepository().countDbcFactionTemplates(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::DbcFactionTemplateRepository().getBriefDbcFactionTemplates(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::DbcFactionTemplateRepository().getBriefDbcFactionTemplates(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefDbcFactionTemplateEntity";
-      c.allIds = [] { return idsOf(zelk::DbcFactionTemplateRepository().getDbcFactionTemplates()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::DbcFactionTemplateRepository().getDbcFactionTemplates();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "DbcFactionTemplateEntity";
-      describe<zelk::DbcFactionTemplateRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "CinematicSequence";
-      c.table = "zelk.dbc_cinematic_sequences";
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::CinematicSequenceFilter> {
-        if (!id) return std::nullopt;
-        zelk::CinematicSequenceFilter f{};
-        f.id = *id;
-        (void)text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::CinematicSequenceRepository().countCinematicSequences(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::CinematicSequenceRepository().getBriefCinematicSequences(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::CinematicSequenceRepository().getBriefCinematicSequences(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefCinematicSequenceEntity";
-      c.allIds = [] { return idsOf(zelk::CinematicSequenceRepository().getCinematicSequences()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::CinematicSequenceRepository().getCinematicSequences();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "CinematicSequenceEntity";
-      describe<zelk::CinematicSequenceRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "SkillLine";
-      c.table = "zelk.dbc_skill_line";
-      c.text = TextTarget{"zelk.dbc_skill_line", "DisplayName_lang_zhCN"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::SkillLineFilter> {
-        if (!id) return std::nullopt;
-        zelk::SkillLineFilter f{};
-        f.id = *id;
-        f.name = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::SkillLineRepository().countSkillLines(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::SkillLineRepository().getBriefSkillLines(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::SkillLineRepository().getBriefSkillLines(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefSkillLineEntity";
-      c.allIds = [] { return idsOf(zelk::SkillLineRepository().getSkillLines()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::SkillLineRepository().getSkillLines();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "SkillLineEntity";
-      describe<zelk::SkillLineRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "CharTitle";
-      c.table = "zelk.dbc_char_titles";
-      c.text = TextTarget{"zelk.dbc_char_titles", "Name_lang_zhCN"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::CharTitleFilter> {
-        if (!id) return std::nullopt;
-        zelk::CharTitleFilter f{};
-        f.id = *id;
-        f.name = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::CharTitleRepository().countCharTitles(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::CharTitleRepository().getBriefCharTitles(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::CharTitleRepository().getBriefCharTitles(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefCharTitleEntity";
-      c.allIds = [] { return idsOf(zelk::CharTitleRepository().getCharTitles()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::CharTitleRepository().getCharTitles();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "CharTitleEntity";
-      describe<zelk::CharTitleRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "Holiday";
-      c.table = "zelk.dbc_holidays";
-      auto filterOf = [](std::optional<std::string> id, const std::string& text) -> std::optional<zelk::HolidayFilter> {
-        if (!id) return std::nullopt;
-        zelk::HolidayFilter f{};
-        f.id = *id;
-        (void)text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::HolidayRepository().countHolidays(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::HolidayRepository().getBriefHolidays(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::HolidayRepository().getBriefHolidays(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefHolidayEntity";
-      c.allIds = [] { return idsOf(zelk::HolidayRepository().getHolidays()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::HolidayRepository().getHolidays();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "HolidayEntity";
-      describe<zelk::HolidayRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "LiquidType";
-      c.table = "zelk.dbc_liquid_type";
-      c.text = TextTarget{"zelk.dbc_liquid_type", "Name"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::LiquidTypeFilter> {
-        if (!id) return std::nullopt;
-        zelk::LiquidTypeFilter f{};
-        f.id = *id;
-        f.name = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::LiquidTypeRepository().countLiquidTypes(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::LiquidTypeRepository().getBriefLiquidTypes(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::LiquidTypeRepository().getBriefLiquidTypes(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefLiquidTypeEntity";
-      c.allIds = [] { return idsOf(zelk::LiquidTypeRepository().getLiquidTypes()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::LiquidTypeRepository().getLiquidTypes();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "LiquidTypeEntity";
-      describe<zelk::LiquidTypeRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "MailTemplate";
-      c.table = "zelk.dbc_mail_template";
-      c.text = TextTarget{"zelk.dbc_mail_template", "Subject_lang_zhCN"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::MailTemplateFilter> {
-        if (!id) return std::nullopt;
-        zelk::MailTemplateFilter f{};
-        f.id = *id;
-        f.subject = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::MailTemplateRepository().countMailTemplates(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::MailTemplateRepository().getBriefMailTemplates(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::MailTemplateRepository().getBriefMailTemplates(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefMailTemplateEntity";
-      c.allIds = [] { return idsOf(zelk::MailTemplateRepository().getMailTemplates()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::MailTemplateRepository().getMailTemplates();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "MailTemplateEntity";
-      describe<zelk::MailTemplateRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "SoundProviderPreferences";
-      c.table = "zelk.dbc_sound_provider_preferences";
-      c.text = TextTarget{"zelk.dbc_sound_provider_preferences", "Description"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::SoundProviderPreferencesFilter> {
-        if (!id) return std::nullopt;
-        zelk::SoundProviderPreferencesFilter f{};
-        f.id = *id;
-        f.description = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::SoundProviderPreferencesRepository().countSoundProviderPreferences(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(
-            zelk::SoundProviderPreferencesRepository().getBriefSoundProviderPreferences(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::SoundProviderPreferencesRepository().getBriefSoundProviderPreferences(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefSoundProviderPreferencesEntity";
-      c.allIds = [] { return idsOf(zelk::SoundProviderPreferencesRepository().getAllSoundProviderPreferences()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::SoundProviderPreferencesRepository().getAllSoundProviderPreferences();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "SoundProviderPreferencesEntity";
-      describe<zelk::SoundProviderPreferencesRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "SoundAmbience";
-      c.table = "zelk.dbc_sound_ambience";
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::SoundAmbienceFilter> {
-        if (!id) return std::nullopt;
-        zelk::SoundAmbienceFilter f{};
-        f.id = *id;
-        (void)text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::SoundAmbienceRepository().countSoundAmbiences(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::SoundAmbienceRepository().getBriefSoundAmbiences(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::SoundAmbienceRepository().getBriefSoundAmbiences(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefSoundAmbienceEntity";
-      c.allIds = [] { return idsOf(zelk::SoundAmbienceRepository().getSoundAmbiences()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::SoundAmbienceRepository().getSoundAmbiences();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "SoundAmbienceEntity";
-      describe<zelk::SoundAmbienceRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "ZoneMusic";
-      c.table = "zelk.dbc_zone_music";
-      c.text = TextTarget{"zelk.dbc_zone_music", "SetName"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::ZoneMusicFilter> {
-        if (!id) return std::nullopt;
-        zelk::ZoneMusicFilter f{};
-        f.id = *id;
-        f.name = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::ZoneMusicRepository().countZoneMusics(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::ZoneMusicRepository().getBriefZoneMusics(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::ZoneMusicRepository().getBriefZoneMusics(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefZoneMusicEntity";
-      c.allIds = [] { return idsOf(zelk::ZoneMusicRepository().getZoneMusics()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::ZoneMusicRepository().getZoneMusics();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "ZoneMusicEntity";
-      describe<zelk::ZoneMusicRepository>(c);
-      cases.push_back(std::move(c));
-    }
-    {
-      LookupCase c;
-      c.entity = "ZoneIntroMusic";
-      c.table = "zelk.dbc_zone_intro_music_table";
-      c.text = TextTarget{"zelk.dbc_zone_intro_music_table", "Name"};
-      auto filterOf = [](std::optional<std::string> id,
-                         const std::string& text) -> std::optional<zelk::ZoneIntroMusicFilter> {
-        if (!id) return std::nullopt;
-        zelk::ZoneIntroMusicFilter f{};
-        f.id = *id;
-        f.name = text;
-        return f;
-      };
-      c.count = [=](std::optional<std::string> id, std::string text) {
-        return zelk::ZoneIntroMusicRepository().countZoneIntroMusics(filterOf(id, text));
-      };
-      c.pageIds = [=](std::optional<std::string> id, std::string text, std::int64_t page) {
-        return idsOf(zelk::ZoneIntroMusicRepository().getBriefZoneIntroMusics(filterOf(id, text), page));
-      };
-      c.firstBriefText = [] {
-        auto rows = zelk::ZoneIntroMusicRepository().getBriefZoneIntroMusics(std::nullopt, 1);
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.briefClass = "BriefZoneIntroMusicEntity";
-      c.allIds = [] { return idsOf(zelk::ZoneIntroMusicRepository().getZoneIntroMusics()); };
-      c.firstRecordText = [] {
-        auto rows = zelk::ZoneIntroMusicRepository().getZoneIntroMusics();
-        return rows.empty() ? std::string() : rows.front().toString();
-      };
-      c.recordClass = "ZoneIntroMusicEntity";
-      describe<zelk::ZoneIntroMusicRepository>(c);
-      cases.push_back(std::move(c));
-    }
+    add<CreatureDisplayInfoRepository, CreatureDisplayInfoFilter>(
+        cases, "CreatureDisplayInfo", "zelk.dbc_creature_display_info",
+        [](const auto& r, const auto& f) { return r.countCreatureDisplayInfos(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefCreatureDisplayInfos(f, p); },
+        [](const auto& r) { return r.getCreatureDisplayInfos(); },
+        &CreatureDisplayInfoFilter::modelName, TextTarget{"zelk.dbc_creature_model_data", "ModelName"});
+    add<CreatureModelDataRepository, NoFilter>(cases, "CreatureModelData", "zelk.dbc_creature_model_data",
+        [](const auto& r, const auto&) { return r.countCreatureModelDatas(); }, kNoPage,
+        [](const auto& r) { return r.getCreatureModelDatas(); });
+    add<CreatureSpellDataRepository, CreatureSpellDataFilter>(
+        cases, "CreatureSpellData", "zelk.dbc_creature_spell_data",
+        [](const auto& r, const auto& f) { return r.countCreatureSpellDatas(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefCreatureSpellDatas(f, p); },
+        [](const auto& r) { return r.getCreatureSpellDatas(); },
+        &CreatureSpellDataFilter::spell, TextTarget{"zelk.dbc_spell", "Name_lang_zhCN"});
+    add<CreatureMovementInfoRepository, CreatureMovementInfoFilter>(
+        cases, "CreatureMovementInfo", "zelk.dbc_creature_movement_info",
+        [](const auto& r, const auto& f) { return r.countCreatureMovementInfos(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefCreatureMovementInfos(f, p); },
+        [](const auto& r) { return r.getCreatureMovementInfos(); });
+    add<CreatureImmunityRepository, CreatureImmunityFilter>(cases, "CreatureImmunity", "creature_immunities",
+        [](const auto& r, const auto& f) { return r.countCreatureImmunities(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefCreatureImmunities(f, p); },
+        kNoLoadAll,
+        &CreatureImmunityFilter::comment, TextTarget{"creature_immunities", "Comment"});
+    add<WaypointDataRepository, WaypointDataFilter>(cases, "WaypointData", "waypoint_data",
+        [](const auto& r, const auto& f) { return r.countWaypointDatas(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefWaypointDatas(f, p); },
+        kNoLoadAll);
+    add<VehicleRepository, VehicleFilter>(cases, "Vehicle", "zelk.dbc_vehicle",
+        [](const auto& r, const auto& f) { return r.countVehicles(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefVehicles(f, p); },
+        [](const auto& r) { return r.getVehicles(); });
+    add<DbcEmoteRepository, DbcEmoteFilter>(cases, "DbcEmote", "zelk.dbc_emotes",
+        [](const auto& r, const auto& f) { return r.countDbcEmotes(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefDbcEmotes(f, p); },
+        [](const auto& r) { return r.getDbcEmotes(); },
+        &DbcEmoteFilter::command, TextTarget{"zelk.dbc_emotes", "EmoteSlashCommand"});
+    add<GameObjectDisplayInfoRepository, GameObjectDisplayInfoFilter>(
+        cases, "GameObjectDisplayInfo", "zelk.dbc_game_object_display_info",
+        [](const auto& r, const auto& f) { return r.countGameObjectDisplayInfos(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefGameObjectDisplayInfos(f, p); },
+        [](const auto& r) { return r.getGameObjectDisplayInfos(); },
+        &GameObjectDisplayInfoFilter::modelName, TextTarget{"zelk.dbc_game_object_display_info", "ModelName"});
+    add<GameObjectArtKitRepository, GameObjectArtKitFilter>(cases, "GameObjectArtKit", "zelk.dbc_game_object_art_kit",
+        [](const auto& r, const auto& f) { return r.countGameObjectArtKits(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefGameObjectArtKits(f, p); },
+        [](const auto& r) { return r.getGameObjectArtKits(); },
+        &GameObjectArtKitFilter::path, TextTarget{"zelk.dbc_game_object_art_kit", "TextureVariation0"});
+    add<DestructibleModelDataRepository, DestructibleModelDataFilter>(
+        cases, "DestructibleModelData", "zelk.dbc_destructible_model_data",
+        [](const auto& r, const auto& f) { return r.countDestructibleModelDatas(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefDestructibleModelDatas(f, p); },
+        [](const auto& r) { return r.getDestructibleModelDatas(); });
+    add<DbcItemRepository, DbcItemFilter>(cases, "DbcItem", "zelk.dbc_item",
+        [](const auto& r, const auto& f) { return r.countDbcItems(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefDbcItems(f, p); },
+        [](const auto& r) { return r.getDbcItems(); });
+    add<ItemDisplayInfoRepository, ItemDisplayInfoFilter>(cases, "ItemDisplayInfo", "zelk.dbc_item_display_info",
+        [](const auto& r, const auto& f) { return r.countItemDisplayInfos(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefItemDisplayInfos(f, p); },
+        [](const auto& r) { return r.getItemDisplayInfos(); },
+        &ItemDisplayInfoFilter::name, TextTarget{"zelk.dbc_item_display_info", "ModelName0"});
+    add<ItemVisualsRepository, ItemVisualsFilter>(cases, "ItemVisuals", "zelk.dbc_item_visuals",
+        [](const auto& r, const auto& f) { return r.countItemVisuals(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefItemVisuals(f, p); },
+        [](const auto& r) { return r.getAllItemVisuals(); });
+    add<ItemVisualEffectRepository, NoFilter>(cases, "ItemVisualEffect", "zelk.dbc_item_visual_effects",
+        [](const auto& r, const auto&) { return r.countItemVisualEffects(); }, kNoPage,
+        [](const auto& r) { return r.getItemVisualEffects(); });
+    add<ItemRandomPropertiesRepository, ItemRandomPropertiesFilter>(
+        cases, "ItemRandomProperties", "zelk.dbc_item_random_properties",
+        [](const auto& r, const auto& f) { return r.countItemRandomProperties(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefItemRandomProperties(f, p); },
+        [](const auto& r) { return r.getAllItemRandomProperties(); },
+        &ItemRandomPropertiesFilter::name, TextTarget{"zelk.dbc_item_random_properties", "Name_lang_zhCN"});
+    add<ItemRandomSuffixRepository, ItemRandomSuffixFilter>(cases, "ItemRandomSuffix", "zelk.dbc_item_random_suffix",
+        [](const auto& r, const auto& f) { return r.countItemRandomSuffixes(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefItemRandomSuffixes(f, p); },
+        [](const auto& r) { return r.getItemRandomSuffixes(); },
+        &ItemRandomSuffixFilter::name, TextTarget{"zelk.dbc_item_random_suffix", "Name_lang_zhCN"});
+    add<ItemBagFamilyRepository, NoFilter>(cases, "ItemBagFamily", "zelk.dbc_item_bag_family",
+        [](const auto& r, const auto&) { return r.countItemBagFamilies(); }, kNoPage,
+        [](const auto& r) { return r.getItemBagFamilies(); });
+    add<LockRepository, LockFilter>(cases, "Lock", "zelk.dbc_lock",
+        [](const auto& r, const auto& f) { return r.countLocks(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefLocks(f, p); },
+        [](const auto& r) { return r.getLocks(); });
+    add<ItemPurchaseGroupRepository, ItemPurchaseGroupFilter>(
+        cases, "ItemPurchaseGroup", "zelk.dbc_item_purchase_group",
+        [](const auto& r, const auto& f) { return r.countItemPurchaseGroups(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefItemPurchaseGroups(f, p); },
+        [](const auto& r) { return r.getItemPurchaseGroups(); },
+        &ItemPurchaseGroupFilter::name, TextTarget{"zelk.dbc_item_purchase_group", "Name_lang_zhCN"});
+    add<ItemLimitCategoryRepository, ItemLimitCategoryFilter>(
+        cases, "ItemLimitCategory", "zelk.dbc_item_limit_category",
+        [](const auto& r, const auto& f) { return r.countItemLimitCategories(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefItemLimitCategories(f, p); },
+        [](const auto& r) { return r.getItemLimitCategories(); },
+        &ItemLimitCategoryFilter::name, TextTarget{"zelk.dbc_item_limit_category", "Name_lang_zhCN"});
+    add<CurrencyCategoryRepository, CurrencyCategoryFilter>(cases, "CurrencyCategory", "zelk.dbc_currency_category",
+        [](const auto& r, const auto& f) { return r.countCurrencyCategories(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefCurrencyCategories(f, p); },
+        [](const auto& r) { return r.getCurrencyCategories(); },
+        &CurrencyCategoryFilter::name, TextTarget{"zelk.dbc_currency_category", "Name_lang_zhCN"});
+    add<TotemCategoryRepository, TotemCategoryFilter>(cases, "TotemCategory", "zelk.dbc_totem_category",
+        [](const auto& r, const auto& f) { return r.countTotemCategories(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefTotemCategories(f, p); },
+        [](const auto& r) { return r.getTotemCategories(); },
+        &TotemCategoryFilter::name, TextTarget{"zelk.dbc_totem_category", "Name_lang_zhCN"});
+    add<MapInfoRepository, MapInfoFilter>(cases, "MapInfo", "zelk.dbc_map",
+        [](const auto& r, const auto& f) { return r.countMapInfos(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefMapInfos(f, p); },
+        [](const auto& r) { return r.getMapInfos(); },
+        &MapInfoFilter::name, TextTarget{"zelk.dbc_map", "MapName_lang_zhCN"});
+    add<LightRepository, LightFilter>(cases, "Light", "zelk.dbc_light",
+        [](const auto& r, const auto& f) { return r.countLights(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefLights(f, p); },
+        [](const auto& r) { return r.getLights(); });
+    add<TaxiPathRepository, TaxiPathFilter>(cases, "TaxiPath", "zelk.dbc_taxi_path",
+        [](const auto& r, const auto& f) { return r.countTaxiPaths(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefTaxiPaths(f, p); },
+        [](const auto& r) { return r.getTaxiPaths(); });
+    add<DbcFactionRepository, DbcFactionFilter>(cases, "DbcFaction", "zelk.dbc_faction",
+        [](const auto& r, const auto& f) { return r.countDbcFactions(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefDbcFactions(f, p); },
+        [](const auto& r) { return r.getDbcFactions(); },
+        &DbcFactionFilter::name, TextTarget{"zelk.dbc_faction", "Name_lang_zhCN"});
+    add<DbcFactionTemplateRepository, DbcFactionTemplateFilter>(
+        cases, "DbcFactionTemplate", "zelk.dbc_faction_template",
+        [](const auto& r, const auto& f) { return r.countDbcFactionTemplates(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefDbcFactionTemplates(f, p); },
+        [](const auto& r) { return r.getDbcFactionTemplates(); },
+        &DbcFactionTemplateFilter::name, TextTarget{"zelk.dbc_faction", "Name_lang_zhCN"});
+    add<CinematicSequenceRepository, CinematicSequenceFilter>(
+        cases, "CinematicSequence", "zelk.dbc_cinematic_sequences",
+        [](const auto& r, const auto& f) { return r.countCinematicSequences(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefCinematicSequences(f, p); },
+        [](const auto& r) { return r.getCinematicSequences(); });
+    add<SkillLineRepository, SkillLineFilter>(cases, "SkillLine", "zelk.dbc_skill_line",
+        [](const auto& r, const auto& f) { return r.countSkillLines(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefSkillLines(f, p); },
+        [](const auto& r) { return r.getSkillLines(); },
+        &SkillLineFilter::name, TextTarget{"zelk.dbc_skill_line", "DisplayName_lang_zhCN"});
+    add<CharTitleRepository, CharTitleFilter>(cases, "CharTitle", "zelk.dbc_char_titles",
+        [](const auto& r, const auto& f) { return r.countCharTitles(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefCharTitles(f, p); },
+        [](const auto& r) { return r.getCharTitles(); },
+        &CharTitleFilter::name, TextTarget{"zelk.dbc_char_titles", "Name_lang_zhCN"});
+    add<HolidayRepository, HolidayFilter>(cases, "Holiday", "zelk.dbc_holidays",
+        [](const auto& r, const auto& f) { return r.countHolidays(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefHolidays(f, p); },
+        [](const auto& r) { return r.getHolidays(); });
+    add<LiquidTypeRepository, LiquidTypeFilter>(cases, "LiquidType", "zelk.dbc_liquid_type",
+        [](const auto& r, const auto& f) { return r.countLiquidTypes(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefLiquidTypes(f, p); },
+        [](const auto& r) { return r.getLiquidTypes(); },
+        &LiquidTypeFilter::name, TextTarget{"zelk.dbc_liquid_type", "Name"});
+    add<MailTemplateRepository, MailTemplateFilter>(cases, "MailTemplate", "zelk.dbc_mail_template",
+        [](const auto& r, const auto& f) { return r.countMailTemplates(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefMailTemplates(f, p); },
+        [](const auto& r) { return r.getMailTemplates(); },
+        &MailTemplateFilter::subject, TextTarget{"zelk.dbc_mail_template", "Subject_lang_zhCN"});
+    add<SoundProviderPreferencesRepository, SoundProviderPreferencesFilter>(
+        cases, "SoundProviderPreferences", "zelk.dbc_sound_provider_preferences",
+        [](const auto& r, const auto& f) { return r.countSoundProviderPreferences(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefSoundProviderPreferences(f, p); },
+        [](const auto& r) { return r.getAllSoundProviderPreferences(); },
+        &SoundProviderPreferencesFilter::description, TextTarget{"zelk.dbc_sound_provider_preferences", "Description"});
+    add<SoundAmbienceRepository, SoundAmbienceFilter>(cases, "SoundAmbience", "zelk.dbc_sound_ambience",
+        [](const auto& r, const auto& f) { return r.countSoundAmbiences(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefSoundAmbiences(f, p); },
+        [](const auto& r) { return r.getSoundAmbiences(); });
+    add<ZoneMusicRepository, ZoneMusicFilter>(cases, "ZoneMusic", "zelk.dbc_zone_music",
+        [](const auto& r, const auto& f) { return r.countZoneMusics(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefZoneMusics(f, p); },
+        [](const auto& r) { return r.getZoneMusics(); },
+        &ZoneMusicFilter::name, TextTarget{"zelk.dbc_zone_music", "SetName"});
+    add<ZoneIntroMusicRepository, ZoneIntroMusicFilter>(cases, "ZoneIntroMusic", "zelk.dbc_zone_intro_music_table",
+        [](const auto& r, const auto& f) { return r.countZoneIntroMusics(f); },
+        [](const auto& r, const auto& f, std::int64_t p) { return r.getBriefZoneIntroMusics(f, p); },
+        [](const auto& r) { return r.getZoneIntroMusics(); },
+        &ZoneIntroMusicFilter::name, TextTarget{"zelk.dbc_zone_intro_music_table", "Name"});
     return cases;
   }();
   return all;
@@ -1363,6 +475,82 @@ inline const std::vector<MirrorTable>& mirrorTables() {
   return all;
 }
 
-inline constexpr int kRows = 120;
+// The columns some lookup joins on, by table: they hold the row's ID.
+inline const std::map<std::string, std::set<std::string>>& joinColumns() {
+  static const std::map<std::string, std::set<std::string>> all = [] {
+    std::map<std::string, std::set<std::string>> out;
+    for (const auto& c : lookupCases()) {
+      for (const auto& [joined, columns] : c.joins) {
+        for (const auto& column : columns) {
+          auto [table, name] = resolveColumn(c, column);
+          out[table].insert(name);
+        }
+      }
+    }
+    return out;
+  }();
+  return all;
+}
+
+// A value of row n in the test tables: its text form and whether SQL quotes it.
+struct StoredValue {
+  std::string text;
+  bool quoted = false;
+  std::string sql() const { return quoted ? "'" + text + "'" : text; }
+};
+
+// The world tables' rows: values of their own per column that fit the
+// fixture's column types (tinyint masks, 0/1 flags).
+inline std::optional<StoredValue> worldValue(const std::string& table, const std::string& column, std::int64_t n) {
+  const std::string id = std::to_string(n);
+  if (table == "creature_immunities") {
+    static const std::map<std::string, std::function<StoredValue(std::int64_t)>> values{
+        {"ID", [](std::int64_t r) { return StoredValue{std::to_string(r)}; }},
+        {"SchoolMask", [](std::int64_t r) { return StoredValue{std::to_string(-5 - r % 100)}; }},
+        {"DispelTypeMask", [](std::int64_t r) { return StoredValue{std::to_string(1000 + r)}; }},
+        {"MechanicsMask", [](std::int64_t r) { return StoredValue{std::to_string(100000 + r)}; }},
+        {"Effects", [](std::int64_t r) { return StoredValue{"e" + std::to_string(r), true}; }},
+        {"Auras", [](std::int64_t r) { return StoredValue{"a" + std::to_string(r), true}; }},
+        {"ImmuneAoE", [](std::int64_t r) { return StoredValue{std::to_string(-1 - r % 2)}; }},
+        {"ImmuneChain", [](std::int64_t r) { return StoredValue{std::to_string(-3 - r % 2)}; }},
+        {"Comment", [](std::int64_t r) { return StoredValue{"t" + std::to_string(r) + "c8", true}; }},
+    };
+    if (values.count(column)) return values.at(column)(n);
+  }
+  if (table == "waypoint_data" && column == "id") return StoredValue{id};
+  return std::nullopt;
+}
+
+// The value row n of a test table holds in column (before a test changes it).
+inline StoredValue storedValue(const std::string& table, const std::string& column, std::int64_t n) {
+  if (auto world = worldValue(table, column, n)) return *world;
+  for (const auto& mirror : mirrorTables()) {
+    if (mirror.table != table) continue;
+    for (std::size_t c = 0; c < mirror.columns.size(); ++c) {
+      if (mirror.columns[c].name != column) continue;
+      const auto joins = joinColumns().find(table);
+      if (column == "ID" || (joins != joinColumns().end() && joins->second.count(column))) {
+        return StoredValue{std::to_string(n)};
+      }
+      if (c >= 100) throw std::logic_error("more columns than the row numbering keeps apart: " + table);
+      const std::int64_t base = n * 100 + static_cast<std::int64_t>(c);
+      switch (mirror.columns[c].kind) {
+        case FieldKind::Double:
+        case FieldKind::NullableDouble:
+          return StoredValue{formatDouble(static_cast<double>(base) + 0.5)};
+        case FieldKind::Text:
+        case FieldKind::NullableText:
+          return StoredValue{"t" + std::to_string(n) + "c" + std::to_string(c), true};
+        default:
+          return StoredValue{std::to_string(base)};
+      }
+    }
+  }
+  throw std::logic_error("no test value for " + table + "." + column);
+}
+
+inline std::string storedText(const std::string& table, const std::string& column, std::int64_t n) {
+  return storedValue(table, column, n).text;
+}
 
 }  // namespace zelk::test

@@ -4,8 +4,9 @@
 //
 // The zelk mirror tables are created from the records' own column lists (the
 // DBC import creates them from the same names) and filled with 120 rows whose
-// every number is the row's ID, so each join finds the row of the same ID.
-// World tables live in a scratch database that is the connection's default.
+// columns each hold a value of their own (lookup_tables.hpp), so a field read
+// from another column fails. World tables live in a scratch database that is
+// the connection's default.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +31,7 @@ using zelk::test::kRows;
 using zelk::test::LookupCase;
 using zelk::test::lookupCases;
 using zelk::test::mirrorTables;
+using zelk::test::storedText;
 
 std::vector<std::int64_t> range(std::int64_t from, std::int64_t to) {
   std::vector<std::int64_t> out(static_cast<std::size_t>(to - from + 1));
@@ -40,22 +42,13 @@ std::vector<std::int64_t> range(std::int64_t from, std::int64_t to) {
 std::string sqlType(FieldKind kind) {
   switch (kind) {
     case FieldKind::Double:
+    case FieldKind::NullableDouble:
       return "FLOAT NULL";
     case FieldKind::Text:
+    case FieldKind::NullableText:
       return "TEXT NULL";
     default:
       return "INT NULL";
-  }
-}
-
-std::string sqlValue(FieldKind kind, int id) {
-  switch (kind) {
-    case FieldKind::Double:
-      return std::to_string(id) + ".5";
-    case FieldKind::Text:
-      return "'t" + std::to_string(id) + "'";
-    default:
-      return std::to_string(id);
   }
 }
 
@@ -104,7 +97,7 @@ class ReferenceLookupDbTest : public ::testing::Test {
       const int id = mirror.primaryKey ? n + 1 : kRows - n;
       insert += n ? ", (" : "(";
       for (std::size_t i = 0; i < mirror.columns.size(); ++i) {
-        insert += (i ? ", " : "") + sqlValue(mirror.columns[i].kind, id);
+        insert += (i ? ", " : "") + test::storedValue(mirror.table, mirror.columns[i].name, id).sql();
       }
       insert += ")";
     }
@@ -116,16 +109,23 @@ class ReferenceLookupDbTest : public ::testing::Test {
     const std::string db = "`" + scratch_->name() + "`.";
     admin.exec("DELETE FROM " + db + "creature_immunities");
     admin.exec("DELETE FROM " + db + "waypoint_data");
-    std::string immunities = "INSERT INTO " + db +
-                             "creature_immunities (ID, SchoolMask, DispelTypeMask, MechanicsMask, Effects, Auras, "
-                             "ImmuneAoE, ImmuneChain, Comment) VALUES ";
+    const std::vector<std::string> immunityColumns = {"ID",      "SchoolMask", "DispelTypeMask",
+                                                      "MechanicsMask", "Effects", "Auras",
+                                                      "ImmuneAoE", "ImmuneChain", "Comment"};
+    std::string immunities = "INSERT INTO " + db + "creature_immunities (";
+    for (std::size_t i = 0; i < immunityColumns.size(); ++i) immunities += (i ? ", `" : "`") + immunityColumns[i] + "`";
+    immunities += ") VALUES ";
+    // Point numbers apart from the path IDs; the list shows only their count.
     std::string points = "INSERT INTO " + db + "waypoint_data (id, point) VALUES ";
     for (int id = 1; id <= kRows; ++id) {
       const std::string n = std::to_string(id);
-      immunities += (id > 1 ? ", (" : "(") + n + ", " + n + ", 0, " + n + ", '', '', " + std::to_string(id % 2) +
-                    ", 0, 't" + n + "')";
+      immunities += id > 1 ? ", (" : "(";
+      for (std::size_t i = 0; i < immunityColumns.size(); ++i) {
+        immunities += (i ? ", " : "") + test::storedValue("creature_immunities", immunityColumns[i], id).sql();
+      }
+      immunities += ")";
       for (int p = 1; p <= id % 3 + 1; ++p) {
-        points += (id > 1 || p > 1 ? ", (" : "(") + n + ", " + std::to_string(p) + ")";
+        points += (id > 1 || p > 1 ? ", (" : "(") + n + ", " + std::to_string(1000 + p) + ")";
       }
     }
     admin.exec(immunities);
@@ -204,18 +204,61 @@ TEST_F(ReferenceLookupDbTest, TextFormOfOneRecordPerTable) {
       EXPECT_EQ(c.firstRecordText().rfind(c.recordClass + "(id: ", 0), 0u) << c.firstRecordText();
     }
   }
+  const auto lock = [](const char* column) { return storedText("zelk.dbc_lock", column, 2); };
   EXPECT_EQ(LockRepository().getBriefLocks(std::nullopt, 1).at(1).toString(),
-            "BriefLockEntity(id: 2, type0: 2, index0: 2, skill0: 2)");
+            "BriefLockEntity(id: 2, type0: " + lock("Type0") + ", index0: " + lock("Index0") +
+                ", skill0: " + lock("Skill0") + ")");
+  const auto path = [](const char* column) { return storedText("zelk.dbc_taxi_path", column, 1); };
   EXPECT_EQ(TaxiPathRepository().getTaxiPaths().at(0).toString(),
-            "TaxiPathEntity(id: 1, fromTaxiNode: 1, toTaxiNode: 1, cost: 1)");
+            "TaxiPathEntity(id: 1, fromTaxiNode: " + path("FromTaxiNode") + ", toTaxiNode: " + path("ToTaxiNode") +
+                ", cost: " + path("Cost") + ")");
   EXPECT_EQ(BriefMapInfoEntity::fromJson(RowMap{}).toString(),
             "BriefMapInfoEntity(id: 0, instanceType: 0, pvp: 0, mapNameLangZhCN: )");
-  const auto light = LightRepository().getBriefLights(LightFilter{.id = "3", .continentId = ""}, 1).at(0);
-  EXPECT_EQ(light.toString(),
-            "BriefLightEntity(id: 3, continentId: 3, gameCoords0: 3.5, gameCoords1: 3.5, gameCoords2: 3.5)");
   const auto properties = ItemRandomPropertiesRepository().getBriefItemRandomProperties(
       ItemRandomPropertiesFilter{.id = "7", .name = ""}, 1);
-  EXPECT_EQ(properties.at(0).toString(), "BriefItemRandomPropertiesEntity(id: 7, name: t7, nameLangZhCN: 暴风城之门)");
+  EXPECT_EQ(properties.at(0).toString(), "BriefItemRandomPropertiesEntity(id: 7, name: " +
+                                             storedText("zelk.dbc_item_random_properties", "Name", 7) +
+                                             ", nameLangZhCN: 暴风城之门)");
+}
+
+// Every field of every list row and loaded record shows its own column's
+// value: a field read from another column, or a select item or join that
+// names the wrong one, fails here.
+TEST_F(ReferenceLookupDbTest, EveryFieldReadsItsOwnColumn) {
+  constexpr std::int64_t row = 13;  // no planted text, on page 1
+  for (const auto& c : lookupCases()) {
+    SCOPED_TRACE(c.entity);
+    if (c.hasAll) {
+      const auto cells = c.recordCells(row);
+      ASSERT_TRUE(cells);
+      for (const auto& [column, text] : *cells) EXPECT_EQ(text, storedText(c.table, column, row)) << column;
+    }
+    if (!c.hasPage) continue;
+    const auto cells = c.briefCells(row);
+    ASSERT_TRUE(cells);
+    const std::map<std::string, std::string> shown(cells->begin(), cells->end());
+    int compared = 0;
+    for (std::string item : c.selectItems) {
+      if (item.find('(') != std::string::npos) continue;  // a computed column
+      std::string name;
+      if (const auto as = item.find(" as "); as != std::string::npos) {
+        name = item.substr(as + 4);
+        item = item.substr(0, as);
+      }
+      const auto [table, column] = test::resolveColumn(c, item);
+      if (name.empty()) name = column;
+      // Creature spell data reads its four availability columns, which its list row does not keep.
+      if (std::string(c.entity) == "CreatureSpellData" && name.rfind("Availability", 0) == 0) {
+        EXPECT_FALSE(shown.count(name)) << item;
+        continue;
+      }
+      ASSERT_TRUE(shown.count(name)) << item;
+      // A joined row is the row of the same ID: the join columns hold it.
+      EXPECT_EQ(shown.at(name), storedText(table, column, row)) << item;
+      ++compared;
+    }
+    EXPECT_GT(compared, 0);
+  }
 }
 
 TEST_F(ReferenceLookupDbTest, NullColumnsReadAsTheirMissingValues) {
@@ -246,6 +289,7 @@ TEST_F(ReferenceLookupDbTest, ModelDataLoadsAscendingWhateverTheStoredOrder) {
 }
 
 TEST_F(ReferenceLookupDbTest, HandHeldItemFilterKeepsTheNineInventoryTypes) {
+  scratch_->admin().exec("UPDATE zelk.dbc_item SET InventoryType = ID");
   const std::vector<std::int64_t> handHeld{13, 14, 15, 17, 21, 22, 23, 25, 26};
   DbcItemRepository items;
   const DbcItemFilter held{.id = "", .handEquippableOnly = true};
@@ -257,6 +301,7 @@ TEST_F(ReferenceLookupDbTest, HandHeldItemFilterKeepsTheNineInventoryTypes) {
 }
 
 TEST_F(ReferenceLookupDbTest, NonInstanceMapFilterLeavesOutInstanceTypesOneToFour) {
+  scratch_->admin().exec("UPDATE zelk.dbc_map SET InstanceType = ID");
   scratch_->admin().exec("UPDATE zelk.dbc_map SET InstanceType = -1 WHERE ID = 6");
   scratch_->admin().exec("UPDATE zelk.dbc_map SET InstanceType = NULL WHERE ID = 7");
   MapInfoRepository maps;
@@ -285,7 +330,7 @@ TEST_F(ReferenceLookupDbTest, FactionTemplatesShowTheirFactionsName) {
   EXPECT_EQ(page[3].displayName(), "");
   EXPECT_EQ(page[4].displayName(), "Stormwind");
   EXPECT_EQ(page[5].displayName(), "  ");
-  EXPECT_EQ(page[2].displayName(), "t3");
+  EXPECT_EQ(page[2].displayName(), storedText("zelk.dbc_faction", "Name_lang_zhCN", 3));
   // The name search looks at both names of the template's faction; the faction
   // list itself searches the zhCN name only.
   EXPECT_EQ(test::idsOf(templates.getBriefDbcFactionTemplates(
@@ -303,7 +348,7 @@ TEST_F(ReferenceLookupDbTest, JoinedNamesOfDisplayInfoAndSpellData) {
   admin.exec("UPDATE zelk.dbc_creature_display_info SET ModelID = 999 WHERE ID = 3");
   admin.exec("UPDATE zelk.dbc_creature_spell_data SET Spells2 = 0, Spells3 = 999 WHERE ID = 2");
   const auto infos = CreatureDisplayInfoRepository().getBriefCreatureDisplayInfos(CreatureDisplayInfoFilter{}, 1);
-  EXPECT_EQ(infos.at(1).modelName, "t2");
+  EXPECT_EQ(infos.at(1).modelName, storedText("zelk.dbc_creature_model_data", "ModelName", 2));
   EXPECT_EQ(infos.at(2).modelId, 999);
   EXPECT_EQ(infos.at(2).modelName, "");
   EXPECT_EQ(
@@ -311,9 +356,9 @@ TEST_F(ReferenceLookupDbTest, JoinedNamesOfDisplayInfoAndSpellData) {
       0);
   const auto spells = CreatureSpellDataRepository().getBriefCreatureSpellDatas(CreatureSpellDataFilter{}, 1);
   const auto& row = spells.at(1);
-  EXPECT_EQ(row.toString(),
-            "BriefCreatureSpellDataEntity(id: 2, spells0: 2, spells1: 2, spells2: 0, spells3: 999, spellName1: t2, "
-            "spellName2: t2, spellName3: , spellName4: )");
+  const std::string name = storedText("zelk.dbc_spell", "Name_lang_zhCN", 2);
+  EXPECT_EQ(row.toString(), "BriefCreatureSpellDataEntity(id: 2, spells0: 2, spells1: 2, spells2: 0, spells3: 999, "
+                            "spellName1: " + name + ", spellName2: " + name + ", spellName3: , spellName4: )");
 }
 
 TEST_F(ReferenceLookupDbTest, WaypointPathsListTheirPointCounts) {
@@ -343,11 +388,14 @@ TEST_F(ReferenceLookupDbTest, ArtKitPathLooksInTheFirstTextureAndTheFirstModelOn
 
 TEST_F(ReferenceLookupDbTest, LightContinentIsAnExactNumber) {
   LightRepository lights;
-  EXPECT_EQ(test::idsOf(lights.getBriefLights(LightFilter{.id = "", .continentId = "1"}, 1)),
+  const auto continent = [](std::int64_t n) { return storedText("zelk.dbc_light", "ContinentID", n); };
+  EXPECT_EQ(test::idsOf(lights.getBriefLights(LightFilter{.id = "", .continentId = continent(1)}, 1)),
             std::vector<std::int64_t>{1});
   EXPECT_EQ(lights.countLights(LightFilter{.id = "", .continentId = "x"}), 0);
-  EXPECT_EQ(lights.countLights(LightFilter{.id = "2", .continentId = "2"}), 1);
-  EXPECT_EQ(lights.countLights(LightFilter{.id = "2", .continentId = "3"}), 0);
+  // Part of a number matches nothing.
+  EXPECT_EQ(lights.countLights(LightFilter{.id = "", .continentId = continent(1).substr(0, 2)}), 0);
+  EXPECT_EQ(lights.countLights(LightFilter{.id = "2", .continentId = continent(2)}), 1);
+  EXPECT_EQ(lights.countLights(LightFilter{.id = "2", .continentId = continent(3)}), 0);
 }
 
 TEST_F(ReferenceLookupDbTest, IrregularNamesReadTheirTables) {
@@ -361,7 +409,8 @@ TEST_F(ReferenceLookupDbTest, IrregularNamesReadTheirTables) {
             static_cast<std::size_t>(kRows));
   EXPECT_EQ(ItemBagFamilyRepository().countItemBagFamilies(), kRows);
   EXPECT_EQ(ItemVisualEffectRepository().countItemVisualEffects(), kRows);
-  EXPECT_EQ(CreatureImmunityRepository().countCreatureImmunities(CreatureImmunityFilter{.id = "", .comment = "t13"}),
+  const std::string comment = storedText("creature_immunities", "Comment", 13);
+  EXPECT_EQ(CreatureImmunityRepository().countCreatureImmunities(CreatureImmunityFilter{.id = "", .comment = comment}),
             1);
   EXPECT_EQ(ZoneIntroMusicRepository().getZoneIntroMusics().size(), static_cast<std::size_t>(kRows));
 }
@@ -386,22 +435,12 @@ TEST_F(ReferenceLookupDbTest, EveryDeclaredColumnExists) {
   };
   std::vector<std::string> problems;
   for (const auto& c : lookupCases()) {
-    std::map<std::string, std::string> aliases{{c.specAlias, c.specTable}, {"", c.specTable}};
-    for (const auto& [table, columns] : c.joins) {
-      const auto at = table.find(" as ");
-      aliases[table.substr(at + 4)] = table.substr(0, at);
-    }
     auto check = [&](std::string text) {
       if (const auto as = text.find(" as "); as != std::string::npos) text = text.substr(0, as);
       if (const auto open = text.find('('); open != std::string::npos)
         text = text.substr(open + 1, text.size() - open - 2);
-      std::string alias;
-      if (const auto dot = text.find('.'); dot != std::string::npos) {
-        alias = text.substr(0, dot);
-        text = text.substr(dot + 1);
-      }
-      const auto table = aliases.count(alias) ? aliases[alias] : "?" + alias;
-      if (!columnsOf(table).count(text)) problems.push_back(c.entity + ": " + table + "." + text);
+      const auto [table, column] = test::resolveColumn(c, text);
+      if (!columnsOf(table).count(column)) problems.push_back(c.entity + ": " + table + "." + column);
     };
     for (const auto& item : c.selectItems) check(item);
     for (const auto& [table, columns] : c.joins) {

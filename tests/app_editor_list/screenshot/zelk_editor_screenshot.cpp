@@ -1,7 +1,8 @@
 // The editors' screenshot step: registers the application's services,
 // connects to the local world database, opens each route of the table below by
 // name in a window of the minimum size and saves a PNG of it once its list
-// has loaded; then an open item picker dialog. Run it under Xvfb
+// has loaded; then each detail page of the second table with every tab, an
+// open item picker and an open locale dialog. Run it under Xvfb
 // (scripts/screenshot). Exit code 0 when every shot was taken.
 #include <QApplication>
 #include <QDir>
@@ -21,7 +22,10 @@
 #include "support/test_database.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
+#include "widget/editor/detail_page.hpp"
 #include "widget/editor/list_page.hpp"
+#include "widget/locale/zelk_locale_picker.hpp"
+#include "widget/zelk_tab.hpp"
 #include "widget/form/field_controller.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
@@ -41,6 +45,17 @@ constexpr Shot kShots[] = {
     {"ItemTemplateListRoute", "02-item-list.png"},
 };
 
+// A detail route with a record of the fixture; one shot per tab, "<prefix>-<tab>.png".
+struct DetailShot {
+  const char* route;
+  qlonglong recordKey;
+  const char* prefix;
+};
+constexpr DetailShot kDetailShots[] = {
+    {"CreatureTemplateDetailRoute", 3, "10-creature-detail"},
+    {"ItemTemplateDetailRoute", 25, "20-item-detail"},
+};
+
 bool waitFor(const std::function<bool()>& condition, int timeoutMs) {
   QElapsedTimer timer;
   timer.start();
@@ -56,10 +71,18 @@ void settle() {
   for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-// A page is ready once its list is no longer loading (other pages at once).
+// A page is ready once its list or its record is no longer loading (other pages at once).
 bool ready(QWidget* page) {
-  auto* list = dynamic_cast<ListPageBase*>(page);
-  return !list || !list->tableWidget()->loading();
+  if (auto* list = dynamic_cast<ListPageBase*>(page)) return !list->tableWidget()->loading();
+  if (auto* detail = dynamic_cast<DetailPageBase*>(page)) return !detail->loading();
+  return true;
+}
+
+// A tab's own reads have no common flag: give them a moment.
+void settleTab() {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 600) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 }  // namespace
@@ -107,6 +130,44 @@ int main(int argc, char** argv) {
       ++failures;
     }
     save(shot.file);
+  }
+
+  bool localeShot = false;
+  for (const DetailShot& shot : kDetailShots) {
+    const auto name = routeNameFromText(QString::fromLatin1(shot.route));
+    if (!name) {
+      std::fprintf(stderr, "no route %s\n", shot.route);
+      ++failures;
+      continue;
+    }
+    std::unique_ptr<QWidget> page(buildRoutePage(Route::detail(*name, QVariant(shot.recordKey))));
+    column->addWidget(page.get());
+    auto* detail = dynamic_cast<DetailPageBase*>(page.get());
+    if (!detail || !waitFor([&] { return ready(page.get()); }, 20000)) {
+      std::fprintf(stderr, "%s did not load\n", shot.route);
+      ++failures;
+      continue;
+    }
+    for (int tab = 0; tab < detail->tabCount(); ++tab) {
+      detail->tabs()->handleTap(tab);
+      settleTab();
+      save(qPrintable(QStringLiteral("%1-%2.png").arg(QLatin1String(shot.prefix)).arg(tab, 2, 10, QLatin1Char('0'))));
+    }
+    if (!localeShot) {
+      detail->tabs()->handleTap(0);
+      settle();
+      if (auto* locale = detail->tabPage(0) ? detail->tabPage(0)->findChild<ZelkLocalePicker*>() : nullptr) {
+        locale->openLocaleDialog();
+        settleTab();
+        save("04-locale-dialog.png");
+        for (auto* open : window.findChildren<ZelkDialog*>()) open->dismiss();
+        localeShot = true;
+      }
+    }
+  }
+  if (!localeShot) {
+    std::fprintf(stderr, "no locale dialog was shown\n");
+    ++failures;
   }
 
   IntFieldController itemId;

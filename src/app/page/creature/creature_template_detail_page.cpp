@@ -1,9 +1,7 @@
 #include "page/creature/creature_template_detail_page.hpp"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
 #include "di/service_locator.hpp"
+#include "router/int_detail_route.hpp"
 #include "page/creature/creature_equip_template_view.hpp"
 #include "page/creature/creature_on_kill_reputation_view.hpp"
 #include "page/creature/creature_quest_item_view.hpp"
@@ -14,11 +12,6 @@
 #include "page/creature/npc_trainer_view.hpp"
 #include "page/creature/npc_vendor_view.hpp"
 #include "page/loot/loot_template_views.hpp"
-#include "view_model/creature/creature_template_detail_view_model.hpp"
-#include "widget/dialog/dialog_util.hpp"
-#include "widget/kit_support.hpp"
-#include "widget/zelk_header.hpp"
-#include "widget/zelk_tab.hpp"
 
 namespace zelk {
 
@@ -56,26 +49,17 @@ constexpr std::array<ChildTab, CreatureTemplateDetailPage::kTabCount - 1> kChild
 }  // namespace
 
 QString CreatureTemplateDetailRouteArgs::toString() const {
-  DetailRouteArgs args;
-  args.key = key;
-  if (creatureTemplateKey) args.recordKey = QVariant::fromValue(qlonglong(*creatureTemplateKey));
-  return detailRouteArgsText(RouteName::CreatureTemplateDetailRoute, args);
+  return intDetailRouteArgsText(RouteName::CreatureTemplateDetailRoute, creatureTemplateKey, key);
 }
 
 Route CreatureTemplateDetailRouteArgs::route() const {
-  QVariant recordKey;
-  if (creatureTemplateKey) recordKey = QVariant::fromValue(qlonglong(*creatureTemplateKey));
-  return Route::detail(RouteName::CreatureTemplateDetailRoute, recordKey, key);
+  return intDetailRoute(RouteName::CreatureTemplateDetailRoute, creatureTemplateKey, key);
 }
 
 CreatureTemplateDetailRouteArgs CreatureTemplateDetailRouteArgs::fromRoute(const Route& route) {
   CreatureTemplateDetailRouteArgs out;
-  if (const DetailRouteArgs* args = route.args()) {
-    out.key = args->key;
-    bool ok = false;
-    const qlonglong entry = args->recordKey.toLongLong(&ok);
-    if (args->recordKey.isValid() && ok) out.creatureTemplateKey = entry;
-  }
+  if (const DetailRouteArgs* args = route.args()) out.key = args->key;
+  out.creatureTemplateKey = intRecordKey(route);
   return out;
 }
 
@@ -103,55 +87,34 @@ CreatureTemplateDetailPage::CreatureTemplateDetailPage(std::optional<std::int64_
 CreatureTemplateDetailPage::CreatureTemplateDetailPage(std::optional<std::int64_t> creatureTemplateKey,
                                                        std::unique_ptr<CreatureTemplateDetailViewModel> viewModel,
                                                        QWidget* parent)
-    : QWidget(parent), creatureTemplateKey_(creatureTemplateKey), viewModel_(std::move(viewModel)) {
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(16, 16, 16, 16);
-  column->setSpacing(12);
-  column->addWidget(new ZelkHeader(QStringLiteral("生物详情"), this));
-
-  QStringList labels;
-  for (const QString& label : tabLabels()) labels << label;
-  std::vector<ZelkPageFactory> factories;
-  for (int i = 0; i < kTabCount; ++i) {
-    factories.push_back([this, i] {
-      auto* page = new KeyedTabPage(pageKey(i), [this, i](QWidget* parent) { return buildTab(i, parent); });
-      pages_[std::size_t(i)] = page;
-      return page;
-    });
+    : DetailPage(QStringLiteral("生物详情"), creatureTemplateKey, std::move(viewModel), parent) {
+  std::vector<DetailTab> tabs;
+  tabs.push_back({tabLabels()[0],
+                  [this] { return mainPageKey(this->viewModel().storedKey.value()); },
+                  [this](QWidget* parent) -> QWidget* {
+                    auto* view = new CreatureTemplateView(this->viewModel(), this->viewModel().storedKey.value(), parent);
+                    view->setToastContext(this);
+                    return view;
+                  },
+                  false});
+  for (int i = 1; i < kTabCount; ++i) {
+    const ChildTab& child = kChildTabs[std::size_t(i - 1)];
+    tabs.push_back({tabLabels()[std::size_t(i)],
+                    [this, i, &child] { return QString::fromLatin1(child.keyPrefix) + QString::number(linkOf(i)); },
+                    [this, i, &child](QWidget* parent) { return child.make(int(linkOf(i)), parent); }});
   }
-  tabs_ = new ZelkTab(labels, std::move(factories),
-                      creatureTemplateDisabledTabIndexes(viewModel_->storedKey.value(), kTabCount), this);
-  column->addWidget(tabs_, 1);
-
-  storedKeyNotifier_ = viewModel_->storedKey.addNotifier([this] { rekey(); });
-  recordNotifier_ = viewModel_->record.addNotifier([this] { rekey(); });
-  initialize();
+  start(std::move(tabs));
 }
 
-CreatureTemplateDetailPage::~CreatureTemplateDetailPage() {
-  // The tab pages hold references into the view model: they go first.
-  delete tabs_;
-  tabs_ = nullptr;
-}
-
-void CreatureTemplateDetailPage::initialize() {
-  QPointer<CreatureTemplateDetailPage> self(this);
-  viewModel_->initSignals(creatureTemplateKey_).then(this, [self](QFuture<void> done) {
-    try {
-      done.waitForFinished();
-    } catch (...) {
-      if (self && self->isVisible()) {
-        DialogUtil::instance().error(QStringLiteral("加载失败：") + kit::errorText(std::current_exception()));
-      }
-    }
-  });
+bool CreatureTemplateDetailPage::recordStored() const {
+  return creatureTemplateDisabledTabIndexes(viewModel().storedKey.value(), kTabCount).empty();
 }
 
 std::int64_t CreatureTemplateDetailPage::linkOf(int index) const {
-  const auto& record = viewModel_->record.value();
+  const auto& record = viewModel().record.value();
   switch (kChildTabs[std::size_t(index - 1)].link) {
     case TabLink::entry:
-      return viewModel_->storedKey.value().value_or(0);
+      return viewModel().storedKey.value().value_or(0);
     case TabLink::lootId:
       return record ? record->lootId : 0;
     case TabLink::pickpocketLoot:
@@ -160,38 +123,6 @@ std::int64_t CreatureTemplateDetailPage::linkOf(int index) const {
       return record ? record->skinLoot : 0;
   }
   return 0;
-}
-
-QString CreatureTemplateDetailPage::pageKey(int index) const {
-  if (index == 0) {
-    const auto stored = viewModel_->storedKey.value();
-    return QStringLiteral("main-") + (stored ? QString::number(*stored) : QStringLiteral("null"));
-  }
-  return QString::fromLatin1(kChildTabs[std::size_t(index - 1)].keyPrefix) + QString::number(linkOf(index));
-}
-
-QWidget* CreatureTemplateDetailPage::tabPage(int index) const {
-  const auto& page = pages_[std::size_t(index)];
-  return page ? page->content() : nullptr;
-}
-
-QWidget* CreatureTemplateDetailPage::buildTab(int index, QWidget* parent) {
-  if (index == 0) {
-    auto* view = new CreatureTemplateView(*viewModel_, viewModel_->storedKey.value(), parent);
-    view->setToastContext(this);
-    return view;
-  }
-  return kChildTabs[std::size_t(index - 1)].make(int(linkOf(index)), parent);
-}
-
-void CreatureTemplateDetailPage::rekey() {
-  if (!tabs_) return;
-  for (int i = 0; i < kTabCount; ++i) {
-    if (KeyedTabPage* page = pages_[std::size_t(i)]) {
-      page->setKey(pageKey(i), [this, i](QWidget* parent) { return buildTab(i, parent); });
-    }
-  }
-  tabs_->setDisabledTabs(creatureTemplateDisabledTabIndexes(viewModel_->storedKey.value(), kTabCount));
 }
 
 }  // namespace zelk

@@ -1,29 +1,23 @@
 // The creature detail page: the heading "生物详情" and twelve tabs, the main
-// form and the eleven tables that hang off the creature. Each tab's page is
-// keyed by what it shows ("main-" + stored entry, "addon-" + entry, "loot-" +
-// the row's lootid, ...): a changed key re-creates that page alone. The child
+// form and the eleven tables that hang off the creature, keyed "main-" +
+// stored entry, "addon-" + entry, "loot-" + the row's lootid, ... The child
 // tabs stay disabled until the creature is stored. UI thread only.
 #pragma once
 
-#include <QPointer>
-#include <QProperty>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 
 #include "router/route.hpp"
-#include "widget/editor/keyed_tab_page.hpp"
+#include "view_model/creature/creature_template_detail_view_model.hpp"
+#include "widget/editor/detail_page.hpp"
 
 namespace zelk {
-
-class CreatureTemplateDetailViewModel;
-class ZelkTab;
 
 // The route's arguments; equal when they name the same creature.
 struct CreatureTemplateDetailRouteArgs {
@@ -45,7 +39,7 @@ struct CreatureTemplateDetailRouteArgs {
 // a key below 1); none once it is.
 std::set<int> creatureTemplateDisabledTabIndexes(std::optional<std::int64_t> key, int tabCount);
 
-class CreatureTemplateDetailPage final : public QWidget {
+class CreatureTemplateDetailPage final : public DetailPage<CreatureTemplateDetailViewModel> {
  public:
   static constexpr int kTabCount = 12;
   static const std::array<QString, kTabCount>& tabLabels();
@@ -54,28 +48,14 @@ class CreatureTemplateDetailPage final : public QWidget {
   explicit CreatureTemplateDetailPage(std::optional<std::int64_t> creatureTemplateKey, QWidget* parent = nullptr);
   CreatureTemplateDetailPage(std::optional<std::int64_t> creatureTemplateKey,
                              std::unique_ptr<CreatureTemplateDetailViewModel> viewModel, QWidget* parent = nullptr);
-  ~CreatureTemplateDetailPage() override;
 
-  std::optional<std::int64_t> creatureTemplateKey() const { return creatureTemplateKey_; }
-  CreatureTemplateDetailViewModel& viewModel() const { return *viewModel_; }
-  ZelkTab* tabs() const { return tabs_; }
-  // The key of a tab's page as it stands now.
-  QString pageKey(int index) const;
-  // A tab's page, or null while the tab was never shown.
-  QWidget* tabPage(int index) const;
+  std::optional<std::int64_t> creatureTemplateKey() const { return initialKey(); }
+
+ protected:
+  bool recordStored() const override;
 
  private:
-  void initialize();
-  void rekey();
-  QWidget* buildTab(int index, QWidget* parent);
   std::int64_t linkOf(int index) const;
-
-  std::optional<std::int64_t> creatureTemplateKey_;
-  std::unique_ptr<CreatureTemplateDetailViewModel> viewModel_;
-  ZelkTab* tabs_ = nullptr;
-  std::array<QPointer<KeyedTabPage>, kTabCount> pages_;
-  QPropertyNotifier storedKeyNotifier_;
-  QPropertyNotifier recordNotifier_;
 };
 
 }  // namespace zelk

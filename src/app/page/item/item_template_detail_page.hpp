@@ -7,8 +7,6 @@
 // disabled until the item is stored. UI thread only.
 #pragma once
 
-#include <QPointer>
-#include <QPropertyNotifier>
 #include <QString>
 #include <QWidget>
 
@@ -21,12 +19,10 @@
 #include "entity/item/item_enchantment_template_entity.hpp"
 #include "entity/item/item_template_entity.hpp"
 #include "router/route.hpp"
+#include "view_model/item/item_template_detail_view_model.hpp"
+#include "widget/editor/detail_page.hpp"
 
 namespace zelk {
-
-class ItemTemplateDetailViewModel;
-class KeyedTabPage;
-class ZelkTab;
 
 // The route's arguments; equal when they name the same item.
 struct ItemTemplateDetailRouteArgs {
@@ -46,7 +42,7 @@ struct ItemTemplateDetailRouteArgs {
 // else RandomSuffix when it is not 0, else none (negative ids count).
 std::optional<ItemEnchantmentTemplateLinkKey> itemEnchantmentLinkOf(const std::optional<ItemTemplateEntity>& item);
 
-class ItemTemplateDetailPage final : public QWidget {
+class ItemTemplateDetailPage final : public DetailPage<ItemTemplateDetailViewModel> {
  public:
   static constexpr int kTabCount = 6;
   static const std::array<QString, kTabCount>& tabLabels();
@@ -55,28 +51,14 @@ class ItemTemplateDetailPage final : public QWidget {
   explicit ItemTemplateDetailPage(std::optional<std::int64_t> itemTemplateKey, QWidget* parent = nullptr);
   ItemTemplateDetailPage(std::optional<std::int64_t> itemTemplateKey,
                          std::unique_ptr<ItemTemplateDetailViewModel> viewModel, QWidget* parent = nullptr);
-  ~ItemTemplateDetailPage() override;
 
-  std::optional<std::int64_t> itemTemplateKey() const { return itemTemplateKey_; }
-  ItemTemplateDetailViewModel& viewModel() const { return *viewModel_; }
-  ZelkTab* tabs() const { return tabs_; }
-  // The key of a tab's page as it stands now.
-  QString pageKey(int index) const;
-  // A tab's page, or null while the tab was never shown.
-  QWidget* tabPage(int index) const;
+  std::optional<std::int64_t> itemTemplateKey() const { return initialKey(); }
+
+ protected:
+  void rekeyed() override;
 
  private:
-  void initialize();
-  void rekey();
-  QWidget* buildTab(int index, QWidget* parent);
   std::int64_t lootLinkOf(int index) const;
-
-  std::optional<std::int64_t> itemTemplateKey_;
-  std::unique_ptr<ItemTemplateDetailViewModel> viewModel_;
-  ZelkTab* tabs_ = nullptr;
-  std::array<QPointer<KeyedTabPage>, kTabCount> pages_;
-  QPropertyNotifier storedKeyNotifier_;
-  QPropertyNotifier recordNotifier_;
 };
 
 }  // namespace zelk

@@ -1,15 +1,9 @@
 #include "page/loot/loot_tab_support.hpp"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 #include "constant/item_quality.hpp"
 #include "entity/zelk_record.hpp"
-#include "widget/dialog/zelk_dialog.hpp"
-#include "widget/zelk_form_item.hpp"
 #include "widget/zelk_icons.hpp"
 
 namespace zelk {
@@ -68,58 +62,6 @@ QPushButton* lootButton(const QString& text, theme::ButtonStyle style, std::opti
     button->setIcon(ZelkIcons::icon(*glyph, 14, color));
   }
   return button;
-}
-
-QWidget* lootFormRows(const std::vector<std::vector<LootFormCell>>& rows) {
-  auto* form = new QWidget;
-  form->setMaximumWidth(720);
-  auto* grid = new QGridLayout(form);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setHorizontalSpacing(8);
-  grid->setVerticalSpacing(16);
-  for (int column = 0; column < 3; ++column) grid->setColumnStretch(column, 1);
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (std::size_t c = 0; c < 3; ++c) {
-      if (c >= rows[r].size() || !rows[r][c].field) {
-        grid->addWidget(new QWidget, int(r), int(c));
-        continue;
-      }
-      grid->addWidget(new ZelkFormItem(rows[r][c].label, rows[r][c].field), int(r), int(c));
-    }
-  }
-  return form;
-}
-
-LootRowDialog makeLootRowDialog(QWidget* context, const QString& title, const QString& description, QWidget* form,
-                                bool editMode) {
-  auto* dialog = new ZelkDialog;
-  dialog->setTitle(title);
-  dialog->setDescription(description);
-  dialog->setMaximumPanelSize(zelkDialogConstraints(context));
-
-  auto* body = new QWidget;
-  auto* column = new QVBoxLayout(body);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(24);
-  column->addWidget(form);
-  auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(8);
-  buttons->addStretch(1);
-  auto* cancel = lootButton(QStringLiteral("取消"), theme::ButtonStyle::outline);
-  auto* save = lootButton(editMode ? QStringLiteral("更新") : QStringLiteral("保存"), theme::ButtonStyle::primary);
-  buttons->addWidget(cancel);
-  buttons->addWidget(save);
-  column->addLayout(buttons);
-
-  // Only the content scrolls; title and description stay above it.
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWidget(body);
-  dialog->contentLayout()->addWidget(scroll);
-  QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->dismiss(); });
-  return {dialog, save};
 }
 
 }  // namespace zelk

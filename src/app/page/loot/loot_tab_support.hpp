@@ -1,5 +1,5 @@
 // What every loot tab draws alike: the texts of its cells, the quality colours of the item name,
-// the loot-mode flags, its buttons, and the row dialog with its rows of three fields.
+// the loot-mode flags and its buttons.
 // UI thread only.
 #pragma once
 
@@ -17,8 +17,6 @@
 class QPushButton;
 
 namespace zelk {
-
-class ZelkDialog;
 
 // The flags that the loot-mode picker offers.
 const std::vector<FlagItem>& lootModeFlags();
@@ -38,22 +36,5 @@ QColor lootReferenceColor();
 
 QPushButton* lootButton(const QString& text, theme::ButtonStyle style, std::optional<char32_t> glyph = std::nullopt,
                         QWidget* parent = nullptr);
-
-// One labelled field of the row dialog; an empty label with no field fills a cell.
-struct LootFormCell {
-  QString label;
-  QWidget* field = nullptr;
-};
-// Rows of three equal cells 8 px apart, 16 px between rows.
-QWidget* lootFormRows(const std::vector<std::vector<LootFormCell>>& rows);
-
-// The row dialog: title, description, the form (scrolling when taller than the dialog), and the
-// buttons "取消" and the save button, right-aligned, 24 px under the form.
-struct LootRowDialog {
-  ZelkDialog* dialog = nullptr;
-  QPushButton* save = nullptr;
-};
-LootRowDialog makeLootRowDialog(QWidget* context, const QString& title, const QString& description, QWidget* form,
-                                bool editMode);
 
 }  // namespace zelk

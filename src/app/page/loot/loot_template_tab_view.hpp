@@ -1,6 +1,6 @@
 // The loot tab, written once over a loot tab view model: the inline error, a toolbar with "新增" and
-// the pagination, the table of the link's rows, row actions, the delete confirmation and the row
-// dialog. Three kinds: the ordinary tabs act on a row through double click and a context menu; the
+// the pagination, the table of the link's rows; the row actions, the delete confirmation and the
+// row dialog are the linked tabs' own (LinkedRowActions). Three kinds: the ordinary tabs act on a row through double click and a context menu; the
 // game object tab selects a row and acts on it from its toolbar; the spell tab has its own columns
 // and a form of plain number inputs. The view owns its view model (a new one from the locator) and
 // links it once; a follow-up of an await shows nothing once the view is gone. UI thread only.
@@ -21,21 +21,16 @@
 
 #include "di/service_locator.hpp"
 #include "page/loot/loot_tab_support.hpp"
+#include "widget/editor/linked_row_actions.hpp"
+#include "widget/editor/row_dialog_builder.hpp"
 #include "view_model/loot/loot_template_linked_list_view_model.hpp"
-#include "widget/dialog/dialog_util.hpp"
-#include "widget/dialog/zelk_context_menu.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
-#include "widget/dialog/zelk_toast.hpp"
-#include "widget/kit_support.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
 #include "widget/picker/zelk_flag_picker.hpp"
 #include "widget/zelk_data_table.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_header.hpp"
-#include "widget/zelk_number_input.hpp"
 #include "widget/zelk_pagination.hpp"
-#include "widget/zelk_shad_select.hpp"
-#include "widget/zelk_string_input.hpp"
 
 namespace zelk {
 
@@ -78,59 +73,30 @@ class LootTemplateTabView : public QWidget {
   // The game object tab's toolbar; none on the others.
   QPushButton* editButton() const { return edit_; }
   QPushButton* deleteButton() const { return delete_; }
-  // The row dialog while it is open.
-  ZelkDialog* openDialog() const { return dialog_ && !dialog_->isClosed() ? dialog_.data() : nullptr; }
-  QPushButton* saveButton() const { return save_; }
+  // The row dialog while it is open, and its save button.
+  ZelkDialog* openDialog() const { return actions_.dialog(); }
+  QPushButton* saveButton() const {
+    ZelkDialog* dialog = openDialog();
+    return dialog ? dialog->findChild<QPushButton*>(QStringLiteral("rowDialogSave")) : nullptr;
+  }
 
   // The actions the table and the menu run, open to tests as the user's gestures.
-  void showCreateDialog() {
-    QPointer<LootTemplateTabView> self(this);
-    vm_->create().then(this, [this](QFuture<void> done) {
-      if (auto failure = failureOf(done)) {
-        DialogUtil::instance().error(QStringLiteral("创建失败：") + kit::errorText(failure));
-        return;
-      }
-      openRowDialog(false);
-    });
-  }
-  void editRow(const Key& key) {
-    vm_->selectedKey = key;
-    vm_->edit(key).then(this, [this](QFuture<void> done) {
-      if (auto failure = failureOf(done)) {
-        DialogUtil::instance().error(QStringLiteral("加载失败：") + kit::errorText(failure));
-        return;
-      }
-      openRowDialog(true);
-    });
-  }
-  void destroyRow(const Key& key) {
-    vm_->selectedKey = key;
-    DialogUtil::instance()
-        .confirm(QStringLiteral("删除"), QStringLiteral("将永久删除该记录，确认继续？"), QStringLiteral("确认删除"),
-                 true)
-        .then(this, [this, key](bool confirmed) {
-          if (!confirmed) return;
-          vm_->destroy(key).then(this, [](QFuture<void> done) {
-            if (auto failure = failureOf(done)) {
-              DialogUtil::instance().error(QStringLiteral("删除失败：") + kit::errorText(failure));
-              return;
-            }
-            DialogUtil::instance().success(QStringLiteral("删除成功"));
-          });
-        });
-  }
-  void showRowMenu(const Brief& row, const QPoint& globalPosition) {
-    const Key key = row.key();
-    vm_->selectedKey = key;
-    showZelkContextMenu(this,
-                        {{QStringLiteral("编辑"), kLootGlyphEdit, true, [this, key] { editRow(key); }},
-                         {QStringLiteral("删除"), kLootGlyphDelete, true, [this, key] { destroyRow(key); }}},
-                        globalPosition);
+  void showCreateDialog() { actions_.create(); }
+  void editRow(const Key& key) { actions_.edit(key); }
+  void destroyRow(const Key& key) { actions_.destroy(key); }
+  void showRowMenu(const Brief& row, const QPoint& globalPosition) { actions_.openMenu(row.key(), globalPosition); }
+
+  ~LootTemplateTabView() override {
+    actions_.closeDialog();
+    notifiers_.clear();
   }
 
  protected:
   LootTemplateTabView(int link, LootTabOptions options, QWidget* parent)
-      : QWidget(parent), options_(std::move(options)), vm_(ServiceLocator::instance().create<VM>()) {
+      : QWidget(parent),
+        options_(std::move(options)),
+        vm_(ServiceLocator::instance().create<VM>()),
+        actions_(*this, *vm_, dialogs()) {
     build();
     observe();
     vm_->setLinkKey(link);
@@ -139,15 +105,6 @@ class LootTemplateTabView : public QWidget {
   void relink(int link) { vm_->setLinkKey(link); }
 
  private:
-  static std::exception_ptr failureOf(QFuture<void>& done) {
-    try {
-      done.waitForFinished();
-    } catch (...) {
-      return std::current_exception();
-    }
-    return nullptr;
-  }
-
   bool isToolbarKind() const { return options_.kind == LootTabKind::gameObject; }
 
   void build() {
@@ -207,9 +164,6 @@ class LootTemplateTabView : public QWidget {
     notifiers_.push_back(vm_->error.addNotifier(show));
     notifiers_.push_back(vm_->selectedKey.addNotifier(show));
     notifiers_.push_back(vm_->canCreate.addNotifier(show));
-    notifiers_.push_back(vm_->busy.addNotifier([this] {
-      if (save_) save_->setEnabled(!vm_->busy.value());
-    }));
     showState();
   }
 
@@ -279,76 +233,56 @@ class LootTemplateTabView : public QWidget {
     }
   }
 
-  QWidget* buildForm() {
-    auto& vm = *vm_;
-    static const auto questOptions = std::make_shared<const ZelkSelectOptions<qint64>>(
-        ZelkSelectOptions<qint64>{{0, QStringLiteral("否")}, {1, QStringLiteral("是")}});
-    auto* quest = new ZelkShadSelect<qint64>(vm.questRequiredController(), questOptions, QStringLiteral("QuestRequired"));
-    auto* chance = new ZelkNumberInput(vm.chanceController(), QStringLiteral("Chance"));
-    auto* groupId = new ZelkNumberInput(vm.groupIdController(), QStringLiteral("GroupId"));
-    auto* minCount = new ZelkNumberInput(vm.minCountController(), QStringLiteral("MinCount"));
-    auto* maxCount = new ZelkNumberInput(vm.maxCountController(), QStringLiteral("MaxCount"));
-    auto* comment = new ZelkStringInput(vm.commentController(), QStringLiteral("Comment"));
-    QWidget* lootMode = nullptr;
-    if constexpr (std::is_same_v<typename VM::LootModeController, FlagFieldController>) {
-      lootMode = new ZelkFlagPicker(vm.lootModeController(), lootModeFlags(), QStringLiteral("掉落模式"),
-                                    QStringLiteral("LootMode"));
-    } else {
-      lootMode = new ZelkNumberInput(vm.lootModeController(), QStringLiteral("LootMode"));
-    }
-    if (options_.kind == LootTabKind::spell) {
-      return lootFormRows({
-          {{QStringLiteral("编号"), new ZelkNumberInput(vm.entryController(), QStringLiteral("Entry"))},
-           {QStringLiteral("物品"), new ZelkNumberInput(vm.itemController(), QStringLiteral("Item"))},
-           {QStringLiteral("关联"), new ZelkNumberInput(vm.referenceController(), QStringLiteral("Reference"))}},
-          {{QStringLiteral("几率"), chance},
-           {QStringLiteral("需要任务"), quest},
-           {QStringLiteral("掉落模式"), lootMode}},
-          {{QStringLiteral("组ID"), groupId}, {QStringLiteral("最小数量"), minCount}, {QStringLiteral("最大数量"), maxCount}},
-          {{QStringLiteral("注解"), comment}},
-      });
-    }
-    const LootFormLabels& labels = options_.labels;
-    return lootFormRows({
-        {{labels.entry, new ZelkNumberInput(vm.entryController(), QStringLiteral("Entry"))},
-         {labels.item, new ZelkEntityPicker<BriefItemTemplateEntity>(
-                           vm.itemController(), ZelkEntityPickerDelegates::itemTemplate(), QStringLiteral("Item"))},
-         {labels.reference,
-          new ZelkEntityPicker<BriefReferenceLootTemplateEntity>(
-              vm.referenceController(), ZelkEntityPickerDelegates::referenceLoot(), QStringLiteral("Reference"))}},
-        {{QStringLiteral("掉落几率"), chance}, {QStringLiteral("需要任务"), quest}, {QStringLiteral("掉落模式"), lootMode}},
-        {{labels.groupId, groupId}, {QStringLiteral("最小数量"), minCount}, {QStringLiteral("最大数量"), maxCount}},
-        {{QStringLiteral("备注"), comment}},
-    });
+  LinkedRowDialogs<VM> dialogs() const {
+    const QString noun = options_.kind == LootTabKind::spell ? QStringLiteral("技能掉落") : QStringLiteral("掉落");
+    return {{QStringLiteral("新增") + noun, QStringLiteral("新增一条") + noun + QStringLiteral("记录")},
+            {QStringLiteral("编辑") + noun, QStringLiteral("编辑选中的") + noun + QStringLiteral("记录")},
+            [options = options_](VM& vm) { return formRows(vm, options); },
+            {kLootGlyphEdit, std::nullopt, kLootGlyphDelete}};
   }
 
-  // The mode is taken when the dialog opens: a refresh that lands meanwhile keeps "更新" an update.
-  void openRowDialog(bool editMode) {
-    const QString noun = options_.kind == LootTabKind::spell ? QStringLiteral("技能掉落") : QStringLiteral("掉落");
-    const QString title = (editMode ? QStringLiteral("编辑") : QStringLiteral("新增")) + noun;
-    const QString description = editMode ? QStringLiteral("编辑选中的") + noun + QStringLiteral("记录")
-                                         : QStringLiteral("新增一条") + noun + QStringLiteral("记录");
-    LootRowDialog made = makeLootRowDialog(this, title, description, buildForm(), editMode);
-    dialog_ = made.dialog;
-    save_ = made.save;
-    save_->setEnabled(!vm_->busy.value());
-    QPointer<ZelkDialog> dialog(made.dialog);
-    connect(save_, &QPushButton::clicked, this, [this, dialog] {
-      vm_->persist().then(this, [dialog](QFuture<void> done) {
-        if (auto failure = failureOf(done)) {
-          DialogUtil::instance().error(QStringLiteral("保存失败：") + kit::errorText(failure));
-          return;
-        }
-        if (!dialog || dialog->isClosed()) return;
-        DialogUtil::instance().success(QStringLiteral("保存成功"));
-        dialog->closeWith(true);
-      });
-    });
-    showZelkDialog<bool>(this, [made] { return made.dialog; });
+  static std::vector<RowDialogRow> formRows(VM& vm, const LootTabOptions& options) {
+    static const auto questOptions = std::make_shared<const ZelkSelectOptions<qint64>>(
+        ZelkSelectOptions<qint64>{{0, QStringLiteral("否")}, {1, QStringLiteral("是")}});
+    RowDialogField lootMode;
+    if constexpr (std::is_same_v<typename VM::LootModeController, FlagFieldController>) {
+      lootMode = {QStringLiteral("掉落模式"), [&vm](QWidget* parent) -> QWidget* {
+                    return new ZelkFlagPicker(vm.lootModeController(), lootModeFlags(), QStringLiteral("掉落模式"),
+                                              QStringLiteral("LootMode"), parent);
+                  }};
+    } else {
+      lootMode = numberField(QStringLiteral("掉落模式"), QStringLiteral("LootMode"), vm.lootModeController());
+    }
+    RowDialogField quest = selectField(QStringLiteral("需要任务"), QStringLiteral("QuestRequired"),
+                                       vm.questRequiredController(), questOptions);
+    RowDialogField minCount = numberField(QStringLiteral("最小数量"), QStringLiteral("MinCount"), vm.minCountController());
+    RowDialogField maxCount = numberField(QStringLiteral("最大数量"), QStringLiteral("MaxCount"), vm.maxCountController());
+    if (options.kind == LootTabKind::spell) {
+      return {
+          {{numberField(QStringLiteral("编号"), QStringLiteral("Entry"), vm.entryController()),
+            numberField(QStringLiteral("物品"), QStringLiteral("Item"), vm.itemController()),
+            numberField(QStringLiteral("关联"), QStringLiteral("Reference"), vm.referenceController())}},
+          {{numberField(QStringLiteral("几率"), QStringLiteral("Chance"), vm.chanceController()), quest, lootMode}},
+          {{numberField(QStringLiteral("组ID"), QStringLiteral("GroupId"), vm.groupIdController()), minCount,
+            maxCount}},
+          {{stringField(QStringLiteral("注解"), QStringLiteral("Comment"), vm.commentController())}},
+      };
+    }
+    const LootFormLabels& labels = options.labels;
+    return {
+        {{numberField(labels.entry, QStringLiteral("Entry"), vm.entryController()),
+          pickerField(labels.item, QStringLiteral("Item"), vm.itemController(), ZelkEntityPickerDelegates::itemTemplate()),
+          pickerField(labels.reference, QStringLiteral("Reference"), vm.referenceController(),
+                      ZelkEntityPickerDelegates::referenceLoot())}},
+        {{numberField(QStringLiteral("掉落几率"), QStringLiteral("Chance"), vm.chanceController()), quest, lootMode}},
+        {{numberField(labels.groupId, QStringLiteral("GroupId"), vm.groupIdController()), minCount, maxCount}},
+        {{stringField(QStringLiteral("备注"), QStringLiteral("Comment"), vm.commentController())}},
+    };
   }
 
   LootTabOptions options_;
   std::unique_ptr<VM> vm_;
+  LinkedRowActions<VM> actions_;
   std::vector<QPropertyNotifier> notifiers_;
   ZelkInlineError* error_ = nullptr;
   QPushButton* create_ = nullptr;
@@ -356,8 +290,6 @@ class LootTemplateTabView : public QWidget {
   QPushButton* delete_ = nullptr;
   ZelkPagination* pagination_ = nullptr;
   ZelkDataTable<Brief>* table_ = nullptr;
-  QPointer<ZelkDialog> dialog_;
-  QPointer<QPushButton> save_;
 };
 
 }  // namespace zelk

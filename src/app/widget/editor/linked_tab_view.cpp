@@ -5,9 +5,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "widget/dialog/dialog_util.hpp"
-#include "widget/dialog/zelk_dialog.hpp"
-#include "widget/kit_support.hpp"
 #include "widget/zelk_header.hpp"
 #include "widget/zelk_pagination.hpp"
 #include "widget/zelk_theme.hpp"
@@ -18,16 +15,6 @@ namespace {
 
 constexpr int kPageSize = 50;
 constexpr int kGap = 16;
-
-bool overtaken(const std::exception_ptr& failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const OperationOvertakenError&) {
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
 
 }  // namespace
 
@@ -62,31 +49,7 @@ LinkedTabViewBase::LinkedTabViewBase(int parentKey, bool showsInlineError, QWidg
   scroll->setWidget(body);
 }
 
-LinkedTabViewBase::~LinkedTabViewBase() { closeRowDialog(); }
-
-void LinkedTabViewBase::closeRowDialog() {
-  if (!dialog_) return;
-  dialog_->setDismissBlocked(false);
-  dialog_->dismiss();
-  dialog_.clear();
-}
-
-std::exception_ptr LinkedTabViewBase::failureOf(const QFuture<void>& done) {
-  try {
-    QFuture<void> copy = done;
-    copy.waitForFinished();
-  } catch (...) {
-    return std::current_exception();
-  }
-  return nullptr;
-}
-
-void LinkedTabViewBase::reportFailure(const QString& prefix, const std::exception_ptr& failure) {
-  if (!failure || overtaken(failure)) return;
-  DialogUtil::instance().error(prefix + kit::errorText(failure));
-}
-
-void LinkedTabViewBase::toast(const QString& message) { DialogUtil::instance().success(message); }
+LinkedTabViewBase::~LinkedTabViewBase() = default;
 
 void LinkedTabViewBase::changeParentKey(int parentKey) {
   if (parentKey == parentKey_) return;
@@ -98,11 +61,6 @@ void LinkedTabViewBase::placeTable(ZelkDataTableBase* table) {
   table_ = table;
   content_->addWidget(table);
   content_->addStretch(1);
-}
-
-void LinkedTabViewBase::showRowDialog(RowDialogSpec spec) {
-  closeRowDialog();
-  dialog_ = openRowDialog(this, std::move(spec));
 }
 
 void LinkedTabViewBase::showEvent(QShowEvent* event) {
@@ -126,13 +84,5 @@ void LinkedTabViewBase::showPage(int page, std::int64_t total) {
 }
 
 void LinkedTabViewBase::setCreateEnabled(bool enabled) { createButton_->setEnabled(enabled); }
-
-void LinkedTabViewBase::confirmDelete(std::function<void()> confirmed) {
-  DialogUtil::instance()
-      .confirm(QStringLiteral("删除"), QStringLiteral("将永久删除该记录，确认继续？"), QStringLiteral("确认删除"), true)
-      .then(this, [confirmed = std::move(confirmed)](bool yes) {
-        if (yes) confirmed();
-      });
-}
 
 }  // namespace zelk

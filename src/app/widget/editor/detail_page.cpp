@@ -1,0 +1,87 @@
+#include "widget/editor/detail_page.hpp"
+
+#include <QVBoxLayout>
+
+#include "widget/dialog/dialog_util.hpp"
+#include "widget/kit_support.hpp"
+#include "widget/zelk_header.hpp"
+#include "widget/zelk_tab.hpp"
+
+namespace zelk {
+
+QString mainPageKey(const std::optional<QString>& storedKeyText) {
+  return QStringLiteral("main-") + storedKeyText.value_or(QStringLiteral("null"));
+}
+
+QString mainPageKey(const std::optional<std::int64_t>& storedKey) {
+  return mainPageKey(storedKey ? std::optional(QString::number(*storedKey)) : std::nullopt);
+}
+
+DetailPageBase::DetailPageBase(const QString& heading, QWidget* parent) : QWidget(parent) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(16, 16, 16, 16);
+  column->setSpacing(12);
+  column->addWidget(new ZelkHeader(heading, this));
+}
+
+DetailPageBase::~DetailPageBase() { dropTabs(); }
+
+void DetailPageBase::dropTabs() {
+  delete tabs_;
+  tabs_ = nullptr;
+}
+
+QWidget* DetailPageBase::tabPage(int index) const {
+  const auto& page = pages_[std::size_t(index)];
+  return page ? page->content() : nullptr;
+}
+
+std::set<int> DetailPageBase::disabledTabs(bool stored) const {
+  std::set<int> disabled;
+  if (stored) return disabled;
+  for (std::size_t i = 0; i < tabs_decl_.size(); ++i) {
+    if (tabs_decl_[i].needsStoredRecord) disabled.insert(int(i));
+  }
+  return disabled;
+}
+
+void DetailPageBase::setTabs(std::vector<DetailTab> tabs, bool stored) {
+  tabs_decl_ = std::move(tabs);
+  pages_.assign(tabs_decl_.size(), nullptr);
+  QStringList labels;
+  std::vector<ZelkPageFactory> factories;
+  for (std::size_t i = 0; i < tabs_decl_.size(); ++i) {
+    labels << tabs_decl_[i].label;
+    factories.push_back([this, i] {
+      auto* page = new KeyedTabPage(tabs_decl_[i].key(), tabs_decl_[i].build);
+      pages_[i] = page;
+      return page;
+    });
+  }
+  tabs_ = new ZelkTab(labels, std::move(factories), disabledTabs(stored), this);
+  layout()->addWidget(tabs_);
+  static_cast<QVBoxLayout*>(layout())->setStretchFactor(tabs_, 1);
+}
+
+void DetailPageBase::rekeyTabs(bool stored) {
+  if (!tabs_) return;
+  for (std::size_t i = 0; i < tabs_decl_.size(); ++i) {
+    if (KeyedTabPage* page = pages_[i]) page->setKey(tabs_decl_[i].key(), tabs_decl_[i].build);
+  }
+  tabs_->setDisabledTabs(disabledTabs(stored));
+}
+
+void DetailPageBase::reportLoad(QFuture<void> done) {
+  QPointer<DetailPageBase> self(this);
+  done.then(this, [self](QFuture<void> finished) {
+    try {
+      finished.waitForFinished();
+    } catch (...) {
+      if (self && self->isVisible()) {
+        DialogUtil::instance().error(QStringLiteral("加载失败：") + kit::errorText(std::current_exception()));
+      }
+    }
+  });
+}
+
+}  // namespace zelk

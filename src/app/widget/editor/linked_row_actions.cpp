@@ -1,0 +1,63 @@
+#include "widget/editor/linked_row_actions.hpp"
+
+#include "view_model/generic/linked_list_view_model.hpp"
+#include "widget/dialog/dialog_util.hpp"
+#include "widget/dialog/zelk_dialog.hpp"
+#include "widget/kit_support.hpp"
+
+namespace zelk::linked_rows {
+
+namespace {
+
+bool overtaken(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const OperationOvertakenError&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
+std::exception_ptr failureOf(const QFuture<void>& done) {
+  try {
+    QFuture<void> copy = done;
+    copy.waitForFinished();
+  } catch (...) {
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
+void reportFailure(const QString& prefix, const std::exception_ptr& failure) {
+  if (!failure || overtaken(failure)) return;
+  DialogUtil::instance().error(prefix + kit::errorText(failure));
+}
+
+void toast(const QString& message) { DialogUtil::instance().success(message); }
+
+void confirmDelete(QObject* context, std::function<void()> confirmed) {
+  DialogUtil::instance()
+      .confirm(QStringLiteral("删除"), QStringLiteral("将永久删除该记录，确认继续？"), QStringLiteral("确认删除"), true)
+      .then(context, [confirmed = std::move(confirmed)](bool yes) {
+        if (yes) confirmed();
+      });
+}
+
+ZelkDialog* DialogSlot::dialog() const { return dialog_ && !dialog_->isClosed() ? dialog_.data() : nullptr; }
+
+void DialogSlot::open(QWidget* context, RowDialogSpec spec) {
+  close();
+  dialog_ = openRowDialog(context, std::move(spec));
+}
+
+void DialogSlot::close() {
+  if (!dialog_) return;
+  dialog_->setDismissBlocked(false);
+  dialog_->dismiss();
+  dialog_.clear();
+}
+
+}  // namespace zelk::linked_rows

@@ -1,0 +1,155 @@
+// What a one-to-many tab does with its rows, written once for every tab view
+// over LinkedListViewModel: "新增" loads the link's default row and opens the
+// create dialog; "编辑" loads the row and opens the edit dialog; "复制" and
+// "删除" (after "确认删除") run and toast; the row menu offers them. Errors
+// go to the error dialog after their prefix ("创建失败：", "加载失败：",
+// "复制失败：", "删除失败："); an operation a newer one overtook shows
+// nothing. The dialog's button says "更新" exactly when the view model holds
+// the key of a stored row, taken when the dialog opens. The views differ only
+// in their widgets. UI thread only.
+#pragma once
+
+#include <QFuture>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "widget/dialog/zelk_context_menu.hpp"
+#include "widget/editor/row_dialog_builder.hpp"
+
+namespace zelk {
+
+class ZelkDialog;
+
+// Glyphs shown before the menu's texts (none: text only).
+struct LinkedRowGlyphs {
+  std::optional<char32_t> edit;
+  std::optional<char32_t> copy;
+  std::optional<char32_t> remove;
+};
+
+template <class VM>
+struct LinkedRowDialogs {
+  RowDialogTexts createDialog;
+  RowDialogTexts editDialog;
+  // The form rows over the view model's controllers; built each time a dialog opens.
+  std::function<std::vector<RowDialogRow>(VM&)> form;
+  LinkedRowGlyphs glyphs;
+};
+
+namespace linked_rows {
+
+// The failure of a finished future, none when it succeeded.
+std::exception_ptr failureOf(const QFuture<void>& done);
+// The error dialog with prefix and user text; an overtaken operation shows nothing.
+void reportFailure(const QString& prefix, const std::exception_ptr& failure);
+void toast(const QString& message);
+// "确认删除" with the destructive "删除"; runs `confirmed` only on the confirmation.
+void confirmDelete(QObject* context, std::function<void()> confirmed);
+
+// The open row dialog of one tab: a new one replaces it, and it goes with the tab.
+class DialogSlot {
+ public:
+  ~DialogSlot() { close(); }
+  ZelkDialog* dialog() const;
+  void open(QWidget* context, RowDialogSpec spec);
+  void close();
+
+ private:
+  QPointer<ZelkDialog> dialog_;
+};
+
+}  // namespace linked_rows
+
+template <class VM>
+class LinkedRowActions {
+ public:
+  using Key = typename VM::Key;
+
+  LinkedRowActions(QWidget& host, VM& vm, LinkedRowDialogs<VM> dialogs)
+      : host_(host), vm_(vm), dialogs_(std::move(dialogs)) {}
+
+  ZelkDialog* dialog() const { return slot_.dialog(); }
+  // Before the view model the dialog is bound to goes.
+  void closeDialog() { slot_.close(); }
+
+  void create() {
+    vm_.create().then(&host_, [this](QFuture<void> done) {
+      if (auto failure = linked_rows::failureOf(done)) {
+        return linked_rows::reportFailure(QStringLiteral("创建失败："), failure);
+      }
+      openDialog(dialogs_.createDialog);
+    });
+  }
+
+  void edit(const Key& key) {
+    vm_.selectedKey = key;
+    vm_.edit(key).then(&host_, [this](QFuture<void> done) {
+      if (auto failure = linked_rows::failureOf(done)) {
+        return linked_rows::reportFailure(QStringLiteral("加载失败："), failure);
+      }
+      openDialog(dialogs_.editDialog);
+    });
+  }
+
+  void copy(const Key& key)
+    requires VM::kHasCopy
+  {
+    vm_.selectedKey = key;
+    vm_.copy(key).then(&host_, [](QFuture<void> done) {
+      if (auto failure = linked_rows::failureOf(done)) {
+        return linked_rows::reportFailure(QStringLiteral("复制失败："), failure);
+      }
+      linked_rows::toast(QStringLiteral("复制成功"));
+    });
+  }
+
+  void destroy(const Key& key) {
+    vm_.selectedKey = key;
+    linked_rows::confirmDelete(&host_, [this, key] {
+      vm_.destroy(key).then(&host_, [](QFuture<void> done) {
+        if (auto failure = linked_rows::failureOf(done)) {
+          return linked_rows::reportFailure(QStringLiteral("删除失败："), failure);
+        }
+        linked_rows::toast(QStringLiteral("删除成功"));
+      });
+    });
+  }
+
+  void openMenu(const Key& key, const QPoint& globalPosition) {
+    vm_.selectedKey = key;
+    const LinkedRowGlyphs& glyphs = dialogs_.glyphs;
+    std::vector<ZelkContextMenuItem> items;
+    items.push_back({QStringLiteral("编辑"), glyphs.edit, true, [this, key] { edit(key); }});
+    if constexpr (VM::kHasCopy) {
+      items.push_back({QStringLiteral("复制"), glyphs.copy, true, [this, key] { copy(key); }});
+    }
+    items.push_back({QStringLiteral("删除"), glyphs.remove, true, [this, key] { destroy(key); }});
+    showZelkContextMenu(&host_, items, globalPosition);
+  }
+
+ private:
+  void openDialog(const RowDialogTexts& texts) {
+    RowDialogSpec spec;
+    spec.texts = texts;
+    spec.rows = dialogs_.form ? dialogs_.form(vm_) : std::vector<RowDialogRow>{};
+    spec.updates = vm_.formKey().has_value();
+    spec.busy = &vm_.busy;
+    spec.save = [this] { return vm_.persist(); };
+    slot_.open(&host_, std::move(spec));
+  }
+
+  QWidget& host_;
+  VM& vm_;
+  LinkedRowDialogs<VM> dialogs_;
+  linked_rows::DialogSlot slot_;
+};
+
+}  // namespace zelk
