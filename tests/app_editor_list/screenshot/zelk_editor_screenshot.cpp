@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -156,7 +157,14 @@ int main(int argc, char** argv) {
     if (!localeShot) {
       detail->tabs()->handleTap(0);
       settle();
-      if (auto* locale = detail->tabPage(0) ? detail->tabPage(0)->findChild<ZelkLocalePicker*>() : nullptr) {
+      // The picker has no meta-object of its own: find it by its C++ type.
+      ZelkLocalePicker* locale = nullptr;
+      if (QWidget* form = detail->tabPage(0)) {
+        for (auto* edit : form->findChildren<QLineEdit*>()) {
+          if ((locale = dynamic_cast<ZelkLocalePicker*>(edit))) break;
+        }
+      }
+      if (locale) {
         locale->openLocaleDialog();
         settleTab();
         save("04-locale-dialog.png");
