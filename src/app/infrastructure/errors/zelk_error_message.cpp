@@ -9,6 +9,7 @@
 
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/quib_exception.hpp"
 
@@ -52,6 +53,10 @@ std::optional<std::string> classifiedText(const std::exception& e) {
   if (isExactly<InvalidPrimaryKeyException>(e)) return "主键必须在新建时显式分配";
   if (isExactly<DuplicateKeyException>(e)) return "相同主键的记录已存在";
   if (isExactly<RecordNotFoundException>(e)) return "记录不存在，可能已被其他操作修改或删除";
+  if (const auto* range = dynamic_cast<const ValueOutOfRangeException*>(&e)) {
+    return "字段 " + range->column() + " 的值必须在 " + std::to_string(range->min()) + " 到 " +
+           std::to_string(range->max()) + " 之间，请检查后重试";
+  }
   if (isA<std::invalid_argument>(e) || isA<std::out_of_range>(e) || isA<std::length_error>(e) ||
       isA<std::domain_error>(e)) {
     return "输入或参数不合法，请检查后重试";

@@ -8,6 +8,7 @@
 
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
+#include "infrastructure/errors/value_range_exception.hpp"
 #include "quib/quib_exception.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/kit_support.hpp"
@@ -238,6 +239,18 @@ QString labelOfField(const std::vector<FormSectionSpec>& sections, std::string_v
 
 QString saveFailureText(std::exception_ptr failure, const std::vector<FormSectionSpec>& sections,
                         const RecordFormFields& form) {
+  // A value checked before the write: named by its label where the form has one.
+  try {
+    if (failure) std::rethrow_exception(failure);
+  } catch (const ValueOutOfRangeException& range) {
+    if (const auto field = form.fieldOfColumn(range.column())) {
+      const QString label = labelOfField(sections, *field);
+      if (!label.isEmpty()) {
+        return QStringLiteral("「%1」的值必须在 %2 到 %3 之间，请检查后重试").arg(label).arg(range.min()).arg(range.max());
+      }
+    }
+  } catch (...) {
+  }
   const auto refusal = serverRefusal(failure);
   if (refusal && !refusal->column.empty()) {
     QString label;

@@ -1,0 +1,40 @@
+// The spell group tab's machine: the groups the tab's spell belongs to.
+#pragma once
+
+#include "repository/spell_server/spell_group_repository.hpp"
+#include "view_model/generic/linked_list_view_model.hpp"
+#include "view_model/generic/linked_table_traits.hpp"
+
+namespace zelk {
+
+struct SpellGroupTraits : LinkedTableTraits<SpellGroupRepository> {
+  static constexpr const char* kModule = "spell_group";
+  static Entity blank(const Link& spellId) { return {.id = 0, .spellId = spellId}; }
+  static Entity createDefault(const Repository& r, const Link& spellId) { return r.createSpellGroup(spellId); }
+  static Key copy(const Repository& r, const Key& key) { return r.copySpellGroup(key); }
+  static bool usable(const Link& spellId) { return spellId > 0; }
+};
+
+class SpellGroupLinkedListViewModel : public LinkedListViewModel<SpellGroupTraits> {
+ public:
+  using LinkedListViewModel::LinkedListViewModel;
+
+  IntFieldController& idController() { return controllerAtFirstUse(*this, id_); }
+  IntFieldController& spellIdController() { return controllerAtFirstUse(*this, spellId_); }
+
+ protected:
+  void applyCandidate(const Entity& row) override {
+    idController().init(row.id);
+    spellIdController().init(row.spellId);
+  }
+  Entity collectCandidate() const override {
+    auto& self = const_cast<SpellGroupLinkedListViewModel&>(*this);
+    return {.id = self.idController().collect(), .spellId = self.spellIdController().collect()};
+  }
+
+ private:
+  IntFieldController* id_ = nullptr;
+  IntFieldController* spellId_ = nullptr;
+};
+
+}  // namespace zelk
