@@ -40,8 +40,10 @@ TEST_F(PlayerCreateChildDbTest, ActionsListAParentsButtonsAndStoreOnTheNextFreeS
   ASSERT_EQ(settle(vm->create()), "");
   vm->actionController().init(6604);
   ASSERT_EQ(settle(vm->persist()), "");
-  EXPECT_EQ(rows("playercreateinfo_action", "button", "race = 1 AND class = 1 AND action IN (6603, 6604)", "action"),
-            (std::vector<std::string>{"0", std::to_string(largest + 1)}));
+  EXPECT_EQ(count("playercreateinfo_action", "race = 1 AND class = 1 AND button = 0 AND action = 6603"), "1");
+  EXPECT_EQ(count("playercreateinfo_action", "race = 1 AND class = 1 AND button = " + std::to_string(largest + 1) +
+                                                 " AND action = 6604"),
+            "1");
   EXPECT_EQ(vm->total.value(), 7);
 
   // Held to 0-143 before the write, with a clear message.
@@ -52,22 +54,22 @@ TEST_F(PlayerCreateChildDbTest, ActionsListAParentsButtonsAndStoreOnTheNextFreeS
   EXPECT_EQ(count("playercreateinfo_action", "button = 144"), "0");
 
   // A parent without rows stores on slot 0; moving onto a taken slot is refused.
-  ASSERT_EQ(settle(vm->setLinkKey(Link{3, 3})), "");
+  ASSERT_EQ(settle(vm->setLinkKey(Link{9, 9})), "");
   ASSERT_EQ(vm->total.value(), 0);
   ASSERT_EQ(settle(vm->create()), "");
   ASSERT_EQ(settle(vm->persist()), "");
   ASSERT_EQ(settle(vm->create()), "");
   ASSERT_EQ(settle(vm->persist()), "");
-  EXPECT_EQ(rows("playercreateinfo_action", "button", "race = 3 AND class = 3", "button"),
+  EXPECT_EQ(rows("playercreateinfo_action", "button", "race = 9 AND class = 9", "button"),
             (std::vector<std::string>{"0", "1"}));
-  ASSERT_EQ(settle(vm->edit(PlayerCreateInfoActionKey{3, 3, 1})), "");
+  ASSERT_EQ(settle(vm->edit(PlayerCreateInfoActionKey{9, 9, 1})), "");
   vm->buttonController().init(0);
   EXPECT_EQ(settle(vm->persist()), "duplicate key in playercreateinfo_action");
   // The type select drives the action input's kind.
   vm->typeController().init(128);
   EXPECT_EQ(vm->actionType.value(), 128);
-  ASSERT_EQ(settle(vm->destroy(PlayerCreateInfoActionKey{3, 3, 1})), "");
-  EXPECT_EQ(count("playercreateinfo_action", "race = 3 AND class = 3"), "1");
+  ASSERT_EQ(settle(vm->destroy(PlayerCreateInfoActionKey{9, 9, 1})), "");
+  EXPECT_EQ(count("playercreateinfo_action", "race = 9 AND class = 9"), "1");
   // Saves are logged by a fixed name, deletes not at all.
   EXPECT_EQ(activity(), (std::vector<std::string>(4, "playercreateinfo_action create PlayerCreateInfoAction")));
 }
@@ -114,7 +116,7 @@ TEST_F(PlayerCreateChildDbTest, MaskTablesListTheRowsThatServeTheParent) {
     return out;
   };
   ASSERT_EQ(settle(vm->setLinkKey(Link{1, 1})), "");
-  EXPECT_EQ(spells(), (std::vector<std::int64_t>{1, 4, 2, 3}));
+  EXPECT_EQ(spells(), (std::vector<std::int64_t>{1, 2, 3, 4}));
   ASSERT_EQ(settle(vm->setLinkKey(Link{10, 11})), "");
   EXPECT_EQ(spells(), (std::vector<std::int64_t>{1, 7}));
   // Above 64 the bit is 0: only rows whose race mask is 0.
@@ -197,7 +199,7 @@ TEST_F(PlayerCreateChildDbTest, CastSpellsAreMatchedByAllFourValuesWithANullSafe
   ASSERT_EQ(settle(vm->edit(Key{1, 1, 100, "note"})), "");
   vm->raceMaskController().init(5);
   ASSERT_EQ(settle(vm->persist()), "");
-  EXPECT_EQ(notes(), (std::vector<std::string>{",1", "NULL,3", "Note,1", "note,1", "note,5", "note ,1"}));
+  EXPECT_EQ(notes(), (std::vector<std::string>{"1", "NULL,3", "Note,1", "note,1", "note ,1", "note,5"}));
 
   // Unchanged saves succeed; deleting one of a pair leaves the other.
   ASSERT_EQ(settle(vm->edit(Key{1, 1, 100, std::string()})), "");

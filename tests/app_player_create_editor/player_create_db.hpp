@@ -45,6 +45,9 @@ class PlayerCreateDbTest : public ::testing::Test {
     ensureWidgetApplication();
     ensureCoreApplication();
     scratch_ = std::make_unique<ScratchDatabase>(kPlayerCreateTables);
+    // The reference loot list joins the item icons of the client data.
+    exec("CREATE DATABASE IF NOT EXISTS zelk DEFAULT CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci");
+    exec("CREATE TABLE IF NOT EXISTS zelk.dbc_item_display_info (ID INT NOT NULL PRIMARY KEY, InventoryIcon0 TEXT)");
     ServiceLocator::instance().registerSingleton(locale_);
     Database::instance().connect(std::make_shared<quib::MysqlDriver>(editorConfig(scratch_->name())), nullptr);
   }

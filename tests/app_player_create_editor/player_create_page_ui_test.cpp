@@ -120,29 +120,29 @@ TEST_F(PlayerCreatePageUiTest, EachChildTabShowsTheRowsOfTheStoredRaceAndClass) 
 TEST_F(PlayerCreatePageUiTest, ANewRowKeepsItsTabsDisabledUntilStoredAndAMoveRelinksThem) {
   open(std::nullopt);
   EXPECT_EQ(disabledTabs(), (std::set<int>{1, 2, 3, 4, 5}));
-  page->viewModel().raceController().init(3);
-  page->viewModel().classController().init(3);
+  page->viewModel().raceController().init(9);
+  page->viewModel().classController().init(9);
   auto* form = tab<PlayerCreateInfoView>(0);
   ASSERT_NE(form, nullptr);
   form->saveButton()->click();
   ASSERT_TRUE(toastShown(QStringLiteral("保存成功")));
   EXPECT_TRUE(disabledTabs().empty());
-  EXPECT_EQ(count("playercreateinfo", "race = 3 AND class = 3"), "1");
+  EXPECT_EQ(count("playercreateinfo", "race = 9 AND class = 9"), "1");
 
   choose(1);
   auto* actions = tab<PlayerCreateInfoActionView>(1);
-  ASSERT_TRUE(pumpUntil([&] { return actions->viewModel().linkKey.value() == Key{3, 3}; }));
+  ASSERT_TRUE(pumpUntil([&] { return actions->viewModel().linkKey.value() == Key{9, 9}; }));
   EXPECT_TRUE(actions->createButton()->isEnabled());
 
-  // Moving the row to (1, 1)'s neighbour (2, 2) relinks the open tab.
+  // Moving the row to the free pair (9, 3) relinks the open tab.
   choose(0);
-  page->viewModel().raceController().init(2);
-  page->viewModel().classController().init(2);
+  page->viewModel().raceController().init(9);
+  page->viewModel().classController().init(3);
   form->saveButton()->click();
-  ASSERT_TRUE(pumpUntil([&] { return actions->viewModel().linkKey.value() == Key{2, 2}; }));
+  ASSERT_TRUE(pumpUntil([&] { return actions->viewModel().linkKey.value() == Key{9, 3}; }));
   ASSERT_TRUE(pumpUntil([&] { return !actions->viewModel().loading.value(); }));
   EXPECT_EQ(std::to_string(actions->viewModel().total.value()),
-            count("playercreateinfo_action", "race = 2 AND class = 2"));
+            count("playercreateinfo_action", "race = 9 AND class = 3"));
 }
 
 TEST_F(PlayerCreatePageUiTest, DialogsOfTheTabsAndTheMaskTabsErrorLine) {

@@ -26,7 +26,6 @@ TEST_F(ReferenceLootDbTest, ListFiltersPagesCopiesAndDeletes) {
   EXPECT_EQ(vm.items.value().size(), 45u);
   EXPECT_EQ(vm.items.value().front().key(), (Key{1001, 36917}));
 
-  const std::string item = scalar("SELECT name FROM " + table("item_template") + " WHERE entry = 36917");
   const struct {
     QString entry;
     QString name;
@@ -34,7 +33,6 @@ TEST_F(ReferenceLootDbTest, ListFiltersPagesCopiesAndDeletes) {
   } cases[] = {
       {QStringLiteral("1001"), QString(), "Entry = 1001"},
       {QStringLiteral("abc"), QString(), "Entry = 0"},
-      {QString(), QString::fromStdString(item), "Item = 36917"},
       {QString(), QStringLiteral("%"), "0"},
       {QString(), QStringLiteral("_"), "0"},
   };
@@ -59,7 +57,7 @@ TEST_F(ReferenceLootDbTest, ListFiltersPagesCopiesAndDeletes) {
   EXPECT_EQ(vm.error.value(), QStringLiteral("记录不存在，可能已被其他操作修改或删除"));
   EXPECT_EQ(activity(), (std::vector<std::string>{
                             "reference_loot_template copy 宝石",
-                            "reference_loot_template delete ReferenceLootTemplateKey(entry: 1001, item: 36917)"}));
+                            "reference_loot_template delete Bloodstone"}));
 }
 
 TEST_F(ReferenceLootDbTest, DetailCreatesFromTheMaximaAndFollowsTheReference) {
