@@ -1,0 +1,260 @@
+// The player creation and reference loot pages offscreen against the server:
+// the detail page's tabs disabled while the row is new and each child tab
+// showing its rows and opening its dialog, a save that moves the row and
+// relinks the tabs, a failed save that keeps its dialog open, the list's cells, and the routes with their composite keys.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app_player_create_editor/player_create_db.hpp"
+#include "di/registration.hpp"
+#include "di/subsystem_registration.hpp"
+#include "page/loot/reference_loot_template_detail_page.hpp"
+#include "page/loot/reference_loot_template_list_page.hpp"
+#include "page/player_create/player_create_info_child_views.hpp"
+#include "page/player_create/player_create_info_detail_page.hpp"
+#include "page/player_create/player_create_info_list_page.hpp"
+#include "page/player_create/player_create_info_view.hpp"
+#include "router/route_pages.hpp"
+#include "support/qt_wait.hpp"
+#include "widget/dialog/dialog_util.hpp"
+#include "widget/dialog/zelk_dialog.hpp"
+#include "widget/dialog/zelk_toast.hpp"
+#include "widget/zelk_header.hpp"
+#include "widget/zelk_tab.hpp"
+
+namespace {
+
+using namespace zelk;
+using test::pumpUntil;
+using Key = PlayerCreateInfoKey;
+
+class PlayerCreatePageUiTest : public test::PlayerCreateDbTest {
+ protected:
+  void SetUp() override {
+    PlayerCreateDbTest::SetUp();
+    for (const auto group : {di::Group::Repositories, di::Group::InteractionViewModels}) {
+      registerPlayerCreateServices(ServiceLocator::instance(), group);
+      registerLootServices(ServiceLocator::instance(), group);
+    }
+    ServiceLocator::instance().registerSingleton(bus);
+    window = std::make_unique<QWidget>();
+    window->resize(1400, 900);
+    window->show();
+    DialogUtil::instance().setRootWindow(window.get());
+  }
+  void TearDown() override {
+    page.reset();
+    window.reset();
+    DialogUtil::instance().setRootWindow(nullptr);
+    PlayerCreateDbTest::TearDown();
+  }
+
+  void open(std::optional<Key> key) {
+    page = std::make_unique<PlayerCreateInfoDetailPage>(key, window.get());
+    page->resize(1400, 900);
+    page->show();
+    ASSERT_TRUE(pumpUntil([&] { return page->viewModel().record.value().has_value(); }));
+  }
+  void choose(int index) {
+    ASSERT_TRUE(pumpUntil([&] { return !page->tabs()->switching(); }));
+    page->tabs()->handleTap(index);
+    ASSERT_TRUE(pumpUntil([&] { return page->tabs()->index() == index && !page->tabs()->switching(); }));
+  }
+  std::set<int> disabledTabs() const {
+    std::set<int> out;
+    for (int i = 0; i < PlayerCreateInfoDetailPage::kTabCount; ++i) {
+      if (page->tabs()->tabItem(i)->cursor().shape() != Qt::PointingHandCursor) out.insert(i);
+    }
+    return out;
+  }
+  template <class View>
+  View* tab(int index) const {
+    return dynamic_cast<View*>(page->tabPage(index));
+  }
+  bool toastShown(const QString& text) {
+    return pumpUntil([&] { return ZelkToaster::visibleMessages(window.get()).contains(text); });
+  }
+
+  std::unique_ptr<QWidget> window;
+  std::unique_ptr<PlayerCreateInfoDetailPage> page;
+};
+
+TEST_F(PlayerCreatePageUiTest, EachChildTabShowsTheRowsOfTheStoredRaceAndClass) {
+  exec("INSERT INTO " + table("playercreateinfo_item") + " VALUES (1, 0, 6948, 1, 'hearthstone')");
+  exec("INSERT INTO " + table("playercreateinfo_spell_custom") + " VALUES (0, 1, 668, NULL)");
+  open(Key{1, 1});
+  EXPECT_TRUE(disabledTabs().empty());
+
+  choose(1);
+  auto* actions = tab<PlayerCreateInfoActionView>(1);
+  ASSERT_NE(actions, nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return actions->table()->dataRowCount() == 5; }));
+  EXPECT_EQ(actions->table()->cellAt(0, 0).text, "72");
+
+  choose(2);
+  auto* items = tab<PlayerCreateInfoItemView>(2);
+  ASSERT_TRUE(pumpUntil([&] { return items->table()->dataRowCount() == 1; }));
+  EXPECT_EQ(items->table()->cellAt(0, 0).text, "人类");
+  EXPECT_EQ(items->table()->cellAt(0, 1).text, "0");
+  EXPECT_EQ(items->table()->cellAt(0, 4).text, "hearthstone");
+
+  choose(3);
+  auto* skills = tab<PlayerCreateInfoSkillView>(3);
+  ASSERT_TRUE(pumpUntil([&] { return skills->table()->dataRowCount() > 0; }));
+  EXPECT_EQ(skills->table()->cellAt(0, 0).text, "0");
+
+  choose(4);
+  auto* custom = tab<PlayerCreateInfoSpellCustomView>(4);
+  ASSERT_TRUE(pumpUntil([&] { return custom->table()->dataRowCount() == 1; }));
+  EXPECT_EQ(custom->table()->cellAt(0, 1).text, "战士");
+
+  choose(5);
+  auto* casts = tab<PlayerCreateInfoCastSpellView>(5);
+  ASSERT_TRUE(pumpUntil([&] { return casts->table()->dataRowCount() == 1; }));
+  EXPECT_EQ(casts->table()->cellAt(0, 2).text, "2457");
+  EXPECT_EQ(casts->table()->cellAt(0, 3).text, "Warrior - Battle Stance");
+}
+
+TEST_F(PlayerCreatePageUiTest, ANewRowKeepsItsTabsDisabledUntilStoredAndAMoveRelinksThem) {
+  open(std::nullopt);
+  EXPECT_EQ(disabledTabs(), (std::set<int>{1, 2, 3, 4, 5}));
+  page->viewModel().raceController().init(9);
+  page->viewModel().classController().init(9);
+  auto* form = tab<PlayerCreateInfoView>(0);
+  ASSERT_NE(form, nullptr);
+  form->saveButton()->click();
+  ASSERT_TRUE(toastShown(QStringLiteral("保存成功")));
+  EXPECT_TRUE(disabledTabs().empty());
+  EXPECT_EQ(count("playercreateinfo", "race = 9 AND class = 9"), "1");
+
+  choose(1);
+  auto* actions = tab<PlayerCreateInfoActionView>(1);
+  ASSERT_TRUE(pumpUntil([&] { return actions->viewModel().linkKey.value() == Key{9, 9}; }));
+  EXPECT_TRUE(actions->createButton()->isEnabled());
+
+  // Moving the row to the free pair (9, 3) relinks the open tab.
+  choose(0);
+  page->viewModel().raceController().init(9);
+  page->viewModel().classController().init(3);
+  form->saveButton()->click();
+  ASSERT_TRUE(pumpUntil([&] { return actions->viewModel().linkKey.value() == Key{9, 3}; }));
+  ASSERT_TRUE(pumpUntil([&] { return !actions->viewModel().loading.value(); }));
+  EXPECT_EQ(std::to_string(actions->viewModel().total.value()),
+            count("playercreateinfo_action", "race = 9 AND class = 3"));
+}
+
+TEST_F(PlayerCreatePageUiTest, DialogsOfTheTabsAndTheMaskTabsErrorLine) {
+  open(Key{1, 1});
+  choose(1);
+  auto* actions = tab<PlayerCreateInfoActionView>(1);
+  ASSERT_TRUE(pumpUntil([&] { return actions->table()->dataRowCount() == 5; }));
+  actions->showCreateDialog();
+  ASSERT_TRUE(pumpUntil([&] { return actions->rowDialog() != nullptr; }));
+  EXPECT_EQ(actions->rowDialog()->titleLabel()->text(), "新增动作");
+  // The action input follows the type; the number stays.
+  auto* input = actions->rowDialog()->findChild<QWidget*>(QStringLiteral("actionInput"));
+  ASSERT_NE(input, nullptr);
+  actions->viewModel().actionController().init(6603);
+  actions->viewModel().typeController().init(64);
+  auto* number = actions->rowDialog()->findChild<QLineEdit*>(QStringLiteral("actionInput"));
+  ASSERT_NE(number, nullptr);
+  EXPECT_EQ(number->placeholderText(), "action (0..16777215)");
+  EXPECT_EQ(number->text(), "6603");
+  actions->rowDialog()->findChild<QPushButton*>(QStringLiteral("rowDialogCancel"))->click();
+
+  choose(3);
+  auto* skills = tab<PlayerCreateInfoSkillView>(3);
+  ASSERT_TRUE(pumpUntil([&] { return skills->table()->dataRowCount() > 0; }));
+  const auto existing = skills->table()->rows().front().key();
+  skills->editRow(existing);
+  ASSERT_TRUE(pumpUntil([&] { return skills->rowDialog() != nullptr; }));
+  EXPECT_EQ(skills->rowDialog()->titleLabel()->text(), "编辑技能");
+  skills->rowDialog()->findChild<QPushButton*>(QStringLiteral("rowDialogCancel"))->click();
+
+  // A new row under a taken key: the save fails and the dialog stays open with the input.
+  skills->showCreateDialog();
+  ASSERT_TRUE(pumpUntil([&] { return skills->rowDialog() != nullptr && !skills->rowDialog()->isClosed(); }));
+  skills->viewModel().raceMaskController().init(existing.raceMask);
+  skills->viewModel().classMaskController().init(existing.classMask);
+  skills->viewModel().skillController().init(existing.skill);
+  skills->rowDialog()->findChild<QPushButton*>(QStringLiteral("rowDialogSave"))->click();
+  ASSERT_TRUE(pumpUntil([&] { return skills->viewModel().error.value().has_value(); }));
+  EXPECT_EQ(*skills->viewModel().error.value(), "相同主键的记录已存在");
+  EXPECT_FALSE(skills->rowDialog()->isClosed());
+}
+
+TEST_F(PlayerCreatePageUiTest, ListPagesShowTheirCells) {
+  PlayerCreateInfoListPage list(window.get());
+  list.show();
+  ASSERT_TRUE(pumpUntil([&] { return list.table()->dataRowCount() == 50; }));
+  EXPECT_EQ(list.table()->cellAt(0, 0).text, "人类");
+  EXPECT_EQ(list.table()->cellAt(0, 1).text, "战士");
+  BriefPlayerCreateInfoEntity row;
+  row.positionX = -8949.95;
+  row.positionY = -132.493;
+  row.positionZ = 83.5312;
+  EXPECT_EQ(PlayerCreateInfoListPage::positionText(row), "-8949.95, -132.49, 83.53, 0.00");
+
+  ReferenceLootTemplateListPage loot(window.get());
+  loot.show();
+  ASSERT_TRUE(pumpUntil([&] { return loot.table()->dataRowCount() == 45; }));
+  EXPECT_EQ(loot.table()->cellAt(0, 0).text, "1001");
+  EXPECT_EQ(loot.table()->cellAt(0, 3).text, "16.0%");
+}
+
+TEST_F(PlayerCreatePageUiTest, ReferenceLootDetailFollowsTheReferenceField) {
+  ReferenceLootTemplateDetailPage detail(ReferenceLootTemplateKey{1001, 36917}, window.get());
+  detail.resize(1400, 900);
+  detail.show();
+  ASSERT_TRUE(pumpUntil([&] { return detail.viewModel().record.value().has_value() && detail.view(); }));
+  auto* view = detail.view();
+  EXPECT_EQ(view->itemLabel(), "物品ID");
+  auto* quest = view->form().control("questRequired");
+  EXPECT_TRUE(quest->isEnabled());
+  detail.viewModel().referenceController().editingController().setText(QStringLiteral("5"));
+  EXPECT_EQ(view->itemLabel(), "引用行标识");
+  EXPECT_FALSE(quest->isEnabled());
+  view->saveButton()->click();
+  ASSERT_TRUE(toastShown(QStringLiteral("保存成功")));
+  EXPECT_EQ(count("reference_loot_template", "Entry = 1001 AND Item = 36917 AND Reference = 5"), "1");
+}
+
+TEST_F(PlayerCreatePageUiTest, RoutesBuildThePagesAndPrintCompositeKeys) {
+  const PlayerCreateInfoDetailRouteArgs args{.key = std::nullopt, .playerCreateInfoKey = Key{1, 2}};
+  EXPECT_EQ(args.toString(),
+            "PlayerCreateInfoDetailRouteArgs{key: null, playerCreateInfoKey: PlayerCreateInfoKey(race: 1, class_: 2)}");
+  EXPECT_EQ(PlayerCreateInfoDetailRouteArgs::fromRoute(args.route()), args);
+  EXPECT_EQ(PlayerCreateInfoDetailRouteArgs::fromRoute(Route(RouteName::PlayerCreateInfoDetailRoute)).playerCreateInfoKey,
+            std::nullopt);
+  const ReferenceLootTemplateDetailRouteArgs loot{.key = std::nullopt,
+                                                  .referenceLootTemplateKey = ReferenceLootTemplateKey{1001, 5}};
+  EXPECT_EQ(loot.toString(), "ReferenceLootTemplateDetailRouteArgs{key: null, referenceLootTemplateKey: "
+                             "ReferenceLootTemplateKey(entry: 1001, item: 5)}");
+  EXPECT_EQ(ReferenceLootTemplateDetailRouteArgs::fromRoute(loot.route()), loot);
+
+  RoutePageBuilders builders;
+  registerPlayerCreateRoutes(builders);
+  registerLootRoutes(builders);
+  const struct {
+    Route route;
+    const char* heading;
+  } cases[] = {
+      {Route(RouteName::PlayerCreateInfoListRoute), "出生信息列表"},
+      {args.route(), "出生信息详情"},
+      {Route(RouteName::ReferenceLootTemplateListRoute), "关联掉落列表"},
+      {loot.route(), "关联掉落详情"},
+  };
+  for (const auto& c : cases) {
+    std::unique_ptr<QWidget> built(builders.at(c.route.name())(c.route));
+    ASSERT_NE(built, nullptr);
+    bool found = false;
+    for (auto* header : built->findChildren<ZelkHeader*>()) found = found || header->text() == QString::fromUtf8(c.heading);
+    EXPECT_TRUE(found) << c.heading;
+  }
+  auto page = std::unique_ptr<QWidget>(builders.at(RouteName::PlayerCreateInfoDetailRoute)(args.route()));
+  EXPECT_EQ(dynamic_cast<PlayerCreateInfoDetailPage*>(page.get())->playerCreateInfoKey(), (Key{1, 2}));
+}
+
+}  // namespace
