@@ -1,6 +1,6 @@
 // The gossip menu page driven through its widgets (offscreen) against the server: its three tabs enabled
-// by the stored menu, and the options tab opening the option dialog, whose save button reads "保存" also
-// for a stored option and whose locale buttons open only for a stored one; the list pages' filters.
+// by the stored menu, and the options tab opening the option dialog, whose save button updates a stored
+// option and whose locale buttons open only for a stored one; the list pages' filters.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -72,7 +72,7 @@ TEST_F(TextPagesUiTest, TheGossipMenuPageOpensTheOptionDialog) {
   ASSERT_TRUE(pumpUntil([&] { return options->rowDialog() != nullptr; }));
   auto* save = options->rowDialog()->findChild<QPushButton*>(QStringLiteral("rowDialogSave"));
   ASSERT_NE(save, nullptr);
-  EXPECT_EQ(save->text(), QStringLiteral("保存"));
+  EXPECT_EQ(save->text(), QStringLiteral("更新"));
   const auto pickers = options->rowDialog()->findChildren<ZelkLocalePicker*>();
   ASSERT_EQ(pickers.size(), 2);
   for (auto* picker : pickers) EXPECT_TRUE(picker->button()->isEnabled());

@@ -97,10 +97,7 @@ TEST_F(TextStoreDbTest, CreatingAMenuStoresItsBlankTextInTheSameTransaction) {
 
   // A pair that exists: the blank text inserted before it is rolled back too; nothing is logged.
   const std::int64_t another = texts->createNpcText().id;
-  EXPECT_EQ(failureOf([&] {
-              create.execute({.menu = {.menuId = 21, .textId = 518}, .reservedNpcTextId = 518});
-            }).find("duplicate key in npc_text") != std::string::npos,
-            true);
+  exec("INSERT INTO " + table("gossip_menu") + " VALUES (21, " + std::to_string(another) + ")");
   EXPECT_NE(failureOf([&] { create.execute({.menu = {.menuId = 21, .textId = another}, .reservedNpcTextId = another}); })
                 .find("duplicate key in gossip_menu"),
             std::string::npos);

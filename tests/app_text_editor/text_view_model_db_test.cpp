@@ -68,7 +68,7 @@ TEST_F(TextViewModelDbTest, ANewGossipMenuIsCreatedWithItsReservedText) {
   vm.textIdController().init(518);
   ASSERT_EQ(settle(vm.persist()), "");
   EXPECT_EQ(rows("gossip_menu", "TextID", "MenuID = " + std::to_string(menu), "TextID"), Strings{"518"});
-  EXPECT_EQ(activity(), Strings{"gossip_menu update GossipMenu"});
+  EXPECT_EQ(activity(), (Strings{"gossip_menu create GossipMenu", "gossip_menu update GossipMenu"}));
   EXPECT_EQ(useCaseActivity(), Strings{"gossip_menu create GossipMenu " + std::to_string(menu) + "/" + std::to_string(text)});
 }
 
@@ -132,7 +132,7 @@ TEST_F(TextViewModelDbTest, TheNpcTextTabInsertsAMissingTextThenUpdatesIt) {
   vm.form().intController("id").init(987654);
   ASSERT_EQ(settle(vm.persist()), "");
   EXPECT_EQ(useCaseActivity(), (Strings{"npc_text create NpcText 987654", "npc_text update NpcText 987654"}));
-  EXPECT_TRUE(activity().empty());
+  EXPECT_EQ(activity(), (Strings{"npc_text create NpcText 987654", "npc_text update NpcText 987654"}));
 }
 
 TEST_F(TextViewModelDbTest, APageTextStoredUnderAnotherIdShowsThatId) {

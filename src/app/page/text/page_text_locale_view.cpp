@@ -35,8 +35,6 @@ LinkedTabDeclaration<ViewModel> declaration() {
   };
   d.createDialog = {t("新增本地化"), {}};
   d.editDialog = {t("编辑本地化"), {}};
-  d.updateLabel = false;
-  d.deleteMessage = t("将永久删除该本地化记录，确认继续？");
   d.form = [](ViewModel& vm) -> std::vector<RowDialogRow> {
     return {
         {{numberField(t("编号"), QStringLiteral("ID"), vm.idController()),

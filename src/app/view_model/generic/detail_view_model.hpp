@@ -13,7 +13,6 @@
 //   static Entity withKey(Entity, const Key&);
 //   static std::string entityName(const Entity&, const Key&);
 //   static void validate(const Entity&);             // optional: throws to refuse a save
-//   static constexpr bool kLogsCreates = false;      // optional: the store writes its own activity entry
 // The subclass writes the form: applyCandidate and collectCandidate.
 // Repository calls run on the thread pool; state lives on the UI thread.
 #pragma once
@@ -125,10 +124,8 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
           const auto saved = form_steps::writeOutcome(done, current, error, busy, completion);
           if (!saved) return;
           const Entity stored = Traits::withKey(candidate, *saved);
-          if (previous || logsCreates()) {
-            log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
-                      Traits::entityName(stored, *saved));
-          }
+          log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
+                    Traits::entityName(stored, *saved));
           if (current) {
             record = stored;
             storedKey = *saved;
@@ -145,14 +142,6 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   virtual Entity collectCandidate() const = 0;
 
  private:
-  static constexpr bool logsCreates() {
-    if constexpr (requires { Traits::kLogsCreates; }) {
-      return Traits::kLogsCreates;
-    } else {
-      return true;
-    }
-  }
-
   std::shared_ptr<Repository> repository_;
   ActivityLogPoster log_;
   RunCounter loads_;

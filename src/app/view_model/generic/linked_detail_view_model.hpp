@@ -13,8 +13,6 @@
 //   static Entity withKey(Entity, const Key&);
 //   static std::string entityName(const Key&);       // the key in decimal
 //   static bool usable(const Link&);                 // false (link 0): nothing to load or save
-//   static void validate(const Entity&);             // optional: throws to refuse a save
-//   static constexpr bool kLogsWrites = false;       // optional: the store and update log for themselves
 // The subclass writes the form: applyCandidate and collectCandidate.
 // Repository calls run on the thread pool; state lives on the UI thread.
 #pragma once
@@ -109,11 +107,7 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     }
     const LinkedTicket<Link> ticket{links_.value(), *linkKey.value()};
     Entity candidate;
-    if (auto refused = form_steps::collectInto(candidate, [this] {
-          Entity collected = collectCandidate();
-          if constexpr (requires { Traits::validate(collected); }) Traits::validate(collected);
-          return collected;
-        })) {
+    if (auto refused = form_steps::collectInto(candidate, [this] { return collectCandidate(); })) {
       return failedFuture<void>(refused);
     }
     const std::optional<Key> previous = storedKey.value();
@@ -126,10 +120,8 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
           const auto saved = form_steps::writeOutcome(done, current, error, busy, completion);
           if (!saved) return;
           // The write happened: it is logged under the key it was stored by.
-          if (logsWrites()) {
-            log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
-                      Traits::entityName(previous ? *previous : *saved));
-          }
+          log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
+                    Traits::entityName(previous ? *previous : *saved));
           if (!current) {
             busy = false;
             completion.succeed();
@@ -156,14 +148,6 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   virtual Entity collectCandidate() const = 0;
 
  private:
-  static constexpr bool logsWrites() {
-    if constexpr (requires { Traits::kLogsWrites; }) {
-      return Traits::kLogsWrites;
-    } else {
-      return true;
-    }
-  }
-
   std::shared_ptr<Repository> repository_;
   ActivityLogPoster log_;
   RunCounter refreshes_;

@@ -29,12 +29,15 @@ struct NpcTextTabTraits {
   using Key = std::int64_t;
   using Entity = NpcTextEntity;
   static constexpr const char* kModule = "npc_text";
-  static constexpr bool kLogsWrites = false;
 
   static std::optional<Entity> get(const Repository& s, const Link& id) { return s.texts->getNpcText(id); }
   static Entity createDefault(const Repository& s, const Link& id) { return s.texts->createNpcText(id); }
-  static Key store(const Repository& s, const Entity& e) { return s.save->execute({.storedId = std::nullopt, .candidate = e}); }
+  static Key store(const Repository& s, const Entity& e) {
+    validate(e);
+    return s.save->execute({.storedId = std::nullopt, .candidate = e});
+  }
   static void update(const Repository& s, const Key& id, const Entity& e) {
+    validate(e);
     s.save->execute({.storedId = id, .candidate = e});
   }
   static Key keyOf(const Entity& e) { return e.id; }

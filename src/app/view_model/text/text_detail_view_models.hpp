@@ -37,8 +37,6 @@ struct GossipMenuDetailTraits {
   using Entity = GossipMenuEntity;
 
   static constexpr const char* kModule = "gossip_menu";
-  // A creation is logged by its use case.
-  static constexpr bool kLogsCreates = false;
 
   static Entity create(Repository& s);
   static std::optional<Entity> get(const Repository& s, const Key& key) { return s.menus->getGossipMenu(key); }

@@ -127,18 +127,9 @@ void LinkedTabViewBase::showPage(int page, std::int64_t total) {
 
 void LinkedTabViewBase::setCreateEnabled(bool enabled) { createButton_->setEnabled(enabled); }
 
-void LinkedTabViewBase::confirmDelete(std::function<void()> confirmed, const QString& message) {
+void LinkedTabViewBase::confirmDelete(std::function<void()> confirmed) {
   DialogUtil::instance()
-      .confirm(QStringLiteral("删除"), message.isEmpty() ? QStringLiteral("将永久删除该记录，确认继续？") : message,
-               QStringLiteral("确认删除"), true)
-      .then(this, [confirmed = std::move(confirmed)](bool yes) {
-        if (yes) confirmed();
-      });
-}
-
-void LinkedTabViewBase::confirmCopy(std::function<void()> confirmed, const QString& message) {
-  DialogUtil::instance()
-      .confirm(QStringLiteral("复制"), message, QStringLiteral("确认复制"), false)
+      .confirm(QStringLiteral("删除"), QStringLiteral("将永久删除该记录，确认继续？"), QStringLiteral("确认删除"), true)
       .then(this, [confirmed = std::move(confirmed)](bool yes) {
         if (yes) confirmed();
       });

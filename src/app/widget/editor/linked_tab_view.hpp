@@ -57,12 +57,6 @@ struct LinkedTabDeclaration {
   // The form rows over the view model's controllers; built each time a dialog opens.
   std::function<std::vector<RowDialogRow>(VM&)> form;
   bool inlineError = true;
-  // False: the save button reads "保存" also in the edit dialog.
-  bool updateLabel = true;
-  // The delete confirmation's message; empty: "将永久删除该记录，确认继续？".
-  QString deleteMessage;
-  // Not empty: a copy asks first ("确认复制", this message, "复制").
-  QString copyMessage;
 };
 
 // The widgets and the user-facing steps that do not depend on the table.
@@ -113,9 +107,7 @@ class LinkedTabViewBase : public QWidget {
   void showPage(int page, std::int64_t total);
   void setCreateEnabled(bool enabled);
   // "确认删除" with the destructive "删除"; runs `confirmed` only on the confirmation.
-  void confirmDelete(std::function<void()> confirmed, const QString& message = {});
-  // "确认复制" with "复制"; runs `confirmed` only on the confirmation.
-  void confirmCopy(std::function<void()> confirmed, const QString& message);
+  void confirmDelete(std::function<void()> confirmed);
   static void toast(const QString& message);
 };
 
@@ -187,14 +179,10 @@ class LinkedTabView : public LinkedTabViewBase {
     requires VM::kHasCopy
   {
     viewModel_->selectedKey = key;
-    auto run = [this, key] {
-      viewModel_->copy(key).then(this, [](QFuture<void> done) {
-        if (auto failure = failureOf(done)) return reportFailure(QStringLiteral("复制失败："), failure);
-        toast(QStringLiteral("复制成功"));
-      });
-    };
-    if (declaration_.copyMessage.isEmpty()) return run();
-    confirmCopy(run, declaration_.copyMessage);
+    viewModel_->copy(key).then(this, [](QFuture<void> done) {
+      if (auto failure = failureOf(done)) return reportFailure(QStringLiteral("复制失败："), failure);
+      toast(QStringLiteral("复制成功"));
+    });
   }
 
   void destroyRow(const Key& key) {
@@ -204,7 +192,7 @@ class LinkedTabView : public LinkedTabViewBase {
         if (auto failure = failureOf(done)) return reportFailure(QStringLiteral("删除失败："), failure);
         toast(QStringLiteral("删除成功"));
       });
-    }, declaration_.deleteMessage);
+    });
   }
 
   void openRowMenu(const Brief& row, const QPoint& globalPosition) {
@@ -233,7 +221,7 @@ class LinkedTabView : public LinkedTabViewBase {
     RowDialogSpec spec;
     spec.texts = texts;
     spec.rows = declaration_.form ? declaration_.form(vm) : std::vector<RowDialogRow>{};
-    spec.updates = declaration_.updateLabel && vm.formKey().has_value();
+    spec.updates = vm.formKey().has_value();
     spec.busy = &vm.busy;
     spec.save = [this] { return viewModel_->persist(); };
     showRowDialog(std::move(spec));
