@@ -20,13 +20,13 @@
 #include <optional>
 #include <vector>
 
+#include "page/text/page_text_locale_view.hpp"
 #include "view_model/text/text_detail_view_models.hpp"
 #include "widget/editor/form_builder.hpp"
 #include "widget/editor/keyed_tab_page.hpp"
 
 namespace zelk {
 
-class PageTextLocaleView;
 class ZelkTab;
 
 // A detail form: its sections over the view model's record form, "保存" (a toast with `savedText`, or
