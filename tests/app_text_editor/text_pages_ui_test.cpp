@@ -99,11 +99,11 @@ TEST_F(TextPagesUiTest, ANewGossipMenuKeepsItsChildTabsDisabled) {
 TEST_F(TextPagesUiTest, TheListPagesSearchTheirFilters) {
   GossipMenuListPage list(window.get());
   ASSERT_TRUE(pumpUntil([&] { return !list.viewModel().loading.value() && list.viewModel().total.value() > 0; }));
-  list.viewModel().menuIdController().init(QStringLiteral("21"));
+  list.viewModel().filterController("menuId").init(QStringLiteral("21"));
   list.viewModel().search();
   ASSERT_TRUE(pumpUntil([&] { return !list.viewModel().loading.value() && list.viewModel().total.value() == 2; }));
   PageTextListPage pages(window.get());
-  pages.viewModel().idController().init(QStringLiteral("15"));
+  pages.viewModel().filterController("id").init(QStringLiteral("15"));
   pages.viewModel().search();
   ASSERT_TRUE(pumpUntil([&] { return !pages.viewModel().loading.value() && pages.viewModel().total.value() == 1; }));
 }
