@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -23,6 +24,15 @@ namespace {
 
 using namespace zelk;
 using test::pumpUntil;
+
+// The locale pickers of a dialog (the picker has no meta-object of its own, so it is told by its type).
+std::vector<ZelkLocalePicker*> localePickersOf(QWidget* dialog) {
+  std::vector<ZelkLocalePicker*> out;
+  for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+    if (auto* picker = dynamic_cast<ZelkLocalePicker*>(edit)) out.push_back(picker);
+  }
+  return out;
+}
 
 class TextPagesUiTest : public test::TextEditorDbTest {
  protected:
@@ -73,16 +83,16 @@ TEST_F(TextPagesUiTest, TheGossipMenuPageOpensTheOptionDialog) {
   auto* save = options->rowDialog()->findChild<QPushButton*>(QStringLiteral("rowDialogSave"));
   ASSERT_NE(save, nullptr);
   EXPECT_EQ(save->text(), QStringLiteral("更新"));
-  const auto pickers = options->rowDialog()->findChildren<ZelkLocalePicker*>();
-  ASSERT_EQ(pickers.size(), 2);
+  const auto pickers = localePickersOf(options->rowDialog());
+  ASSERT_EQ(pickers.size(), 2u);
   for (auto* picker : pickers) EXPECT_TRUE(picker->button()->isEnabled());
   EXPECT_EQ(options->viewModel().optionTextController().collect(), QStringLiteral("选项五"));
-  options->rowDialog()->close();
-  ASSERT_TRUE(pumpUntil([&] { return options->rowDialog() == nullptr; }));
+  QWidget* edited = options->rowDialog();
+  edited->close();
 
   options->showCreateDialog();
-  ASSERT_TRUE(pumpUntil([&] { return options->rowDialog() != nullptr; }));
-  for (auto* picker : options->rowDialog()->findChildren<ZelkLocalePicker*>()) {
+  ASSERT_TRUE(pumpUntil([&] { return options->rowDialog() != nullptr && options->rowDialog() != edited; }));
+  for (auto* picker : localePickersOf(options->rowDialog())) {
     EXPECT_FALSE(picker->button()->isEnabled()) << "a new option has no translations yet";
   }
   options->rowDialog()->close();

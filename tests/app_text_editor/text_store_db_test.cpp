@@ -90,8 +90,8 @@ TEST_F(TextStoreDbTest, CreatingAMenuStoresItsBlankTextInTheSameTransaction) {
   const std::int64_t text = texts->createNpcText().id;
   const std::int64_t menu = menus->createGossipMenu().menuId;
   create.execute({.menu = {.menuId = menu, .textId = text}, .reservedNpcTextId = text});
-  EXPECT_EQ(rows("npc_text", "text0_0, BroadcastTextID0, Probability0, em7_5, VerifiedBuild", "ID = " + std::to_string(text), "ID"),
-            Strings{",0,0,0,0"});
+  EXPECT_EQ(rows("npc_text", "CONCAT('[', text0_0, ']'), BroadcastTextID0, Probability0, em7_5, VerifiedBuild", "ID = " + std::to_string(text), "ID"),
+            Strings{"[],0,0,0,0"});
   EXPECT_EQ(rows("gossip_menu", "TextID", "MenuID = " + std::to_string(menu), "TextID"), Strings{std::to_string(text)});
   EXPECT_EQ(useCaseActivity(), Strings{"gossip_menu create GossipMenu " + std::to_string(menu) + "/" + std::to_string(text)});
 
