@@ -36,4 +36,12 @@ std::vector<BriefGossipMenuEntity> GossipMenuRepository::getBriefGossipMenus(con
   return pageRows(filter, page);
 }
 
+GossipMenuKey GossipMenuRepository::copyGossipMenu(const GossipMenuKey& key) const {
+  auto record = getGossipMenu(key);
+  if (!record) throw RecordNotFoundException();
+  record->menuId = getNextMenuId();
+  storeGossipMenu(*record);
+  return GossipMenuKey::fromEntity(*record);
+}
+
 }  // namespace zelk

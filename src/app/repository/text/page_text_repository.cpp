@@ -1,5 +1,8 @@
 #include "repository/text/page_text_repository.hpp"
 
+#include <set>
+#include <string>
+
 namespace zelk {
 
 const TableSpec& PageTextRepository::tableSpecOf() {
@@ -27,5 +30,40 @@ const LookupSpec<PageTextFilter>& PageTextRepository::listSpecOf() {
 }
 
 PageTextRepository::PageTextRepository() : TableListRepository(tableSpecOf(), listSpecOf()) {}
+
+void PageTextRepository::validateNextPage(std::int64_t id, std::int64_t nextPageId) const {
+  std::set<std::int64_t> visited{id};
+  while (nextPageId != 0) {
+    if (!visited.insert(nextPageId).second) throw ValidationException("NextPageID forms a circular reference");
+    const auto page = getPageText(nextPageId);
+    if (!page) {
+      throw RecordNotFoundException("page text " + std::to_string(nextPageId) +
+                                    " referenced by NextPageID does not exist");
+    }
+    nextPageId = page->nextPageId;
+  }
+}
+
+std::int64_t PageTextRepository::storePageText(const PageTextEntity& record) const {
+  if (record.id <= 0) throw InvalidPrimaryKeyException();
+  validateNextPage(record.id, record.nextPageId);
+  return storeRecord(record);
+}
+
+void PageTextRepository::updatePageText(std::int64_t id, const PageTextEntity& record) const {
+  validateNextPage(record.id, record.nextPageId);
+  updateRecord(id, record);
+}
+
+std::int64_t PageTextRepository::copyPageText(std::int64_t id) const {
+  auto record = getPageText(id);
+  if (!record) throw RecordNotFoundException();
+  record->id = nextMaxPlusOne("page_text", "ID");
+  return storePageText(*record);
+}
+
+PageTextEntity PageTextRepository::createPageText() const {
+  return {.id = nextMaxPlusOne("page_text", "ID"), .text = "", .nextPageId = 0, .verifiedBuild = 0};
+}
 
 }  // namespace zelk

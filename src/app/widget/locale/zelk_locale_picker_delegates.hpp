@@ -18,6 +18,14 @@ class ZelkLocalePickerDelegates {
   // item_template_locale, owner ID: Name and Description.
   static const DatabaseLocaleEditorDelegate& itemName();
   static const DatabaseLocaleEditorDelegate& itemDescription();
+
+  // gossip_menu_option_locale, owner a GossipMenuOptionKey (only the zhCN row is shown): OptionText and
+  // BoxText.
+  static const CompositeKeyLocaleEditorDelegate& gossipMenuOptionOptionText();
+  static const CompositeKeyLocaleEditorDelegate& gossipMenuOptionBoxText();
+
+  // npc_text_locale, owner ID: the texts Text0_0 .. Text7_1 (field keys "text00" .. "text71").
+  static const DatabaseLocaleEditorDelegate& npcTextText(int entry, int variant);
 };
 
 }  // namespace zelk

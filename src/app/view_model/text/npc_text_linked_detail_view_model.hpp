@@ -1,0 +1,92 @@
+// The NPC text tab's machine: the npc_text row a gossip menu shows (the link is its TextID; below 1 there
+// is nothing to load or save) on the one-to-one machine, one controller per column. A TextID without a
+// row shows a new text under that ID. "保存" refuses an ID below 1 and writes through SaveNpcTextUseCase
+// (one transaction, which logs). A new one per tab (a factory).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "di/service_locator.hpp"
+#include "use_case/text/save_npc_text_use_case.hpp"
+#include "view_model/generic/linked_detail_view_model.hpp"
+#include "widget/editor/record_form.hpp"
+
+namespace zelk {
+
+struct NpcTextTabServices {
+  std::shared_ptr<NpcTextRepository> texts;
+  std::shared_ptr<SaveNpcTextUseCase> save;
+};
+
+struct NpcTextTabTraits {
+  using Repository = NpcTextTabServices;
+  using Link = std::int64_t;
+  using Key = std::int64_t;
+  using Entity = NpcTextEntity;
+  static constexpr const char* kModule = "npc_text";
+
+  static std::optional<Entity> get(const Repository& s, const Link& id) { return s.texts->getNpcText(id); }
+  static Entity createDefault(const Repository& s, const Link& id) { return s.texts->createNpcText(id); }
+  static Key store(const Repository& s, const Entity& e) {
+    validate(e);
+    return s.save->execute({.storedId = std::nullopt, .candidate = e});
+  }
+  static void update(const Repository& s, const Key& id, const Entity& e) {
+    validate(e);
+    s.save->execute({.storedId = id, .candidate = e});
+  }
+  static Key keyOf(const Entity& e) { return e.id; }
+  static Entity withKey(Entity e, const Key& id) {
+    e.id = id;
+    return e;
+  }
+  static std::string entityName(const Key& id) { return "NpcText " + std::to_string(id); }
+  static bool usable(const Link& id) { return id >= 1; }
+  static void validate(const Entity& e) {
+    if (e.id <= 0) throw ValidationException("save the gossip menu and select a valid text first");
+  }
+};
+
+class NpcTextLinkedDetailViewModel : public LinkedDetailViewModel<NpcTextTabTraits> {
+ public:
+  NpcTextLinkedDetailViewModel()
+      : NpcTextLinkedDetailViewModel(located(), ServiceLocator::instance().getShared<EventBus>()) {}
+  NpcTextLinkedDetailViewModel(std::shared_ptr<NpcTextTabServices> services, std::shared_ptr<EventBus> bus)
+      : LinkedDetailViewModel(std::move(services), std::move(bus)), form_(*this, controls()) {}
+  ~NpcTextLinkedDetailViewModel() override { disposeControllers(); }
+
+  RecordForm<NpcTextEntity>& form() { return form_; }
+  const RecordForm<NpcTextEntity>& form() const { return form_; }
+
+ protected:
+  void applyCandidate(const Entity& row) override { form_.apply(row); }
+  Entity collectCandidate() const override { return form_.collect(); }
+
+ private:
+  // Each entry's language is a select and its two texts open the locale editor.
+  static std::vector<FieldOverride> controls() {
+    std::vector<FieldOverride> out;
+    for (int n = 0; n < 8; ++n) {
+      const std::string entry = std::to_string(n);
+      out.push_back(selectField("lang" + entry));
+      out.push_back({.field = "text" + entry + "0", .control = FieldControl::localePicker, .selectDefault = 0});
+      out.push_back({.field = "text" + entry + "1", .control = FieldControl::localePicker, .selectDefault = 0});
+    }
+    return out;
+  }
+  static std::shared_ptr<NpcTextTabServices> located() {
+    auto& locator = ServiceLocator::instance();
+    return std::make_shared<NpcTextTabServices>(
+        NpcTextTabServices{.texts = locator.getShared<NpcTextRepository>(),
+                           .save = std::shared_ptr<SaveNpcTextUseCase>(locator.create<SaveNpcTextUseCase>())});
+  }
+
+  RecordForm<NpcTextEntity> form_;
+};
+
+}  // namespace zelk

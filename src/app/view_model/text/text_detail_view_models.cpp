@@ -1,0 +1,73 @@
+#include "view_model/text/text_detail_view_models.hpp"
+
+namespace zelk {
+
+namespace {
+
+// A chosen text other than the one reserved for the new menu must be stored.
+void requireNpcText(const GossipMenuDetailServices& s, const GossipMenuEntity& e) {
+  if (e.textId == s.reservedNpcTextId.load()) return;
+  if (!s.texts->getNpcText(e.textId)) {
+    throw ValidationException("NPC text does not exist: " + std::to_string(e.textId));
+  }
+}
+
+std::shared_ptr<GossipMenuDetailServices> locatedGossipMenuServices() {
+  auto& locator = ServiceLocator::instance();
+  auto services = std::make_shared<GossipMenuDetailServices>();
+  services->menus = locator.getShared<GossipMenuRepository>();
+  services->texts = locator.getShared<NpcTextRepository>();
+  services->create = std::shared_ptr<CreateGossipMenuUseCase>(locator.create<CreateGossipMenuUseCase>());
+  return services;
+}
+
+}  // namespace
+
+GossipMenuEntity GossipMenuDetailTraits::create(Repository& s) {
+  const NpcTextEntity blank = s.texts->createNpcText();
+  GossipMenuEntity menu = s.menus->createGossipMenu();
+  menu.textId = blank.id;
+  s.reservedNpcTextId = blank.id;
+  return menu;
+}
+
+GossipMenuKey GossipMenuDetailTraits::store(const Repository& s, const Entity& e) {
+  requireNpcText(s, e);
+  const std::int64_t reserved = s.reservedNpcTextId.load();
+  s.create->execute({.menu = e, .reservedNpcTextId = reserved > 0 ? std::optional<std::int64_t>(reserved) : std::nullopt});
+  return keyOf(e);
+}
+
+void GossipMenuDetailTraits::update(const Repository& s, const Key& key, const Entity& e) {
+  requireNpcText(s, e);
+  s.menus->updateGossipMenu(key, e);
+}
+
+void GossipMenuDetailTraits::validate(const Entity& e) {
+  if (e.menuId < 1) throw ValidationException("invalid MenuID");
+  if (e.textId < 1) throw ValidationException("invalid NPC text selection");
+}
+
+GossipMenuDetailViewModel::GossipMenuDetailViewModel()
+    : GossipMenuDetailViewModel(locatedGossipMenuServices(), ServiceLocator::instance().getShared<EventBus>()) {}
+
+GossipMenuDetailViewModel::GossipMenuDetailViewModel(std::shared_ptr<GossipMenuDetailServices> services,
+                                                     std::shared_ptr<EventBus> bus)
+    : DetailViewModel(services, std::move(bus)), services_(std::move(services)), form_(*this) {}
+
+GossipMenuDetailViewModel::~GossipMenuDetailViewModel() { disposeControllers(); }
+
+std::optional<std::int64_t> GossipMenuDetailViewModel::reservedNpcTextId() const {
+  const std::int64_t reserved = services_->reservedNpcTextId.load();
+  return reserved > 0 ? std::optional<std::int64_t>(reserved) : std::nullopt;
+}
+
+PageTextDetailViewModel::PageTextDetailViewModel() : form_(*this) {}
+
+PageTextDetailViewModel::PageTextDetailViewModel(std::shared_ptr<PageTextRepository> repository,
+                                                 std::shared_ptr<EventBus> bus)
+    : DetailViewModel(std::move(repository), std::move(bus)), form_(*this) {}
+
+PageTextDetailViewModel::~PageTextDetailViewModel() { disposeControllers(); }
+
+}  // namespace zelk

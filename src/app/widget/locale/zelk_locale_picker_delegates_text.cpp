@@ -1,0 +1,183 @@
+// The text entries of the locale catalogue: npc_text_locale (owner ID, sixteen texts) and
+// gossip_menu_option_locale (owner an option's key, the zhCN row alone: OptionText and BoxText).
+#include <any>
+#include <array>
+#include <stdexcept>
+
+#include "repository/text/text_locale_repositories.hpp"
+#include "widget/locale/locale_table_delegate.hpp"
+#include "widget/locale/zelk_locale_picker_delegates.hpp"
+
+namespace zelk {
+
+namespace {
+
+QString textOf(const std::optional<std::string>& text) { return QString::fromStdString(text.value_or(std::string())); }
+
+// The text field of a locale record named by its field key, or null.
+template <class R>
+std::optional<std::string> R::*textField(const QString& fieldKey) {
+  const std::string key = fieldKey.toStdString();
+  for (const auto& info : R::schema()) {
+    if (info.name != key) continue;
+    if (auto* member = std::get_if<std::optional<std::string> R::*>(&info.member)) return *member;
+  }
+  return nullptr;
+}
+
+struct NpcTextLocaleTraits {
+  using Repository = NpcTextLocaleRepository;
+  using Entity = NpcTextLocaleEntity;
+  using Key = NpcTextLocaleKey;
+  using Brief = BriefNpcTextLocaleEntity;
+
+  static std::int64_t count(const Repository& r, std::int64_t owner) { return r.countNpcTextLocales(owner); }
+  static std::vector<Brief> briefs(const Repository& r, std::int64_t owner) { return r.getBriefNpcTextLocales(owner); }
+  static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getNpcTextLocale(key); }
+  static void apply(const Repository& r, const std::vector<Entity>& inserts, const std::vector<Key>& deletes,
+                    const Repository::Updates& updates) {
+    r.applyNpcTextLocaleChanges(inserts, deletes, updates);
+  }
+  static Key key(std::int64_t owner, const std::string& locale) { return {.id = owner, .locale = locale}; }
+  static Key keyOfBrief(const Brief& brief) { return brief.key(); }
+  // "locale" and all sixteen texts.
+  static QMap<QString, QString> values(const Entity& e, const QString&) {
+    QMap<QString, QString> out{{QStringLiteral("locale"), QString::fromStdString(e.locale)}};
+    for (const auto& info : Entity::schema()) {
+      if (auto* member = std::get_if<std::optional<std::string> Entity::*>(&info.member)) {
+        out.insert(QString::fromUtf8(info.name.data(), qsizetype(info.name.size())), textOf(e.**member));
+      }
+    }
+    return out;
+  }
+  // Every other text empty.
+  static Entity newRecord(std::int64_t owner, const std::string& locale, const QString& fieldKey,
+                          const std::string& text) {
+    Entity e;
+    e.id = owner;
+    for (const auto& info : Entity::schema()) {
+      if (auto* member = std::get_if<std::optional<std::string> Entity::*>(&info.member)) e.**member = std::string();
+    }
+    return withText(std::move(e), locale, fieldKey, text);
+  }
+  static Entity withText(Entity stored, const std::string& locale, const QString& fieldKey, const std::string& text) {
+    const auto member = textField<Entity>(fieldKey);
+    if (!member) throw std::invalid_argument("unknown npc_text locale field: " + fieldKey.toStdString());
+    stored.locale = locale;
+    stored.*member = text;
+    return stored;
+  }
+};
+
+DatabaseLocaleEditorDelegate npcTextField(int entry, int variant) {
+  const QString suffix = QString::number(entry) + QString::number(variant);
+  return ownerLocaleDelegate<NpcTextLocaleTraits>(QStringLiteral("text") + suffix,
+                                                  QStringLiteral("文本%1-%2").arg(entry).arg(variant));
+}
+
+using OptionLocale = GossipMenuOptionLocaleEntity;
+using OptionLocaleKey = GossipMenuOptionLocaleKey;
+
+std::optional<std::string> OptionLocale::*optionLocaleText(const QString& fieldKey) {
+  if (fieldKey == QLatin1String("optionText")) return &OptionLocale::optionText;
+  if (fieldKey == QLatin1String("boxText")) return &OptionLocale::boxText;
+  throw std::invalid_argument("unknown gossip_menu_option locale field: " + fieldKey.toStdString());
+}
+
+std::vector<DatabaseLocaleRow> loadGossipMenuOptionLocaleRows(const std::any& owner) {
+  const auto key = std::any_cast<GossipMenuOptionKey>(owner);
+  const auto repository = ServiceLocator::instance().getShared<GossipMenuOptionLocaleRepository>();
+  const auto row = repository->getGossipMenuOptionLocale({.menuId = key.menuId, .optionId = key.optionId, .locale = "zhCN"});
+  if (!row) return {};
+  return {DatabaseLocaleRow::persisted({{QStringLiteral("locale"), QString::fromStdString(row->locale)},
+                                        {QStringLiteral("optionText"), textOf(row->optionText)},
+                                        {QStringLiteral("boxText"), textOf(row->boxText)}})};
+}
+
+// The dialog edits one of the two texts. Removing a locale whose row still holds the other text clears
+// only this text; a row added again under such a locale fills it in instead of inserting a second row.
+void saveGossipMenuOptionLocaleField(const std::any& owner, const DatabaseLocaleChanges& changes,
+                                     const QString& fieldKey) {
+  const auto option = std::any_cast<GossipMenuOptionKey>(owner);
+  const auto repository = ServiceLocator::instance().getShared<GossipMenuOptionLocaleRepository>();
+  const auto text = optionLocaleText(fieldKey);
+  const auto other = text == &OptionLocale::optionText ? &OptionLocale::boxText : &OptionLocale::optionText;
+  const auto keyOf = [&](const std::string& locale) {
+    return OptionLocaleKey{.menuId = option.menuId, .optionId = option.optionId, .locale = locale};
+  };
+  std::vector<OptionLocale> inserts;
+  GossipMenuOptionLocaleRepository::Updates updates;
+  std::vector<OptionLocaleKey> deletes;
+  for (const QString& removed : changes.deletedLocales) {
+    const OptionLocaleKey key = keyOf(removed.toStdString());
+    auto stored = repository->getGossipMenuOptionLocale(key);
+    if (stored && !((*stored).*other).value_or(std::string()).empty()) {
+      (*stored).*text = std::string();
+      updates.emplace_back(key, std::move(*stored));
+    } else {
+      deletes.push_back(key);
+    }
+  }
+  for (const DatabaseLocaleRow& row : changes.rows) {
+    const std::string locale = row.values().value(QStringLiteral("locale")).toStdString();
+    const std::string value = row.values().value(fieldKey).toStdString();
+    const auto persisted = row.locale() ? std::optional<std::string>(row.locale()->toStdString()) : std::nullopt;
+    // A new row under a locale kept above for its other text, or a row saved before: read and update.
+    OptionLocaleKey key = keyOf(persisted.value_or(locale));
+    auto kept = std::find_if(updates.begin(), updates.end(), [&](const auto& entry) { return entry.first == key; });
+    if (!persisted && kept == updates.end()) {
+      OptionLocale fresh{.menuId = option.menuId, .optionId = option.optionId, .locale = locale,
+                         .optionText = std::string(), .boxText = std::string()};
+      fresh.*text = value;
+      inserts.push_back(std::move(fresh));
+      continue;
+    }
+    if (kept != updates.end()) {
+      kept->second.locale = locale;
+      kept->second.*text = value;
+      continue;
+    }
+    auto stored = repository->getGossipMenuOptionLocale(key);
+    if (!stored) throw RecordNotFoundException();
+    stored->locale = locale;
+    (*stored).*text = value;
+    updates.emplace_back(key, std::move(*stored));
+  }
+  repository->applyGossipMenuOptionLocaleChanges(inserts, deletes, updates);
+}
+
+CompositeKeyLocaleEditorDelegate gossipMenuOptionField(const char* fieldKey, const char* header) {
+  const QString key = QString::fromUtf8(fieldKey);
+  CompositeKeyLocaleEditorDelegate d;
+  d.keys = {QStringLiteral("locale"), key};
+  d.headers = {QStringLiteral("语言"), QString::fromUtf8(header)};
+  d.loadRows = [](const std::any& owner) { return loadGossipMenuOptionLocaleRows(owner); };
+  d.save = [key](const std::any& owner, const DatabaseLocaleChanges& changes) {
+    saveGossipMenuOptionLocaleField(owner, changes, key);
+  };
+  return d;
+}
+
+}  // namespace
+
+const CompositeKeyLocaleEditorDelegate& ZelkLocalePickerDelegates::gossipMenuOptionOptionText() {
+  static const CompositeKeyLocaleEditorDelegate delegate = gossipMenuOptionField("optionText", "选项文本");
+  return delegate;
+}
+
+const CompositeKeyLocaleEditorDelegate& ZelkLocalePickerDelegates::gossipMenuOptionBoxText() {
+  static const CompositeKeyLocaleEditorDelegate delegate = gossipMenuOptionField("boxText", "确认文本");
+  return delegate;
+}
+
+const DatabaseLocaleEditorDelegate& ZelkLocalePickerDelegates::npcTextText(int entry, int variant) {
+  static const std::array<DatabaseLocaleEditorDelegate, 16> delegates = [] {
+    std::array<DatabaseLocaleEditorDelegate, 16> out;
+    for (int i = 0; i < 16; ++i) out[std::size_t(i)] = npcTextField(i / 2, i % 2);
+    return out;
+  }();
+  if (entry < 0 || entry > 7 || variant < 0 || variant > 1) throw std::out_of_range("no npc_text locale text");
+  return delegates[std::size_t(entry * 2 + variant)];
+}
+
+}  // namespace zelk

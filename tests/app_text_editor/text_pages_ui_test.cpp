@@ -1,0 +1,121 @@
+// The gossip menu page driven through its widgets (offscreen) against the server: its three tabs enabled
+// by the stored menu, and the options tab opening the option dialog, whose save button updates a stored
+// option and whose locale buttons open only for a stored one; the list pages' filters.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app_text_editor/text_editor_db.hpp"
+#include "di/subsystem_registration.hpp"
+#include "event/activity_log_service.hpp"
+#include "page/text/gossip_menu_option_view.hpp"
+#include "page/text/text_detail_pages.hpp"
+#include "page/text/text_list_pages.hpp"
+#include "repository/core/activity_log_repository.hpp"
+#include "widget/dialog/dialog_util.hpp"
+#include "widget/dialog/zelk_dialog.hpp"
+#include "widget/locale/zelk_locale_picker.hpp"
+#include "widget/zelk_tab.hpp"
+
+namespace {
+
+using namespace zelk;
+using test::pumpUntil;
+
+// The locale pickers of a dialog (the picker has no meta-object of its own, so it is told by its type).
+std::vector<ZelkLocalePicker*> localePickersOf(QWidget* dialog) {
+  std::vector<ZelkLocalePicker*> out;
+  for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+    if (auto* picker = dynamic_cast<ZelkLocalePicker*>(edit)) out.push_back(picker);
+  }
+  return out;
+}
+
+class TextPagesUiTest : public test::TextEditorDbTest {
+ protected:
+  void SetUp() override {
+    TextEditorDbTest::SetUp();
+    auto& locator = ServiceLocator::instance();
+    locator.registerSingleton(bus);
+    locator.registerSingleton(std::make_shared<ActivityLogService>(std::make_shared<ActivityLogRepository>()));
+    for (auto group : {di::Group::Repositories, di::Group::UseCases, di::Group::InteractionViewModels}) {
+      registerTextServices(locator, group);
+    }
+    window = std::make_unique<QWidget>();
+    window->resize(1400, 900);
+    window->show();
+    DialogUtil::instance().setRootWindow(window.get());
+  }
+  void TearDown() override {
+    page.reset();
+    DialogUtil::instance().setRootWindow(nullptr);
+    window.reset();
+    TextEditorDbTest::TearDown();
+  }
+  void choose(int index) {
+    ASSERT_TRUE(pumpUntil([&] { return !page->tabs()->switching(); }));
+    page->tabs()->handleTap(index);
+    ASSERT_TRUE(pumpUntil([&] { return page->tabs()->index() == index && !page->tabs()->switching(); }));
+  }
+
+  std::unique_ptr<QWidget> window;
+  std::unique_ptr<GossipMenuDetailPage> page;
+};
+
+TEST_F(TextPagesUiTest, TheGossipMenuPageOpensTheOptionDialog) {
+  exec("INSERT INTO " + table("gossip_menu_option") + " (MenuID, OptionID, OptionText) VALUES (21, 5, '选项五')");
+  page = std::make_unique<GossipMenuDetailPage>(GossipMenuKey{21, 518}, window.get());
+  page->resize(1400, 900);
+  page->show();
+  ASSERT_TRUE(pumpUntil([&] { return page->viewModel().storedKey.value().has_value(); }));
+  EXPECT_EQ(page->pageKey(1), QStringLiteral("518"));
+  EXPECT_EQ(page->pageKey(2), QStringLiteral("21"));
+  choose(2);
+  auto* options = dynamic_cast<GossipMenuOptionView*>(page->tabPage(2));
+  ASSERT_NE(options, nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return !options->viewModel().items.value().empty(); }));
+
+  options->editRow({21, 5});
+  ASSERT_TRUE(pumpUntil([&] { return options->rowDialog() != nullptr; }));
+  auto* save = options->rowDialog()->findChild<QPushButton*>(QStringLiteral("rowDialogSave"));
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->text(), QStringLiteral("更新"));
+  const auto pickers = localePickersOf(options->rowDialog());
+  ASSERT_EQ(pickers.size(), 2u);
+  for (auto* picker : pickers) EXPECT_TRUE(picker->button()->isEnabled());
+  EXPECT_EQ(options->viewModel().optionTextController().collect(), QStringLiteral("选项五"));
+  QWidget* edited = options->rowDialog();
+  edited->close();
+
+  options->showCreateDialog();
+  ASSERT_TRUE(pumpUntil([&] { return options->rowDialog() != nullptr && options->rowDialog() != edited; }));
+  for (auto* picker : localePickersOf(options->rowDialog())) {
+    EXPECT_FALSE(picker->button()->isEnabled()) << "a new option has no translations yet";
+  }
+  options->rowDialog()->close();
+}
+
+TEST_F(TextPagesUiTest, ANewGossipMenuKeepsItsChildTabsDisabled) {
+  page = std::make_unique<GossipMenuDetailPage>(std::nullopt, window.get());
+  page->show();
+  ASSERT_TRUE(pumpUntil([&] { return page->viewModel().record.value().has_value(); }));
+  page->tabs()->handleTap(2);
+  EXPECT_EQ(page->tabs()->index(), 0);
+}
+
+TEST_F(TextPagesUiTest, TheListPagesSearchTheirFilters) {
+  GossipMenuListPage list(window.get());
+  ASSERT_TRUE(pumpUntil([&] { return !list.viewModel().loading.value() && list.viewModel().total.value() > 0; }));
+  list.viewModel().filterController("menuId").init(QStringLiteral("21"));
+  list.viewModel().search();
+  ASSERT_TRUE(pumpUntil([&] { return !list.viewModel().loading.value() && list.viewModel().total.value() == 2; }));
+  PageTextListPage pages(window.get());
+  pages.viewModel().filterController("id").init(QStringLiteral("15"));
+  pages.viewModel().search();
+  ASSERT_TRUE(pumpUntil([&] { return !pages.viewModel().loading.value() && pages.viewModel().total.value() == 1; }));
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+// The text editors' view models against the server: a new gossip menu with its reserved NPC text, its
+// update and its refusals; the options tab's create, edit, copy and delete with both activity entries; the
+// NPC text tab on a missing and a stored text; the page text detail following a re-keyed store; and the
+// translations tab choosing the first free locale.
+#include <gtest/gtest.h>
+
+#include "app_text_editor/text_editor_db.hpp"
+#include "view_model/text/gossip_menu_option_linked_list_view_model.hpp"
+#include "view_model/text/npc_text_linked_detail_view_model.hpp"
+#include "view_model/text/page_text_locale_linked_list_view_model.hpp"
+#include "view_model/text/text_detail_view_models.hpp"
+
+namespace {
+
+using namespace zelk;
+using test::settle;
+using Strings = std::vector<std::string>;
+
+class TextViewModelDbTest : public test::TextEditorDbTest {
+ protected:
+  std::shared_ptr<GossipMenuOptionServices> optionServices() {
+    auto options = std::make_shared<GossipMenuOptionRepository>();
+    auto locales = std::make_shared<GossipMenuOptionLocaleRepository>();
+    return std::make_shared<GossipMenuOptionServices>(GossipMenuOptionServices{
+        .options = options,
+        .save = std::make_shared<SaveGossipMenuOptionUseCase>(options, locales, sink()),
+        .destroy = std::make_shared<DestroyGossipMenuOptionUseCase>(options, locales, sink())});
+  }
+  std::shared_ptr<GossipMenuDetailServices> menuServices() {
+    auto s = std::make_shared<GossipMenuDetailServices>();
+    s->menus = std::make_shared<GossipMenuRepository>();
+    s->texts = std::make_shared<NpcTextRepository>();
+    s->create = std::make_shared<CreateGossipMenuUseCase>(s->menus, s->texts, sink());
+    return s;
+  }
+};
+
+TEST_F(TextViewModelDbTest, ANewGossipMenuIsCreatedWithItsReservedText) {
+  GossipMenuDetailViewModel vm(menuServices(), bus);
+  ASSERT_EQ(settle(vm.initSignals(std::nullopt)), "");
+  const std::int64_t menu = vm.menuIdController().collect();
+  const std::int64_t text = vm.textIdController().collect();
+  EXPECT_EQ(std::to_string(menu), std::to_string(std::stoll(scalar("SELECT MAX(MenuID) FROM " + table("gossip_menu"))) + 1));
+  EXPECT_EQ(vm.reservedNpcTextId(), text);
+  EXPECT_FALSE(vm.storedKey.value());
+
+  // Refusals store nothing.
+  const struct {
+    QString menuId;
+    QString textId;
+    std::string failure;
+  } refused[] = {{"", QString::number(text), "invalid MenuID"},
+                 {QString::number(menu), "0", "invalid NPC text selection"},
+                 {QString::number(menu), "999999", "NPC text does not exist: 999999"}};
+  for (const auto& c : refused) {
+    vm.menuIdController().editingController().setText(c.menuId);
+    vm.textIdController().editingController().setText(c.textId);
+    EXPECT_EQ(settle(vm.persist()), c.failure);
+  }
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("gossip_menu") + " WHERE MenuID = " + std::to_string(menu)), "0");
+
+  vm.menuIdController().init(menu);
+  vm.textIdController().init(text);
+  ASSERT_EQ(settle(vm.persist()), "");
+  EXPECT_EQ(vm.storedKey.value(), (GossipMenuKey{menu, text}));
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("npc_text") + " WHERE ID = " + std::to_string(text)), "1");
+  // The next save updates and logs "GossipMenu"; the creation was logged by its use case alone.
+  vm.textIdController().init(518);
+  ASSERT_EQ(settle(vm.persist()), "");
+  EXPECT_EQ(rows("gossip_menu", "TextID", "MenuID = " + std::to_string(menu), "TextID"), Strings{"518"});
+  EXPECT_EQ(activity(), (Strings{"gossip_menu create GossipMenu", "gossip_menu update GossipMenu"}));
+  EXPECT_EQ(useCaseActivity(), Strings{"gossip_menu create GossipMenu " + std::to_string(menu) + "/" + std::to_string(text)});
+}
+
+TEST_F(TextViewModelDbTest, OptionsAreCreatedEditedCopiedAndDeleted) {
+  exec("INSERT INTO " + table("gossip_menu_option") + " (MenuID, OptionID, OptionText) VALUES (88888, 0, 'a'), "
+       "(88888, 1, 'b'), (88888, 3, 'c')");
+  GossipMenuOptionLinkedListViewModel vm(optionServices(), bus);
+  ASSERT_EQ(settle(vm.setLinkKey(88888)), "");
+  EXPECT_EQ(vm.total.value(), 3);
+  ASSERT_EQ(settle(vm.create()), "");
+  EXPECT_EQ(vm.optionIdController().collect(), 2);
+  vm.optionTextController().init(QStringLiteral("新选项"));
+  vm.optionIconController().init(14);  // no name: kept as typed
+  ASSERT_EQ(settle(vm.persist()), "");
+  EXPECT_EQ(rows("gossip_menu_option", "OptionID, OptionText, OptionIcon", "MenuID = 88888 AND OptionID = 2", "OptionID"),
+            Strings{"2,新选项,14"});
+
+  ASSERT_EQ(settle(vm.edit({88888, 2})), "");
+  vm.optionNpcFlagController().init(134217727);
+  ASSERT_EQ(settle(vm.persist()), "");
+  ASSERT_EQ(settle(vm.copy({88888, 2})), "");
+  ASSERT_EQ(settle(vm.destroy({88888, 0})), "");
+  EXPECT_EQ(rows("gossip_menu_option", "OptionID, OptionNpcFlag", "MenuID = 88888", "OptionID"),
+            (Strings{"1,0", "2,134217727", "3,0", "4,134217727"}));
+  EXPECT_EQ(vm.total.value(), 4);
+  EXPECT_EQ(activity(), (Strings{"gossip_menu_option create GossipMenuOptionKey(menuId: 88888, optionId: 2)",
+                                 "gossip_menu_option update GossipMenuOptionKey(menuId: 88888, optionId: 2)",
+                                 "gossip_menu_option copy GossipMenuOptionKey(menuId: 88888, optionId: 2)",
+                                 "gossip_menu_option delete GossipMenuOptionKey(menuId: 88888, optionId: 0)"}));
+  EXPECT_EQ(useCaseActivity(), (Strings{"gossip_menu_option create GossipMenuOption 88888/2",
+                                        "gossip_menu_option update GossipMenuOption 88888/2",
+                                        "gossip_menu_option delete GossipMenuOption 88888/0"}));
+}
+
+TEST_F(TextViewModelDbTest, TheOptionsOfAMenuNotStoredYetStayEmpty) {
+  GossipMenuOptionLinkedListViewModel vm(optionServices(), bus);
+  ASSERT_EQ(settle(vm.setLinkKey(0)), "");
+  EXPECT_TRUE(vm.items.value().empty());
+  EXPECT_EQ(settle(vm.create()), "link record not loaded");
+}
+
+TEST_F(TextViewModelDbTest, TheNpcTextTabInsertsAMissingTextThenUpdatesIt) {
+  auto texts = std::make_shared<NpcTextRepository>();
+  auto services = std::make_shared<NpcTextTabServices>(NpcTextTabServices{
+      .texts = texts,
+      .save = std::make_shared<SaveNpcTextUseCase>(texts, std::make_shared<NpcTextLocaleRepository>(), sink())});
+  NpcTextLinkedDetailViewModel vm(services, bus);
+  ASSERT_EQ(settle(vm.setLinkKey(987654)), "");
+  EXPECT_FALSE(vm.storedKey.value());
+  EXPECT_EQ(vm.form().intController("id").collect(), 987654);
+  vm.form().stringController("text30").init(QStringLiteral("你好"));
+  vm.form().selectController("lang3").init(4);  // no name: saved back as it is
+  ASSERT_EQ(settle(vm.persist()), "");
+  EXPECT_EQ(vm.storedKey.value(), 987654);
+  EXPECT_EQ(rows("npc_text", "text3_0, lang3", "ID = 987654", "ID"), Strings{"你好,4"});
+  vm.form().doubleController("probability0").editingController().setText(QStringLiteral("x"));
+  EXPECT_NE(settle(vm.persist()), "");
+  vm.form().doubleController("probability0").editingController().setText(QStringLiteral("0.5"));
+  vm.form().intController("id").editingController().setText(QString());
+  EXPECT_EQ(settle(vm.persist()), "save the gossip menu and select a valid text first");
+  vm.form().intController("id").init(987654);
+  ASSERT_EQ(settle(vm.persist()), "");
+  EXPECT_EQ(useCaseActivity(), (Strings{"npc_text create NpcText 987654", "npc_text update NpcText 987654"}));
+  EXPECT_EQ(activity(), (Strings{"npc_text create NpcText 987654", "npc_text update NpcText 987654"}));
+}
+
+TEST_F(TextViewModelDbTest, APageTextStoredUnderAnotherIdShowsThatId) {
+  PageTextDetailViewModel vm(std::make_shared<PageTextRepository>(), bus);
+  ASSERT_EQ(settle(vm.initSignals(std::nullopt)), "");
+  const std::int64_t next = vm.idController().collect();
+  vm.idController().init(15);  // taken
+  vm.textController().init(QStringLiteral("新页"));
+  ASSERT_EQ(settle(vm.persist()), "");
+  EXPECT_EQ(vm.storedKey.value(), next);
+  EXPECT_EQ(vm.idController().collect(), next);
+  EXPECT_EQ(activity(), Strings{"page_text create PageText " + std::to_string(next)});
+  vm.nextPageIdController().init(next);
+  EXPECT_EQ(settle(vm.persist()), "NextPageID forms a circular reference");
+}
+
+TEST_F(TextViewModelDbTest, ANewTranslationTakesTheFirstFreeLocale) {
+  exec("INSERT INTO " + table("page_text_locale") + " VALUES (900001, 'koKR', 'a', 0), (900001, 'frFR', 'b', 0), "
+       "(900001, 'zhCN', 'c', 0), (900001, 'enUS', 'd', 0)");
+  PageTextLocaleLinkedListViewModel vm(std::make_shared<PageTextLocaleRepository>(), bus);
+  ASSERT_EQ(settle(vm.setLinkKey(900001)), "");
+  Strings listed;
+  for (const auto& row : vm.items.value()) listed.push_back(row.locale);
+  EXPECT_EQ(listed, (Strings{"enUS", "frFR", "koKR", "zhCN"}));
+  ASSERT_EQ(settle(vm.create()), "");
+  EXPECT_EQ(vm.localeController().collect(), QStringLiteral("deDE"));
+  ASSERT_EQ(settle(vm.persist()), "");
+  ASSERT_EQ(settle(vm.destroy({900001, "enUS"})), "");
+  for (const char* locale : {"zhTW", "esES", "esMX", "ruRU"}) {
+    exec("INSERT INTO " + table("page_text_locale") + " VALUES (900001, '" + locale + "', '', 0)");
+  }
+  EXPECT_EQ(settle(vm.create()), "all supported locale languages already exist");
+  EXPECT_EQ(activity(), Strings{"page_text_locale create PageTextLocale"});
+}
+
+}  // namespace
