@@ -39,6 +39,7 @@ struct Shot {
 constexpr Shot kShots[] = {
     {"CreatureTemplateListRoute", "01-creature-list.png"},
     {"ItemTemplateListRoute", "02-item-list.png"},
+    {"QuestTemplateDetailRoute", "04-quest-detail.png"},
 };
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs) {
