@@ -67,27 +67,27 @@ class QuestDetailPageUiTest : public test::QuestDbTest {
 };
 
 TEST_F(QuestDetailPageUiTest, AStoredQuestShowsEveryTabUnderItsId) {
-  open(109);
-  const char* keys[] = {"main-109",           "addon-109",         "request-109",          "reward-109",
-                        "creature-start-109", "creature-end-109", "gameobject-start-109", "gameobject-end-109"};
+  open(13);
+  const char* keys[] = {"main-13",           "addon-13",         "request-13",          "reward-13",
+                        "creature-start-13", "creature-end-13", "gameobject-start-13", "gameobject-end-13"};
   for (int i = 0; i < QuestTemplateDetailPage::kTabCount; ++i) EXPECT_EQ(page->pageKey(i).toStdString(), keys[i]);
   EXPECT_EQ(disabledTabs(), 0);
 
   select(0);
   ASSERT_NE(form(), nullptr);
   ASSERT_NE(input("id"), nullptr);
-  EXPECT_EQ(input("id")->text(), QStringLiteral("109"));
+  EXPECT_EQ(input("id")->text(), QStringLiteral("13"));
   for (int i = 1; i < QuestTemplateDetailPage::kTabCount; ++i) {
     select(i);
     ASSERT_NE(page->tabPage(i), nullptr) << i;
   }
   auto* starters = dynamic_cast<CreatureQuestStarterView*>(page->tabPage(4));
   ASSERT_NE(starters, nullptr);
-  ASSERT_TRUE(pumpUntil([&] { return starters->viewModel().items.value().size() == 3; }));
+  ASSERT_TRUE(pumpUntil([&] { return starters->viewModel().items.value().size() == 1; }));
   auto* addon = dynamic_cast<QuestTemplateAddonView*>(page->tabPage(1));
   ASSERT_NE(addon, nullptr);
   ASSERT_TRUE(pumpUntil([&] { return addon->viewModel().record.value().has_value(); }));
-  EXPECT_EQ(addon->viewModel().idController().collect(), 109);
+  EXPECT_EQ(addon->viewModel().idController().collect(), 13);
 }
 
 TEST_F(QuestDetailPageUiTest, ANewQuestUnlocksItsTabsWithTheFirstSave) {

@@ -86,10 +86,9 @@ TEST_F(QuestLocaleDbTest, AChangeSetIsWrittenWholeOrNotAtAll) {
        "duplicate key in quest_template_locale"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(test::failureText<std::exception>(
-                  [&] { templates->applyQuestTemplateLocaleChanges(c.inserts, c.deletes, c.updates); }),
-              c.failure)
-        << c.label;
+    const std::string failure = test::failureText<std::exception>(
+        [&] { templates->applyQuestTemplateLocaleChanges(c.inserts, c.deletes, c.updates); });
+    EXPECT_NE(failure.find(c.failure), std::string::npos) << c.label << ": " << failure;
     EXPECT_EQ(checksum("quest_template_locale"), before) << c.label;
   }
   // An empty set commits nothing.

@@ -25,20 +25,20 @@ class QuestTabsDbTest : public test::QuestDbTest {
 };
 
 TEST_F(QuestTabsDbTest, AOneRowTabShowsTheDefaultRowAndTheFirstSaveInsertsIt) {
-  // Quest 54 has no addon row, 1 none of request items, 28 none of offer reward.
+  // Quest 9999 has no addon row, quest 1 neither a request nor a reward row.
   auto addon = make<QuestTemplateAddonLinkedDetailViewModel>();
-  ASSERT_EQ(settle(addon->setLinkKey(54)), "");
+  ASSERT_EQ(settle(addon->setLinkKey(9999)), "");
   EXPECT_EQ(addon->storedKey.value(), std::nullopt);
   EXPECT_EQ(addon->idController().collect(), 54);
   addon->form().intController("maxLevel").init(30);
   addon->form().flagController("allowableClasses").init(512 | 1);  // a bit outside the list stays
   ASSERT_EQ(settle(addon->persist()), "");
-  EXPECT_EQ(rows("quest_template_addon", "ID, MaxLevel, AllowableClasses", "ID = 54"),
-            std::vector<std::string>{"54|30|513"});
-  EXPECT_EQ(addon->storedKey.value(), std::optional<std::int64_t>(54));
+  EXPECT_EQ(rows("quest_template_addon", "ID, MaxLevel, AllowableClasses", "ID = 9999"),
+            std::vector<std::string>{"9999|30|513"});
+  EXPECT_EQ(addon->storedKey.value(), std::optional<std::int64_t>(9999));
   addon->form().intController("prevQuestId").init(-5);
   ASSERT_EQ(settle(addon->persist()), "");
-  EXPECT_EQ(count("quest_template_addon", "ID = 54 AND PrevQuestID = -5"), "1");
+  EXPECT_EQ(count("quest_template_addon", "ID = 9999 AND PrevQuestID = -5"), "1");
 
   auto request = make<QuestRequestItemsLinkedDetailViewModel>();
   ASSERT_EQ(settle(request->setLinkKey(1)), "");
@@ -50,14 +50,14 @@ TEST_F(QuestTabsDbTest, AOneRowTabShowsTheDefaultRowAndTheFirstSaveInsertsIt) {
             std::vector<std::string>{"1|"});
 
   auto reward = make<QuestOfferRewardLinkedDetailViewModel>();
-  ASSERT_EQ(settle(reward->setLinkKey(28)), "");
+  ASSERT_EQ(settle(reward->setLinkKey(1)), "");
   reward->rewardTextController().init(QStringLiteral("谢谢你"));
   reward->form().intController("emoteDelay2").init(500);
   ASSERT_EQ(settle(reward->persist()), "");
-  EXPECT_EQ(rows("quest_offer_reward", "ID, EmoteDelay2, RewardText", "ID = 28"),
-            std::vector<std::string>{"28|500|谢谢你"});
-  EXPECT_EQ(activity(), (std::vector<std::string>{"quest_template_addon create 54", "quest_template_addon update 54",
-                                                  "quest_request_items create 1", "quest_offer_reward create 28"}));
+  EXPECT_EQ(rows("quest_offer_reward", "ID, EmoteDelay2, RewardText", "ID = 1"),
+            std::vector<std::string>{"1|500|谢谢你"});
+  EXPECT_EQ(activity(), (std::vector<std::string>{"quest_template_addon create 9999", "quest_template_addon update 9999",
+                                                  "quest_request_items create 1", "quest_offer_reward create 1"}));
 }
 
 TEST_F(QuestTabsDbTest, RefusedOneRowSavesWriteNothing) {
@@ -68,10 +68,10 @@ TEST_F(QuestTabsDbTest, RefusedOneRowSavesWriteNothing) {
     const char* text;
     const char* failure;  // nullptr: the field's own format error
   } cases[] = {
-      {28, "emote1", "-", nullptr},
-      {28, "id", "0", "primary key must be assigned before store"},
-      {28, "id", "1", "duplicate key in quest_offer_reward"},  // 1 has a row
-      {2, "id", "1", "duplicate key in quest_offer_reward"},   // renumbering onto a stored row
+      {1, "emote1", "-", nullptr},
+      {1, "id", "0", "primary key must be assigned before store"},
+      {1, "id", "2", "duplicate key in quest_offer_reward"},  // 2 has a row
+      {2, "id", "5", "duplicate key in quest_offer_reward"},  // renumbering onto a stored row
   };
   for (const auto& c : cases) {
     auto vm = make<QuestOfferRewardLinkedDetailViewModel>();
