@@ -29,7 +29,7 @@ TEST_F(QuestTabsDbTest, AOneRowTabShowsTheDefaultRowAndTheFirstSaveInsertsIt) {
   auto addon = make<QuestTemplateAddonLinkedDetailViewModel>();
   ASSERT_EQ(settle(addon->setLinkKey(9999)), "");
   EXPECT_EQ(addon->storedKey.value(), std::nullopt);
-  EXPECT_EQ(addon->idController().collect(), 54);
+  EXPECT_EQ(addon->idController().collect(), 9999);
   addon->form().intController("maxLevel").init(30);
   addon->form().flagController("allowableClasses").init(512 | 1);  // a bit outside the list stays
   ASSERT_EQ(settle(addon->persist()), "");
