@@ -44,6 +44,7 @@ struct Shot {
 constexpr Shot kShots[] = {
     {"CreatureTemplateListRoute", "01-creature-list.png"},
     {"ItemTemplateListRoute", "02-item-list.png"},
+    {"QuestTemplateDetailRoute", "04-quest-detail.png"},
 };
 
 // A detail route with a record of the fixture; one shot per tab, "<prefix>-<tab>.png".

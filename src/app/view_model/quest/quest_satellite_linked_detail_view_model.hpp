@@ -1,0 +1,104 @@
+// The view models of the quest's one-row tabs ("模板补充", "发放奖励",
+// "提交物品"): the one-row machine over quest_template_addon,
+// quest_offer_reward and quest_request_items, linked to the quest's ID, with
+// one controller per column made from the record. A new one per tab (a
+// factory). UI thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "repository/quest/quest_satellite_repository.hpp"
+#include "view_model/generic/linked_detail_view_model.hpp"
+#include "widget/editor/record_form.hpp"
+
+namespace zelk {
+
+// The traits of one table, written once over its repository.
+template <class Repo, class Row, const char* Module>
+struct QuestSatelliteTraits {
+  using Repository = Repo;
+  using Link = std::int64_t;
+  using Key = std::int64_t;
+  using Entity = Row;
+
+  static constexpr const char* kModule = Module;
+
+  static std::optional<Entity> get(const Repository& r, const Link& id) { return r.getByKey(id); }
+  static Entity createDefault(const Repository& r, const Link& id) { return r.createDefault(id); }
+  static Key store(const Repository& r, const Entity& row) { return r.storeRecord(row); }
+  static void update(const Repository& r, const Key& id, const Entity& row) { r.updateRecord(id, row); }
+  static Key keyOf(const Entity& row) { return row.id; }
+  static Entity withKey(Entity row, const Key& id) {
+    row.id = id;
+    return row;
+  }
+  static std::string entityName(const Key& id) { return std::to_string(id); }
+  // A quest not stored yet (ID 0) has nothing to show.
+  static bool usable(const Link& id) { return id > 0; }
+};
+
+template <class Traits>
+class QuestSatelliteLinkedDetailViewModel : public LinkedDetailViewModel<Traits> {
+ public:
+  using Entity = typename Traits::Entity;
+  using Repository = typename Traits::Repository;
+
+  explicit QuestSatelliteLinkedDetailViewModel(const std::vector<FieldOverride>& controls) : form_(*this, controls) {}
+  QuestSatelliteLinkedDetailViewModel(const std::vector<FieldOverride>& controls,
+                                      std::shared_ptr<Repository> repository, std::shared_ptr<EventBus> bus)
+      : LinkedDetailViewModel<Traits>(std::move(repository), std::move(bus)), form_(*this, controls) {}
+  ~QuestSatelliteLinkedDetailViewModel() override { this->disposeControllers(); }
+
+  // Every column's controller, by field name.
+  RecordForm<Entity>& form() { return form_; }
+  const RecordForm<Entity>& form() const { return form_; }
+  IntFieldController& idController() { return form_.intController("id"); }
+
+ protected:
+  void applyCandidate(const Entity& row) override { form_.apply(row); }
+  Entity collectCandidate() const override { return form_.collect(); }
+
+ private:
+  RecordForm<Entity> form_;
+};
+
+inline constexpr char kQuestTemplateAddonModule[] = "quest_template_addon";
+inline constexpr char kQuestOfferRewardModule[] = "quest_offer_reward";
+inline constexpr char kQuestRequestItemsModule[] = "quest_request_items";
+
+using QuestTemplateAddonLinkedDetailTraits =
+    QuestSatelliteTraits<QuestTemplateAddonRepository, QuestTemplateAddonEntity, kQuestTemplateAddonModule>;
+using QuestOfferRewardLinkedDetailTraits =
+    QuestSatelliteTraits<QuestOfferRewardRepository, QuestOfferRewardEntity, kQuestOfferRewardModule>;
+using QuestRequestItemsLinkedDetailTraits =
+    QuestSatelliteTraits<QuestRequestItemsRepository, QuestRequestItemsEntity, kQuestRequestItemsModule>;
+
+class QuestTemplateAddonLinkedDetailViewModel : public QuestSatelliteLinkedDetailViewModel<QuestTemplateAddonLinkedDetailTraits> {
+ public:
+  QuestTemplateAddonLinkedDetailViewModel() : QuestSatelliteLinkedDetailViewModel({flagField("allowableClasses"), flagField("specialFlags")}) {}
+  QuestTemplateAddonLinkedDetailViewModel(std::shared_ptr<Repository> repository, std::shared_ptr<EventBus> bus)
+      : QuestSatelliteLinkedDetailViewModel({flagField("allowableClasses"), flagField("specialFlags")}, std::move(repository), std::move(bus)) {}
+};
+
+// The reward and completion texts are edited as plain texts, NULL kept while empty.
+class QuestOfferRewardLinkedDetailViewModel : public QuestSatelliteLinkedDetailViewModel<QuestOfferRewardLinkedDetailTraits> {
+ public:
+  QuestOfferRewardLinkedDetailViewModel() : QuestSatelliteLinkedDetailViewModel({textField("rewardText")}) {}
+  QuestOfferRewardLinkedDetailViewModel(std::shared_ptr<Repository> repository, std::shared_ptr<EventBus> bus)
+      : QuestSatelliteLinkedDetailViewModel({textField("rewardText")}, std::move(repository), std::move(bus)) {}
+  StringFieldController& rewardTextController() { return form().stringController("rewardText"); }
+};
+
+class QuestRequestItemsLinkedDetailViewModel : public QuestSatelliteLinkedDetailViewModel<QuestRequestItemsLinkedDetailTraits> {
+ public:
+  QuestRequestItemsLinkedDetailViewModel() : QuestSatelliteLinkedDetailViewModel({textField("completionText")}) {}
+  QuestRequestItemsLinkedDetailViewModel(std::shared_ptr<Repository> repository, std::shared_ptr<EventBus> bus)
+      : QuestSatelliteLinkedDetailViewModel({textField("completionText")}, std::move(repository), std::move(bus)) {}
+  StringFieldController& completionTextController() { return form().stringController("completionText"); }
+};
+
+}  // namespace zelk
