@@ -11,7 +11,7 @@ ZelkFormItem::ZelkFormItem(const QString& label, QWidget* child, QWidget* parent
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(16);
-  auto* text = label_ = new QLabel(label, this);
+  auto* text = new QLabel(label, this);
   text->setObjectName(QStringLiteral("zelkFormLabel"));
   text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   text->setStyleSheet(QStringLiteral("color:%1;font-size:14px;").arg(theme::css(theme::onSurface())));
@@ -23,13 +23,6 @@ ZelkFormItem::ZelkFormItem(const QString& label, QWidget* child, QWidget* parent
   }
   row->addWidget(text);
   row->addWidget(child, 1);
-}
-
-QString ZelkFormItem::label() const { return label_->text(); }
-
-void ZelkFormItem::setLabel(const QString& label) {
-  label_->setText(label);
-  label_->setFixedWidth(label.isEmpty() ? 0 : 96);
 }
 
 }  // namespace zelk

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 
 #include <functional>
 #include <optional>
@@ -45,6 +46,10 @@ std::function<QWidget*(bool)> pickerCell(IntFieldController& controller, QString
     return static_cast<QWidget*>(new ZelkEntityPicker<T>(controller, delegate, placeholder, !editable));
   };
 }
+
+// The label of a form item, which follows the effect and aura type here.
+QLabel* itemLabel(ZelkFormItem* item) { return item->findChild<QLabel*>(QStringLiteral("zelkFormLabel")); }
+void setItemLabel(ZelkFormItem* item, const QString& label) { itemLabel(item)->setText(label); }
 
 bool sameOptions(const MiscValueOptions& a, const MiscValueOptions& b) {
   if (a.index() != b.index()) return false;
@@ -294,9 +299,9 @@ void SpellEffectSection::refresh() {
     replaceChild(cell->holder, cell->control, cell->make(editable));
     cell->builtEditable = editable;
   }
-  miscValueItem_->setLabel(miscValueLabel(t, a));
+  setItemLabel(miscValueItem_, miscValueLabel(t, a));
   miscValue_->configure(miscValueOptions(t, a), t == 0);
-  miscValueBItem_->setLabel(miscValueBLabel(t, a));
+  setItemLabel(miscValueBItem_, miscValueBLabel(t, a));
   miscValueB_->configure(miscValueBOptions(t, a), t == 0);
 }
 
@@ -310,8 +315,8 @@ QWidget* SpellEffectSection::control(std::string_view field) const {
 }
 
 QString SpellEffectSection::label(std::string_view field) const {
-  if (field == "effectMiscValue") return miscValueItem_->label();
-  if (field == "effectMiscValueB") return miscValueBItem_->label();
+  if (field == "effectMiscValue") return itemLabel(miscValueItem_)->text();
+  if (field == "effectMiscValueB") return itemLabel(miscValueBItem_)->text();
   for (const auto& cell : cells_) {
     if (cell->field == field) return cell->label;
   }

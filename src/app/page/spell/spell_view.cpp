@@ -59,11 +59,31 @@ ZelkLocaleEditorDelegate spellAuraDescriptionLocale() {
   return spellTextLocale(DbcLocaleFields::spellAuraDescription());
 }
 
-FormField localised(const char* label, const char* field, const char* placeholder, ZelkLocaleEditorDelegate delegate,
-                    const char* dialogTitle, ZelkLocalePicker::OnSaved onSaved) {
-  FormField f = form::locale(text(label), field, text(placeholder), std::move(delegate), text(dialogTitle));
-  f.onLocaleSaved = std::move(onSaved);
-  return f;
+// The four localised texts: the zhCN slot in the input, the languages
+// button opening the row's locale dialog, whose saved values go back into the
+// view model's record and the input.
+struct LocalisedText {
+  const char* label;
+  const char* field;
+  const char* placeholder;
+  ZelkLocaleEditorDelegate (*delegate)();
+  const char* dialogTitle;
+  void (SpellDetailViewModel::*apply)(const std::vector<DbcLocaleFieldValue>&);
+};
+
+constexpr LocalisedText kTexts[] = {
+    {"名称", "nameLangZhCN", "Name_Lang_zhCN", &spellNameLocale, "法术名称本地化",
+     &SpellDetailViewModel::applyNameLocales},
+    {"子名称", "nameSubtextLangZhCN", "NameSubtext_Lang_zhCN", &spellNameSubtextLocale, "法术副标题本地化",
+     &SpellDetailViewModel::applyNameSubtextLocales},
+    {"描述", "descriptionLangZhCN", "Description_Lang_zhCN", &spellDescriptionLocale, "法术描述本地化",
+     &SpellDetailViewModel::applyDescriptionLocales},
+    {"Buff描述", "auraDescriptionLangZhCN", "AuraDescription_Lang_zhCN", &spellAuraDescriptionLocale,
+     "光环描述本地化", &SpellDetailViewModel::applyAuraDescriptionLocales},
+};
+
+FormField localised(const LocalisedText& t) {
+  return form::locale(text(t.label), t.field, text(t.placeholder), t.delegate(), text(t.dialogTitle));
 }
 
 // The effect fields by label, so a value the server refuses names its field.
@@ -107,22 +127,14 @@ std::vector<FormSectionSpec> effectLabels() {
 
 }  // namespace
 
-std::vector<FormSectionSpec> SpellView::headSections(SpellDetailViewModel& vm) {
+std::vector<FormSectionSpec> SpellView::headSections() {
   std::vector<FormSectionSpec> out;
   out.push_back(
       {text("基础文本"),
-       {{number("编号", "id", "ID"),
-         localised("名称", "nameLangZhCN", "Name_Lang_zhCN", spellNameLocale(), "法术名称本地化",
-                   [&vm](const auto& values) { vm.applyNameLocales(values); }),
-         number("名称语言标志", "nameLangFlags", "Name_lang_Flags"),
-         localised("子名称", "nameSubtextLangZhCN", "NameSubtext_Lang_zhCN", spellNameSubtextLocale(),
-                   "法术副标题本地化", [&vm](const auto& values) { vm.applyNameSubtextLocales(values); })},
-        {number("子名称语言", "nameSubtextLangFlags", "NameSubtext_lang_Flags"),
-         localised("描述", "descriptionLangZhCN", "Description_Lang_zhCN", spellDescriptionLocale(), "法术描述本地化",
-                   [&vm](const auto& values) { vm.applyDescriptionLocales(values); }),
-         number("描述语言标志", "descriptionLangFlags", "Description_lang_Flags"),
-         localised("Buff描述", "auraDescriptionLangZhCN", "AuraDescription_Lang_zhCN", spellAuraDescriptionLocale(),
-                   "光环描述本地化", [&vm](const auto& values) { vm.applyAuraDescriptionLocales(values); })},
+       {{number("编号", "id", "ID"), localised(kTexts[0]), number("名称语言标志", "nameLangFlags", "Name_lang_Flags"),
+         localised(kTexts[1])},
+        {number("子名称语言", "nameSubtextLangFlags", "NameSubtext_lang_Flags"), localised(kTexts[2]),
+         number("描述语言标志", "descriptionLangFlags", "Description_lang_Flags"), localised(kTexts[3])},
         {number("光环描述语言", "auraDescriptionLangFlags", "AuraDescription_lang_Flags")}}});
   out.push_back({text("图标视觉"),
                  {{pick("图标", "spellIconID", "SpellIconID", D::spellIcon()),
@@ -243,7 +255,7 @@ std::vector<FormSectionSpec> SpellView::tailSections() {
 }
 
 SpellView::SpellView(SpellDetailViewModel& viewModel, QWidget* parent) : QWidget(parent), viewModel_(viewModel) {
-  const std::vector<FormSectionSpec> head = headSections(viewModel_);
+  const std::vector<FormSectionSpec> head = headSections();
   const std::vector<FormSectionSpec> tail = tailSections();
   sections_ = head;
   sections_.insert(sections_.end(), tail.begin(), tail.end());
@@ -256,6 +268,17 @@ SpellView::SpellView(SpellDetailViewModel& viewModel, QWidget* parent) : QWidget
   const auto owner = viewModel_.storedKey.value();
   head_ = FormBuilder::build(head, viewModel_.form(), owner, content);
   column->addWidget(head_.widget);
+  // The saved values of a locale dialog go back into the record and the input.
+  for (const LocalisedText& t : kTexts) {
+    auto* built = head_.controlAs<ZelkLocalePicker>(t.field);
+    auto* picker = new ZelkLocalePicker(
+        viewModel_.form().stringController(t.field), t.delegate(), owner, text(t.placeholder), text(t.dialogTitle),
+        [vm = &viewModel_, apply = t.apply](const std::vector<DbcLocaleFieldValue>& values) { (vm->*apply)(values); });
+    built->parentWidget()->layout()->replaceWidget(built, picker);
+    delete built;
+    localePickers_.push_back(picker);
+    localeControls_[t.field] = picker;
+  }
   for (int n = 0; n < SpellDetailViewModel::kEffectSlots; ++n) {
     effects_[std::size_t(n)] =
         new SpellEffectSection(viewModel_, QStringLiteral("效果") + QString::number(n + 1), n, content);
@@ -277,10 +300,13 @@ SpellView::SpellView(SpellDetailViewModel& viewModel, QWidget* parent) : QWidget
   layout->addWidget(scroll);
 
   // The languages buttons follow the stored ID: on at the first save of a new spell.
-  keyNotifier_ = viewModel_.storedKey.addNotifier([this] { head_.setLocaleOwner(viewModel_.storedKey.value()); });
+  keyNotifier_ = viewModel_.storedKey.addNotifier([this] {
+    for (ZelkLocalePicker* picker : localePickers_) picker->setOwner(viewModel_.storedKey.value());
+  });
 }
 
 QWidget* SpellView::control(std::string_view field) const {
+  if (auto it = localeControls_.find(field); it != localeControls_.end()) return it->second;
   if (QWidget* w = head_.control(field)) return w;
   return tail_.control(field);
 }

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +26,7 @@ class SpellView final : public QWidget {
   explicit SpellView(SpellDetailViewModel& viewModel, QWidget* parent = nullptr);
 
   // The sections before the effect sections, and after them.
-  static std::vector<FormSectionSpec> headSections(SpellDetailViewModel& viewModel);
+  static std::vector<FormSectionSpec> headSections();
   static std::vector<FormSectionSpec> tailSections();
 
   // The save's toast shows over `context` (the page).
@@ -33,7 +35,7 @@ class SpellView final : public QWidget {
   // The control of a field of the fifteen plain sections.
   QWidget* control(std::string_view field) const;
   SpellEffectSection* effectSection(int slot) const { return effects_[std::size_t(slot)]; }
-  const std::vector<ZelkLocalePicker*>& localePickers() const { return head_.localePickers(); }
+  const std::vector<ZelkLocalePicker*>& localePickers() const { return localePickers_; }
   ZelkFormButtons* buttons() const { return buttons_; }
 
  private:
@@ -46,6 +48,8 @@ class SpellView final : public QWidget {
   BuiltForm tail_;
   std::array<SpellEffectSection*, 3> effects_{};
   ZelkFormButtons* buttons_ = nullptr;
+  std::vector<ZelkLocalePicker*> localePickers_;
+  std::map<std::string, QWidget*, std::less<>> localeControls_;
   QPointer<QWidget> toastContext_;
   QPropertyNotifier keyNotifier_;
 };

@@ -8,9 +8,6 @@ namespace zelk {
 
 namespace {
 
-constexpr std::string_view kLocaleTexts[] = {"Name_lang", "NameSubtext_lang", "Description_lang",
-                                             "AuraDescription_lang"};
-
 std::string numbered(const char* name, int n) { return name + std::to_string(n); }
 
 }  // namespace
@@ -23,35 +20,66 @@ const std::vector<FieldOverride>& SpellDetailViewModel::fieldOverrides() {
                               "excludeTargetAuraState", "equippedItemClass", "minReputation"}) {
       out.push_back(selectField(field));
     }
-    // 生命值 is 4294967294 among the options and -2 in the column.
-    out.push_back(unsignedSelectField("powerType"));
+    out.push_back(selectField("powerType"));
     for (const char* field : {"schoolMask", "targets", "facingCasterFlags", "interruptFlags", "auraInterruptFlags",
                               "channelInterruptFlags", "attributes", "attributesEx", "attributesExB", "attributesExC",
                               "attributesExD", "attributesExE", "attributesExF", "attributesExG", "procTypeMask",
                               "equippedItemInvTypes", "shapeshiftMask0", "shapeshiftMask1", "shapeshiftExclude0",
                               "shapeshiftExclude1", "spellClassMask0", "spellClassMask1", "spellClassMask2"}) {
-      out.push_back(unsignedFlagField(field));
+      out.push_back(flagField(field));
     }
     for (int n = 0; n < kEffectSlots; ++n) {
       for (const char* field : {"effect", "effectMechanic", "implicitTargetA", "implicitTargetB", "effectAura"}) {
         out.push_back(selectField(numbered(field, n)));
       }
       for (const char* field : {"effectSpellClassMaskA", "effectSpellClassMaskB", "effectSpellClassMaskC"}) {
-        out.push_back(unsignedFlagField(numbered(field, n)));
-      }
-    }
-    // Only the zhCN slot of each text is a form field.
-    for (const auto& info : SpellEntity::schema()) {
-      for (std::string_view text : kLocaleTexts) {
-        const std::string prefix = std::string(text) + "_";
-        if (info.column.starts_with(prefix) && info.column != prefix + "zhCN" && info.column != prefix + "Flags") {
-          out.push_back(keptField(std::string(info.name)));
-        }
+        out.push_back(flagField(numbered(field, n)));
       }
     }
     return out;
   }();
   return kOverrides;
+}
+
+const std::vector<std::string>& SpellDetailViewModel::unsignedFields() {
+  static const std::vector<std::string> kFields = [] {
+    // 生命值 of the power types is 4294967294 among the options, -2 in the column.
+    std::vector<std::string> out{"powerType"};
+    for (const auto& o : fieldOverrides()) {
+      if (o.control == FieldControl::flags) out.push_back(o.field);
+    }
+    return out;
+  }();
+  return kFields;
+}
+
+namespace {
+
+template <class Map>
+SpellEntity mapUnsignedFields(SpellEntity record, Map map) {
+  for (const auto& info : SpellEntity::schema()) {
+    for (const auto& field : SpellDetailViewModel::unsignedFields()) {
+      if (info.name != field) continue;
+      auto member = std::get<std::int64_t SpellEntity::*>(info.member);
+      record.*member = map(record.*member);
+    }
+  }
+  return record;
+}
+
+}  // namespace
+
+SpellEntity SpellDetailViewModel::shownAsUnsigned(SpellEntity stored) {
+  return mapUnsignedFields(std::move(stored), [](std::int64_t v) {
+    return static_cast<std::int64_t>(static_cast<std::uint32_t>(v));
+  });
+}
+
+// Modulo 2^32: every value a mask or the power type can take fits again.
+SpellEntity SpellDetailViewModel::storedAsSigned(SpellEntity shown) {
+  return mapUnsignedFields(std::move(shown), [](std::int64_t v) {
+    return static_cast<std::int64_t>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
+  });
 }
 
 SpellDetailViewModel::SpellDetailViewModel() { wireEffectMirrors(); }
@@ -101,7 +129,13 @@ void SpellDetailViewModel::applyLocales(std::string_view columnPrefix, std::stri
     }
   }
   record = updated;
-  form_.rebase(updated);
+  // The other 15 slots have no input on the form; their controllers carry
+  // the saved values into the next save.
+  for (const auto& info : SpellEntity::schema()) {
+    if (!info.column.starts_with(std::string(columnPrefix) + "_") || info.kind != FieldKind::Text) continue;
+    if (info.name == zhCNField) continue;
+    form_.stringController(info.name).init(QString::fromStdString(updated.*std::get<std::string SpellEntity::*>(info.member)));
+  }
   form_.stringController(zhCNField).init(dbcLocaleZhCN(values));
 }
 

@@ -1,9 +1,12 @@
 // The state behind the spell detail page: the detail machine over
-// zelk.dbc_spell (key ID) with one controller per editable column (174; the
-// 60 locale slots other than zhCN are kept from the record and changed only by
-// the locale dialogs), and the nine effect mirrors the effect sections follow.
-// The mask columns and the power type are signed 32-bit columns edited as
-// their unsigned value. A new one per page (a factory). UI thread only.
+// zelk.dbc_spell (key ID) with one controller per column (the form shows the
+// zhCN slot of each text; the other 60 slots change only through the locale
+// dialogs), and the nine effect mirrors the effect sections follow.
+// The mask columns and the power type are signed 32-bit columns holding
+// unsigned values: their controllers show and edit the unsigned 32-bit value
+// (bit 31 a flag like the others) and the saved record gets back the signed
+// value the column and the DBC writer accept. A new one per page (a factory).
+// UI thread only.
 #pragma once
 
 #include <QProperty>
@@ -50,8 +53,13 @@ class SpellDetailViewModel : public DetailViewModel<SpellDetailTraits> {
   SpellDetailViewModel(std::shared_ptr<SpellRepository> repository, std::shared_ptr<EventBus> bus);
   ~SpellDetailViewModel() override;
 
-  // The selects, the unsigned masks and the kept locale slots; the rest by kind.
+  // The selects and the masks; the rest by kind.
   static const std::vector<FieldOverride>& fieldOverrides();
+  // The fields holding an unsigned 32-bit value in a signed column.
+  static const std::vector<std::string>& unsignedFields();
+  // The record as the controllers show it, and back as the columns store it.
+  static SpellEntity shownAsUnsigned(SpellEntity stored);
+  static SpellEntity storedAsSigned(SpellEntity shown);
 
   RecordForm<SpellEntity>& form() { return form_; }
   const RecordForm<SpellEntity>& form() const { return form_; }
@@ -78,8 +86,8 @@ class SpellDetailViewModel : public DetailViewModel<SpellDetailTraits> {
   void applyAuraDescriptionLocales(const std::vector<DbcLocaleFieldValue>& values);
 
  protected:
-  void applyCandidate(const SpellEntity& row) override { form_.apply(row); }
-  SpellEntity collectCandidate() const override { return form_.collect(); }
+  void applyCandidate(const SpellEntity& row) override { form_.apply(shownAsUnsigned(row)); }
+  SpellEntity collectCandidate() const override { return storedAsSigned(form_.collect()); }
 
  private:
   void wireEffectMirrors();

@@ -124,10 +124,9 @@ QWidget* FormBuilder::buildControl(const FormField& field, const RecordFormField
     case FieldControl::localePicker: {
       if (!field.locale) throw std::logic_error("locale field " + field.field + " has no locale editor");
       return new ZelkLocalePicker(controllerOf<StringFieldController>(field, form), *field.locale, localeOwner,
-                                  field.placeholder, titleOf(field), field.onLocaleSaved);
+                                  field.placeholder, titleOf(field));
     }
     case FieldControl::byKind:
-    case FieldControl::kept:
       break;
   }
   throw std::logic_error("form field " + field.field + " has no control");

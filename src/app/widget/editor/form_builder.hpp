@@ -55,7 +55,6 @@ struct FormField {
   QString dialogTitle;                    // flags and locale picker; empty: the label
   EntityPickerFactory picker;             // entity picker
   std::optional<ZelkLocaleEditorDelegate> locale;  // locale picker
-  ZelkLocalePicker::OnSaved onLocaleSaved;         // locale picker: the values its dialog saved
   bool readOnly = false;                  // number inputs and selects
 };
 

@@ -36,17 +36,12 @@ enum class FieldControl {
   flags,              // FlagFieldController (integer kinds)
   entityPicker,       // IntFieldController bound to a picker (integer kinds)
   localePicker,       // StringFieldController bound to a locale picker (text kinds)
-  kept,               // no controller: the column keeps the record's value
 };
 
 struct FieldOverride {
   std::string field;  // the record's field name, as declared
   FieldControl control = FieldControl::byKind;
   qint64 selectDefault = 0;  // what a select holding nothing collects
-  // A signed 32-bit column holding an unsigned mask or value: the control
-  // shows and edits the unsigned 32-bit value (bit 31 a flag like the
-  // others), and collect gives back the signed value the column stores.
-  bool unsigned32 = false;
 };
 
 inline FieldOverride selectField(std::string field, qint64 fallback = 0) {
@@ -57,21 +52,6 @@ inline FieldOverride flagField(std::string field) {
 }
 inline FieldOverride textField(std::string field) {
   return {.field = std::move(field), .control = FieldControl::textInput, .selectDefault = 0};
-}
-inline FieldOverride unsignedFlagField(std::string field) {
-  return {.field = std::move(field), .control = FieldControl::flags, .selectDefault = 0, .unsigned32 = true};
-}
-inline FieldOverride unsignedSelectField(std::string field) {
-  return {.field = std::move(field), .control = FieldControl::select, .selectDefault = 0, .unsigned32 = true};
-}
-inline FieldOverride keptField(std::string field) {
-  return {.field = std::move(field), .control = FieldControl::kept, .selectDefault = 0};
-}
-
-// The unsigned 32-bit value of a stored signed one, and back (modulo 2^32).
-inline qint64 toUnsigned32(std::int64_t stored) { return static_cast<qint64>(static_cast<std::uint32_t>(stored)); }
-inline std::int64_t fromUnsigned32(qint64 shown) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(shown));
 }
 
 // The control a field gets without an override.
@@ -124,16 +104,13 @@ class RecordForm final : public RecordFormFields {
     for (const auto& info : schema) {
       FieldControl control = defaultControl(info.kind);
       qint64 fallback = 0;
-      bool unsigned32 = false;
       for (const auto& o : overrides) {
         if (o.field != info.name || o.control == FieldControl::byKind) continue;
         control = o.control;
         fallback = o.selectDefault;
-        unsigned32 = o.unsigned32;
       }
-      if (control == FieldControl::kept) continue;
       checkControlFits(info.name, info.kind, control);
-      fields_.push_back(makeField(owner, info, control, fallback, unsigned32));
+      fields_.push_back(makeField(owner, info, control, fallback));
     }
   }
   RecordForm(const RecordForm&) = delete;
@@ -154,9 +131,6 @@ class RecordForm final : public RecordFormFields {
   }
 
   const R& lastApplied() const { return base_; }
-  // The record later collects start from, without touching a controller (the
-  // kept columns changed elsewhere, e.g. by a locale dialog).
-  void rebase(const R& record) { base_ = record; }
 
   FieldControl control(std::string_view field) const override { return find(field).control; }
   FieldControllerBase& controller(std::string_view field) const override { return *find(field).controller; }
@@ -216,18 +190,13 @@ class RecordForm final : public RecordFormFields {
   }
 
   // One controller and its two directions, by kind and control.
-  Field makeField(FieldControllerMixin& owner, const FieldInfo<R>& info, FieldControl control, qint64 fallback,
-                  bool unsigned32) {
+  Field makeField(FieldControllerMixin& owner, const FieldInfo<R>& info, FieldControl control, qint64 fallback) {
     Field f{info.name, info.column, control, nullptr, {}, {}};
     const FieldControl kind = controllerControl(control);
     switch (info.kind) {
       case FieldKind::Int:
       case FieldKind::StrictInt:
-        if (unsigned32) {
-          bindUnsigned32(owner, f, kind, fallback, memberOf<std::int64_t>(info));
-        } else {
-          bindInt(owner, f, kind, fallback, memberOf<std::int64_t>(info));
-        }
+        bindInt(owner, f, kind, fallback, memberOf<std::int64_t>(info));
         break;
       case FieldKind::NullableInt: {
         auto member = memberOf<std::optional<std::int64_t>>(info);
@@ -318,24 +287,6 @@ class RecordForm final : public RecordFormFields {
       f.controller = &c;
       f.apply = [&c, member](const R& r) { c.init(r.*member); };
       f.collect = [&c, member](R& r) { r.*member = c.collect(); };
-    }
-  }
-
-  // A select or mask over a signed 32-bit column holding an unsigned value.
-  void bindUnsigned32(FieldControllerMixin& owner, Field& f, FieldControl kind, qint64 fallback,
-                      std::int64_t R::*member) {
-    if (kind == FieldControl::select) {
-      auto& c = owner.makeController<SelectFieldController<qint64>>(fallback);
-      f.controller = &c;
-      f.apply = [&c, member](const R& r) { c.init(toUnsigned32(r.*member)); };
-      f.collect = [&c, member](R& r) { r.*member = fromUnsigned32(c.collect()); };
-    } else if (kind == FieldControl::flags) {
-      auto& c = owner.makeController<FlagFieldController>();
-      f.controller = &c;
-      f.apply = [&c, member](const R& r) { c.init(toUnsigned32(r.*member)); };
-      f.collect = [&c, member](R& r) { r.*member = fromUnsigned32(c.collect()); };
-    } else {
-      throw std::logic_error("only selects and masks edit a field as unsigned 32-bit: " + std::string(f.name));
     }
   }
 
