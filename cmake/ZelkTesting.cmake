@@ -5,7 +5,7 @@
 #     *_db_test.cpp -> label db  (needs the instance of scripts/db)
 #     *_ui_test.cpp -> label ui  (Qt widgets, offscreen platform)
 #     other *_test.cpp -> label unit
-#   SERIAL_DB makes the db tests of this suite take the lock "zelk_schema",
+#   SERIAL_DB makes the db and ui tests of this suite take the lock "zelk_schema",
 #   for suites that touch the shared `zelk` schema.
 #   Each executable is also listed in <build>/suites/<target>.txt as
 #   "<path> serial|parallel", for scripts/test's run of every binary whole.
@@ -52,7 +52,7 @@ function(zelk_add_test_suite)
     endif()
     set(props LABELS ${label} TIMEOUT 300)
     set(mode parallel)
-    if(label STREQUAL "db" AND S_SERIAL_DB)
+    if((label STREQUAL "db" OR label STREQUAL "ui") AND S_SERIAL_DB)
       list(APPEND props RESOURCE_LOCK zelk_schema)
       set(mode serial)
     endif()

@@ -109,6 +109,9 @@ TEST_F(SpellDetailViewModelDbTest, OneFieldOfEachGroupEditedIsSavedAndReloadsEqu
   auto reloaded = make();
   ASSERT_EQ(settle(reloaded->initSignals(100)), "");
   SpellEntity expected = *vm->record.value();
+  // The FLOAT columns give back the typed reals at single precision.
+  expected.speed = static_cast<float>(0.1);
+  expected.effectAmplitude2 = static_cast<float>(1.14286);
   EXPECT_EQ(*reloaded->record.value(), expected);
   EXPECT_EQ(expected.schoolMask, 20);
   EXPECT_EQ(expected.spellVisualID1, 2147483647);

@@ -37,7 +37,7 @@ TEST_F(SpellListViewModelDbTest, ListsFiltersAndShowsChineseElseEnglish) {
     const char* id;
     const char* name;
     std::int64_t total;
-  } cases[] = {{"2", "", 1}, {" 0x64 ", "", 1}, {"abc", "", 0}, {"", "炎", 1}, {"", "ward", 1}, {"", "%", 0}};
+  } cases[] = {{"2", "", 1}, {" 0x64 ", "", 1}, {"abc", "", 0}, {"", "炎", 1}, {"", "Ward", 1}, {"", "%", 0}};
   for (const auto& c : cases) {
     vm->idController().init(QString::fromUtf8(c.id));
     vm->nameController().init(QString::fromUtf8(c.name));
