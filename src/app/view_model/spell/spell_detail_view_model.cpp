@@ -1,0 +1,155 @@
+#include "view_model/spell/spell_detail_view_model.hpp"
+
+#include <utility>
+
+#include "infrastructure/errors/zelk_exception.hpp"
+
+namespace zelk {
+
+namespace {
+
+std::string numbered(const char* name, int n) { return name + std::to_string(n); }
+
+}  // namespace
+
+const std::vector<FieldOverride>& SpellDetailViewModel::fieldOverrides() {
+  static const std::vector<FieldOverride> kOverrides = [] {
+    std::vector<FieldOverride> out;
+    for (const char* field : {"mechanic", "defenseType", "dispelType", "preventionType", "spellClassSet",
+                              "targetCreatureType", "casterAuraState", "targetAuraState", "excludeCasterAuraState",
+                              "excludeTargetAuraState", "equippedItemClass", "minReputation"}) {
+      out.push_back(selectField(field));
+    }
+    out.push_back(selectField("powerType"));
+    for (const char* field : {"schoolMask", "targets", "facingCasterFlags", "interruptFlags", "auraInterruptFlags",
+                              "channelInterruptFlags", "attributes", "attributesEx", "attributesExB", "attributesExC",
+                              "attributesExD", "attributesExE", "attributesExF", "attributesExG", "procTypeMask",
+                              "equippedItemInvTypes", "shapeshiftMask0", "shapeshiftMask1", "shapeshiftExclude0",
+                              "shapeshiftExclude1", "spellClassMask0", "spellClassMask1", "spellClassMask2"}) {
+      out.push_back(flagField(field));
+    }
+    for (int n = 0; n < kEffectSlots; ++n) {
+      for (const char* field : {"effect", "effectMechanic", "implicitTargetA", "implicitTargetB", "effectAura"}) {
+        out.push_back(selectField(numbered(field, n)));
+      }
+      for (const char* field : {"effectSpellClassMaskA", "effectSpellClassMaskB", "effectSpellClassMaskC"}) {
+        out.push_back(flagField(numbered(field, n)));
+      }
+    }
+    return out;
+  }();
+  return kOverrides;
+}
+
+const std::vector<std::string>& SpellDetailViewModel::unsignedFields() {
+  static const std::vector<std::string> kFields = [] {
+    // 生命值 of the power types is 4294967294 among the options, -2 in the column.
+    std::vector<std::string> out{"powerType"};
+    for (const auto& o : fieldOverrides()) {
+      if (o.control == FieldControl::flags) out.push_back(o.field);
+    }
+    return out;
+  }();
+  return kFields;
+}
+
+namespace {
+
+template <class Map>
+SpellEntity mapUnsignedFields(SpellEntity record, Map map) {
+  for (const auto& info : SpellEntity::schema()) {
+    for (const auto& field : SpellDetailViewModel::unsignedFields()) {
+      if (info.name != field) continue;
+      auto member = std::get<std::int64_t SpellEntity::*>(info.member);
+      record.*member = map(record.*member);
+    }
+  }
+  return record;
+}
+
+}  // namespace
+
+SpellEntity SpellDetailViewModel::shownAsUnsigned(SpellEntity stored) {
+  return mapUnsignedFields(std::move(stored), [](std::int64_t v) {
+    return static_cast<std::int64_t>(static_cast<std::uint32_t>(v));
+  });
+}
+
+// Modulo 2^32: every value a mask or the power type can take fits again.
+SpellEntity SpellDetailViewModel::storedAsSigned(SpellEntity shown) {
+  return mapUnsignedFields(std::move(shown), [](std::int64_t v) {
+    return static_cast<std::int64_t>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
+  });
+}
+
+SpellDetailViewModel::SpellDetailViewModel() { wireEffectMirrors(); }
+
+SpellDetailViewModel::SpellDetailViewModel(std::shared_ptr<SpellRepository> repository, std::shared_ptr<EventBus> bus)
+    : DetailViewModel(std::move(repository), std::move(bus)) {
+  wireEffectMirrors();
+}
+
+SpellDetailViewModel::~SpellDetailViewModel() { disposeControllers(); }
+
+FieldControllerBase& SpellDetailViewModel::effectController(std::string_view field, int slot) const {
+  return form_.controller(std::string(field) + std::to_string(slot));
+}
+
+// The listeners live as long as the controllers, that is as long as this.
+void SpellDetailViewModel::wireEffectMirrors() {
+  for (int n = 0; n < kEffectSlots; ++n) {
+    auto& effect = form_.selectController(numbered("effect", n));
+    auto& aura = form_.selectController(numbered("effectAura", n));
+    auto& chain = form_.intController(numbered("effectChainTargets", n));
+    auto& effectMirror = effectValue[std::size_t(n)];
+    auto& auraMirror = effectAuraValue[std::size_t(n)];
+    auto& chainMirror = effectChainTargetsValue[std::size_t(n)];
+    effect.addListener([&effect, &effectMirror] { effectMirror = effect.collect(); });
+    aura.addListener([&aura, &auraMirror] { auraMirror = aura.collect(); });
+    // A text that is no integer yet (a lone minus sign) keeps the last count.
+    chain.addListener([&chain, &chainMirror] {
+      try {
+        chainMirror = chain.collect();
+      } catch (const std::exception&) {
+      }
+    });
+  }
+}
+
+void SpellDetailViewModel::applyLocales(std::string_view columnPrefix, std::string_view zhCNField,
+                                        const std::vector<DbcLocaleFieldValue>& values) {
+  if (!record.value()) return;
+  SpellEntity updated = *record.value();
+  for (const DbcLocale locale : dbcLocaleValues()) {
+    const std::string column = std::string(columnPrefix) + "_" + dbcLocaleCode(locale).toStdString();
+    for (const auto& info : SpellEntity::schema()) {
+      if (info.column != column) continue;
+      updated.*std::get<std::string SpellEntity::*>(info.member) =
+          dbcLocaleValueOf(values, dbcLocaleCode(locale)).toStdString();
+    }
+  }
+  record = updated;
+  // The other 15 slots have no input on the form; their controllers carry
+  // the saved values into the next save.
+  for (const auto& info : SpellEntity::schema()) {
+    if (!info.column.starts_with(std::string(columnPrefix) + "_") || info.kind != FieldKind::Text) continue;
+    if (info.name == zhCNField) continue;
+    form_.stringController(info.name).init(QString::fromStdString(updated.*std::get<std::string SpellEntity::*>(info.member)));
+  }
+  form_.stringController(zhCNField).init(dbcLocaleZhCN(values));
+}
+
+void SpellDetailViewModel::applyNameLocales(const std::vector<DbcLocaleFieldValue>& values) {
+  applyLocales("Name_lang", "nameLangZhCN", values);
+}
+void SpellDetailViewModel::applyNameSubtextLocales(const std::vector<DbcLocaleFieldValue>& values) {
+  applyLocales("NameSubtext_lang", "nameSubtextLangZhCN", values);
+}
+void SpellDetailViewModel::applyDescriptionLocales(const std::vector<DbcLocaleFieldValue>& values) {
+  applyLocales("Description_lang", "descriptionLangZhCN", values);
+}
+void SpellDetailViewModel::applyAuraDescriptionLocales(const std::vector<DbcLocaleFieldValue>& values) {
+  applyLocales("AuraDescription_lang", "auraDescriptionLangZhCN", values);
+}
+
+}  // namespace zelk

@@ -1,0 +1,100 @@
+// The state behind the spell detail page: the detail machine over
+// zelk.dbc_spell (key ID) with one controller per column (the form shows the
+// zhCN slot of each text; the other 60 slots change only through the locale
+// dialogs), and the nine effect mirrors the effect sections follow.
+// The mask columns and the power type are signed 32-bit columns holding
+// unsigned values: their controllers show and edit the unsigned 32-bit value
+// (bit 31 a flag like the others) and the saved record gets back the signed
+// value the column and the DBC writer accept. A new one per page (a factory).
+// UI thread only.
+#pragma once
+
+#include <QProperty>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "entity/dbc_locale.hpp"
+#include "repository/spell/spell_repository.hpp"
+#include "view_model/generic/detail_view_model.hpp"
+#include "widget/editor/record_form.hpp"
+
+namespace zelk {
+
+struct SpellDetailTraits {
+  using Repository = SpellRepository;
+  using Key = std::int64_t;
+  using Entity = SpellEntity;
+
+  static constexpr const char* kModule = "spell";
+
+  static Entity create(const Repository& r) { return r.createSpell(); }
+  static std::optional<Entity> get(const Repository& r, const Key& id) { return r.getSpell(id); }
+  static Key store(const Repository& r, const Entity& e) { return r.storeSpell(e); }
+  static void update(const Repository& r, const Key& id, const Entity& e) { r.updateSpell(id, e); }
+  static Key keyOf(const Entity& e) { return e.id; }
+  static Entity withKey(Entity e, const Key& id) {
+    e.id = id;
+    return e;
+  }
+  // The Chinese name as typed, possibly empty.
+  static std::string entityName(const Entity& e, const Key&) { return e.nameLangZhCN; }
+};
+
+class SpellDetailViewModel : public DetailViewModel<SpellDetailTraits> {
+ public:
+  static constexpr int kEffectSlots = 3;
+
+  SpellDetailViewModel();
+  SpellDetailViewModel(std::shared_ptr<SpellRepository> repository, std::shared_ptr<EventBus> bus);
+  ~SpellDetailViewModel() override;
+
+  // The selects and the masks; the rest by kind.
+  static const std::vector<FieldOverride>& fieldOverrides();
+  // The fields holding an unsigned 32-bit value in a signed column.
+  static const std::vector<std::string>& unsignedFields();
+  // The record as the controllers show it, and back as the columns store it.
+  static SpellEntity shownAsUnsigned(SpellEntity stored);
+  static SpellEntity storedAsSigned(SpellEntity shown);
+
+  RecordForm<SpellEntity>& form() { return form_; }
+  const RecordForm<SpellEntity>& form() const { return form_; }
+  FieldControllerBase& controller(std::string_view field) const { return form_.controller(field); }
+  IntFieldController& idController() const { return form_.intController("id"); }
+  StringFieldController& nameLangZhCNController() const { return form_.stringController("nameLangZhCN"); }
+  FlagFieldController& schoolMaskFlagController() const { return form_.flagController("schoolMask"); }
+  SelectFieldController<qint64>& mechanicController() const { return form_.selectController("mechanic"); }
+  SelectFieldController<qint64>& powerTypeController() const { return form_.selectController("powerType"); }
+  // The controller of an effect slot's field ("effect", "effectAura", ...).
+  FieldControllerBase& effectController(std::string_view field, int slot) const;
+
+  // The effect mirrors: each slot's effect type, aura type and chain-target
+  // count, following their controllers at every change.
+  std::array<QProperty<qint64>, kEffectSlots> effectValue;
+  std::array<QProperty<qint64>, kEffectSlots> effectAuraValue;
+  std::array<QProperty<qint64>, kEffectSlots> effectChainTargetsValue;
+
+  // The 16 values a locale dialog saved to the row: into the record (the
+  // next save writes them again) and the text's zhCN field.
+  void applyNameLocales(const std::vector<DbcLocaleFieldValue>& values);
+  void applyNameSubtextLocales(const std::vector<DbcLocaleFieldValue>& values);
+  void applyDescriptionLocales(const std::vector<DbcLocaleFieldValue>& values);
+  void applyAuraDescriptionLocales(const std::vector<DbcLocaleFieldValue>& values);
+
+ protected:
+  void applyCandidate(const SpellEntity& row) override { form_.apply(shownAsUnsigned(row)); }
+  SpellEntity collectCandidate() const override { return storedAsSigned(form_.collect()); }
+
+ private:
+  void wireEffectMirrors();
+  void applyLocales(std::string_view columnPrefix, std::string_view zhCNField,
+                    const std::vector<DbcLocaleFieldValue>& values);
+
+  RecordForm<SpellEntity> form_{*this, fieldOverrides()};
+};
+
+}  // namespace zelk

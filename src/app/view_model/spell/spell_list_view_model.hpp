@@ -1,0 +1,49 @@
+// The spell list: the list machine over zelk.dbc_spell with the filters ID
+// and name. Copies and deletes are logged as "dbc_spell". A new one per list
+// page (a factory).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "repository/spell/spell_repository.hpp"
+#include "view_model/generic/list_view_model.hpp"
+
+namespace zelk {
+
+struct SpellListTraits {
+  using Repository = SpellRepository;
+  using Key = std::int64_t;
+  using Entity = SpellEntity;
+  using Brief = BriefSpellEntity;
+  using Filter = SpellFilter;
+
+  static constexpr const char* kModule = "dbc_spell";
+  static constexpr std::array<std::string_view, 2> kFilterFields{"id", "name"};
+
+  static std::int64_t count(const Repository& r, const Filter& f) { return r.countSpells(f); }
+  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page) {
+    return r.getBriefSpells(f, page);
+  }
+  static std::optional<Entity> get(const Repository& r, const Key& id) { return r.getSpell(id); }
+  static void destroy(const Repository& r, const Key& id) { r.destroySpell(id); }
+  static Key copy(const Repository& r, const Key& id) { return r.copySpell(id); }
+  // The Chinese name, or the ID when the spell is missing or has none.
+  static std::string entityName(const std::optional<Entity>& spell, const Key& id) {
+    return spell && !spell->nameLangZhCN.empty() ? spell->nameLangZhCN : std::to_string(id);
+  }
+};
+
+class SpellListViewModel : public ListViewModel<SpellListTraits> {
+ public:
+  using ListViewModel::ListViewModel;
+
+  StringFieldController& idController() { return filterController("id"); }
+  StringFieldController& nameController() { return filterController("name"); }
+};
+
+}  // namespace zelk

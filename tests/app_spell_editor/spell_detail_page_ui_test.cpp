@@ -1,0 +1,182 @@
+// The spell detail page offscreen against the server: each tab of a stored
+// spell, a new spell whose tabs unlock at its first save, and the effect
+// sections' worked cases (aura 22 with misc value 2 shows 火焰, 22 -> 13 keeps
+// the value as flags, effect 80 enables 连击点数, the chain targets enabling
+// 效果伤害倍率 while typing).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+#include "app_spell_editor/spell_editor_db.hpp"
+#include "di/subsystem_registration.hpp"
+#include "page/spell/spell_detail_page.hpp"
+#include "page/spell/spell_effect_section.hpp"
+#include "page/spell/spell_view.hpp"
+#include "support/qt_wait.hpp"
+#include "view_model/spell/spell_detail_view_model.hpp"
+#include "widget/dialog/zelk_toast.hpp"
+#include "widget/locale/zelk_locale_picker.hpp"
+#include "widget/picker/zelk_flag_picker.hpp"
+#include "widget/zelk_shad_select.hpp"
+#include "widget/zelk_tab.hpp"
+
+namespace {
+
+using namespace zelk;
+using test::pumpUntil;
+
+class SpellDetailPageUiTest : public test::SpellEditorDbTest {
+ protected:
+  void SetUp() override {
+    SpellEditorDbTest::SetUp();
+    auto& locator = ServiceLocator::instance();
+    // The loot tab takes its view model from the locator.
+    registerLootServices(locator, di::Group::Repositories);
+    registerLootServices(locator, di::Group::InteractionViewModels);
+    locator.registerSingleton(repository);
+    locator.registerSingleton(bus);
+  }
+  void TearDown() override {
+    page.reset();
+    SpellEditorDbTest::TearDown();
+  }
+
+  void open(std::optional<std::int64_t> id) {
+    page = std::make_unique<SpellDetailPage>(id, std::make_unique<SpellDetailViewModel>(repository, bus));
+    page->resize(1400, 900);
+    page->show();
+    ASSERT_TRUE(pumpUntil([&] { return !page->viewModel().loading.value() && page->viewModel().record.value(); }));
+  }
+  void select(int index) {
+    page->tabs()->handleTap(index);
+    ASSERT_TRUE(pumpUntil([&] { return !page->tabs()->switching(); }));
+  }
+  SpellView* form() const { return dynamic_cast<SpellView*>(page->tabPage(0)); }
+  SpellEffectSection* effect(int slot) const { return form()->effectSection(slot); }
+  bool editable(int slot, const char* field) const {
+    QWidget* w = effect(slot)->control(field);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return !edit->isReadOnly();
+    return w && w->isEnabled();
+  }
+  template <class W>
+  W* misc(int slot) const {
+    return dynamic_cast<W*>(effect(slot)->miscValue()->control());
+  }
+
+  std::shared_ptr<SpellRepository> repository = std::make_shared<SpellRepository>();
+  std::shared_ptr<EventBus> bus = std::make_shared<EventBus>();
+  std::unique_ptr<SpellDetailPage> page;
+};
+
+TEST_F(SpellDetailPageUiTest, AStoredSpellShowsEveryTab) {
+  open(1);
+  for (int i = 1; i < SpellDetailPage::kTabCount; ++i) {
+    select(i);
+    EXPECT_EQ(page->tabs()->index(), i) << "tab " << i;
+    EXPECT_NE(page->tabPage(i), nullptr) << "tab " << i;
+  }
+  EXPECT_EQ(page->pageKey(1), QStringLiteral("bonus-1"));
+  EXPECT_EQ(page->pageKey(7), QStringLiteral("loot-1"));
+  select(0);
+  ASSERT_NE(form(), nullptr);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(form()->control("nameLangZhCN"))->text(), QString::fromUtf8("火球术 \"炎\" it's"));
+  for (ZelkLocalePicker* picker : form()->localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
+  auto* mechanic = dynamic_cast<ZelkShadSelect<qint64>*>(form()->control("mechanic"));
+  ASSERT_NE(mechanic, nullptr);
+  EXPECT_EQ(mechanic->currentText(), QStringLiteral("37"));
+  auto* power = dynamic_cast<ZelkShadSelect<qint64>*>(form()->control("powerType"));
+  EXPECT_EQ(power->currentText(), QStringLiteral("生命值"));
+}
+
+TEST_F(SpellDetailPageUiTest, ANewSpellUnlocksItsTabsAtItsFirstSave) {
+  open(std::nullopt);
+  for (int i = 1; i < SpellDetailPage::kTabCount; ++i) {
+    select(i);
+    EXPECT_EQ(page->tabs()->index(), 0) << "tab " << i << " is disabled";
+  }
+  for (ZelkLocalePicker* picker : form()->localePickers()) EXPECT_FALSE(picker->button()->isEnabled());
+  // An unused effect slot: only the type and the class masks can be changed.
+  EXPECT_TRUE(editable(0, "effect"));
+  EXPECT_FALSE(editable(0, "effectBasePoints"));
+  EXPECT_FALSE(editable(0, "effectAura"));
+  EXPECT_EQ(effect(0)->label("effectMiscValue"), QStringLiteral("杂项值"));
+  EXPECT_EQ(effect(0)->label("effectMiscValueB"), QStringLiteral("杂项值B"));
+  ASSERT_NE(misc<QLineEdit>(0), nullptr);
+  EXPECT_TRUE(misc<QLineEdit>(0)->isReadOnly());
+
+  QTest::mouseClick(form()->buttons()->saveButton(), Qt::LeftButton);
+  ASSERT_TRUE(pumpUntil([&] { return ZelkToaster::visibleMessages(page.get()).contains(QStringLiteral("法术数据已保存")); }));
+  EXPECT_EQ(page->viewModel().storedKey.value(), 101);
+  EXPECT_EQ(page->pageKey(1), QStringLiteral("bonus-101"));
+  select(7);
+  EXPECT_EQ(page->tabs()->index(), 7);
+  select(0);
+  for (ZelkLocalePicker* picker : form()->localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
+}
+
+TEST_F(SpellDetailPageUiTest, TheMiscValueFollowsTheEffectAndTheAura) {
+  open(1);
+  auto& vm = page->viewModel();
+  // Effect 6, aura 22, misc value 2: the resistance select shows 火焰.
+  EXPECT_EQ(effect(0)->label("effectMiscValue"), QStringLiteral("抗性类型"));
+  auto* resistance = misc<ZelkShadSelect<qint64>>(0);
+  ASSERT_NE(resistance, nullptr);
+  EXPECT_EQ(resistance->currentText(), QStringLiteral("火焰"));
+  EXPECT_TRUE(editable(0, "effectAura"));
+  EXPECT_FALSE(editable(0, "effectAuraPeriod"));
+  resistance->activated(4);  // 冰霜
+  EXPECT_EQ(vm.form().intController("effectMiscValue0").collect(), 4);
+
+  // 22 -> 13: the value stays, now as the school mask.
+  vm.form().intController("effectMiscValue0").init(6);
+  vm.form().selectController("effectAura0").init(13);
+  EXPECT_EQ(effect(0)->label("effectMiscValue"), QStringLiteral("法术类型掩码"));
+  auto* schools = misc<ZelkFlagPicker>(0);
+  ASSERT_NE(schools, nullptr);
+  EXPECT_EQ(schools->currentValue(), 6);
+  EXPECT_EQ(vm.form().intController("effectMiscValue0").collect(), 6);
+
+  // Effect 6 -> 2: a plain number input keeps the value; the aura gives way.
+  vm.form().selectController("effect0").init(2);
+  ASSERT_NE(misc<QLineEdit>(0), nullptr);
+  EXPECT_EQ(misc<QLineEdit>(0)->text(), QStringLiteral("6"));
+  EXPECT_FALSE(misc<QLineEdit>(0)->isReadOnly());
+  EXPECT_FALSE(editable(0, "effectAura"));
+  EXPECT_EQ(vm.form().selectController("effectAura0").collect(), 13);
+
+  // Effect 80 (slot 1) enables 连击点数; the other slots keep it read-only.
+  EXPECT_TRUE(editable(1, "effectPointsPerCombo"));
+  EXPECT_EQ(effect(1)->label("effectMiscValue"), QStringLiteral("连击点数"));
+  EXPECT_FALSE(editable(0, "effectPointsPerCombo"));
+
+  // Typing a chain-target count enables 效果伤害倍率 without losing the input.
+  EXPECT_FALSE(editable(1, "effectChainAmplitude"));
+  auto* chain = qobject_cast<QLineEdit*>(effect(1)->control("effectChainTargets"));
+  ASSERT_NE(chain, nullptr);
+  chain->setText(QStringLiteral("1"));
+  EXPECT_TRUE(editable(1, "effectChainAmplitude"));
+  EXPECT_EQ(effect(1)->control("effectChainTargets"), chain);
+}
+
+TEST_F(SpellDetailPageUiTest, AStoredSchoolMaskOpensAsFlags) {
+  open(2);
+  EXPECT_EQ(effect(0)->label("effectMiscValue"), QStringLiteral("法术类型掩码"));
+  auto* schools = misc<ZelkFlagPicker>(0);
+  ASSERT_NE(schools, nullptr);
+  EXPECT_EQ(schools->currentValue(), 6);  // 神圣 and 火焰
+  // 174 adds the stat select to misc value B.
+  page->viewModel().form().selectController("effectAura0").init(174);
+  EXPECT_EQ(effect(0)->label("effectMiscValueB"), QStringLiteral("属性ID"));
+  auto* stat = dynamic_cast<ZelkShadSelect<qint64>*>(effect(0)->miscValueB()->control());
+  ASSERT_NE(stat, nullptr);
+  EXPECT_EQ(stat->count(), 5);
+  EXPECT_EQ(stat->itemText(0), QStringLiteral("力量"));
+}
+
+}  // namespace
