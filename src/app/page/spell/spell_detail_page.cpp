@@ -9,6 +9,12 @@
 #include "di/service_locator.hpp"
 #include "page/loot/loot_template_views.hpp"
 #include "page/spell/spell_view.hpp"
+#include "page/spell_server/spell_area_view.hpp"
+#include "page/spell_server/spell_bonus_data_view.hpp"
+#include "page/spell_server/spell_custom_attr_view.hpp"
+#include "page/spell_server/spell_group_view.hpp"
+#include "page/spell_server/spell_linked_spell_view.hpp"
+#include "page/spell_server/spell_rank_view.hpp"
 #include "view_model/spell/spell_detail_view_model.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/editor/keyed_tab_page.hpp"
@@ -27,21 +33,19 @@ std::set<int> disabledTabs(const std::optional<std::int64_t>& storedKey) {
   return {kBonus, kCustom, kArea, kGroup, kLinked, kRank, kLoot};
 }
 
-// Stands for a server-table view until it is wired in.
-QWidget* placeholderTab(const QString& label, QWidget* parent) {
-  auto* page = new QWidget(parent);
-  page->setObjectName(label);
-  return page;
+template <class View>
+QWidget* spellTab(int spellId, QWidget* parent) {
+  return new View(spellId, parent);
 }
 
 }  // namespace
 
-QWidget* spellBonusDataTab(int, QWidget* parent) { return placeholderTab(QStringLiteral("奖励系数"), parent); }
-QWidget* spellCustomAttrTab(int, QWidget* parent) { return placeholderTab(QStringLiteral("自定义属性"), parent); }
-QWidget* spellAreaTab(int, QWidget* parent) { return placeholderTab(QStringLiteral("区域技能"), parent); }
-QWidget* spellGroupTab(int, QWidget* parent) { return placeholderTab(QStringLiteral("技能组"), parent); }
-QWidget* spellLinkedSpellTab(int, QWidget* parent) { return placeholderTab(QStringLiteral("链接技能"), parent); }
-QWidget* spellRankTab(int, QWidget* parent) { return placeholderTab(QStringLiteral("技能排行"), parent); }
+QWidget* spellBonusDataTab(int spellId, QWidget* parent) { return spellTab<SpellBonusDataView>(spellId, parent); }
+QWidget* spellCustomAttrTab(int spellId, QWidget* parent) { return spellTab<SpellCustomAttrView>(spellId, parent); }
+QWidget* spellAreaTab(int spellId, QWidget* parent) { return spellTab<SpellAreaView>(spellId, parent); }
+QWidget* spellGroupTab(int spellId, QWidget* parent) { return spellTab<SpellGroupView>(spellId, parent); }
+QWidget* spellLinkedSpellTab(int spellId, QWidget* parent) { return spellTab<SpellLinkedSpellView>(spellId, parent); }
+QWidget* spellRankTab(int spellId, QWidget* parent) { return spellTab<SpellRankView>(spellId, parent); }
 
 QString SpellDetailRouteArgs::toString() const {
   DetailRouteArgs args;

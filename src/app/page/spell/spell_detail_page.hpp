@@ -36,8 +36,7 @@ struct SpellDetailRouteArgs {
   static SpellDetailRouteArgs fromRoute(const Route& route);
 };
 
-// The views of the spell server tables, each given the stored spell ID; one
-// line each to put the real view in.
+// The views of the spell server tables, each given the stored spell ID.
 QWidget* spellBonusDataTab(int spellId, QWidget* parent);
 QWidget* spellCustomAttrTab(int spellId, QWidget* parent);
 QWidget* spellAreaTab(int spellId, QWidget* parent);
