@@ -36,9 +36,11 @@ class SpellDetailPageUiTest : public test::SpellEditorDbTest {
   void SetUp() override {
     SpellEditorDbTest::SetUp();
     auto& locator = ServiceLocator::instance();
-    // The loot tab takes its view model from the locator.
-    registerLootServices(locator, di::Group::Repositories);
-    registerLootServices(locator, di::Group::InteractionViewModels);
+    // The loot and spell server tabs take their view models from the locator.
+    for (auto group : {di::Group::Repositories, di::Group::InteractionViewModels}) {
+      registerLootServices(locator, group);
+      registerSpellServerServices(locator, group);
+    }
     locator.registerSingleton(repository);
     locator.registerSingleton(bus);
   }
