@@ -124,8 +124,12 @@ QWidget* FormBuilder::buildControl(const FormField& field, const RecordFormField
     case FieldControl::localePicker: {
       if (!field.locale) throw std::logic_error("locale field " + field.field + " has no locale editor");
       return new ZelkLocalePicker(controllerOf<StringFieldController>(field, form), *field.locale, localeOwner,
-                                  field.placeholder, titleOf(field));
+                                  field.placeholder, titleOf(field), field.onLocaleSaved);
     }
+    case FieldControl::integerGroup:
+      // A group shows its number unless the form builds another of its editors.
+      return new ZelkNumberInput(controllerOf<IntFieldControllerGroup>(field, form).numberController(),
+                                 field.placeholder, field.readOnly);
     case FieldControl::byKind:
       break;
   }

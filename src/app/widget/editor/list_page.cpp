@@ -142,12 +142,13 @@ void ListPageBase::showState(const std::optional<QString>& error, int page, std:
 QMenu* ListPageBase::openRowMenu(const QPointF& globalPosition, bool busy, RowActions actions) {
   auto copy = std::move(actions.copy);
   auto destroy = std::move(actions.destroy);
-  std::vector<ZelkContextMenuItem> items{
-      {QStringLiteral("编辑"), glyph("pencil"), true, std::move(actions.edit)},
-      {QStringLiteral("复制"), glyph("copy"), !busy, [this, copy] { confirmWrite(ListWriteTexts::copy(), copy); }},
-      {QStringLiteral("删除"), glyph("trash2"), !busy,
-       [this, destroy] { confirmWrite(ListWriteTexts::destroy(), destroy); }},
-  };
+  std::vector<ZelkContextMenuItem> items{{QStringLiteral("编辑"), glyph("pencil"), true, std::move(actions.edit)}};
+  if (copy) {
+    items.push_back(
+        {QStringLiteral("复制"), glyph("copy"), !busy, [this, copy] { confirmWrite(ListWriteTexts::copy(), copy); }});
+  }
+  items.push_back({QStringLiteral("删除"), glyph("trash2"), !busy,
+                   [this, destroy] { confirmWrite(ListWriteTexts::destroy(), destroy); }});
   return showZelkContextMenu(this, items, globalPosition.toPoint());
 }
 

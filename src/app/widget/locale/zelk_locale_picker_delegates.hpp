@@ -18,6 +18,22 @@ class ZelkLocalePickerDelegates {
   // item_template_locale, owner ID: Name and Description.
   static const DatabaseLocaleEditorDelegate& itemName();
   static const DatabaseLocaleEditorDelegate& itemDescription();
+
+  // The 16 locale slots of a client string, in its record's row: the dialog
+  // writes the other 15 slots; the zhCN slot it shows is the form's field,
+  // handed back to the form and written by the form's own save.
+  static const DbcLocaleFieldEditorDelegate& dbcAchievementTitle();
+  static const DbcLocaleFieldEditorDelegate& dbcAchievementDescription();
+  static const DbcLocaleFieldEditorDelegate& dbcAchievementReward();
+  static const DbcLocaleFieldEditorDelegate& dbcAreaTableAreaName();
+  static const DbcLocaleFieldEditorDelegate& dbcItemSetName();
+  static const DbcLocaleFieldEditorDelegate& dbcQuestInfoInfoName();
+  static const DbcLocaleFieldEditorDelegate& dbcQuestSortSortName();
+  static const DbcLocaleFieldEditorDelegate& dbcSpellName();
+  static const DbcLocaleFieldEditorDelegate& dbcSpellNameSubtext();
+  static const DbcLocaleFieldEditorDelegate& dbcSpellDescription();
+  static const DbcLocaleFieldEditorDelegate& dbcSpellAuraDescription();
+  static const DbcLocaleFieldEditorDelegate& dbcSpellItemEnchantmentName();
 };
 
 }  // namespace zelk
