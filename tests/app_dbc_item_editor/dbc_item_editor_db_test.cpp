@@ -79,6 +79,9 @@ class DbcItemEditorDbTest : public DbcItemEditorTest {
   std::shared_ptr<typename C::E::Repository> repository() {
     return ServiceLocator::instance().getShared<typename C::E::Repository>();
   }
+  std::optional<typename C::Entity> get(std::int64_t id) {
+    return DbcRepositoryAccess<typename C::E::Repository>::get(*repository(), id);
+  }
   std::unique_ptr<typename C::List> list() { return std::make_unique<typename C::List>(repository(), bus); }
   std::unique_ptr<typename C::Detail> detail() { return std::make_unique<typename C::Detail>(repository(), bus); }
   std::vector<std::int64_t> ids(const typename C::List& vm) {
@@ -145,15 +148,15 @@ TYPED_TEST(DbcItemEditorDbTest, SavesMovesAndRefusesATakenKey) {
   auto vm = this->detail();
   ASSERT_EQ(settle(vm->initSignals(3)), "");
   const auto loaded = *vm->record.value();
-  EXPECT_EQ(loaded, *this->repository()->dbcGet(3)) << "the edge values load unchanged";
+  EXPECT_EQ(loaded, *this->get(3)) << "the edge values load unchanged";
   ASSERT_EQ(settle(vm->persist()), "");
-  EXPECT_EQ(*this->repository()->dbcGet(3), loaded) << "a save without edits writes what was loaded";
+  EXPECT_EQ(*this->get(3), loaded) << "a save without edits writes what was loaded";
 
   vm->idController().init(40);
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(40));
-  EXPECT_FALSE(this->repository()->dbcGet(3).has_value());
-  ASSERT_TRUE(this->repository()->dbcGet(40).has_value());
+  EXPECT_FALSE(this->get(3).has_value());
+  ASSERT_TRUE(this->get(40).has_value());
 
   vm->idController().init(1);
   EXPECT_EQ(settle(vm->persist()), "duplicate key in " + std::string(TypeParam::E::Repository::spec().table));
@@ -165,15 +168,15 @@ TYPED_TEST(DbcItemEditorDbTest, CopiesAndDeletesFromTheList) {
   auto vm = this->list();
   ASSERT_EQ(settle(vm->initSignals()), "");
   ASSERT_EQ(settle(vm->copy(2)), "");
-  auto copy = this->repository()->dbcGet(6);
+  auto copy = this->get(6);
   ASSERT_TRUE(copy.has_value());
-  auto source = *this->repository()->dbcGet(2);
+  auto source = *this->get(2);
   source.id = 6;
   EXPECT_EQ(*copy, source) << "only the key changes";
   EXPECT_EQ(this->ids(*vm).back(), 6);
 
   ASSERT_EQ(settle(vm->destroy(2)), "");
-  EXPECT_FALSE(this->repository()->dbcGet(2).has_value());
+  EXPECT_FALSE(this->get(2).has_value());
   EXPECT_EQ(this->lastLog().substr(0, std::string(TypeParam::E::kModule).size()), TypeParam::E::kModule);
   EXPECT_EQ(settle(vm->destroy(2)), std::string(TypeParam::E::Repository::spec().table) + " record not found");
   EXPECT_EQ(vm->error.value(), QStringLiteral("记录不存在，可能已被其他操作修改或删除"));

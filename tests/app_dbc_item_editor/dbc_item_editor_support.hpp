@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFuture>
+
+#include <algorithm>
+#include <exception>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +21,7 @@
 #include <vector>
 
 #include "app_dbc_table/dbc_table_db_support.hpp"
-#include "app_view_model/view_model_test_support.hpp"
+#include "support/qt_wait.hpp"
 #include "di/service_locator.hpp"
 #include "di/subsystem_registration.hpp"
 #include "event/event_bus.hpp"
@@ -25,6 +29,33 @@
 #include "gravik/dbc/writer.hpp"
 
 namespace zelk::test {
+
+// Runs the loop until the future finished; the text of its failure or "".
+template <class T>
+std::string settle(QFuture<T> future) {
+  EXPECT_TRUE(pumpUntil([&] { return future.isFinished(); })) << "future never finished";
+  QCoreApplication::processEvents();
+  try {
+    future.waitForFinished();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// Lets queued events (bus deliveries) arrive.
+inline void drainEvents() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+// Every EntityWrittenEvent posted on the bus, in arrival order.
+class ActivityRecorder : public QObject {
+ public:
+  explicit ActivityRecorder(EventBus& bus) {
+    bus.on<EntityWrittenEvent>(this, [this](const EntityWrittenEvent& event) { entries.push_back(event.entity); });
+  }
+  std::vector<ActivityLogEntity> entries;
+};
 
 inline void ensureWidgetApplication() {
   if (QCoreApplication::instance()) return;

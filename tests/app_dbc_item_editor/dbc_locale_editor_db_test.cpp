@@ -16,7 +16,7 @@
 namespace zelk::test {
 namespace {
 
-std::vector<DbcLocaleFieldValue> slots(const QString& zhCN, const QString& koKR) {
+std::vector<DbcLocaleFieldValue> localeTexts(const QString& zhCN, const QString& koKR) {
   std::vector<DbcLocaleFieldValue> values;
   for (DbcLocale locale : dbcLocaleValues()) {
     QString text = QStringLiteral("slot ") + dbcLocaleCode(locale);
@@ -51,7 +51,7 @@ TEST_F(DbcLocaleEditorDbTest, TheDialogNeverStoresTheFormsUnsavedName) {
   for (const auto& m : members) {
     const std::string storedZhCN = cell(m.table, 2, "Name_lang_zhCN");
     const std::string flags = cell(m.table, 2, "Name_lang_Flags");
-    m.delegate.save(2, slots(QStringLiteral("草稿名称"), QStringLiteral("새 이름 \"q\"\r\n")));
+    m.delegate.save(2, localeTexts(QStringLiteral("草稿名称"), QStringLiteral("새 이름 \"q\"\r\n")));
     EXPECT_EQ(cell(m.table, 2, "Name_lang_koKR"), "새 이름 \"q\"\r\n") << m.table;
     EXPECT_EQ(cell(m.table, 2, "Name_lang_unk3"), "slot unk3") << m.table;
     EXPECT_EQ(cell(m.table, 2, "Name_lang_zhCN"), storedZhCN) << m.table << ": the form's draft is not stored";
@@ -65,7 +65,7 @@ TEST_F(DbcLocaleEditorDbTest, TheFormTakesTheDialogsTextsAndItsSaveWritesThem) {
   auto vm = std::make_unique<ItemSetDetailViewModel>(repository, bus);
   ASSERT_EQ(settle(vm->initSignals(2)), "");
   const std::string storedZhCN = cell("dbc_item_set", 2, "Name_lang_zhCN");
-  const auto values = slots(QStringLiteral("新名称 ✓"), QStringLiteral("한국어"));
+  const auto values = localeTexts(QStringLiteral("新名称 ✓"), QStringLiteral("한국어"));
   ZelkLocalePickerDelegates::dbcItemSetName().save(2, values);
   vm->applyNameLocales(values);
   EXPECT_EQ(vm->nameLangZhCNController().collect(), QStringLiteral("新名称 ✓"));
@@ -80,7 +80,7 @@ TEST_F(DbcLocaleEditorDbTest, TheFormTakesTheDialogsTextsAndItsSaveWritesThem) {
 TEST_F(DbcLocaleEditorDbTest, AStoreForARecordThatIsGoneFails) {
   admin_.exec("delete from zelk.dbc_spell_item_enchantment where ID = 3");
   try {
-    ZelkLocalePickerDelegates::dbcSpellItemEnchantmentName().save(3, slots("x", "y"));
+    ZelkLocalePickerDelegates::dbcSpellItemEnchantmentName().save(3, localeTexts("x", "y"));
     ADD_FAILURE() << "the store of a missing row ended without error";
   } catch (const std::exception& e) {
     EXPECT_EQ(std::string(e.what()), "DBC record not found, cannot save locale: zelk.dbc_spell_item_enchantment ID=3");
@@ -99,7 +99,7 @@ TEST_F(DbcLocaleEditorDbTest, EachSpellMemberChangesOnlyItsOwnColumns) {
                  {ZelkLocalePickerDelegates::dbcSpellAuraDescription(), "AuraDescription_lang_koKR", "Name_lang_koKR"}};
   for (const auto& m : members) {
     const std::string other = cell("dbc_spell", 1, m.other);
-    m.delegate.save(1, slots("zh", QString::fromUtf8(m.own)));
+    m.delegate.save(1, localeTexts("zh", QString::fromUtf8(m.own)));
     EXPECT_EQ(cell("dbc_spell", 1, m.own), m.own);
     EXPECT_EQ(cell("dbc_spell", 1, m.other), other) << m.own;
   }

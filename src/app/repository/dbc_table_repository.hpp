@@ -54,15 +54,6 @@ class DbcTableRepository : public TableListRepository<Entity, std::int64_t, Brie
     return recordsFromRows<Entity>(lookupAllQuery(this->quib(), this->listSpec()).get());
   }
 
-  // The generic DBC editor's access (view_model/dbc), by the pattern's roles;
-  // the same operations as the table's own names.
-  std::optional<Entity> dbcGet(std::int64_t id) const { return this->getByKey(id); }
-  std::int64_t dbcStore(const Entity& record) const { return storeDbcRecord(record); }
-  void dbcUpdate(std::int64_t id, const Entity& record) const { updateDbcRecord(id, record); }
-  void dbcDestroy(std::int64_t id) const { this->destroyRecord(id); }
-  Entity dbcCreate() const { return createDbcRecord(); }
-  std::int64_t dbcCopy(std::int64_t id) const { return copyDbcRecord(id); }
-
  protected:
   explicit DbcTableRepository(DbcTableSpec<Filter> spec)
       : Base(TableSpec{.table = spec.table, .keyColumn = "ID", .requirePositiveKey = true}, spec.list),

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "widget/editor/form_builder.hpp"
 #include "widget/zelk_data_table.hpp"
@@ -23,5 +25,12 @@ inline QString optionLabel(const SelectOptionsPtr& options, std::int64_t value) 
 }
 
 inline QString t(const char* text) { return QString::fromUtf8(text); }
+
+// A titled section of one row of labelled cells (four to a row), for the
+// controls a form builds by hand.
+QWidget* handSection(const QString& title, const std::vector<std::pair<QString, QWidget*>>& cells);
+
+// A column of the given parts of a form, top to bottom.
+QWidget* formColumn(const std::vector<QWidget*>& parts);
 
 }  // namespace zelk::dbc_item

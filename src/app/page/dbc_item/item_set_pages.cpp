@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "page/dbc_item/dbc_item_cells.hpp"
+#include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 
@@ -18,9 +19,26 @@ using D = ZelkEntityPickerDelegates;
 
 Page::Texts texts() { return {.title = t("套装详情"), .tabLabel = t("套装")}; }
 
+// The name with its languages, given the form's owner and the view model that takes the dialog's texts.
+QWidget* nameSection(ItemSetDetailViewModel& vm, std::optional<std::int64_t> key) {
+  auto* picker = new ZelkLocalePicker(
+      vm.nameLangZhCNController(), ZelkLocalePickerDelegates::dbcItemSetName(), key, t("Name_lang_zhCN"),
+      t("套装名称本地化"), [self = QPointer<ItemSetDetailViewModel>(&vm)](const std::vector<DbcLocaleFieldValue>& values) {
+        if (self) self->applyNameLocales(values);
+      });
+  return handSection(t("名称文本"), {{t("名称"), picker}});
+}
+
 Page::MakeView makeView() {
   return [](ItemSetDetailViewModel& vm, std::optional<std::int64_t> key, QWidget* parent) {
-    return dbcFormView(vm, key, itemSetSections(vm), t("套装数据已保存"), parent);
+    auto sections = itemSetSections();
+    const std::vector<FormSectionSpec> first(sections.begin(), sections.begin() + 1);
+    const std::vector<FormSectionSpec> rest(sections.begin() + 1, sections.end());
+    QWidget* body = formColumn({FormBuilder::build(first, vm.form(), key).widget, nameSection(vm, key),
+                                FormBuilder::build(rest, vm.form(), key).widget});
+    // The name's label for a refused value.
+    sections.push_back({t("名称文本"), {{form::input(t("名称"), "nameLangZhCN", t("Name_lang_zhCN"))}}});
+    return dbcFormView(vm, body, std::move(sections), t("套装数据已保存"), parent);
   };
 }
 
@@ -43,13 +61,7 @@ FormField threshold(int slot) {
 
 }  // namespace
 
-std::vector<FormSectionSpec> itemSetSections(ItemSetDetailViewModel& viewModel) {
-  FormField name = form::locale(t("名称"), "nameLangZhCN", t("Name_lang_zhCN"),
-                                ZelkLocalePickerDelegates::dbcItemSetName(), t("套装名称本地化"));
-  name.onLocaleSaved = [vm = QPointer<ItemSetDetailViewModel>(&viewModel)](
-                           const std::vector<DbcLocaleFieldValue>& values) {
-    if (vm) vm->applyNameLocales(values);
-  };
+std::vector<FormSectionSpec> itemSetSections() {
   std::vector<std::vector<FormField>> items;
   for (int slot = 0; slot < 17; ++slot) {
     if (slot % 4 == 0) items.emplace_back();
@@ -64,7 +76,6 @@ std::vector<FormSectionSpec> itemSetSections(ItemSetDetailViewModel& viewModel) 
        {{form::input(t("编号"), "id", t("ID")),
          form::picker(t("需求技能"), "requiredSkill", t("RequiredSkill"), entityPickerOf(D::skillLine())),
          form::input(t("需求技能等级"), "requiredSkillRank", t("RequiredSkillRank"))}}},
-      {t("名称文本"), {{std::move(name)}}},
       {t("套装物品"), std::move(items)},
       {t("套装效果"), std::move(bonuses)},
   };

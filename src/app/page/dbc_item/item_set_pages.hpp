@@ -13,8 +13,9 @@
 
 namespace zelk {
 
-// The form's sections; the name's languages dialog hands its texts to `viewModel`.
-std::vector<FormSectionSpec> itemSetSections(ItemSetDetailViewModel& viewModel);
+// The form's sections but the name ("名称文本", with its languages), which
+// the form builds between the first and the others.
+std::vector<FormSectionSpec> itemSetSections();
 
 class ItemSetListPage final : public DbcListPage<ItemSetListViewModel> {
  public:

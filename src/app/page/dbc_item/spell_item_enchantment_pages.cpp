@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "page/dbc_item/dbc_item_cells.hpp"
+#include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_form_item.hpp"
@@ -26,15 +27,22 @@ Page::Texts texts() { return {.title = t("法术附魔详情"), .tabLabel = t("�
 
 QString slotText(const char* label, int slot) { return t(label) + QString::number(slot); }
 
-std::vector<FormSectionSpec> basicSections(VM& viewModel) {
-  FormField name = form::locale(t("名称"), "nameLangZhCN", t("Name_lang_zhCN"),
-                                ZelkLocalePickerDelegates::dbcSpellItemEnchantmentName(), t("附魔名称本地化"));
-  name.onLocaleSaved = [vm = QPointer<VM>(&viewModel)](const std::vector<DbcLocaleFieldValue>& values) {
-    if (vm) vm->applyNameLocales(values);
-  };
+std::vector<FormSectionSpec> basicSections() {
   return {{t("基本信息"),
-           {{form::input(t("编号"), "id", t("ID")), std::move(name),
+           {{form::input(t("编号"), "id", t("ID")), form::input(t("名称"), "nameLangZhCN", t("Name_lang_zhCN")),
              form::input(t("充能次数"), "charges", t("Charges"))}}}};
+}
+
+// "基本信息" by hand: the name's languages hand their texts to the view model.
+QWidget* basicSection(VM& vm, std::optional<std::int64_t> key) {
+  auto* name = new ZelkLocalePicker(
+      vm.nameController(), ZelkLocalePickerDelegates::dbcSpellItemEnchantmentName(), key, t("Name_lang_zhCN"),
+      t("附魔名称本地化"), [self = QPointer<VM>(&vm)](const std::vector<DbcLocaleFieldValue>& values) {
+        if (self) self->applyNameLocales(values);
+      });
+  return handSection(t("基本信息"), {{t("编号"), new ZelkNumberInput(vm.idController(), t("ID"))},
+                                     {t("名称"), name},
+                                     {t("充能次数"), new ZelkNumberInput(vm.form().intController("charges"), t("Charges"))}});
 }
 
 std::vector<FormSectionSpec> otherSections() {
@@ -63,26 +71,15 @@ FormSectionSpec effectNames() {
 }
 
 DbcFormView* makeEnchantmentView(VM& vm, std::optional<std::int64_t> key, QWidget* parent) {
-  auto basic = basicSections(vm);
   auto other = otherSections();
-  auto* body = new QWidget;
-  auto* column = new QVBoxLayout(body);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(16);
-  column->addWidget(FormBuilder::build(basic, vm.form(), key).widget);
   QList<QWidget*> rows;
   for (int slot = 0; slot < 3; ++slot) rows << new SpellItemEnchantmentEffectRow(vm, slot);
-  column->addWidget(new ZelkFormSection(t("效果信息"), rows));
-  column->addWidget(FormBuilder::build(other, vm.form(), key).widget);
-  std::vector<FormSectionSpec> named = std::move(basic);
+  QWidget* body = formColumn({basicSection(vm, key), new ZelkFormSection(t("效果信息"), rows),
+                              FormBuilder::build(other, vm.form(), key).widget});
+  std::vector<FormSectionSpec> named = basicSections();
   named.push_back(effectNames());
   named.insert(named.end(), other.begin(), other.end());
-  return new DbcFormView(body, std::move(named),
-                         {.form = &vm.form(),
-                          .busy = &vm.busy,
-                          .persist = [&vm] { return vm.persist(); },
-                          .savedText = t("法术附魔数据已保存")},
-                         parent);
+  return dbcFormView(vm, body, std::move(named), t("法术附魔数据已保存"), parent);
 }
 
 // Replaces the one widget of a cell.

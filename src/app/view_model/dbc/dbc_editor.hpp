@@ -39,6 +39,21 @@
 
 namespace zelk {
 
+// The repository's generic operations (protected in DbcTableRepository,
+// named after the table by its macros), reached as members of the base.
+template <class R>
+struct DbcRepositoryAccess : R {
+  using Entity = typename R::EntityType;
+  static std::optional<Entity> get(const R& r, std::int64_t id) { return (r.*(&DbcRepositoryAccess::getByKey))(id); }
+  static std::int64_t store(const R& r, const Entity& e) { return (r.*(&DbcRepositoryAccess::storeDbcRecord))(e); }
+  static void update(const R& r, std::int64_t id, const Entity& e) {
+    (r.*(&DbcRepositoryAccess::updateDbcRecord))(id, e);
+  }
+  static void destroy(const R& r, std::int64_t id) { (r.*(&DbcRepositoryAccess::destroyRecord))(id); }
+  static Entity create(const R& r) { return (r.*(&DbcRepositoryAccess::createDbcRecord))(); }
+  static std::int64_t copy(const R& r, std::int64_t id) { return (r.*(&DbcRepositoryAccess::copyDbcRecord))(id); }
+};
+
 template <class Decl>
 struct DbcListTraits {
   using Repository = typename Decl::Repository;
@@ -46,6 +61,7 @@ struct DbcListTraits {
   using Entity = typename Repository::EntityType;
   using Brief = typename Repository::BriefType;
   using Filter = typename Repository::FilterType;
+  using Access = DbcRepositoryAccess<Repository>;
 
   static constexpr const char* kModule = Decl::kModule;
   static constexpr auto kFilterFields = Decl::kFilterFields;
@@ -58,9 +74,9 @@ struct DbcListTraits {
   static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page) {
     return r.pageRows(f, page);
   }
-  static std::optional<Entity> get(const Repository& r, const Key& id) { return r.dbcGet(id); }
-  static void destroy(const Repository& r, const Key& id) { r.dbcDestroy(id); }
-  static Key copy(const Repository& r, const Key& id) { return r.dbcCopy(id); }
+  static std::optional<Entity> get(const Repository& r, const Key& id) { return Access::get(r, id); }
+  static void destroy(const Repository& r, const Key& id) { Access::destroy(r, id); }
+  static Key copy(const Repository& r, const Key& id) { return Access::copy(r, id); }
   // The table's name of the record where it has one and it is not empty, else the key.
   static std::string entityName(const std::optional<Entity>& record, const Key& id) {
     if constexpr (requires(const Entity& e) { Decl::listName(e); }) {
@@ -78,23 +94,24 @@ struct DbcDetailTraits {
   using Repository = typename Decl::Repository;
   using Key = std::int64_t;
   using Entity = typename Repository::EntityType;
+  using Access = DbcRepositoryAccess<Repository>;
 
   static constexpr const char* kModule = [] {
     if constexpr (requires { Decl::kDetailModule; }) return Decl::kDetailModule;
     return Decl::kModule;
   }();
 
-  static Entity create(const Repository& r) { return r.dbcCreate(); }
-  static std::optional<Entity> get(const Repository& r, const Key& id) { return r.dbcGet(id); }
-  static Key store(const Repository& r, const Entity& e) { return r.dbcStore(e); }
-  static void update(const Repository& r, const Key& id, const Entity& e) { r.dbcUpdate(id, e); }
+  static Entity create(const Repository& r) { return Access::create(r); }
+  static std::optional<Entity> get(const Repository& r, const Key& id) { return Access::get(r, id); }
+  static Key store(const Repository& r, const Entity& e) { return Access::store(r, e); }
+  static void update(const Repository& r, const Key& id, const Entity& e) { Access::update(r, id, e); }
   static Key keyOf(const Entity& e) { return e.id; }
   static Entity withKey(Entity e, const Key& id) {
     e.id = id;
     return e;
   }
-  static std::string entityName(const Entity& e, const Key& id) {
-    if constexpr (requires { Decl::detailName(e); }) {
+  static std::string entityName(const Entity& e, [[maybe_unused]] const Key& id) {
+    if constexpr (requires(const Entity& x) { Decl::detailName(x); }) {
       return Decl::detailName(e);
     } else {
       return std::string(Decl::kStem) + " " + std::to_string(id);

@@ -26,8 +26,7 @@ struct SpellItemEnchantmentEditor {
   // Also when empty.
   static std::string detailName(const SpellItemEnchantmentEntity& e) { return e.nameLangZhCN; }
   static std::vector<FieldOverride> controls() {
-    return {selectField("effect0"), selectField("effect1"), selectField("effect2"), groupField("effectArg0"),
-            groupField("effectArg1"), groupField("effectArg2"), flagField("flags")};
+    return {selectField("effect0"), selectField("effect1"), selectField("effect2"), flagField("flags")};
   }
 };
 
@@ -38,14 +37,24 @@ class SpellItemEnchantmentListViewModel final : public DbcListViewModel<SpellIte
 
 class SpellItemEnchantmentDetailViewModel final : public DbcDetailViewModel<SpellItemEnchantmentEditor> {
  public:
-  using DbcDetailViewModel::DbcDetailViewModel;
+  SpellItemEnchantmentDetailViewModel();
+  SpellItemEnchantmentDetailViewModel(std::shared_ptr<SpellItemEnchantmentRepository> repository,
+                                      std::shared_ptr<EventBus> bus);
+
   StringFieldController& nameController() { return form().stringController("nameLangZhCN"); }
   SelectFieldController<qint64>& effectController(int slot) {
     return form().selectController("effect" + std::to_string(slot));
   }
-  IntFieldControllerGroup& effectArgController(int slot) {
-    return form().groupController("effectArg" + std::to_string(slot));
-  }
+  // The argument of a slot as a number, a spell, a school or a stat: one
+  // value, whichever editor the form shows.
+  IntFieldControllerGroup& effectArgController(int slot) { return *arguments_[std::size_t(slot)]; }
+
+ protected:
+  void applyCandidate(const SpellItemEnchantmentEntity& row) override;
+  SpellItemEnchantmentEntity collectCandidate() const override;
+
+ private:
+  std::array<IntFieldControllerGroup*, 3> arguments_{};
 };
 
 }  // namespace zelk

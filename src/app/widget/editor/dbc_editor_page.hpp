@@ -168,17 +168,25 @@ class DbcDetailPage : public DbcDetailPageBase {
   QPropertyNotifier storedKeyNotifier_;
 };
 
-// The form view of a DBC detail view model from its sections.
+// The form view of a DBC detail view model over a body built by hand;
+// `sections` name the fields in a refused value's message.
 template <class DetailVM>
-DbcFormView* dbcFormView(DetailVM& viewModel, std::optional<std::int64_t> storedKey,
-                         const std::vector<FormSectionSpec>& sections, QString savedText, QWidget* parent) {
-  BuiltForm built = FormBuilder::build(sections, viewModel.form(), storedKey);
-  return new DbcFormView(built.widget, sections,
+DbcFormView* dbcFormView(DetailVM& viewModel, QWidget* body, std::vector<FormSectionSpec> sections,
+                         QString savedText, QWidget* parent) {
+  return new DbcFormView(body, std::move(sections),
                          {.form = &viewModel.form(),
                           .busy = &viewModel.busy,
                           .persist = [&viewModel] { return viewModel.persist(); },
                           .savedText = std::move(savedText)},
                          parent);
+}
+
+// The form view of a DBC detail view model from its sections.
+template <class DetailVM>
+DbcFormView* dbcFormView(DetailVM& viewModel, std::optional<std::int64_t> storedKey,
+                         const std::vector<FormSectionSpec>& sections, QString savedText, QWidget* parent) {
+  return dbcFormView(viewModel, FormBuilder::build(sections, viewModel.form(), storedKey).widget, sections,
+                     std::move(savedText), parent);
 }
 
 }  // namespace zelk

@@ -124,12 +124,8 @@ QWidget* FormBuilder::buildControl(const FormField& field, const RecordFormField
     case FieldControl::localePicker: {
       if (!field.locale) throw std::logic_error("locale field " + field.field + " has no locale editor");
       return new ZelkLocalePicker(controllerOf<StringFieldController>(field, form), *field.locale, localeOwner,
-                                  field.placeholder, titleOf(field), field.onLocaleSaved);
+                                  field.placeholder, titleOf(field));
     }
-    case FieldControl::integerGroup:
-      // A group shows its number unless the form builds another of its editors.
-      return new ZelkNumberInput(controllerOf<IntFieldControllerGroup>(field, form).numberController(),
-                                 field.placeholder, field.readOnly);
     case FieldControl::byKind:
       break;
   }

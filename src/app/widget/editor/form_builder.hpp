@@ -55,7 +55,6 @@ struct FormField {
   QString dialogTitle;                    // flags and locale picker; empty: the label
   EntityPickerFactory picker;             // entity picker
   std::optional<ZelkLocaleEditorDelegate> locale;  // locale picker
-  ZelkLocalePicker::OnSaved onLocaleSaved;          // locale picker of a client string: the stored 16 texts
   bool readOnly = false;                  // number inputs and selects
 };
 
