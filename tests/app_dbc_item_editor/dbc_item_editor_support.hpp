@@ -23,6 +23,7 @@
 #include "app_dbc_table/dbc_table_db_support.hpp"
 #include "support/qt_wait.hpp"
 #include "di/service_locator.hpp"
+#include "entity/zelk_record.hpp"
 #include "di/subsystem_registration.hpp"
 #include "event/event_bus.hpp"
 #include "gravik/dbc/loader.hpp"
