@@ -1,4 +1,5 @@
-// Reads of zelk.dbc_gem_properties: the list and picker count and page, the row by ID and the DBC export's load-all.
+// Access to zelk.dbc_gem_properties: list and picker reads, writes by ID, new record, copy and the DBC export's
+// load-all.
 // Stateless; runs on the caller's (worker) thread.
 #pragma once
 
@@ -14,6 +15,7 @@ class GemPropertyRepository : public DbcTableRepository<GemPropertyEntity, Brief
   GemPropertyRepository();
 
   ZELK_DBC_READS(countGemProperties, getBriefGemProperties, getGemProperty, getGemProperties)
+  ZELK_DBC_WRITES(storeGemProperty, updateGemProperty, destroyGemProperty, createGemProperty, copyGemProperty)
 
   static DbcTableSpec<GemPropertyFilter> spec();
 };

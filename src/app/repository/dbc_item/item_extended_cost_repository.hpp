@@ -1,4 +1,4 @@
-// Reads of zelk.dbc_item_extended_cost: the list and picker count and page, the row by ID and the DBC export's
+// Access to zelk.dbc_item_extended_cost: list and picker reads, writes by ID, new record, copy and the DBC export's
 // load-all. Stateless; runs on the caller's (worker) thread.
 #pragma once
 
@@ -15,6 +15,8 @@ class ItemExtendedCostRepository
   ItemExtendedCostRepository();
 
   ZELK_DBC_READS(countItemExtendedCosts, getBriefItemExtendedCosts, getItemExtendedCost, getItemExtendedCosts)
+  ZELK_DBC_WRITES(storeItemExtendedCost, updateItemExtendedCost, destroyItemExtendedCost, createItemExtendedCost,
+                  copyItemExtendedCost)
 
   static DbcTableSpec<ItemExtendedCostFilter> spec();
 };

@@ -1,4 +1,5 @@
-// Reads of zelk.dbc_item_set: the list and picker count and page, the row by ID and the DBC export's load-all.
+// Access to zelk.dbc_item_set: list and picker reads, writes by ID, new record, copy and the DBC export's
+// load-all.
 // Stateless; runs on the caller's (worker) thread.
 #pragma once
 
@@ -17,6 +18,7 @@ class ItemSetRepository
   ItemSetRepository();
 
   ZELK_DBC_READS(countItemSets, getBriefItemSets, getItemSet, getItemSets)
+  ZELK_DBC_WRITES(storeItemSet, updateItemSet, destroyItemSet, createItemSet, copyItemSet)
   std::string dbcLocaleTableName() const override { return "zelk.dbc_item_set"; }
 
   static DbcTableSpec<ItemSetFilter> spec();

@@ -1,4 +1,4 @@
-// Reads of zelk.dbc_spell_item_enchantment: the list and picker count and page, the row by ID and the DBC export's
+// Access to zelk.dbc_spell_item_enchantment: list and picker reads, writes by ID, new record, copy and the DBC export's
 // load-all. Stateless; runs on the caller's (worker) thread.
 #pragma once
 
@@ -19,6 +19,8 @@ class SpellItemEnchantmentRepository
 
   ZELK_DBC_READS(countSpellItemEnchantments, getBriefSpellItemEnchantments, getSpellItemEnchantment,
                  getSpellItemEnchantments)
+  ZELK_DBC_WRITES(storeSpellItemEnchantment, updateSpellItemEnchantment, destroySpellItemEnchantment,
+                  createSpellItemEnchantment, copySpellItemEnchantment)
   std::string dbcLocaleTableName() const override { return "zelk.dbc_spell_item_enchantment"; }
 
   static DbcTableSpec<SpellItemEnchantmentFilter> spec();

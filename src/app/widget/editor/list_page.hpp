@@ -103,7 +103,8 @@ class ListPageBase : public QWidget {
     std::function<QFuture<void>()> copy;
     std::function<QFuture<void>()> destroy;
   };
-  // The row menu at the pointer; copy and delete are offered only while no write runs.
+  // The row menu at the pointer; copy and delete are offered only while no
+  // write runs, copy only when given.
   QMenu* openRowMenu(const QPointF& globalPosition, bool busy, RowActions actions);
   // Asks first; a confirmed write ends in a toast or, with the prefix, an error dialog.
   // Nothing shows once the page is gone.
@@ -161,10 +162,21 @@ class ListPage : public ListPageBase {
  private:
   void openMenuFor(const Brief& row, const ZelkTapDetails& tap) {
     const Key key = decl_.keyOf(row);
+    std::function<QFuture<void>()> copy;
+    if (copyable()) copy = [this, key] { return viewModel_->copy(key); };
     openRowMenu(tap.globalPosition, viewModel_->busy.value(),
                 {.edit = [this, key] { decl_.openDetail(key); },
-                 .copy = [this, key] { return viewModel_->copy(key); },
+                 .copy = std::move(copy),
                  .destroy = [this, key] { return viewModel_->destroy(key); }});
+  }
+
+  // A table whose Traits say kCopyable = false offers no "复制".
+  static constexpr bool copyable() {
+    if constexpr (requires { Traits::kCopyable; }) {
+      return Traits::kCopyable;
+    } else {
+      return true;
+    }
   }
 
   ListPageDecl<Traits> decl_;

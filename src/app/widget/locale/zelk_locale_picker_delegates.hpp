@@ -26,6 +26,22 @@ class ZelkLocalePickerDelegates {
 
   // npc_text_locale, owner ID: the texts Text0_0 .. Text7_1 (field keys "text00" .. "text71").
   static const DatabaseLocaleEditorDelegate& npcTextText(int entry, int variant);
+
+  // The 16 locale slots of a client string, in its record's row: the dialog
+  // writes the other 15 slots; the zhCN slot it shows is the form's field,
+  // handed back to the form and written by the form's own save.
+  static const DbcLocaleFieldEditorDelegate& dbcAchievementTitle();
+  static const DbcLocaleFieldEditorDelegate& dbcAchievementDescription();
+  static const DbcLocaleFieldEditorDelegate& dbcAchievementReward();
+  static const DbcLocaleFieldEditorDelegate& dbcAreaTableAreaName();
+  static const DbcLocaleFieldEditorDelegate& dbcItemSetName();
+  static const DbcLocaleFieldEditorDelegate& dbcQuestInfoInfoName();
+  static const DbcLocaleFieldEditorDelegate& dbcQuestSortSortName();
+  static const DbcLocaleFieldEditorDelegate& dbcSpellName();
+  static const DbcLocaleFieldEditorDelegate& dbcSpellNameSubtext();
+  static const DbcLocaleFieldEditorDelegate& dbcSpellDescription();
+  static const DbcLocaleFieldEditorDelegate& dbcSpellAuraDescription();
+  static const DbcLocaleFieldEditorDelegate& dbcSpellItemEnchantmentName();
 };
 
 }  // namespace zelk

@@ -1,0 +1,185 @@
+// The list and detail machines of every DBC editor, written once over the
+// generic ListViewModel and DetailViewModel and a DbcTableRepository. A table's
+// editor is a declaration:
+//
+//   struct GemPropertyEditor {
+//     using Repository = GemPropertyRepository;                     // a DbcTableRepository
+//     static constexpr const char* kModule = "dbc_gem_properties";  // activity-log module
+//     static constexpr const char* kStem = "GemProperty";           // detail entries: "GemProperty 12"
+//     static constexpr std::array<std::string_view, 1> kFilterFields{"id"};
+//     static std::vector<FieldOverride> controls();                 // selects, masks, groups (optional)
+//   };
+//
+// and optionally:
+//   static std::string listName(const Entity&);        // list entries named so (the key when empty)
+//   static constexpr const char* kDetailModule;        // detail entries under another module
+//   static std::string detailName(const Entity&);      // detail entries named so
+//   static constexpr const char* kLocalePrefix;        // the localised name's fields ("nameLang")
+//   static constexpr bool kCopyable = false;           // the list offers no copy
+//
+// The detail machine brings the key actually stored into the record, the ID
+// input, the page and the log; refuses "保存" after a failed load; new and
+// copied keys stay within the table's own key limit (the repository's).
+// UI thread only; repository calls run on the thread pool.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "entity/dbc_locale.hpp"
+#include "view_model/generic/detail_view_model.hpp"
+#include "view_model/generic/list_view_model.hpp"
+#include "widget/editor/record_form.hpp"
+
+namespace zelk {
+
+// The repository's generic operations (protected in DbcTableRepository,
+// named after the table by its macros), reached as members of the base.
+template <class R>
+struct DbcRepositoryAccess : R {
+  using Entity = typename R::EntityType;
+  static std::optional<Entity> get(const R& r, std::int64_t id) { return (r.*(&DbcRepositoryAccess::getByKey))(id); }
+  static std::int64_t store(const R& r, const Entity& e) { return (r.*(&DbcRepositoryAccess::storeDbcRecord))(e); }
+  static void update(const R& r, std::int64_t id, const Entity& e) {
+    (r.*(&DbcRepositoryAccess::updateDbcRecord))(id, e);
+  }
+  static void destroy(const R& r, std::int64_t id) { (r.*(&DbcRepositoryAccess::destroyRecord))(id); }
+  static Entity create(const R& r) { return (r.*(&DbcRepositoryAccess::createDbcRecord))(); }
+  static std::int64_t copy(const R& r, std::int64_t id) { return (r.*(&DbcRepositoryAccess::copyDbcRecord))(id); }
+};
+
+template <class Decl>
+struct DbcListTraits {
+  using Repository = typename Decl::Repository;
+  using Key = std::int64_t;
+  using Entity = typename Repository::EntityType;
+  using Brief = typename Repository::BriefType;
+  using Filter = typename Repository::FilterType;
+  using Access = DbcRepositoryAccess<Repository>;
+
+  static constexpr const char* kModule = Decl::kModule;
+  static constexpr auto kFilterFields = Decl::kFilterFields;
+  static constexpr bool kCopyable = [] {
+    if constexpr (requires { Decl::kCopyable; }) return Decl::kCopyable;
+    return true;
+  }();
+
+  static std::int64_t count(const Repository& r, const Filter& f) { return r.countRows(f); }
+  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page) {
+    return r.pageRows(f, page);
+  }
+  static std::optional<Entity> get(const Repository& r, const Key& id) { return Access::get(r, id); }
+  static void destroy(const Repository& r, const Key& id) { Access::destroy(r, id); }
+  static Key copy(const Repository& r, const Key& id) { return Access::copy(r, id); }
+  // The table's name of the record where it has one and it is not empty, else the key.
+  static std::string entityName(const std::optional<Entity>& record, const Key& id) {
+    if constexpr (requires(const Entity& e) { Decl::listName(e); }) {
+      if (record) {
+        std::string name = Decl::listName(*record);
+        if (!name.empty()) return name;
+      }
+    }
+    return std::to_string(id);
+  }
+};
+
+template <class Decl>
+struct DbcDetailTraits {
+  using Repository = typename Decl::Repository;
+  using Key = std::int64_t;
+  using Entity = typename Repository::EntityType;
+  using Access = DbcRepositoryAccess<Repository>;
+
+  static constexpr const char* kModule = [] {
+    if constexpr (requires { Decl::kDetailModule; }) return Decl::kDetailModule;
+    return Decl::kModule;
+  }();
+
+  static Entity create(const Repository& r) { return Access::create(r); }
+  static std::optional<Entity> get(const Repository& r, const Key& id) { return Access::get(r, id); }
+  static Key store(const Repository& r, const Entity& e) { return Access::store(r, e); }
+  static void update(const Repository& r, const Key& id, const Entity& e) { Access::update(r, id, e); }
+  static Key keyOf(const Entity& e) { return e.id; }
+  static Entity withKey(Entity e, const Key& id) {
+    e.id = id;
+    return e;
+  }
+  static std::string entityName(const Entity& e, [[maybe_unused]] const Key& id) {
+    if constexpr (requires(const Entity& x) { Decl::detailName(x); }) {
+      return Decl::detailName(e);
+    } else {
+      return std::string(Decl::kStem) + " " + std::to_string(id);
+    }
+  }
+};
+
+template <class Decl>
+class DbcListViewModel : public ListViewModel<DbcListTraits<Decl>> {
+ public:
+  using EditorDecl = Decl;
+  using ListViewModel<DbcListTraits<Decl>>::ListViewModel;
+
+  StringFieldController& idController() { return this->filterController("id"); }
+  StringFieldController& nameController() { return this->filterController("name"); }
+};
+
+// The record field of each locale slot of a localised name: prefix + the
+// slot code with its first letter raised ("nameLang" -> "nameLangZhCN").
+std::string dbcLocaleFieldName(std::string_view prefix, DbcLocale locale);
+
+template <class Decl>
+class DbcDetailViewModel : public DetailViewModel<DbcDetailTraits<Decl>> {
+  using Base = DetailViewModel<DbcDetailTraits<Decl>>;
+
+ public:
+  using Entity = typename DbcDetailTraits<Decl>::Entity;
+
+  DbcDetailViewModel() : form_(*this, controls()) {}
+  DbcDetailViewModel(std::shared_ptr<typename Decl::Repository> repository, std::shared_ptr<EventBus> bus)
+      : Base(std::move(repository), std::move(bus)), form_(*this, controls()) {}
+  ~DbcDetailViewModel() override { this->disposeControllers(); }
+
+  RecordForm<Entity>& form() { return form_; }
+  const RecordForm<Entity>& form() const { return form_; }
+  IntFieldController& idController() { return form_.intController("id"); }
+
+  // The 16 texts the locale dialog hands back go into the name's 16 inputs
+  // (a slot the values lack gets the empty text); the next "保存" writes
+  // them. The record follows when the whole form reads; nothing is written.
+  void applyNameLocales(const std::vector<DbcLocaleFieldValue>& values)
+    requires requires { Decl::kLocalePrefix; }
+  {
+    for (DbcLocale locale : dbcLocaleValues()) {
+      form_.stringController(dbcLocaleFieldName(Decl::kLocalePrefix, locale))
+          .init(dbcLocaleValueOf(values, dbcLocaleCode(locale)));
+    }
+    try {
+      this->record = form_.collect();
+    } catch (...) {
+      // a number input that does not read: the inputs hold the texts, the record stays
+    }
+  }
+
+ protected:
+  void applyCandidate(const Entity& row) override { form_.apply(row); }
+  Entity collectCandidate() const override { return form_.collect(); }
+
+ private:
+  static std::vector<FieldOverride> controls() {
+    if constexpr (requires { Decl::controls(); }) {
+      return Decl::controls();
+    } else {
+      return {};
+    }
+  }
+
+  RecordForm<Entity> form_;
+};
+
+}  // namespace zelk

@@ -1,0 +1,31 @@
+// The currency types editor's declaration and its two view models (a new one
+// per page). The list searches by ID and item name and offers no copy.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "repository/dbc_item/currency_type_repository.hpp"
+#include "view_model/dbc/dbc_editor.hpp"
+
+namespace zelk {
+
+struct CurrencyTypeEditor {
+  using Repository = CurrencyTypeRepository;
+  static constexpr const char* kModule = "dbc_currency_types";
+  static constexpr const char* kStem = "CurrencyType";
+  static constexpr std::array<std::string_view, 2> kFilterFields{"id", "name"};
+  static constexpr bool kCopyable = false;
+};
+
+class CurrencyTypeListViewModel final : public DbcListViewModel<CurrencyTypeEditor> {
+ public:
+  using DbcListViewModel::DbcListViewModel;
+};
+
+class CurrencyTypeDetailViewModel final : public DbcDetailViewModel<CurrencyTypeEditor> {
+ public:
+  using DbcDetailViewModel::DbcDetailViewModel;
+};
+
+}  // namespace zelk

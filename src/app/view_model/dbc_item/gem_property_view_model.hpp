@@ -1,0 +1,32 @@
+// The gem properties editor's declaration and its two view models (a new one
+// per page, from the service locator's factories).
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "repository/dbc_item/gem_property_repository.hpp"
+#include "view_model/dbc/dbc_editor.hpp"
+
+namespace zelk {
+
+struct GemPropertyEditor {
+  using Repository = GemPropertyRepository;
+  static constexpr const char* kModule = "dbc_gem_properties";
+  static constexpr const char* kStem = "GemProperty";
+  static constexpr std::array<std::string_view, 1> kFilterFields{"id"};
+  static std::vector<FieldOverride> controls() { return {selectField("type")}; }
+};
+
+class GemPropertyListViewModel final : public DbcListViewModel<GemPropertyEditor> {
+ public:
+  using DbcListViewModel::DbcListViewModel;
+};
+
+class GemPropertyDetailViewModel final : public DbcDetailViewModel<GemPropertyEditor> {
+ public:
+  using DbcDetailViewModel::DbcDetailViewModel;
+};
+
+}  // namespace zelk

@@ -1,0 +1,109 @@
+// The languages dialog of a client string against the server: the dialog
+// writes the other 15 slots at once but never the form's unsaved zhCN text,
+// which goes back into the form and is written by its 保存; a record that is
+// gone fails the store; each spell member changes only its own columns.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dbc_item_editor_support.hpp"
+#include "repository/spell/spell_repository.hpp"
+#include "view_model/dbc_item/item_set_view_model.hpp"
+#include "view_model/dbc_item/spell_item_enchantment_view_model.hpp"
+#include "widget/locale/zelk_locale_picker_delegates.hpp"
+
+namespace zelk::test {
+namespace {
+
+std::vector<DbcLocaleFieldValue> localeTexts(const QString& zhCN, const QString& koKR) {
+  std::vector<DbcLocaleFieldValue> values;
+  for (DbcLocale locale : dbcLocaleValues()) {
+    QString text = QStringLiteral("slot ") + dbcLocaleCode(locale);
+    if (locale == DbcLocale::zhCN) text = zhCN;
+    if (locale == DbcLocale::koKR) text = koKR;
+    values.push_back({.locale = locale, .value = text});
+  }
+  return values;
+}
+
+std::vector<gravik::DbcRecordValues> records(const std::string& table, int count) {
+  return syntheticRecords(definitionOf(table).schema, count);
+}
+
+class DbcLocaleEditorDbTest : public DbcItemEditorTest {
+ protected:
+  void SetUp() override {
+    DbcItemEditorTest::SetUp();
+    ServiceLocator::instance().registerSingleton(std::make_shared<SpellRepository>());
+    importRecords({{"dbc_item_set", records("dbc_item_set", 3)},
+                   {"dbc_spell_item_enchantment", records("dbc_spell_item_enchantment", 3)},
+                   {"dbc_spell", records("dbc_spell", 2)}});
+  }
+};
+
+TEST_F(DbcLocaleEditorDbTest, TheDialogNeverStoresTheFormsUnsavedName) {
+  const struct {
+    std::string table;
+    const DbcLocaleFieldEditorDelegate& delegate;
+  } members[] = {{"dbc_item_set", ZelkLocalePickerDelegates::dbcItemSetName()},
+                 {"dbc_spell_item_enchantment", ZelkLocalePickerDelegates::dbcSpellItemEnchantmentName()}};
+  for (const auto& m : members) {
+    const std::string storedZhCN = cell(m.table, 2, "Name_lang_zhCN");
+    const std::string flags = cell(m.table, 2, "Name_lang_Flags");
+    m.delegate.save(2, localeTexts(QStringLiteral("草稿名称"), QStringLiteral("새 이름 \"q\"\r\n")));
+    EXPECT_EQ(cell(m.table, 2, "Name_lang_koKR"), "새 이름 \"q\"\r\n") << m.table;
+    EXPECT_EQ(cell(m.table, 2, "Name_lang_unk3"), "slot unk3") << m.table;
+    EXPECT_EQ(cell(m.table, 2, "Name_lang_zhCN"), storedZhCN) << m.table << ": the form's draft is not stored";
+    EXPECT_EQ(cell(m.table, 2, "Name_lang_Flags"), flags) << m.table;
+    EXPECT_EQ(m.delegate.load(2)[1].value, QStringLiteral("새 이름 \"q\"\r\n"));
+  }
+}
+
+TEST_F(DbcLocaleEditorDbTest, TheFormTakesTheDialogsTextsAndItsSaveWritesThem) {
+  auto repository = ServiceLocator::instance().getShared<ItemSetRepository>();
+  auto vm = std::make_unique<ItemSetDetailViewModel>(repository, bus);
+  ASSERT_EQ(settle(vm->initSignals(2)), "");
+  const std::string storedZhCN = cell("dbc_item_set", 2, "Name_lang_zhCN");
+  const auto values = localeTexts(QStringLiteral("新名称 ✓"), QStringLiteral("한국어"));
+  ZelkLocalePickerDelegates::dbcItemSetName().save(2, values);
+  vm->applyNameLocales(values);
+  EXPECT_EQ(vm->nameLangZhCNController().collect(), QStringLiteral("新名称 ✓"));
+  EXPECT_EQ(vm->record.value()->nameLangKoKR, "한국어");
+  EXPECT_EQ(cell("dbc_item_set", 2, "Name_lang_zhCN"), storedZhCN) << "取消 would leave the row as it was";
+
+  ASSERT_EQ(settle(vm->persist()), "");
+  EXPECT_EQ(cell("dbc_item_set", 2, "Name_lang_zhCN"), "新名称 ✓");
+  EXPECT_EQ(cell("dbc_item_set", 2, "Name_lang_koKR"), "한국어");
+}
+
+TEST_F(DbcLocaleEditorDbTest, AStoreForARecordThatIsGoneFails) {
+  admin_.exec("delete from zelk.dbc_spell_item_enchantment where ID = 3");
+  try {
+    ZelkLocalePickerDelegates::dbcSpellItemEnchantmentName().save(3, localeTexts("x", "y"));
+    ADD_FAILURE() << "the store of a missing row ended without error";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "DBC record not found, cannot save locale: zelk.dbc_spell_item_enchantment ID=3");
+    EXPECT_EQ(zelkErrorMessage(std::current_exception()), "记录不存在，可能已被其他操作修改或删除");
+  }
+}
+
+TEST_F(DbcLocaleEditorDbTest, EachSpellMemberChangesOnlyItsOwnColumns) {
+  const struct {
+    const DbcLocaleFieldEditorDelegate& delegate;
+    const char* own;
+    const char* other;
+  } members[] = {{ZelkLocalePickerDelegates::dbcSpellName(), "Name_lang_koKR", "NameSubtext_lang_koKR"},
+                 {ZelkLocalePickerDelegates::dbcSpellNameSubtext(), "NameSubtext_lang_koKR", "Description_lang_koKR"},
+                 {ZelkLocalePickerDelegates::dbcSpellDescription(), "Description_lang_koKR", "AuraDescription_lang_koKR"},
+                 {ZelkLocalePickerDelegates::dbcSpellAuraDescription(), "AuraDescription_lang_koKR", "Name_lang_koKR"}};
+  for (const auto& m : members) {
+    const std::string other = cell("dbc_spell", 1, m.other);
+    m.delegate.save(1, localeTexts("zh", QString::fromUtf8(m.own)));
+    EXPECT_EQ(cell("dbc_spell", 1, m.own), m.own);
+    EXPECT_EQ(cell("dbc_spell", 1, m.other), other) << m.own;
+  }
+}
+
+}  // namespace
+}  // namespace zelk::test
