@@ -18,6 +18,10 @@ class ZelkLocalePickerDelegates {
   // item_template_locale, owner ID: Name and Description.
   static const DatabaseLocaleEditorDelegate& itemName();
   static const DatabaseLocaleEditorDelegate& itemDescription();
+
+  // gameobject_template_locale, owner entry: name and castBarCaption.
+  static const DatabaseLocaleEditorDelegate& gameObjectName();
+  static const DatabaseLocaleEditorDelegate& gameObjectCaption();
 };
 
 }  // namespace zelk
