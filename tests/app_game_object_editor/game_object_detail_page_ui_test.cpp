@@ -21,6 +21,7 @@
 #include "view_model/game_object/game_object_template_detail_view_model.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
+#include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_form_item.hpp"
 #include "widget/zelk_shad_select.hpp"
 #include "widget/zelk_tab.hpp"

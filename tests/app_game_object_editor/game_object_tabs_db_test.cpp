@@ -7,6 +7,7 @@
 // link moved on.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,8 +79,8 @@ class QuestItemTabDbTest : public test::GameObjectDbTest {
     GameObjectDbTest::SetUp();
     vm = std::make_unique<GameObjectQuestItemLinkedListViewModel>(repository, bus);
   }
-  void fill(std::int64_t entry, std::initializer_list<int> slots) {
-    for (const int idx : slots) {
+  void fill(std::int64_t entry, std::initializer_list<int> taken) {
+    for (const int idx : taken) {
       exec("INSERT INTO " + table("gameobject_questitem") + " VALUES (" + std::to_string(entry) + ", " +
            std::to_string(idx) + ", 25, NULL)");
     }
