@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app_core/zelk_schema_guard.hpp"
@@ -30,6 +31,9 @@ inline const std::vector<std::string> kSatelliteTables = {
 
 class SatelliteDbTest : public ::testing::Test {
  protected:
+  // Another editor's tests copy their own fixture tables.
+  explicit SatelliteDbTest(std::vector<std::string> tables = kSatelliteTables) : tables_(std::move(tables)) {}
+
   void SetUp() override {
     ensureCoreApplication();
     guard_ = std::make_unique<ZelkSchemaGuard>();
@@ -37,7 +41,7 @@ class SatelliteDbTest : public ::testing::Test {
     admin.exec("CREATE DATABASE zelk CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci");
     admin.exec("CREATE TABLE zelk.dbc_item_display_info (ID INT PRIMARY KEY, InventoryIcon0 TEXT)");
     admin.exec("INSERT INTO zelk.dbc_item_display_info VALUES (7016, 'INV_Sword_Martin'), (1542, NULL)");
-    scratch_ = std::make_unique<ScratchDatabase>(kSatelliteTables);
+    scratch_ = std::make_unique<ScratchDatabase>(tables_);
     ServiceLocator::instance().registerSingleton(locale_);
     Database::instance().connect(std::make_shared<quib::MysqlDriver>(editorConfig(scratch_->name())), nullptr);
   }
@@ -74,6 +78,7 @@ class SatelliteDbTest : public ::testing::Test {
     return out;
   }
 
+  std::vector<std::string> tables_;
   std::unique_ptr<ZelkSchemaGuard> guard_;
   std::unique_ptr<ScratchDatabase> scratch_;
   std::shared_ptr<LocaleQuerySettings> locale_ = std::make_shared<LocaleQuerySettings>();

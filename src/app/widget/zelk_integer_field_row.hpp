@@ -21,23 +21,27 @@ template <class R>
 using ReferencePickerFactory = std::function<QWidget*(const R& reference, IntFieldController& controller,
                                                       const QString& placeholder, bool readOnly)>;
 
+// `placeholder`, when given, is every editor's placeholder (the column's
+// name); without it a reference shows its label and the others none.
 template <class R>
 ZelkFormItem* makeIntegerFieldRow(const IntegerFieldSpec<R>& spec, IntFieldControllerGroup& group,
-                                  const ReferencePickerFactory<R>& referencePicker, QWidget* parent = nullptr) {
+                                  const ReferencePickerFactory<R>& referencePicker, QWidget* parent = nullptr,
+                                  const QString& placeholder = {}) {
   group.configure(integerFieldEditorOf(spec));
   const QString& label = integerFieldSpecLabel(spec);
   const bool used = integerFieldSpecUsed(spec);
   QWidget* control = nullptr;
   if (const auto* select = std::get_if<IntegerSelectFieldSpec>(&spec)) {
     auto options = std::make_shared<const ZelkSelectOptions<qint64>>(select->options);
-    control = new ZelkShadSelect<qint64>(group.selectController(), options, QString(), used);
+    control = new ZelkShadSelect<qint64>(group.selectController(), options, placeholder, used);
   } else if (const auto* reference = std::get_if<IntegerReferenceFieldSpec<R>>(&spec)) {
-    control = referencePicker ? referencePicker(reference->reference, group.numberController(), label, !used)
-                              : new ZelkNumberInput(group.numberController(), label, !used);
+    const QString& shown = placeholder.isEmpty() ? label : placeholder;
+    control = referencePicker ? referencePicker(reference->reference, group.numberController(), shown, !used)
+                              : new ZelkNumberInput(group.numberController(), shown, !used);
   } else if (const auto* flags = std::get_if<IntegerFlagsFieldSpec>(&spec)) {
-    control = new ZelkFlagPicker(group.flagController(), flags->items, label);
+    control = new ZelkFlagPicker(group.flagController(), flags->items, label, placeholder);
   } else {
-    control = new ZelkNumberInput(group.numberController(), QString(), !used);
+    control = new ZelkNumberInput(group.numberController(), placeholder, !used);
   }
   return new ZelkFormItem(label, control, parent);
 }

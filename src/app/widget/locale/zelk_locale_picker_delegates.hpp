@@ -42,6 +42,10 @@ class ZelkLocalePickerDelegates {
   static const DbcLocaleFieldEditorDelegate& dbcSpellDescription();
   static const DbcLocaleFieldEditorDelegate& dbcSpellAuraDescription();
   static const DbcLocaleFieldEditorDelegate& dbcSpellItemEnchantmentName();
+
+  // gameobject_template_locale, owner entry: name and castBarCaption.
+  static const DatabaseLocaleEditorDelegate& gameObjectName();
+  static const DatabaseLocaleEditorDelegate& gameObjectCaption();
 };
 
 }  // namespace zelk

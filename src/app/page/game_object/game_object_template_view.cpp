@@ -1,0 +1,189 @@
+#include "page/game_object/game_object_template_view.hpp"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+#include "di/service_locator.hpp"
+#include "entity/game_object/game_object_template_entity.hpp"
+#include "router/router_facade.hpp"
+#include "view_model/game_object/game_object_template_detail_view_model.hpp"
+#include "widget/kit_support.hpp"
+#include "widget/locale/zelk_locale_picker_delegates.hpp"
+#include "widget/zelk_entity_picker_delegates.hpp"
+#include "widget/zelk_form_section.hpp"
+#include "widget/zelk_integer_field_row.hpp"
+#include "widget/zelk_theme.hpp"
+
+namespace zelk {
+
+namespace {
+
+QString t(const char* text) { return QString::fromUtf8(text); }
+
+using D = ZelkEntityPickerDelegates;
+
+// The sections above and below "动态数据".
+std::vector<FormSectionSpec> buildSections() {
+  return {
+      {t("基础信息"),
+       {{form::input(t("编号"), "entry", t("entry")),
+         form::locale(t("名称"), "name", t("name"), ZelkLocalePickerDelegates::gameObjectName(), t("名称")),
+         form::locale(t("使用说明"), "castBarCaption", t("castBarCaption"),
+                      ZelkLocalePickerDelegates::gameObjectCaption(), t("使用说明")),
+         form::input(t("鼠标形状"), "iconName", t("IconName"))}}},
+      {t("类型与外观"),
+       {{form::select(t("类型"), "type", t("type"), gameObjectTypeOptions()),
+         form::picker(t("外观模型"), "displayId", t("displayId"), entityPickerOf(D::gameObjectDisplayInfo())),
+         form::input(t("尺寸"), "size", t("size")), form::input(t("未知字段"), "unk1", t("unk1"))}}},
+      {t("AI与脚本"),
+       {{form::input(t("AI"), "aiName", t("AIName")), form::input(t("脚本"), "scriptName", t("ScriptName")),
+         form::input(t("验证版本"), "verifiedBuild", t("VerifiedBuild"))}}},
+  };
+}
+
+template <class T>
+QWidget* pickerOf(const std::shared_ptr<const ZelkEntityPickerDelegate<T>>& delegate, IntFieldController& controller,
+                  const QString& placeholder, bool readOnly) {
+  return new ZelkEntityPicker<T>(controller, delegate, placeholder, readOnly);
+}
+
+}  // namespace
+
+const SelectOptionsPtr& gameObjectTypeOptions() {
+  static const SelectOptionsPtr options = [] {
+    ZelkSelectOptions<qint64> list;
+    for (std::size_t type = 0; type < kGameObjectTypeNames.size(); ++type) {
+      list.push_back({qint64(type), QString::fromUtf8(kGameObjectTypeNames[type])});
+    }
+    return selectOptions(std::move(list));
+  }();
+  return options;
+}
+
+const std::vector<FormSectionSpec>& GameObjectTemplateView::sections() {
+  static const std::vector<FormSectionSpec> all = buildSections();
+  return all;
+}
+
+QWidget* GameObjectTemplateView::delegateFor(GameObjectDataReference reference, IntFieldController& controller,
+                                             const QString& placeholder, bool readOnly) {
+  using R = GameObjectDataReference;
+  switch (reference) {
+    case R::area: return pickerOf(D::areaTable(), controller, placeholder, readOnly);
+    case R::cinematicSequence: return pickerOf(D::cinematicSequence(), controller, placeholder, readOnly);
+    case R::creatureTemplate: return pickerOf(D::creatureTemplate(), controller, placeholder, readOnly);
+    case R::destructibleModelData: return pickerOf(D::destructibleModelData(), controller, placeholder, readOnly);
+    case R::gameObjectLoot: return pickerOf(D::gameObjectLoot(), controller, placeholder, readOnly);
+    case R::gameObjectDisplayInfo: return pickerOf(D::gameObjectDisplayInfo(), controller, placeholder, readOnly);
+    case R::gameObjectTemplate: return pickerOf(D::gameObjectTemplate(), controller, placeholder, readOnly);
+    case R::gossipMenu: return pickerOf(D::gossipMenu(), controller, placeholder, readOnly);
+    case R::lock: return pickerOf(D::lock(), controller, placeholder, readOnly);
+    case R::map: return pickerOf(D::map(), controller, placeholder, readOnly);
+    case R::pageText: return pickerOf(D::pageText(), controller, placeholder, readOnly);
+    case R::questTemplate: return pickerOf(D::questTemplate(), controller, placeholder, readOnly);
+    case R::spell: return pickerOf(D::spell(), controller, placeholder, readOnly);
+    case R::spellFocusObject: return pickerOf(D::spellFocusObject(), controller, placeholder, readOnly);
+    case R::taxiPath: return pickerOf(D::taxiPath(), controller, placeholder, readOnly);
+    case R::none: break;
+  }
+  throw std::invalid_argument(toString(reference).toStdString() + " is not a valid reference spec");
+}
+
+GameObjectTemplateView::GameObjectTemplateView(GameObjectTemplateDetailViewModel& viewModel,
+                                               std::optional<qint64> storedKey, QWidget* parent)
+    : QWidget(parent), viewModel_(viewModel) {
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setStyleSheet(theme::scrollBarStyle());
+  outer->addWidget(scroll);
+
+  auto* content = new QWidget;
+  column_ = new QVBoxLayout(content);
+  column_->setContentsMargins(0, 12, 0, 12);
+  column_->setSpacing(16);
+  const auto& all = sections();
+  top_ = FormBuilder::build({all[0], all[1]}, viewModel.form(), storedKey, content);
+  column_->addWidget(top_.widget);
+  dataSection_ = buildDataSection();
+  column_->addWidget(dataSection_);
+  bottom_ = FormBuilder::build({all[2]}, viewModel.form(), storedKey, content);
+  column_->addWidget(bottom_.widget);
+  buttons_ = new ZelkFormButtons(
+      viewModel.busy, [this] { persist(); }, [this] { goBack(); }, content);
+  column_->addWidget(buttons_);
+  column_->addStretch();
+  scroll->setWidget(content);
+
+  typeNotifier_ = viewModel_.selectedType.addNotifier([this] { rebuildDataSection(); });
+}
+
+QWidget* GameObjectTemplateView::control(std::string_view field) const {
+  if (QWidget* w = top_.control(field)) return w;
+  return bottom_.control(field);
+}
+
+QWidget* GameObjectTemplateView::buildDataSection() {
+  dataItems_.clear();
+  const int type = viewModel_.selectedType.value();
+  const ReferencePickerFactory<GameObjectDataReference> pickers = &GameObjectTemplateView::delegateFor;
+  QList<QWidget*> rows;
+  for (int first = 0; first < kGameObjectDataFieldCount; first += FormBuilder::kColumns) {
+    auto* row = new QWidget;
+    auto* grid = new QGridLayout(row);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    for (int cell = 0; cell < FormBuilder::kColumns; ++cell) {
+      const int index = first + cell;
+      grid->setColumnStretch(cell, 1);
+      ZelkFormItem* item = makeIntegerFieldRow(gameObjectDataFieldSpec(type, index), viewModel_.dataController(index),
+                                               pickers, nullptr, QStringLiteral("Data%1").arg(index));
+      dataItems_.push_back(item);
+      grid->addWidget(item, 0, cell);
+    }
+    rows << row;
+  }
+  return new ZelkFormSection(t("动态数据"), rows);
+}
+
+void GameObjectTemplateView::rebuildDataSection() {
+  QWidget* fresh = buildDataSection();
+  column_->replaceWidget(dataSection_, fresh);
+  delete dataSection_;
+  dataSection_ = fresh;
+}
+
+void GameObjectTemplateView::persist() {
+  // The entry as typed: a save stored under another one says so.
+  std::optional<qint64> typed;
+  try {
+    typed = viewModel_.entryController().collect();
+  } catch (...) {
+  }
+  QPointer<GameObjectTemplateDetailViewModel> viewModel(&viewModel_);
+  QWidget* context = toastContext_ ? toastContext_.data() : this;
+  toastSaveOutcome(
+      context, viewModel_.persist(),
+      [viewModel, typed] {
+        const QString saved = QStringLiteral("模板数据已保存");
+        if (!viewModel || !viewModel->storedKey.value() || *viewModel->storedKey.value() == typed) return saved;
+        return saved + QStringLiteral("（编号 %1）").arg(*viewModel->storedKey.value());
+      },
+      [viewModel](std::exception_ptr failure) {
+        if (!viewModel) return kit::errorText(failure);
+        return saveFailureText(failure, sections(), viewModel->form());
+      });
+}
+
+void GameObjectTemplateView::goBack() {
+  // Outside the shell (a view on its own) there is no trail to go back along.
+  if (ServiceLocator::instance().isRegistered<RouterFacade>()) ServiceLocator::instance().get<RouterFacade>().goBack();
+}
+
+}  // namespace zelk

@@ -1,0 +1,83 @@
+#include "repository/game_object/game_object_quest_item_repository.hpp"
+
+#include <algorithm>
+
+namespace zelk {
+
+namespace {
+
+LinkedListSpec questItemList() {
+  LinkedListSpec spec;
+  spec.list.table = "gameobject_questitem";
+  spec.list.alias = "gq";
+  spec.list.briefColumns = {"gq.GameObjectEntry",         "gq.Idx",
+                            "gq.ItemId",                  "gq.VerifiedBuild",
+                            "it.name as itemName",        "it.Quality as itemQuality",
+                            "didi.InventoryIcon0 as itemIcon"};
+  spec.list.joins = {{.table = "item_template as it", .left = "gq.ItemId", .right = "it.entry"},
+                     {.table = "zelk.dbc_item_display_info as didi", .left = "it.displayid", .right = "didi.ID"}};
+  spec.list.pageOrder = "gq.Idx";
+  spec.list.localeJoin =
+      LocaleJoin{.table = "item_template_locale as itl", .on = {{"it.entry", "itl.ID"}}, .localeColumn = "itl.locale"};
+  spec.list.localeJoinAfter = 1;
+  spec.list.localeColumns = {"itl.Name as itemLocaleName"};
+  spec.list.localeColumnsAt = 5;
+  spec.linkColumn = "GameObjectEntry";
+  spec.pageLinkColumn = "gq.GameObjectEntry";
+  return spec;
+}
+
+void checkSlot(std::int64_t idx) {
+  if (idx < 0 || idx >= GameObjectQuestItemRepository::kSlotCount) {
+    throw QuestItemSlotException("任务物品索引必须在 0 到 5 之间");
+  }
+}
+
+}  // namespace
+
+GameObjectQuestItemRepository::GameObjectQuestItemRepository()
+    : LinkedTableRepository({.table = "gameobject_questitem"}, questItemList()) {}
+
+GameObjectQuestItemKey GameObjectQuestItemRepository::storeGameObjectQuestItem(
+    const GameObjectQuestItemEntity& row) const {
+  checkSlot(row.idx);
+  try {
+    return storeRecord(row);
+  } catch (const DuplicateKeyException&) {
+  }
+  GameObjectQuestItemEntity moved = row;
+  moved.idx = getNextIdx(row.gameObjectEntry);
+  return storeRecord(moved);
+}
+
+void GameObjectQuestItemRepository::updateGameObjectQuestItem(const GameObjectQuestItemKey& key,
+                                                              const GameObjectQuestItemEntity& row) const {
+  if (row.idx != key.idx) checkSlot(row.idx);
+  updateRecord(key, row);
+}
+
+std::int64_t GameObjectQuestItemRepository::firstFreeSlot(const std::vector<std::int64_t>& used) {
+  for (std::int64_t idx = 0; idx < kSlotCount; ++idx) {
+    if (std::find(used.begin(), used.end(), idx) == used.end()) return idx;
+  }
+  throw QuestItemSlotException("该游戏对象的 6 个任务物品槽位（0-5）已全部占用");
+}
+
+std::int64_t GameObjectQuestItemRepository::getNextIdx(std::int64_t gameObjectEntry) const {
+  return firstFreeSlot(valuesOfLink("Idx", gameObjectEntry));
+}
+
+GameObjectQuestItemEntity GameObjectQuestItemRepository::createGameObjectQuestItem(
+    std::int64_t gameObjectEntry) const {
+  return {.gameObjectEntry = gameObjectEntry, .idx = getNextIdx(gameObjectEntry), .itemId = 0, .verifiedBuild = 0};
+}
+
+GameObjectQuestItemKey GameObjectQuestItemRepository::copyGameObjectQuestItem(const GameObjectQuestItemKey& key) const {
+  const auto source = getByKey(key);
+  if (!source) throw RecordNotFoundException();
+  GameObjectQuestItemEntity copy = *source;
+  copy.idx = getNextIdx(copy.gameObjectEntry);
+  return storeGameObjectQuestItem(copy);
+}
+
+}  // namespace zelk

@@ -1,0 +1,78 @@
+// The state behind the game object detail page and its main form: the detail
+// machine over gameobject_template (key entry) with one controller per column,
+// the type a select and each of Data0 .. Data23 a controller group whose
+// editor kind follows the selected type (its data schema). A type change only
+// switches editors and labels: every data value stays as it is. A new one
+// per page (a factory). UI thread only.
+#pragma once
+
+#include <QProperty>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "repository/game_object/game_object_template_repository.hpp"
+#include "view_model/generic/detail_view_model.hpp"
+#include "widget/editor/record_form.hpp"
+
+namespace zelk {
+
+struct GameObjectTemplateDetailTraits {
+  using Repository = GameObjectTemplateRepository;
+  using Key = std::int64_t;
+  using Entity = GameObjectTemplateEntity;
+
+  static constexpr const char* kModule = "gameobject_template";
+
+  static Entity create(const Repository& r) { return r.createGameObjectTemplate(); }
+  static std::optional<Entity> get(const Repository& r, const Key& entry) { return r.getGameObjectTemplate(entry); }
+  static Key store(const Repository& r, const Entity& e) { return r.storeGameObjectTemplate(e); }
+  static void update(const Repository& r, const Key& entry, const Entity& e) { r.updateGameObjectTemplate(entry, e); }
+  static Key keyOf(const Entity& e) { return e.entry; }
+  static Entity withKey(Entity e, const Key& entry) {
+    e.entry = entry;
+    return e;
+  }
+  // The name as typed, possibly empty.
+  static std::string entityName(const Entity& e, const Key&) { return e.name; }
+};
+
+class GameObjectTemplateDetailViewModel : public DetailViewModel<GameObjectTemplateDetailTraits> {
+ public:
+  GameObjectTemplateDetailViewModel();
+  GameObjectTemplateDetailViewModel(std::shared_ptr<GameObjectTemplateRepository> repository,
+                                    std::shared_ptr<EventBus> bus);
+  ~GameObjectTemplateDetailViewModel() override;
+
+  // The type whose data schema the form shows; follows the type select.
+  QProperty<int> selectedType{0};
+
+  RecordForm<GameObjectTemplateEntity>& form() { return form_; }
+  const RecordForm<GameObjectTemplateEntity>& form() const { return form_; }
+  IntFieldController& entryController() const { return form_.intController("entry"); }
+  SelectFieldController<qint64>& typeController() const { return form_.selectController("type"); }
+  StringFieldController& nameController() const { return form_.stringController("name"); }
+  // The group of column Data<index>, 0 .. 23: the form edits the data
+  // columns through these, not through the record form's plain inputs.
+  IntFieldControllerGroup& dataController(int index) const;
+
+ protected:
+  // The type first (its listener sets the editors), then the data values.
+  void applyCandidate(const GameObjectTemplateEntity& row) override;
+  GameObjectTemplateEntity collectCandidate() const override;
+
+ private:
+  void makeDataControllers();
+  void onTypeChanged();
+  // Every data group to the editor kind its column has under selectedType.
+  void refreshDataFieldEditors();
+
+  RecordForm<GameObjectTemplateEntity> form_;
+  std::array<IntFieldControllerGroup*, 24> data_{};
+  ListenerId typeListener_ = 0;
+};
+
+}  // namespace zelk
