@@ -21,25 +21,33 @@ template <class R>
 using ReferencePickerFactory = std::function<QWidget*(const R& reference, IntFieldController& controller,
                                                       const QString& placeholder, bool readOnly)>;
 
+// The control alone, with `placeholder` in its input (the label when empty,
+// for a reference; none for a number).
 template <class R>
-ZelkFormItem* makeIntegerFieldRow(const IntegerFieldSpec<R>& spec, IntFieldControllerGroup& group,
-                                  const ReferencePickerFactory<R>& referencePicker, QWidget* parent = nullptr) {
+QWidget* makeIntegerFieldControl(const IntegerFieldSpec<R>& spec, IntFieldControllerGroup& group,
+                                 const ReferencePickerFactory<R>& referencePicker, const QString& placeholder = {}) {
   group.configure(integerFieldEditorOf(spec));
   const QString& label = integerFieldSpecLabel(spec);
   const bool used = integerFieldSpecUsed(spec);
-  QWidget* control = nullptr;
   if (const auto* select = std::get_if<IntegerSelectFieldSpec>(&spec)) {
     auto options = std::make_shared<const ZelkSelectOptions<qint64>>(select->options);
-    control = new ZelkShadSelect<qint64>(group.selectController(), options, QString(), used);
-  } else if (const auto* reference = std::get_if<IntegerReferenceFieldSpec<R>>(&spec)) {
-    control = referencePicker ? referencePicker(reference->reference, group.numberController(), label, !used)
-                              : new ZelkNumberInput(group.numberController(), label, !used);
-  } else if (const auto* flags = std::get_if<IntegerFlagsFieldSpec>(&spec)) {
-    control = new ZelkFlagPicker(group.flagController(), flags->items, label);
-  } else {
-    control = new ZelkNumberInput(group.numberController(), QString(), !used);
+    return new ZelkShadSelect<qint64>(group.selectController(), options, placeholder, used);
   }
-  return new ZelkFormItem(label, control, parent);
+  if (const auto* reference = std::get_if<IntegerReferenceFieldSpec<R>>(&spec)) {
+    const QString text = placeholder.isEmpty() ? label : placeholder;
+    return referencePicker ? referencePicker(reference->reference, group.numberController(), text, !used)
+                           : new ZelkNumberInput(group.numberController(), text, !used);
+  }
+  if (const auto* flags = std::get_if<IntegerFlagsFieldSpec>(&spec)) {
+    return new ZelkFlagPicker(group.flagController(), flags->items, label, placeholder);
+  }
+  return new ZelkNumberInput(group.numberController(), placeholder, !used);
+}
+
+template <class R>
+ZelkFormItem* makeIntegerFieldRow(const IntegerFieldSpec<R>& spec, IntFieldControllerGroup& group,
+                                  const ReferencePickerFactory<R>& referencePicker, QWidget* parent = nullptr) {
+  return new ZelkFormItem(integerFieldSpecLabel(spec), makeIntegerFieldControl(spec, group, referencePicker), parent);
 }
 
 }  // namespace zelk
