@@ -9,6 +9,7 @@
 #include "constant/scripting/condition_source_type.hpp"
 #include "constant/scripting/condition_value_config.hpp"
 #include "constant/scripting/smart_script_constants.hpp"
+#include "entity/scripting/smart_script_entity.hpp"
 
 namespace {
 

@@ -125,7 +125,9 @@ TEST_F(ScriptingPagesDbTest, DetailRoutesCarryTheCompositeKeyAndBuildTheEditorsP
     ASSERT_TRUE(builders.contains(route.name()));
     std::unique_ptr<QWidget> page(builders[route.name()](route));
     ASSERT_NE(page, nullptr);
-    if (auto* detail = dynamic_cast<SmartScriptDetailPage*>(page.get())) EXPECT_EQ(detail->recordKey(), key);
+    if (auto* detail = dynamic_cast<SmartScriptDetailPage*>(page.get())) {
+      EXPECT_EQ(detail->recordKey(), key);
+    }
     pumpUntil([] { return false; }, 50);
   }
 }
