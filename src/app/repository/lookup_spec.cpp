@@ -63,7 +63,11 @@ void checkLookupSelectItem(std::string_view item) {
   }
 }
 
-std::optional<std::int64_t> parseIdText(std::string_view text) {
+namespace {
+
+enum class IdRead { number, notNumber, beyondRange };
+
+IdRead readIdText(std::string_view text, std::int64_t& out) {
   text = trimText(text);
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -75,20 +79,43 @@ std::optional<std::int64_t> parseIdText(std::string_view text) {
     base = 16;
     text.remove_prefix(2);
   }
-  if (text.empty()) return 0;
+  if (text.empty()) return IdRead::notNumber;
   // Parse the magnitude unsigned so that -9223372036854775808 still reads.
   std::uint64_t magnitude = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
-  if (end != text.data() + text.size()) return 0;
-  if (error == std::errc::result_out_of_range) return std::nullopt;
-  if (error != std::errc()) return 0;
+  if (end != text.data() + text.size()) return IdRead::notNumber;
+  if (error == std::errc::result_out_of_range) return IdRead::beyondRange;
+  if (error != std::errc()) return IdRead::notNumber;
   constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
   if (negative) {
-    if (magnitude > kMax + 1) return std::nullopt;
-    return magnitude == kMax + 1 ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
+    if (magnitude > kMax + 1) return IdRead::beyondRange;
+    out = magnitude == kMax + 1 ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
+    return IdRead::number;
   }
-  if (magnitude > kMax) return std::nullopt;
-  return static_cast<std::int64_t>(magnitude);
+  if (magnitude > kMax) return IdRead::beyondRange;
+  out = static_cast<std::int64_t>(magnitude);
+  return IdRead::number;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> parseIdText(std::string_view text) {
+  std::int64_t value = 0;
+  switch (readIdText(text, value)) {
+    case IdRead::number:
+      return value;
+    case IdRead::notNumber:
+      return 0;
+    case IdRead::beyondRange:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> parseStrictIdText(std::string_view text) {
+  std::int64_t value = 0;
+  if (readIdText(text, value) == IdRead::number) return value;
+  return std::nullopt;
 }
 
 std::string containsPattern(std::string_view text) { return "%" + escapeLike(text) + "%"; }

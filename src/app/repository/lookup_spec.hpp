@@ -218,6 +218,9 @@ void checkLookupSpec(const LookupSpec<Filter>& spec) {
 // hexadecimal digits; 0 when it is no number, std::nullopt when it is a number
 // beyond the 64-bit range (which matches no row).
 std::optional<std::int64_t> parseIdText(std::string_view text);
+// The same reading, but std::nullopt for any text that is no number (blank
+// included) or lies beyond the 64-bit range.
+std::optional<std::int64_t> parseStrictIdText(std::string_view text);
 
 // "%" + escapeLike(text) + "%".
 std::string containsPattern(std::string_view text);

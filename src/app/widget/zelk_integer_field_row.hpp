@@ -21,29 +21,37 @@ template <class R>
 using ReferencePickerFactory = std::function<QWidget*(const R& reference, IntFieldController& controller,
                                                       const QString& placeholder, bool readOnly)>;
 
+// The control alone, with `placeholder` in its input (the label when empty,
+// for a reference; none for a number).
+template <class R>
+QWidget* makeIntegerFieldControl(const IntegerFieldSpec<R>& spec, IntFieldControllerGroup& group,
+                                 const ReferencePickerFactory<R>& referencePicker, const QString& placeholder = {}) {
+  group.configure(integerFieldEditorOf(spec));
+  const QString& label = integerFieldSpecLabel(spec);
+  const bool used = integerFieldSpecUsed(spec);
+  if (const auto* select = std::get_if<IntegerSelectFieldSpec>(&spec)) {
+    auto options = std::make_shared<const ZelkSelectOptions<qint64>>(select->options);
+    return new ZelkShadSelect<qint64>(group.selectController(), options, placeholder, used);
+  }
+  if (const auto* reference = std::get_if<IntegerReferenceFieldSpec<R>>(&spec)) {
+    const QString text = placeholder.isEmpty() ? label : placeholder;
+    return referencePicker ? referencePicker(reference->reference, group.numberController(), text, !used)
+                           : new ZelkNumberInput(group.numberController(), text, !used);
+  }
+  if (const auto* flags = std::get_if<IntegerFlagsFieldSpec>(&spec)) {
+    return new ZelkFlagPicker(group.flagController(), flags->items, label, placeholder);
+  }
+  return new ZelkNumberInput(group.numberController(), placeholder, !used);
+}
+
 // `placeholder`, when given, is every editor's placeholder (the column's
 // name); without it a reference shows its label and the others none.
 template <class R>
 ZelkFormItem* makeIntegerFieldRow(const IntegerFieldSpec<R>& spec, IntFieldControllerGroup& group,
                                   const ReferencePickerFactory<R>& referencePicker, QWidget* parent = nullptr,
                                   const QString& placeholder = {}) {
-  group.configure(integerFieldEditorOf(spec));
-  const QString& label = integerFieldSpecLabel(spec);
-  const bool used = integerFieldSpecUsed(spec);
-  QWidget* control = nullptr;
-  if (const auto* select = std::get_if<IntegerSelectFieldSpec>(&spec)) {
-    auto options = std::make_shared<const ZelkSelectOptions<qint64>>(select->options);
-    control = new ZelkShadSelect<qint64>(group.selectController(), options, placeholder, used);
-  } else if (const auto* reference = std::get_if<IntegerReferenceFieldSpec<R>>(&spec)) {
-    const QString& shown = placeholder.isEmpty() ? label : placeholder;
-    control = referencePicker ? referencePicker(reference->reference, group.numberController(), shown, !used)
-                              : new ZelkNumberInput(group.numberController(), shown, !used);
-  } else if (const auto* flags = std::get_if<IntegerFlagsFieldSpec>(&spec)) {
-    control = new ZelkFlagPicker(group.flagController(), flags->items, label, placeholder);
-  } else {
-    control = new ZelkNumberInput(group.numberController(), placeholder, !used);
-  }
-  return new ZelkFormItem(label, control, parent);
+  return new ZelkFormItem(integerFieldSpecLabel(spec),
+                          makeIntegerFieldControl(spec, group, referencePicker, placeholder), parent);
 }
 
 }  // namespace zelk

@@ -63,6 +63,14 @@ FormField locale(QString label, std::string field, QString placeholder, ZelkLoca
   return f;
 }
 
+FormField custom(QString label, std::string field, std::function<QWidget*()> control) {
+  FormField f;
+  f.label = std::move(label);
+  f.field = std::move(field);
+  f.custom = std::move(control);
+  return f;
+}
+
 FormField readOnly(FormField field) {
   field.readOnly = true;
   return field;
@@ -94,6 +102,7 @@ QString titleOf(const FormField& field) { return field.dialogTitle.isEmpty() ? f
 
 QWidget* FormBuilder::buildControl(const FormField& field, const RecordFormFields& form,
                                    std::optional<qint64> localeOwner) {
+  if (field.custom) return field.custom();
   const FieldControl made = form.control(field.field);
   const FieldControl control = field.control == FieldControl::byKind ? made : field.control;
   if (controllerControl(control) != controllerControl(made)) {
@@ -127,6 +136,7 @@ QWidget* FormBuilder::buildControl(const FormField& field, const RecordFormField
       return new ZelkLocalePicker(controllerOf<StringFieldController>(field, form), *field.locale, localeOwner,
                                   field.placeholder, titleOf(field));
     }
+    case FieldControl::intGroup:  // built by `custom`: its editor follows a type
     case FieldControl::byKind:
       break;
   }

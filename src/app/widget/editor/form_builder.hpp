@@ -56,6 +56,7 @@ struct FormField {
   EntityPickerFactory picker;             // entity picker
   std::optional<ZelkLocaleEditorDelegate> locale;  // locale picker
   bool readOnly = false;                  // number inputs and selects
+  std::function<QWidget*()> custom;       // when set: makes the control itself (a typed parameter)
 };
 
 struct FormSectionSpec {
@@ -72,6 +73,8 @@ FormField flags(QString label, std::string field, QString placeholder, std::vect
 FormField picker(QString label, std::string field, QString placeholder, EntityPickerFactory factory);
 FormField locale(QString label, std::string field, QString placeholder, ZelkLocaleEditorDelegate delegate,
                  QString dialogTitle = {});
+// A control the caller makes, under the label, in the field's cell.
+FormField custom(QString label, std::string field, std::function<QWidget*()> control);
 FormField readOnly(FormField field);
 }  // namespace form
 

@@ -53,6 +53,7 @@ void checkControlFits(std::string_view field, FieldKind kind, FieldControl contr
       break;
     case FieldControl::select:
     case FieldControl::flags:
+    case FieldControl::intGroup:
       // A nullable column has no select or mask form: NULL is no option.
       fits = kind == FieldKind::Int || kind == FieldKind::StrictInt;
       break;

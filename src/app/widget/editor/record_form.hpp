@@ -36,6 +36,7 @@ enum class FieldControl {
   flags,              // FlagFieldController (integer kinds)
   entityPicker,       // IntFieldController bound to a picker (integer kinds)
   localePicker,       // StringFieldController bound to a locale picker (text kinds)
+  intGroup,           // IntFieldControllerGroup: a typed parameter shown by the editor its type gives
 };
 
 struct FieldOverride {
@@ -49,6 +50,9 @@ inline FieldOverride selectField(std::string field, qint64 fallback = 0) {
 }
 inline FieldOverride flagField(std::string field) {
   return {.field = std::move(field), .control = FieldControl::flags, .selectDefault = 0};
+}
+inline FieldOverride groupField(std::string field) {
+  return {.field = std::move(field), .control = FieldControl::intGroup, .selectDefault = 0};
 }
 inline FieldOverride textField(std::string field) {
   return {.field = std::move(field), .control = FieldControl::textInput, .selectDefault = 0};
@@ -149,6 +153,9 @@ class RecordForm final : public RecordFormFields {
   FlagFieldController& flagController(std::string_view f) const { return controllerAs<FlagFieldController>(f); }
   SelectFieldController<qint64>& selectController(std::string_view f) const {
     return controllerAs<SelectFieldController<qint64>>(f);
+  }
+  IntFieldControllerGroup& groupController(std::string_view f) const {
+    return controllerAs<IntFieldControllerGroup>(f);
   }
   NullableStringFieldController& nullableStringController(std::string_view f) const {
     return controllerAs<NullableStringFieldController>(f);
@@ -274,6 +281,11 @@ class RecordForm final : public RecordFormFields {
                std::int64_t R::*member) {
     if (kind == FieldControl::select) {
       auto& c = owner.makeController<SelectFieldController<qint64>>(fallback);
+      f.controller = &c;
+      f.apply = [&c, member](const R& r) { c.init(r.*member); };
+      f.collect = [&c, member](R& r) { r.*member = c.collect(); };
+    } else if (kind == FieldControl::intGroup) {
+      auto& c = owner.makeController<IntFieldControllerGroup>();
       f.controller = &c;
       f.apply = [&c, member](const R& r) { c.init(r.*member); };
       f.collect = [&c, member](R& r) { r.*member = c.collect(); };

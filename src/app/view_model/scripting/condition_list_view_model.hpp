@@ -1,0 +1,48 @@
+// The condition list: the list machine over conditions with the filters
+// source type (or reference) and source entry. A new one per list page.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "repository/scripting/condition_repository.hpp"
+#include "view_model/generic/list_view_model.hpp"
+
+namespace zelk {
+
+struct ConditionListTraits {
+  using Repository = ConditionRepository;
+  using Key = ConditionKey;
+  using Entity = ConditionEntity;
+  using Brief = BriefConditionEntity;
+  using Filter = ConditionFilter;
+
+  static constexpr const char* kModule = "conditions";
+  static constexpr std::array<std::string_view, 2> kFilterFields{"sourceTypeOrReferenceId", "sourceEntry"};
+
+  static std::int64_t count(const Repository& r, const Filter& f) { return r.countConditions(f); }
+  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page) {
+    return r.getBriefConditions(f, page);
+  }
+  static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getCondition(key); }
+  static void destroy(const Repository& r, const Key& key) { r.destroyCondition(key); }
+  static Key copy(const Repository& r, const Key& key) { return r.copyCondition(key); }
+  static std::string entityName(const std::optional<Entity>& record, const Key& key) {
+    const std::string comment = record ? record->comment.value_or(std::string()) : std::string();
+    return comment.empty() ? key.toString() : comment;
+  }
+};
+
+class ConditionListViewModel : public ListViewModel<ConditionListTraits> {
+ public:
+  using ListViewModel::ListViewModel;
+
+  StringFieldController& sourceTypeOrReferenceIdController() { return filterController("sourceTypeOrReferenceId"); }
+  StringFieldController& sourceEntryController() { return filterController("sourceEntry"); }
+};
+
+}  // namespace zelk

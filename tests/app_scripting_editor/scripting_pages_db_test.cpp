@@ -1,0 +1,135 @@
+// The scripting pages on the offscreen platform: the smart-script detail page
+// with its parameter cells following the types, the condition detail page
+// with its source cells, and the routes that build both editors' pages.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <string>
+
+#include "app_scripting_editor/scripting_db.hpp"
+#include "page/scripting/condition_pages.hpp"
+#include "page/scripting/scripting_routes.hpp"
+#include "page/scripting/smart_script_pages.hpp"
+#include "page/scripting/typed_slot.hpp"
+#include "router/route_pages.hpp"
+#include "widget/zelk_form_item.hpp"
+#include "widget/zelk_shad_select.hpp"
+
+namespace {
+
+using namespace zelk;
+using test::pumpUntil;
+
+class ScriptingPagesDbTest : public test::ScriptingDbTest {};
+
+// The label a typed cell shows.
+QString labelOf(TypedSlot* slot) {
+  auto* item = slot ? qobject_cast<QWidget*>(slot->content()) : nullptr;
+  if (!item) return {};
+  for (auto* label : item->findChildren<QLabel*>()) {
+    if (!label->text().isEmpty()) return label->text();
+  }
+  return {};
+}
+
+template <class Page>
+auto* viewOf(Page& page) {
+  EXPECT_TRUE(pumpUntil([&] { return page.view() && !page.viewModel().loading.value(); }));
+  return page.view();
+}
+
+TEST_F(ScriptingPagesDbTest, SmartScriptDetailShowsTheParameterEditorsOfTheLinesTypes) {
+  exec("UPDATE " + table("smart_scripts") +
+       " SET action_type = 11, action_param2 = 3 WHERE entryorguid = 95 AND source_type = 0 AND id = 2 AND link = 0");
+  SmartScriptDetailPage page(SmartScriptKey{95, 0, 2, 0});
+  page.resize(1200, 900);
+  page.show();
+  auto* view = viewOf(page);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return page.viewModel().record.value().has_value(); }));
+  EXPECT_EQ(labelOf(view->slot("actionParam1")), QStringLiteral("法术 ID"));
+  EXPECT_EQ(labelOf(view->slot("actionParam2")), QStringLiteral("施法标志"));
+  EXPECT_EQ(labelOf(view->slot("targetParam1")), QStringLiteral("未使用"));
+  EXPECT_TRUE(view->slot("actionParam2")->content()->findChild<QLineEdit*>()->text().startsWith(QStringLiteral("3 ")));
+
+  page.viewModel().actionTypeController().init(1);  // TALK
+  EXPECT_EQ(labelOf(view->slot("actionParam2")), QStringLiteral("持续时间"));
+  auto* number = view->slot("actionParam2")->content()->findChild<QLineEdit*>();
+  ASSERT_NE(number, nullptr);
+  EXPECT_EQ(number->text(), QStringLiteral("3"));
+  // The unused fourth target parameter is a read-only number.
+  auto* unused = view->slot("targetParam4")->content()->findChild<QLineEdit*>();
+  ASSERT_NE(unused, nullptr);
+  EXPECT_TRUE(unused->isReadOnly());
+
+  // Game objects do not offer event 0; it stays chosen.
+  page.viewModel().sourceTypeController().init(1);
+  auto* events = view->slot("eventType")->content()->findChild<ZelkShadSelect<qint64>*>();
+  ASSERT_NE(events, nullptr);
+  EXPECT_GE(events->findText(QStringLiteral("UPDATE_OOC")), 0);
+  EXPECT_LT(events->findText(QStringLiteral("UPDATE_IC")), 0);
+  EXPECT_EQ(page.viewModel().eventTypeController().collect(), page.viewModel().record.value()->eventType);
+}
+
+TEST_F(ScriptingPagesDbTest, ConditionDetailShowsTheSourceCellsOfTheChosenSource) {
+  ConditionDetailPage page(std::nullopt);
+  page.resize(1200, 900);
+  page.show();
+  auto* view = viewOf(page);
+  ASSERT_NE(view, nullptr);
+  auto& vm = page.viewModel();
+  vm.sourceTypeController().init(22);
+  EXPECT_EQ(labelOf(view->slot("sourceGroup")), QStringLiteral("SmartAI 事件"));
+  EXPECT_EQ(labelOf(view->slot("sourceEntry")), QStringLiteral("SmartAI/GUID"));
+  EXPECT_EQ(labelOf(view->slot("sourceId")), QStringLiteral("SmartAI类型"));
+  auto* targets = view->slot("conditionTarget")->content()->findChild<ZelkShadSelect<qint64>*>();
+  ASSERT_NE(targets, nullptr);
+  EXPECT_EQ(targets->count(), 3);
+
+  vm.sourceTypeController().init(30);
+  vm.sourceGroupController().init(1);
+  EXPECT_EQ(labelOf(view->slot("sourceEntry")), QStringLiteral("游戏对象"));
+  EXPECT_EQ(labelOf(view->slot("sourceId")), QStringLiteral("生成 GUID"));
+  vm.sourceGroupController().init(0);
+  EXPECT_EQ(labelOf(view->slot("sourceEntry")), QStringLiteral("生物 Entry"));
+
+  vm.sourceTypeController().init(17);
+  auto* custom = view->slot("errorTextId")->content()->findChild<ZelkShadSelect<qint64>*>();
+  ASSERT_NE(custom, nullptr);
+  EXPECT_FALSE(custom->isEnabled());
+  vm.errorTypeController().init(172);
+  custom = view->slot("errorTextId")->content()->findChild<ZelkShadSelect<qint64>*>();
+  EXPECT_TRUE(custom->isEnabled());
+
+  vm.conditionTypeController().init(15);
+  EXPECT_EQ(labelOf(view->slot("conditionValue1")), QStringLiteral("职业掩码"));
+  vm.conditionModeController().init(ConditionDetailViewModel::kTemplateMode);
+  EXPECT_EQ(labelOf(view->slot("conditionKind")), QStringLiteral("引用条件 ID"));
+  EXPECT_EQ(labelOf(view->slot("conditionValue1")), QStringLiteral("未使用"));
+}
+
+TEST_F(ScriptingPagesDbTest, DetailRoutesCarryTheCompositeKeyAndBuildTheEditorsPages) {
+  const SmartScriptKey key{95, 0, 2, 0};
+  const auto args = SmartScriptDetailRouteArgs{.key = std::nullopt, .recordKey = key};
+  EXPECT_EQ(args.toString(), QStringLiteral("SmartScriptDetailRouteArgs{key: null, scriptKey: SmartScriptKey(entryOrGuid: "
+                                            "95, sourceType: 0, id: 2, link: 0)}"));
+  EXPECT_EQ(SmartScriptDetailRouteArgs::fromRoute(args.route()).recordKey, key);
+  EXPECT_EQ(SmartScriptDetailRouteArgs::fromRoute(Route(RouteName::SmartScriptDetailRoute)).recordKey, std::nullopt);
+
+  RoutePageBuilders builders;
+  registerScriptingRoutes(builders);
+  for (const auto& route : {Route(RouteName::SmartScriptListRoute), args.route(), Route(RouteName::ConditionListRoute),
+                            Route(RouteName::ConditionDetailRoute)}) {
+    ASSERT_TRUE(builders.contains(route.name()));
+    std::unique_ptr<QWidget> page(builders[route.name()](route));
+    ASSERT_NE(page, nullptr);
+    if (auto* detail = dynamic_cast<SmartScriptDetailPage*>(page.get())) {
+      EXPECT_EQ(detail->recordKey(), key);
+    }
+    pumpUntil([] { return false; }, 50);
+  }
+}
+
+}  // namespace
