@@ -6,8 +6,6 @@
 // UI thread only.
 #pragma once
 
-#include <QPointer>
-#include <QPropertyNotifier>
 #include <QString>
 #include <QWidget>
 
@@ -18,12 +16,10 @@
 #include <set>
 
 #include "router/route.hpp"
-#include "widget/editor/keyed_tab_page.hpp"
+#include "view_model/game_object/game_object_template_detail_view_model.hpp"
+#include "widget/editor/detail_page.hpp"
 
 namespace zelk {
-
-class GameObjectTemplateDetailViewModel;
-class ZelkTab;
 
 // The route's arguments; equal when they name the same game object.
 struct GameObjectTemplateDetailRouteArgs {
@@ -41,7 +37,7 @@ struct GameObjectTemplateDetailRouteArgs {
   static GameObjectTemplateDetailRouteArgs fromRoute(const Route& route);
 };
 
-class GameObjectTemplateDetailPage final : public QWidget {
+class GameObjectTemplateDetailPage final : public DetailPage<GameObjectTemplateDetailViewModel> {
  public:
   static constexpr int kTabCount = 4;
   static const std::array<QString, kTabCount>& tabLabels();
@@ -51,28 +47,13 @@ class GameObjectTemplateDetailPage final : public QWidget {
   GameObjectTemplateDetailPage(std::optional<std::int64_t> gameObjectTemplateKey,
                                std::unique_ptr<GameObjectTemplateDetailViewModel> viewModel,
                                QWidget* parent = nullptr);
-  ~GameObjectTemplateDetailPage() override;
 
-  std::optional<std::int64_t> gameObjectTemplateKey() const { return gameObjectTemplateKey_; }
-  GameObjectTemplateDetailViewModel& viewModel() const { return *viewModel_; }
-  ZelkTab* tabs() const { return tabs_; }
-  // The key of a tab's page as it stands now.
-  QString pageKey(int index) const;
-  // A tab's page, or null while the tab was never shown.
-  QWidget* tabPage(int index) const;
+  std::optional<std::int64_t> gameObjectTemplateKey() const { return initialKey(); }
   // Tabs 1 to 3 while nothing is stored (no key, or one below 1).
   static std::set<int> disabledTabs(std::optional<std::int64_t> storedKey);
 
- private:
-  void initialize();
-  void rekey();
-  QWidget* buildTab(int index, QWidget* parent);
-
-  std::optional<std::int64_t> gameObjectTemplateKey_;
-  std::unique_ptr<GameObjectTemplateDetailViewModel> viewModel_;
-  ZelkTab* tabs_ = nullptr;
-  std::array<QPointer<KeyedTabPage>, kTabCount> pages_;
-  QPropertyNotifier storedKeyNotifier_;
+ protected:
+  bool recordStored() const override;
 };
 
 }  // namespace zelk

@@ -5,8 +5,6 @@
 // the quest is stored. UI thread only.
 #pragma once
 
-#include <QPointer>
-#include <QProperty>
 #include <QString>
 #include <QWidget>
 
@@ -17,12 +15,10 @@
 #include <set>
 
 #include "router/route.hpp"
-#include "widget/editor/keyed_tab_page.hpp"
+#include "view_model/quest/quest_template_detail_view_model.hpp"
+#include "widget/editor/detail_page.hpp"
 
 namespace zelk {
-
-class QuestTemplateDetailViewModel;
-class ZelkTab;
 
 // The route's arguments; equal when they name the same quest.
 struct QuestTemplateDetailRouteArgs {
@@ -40,7 +36,7 @@ struct QuestTemplateDetailRouteArgs {
   static QuestTemplateDetailRouteArgs fromRoute(const Route& route);
 };
 
-class QuestTemplateDetailPage final : public QWidget {
+class QuestTemplateDetailPage final : public DetailPage<QuestTemplateDetailViewModel> {
  public:
   static constexpr int kTabCount = 8;
   static const std::array<QString, kTabCount>& tabLabels();
@@ -49,28 +45,13 @@ class QuestTemplateDetailPage final : public QWidget {
   explicit QuestTemplateDetailPage(std::optional<std::int64_t> questTemplateKey, QWidget* parent = nullptr);
   QuestTemplateDetailPage(std::optional<std::int64_t> questTemplateKey,
                           std::unique_ptr<QuestTemplateDetailViewModel> viewModel, QWidget* parent = nullptr);
-  ~QuestTemplateDetailPage() override;
 
-  std::optional<std::int64_t> questTemplateKey() const { return questTemplateKey_; }
-  QuestTemplateDetailViewModel& viewModel() const { return *viewModel_; }
-  ZelkTab* tabs() const { return tabs_; }
-  // The key of a tab's page as it stands now.
-  QString pageKey(int index) const;
-  // A tab's page, or null while the tab was never shown.
-  QWidget* tabPage(int index) const;
+  std::optional<std::int64_t> questTemplateKey() const { return initialKey(); }
   // Every child tab while the quest is not stored; none once it is.
   std::set<int> disabledTabs() const;
 
- private:
-  void initialize();
-  void rekey();
-  QWidget* buildTab(int index, QWidget* parent);
-
-  std::optional<std::int64_t> questTemplateKey_;
-  std::unique_ptr<QuestTemplateDetailViewModel> viewModel_;
-  ZelkTab* tabs_ = nullptr;
-  std::array<QPointer<KeyedTabPage>, kTabCount> pages_;
-  QPropertyNotifier storedKeyNotifier_;
+ protected:
+  bool recordStored() const override;
 };
 
 }  // namespace zelk

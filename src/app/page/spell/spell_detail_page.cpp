@@ -1,9 +1,6 @@
 #include "page/spell/spell_detail_page.hpp"
 
-#include <QLabel>
-#include <QVBoxLayout>
 
-#include <set>
 #include <vector>
 
 #include "di/service_locator.hpp"
@@ -15,30 +12,14 @@
 #include "page/spell_server/spell_group_view.hpp"
 #include "page/spell_server/spell_linked_spell_view.hpp"
 #include "page/spell_server/spell_rank_view.hpp"
-#include "view_model/spell/spell_detail_view_model.hpp"
-#include "widget/dialog/dialog_util.hpp"
-#include "widget/editor/keyed_tab_page.hpp"
-#include "widget/kit_support.hpp"
-#include "widget/zelk_header.hpp"
-#include "widget/zelk_tab.hpp"
+#include "router/int_detail_route.hpp"
 
 namespace zelk {
-
-namespace {
-
-enum Tab { kForm = 0, kBonus, kCustom, kArea, kGroup, kLinked, kRank, kLoot };
-
-std::set<int> disabledTabs(const std::optional<std::int64_t>& storedKey) {
-  if (storedKey) return {};
-  return {kBonus, kCustom, kArea, kGroup, kLinked, kRank, kLoot};
-}
 
 template <class View>
 QWidget* spellTab(int spellId, QWidget* parent) {
   return new View(spellId, parent);
 }
-
-}  // namespace
 
 QWidget* spellBonusDataTab(int spellId, QWidget* parent) { return spellTab<SpellBonusDataView>(spellId, parent); }
 QWidget* spellCustomAttrTab(int spellId, QWidget* parent) { return spellTab<SpellCustomAttrView>(spellId, parent); }
@@ -48,26 +29,15 @@ QWidget* spellLinkedSpellTab(int spellId, QWidget* parent) { return spellTab<Spe
 QWidget* spellRankTab(int spellId, QWidget* parent) { return spellTab<SpellRankView>(spellId, parent); }
 
 QString SpellDetailRouteArgs::toString() const {
-  DetailRouteArgs args;
-  args.key = key;
-  if (spellKey) args.recordKey = QVariant::fromValue(qlonglong(*spellKey));
-  return detailRouteArgsText(RouteName::SpellDetailRoute, args);
+  return intDetailRouteArgsText(RouteName::SpellDetailRoute, spellKey, key);
 }
 
-Route SpellDetailRouteArgs::route() const {
-  QVariant recordKey;
-  if (spellKey) recordKey = QVariant::fromValue(qlonglong(*spellKey));
-  return Route::detail(RouteName::SpellDetailRoute, recordKey, key);
-}
+Route SpellDetailRouteArgs::route() const { return intDetailRoute(RouteName::SpellDetailRoute, spellKey, key); }
 
 SpellDetailRouteArgs SpellDetailRouteArgs::fromRoute(const Route& route) {
   SpellDetailRouteArgs out;
-  if (const DetailRouteArgs* args = route.args()) {
-    out.key = args->key;
-    bool ok = false;
-    const qlonglong id = args->recordKey.toLongLong(&ok);
-    if (args->recordKey.isValid() && ok) out.spellKey = id;
-  }
+  if (const DetailRouteArgs* args = route.args()) out.key = args->key;
+  out.spellKey = intRecordKey(route);
   return out;
 }
 
@@ -84,94 +54,35 @@ SpellDetailPage::SpellDetailPage(std::optional<std::int64_t> spellKey, QWidget* 
 
 SpellDetailPage::SpellDetailPage(std::optional<std::int64_t> spellKey, std::unique_ptr<SpellDetailViewModel> viewModel,
                                  QWidget* parent)
-    : QWidget(parent), spellKey_(spellKey), viewModel_(std::move(viewModel)) {
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(16, 16, 16, 16);
-  column->setSpacing(12);
-  column->addWidget(new ZelkHeader(QStringLiteral("法术详情"), this));
-
-  QStringList labels;
-  for (const QString& label : tabLabels()) labels << label;
-  std::vector<ZelkPageFactory> factories;
-  for (int i = 0; i < kTabCount; ++i) {
-    factories.push_back([this, i] {
-      auto* page = new KeyedTabPage(pageKey(i), [this, i](QWidget* parent) { return buildTab(i, parent); });
-      pages_[std::size_t(i)] = page;
-      return page;
-    });
-  }
-  tabs_ = new ZelkTab(labels, std::move(factories), disabledTabs(viewModel_->storedKey.value()), this);
-  column->addWidget(tabs_, 1);
-
-  storedKeyNotifier_ = viewModel_->storedKey.addNotifier([this] { rekey(); });
-  initialize();
-}
-
-SpellDetailPage::~SpellDetailPage() {
-  // The tab pages hold references into the view model: they go first.
-  delete tabs_;
-  tabs_ = nullptr;
-}
-
-void SpellDetailPage::initialize() {
-  QPointer<SpellDetailPage> self(this);
-  viewModel_->initSignals(spellKey_).then(this, [self](QFuture<void> done) {
-    try {
-      done.waitForFinished();
-    } catch (...) {
-      if (self && self->isVisible()) {
-        DialogUtil::instance().error(QStringLiteral("加载失败：") + kit::errorText(std::current_exception()));
-      }
-    }
-  });
-}
-
-QString SpellDetailPage::pageKey(int index) const {
-  static const char* const kPrefixes[kTabCount] = {"main", "bonus-", "custom-", "area-",
-                                                   "group-", "linked-", "rank-", "loot-"};
+    : DetailPage(QStringLiteral("法术详情"), spellKey, std::move(viewModel), parent) {
+  using Make = QWidget* (*)(int, QWidget*);
+  static const std::array<std::pair<const char*, Make>, kTabCount - 1> kChildTabs = {{
+      {"bonus-", &spellBonusDataTab},
+      {"custom-", &spellCustomAttrTab},
+      {"area-", &spellAreaTab},
+      {"group-", &spellGroupTab},
+      {"linked-", &spellLinkedSpellTab},
+      {"rank-", &spellRankTab},
+      {"loot-", &spellTab<SpellLootTemplateView>},
+  }};
+  std::vector<DetailTab> tabs;
   // The form follows the stored ID itself (its languages buttons).
-  if (index == kForm) return QStringLiteral("main");
-  return QString::fromUtf8(kPrefixes[index]) + QString::number(viewModel_->storedKey.value().value_or(0));
-}
-
-QWidget* SpellDetailPage::tabPage(int index) const {
-  const auto& page = pages_[std::size_t(index)];
-  return page ? page->content() : nullptr;
-}
-
-QWidget* SpellDetailPage::buildTab(int index, QWidget* parent) {
-  const int id = int(viewModel_->storedKey.value().value_or(0));
-  switch (index) {
-    case kForm: {
-      auto* view = new SpellView(*viewModel_, parent);
-      view->setToastContext(this);
-      return view;
-    }
-    case kBonus:
-      return spellBonusDataTab(id, parent);
-    case kCustom:
-      return spellCustomAttrTab(id, parent);
-    case kArea:
-      return spellAreaTab(id, parent);
-    case kGroup:
-      return spellGroupTab(id, parent);
-    case kLinked:
-      return spellLinkedSpellTab(id, parent);
-    case kRank:
-      return spellRankTab(id, parent);
-    default:
-      return new SpellLootTemplateView(id, parent);
+  tabs.push_back({tabLabels()[0], [] { return QStringLiteral("main"); },
+                  [this](QWidget* parent) -> QWidget* {
+                    auto* view = new SpellView(this->viewModel(), parent);
+                    view->setToastContext(this);
+                    return view;
+                  },
+                  false});
+  for (std::size_t i = 0; i < kChildTabs.size(); ++i) {
+    const auto& [prefix, make] = kChildTabs[i];
+    tabs.push_back({tabLabels()[i + 1],
+                    [this, prefix] { return QString::fromLatin1(prefix) + QString::number(storedId()); },
+                    [this, make](QWidget* parent) { return make(storedId(), parent); }});
   }
+  start(std::move(tabs));
 }
 
-void SpellDetailPage::rekey() {
-  if (!tabs_) return;
-  for (int i = 0; i < kTabCount; ++i) {
-    if (KeyedTabPage* page = pages_[std::size_t(i)]) {
-      page->setKey(pageKey(i), [this, i](QWidget* parent) { return buildTab(i, parent); });
-    }
-  }
-  tabs_->setDisabledTabs(disabledTabs(viewModel_->storedKey.value()));
-}
+int SpellDetailPage::storedId() const { return int(viewModel().storedKey.value().value_or(0)); }
 
 }  // namespace zelk

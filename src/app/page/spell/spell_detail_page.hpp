@@ -5,8 +5,6 @@
 // stored. UI thread only.
 #pragma once
 
-#include <QPointer>
-#include <QPropertyNotifier>
 #include <QString>
 #include <QWidget>
 
@@ -16,12 +14,10 @@
 #include <optional>
 
 #include "router/route.hpp"
+#include "view_model/spell/spell_detail_view_model.hpp"
+#include "widget/editor/detail_page.hpp"
 
 namespace zelk {
-
-class KeyedTabPage;
-class SpellDetailViewModel;
-class ZelkTab;
 
 // The route's arguments; equal when they name the same spell.
 struct SpellDetailRouteArgs {
@@ -44,7 +40,7 @@ QWidget* spellGroupTab(int spellId, QWidget* parent);
 QWidget* spellLinkedSpellTab(int spellId, QWidget* parent);
 QWidget* spellRankTab(int spellId, QWidget* parent);
 
-class SpellDetailPage final : public QWidget {
+class SpellDetailPage final : public DetailPage<SpellDetailViewModel> {
  public:
   static constexpr int kTabCount = 8;
   static const std::array<QString, kTabCount>& tabLabels();
@@ -53,26 +49,11 @@ class SpellDetailPage final : public QWidget {
   explicit SpellDetailPage(std::optional<std::int64_t> spellKey, QWidget* parent = nullptr);
   SpellDetailPage(std::optional<std::int64_t> spellKey, std::unique_ptr<SpellDetailViewModel> viewModel,
                   QWidget* parent = nullptr);
-  ~SpellDetailPage() override;
 
-  std::optional<std::int64_t> spellKey() const { return spellKey_; }
-  SpellDetailViewModel& viewModel() const { return *viewModel_; }
-  ZelkTab* tabs() const { return tabs_; }
-  // The key of a tab's page as it stands now.
-  QString pageKey(int index) const;
-  // A tab's page, or null while the tab was never shown.
-  QWidget* tabPage(int index) const;
+  std::optional<std::int64_t> spellKey() const { return initialKey(); }
 
  private:
-  void initialize();
-  void rekey();
-  QWidget* buildTab(int index, QWidget* parent);
-
-  std::optional<std::int64_t> spellKey_;
-  std::unique_ptr<SpellDetailViewModel> viewModel_;
-  ZelkTab* tabs_ = nullptr;
-  std::array<QPointer<KeyedTabPage>, kTabCount> pages_;
-  QPropertyNotifier storedKeyNotifier_;
+  int storedId() const;
 };
 
 }  // namespace zelk

@@ -64,6 +64,11 @@ class DetailPageBase : public QWidget {
   ZelkTab* tabs_ = nullptr;
 };
 
+// A child tab given an integer link (the stored key, a loot id), keyed
+// `prefix` + the link as it stands now.
+DetailTab linkedDetailTab(QString label, QString prefix, std::function<std::int64_t()> link,
+                          std::function<QWidget*(int link, QWidget* parent)> make);
+
 // "main-" + the stored key, or "main-null" for a record not stored yet.
 QString mainPageKey(const std::optional<QString>& storedKeyText);
 QString mainPageKey(const std::optional<std::int64_t>& storedKey);
