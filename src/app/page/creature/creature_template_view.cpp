@@ -2,12 +2,11 @@
 
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "di/service_locator.hpp"
-#include "router/router_facade.hpp"
 #include "view_model/creature/creature_template_detail_view_model.hpp"
+#include "widget/editor/form_column.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
@@ -171,25 +170,12 @@ const std::vector<FormSectionSpec>& creatureTemplateSections() {
 CreatureTemplateView::CreatureTemplateView(CreatureTemplateDetailViewModel& viewModel,
                                            std::optional<qint64> storedKey, QWidget* parent)
     : QWidget(parent), viewModel_(viewModel) {
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setStyleSheet(theme::scrollBarStyle());
-  outer->addWidget(scroll);
-
-  auto* content = new QWidget;
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 12, 0, 12);
-  column->setSpacing(16);
+  const FormColumn formColumn = scrollingFormColumn(this, {0, 12, 0, 12});
+  QWidget* content = formColumn.content;
+  QVBoxLayout* column = formColumn.column;
   form_ = FormBuilder::build(creatureTemplateSections(), viewModel.form(), storedKey, content);
   column->addWidget(form_.widget);
-  buttons_ = new ZelkFormButtons(
-      viewModel.busy, [this] { persist(); }, [this] { goBack(); }, content);
-  column->addWidget(buttons_);
-  column->addStretch();
-  scroll->setWidget(content);
+  buttons_ = addFormButtons(formColumn, viewModel.busy, [this] { persist(); });
 }
 
 QPushButton* CreatureTemplateView::saveButton() const { return buttons_->saveButton(); }
@@ -214,11 +200,6 @@ void CreatureTemplateView::persist() {
         if (!viewModel) return kit::errorText(failure);
         return saveFailureText(failure, creatureTemplateSections(), viewModel->form());
       });
-}
-
-void CreatureTemplateView::goBack() {
-  // Outside the shell (a view on its own) there is no trail to go back along.
-  if (ServiceLocator::instance().isRegistered<RouterFacade>()) ServiceLocator::instance().get<RouterFacade>().goBack();
 }
 
 }  // namespace zelk

@@ -45,7 +45,6 @@ class CreatureTemplateView final : public QWidget {
 
  private:
   void persist();
-  void goBack();
 
   CreatureTemplateDetailViewModel& viewModel_;
   BuiltForm form_;

@@ -2,15 +2,14 @@
 
 #include <QGridLayout>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <stdexcept>
 
 #include "di/service_locator.hpp"
 #include "entity/game_object/game_object_template_entity.hpp"
-#include "router/router_facade.hpp"
 #include "view_model/game_object/game_object_template_detail_view_model.hpp"
+#include "widget/editor/form_column.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
@@ -96,18 +95,9 @@ QWidget* GameObjectTemplateView::delegateFor(GameObjectDataReference reference, 
 GameObjectTemplateView::GameObjectTemplateView(GameObjectTemplateDetailViewModel& viewModel,
                                                std::optional<qint64> storedKey, QWidget* parent)
     : QWidget(parent), viewModel_(viewModel) {
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setStyleSheet(theme::scrollBarStyle());
-  outer->addWidget(scroll);
-
-  auto* content = new QWidget;
-  column_ = new QVBoxLayout(content);
-  column_->setContentsMargins(0, 12, 0, 12);
-  column_->setSpacing(16);
+  const FormColumn formColumn = scrollingFormColumn(this, {0, 12, 0, 12});
+  QWidget* content = formColumn.content;
+  column_ = formColumn.column;
   const auto& all = sections();
   top_ = FormBuilder::build({all[0], all[1]}, viewModel.form(), storedKey, content);
   column_->addWidget(top_.widget);
@@ -115,11 +105,7 @@ GameObjectTemplateView::GameObjectTemplateView(GameObjectTemplateDetailViewModel
   column_->addWidget(dataSection_);
   bottom_ = FormBuilder::build({all[2]}, viewModel.form(), storedKey, content);
   column_->addWidget(bottom_.widget);
-  buttons_ = new ZelkFormButtons(
-      viewModel.busy, [this] { persist(); }, [this] { goBack(); }, content);
-  column_->addWidget(buttons_);
-  column_->addStretch();
-  scroll->setWidget(content);
+  buttons_ = addFormButtons(formColumn, viewModel.busy, [this] { persist(); });
 
   typeNotifier_ = viewModel_.selectedType.addNotifier([this] { rebuildDataSection(); });
 }
@@ -179,11 +165,6 @@ void GameObjectTemplateView::persist() {
         if (!viewModel) return kit::errorText(failure);
         return saveFailureText(failure, sections(), viewModel->form());
       });
-}
-
-void GameObjectTemplateView::goBack() {
-  // Outside the shell (a view on its own) there is no trail to go back along.
-  if (ServiceLocator::instance().isRegistered<RouterFacade>()) ServiceLocator::instance().get<RouterFacade>().goBack();
 }
 
 }  // namespace zelk

@@ -55,7 +55,6 @@ class GameObjectTemplateView final : public QWidget {
   QWidget* buildDataSection();
   void rebuildDataSection();
   void persist();
-  void goBack();
 
   GameObjectTemplateDetailViewModel& viewModel_;
   BuiltForm top_;

@@ -1,12 +1,11 @@
 #include "page/item/item_template_view.hpp"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "di/service_locator.hpp"
 #include "page/item/item_template_form_options.hpp"
-#include "router/router_facade.hpp"
 #include "view_model/item/item_template_detail_view_model.hpp"
+#include "widget/editor/form_column.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_shad_select.hpp"
@@ -165,24 +164,12 @@ std::vector<FormSectionSpec> ItemTemplateView::sections() {
 
 ItemTemplateView::ItemTemplateView(ItemTemplateDetailViewModel& viewModel, QWidget* parent)
     : QWidget(parent), viewModel_(viewModel), sections_(sections()) {
-  auto* content = new QWidget;
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(16);
+  const FormColumn formColumn = scrollingFormColumn(this, {0, 0, 0, 0});
+  QWidget* content = formColumn.content;
+  QVBoxLayout* column = formColumn.column;
   built_ = FormBuilder::build(sections_, viewModel_.form(), viewModel_.storedKey.value(), content);
   column->addWidget(built_.widget);
-  buttons_ = new ZelkFormButtons(
-      viewModel_.busy, [this] { persist(); }, [this] { goBack(); }, content);
-  column->addWidget(buttons_, 0, Qt::AlignLeft);
-  column->addStretch(1);
-
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(content);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll);
+  buttons_ = addFormButtons(formColumn, viewModel_.busy, [this] { persist(); }, Qt::AlignLeft);
 
   // The subclass choices follow the class the class select holds.
   followClass();
@@ -205,7 +192,5 @@ void ItemTemplateView::persist() {
         return saveFailureText(failure, sections, form);
       });
 }
-
-void ItemTemplateView::goBack() { ServiceLocator::instance().get<RouterFacade>().goBack(); }
 
 }  // namespace zelk

@@ -33,7 +33,6 @@ class ItemTemplateView final : public QWidget {
 
  private:
   void persist();
-  void goBack();
   void followClass();
 
   ItemTemplateDetailViewModel& viewModel_;

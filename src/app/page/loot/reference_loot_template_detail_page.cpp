@@ -3,16 +3,15 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include "di/service_locator.hpp"
 #include "page/loot/loot_tab_support.hpp"
 #include "router/route_key.hpp"
-#include "router/router_facade.hpp"
 #include "view_model/loot/reference_loot_template_view_models.hpp"
 #include "widget/dialog/dialog_util.hpp"
+#include "widget/editor/form_column.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_header.hpp"
@@ -100,35 +99,16 @@ ReferenceLootTemplateDetailRouteArgs ReferenceLootTemplateDetailRouteArgs::fromR
 ReferenceLootTemplateView::ReferenceLootTemplateView(ReferenceLootTemplateDetailViewModel& viewModel,
                                                      QWidget* parent)
     : QWidget(parent), viewModel_(viewModel), sections_(referenceLootSections(viewModel)) {
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setStyleSheet(theme::scrollBarStyle());
-  outer->addWidget(scroll);
-
-  auto* content = new QWidget;
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 16, 0, 16);
-  column->setSpacing(16);
+  const FormColumn formColumn = scrollingFormColumn(this, {0, 16, 0, 16});
+  QWidget* content = formColumn.content;
+  QVBoxLayout* column = formColumn.column;
   form_ = FormBuilder::build(sections_, viewModel.form(), std::nullopt, content);
   column->addWidget(form_.widget);
   // The label beside the Item cell changes with the Reference field.
   if (QWidget* item = form_.control("item"); item && item->parentWidget()) {
     itemLabel_ = item->parentWidget()->findChild<QLabel*>(QStringLiteral("zelkFormLabel"), Qt::FindDirectChildrenOnly);
   }
-  buttons_ = new ZelkFormButtons(
-      viewModel.busy, [this] { persist(); },
-      [] {
-        if (ServiceLocator::instance().isRegistered<RouterFacade>()) {
-          ServiceLocator::instance().get<RouterFacade>().goBack();
-        }
-      },
-      content);
-  column->addWidget(buttons_);
-  column->addStretch();
-  scroll->setWidget(content);
+  buttons_ = addFormButtons(formColumn, viewModel.busy, [this] { persist(); });
 
   referenceNotifier_ = viewModel.isReferenceRow.addNotifier([this] { followReference(); });
   followReference();

@@ -2,12 +2,11 @@
 
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "di/service_locator.hpp"
-#include "router/router_facade.hpp"
 #include "view_model/player_create/player_create_info_view_models.hpp"
+#include "widget/editor/form_column.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_theme.hpp"
 
@@ -35,31 +34,12 @@ const std::vector<FormSectionSpec>& playerCreateInfoSections() {
 
 PlayerCreateInfoView::PlayerCreateInfoView(PlayerCreateInfoDetailViewModel& viewModel, QWidget* parent)
     : QWidget(parent), viewModel_(viewModel) {
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setStyleSheet(theme::scrollBarStyle());
-  outer->addWidget(scroll);
-
-  auto* content = new QWidget;
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 16, 0, 16);
-  column->setSpacing(16);
+  const FormColumn formColumn = scrollingFormColumn(this, {0, 16, 0, 16});
+  QWidget* content = formColumn.content;
+  QVBoxLayout* column = formColumn.column;
   form_ = FormBuilder::build(playerCreateInfoSections(), viewModel.form(), std::nullopt, content);
   column->addWidget(form_.widget);
-  buttons_ = new ZelkFormButtons(
-      viewModel.busy, [this] { persist(); },
-      [] {
-        if (ServiceLocator::instance().isRegistered<RouterFacade>()) {
-          ServiceLocator::instance().get<RouterFacade>().goBack();
-        }
-      },
-      content);
-  column->addWidget(buttons_);
-  column->addStretch();
-  scroll->setWidget(content);
+  buttons_ = addFormButtons(formColumn, viewModel.busy, [this] { persist(); });
 }
 
 QPushButton* PlayerCreateInfoView::saveButton() const { return buttons_->saveButton(); }

@@ -2,15 +2,14 @@
 
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <array>
 #include <string>
 
 #include "di/service_locator.hpp"
-#include "router/router_facade.hpp"
 #include "view_model/quest/quest_template_detail_view_model.hpp"
+#include "widget/editor/form_column.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/locale/zelk_locale_picker_delegates_quest.hpp"
 #include "widget/picker/signed_entity_sources.hpp"
@@ -224,32 +223,12 @@ const std::vector<FlagItem>& questRaceFlags() {
 QuestTemplateView::QuestTemplateView(QuestTemplateDetailViewModel& viewModel, std::optional<qint64> storedKey,
                                      QWidget* parent)
     : QWidget(parent), viewModel_(viewModel) {
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setStyleSheet(theme::scrollBarStyle());
-  outer->addWidget(scroll);
-
-  auto* content = new QWidget;
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 12, 0, 12);
-  column->setSpacing(16);
+  const FormColumn formColumn = scrollingFormColumn(this, {0, 12, 0, 12});
+  QWidget* content = formColumn.content;
+  QVBoxLayout* column = formColumn.column;
   form_ = FormBuilder::build(questTemplateSections(), viewModel.form(), storedKey, content);
   column->addWidget(form_.widget);
-  buttons_ = new ZelkFormButtons(
-      viewModel.busy, [this] { persist(); },
-      [] {
-        // Outside the shell (a view on its own) there is no trail to go back along.
-        if (ServiceLocator::instance().isRegistered<RouterFacade>()) {
-          ServiceLocator::instance().get<RouterFacade>().goBack();
-        }
-      },
-      content);
-  column->addWidget(buttons_);
-  column->addStretch();
-  scroll->setWidget(content);
+  buttons_ = addFormButtons(formColumn, viewModel.busy, [this] { persist(); });
 }
 
 QPushButton* QuestTemplateView::saveButton() const { return buttons_->saveButton(); }

@@ -2,15 +2,14 @@
 
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "constant/scripting/condition_source_type.hpp"
 #include "constant/scripting/condition_value_config.hpp"
 #include "page/scripting/scripting_pickers.hpp"
 #include "page/scripting/typed_slot.hpp"
-#include "router/router_facade.hpp"
 #include "view_model/scripting/condition_detail_view_model.hpp"
+#include "widget/editor/form_column.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
@@ -114,30 +113,12 @@ ConditionView::ConditionView(ConditionDetailViewModel& viewModel, QWidget* paren
          input(t("注释"), "comment", t("Comment"))}}},
   };
 
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setStyleSheet(theme::scrollBarStyle());
-  outer->addWidget(scroll);
-  auto* content = new QWidget;
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 16, 0, 16);
-  column->setSpacing(16);
+  const FormColumn formColumn = scrollingFormColumn(this, {0, 16, 0, 16});
+  QWidget* content = formColumn.content;
+  QVBoxLayout* column = formColumn.column;
   form_ = FormBuilder::build(sections_, viewModel.form(), std::nullopt, content);
   column->addWidget(form_.widget);
-  buttons_ = new ZelkFormButtons(
-      viewModel.busy, [this] { persist(); },
-      [] {
-        if (ServiceLocator::instance().isRegistered<RouterFacade>()) {
-          ServiceLocator::instance().get<RouterFacade>().goBack();
-        }
-      },
-      content);
-  column->addWidget(buttons_);
-  column->addStretch();
-  scroll->setWidget(content);
+  buttons_ = addFormButtons(formColumn, viewModel.busy, [this] { persist(); });
 
   for (QProperty<qint64>* value : {&vm.conditionType, &vm.sourceType, &vm.sourceGroup, &vm.conditionValue1,
                                    &vm.errorType, &vm.sourceMode, &vm.conditionMode}) {

@@ -1,6 +1,5 @@
 #include "page/spell/spell_detail_page.hpp"
 
-
 #include <vector>
 
 #include "di/service_locator.hpp"
@@ -76,9 +75,7 @@ SpellDetailPage::SpellDetailPage(std::optional<std::int64_t> spellKey, std::uniq
                   false});
   for (std::size_t i = 0; i < kChildTabs.size(); ++i) {
     const auto& [prefix, make] = kChildTabs[i];
-    tabs.push_back({tabLabels()[i + 1],
-                    [this, prefix] { return QString::fromLatin1(prefix) + QString::number(storedId()); },
-                    [this, make](QWidget* parent) { return make(storedId(), parent); }});
+    tabs.push_back(linkedDetailTab(tabLabels()[i + 1], QString::fromLatin1(prefix), [this] { return storedId(); }, make));
   }
   start(std::move(tabs));
 }

@@ -1,6 +1,5 @@
 #include "page/spell/spell_view.hpp"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "constant/dbc_locale_fields.hpp"
@@ -8,8 +7,8 @@
 #include "page/spell/spell_effect_section.hpp"
 #include "page/spell/spell_form_options.hpp"
 #include "repository/spell/spell_repository.hpp"
-#include "router/router_facade.hpp"
 #include "view_model/spell/spell_detail_view_model.hpp"
+#include "widget/editor/form_column.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_entity_picker_delegates_spell_lookups.hpp"
 
@@ -261,10 +260,9 @@ SpellView::SpellView(SpellDetailViewModel& viewModel, QWidget* parent) : QWidget
   sections_.insert(sections_.end(), tail.begin(), tail.end());
   for (auto& section : effectLabels()) sections_.push_back(std::move(section));
 
-  auto* content = new QWidget;
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 16, 0, 0);
-  column->setSpacing(16);
+  const FormColumn formColumn = scrollingFormColumn(this, {0, 16, 0, 0});
+  QWidget* content = formColumn.content;
+  QVBoxLayout* column = formColumn.column;
   const auto owner = viewModel_.storedKey.value();
   head_ = FormBuilder::build(head, viewModel_.form(), owner, content);
   column->addWidget(head_.widget);
@@ -286,18 +284,7 @@ SpellView::SpellView(SpellDetailViewModel& viewModel, QWidget* parent) : QWidget
   }
   tail_ = FormBuilder::build(tail, viewModel_.form(), owner, content);
   column->addWidget(tail_.widget);
-  buttons_ = new ZelkFormButtons(
-      viewModel_.busy, [this] { persist(); }, [this] { goBack(); }, content);
-  column->addWidget(buttons_, 0, Qt::AlignLeft);
-  column->addStretch(1);
-
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(content);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll);
+  buttons_ = addFormButtons(formColumn, viewModel_.busy, [this] { persist(); }, Qt::AlignLeft);
 
   // The languages buttons follow the stored ID: on at the first save of a new spell.
   keyNotifier_ = viewModel_.storedKey.addNotifier([this] {
@@ -319,7 +306,5 @@ void SpellView::persist() {
         return saveFailureText(failure, sections, form);
       });
 }
-
-void SpellView::goBack() { ServiceLocator::instance().get<RouterFacade>().goBack(); }
 
 }  // namespace zelk

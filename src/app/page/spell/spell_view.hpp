@@ -40,7 +40,6 @@ class SpellView final : public QWidget {
 
  private:
   void persist();
-  void goBack();
 
   SpellDetailViewModel& viewModel_;
   std::vector<FormSectionSpec> sections_;

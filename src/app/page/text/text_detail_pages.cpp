@@ -1,15 +1,14 @@
 #include "page/text/text_detail_pages.hpp"
 
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "di/service_locator.hpp"
 #include "page/text/gossip_menu_option_view.hpp"
 #include "page/text/npc_text_view.hpp"
 #include "page/text/page_text_locale_view.hpp"
-#include "router/router_facade.hpp"
 #include "widget/dialog/dialog_util.hpp"
+#include "widget/editor/form_column.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_header.hpp"
@@ -64,33 +63,17 @@ DetailFormView::DetailFormView(std::vector<FormSectionSpec> sections, const Reco
                                QProperty<bool>& busy, std::function<QFuture<void>()> persist, QString savedText,
                                QWidget* toastContext, QWidget* parent)
     : QWidget(parent), sections_(std::move(sections)), fields_(form) {
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  outer->addWidget(scroll);
-  auto* content = new QWidget;
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 16, 0, 16);
-  column->setSpacing(16);
+  const FormColumn formColumn = scrollingFormColumn(this, {0, 16, 0, 16});
+  QWidget* content = formColumn.content;
+  QVBoxLayout* column = formColumn.column;
   form_ = FormBuilder::build(sections_, fields_, std::nullopt, content);
   column->addWidget(form_.widget);
   QPointer<QWidget> context(toastContext ? toastContext : this);
-  buttons_ = new ZelkFormButtons(
-      busy,
-      [this, persist = std::move(persist), savedText, context] {
-        toastSaveOutcome(
-            context, persist(), [savedText] { return savedText; },
-            [this](std::exception_ptr failure) { return saveFailureText(failure, sections_, fields_); });
-      },
-      [] {
-        if (ServiceLocator::instance().isRegistered<RouterFacade>()) ServiceLocator::instance().get<RouterFacade>().goBack();
-      },
-      content);
-  column->addWidget(buttons_);
-  column->addStretch();
-  scroll->setWidget(content);
+  buttons_ = addFormButtons(formColumn, busy, [this, persist = std::move(persist), savedText, context] {
+    toastSaveOutcome(
+        context, persist(), [savedText] { return savedText; },
+        [this](std::exception_ptr failure) { return saveFailureText(failure, sections_, fields_); });
+  });
 }
 
 std::vector<FormSectionSpec> GossipMenuDetailPage::sections() {

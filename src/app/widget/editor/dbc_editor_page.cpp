@@ -1,11 +1,10 @@
 #include "widget/editor/dbc_editor_page.hpp"
 
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "router/router_facade.hpp"
 #include "widget/dialog/dialog_util.hpp"
+#include "widget/editor/form_column.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/zelk_header.hpp"
 #include "widget/zelk_tab.hpp"
@@ -39,30 +38,10 @@ DbcDetailRouteArgs DbcDetailRouteArgs::fromRoute(const Route& route) {
 
 DbcFormView::DbcFormView(QWidget* body, std::vector<FormSectionSpec> sections, Binding binding, QWidget* parent)
     : QWidget(parent), sections_(std::move(sections)), binding_(std::move(binding)), toastContext_(this) {
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* content = new QWidget(scroll);
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(16);
-  body->setParent(content);
-  column->addWidget(body);
-  buttons_ = new ZelkFormButtons(
-      *binding_.busy, [this] { persist(); },
-      [] {
-        // Outside the shell (a view on its own) there is no trail to go back along.
-        if (ServiceLocator::instance().isRegistered<RouterFacade>()) {
-          ServiceLocator::instance().get<RouterFacade>().goBack();
-        }
-      },
-      content);
-  column->addWidget(buttons_);
-  column->addStretch(1);
-  scroll->setWidget(content);
-  outer->addWidget(scroll);
+  const FormColumn column = scrollingFormColumn(this, {0, 0, 0, 0});
+  body->setParent(column.content);
+  column.column->addWidget(body);
+  buttons_ = addFormButtons(column, *binding_.busy, [this] { persist(); });
 }
 
 QPushButton* DbcFormView::saveButton() const { return buttons_->saveButton(); }

@@ -1,12 +1,11 @@
 #include "widget/editor/linked_detail_tab_view.hpp"
 
 #include <QPointer>
-#include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "infrastructure/errors/zelk_error_message.hpp"
-#include "router/router_facade.hpp"
+#include "widget/editor/form_column.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/zelk_header.hpp"
 
@@ -17,29 +16,12 @@ LinkedDetailTabViewBase::LinkedDetailTabViewBase(int parentKey, QWidget* parent)
 
 void LinkedDetailTabViewBase::place(const std::vector<FormSectionSpec>& sections, const RecordFormFields& form,
                                     QProperty<bool>& busy) {
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  outer->addWidget(scroll);
-  auto* content = new QWidget(scroll);
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 16, 0, 16);
-  column->setSpacing(16);
-  inlineError_ = new ZelkInlineError(std::nullopt, content);
-  column->addWidget(inlineError_);
-  form_ = FormBuilder::build(sections, form, std::nullopt, content);
-  column->addWidget(form_.widget);
-  buttons_ = new ZelkFormButtons(
-      busy, [this] { save(); },
-      [] {
-        if (ServiceLocator::instance().isRegistered<RouterFacade>()) ServiceLocator::instance().get<RouterFacade>().goBack();
-      },
-      content);
-  column->addWidget(buttons_);
-  column->addStretch();
-  scroll->setWidget(content);
+  const FormColumn column = scrollingFormColumn(this, {0, 16, 0, 16});
+  inlineError_ = new ZelkInlineError(std::nullopt, column.content);
+  column.column->addWidget(inlineError_);
+  form_ = FormBuilder::build(sections, form, std::nullopt, column.content);
+  column.column->addWidget(form_.widget);
+  buttons_ = addFormButtons(column, busy, [this] { save(); });
 }
 
 void LinkedDetailTabViewBase::showError(const std::optional<QString>& message) { inlineError_->setMessage(message); }
