@@ -1,7 +1,5 @@
 #include "widget/zelk_form_item.hpp"
 
-#include "widget/zelk_theme.hpp"
-
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -14,7 +12,6 @@ ZelkFormItem::ZelkFormItem(const QString& label, QWidget* child, QWidget* parent
   auto* text = new QLabel(label, this);
   text->setObjectName(QStringLiteral("zelkFormLabel"));
   text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  text->setStyleSheet(QStringLiteral("color:%1;font-size:14px;").arg(theme::css(theme::onSurface())));
   // An empty label takes no width at all.
   if (label.isEmpty()) {
     text->setFixedWidth(0);

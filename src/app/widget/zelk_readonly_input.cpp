@@ -1,13 +1,22 @@
 #include "widget/zelk_readonly_input.hpp"
 
 #include "widget/form/change_notifier.hpp"
-#include "widget/zelk_theme.hpp"
 
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyle>
 
 namespace zelk {
+
+namespace {
+
+// Styled by the application's sheet (its zelkInput rules), unless the input
+// brings a sheet of its own.
+void markInput(QLineEdit* input) {
+  if (input->styleSheet().isEmpty()) input->setProperty("zelkInput", true);
+}
+
+}  // namespace
 
 ZelkReadonlyInput ZelkReadonlyInput::resolve(bool readOnly) {
   if (!readOnly) return {};
@@ -17,9 +26,12 @@ ZelkReadonlyInput ZelkReadonlyInput::resolve(bool readOnly) {
 void ZelkReadonlyInput::apply(QLineEdit* input) const {
   input->setReadOnly(readOnly);
   input->setProperty("zelkReadOnly", readOnly);
-  if (input->styleSheet().isEmpty()) input->setStyleSheet(theme::inputStyle());
-  input->style()->unpolish(input);
-  input->style()->polish(input);
+  markInput(input);
+  // An input not polished yet takes the property when it is.
+  if (input->testAttribute(Qt::WA_WState_Polished)) {
+    input->style()->unpolish(input);
+    input->style()->polish(input);
+  }
   if (readOnly && cursor) {
     input->setCursor(*cursor);
   } else {
@@ -29,7 +41,7 @@ void ZelkReadonlyInput::apply(QLineEdit* input) const {
 }
 
 void bindLineEdit(QLineEdit* input, TextEditingController& controller) {
-  if (input->styleSheet().isEmpty()) input->setStyleSheet(theme::inputStyle());
+  markInput(input);
   input->setText(controller.text());
   QPointer<TextEditingController> source(&controller);
   QObject::connect(input, &QLineEdit::textChanged, &controller, [source](const QString& text) {

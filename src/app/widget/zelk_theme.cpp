@@ -15,13 +15,34 @@ QString scrollBarStyle() {
       .arg(css(scrollHandle()), css(disabled()));
 }
 
+namespace {
+
+// The rules of the widgets every form has many of (its labels, inputs and
+// picker buttons), in the application's sheet: parsed once, where a sheet of
+// each widget's own costs a parse and a polish per widget.
+QString formWidgetStyle() {
+  return QStringLiteral(
+             "QLabel#zelkFormLabel{color:%1;font-size:14px;}"
+             "QLineEdit[zelkInput=\"true\"]{background:%2;border:1px solid %3;border-radius:6px;padding:0 8px;"
+             "min-height:34px;color:%1;selection-background-color:%4;}"
+             "QLineEdit[zelkInput=\"true\"]:focus{border:1px solid %5;}"
+             "QLineEdit[zelkInput=\"true\"][zelkReadOnly=\"true\"]{background:%6;color:%7;}"
+             "QToolButton#pickerButton{border:none;border-radius:4px;padding:0;background:transparent;}"
+             "QToolButton#pickerButton:hover{background:%8;}"
+             "QToolButton#pickerButton:disabled{background:transparent;}")
+      .arg(css(onSurface()), css(surface()), css(border()), css(withOpacity(primary(), 0.25)), css(outline()),
+           css(muted()), css(mutedForeground()), css(accent()));
+}
+
+}  // namespace
+
 void applyApplicationTheme() {
   QFont font = QApplication::font();
   font.setFamilies({QStringLiteral("Microsoft YaHei UI"), QStringLiteral("WenQuanYi Micro Hei"),
                     QStringLiteral("Noto Sans CJK SC")});
   font.setPixelSize(14);
   QApplication::setFont(font);
-  qApp->setStyleSheet(scrollBarStyle());
+  qApp->setStyleSheet(scrollBarStyle() + formWidgetStyle());
 }
 
 QFont textFont(int pixelSize, int weight) {

@@ -16,9 +16,6 @@ QToolButton* addTrailingButton(QLineEdit* input, char32_t glyph) {
   button->setAutoRaise(true);
   button->setCursor(Qt::PointingHandCursor);
   button->setFocusPolicy(Qt::NoFocus);
-  button->setStyleSheet(QStringLiteral("QToolButton{border:none;border-radius:4px;padding:0;background:transparent;}"
-                                       "QToolButton:hover{background:%1;}QToolButton:disabled{background:transparent;}")
-                            .arg(theme::css(theme::accent())));
   auto* layout = new QHBoxLayout(input);
   layout->setContentsMargins(0, 0, 8, 0);
   layout->addStretch();
