@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "dbc_item_editor_support.hpp"
@@ -74,6 +75,11 @@ class DbcItemEditorDbTest : public DbcItemEditorTest {
  protected:
   void SetUp() override {
     DbcItemEditorTest::SetUp();
+    // The currency list names each row's item from the world tables.
+    if constexpr (std::is_same_v<C, CurrencyCase>) {
+      scratch_.copyWorldTable("item_template");
+      scratch_.copyWorldTable("item_template_locale");
+    }
     importRecords({{tableOf<C>(), edgeRecords(tableOf<C>())}});
   }
   std::shared_ptr<typename C::E::Repository> repository() {

@@ -31,7 +31,9 @@ class SpellItemEnchantmentPageTest : public DbcItemEditorTest {
  protected:
   void SetUp() override {
     DbcItemEditorTest::SetUp();
-    importRecords({{"dbc_spell_item_enchantment", {}}});
+    // An import of no records makes no table: import one, then empty it.
+    emptyTables({"dbc_spell_item_enchantment"});
+    Database::instance().connect(std::make_shared<quib::MysqlDriver>(editorConfig(scratch_.name())), nullptr);
   }
   void TearDown() override {
     page.reset();

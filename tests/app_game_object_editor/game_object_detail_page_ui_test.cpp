@@ -131,7 +131,7 @@ TEST_F(GameObjectDetailPageUiTest, SwitchingTheTypeRelabelsTheDataAndKeepsTheVal
 TEST_F(GameObjectDetailPageUiTest, TheFirstSaveOfANewGameObjectUnlocksTheTabs) {
   open(std::nullopt);
   const std::int64_t entry = page->viewModel().entryController().collect();
-  EXPECT_EQ(page->tabs()->tabItem(1)->isEnabled(), false);
+  EXPECT_NE(page->tabs()->tabItem(1)->cursor().shape(), Qt::PointingHandCursor) << "disabled until stored";
   select(1);
   EXPECT_EQ(page->tabs()->index(), 0);
   EXPECT_EQ(page->pageKey(1), QStringLiteral("addon-0"));

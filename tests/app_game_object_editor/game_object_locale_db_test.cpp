@@ -131,9 +131,11 @@ TEST_F(GameObjectLocaleDbTest, AFailingStepUndoesTheWholeSave) {
   const std::string afterDelete = checksum("gameobject_template_locale");
   EXPECT_EQ(test::failureText<RecordNotFoundException>([&] { names.save(31, DatabaseLocaleChanges{stale, {}}); }),
             "record not found");
-  EXPECT_EQ(test::failureText<std::exception>(
-                [&] { names.save(31, DatabaseLocaleChanges{{}, {QStringLiteral("esES"), QStringLiteral("zhCN")}}); }),
-            "gameobject_template_locale record not found");
+  // The transaction hands the failure on wrapped; its cause is the missing row.
+  EXPECT_NE(test::failureText<std::exception>(
+                [&] { names.save(31, DatabaseLocaleChanges{{}, {QStringLiteral("esES"), QStringLiteral("zhCN")}}); })
+                .find("gameobject_template_locale record not found"),
+            std::string::npos);
   EXPECT_EQ(checksum("gameobject_template_locale"), afterDelete);
   EXPECT_EQ(localeRow(31, "zhCN"), "陈旧的石狮子||18019");
 }

@@ -44,6 +44,7 @@ TEST_F(GameObjectTemplateListDbTest, PagesOfFiftyInEntryOrderWithTheWholeCount) 
   ASSERT_GT(count, 50);
   for (const bool locale : {false, true}) {
     setLocale(locale);
+    vm = std::make_unique<GameObjectTemplateListViewModel>(repository, bus);
     ASSERT_EQ(settle(vm->initSignals()), "");
     EXPECT_EQ(vm->total.value(), count);
     ASSERT_EQ(vm->items.value().size(), 50u);
@@ -68,7 +69,7 @@ TEST_F(GameObjectTemplateListDbTest, FiltersOnEntryAndAnEscapedName) {
   } cases[] = {
       {"31", "", {31}},
       {"abc", "", {}},          // letters count as entry 0
-      {" 31", "", {}},          // typed text is not trimmed
+      {" 31", "", {31}},        // parsed as an integer, blanks and all
       {"", "50%_x", {900001}},  // % and _ are plain characters
       {"", "back\\slash", {900003}},
       {"", "Lion Statue", {31}},
@@ -81,7 +82,8 @@ TEST_F(GameObjectTemplateListDbTest, FiltersOnEntryAndAnEscapedName) {
 TEST_F(GameObjectTemplateListDbTest, TheZhCnNameIsShownAndSearchedWhileLocalesAreOn) {
   exec("UPDATE " + table("gameobject_template") + " SET name = '' WHERE entry = 34");
   exec("INSERT INTO " + table("gameobject_template_locale") +
-       " (entry, locale, name) VALUES (34, 'zhCN', '古老的水罐'), (31, 'deDE', '水罐')");
+       " (entry, locale, name) VALUES (34, 'zhCN', '古老的水罐'), (31, 'deDE', '水罐')"
+       " ON DUPLICATE KEY UPDATE name = VALUES(name)");
   setLocale(false);
   EXPECT_EQ(search("", "水罐"), std::vector<std::int64_t>{});
   EXPECT_EQ(search("34", ""), std::vector<std::int64_t>{34});

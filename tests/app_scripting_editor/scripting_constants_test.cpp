@@ -192,7 +192,8 @@ TEST(ConditionValues, DescribeValuesByTypeAndFirstValueAndLabelTheListColumn) {
   EXPECT_EQ(std::get<Ref>(conditionValueConfig(31, 5).value(2)).reference, ConditionValueReference::gameObject);
   EXPECT_EQ(std::get<IntegerSelectFieldSpec>(conditionValueConfig(42, 0).value(2)).options.size(), 10u);
   EXPECT_EQ(std::get<IntegerSelectFieldSpec>(conditionValueConfig(42, 1).value(2)).options.size(), 2u);
-  const auto& aura = std::get<IntegerSelectFieldSpec>(conditionValueConfig(102, 0).value(1)).options;
+  const auto auraConfig = conditionValueConfig(102, 0);
+  const auto& aura = std::get<IntegerSelectFieldSpec>(auraConfig.value(1)).options;
   ASSERT_EQ(aura.size(), 316u);
   EXPECT_EQ(aura.front().first, 1);
   EXPECT_EQ(aura.back().first, 316);

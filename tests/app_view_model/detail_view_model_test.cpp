@@ -119,7 +119,7 @@ TEST_F(DetailViewModelTest, AFailedLoadRefusesTheSave) {
     EXPECT_EQ(vm.error.value(), QStringLiteral("connection reset"));
     EXPECT_FALSE(vm.loading.value());
     vm.form.id().init(2);
-    EXPECT_EQ(settle(vm.persist()), "record not loaded; reload before saving");
+    EXPECT_EQ(settle(vm.persist()), "记录未加载，请重新加载后再保存");
     EXPECT_EQ(repository->script.count("store") + repository->script.count("update"), writes);
     repository->script.failures.clear();
     ASSERT_EQ(settle(vm.initSignals(key)), "");

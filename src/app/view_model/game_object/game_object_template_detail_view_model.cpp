@@ -72,6 +72,14 @@ void GameObjectTemplateDetailViewModel::onTypeChanged() {
   // The column is a TINYINT UNSIGNED; anything else has no schema either way.
   const qint64 type = typeController().collect();
   selectedType = type < 0 || type > 255 ? -1 : static_cast<int>(type);
+  // A half-typed number does not carry over to the new type's meaning: it
+  // goes back to the last value the field held.
+  for (auto* group : data_) {
+    const QString text = group->numberController().editingController().text().trimmed();
+    bool ok = false;
+    text.toLongLong(&ok);
+    if (!text.isEmpty() && !ok) group->init(group->lastValue());
+  }
   refreshDataFieldEditors();
 }
 

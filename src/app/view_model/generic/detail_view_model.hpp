@@ -40,7 +40,7 @@ namespace zelk {
 // could only insert a new row in place of the one that did not load.
 class RecordNotLoadedError : public StateError {
  public:
-  RecordNotLoadedError() : StateError("record not loaded; reload before saving") {}
+  RecordNotLoadedError() : StateError("记录未加载，请重新加载后再保存") {}
 };
 
 template <class Traits>

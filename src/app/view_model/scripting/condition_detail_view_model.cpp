@@ -87,7 +87,11 @@ void ConditionDetailViewModel::attachListeners() {
     conditionType = conditionType_.collect();
     refreshConditionValueEditors();
   });
-  conditionValueController(1).addListener([this] { conditionValue1 = conditionValueController(1).lastValue(); });
+  // The second and third values of some condition types depend on the first (31: 3 a creature, 5 an object).
+  conditionValueController(1).addListener([this] {
+    conditionValue1 = conditionValueController(1).lastValue();
+    refreshConditionValueEditors();
+  });
   errorTypeController().addListener([this] { errorType = errorTypeController().collect(); });
 }
 
