@@ -33,7 +33,9 @@ TEST_F(DbcStatPagesTest, TheQuestSortFormTurnsItsLanguagesOnWithTheFirstSave) {
   page.resize(1200, 800);
   page.show();
   auto* view = [&]() -> DbcFormView* {
-    EXPECT_TRUE(pumpUntil([&] { return dynamic_cast<DbcFormView*>(page.tabPage()) && page.viewModel().record.value(); }));
+    EXPECT_TRUE(pumpUntil([&] {
+      return dynamic_cast<DbcFormView*>(page.tabPage()) && page.viewModel().record.value();
+    }));
     return dynamic_cast<DbcFormView*>(page.tabPage());
   }();
   ASSERT_NE(view, nullptr);
@@ -61,6 +63,23 @@ TEST_F(DbcStatPagesTest, QuestFactionRewardsOfferNewOnlyWhileAFixedKeyIsNotShown
   page.viewModel().filterController("id").init(QStringLiteral("5"));
   ASSERT_EQ(settle(page.viewModel().search()), "");
   EXPECT_TRUE(page.addButton()->isEnabled());
+}
+
+TEST_F(DbcStatPagesTest, AFailedLoadLeavesNoSaveToPress) {
+  load({{"dbc_quest_faction_reward", {intRecord({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+                                      intRecord({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})}}});
+  const struct {
+    std::optional<std::int64_t> key;
+    bool saveable;
+  } cases[] = {{std::nullopt, false}, {1, true}, {9, false}};
+  for (const auto& c : cases) {
+    QuestFactionRewardDetailPage page(c.key);
+    page.show();
+    ASSERT_TRUE(pumpUntil([&] { return !page.viewModel().loading.value() && page.tabPage(); }));
+    auto* view = dynamic_cast<DbcFormView*>(page.tabPage());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->saveButton()->isEnabled(), c.saveable) << c.key.value_or(0);
+  }
 }
 
 TEST_F(DbcStatPagesTest, StatBadgesFitTheirCellAndSumUpTheRest) {

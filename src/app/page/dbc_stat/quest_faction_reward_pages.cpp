@@ -7,6 +7,7 @@
 #include <string>
 
 #include "page/dbc_item/dbc_item_cells.hpp"
+#include "page/dbc_stat/save_gate.hpp"
 
 namespace zelk {
 
@@ -21,7 +22,7 @@ Page::Texts texts() { return {.title = t("任务声望详情"), .tabLabel = t("�
 
 Page::MakeView makeView() {
   return [](QuestFactionRewardDetailViewModel& vm, std::optional<std::int64_t> key, QWidget* parent) {
-    return dbcFormView(vm, key, questFactionRewardSections(), t("任务声望数据已保存"), parent);
+    return withSaveGate(dbcFormView(vm, key, questFactionRewardSections(), t("任务声望数据已保存"), parent), vm);
   };
 }
 

@@ -1,6 +1,7 @@
 #include "page/dbc_stat/quest_info_pages.hpp"
 
 #include "page/dbc_stat/localized_name_form.hpp"
+#include "page/dbc_stat/save_gate.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 
 namespace zelk {
@@ -24,7 +25,7 @@ Page::MakeView makeView() {
                                .flagsPlaceholder = t("InfoName_lang_Flags"),
                                .dialogTitle = t("任务类型名称本地化"),
                                .delegate = &ZelkLocalePickerDelegates::dbcQuestInfoInfoName()});
-    return dbcFormView(vm, key, sections, t("任务信息数据已保存"), parent);
+    return withSaveGate(dbcFormView(vm, key, sections, t("任务信息数据已保存"), parent), vm);
   };
 }
 

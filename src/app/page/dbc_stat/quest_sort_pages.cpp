@@ -1,6 +1,7 @@
 #include "page/dbc_stat/quest_sort_pages.hpp"
 
 #include "page/dbc_stat/localized_name_form.hpp"
+#include "page/dbc_stat/save_gate.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 
 namespace zelk {
@@ -24,7 +25,7 @@ Page::MakeView makeView() {
                                .flagsPlaceholder = t("SortName_lang_Flags"),
                                .dialogTitle = t("任务分类名称本地化"),
                                .delegate = &ZelkLocalePickerDelegates::dbcQuestSortSortName()});
-    return dbcFormView(vm, key, sections, t("任务排序数据已保存"), parent);
+    return withSaveGate(dbcFormView(vm, key, sections, t("任务排序数据已保存"), parent), vm);
   };
 }
 

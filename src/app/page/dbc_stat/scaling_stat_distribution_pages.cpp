@@ -3,6 +3,7 @@
 #include <string>
 
 #include "page/dbc_item/dbc_item_cells.hpp"
+#include "page/dbc_stat/save_gate.hpp"
 #include "page/dbc_stat/stat_badges.hpp"
 
 namespace zelk {
@@ -22,7 +23,8 @@ Page::Texts texts() { return {.title = t("属性缩放分布详情"), .tabLabel 
 
 Page::MakeView makeView() {
   return [](ScalingStatDistributionDetailViewModel& vm, std::optional<std::int64_t> key, QWidget* parent) {
-    return dbcFormView(vm, key, scalingStatDistributionSections(), t("属性缩放分布数据已保存"), parent);
+    return withSaveGate(
+        dbcFormView(vm, key, scalingStatDistributionSections(), t("属性缩放分布数据已保存"), parent), vm);
   };
 }
 

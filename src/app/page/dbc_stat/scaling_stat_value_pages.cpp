@@ -1,6 +1,7 @@
 #include "page/dbc_stat/scaling_stat_value_pages.hpp"
 
 #include "page/dbc_item/dbc_item_cells.hpp"
+#include "page/dbc_stat/save_gate.hpp"
 
 namespace zelk {
 
@@ -15,7 +16,7 @@ Page::Texts texts() { return {.title = t("缩放属性值详情"), .tabLabel = t
 
 Page::MakeView makeView() {
   return [](ScalingStatValueDetailViewModel& vm, std::optional<std::int64_t> key, QWidget* parent) {
-    return dbcFormView(vm, key, scalingStatValueSections(), t("缩放属性值数据已保存"), parent);
+    return withSaveGate(dbcFormView(vm, key, scalingStatValueSections(), t("缩放属性值数据已保存"), parent), vm);
   };
 }
 
