@@ -21,7 +21,8 @@
 namespace zelk {
 
 // The table as the detail form writes it: the checks run before the store of
-// a new area and before the update of a stored one (never before a copy).
+// a new area and before the update of a stored one. The list's copies go
+// through the plain repository: a copy takes a fresh bit and keeps its parent.
 class AreaTableFormRepository : public AreaTableRepository {
  public:
   // Throws RecordNotFoundException for a missing parent, DuplicateKeyException
