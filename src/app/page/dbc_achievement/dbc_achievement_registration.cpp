@@ -1,6 +1,8 @@
 // The services and route pages of the DBC editors of achievements, talents,
 // areas and emotes.
 #include "di/subsystem_registration.hpp"
+#include "page/dbc_achievement/achievement_pages.hpp"
+#include "page/dbc_achievement/area_table_pages.hpp"
 #include "repository/dbc_achievement/achievement_category_repository.hpp"
 #include "repository/dbc_achievement/achievement_criteria_repository.hpp"
 #include "repository/dbc_achievement/achievement_repository.hpp"
@@ -9,6 +11,7 @@
 #include "repository/dbc_achievement/emote_text_repository.hpp"
 #include "repository/dbc_achievement/talent_repository.hpp"
 #include "repository/dbc_achievement/talent_tab_repository.hpp"
+#include "widget/editor/dbc_routes.hpp"
 
 namespace zelk {
 
@@ -19,9 +22,21 @@ void registerDbcAchievementServices(ServiceLocator& locator, di::Group group) {
       lazy<AreaTableRepository>,   lazy<TalentRepository>,              lazy<TalentTabRepository>,
       lazy<EmoteTextRepository>,   lazy<EmoteTextDataRepository>,
   };
+  static constexpr Registration kEditorRepositories[] = {lazy<AreaTableFormRepository>};
+  static constexpr Registration kEditorViewModels[] = {
+      factory<AchievementListViewModel>, factory<AchievementDetailViewModel>,
+      factory<AreaTableListViewModel>,   factory<AreaTableDetailViewModel>,
+  };
   if (group == Group::Repositories) registerEntries(locator, kRepositories);
+  if (group == Group::Repositories) registerEntries(locator, kEditorRepositories);
+  if (group == Group::InteractionViewModels) registerEntries(locator, kEditorViewModels);
 }
 
-void registerDbcAchievementRoutes(RoutePageBuilders&) {}
+void registerDbcAchievementRoutes(RoutePageBuilders& builders) {
+  registerDbcRoutes<AchievementListPage, AchievementDetailPage>(builders, RouteName::AchievementListRoute,
+                                                        RouteName::AchievementDetailRoute);
+  registerDbcRoutes<AreaTableListPage, AreaTableDetailPage>(builders, RouteName::AreaTableListRoute,
+                                                    RouteName::AreaTableDetailRoute);
+}
 
 }  // namespace zelk
