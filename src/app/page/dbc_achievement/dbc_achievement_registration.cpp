@@ -1,6 +1,8 @@
 // The services and route pages of the DBC editors of achievements, talents,
 // areas and emotes.
 #include "di/subsystem_registration.hpp"
+#include "page/dbc_achievement/emote_text_pages.hpp"
+#include "page/dbc_achievement/talent_pages.hpp"
 #include "repository/dbc_achievement/achievement_category_repository.hpp"
 #include "repository/dbc_achievement/achievement_criteria_repository.hpp"
 #include "repository/dbc_achievement/achievement_repository.hpp"
@@ -9,6 +11,7 @@
 #include "repository/dbc_achievement/emote_text_repository.hpp"
 #include "repository/dbc_achievement/talent_repository.hpp"
 #include "repository/dbc_achievement/talent_tab_repository.hpp"
+#include "widget/editor/dbc_route_pages.hpp"
 
 namespace zelk {
 
@@ -19,9 +22,19 @@ void registerDbcAchievementServices(ServiceLocator& locator, di::Group group) {
       lazy<AreaTableRepository>,   lazy<TalentRepository>,              lazy<TalentTabRepository>,
       lazy<EmoteTextRepository>,   lazy<EmoteTextDataRepository>,
   };
+  static constexpr Registration kTalentEmoteViewModels[] = {
+      factory<TalentListViewModel>,    factory<TalentDetailViewModel>,
+      factory<EmoteTextListViewModel>, factory<EmoteTextDetailViewModel>,
+  };
   if (group == Group::Repositories) registerEntries(locator, kRepositories);
+  if (group == Group::InteractionViewModels) registerEntries(locator, kTalentEmoteViewModels);
 }
 
-void registerDbcAchievementRoutes(RoutePageBuilders&) {}
+void registerDbcAchievementRoutes(RoutePageBuilders& builders) {
+  registerDbcRoutePages<TalentListPage, TalentDetailPage>(builders, RouteName::TalentListRoute,
+                                                          RouteName::TalentDetailRoute);
+  registerDbcRoutePages<EmoteTextListPage, EmoteTextDetailPage>(builders, RouteName::EmoteTextListRoute,
+                                                                RouteName::EmoteTextDetailRoute);
+}
 
 }  // namespace zelk
