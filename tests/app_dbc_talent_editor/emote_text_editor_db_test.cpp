@@ -140,5 +140,28 @@ TEST_F(EmoteTextEditorDbTest, TheLastIdOfTheRangeLeavesNoNewOrCopiedKey) {
   EXPECT_EQ(rows("dbc_emotes_text"), 5);
 }
 
+TEST_F(EmoteTextEditorDbTest, TheExportOfWhatTheEditorSavedReadsBackEqual) {
+  auto vm = detail();
+  ASSERT_EQ(settle(vm->initSignals(std::nullopt)), "");
+  vm->nameController().init(QStringLiteral("它's \"q\"\r\n✓"));
+  vm->form().intController("emoteText15").init(-7);
+  ASSERT_EQ(settle(vm->persist()), "");
+  const auto all = repository()->allRows();
+  ASSERT_EQ(all.size(), 6u);
+  EXPECT_EQ(all.back(), *vm->record.value());
+  const auto back = exportAndReadBack("dbc_emotes_text", all);
+  ASSERT_EQ(back.size(), all.size());
+  for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(back[i], all[i].toJson()) << "record " << i;
+}
+
+TEST_F(EmoteTextEditorDbTest, SavingWithoutALoadedRecordIsAStateError) {
+  auto vm = detail();
+  EXPECT_NE(settle(vm->persist()), "");
+  EXPECT_EQ(settle(vm->initSignals(999)), "record not found");
+  vm->idController().init(999);
+  EXPECT_NE(settle(vm->persist()), "");
+  EXPECT_EQ(rows("dbc_emotes_text"), 5);
+}
+
 }  // namespace
 }  // namespace zelk::test

@@ -191,5 +191,22 @@ TEST_F(TalentEditorDbTest, TheLastIdOfTheRangeLeavesNoNewOrCopiedKey) {
   EXPECT_EQ(rows("dbc_talent"), 5);
 }
 
+TEST_F(TalentEditorDbTest, TheExportOfWhatTheEditorSavedReadsBackEqual) {
+  auto vm = detail();
+  ASSERT_EQ(settle(vm->initSignals(std::nullopt)), "");
+  vm->idController().init(2147483000);
+  vm->form().intController("categoryMask0").init(kBit31);
+  vm->form().intController("spellRank8").init(-1);
+  vm->flagsController().init(1);
+  ASSERT_EQ(settle(vm->persist()), "");
+  const auto all = repository()->allRows();
+  ASSERT_EQ(all.size(), 6u);
+  EXPECT_EQ(all.front().id, 1) << "ascending by ID";
+  EXPECT_EQ(all.back(), *vm->record.value());
+  const auto back = exportAndReadBack("dbc_talent", all);
+  ASSERT_EQ(back.size(), all.size());
+  for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(back[i], all[i].toJson()) << "record " << i;
+}
+
 }  // namespace
 }  // namespace zelk::test

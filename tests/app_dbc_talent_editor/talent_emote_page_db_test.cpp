@@ -122,6 +122,12 @@ TEST_F(TalentEmotePageTest, AnEmoteTextPageIsReKeyedByItsFirstSave) {
   saveAndSee(QStringLiteral("表情文本数据已保存"));
   ASSERT_TRUE(pumpUntil([&] { return p.pageKey() == QStringLiteral("main-4"); }));
   EXPECT_EQ(cell("dbc_emotes_text", 4, "Name"), "wave");
+
+  // Closed while the save runs: no toast to show, the row is still written.
+  p.viewModel().nameController().init(QStringLiteral("bye"));
+  QTest::mouseClick(view()->saveButton(), Qt::LeftButton);
+  page.reset();
+  EXPECT_TRUE(pumpUntil([&] { return cell("dbc_emotes_text", 4, "Name") == "bye"; }));
 }
 
 TEST_F(TalentEmotePageTest, TheListPagesShowTheirBoxesAndRows) {
