@@ -5,6 +5,7 @@
 #include "page/dbc_stat/quest_sort_pages.hpp"
 #include "page/dbc_stat/scaling_stat_distribution_pages.hpp"
 #include "page/dbc_stat/scaling_stat_value_pages.hpp"
+#include "widget/editor/dbc_routes.hpp"
 
 namespace zelk {
 
@@ -28,29 +29,16 @@ void registerDbcStatServices(ServiceLocator& locator, di::Group group) {
   if (group == Group::InteractionViewModels) registerEntries(locator, kViewModels);
 }
 
-namespace {
-
-// The list route builds the list page, the detail route the detail page of its record key.
-template <class ListPage, class DetailPage>
-void addEditorRoutes(RoutePageBuilders& builders, RouteName list, RouteName detail) {
-  builders[list] = [](const Route&) -> QWidget* { return new ListPage(); };
-  builders[detail] = [](const Route& route) -> QWidget* {
-    return new DetailPage(DbcDetailRouteArgs::fromRoute(route).recordKey);
-  };
-}
-
-}  // namespace
-
 void registerDbcStatRoutes(RoutePageBuilders& builders) {
   using R = RouteName;
-  addEditorRoutes<QuestSortListPage, QuestSortDetailPage>(builders, R::QuestSortListRoute, R::QuestSortDetailRoute);
-  addEditorRoutes<QuestInfoListPage, QuestInfoDetailPage>(builders, R::QuestInfoListRoute, R::QuestInfoDetailRoute);
-  addEditorRoutes<QuestFactionRewardListPage, QuestFactionRewardDetailPage>(builders, R::QuestFactionRewardListRoute,
-                                                                            R::QuestFactionRewardDetailRoute);
-  addEditorRoutes<ScalingStatDistributionListPage, ScalingStatDistributionDetailPage>(
+  registerDbcRoutes<QuestSortListPage, QuestSortDetailPage>(builders, R::QuestSortListRoute, R::QuestSortDetailRoute);
+  registerDbcRoutes<QuestInfoListPage, QuestInfoDetailPage>(builders, R::QuestInfoListRoute, R::QuestInfoDetailRoute);
+  registerDbcRoutes<QuestFactionRewardListPage, QuestFactionRewardDetailPage>(
+      builders, R::QuestFactionRewardListRoute, R::QuestFactionRewardDetailRoute);
+  registerDbcRoutes<ScalingStatDistributionListPage, ScalingStatDistributionDetailPage>(
       builders, R::ScalingStatDistributionListRoute, R::ScalingStatDistributionDetailRoute);
-  addEditorRoutes<ScalingStatValueListPage, ScalingStatValueDetailPage>(builders, R::ScalingStatValueListRoute,
-                                                                        R::ScalingStatValueDetailRoute);
+  registerDbcRoutes<ScalingStatValueListPage, ScalingStatValueDetailPage>(builders, R::ScalingStatValueListRoute,
+                                                                          R::ScalingStatValueDetailRoute);
 }
 
 }  // namespace zelk
