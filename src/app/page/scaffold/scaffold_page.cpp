@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "infrastructure/preferences/shared_preferences_util.hpp"
 #include "infrastructure/window/main_window.hpp"
 #include "page/scaffold/menu_icon_text.hpp"
+#include "page/setting/setup_check.hpp"
 #include "router/router_facade.hpp"
 #include "router/stack_router.hpp"
 #include "router/zelk_router.hpp"
@@ -68,6 +70,8 @@ class DragBar : public QFrame {
 
 void ScaffoldPage::setExitHandler(std::function<void()> handler) { exitHandler() = std::move(handler); }
 
+void ScaffoldPage::exitApplication() { exitHandler()(); }
+
 ScaffoldPage::ScaffoldPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ScaffoldPage"));
   auto& locator = ServiceLocator::instance();
@@ -103,7 +107,7 @@ ScaffoldPage::ScaffoldPage(QWidget* parent) : QWidget(parent) {
   rebuildLeftBar();
   rebuildBreadcrumb();
   installShortcuts();
-  // The first-run check (setup wizard) comes with the settings tools.
+  QTimer::singleShot(0, this, [this] { runSetupCheck(this); });
 }
 
 ScaffoldPage::~ScaffoldPage() {
