@@ -8,6 +8,8 @@
 #include "infrastructure/logging/logger_util.hpp"
 #include "infrastructure/window/main_window.hpp"
 #include "infrastructure/window/window_initializer.hpp"
+#include "page/scaffold/scaffold_page.hpp"
+#include "page/setting/setup_check.hpp"
 #include "router/zelk_router.hpp"
 #include "widget/dialog/dialog_util.hpp"
 
@@ -31,6 +33,8 @@ void startApplication(MainWindow& window) {
   DI::ensureInitialized();
   cleanupStaleUpdateTemp();
   DialogUtil::instance().setRootWindow(&window);
+  // After its first frame the shell opens the first-run wizard while set-up is incomplete.
+  ScaffoldPage::setSetupCheck(runSetupCheck);
   auto& root = router().root();
   window.setContent(&root);
   root.replaceAll(Route(ZelkRouter::initialRoute));

@@ -153,6 +153,24 @@ TEST_F(SettingPageTest, TheDirectoryDialogPrefillsBrowsesAndCancels) {
   EXPECT_EQ(env_.saved().text("client_dir"), client);
 }
 
+TEST_F(SettingPageTest, AFailedWriteIsShownAndKeepsTheDialogOpen) {
+  test::touch(env_.dir.path() / "blocker");
+  SetupStatusViewModel blocked(
+      std::make_shared<ConfigUtil>(std::make_shared<InMemoryCredentialStore>(), env_.missingDir("blocker")));
+  DirectoryPathConfigDialog::open(&window_, blocked, DirectoryConfigTarget::clientDir);
+  auto* dialog = qobject_cast<DirectoryPathConfigDialog*>(dialogs().back());
+  ASSERT_NE(dialog, nullptr);
+  dialog->form()->pathController().init(env_.makeDir("client"));
+  dialog->saveButton()->click();
+  ASSERT_TRUE(pumpUntil([&] { return dialog->form()->showsError(); }));
+  EXPECT_TRUE(dialog->form()->errorText().startsWith("保存目录失败：")) << dialog->form()->errorText().toStdString();
+  EXPECT_FALSE(dialog->isClosed());
+  EXPECT_TRUE(dialog->saveButton()->isEnabled());
+  EXPECT_EQ(blocked.clientDir.value(), std::nullopt);
+  dialog->closeWith(false);
+  pumpUntil([&] { return dialogs().isEmpty(); });
+}
+
 TEST_F(SettingPageTest, ButtonsAreDisabledWhileTheirTasksRun) {
   SettingPage* page = showPage(tools());
   struct Case {

@@ -17,7 +17,6 @@
 #include "infrastructure/preferences/shared_preferences_util.hpp"
 #include "infrastructure/window/main_window.hpp"
 #include "page/scaffold/menu_icon_text.hpp"
-#include "page/setting/setup_check.hpp"
 #include "router/router_facade.hpp"
 #include "router/stack_router.hpp"
 #include "router/zelk_router.hpp"
@@ -39,6 +38,11 @@ std::function<void()>& exitHandler() {
     std::_Exit(0);
   };
   return handler;
+}
+
+std::function<void(QWidget*)>& setupCheck() {
+  static std::function<void(QWidget*)> check;
+  return check;
 }
 
 // The breadcrumb row: a press on any part that is not a link drags the window.
@@ -71,6 +75,8 @@ class DragBar : public QFrame {
 void ScaffoldPage::setExitHandler(std::function<void()> handler) { exitHandler() = std::move(handler); }
 
 void ScaffoldPage::exitApplication() { exitHandler()(); }
+
+void ScaffoldPage::setSetupCheck(std::function<void(QWidget*)> check) { setupCheck() = std::move(check); }
 
 ScaffoldPage::ScaffoldPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ScaffoldPage"));
@@ -107,7 +113,11 @@ ScaffoldPage::ScaffoldPage(QWidget* parent) : QWidget(parent) {
   rebuildLeftBar();
   rebuildBreadcrumb();
   installShortcuts();
-  QTimer::singleShot(0, this, [this] { runSetupCheck(this); });
+  if (setupCheck()) {
+    QTimer::singleShot(0, this, [this] {
+      if (setupCheck()) setupCheck()(this);
+    });
+  }
 }
 
 ScaffoldPage::~ScaffoldPage() {
