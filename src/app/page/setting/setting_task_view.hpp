@@ -42,8 +42,9 @@ struct SettingTaskView {
   WorkflowStatus statusValue() const { return status ? status->value() : WorkflowStatus::idle; }
 };
 
+// The observable state alone (what the settings page reads of the export).
 template <class ViewModel>
-SettingTaskView settingTaskView(ViewModel& vm) {
+SettingTaskView settingTaskStatusView(ViewModel& vm) {
   SettingTaskView view;
   view.status = &vm.status;
   view.progress = &vm.progress;
@@ -51,12 +52,18 @@ SettingTaskView settingTaskView(ViewModel& vm) {
   view.detail = &vm.detail;
   view.error = &vm.error;
   view.isRunning = [&vm] { return vm.isRunning(); };
+  view.watched = {QUntypedBindable(&vm.status), QUntypedBindable(&vm.progress), QUntypedBindable(&vm.message),
+                  QUntypedBindable(&vm.detail), QUntypedBindable(&vm.error), QUntypedBindable(&vm.result)};
+  return view;
+}
+
+template <class ViewModel>
+SettingTaskView settingTaskView(ViewModel& vm) {
+  SettingTaskView view = settingTaskStatusView(vm);
   view.setPath = [&vm](const QString& path) { vm.setPath(path); };
   view.start = [&vm] { return vm.start(); };
   view.retry = [&vm] { return vm.retry(); };
   view.cancel = [&vm] { return vm.cancel(); };
-  view.watched = {QUntypedBindable(&vm.status), QUntypedBindable(&vm.progress), QUntypedBindable(&vm.message),
-                  QUntypedBindable(&vm.detail), QUntypedBindable(&vm.error), QUntypedBindable(&vm.result)};
   return view;
 }
 
