@@ -16,7 +16,9 @@
 namespace zelk {
 
 void cleanupStaleUpdateTemp() {
-  const std::filesystem::path path = std::filesystem::current_path() / ".update_tmp";
+  // Updates are staged in the application's own directory, not the working directory.
+  const std::filesystem::path path =
+      std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".update_tmp";
   std::error_code ec;
   if (!std::filesystem::is_directory(path, ec)) return;
   QTimer::singleShot(0, [path] {
