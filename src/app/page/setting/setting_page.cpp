@@ -12,8 +12,10 @@
 #include "page/setting/directory_setting_row.hpp"
 #include "page/setting/icon_extract_dialog.hpp"
 #include "page/setting/setup_check.hpp"
+#include "page/update/update_dialog.hpp"
 #include "view_model/game_asset/icon_extract_workflow_view_model.hpp"
 #include "view_model/setting/setup_status_view_model.hpp"
+#include "view_model/update/update_view_model.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/zelk_header.hpp"
 #include "widget/zelk_theme.hpp"
@@ -120,7 +122,18 @@ SettingPageTools applicationSettingPageTools() {
     IconExtractWorkflowViewModel* icon = &locator.get<IconExtractWorkflowViewModel>();
     tools.openIcon = [icon](QWidget* context) { IconExtractDialog::open(context, *icon); };
   }
-  // The import and export dialogs and the update dialog register with their tools.
+  if (locator.isRegistered<UpdateViewModel>()) {
+    UpdateViewModel* update = &locator.get<UpdateViewModel>();
+    tools.currentVersion = [update] { return update->currentVersion.value(); };
+    tools.updateWatched = {QUntypedBindable(&update->currentVersion)};
+    tools.prepareUpdate = [update] { update->prepare(); };
+    tools.checkUpdate = [update](QWidget* context) {
+      // Not waited for: the dialog follows the check.
+      update->checkManually();
+      UpdateDialog::open(context, *update);
+    };
+  }
+  // The import and export dialogs register with their tool.
   return tools;
 }
 
