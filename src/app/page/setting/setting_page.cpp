@@ -9,10 +9,14 @@
 #include <QVBoxLayout>
 
 #include "di/service_locator.hpp"
+#include "page/client_data/dbc_export_dialog.hpp"
+#include "page/client_data/dbc_import_dialog.hpp"
 #include "page/setting/directory_setting_row.hpp"
 #include "page/setting/icon_extract_dialog.hpp"
 #include "page/setting/setup_check.hpp"
 #include "page/update/update_dialog.hpp"
+#include "view_model/client_data/dbc_export_workflow_view_model.hpp"
+#include "view_model/client_data/dbc_import_workflow_view_model.hpp"
 #include "view_model/game_asset/icon_extract_workflow_view_model.hpp"
 #include "view_model/setting/setup_status_view_model.hpp"
 #include "view_model/update/update_view_model.hpp"
@@ -133,7 +137,18 @@ SettingPageTools applicationSettingPageTools() {
       UpdateDialog::open(context, *update);
     };
   }
-  // The import and export dialogs register with their tool.
+  if (tools.importTask) {
+    DbcImportWorkflowViewModel* import = &locator.get<DbcImportWorkflowViewModel>();
+    tools.openImport = [import](QWidget* context) { DbcImportDialog::open(context, *import); };
+  }
+  if (locator.isRegistered<DbcExportWorkflowViewModel>()) {
+    // The page's own export view model, released with the page.
+    std::shared_ptr<DbcExportWorkflowViewModel> exporter = locator.create<DbcExportWorkflowViewModel>();
+    tools.exportTask = settingTaskStatusView(*exporter);
+    DbcExportWorkflowViewModel* raw = exporter.get();
+    tools.openExport = [raw](QWidget* context) { DbcExportDialog::open(context, *raw); };
+    tools.exportOwner = std::move(exporter);
+  }
   return tools;
 }
 

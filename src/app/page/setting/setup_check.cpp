@@ -6,14 +6,16 @@
 #include "di/service_locator.hpp"
 #include "infrastructure/async/background_task.hpp"
 #include "page/setting/setup_wizard_dialog.hpp"
+#include "view_model/client_data/dbc_import_workflow_view_model.hpp"
 #include "view_model/game_asset/icon_extract_workflow_view_model.hpp"
 #include "view_model/setting/setup_status_view_model.hpp"
 
 namespace zelk {
 
 std::optional<SettingTaskView> applicationImportTask() {
-  // The DBC import view model registers with the import tool.
-  return std::nullopt;
+  auto& locator = ServiceLocator::instance();
+  if (!locator.isRegistered<DbcImportWorkflowViewModel>()) return std::nullopt;
+  return settingImportTaskView(locator.get<DbcImportWorkflowViewModel>());
 }
 
 std::optional<SettingTaskView> applicationIconTask() {

@@ -10,7 +10,7 @@ class QWidget;
 
 namespace zelk {
 
-// The DBC import, DBC export and icon extraction view models of the service
+// The DBC import and icon extraction view models of the service
 // locator as task views; none while that tool is not registered.
 std::optional<SettingTaskView> applicationImportTask();
 std::optional<SettingTaskView> applicationIconTask();
