@@ -190,12 +190,12 @@ TYPED_TEST(QuestCategoryEditorDbTest, TheLanguagesDialogsTextsGoIntoTheFormAndIt
 
 TYPED_TEST(QuestCategoryEditorDbTest, NoRecordNoSave) {
   auto unloaded = this->template make<typename TypeParam::Detail>();
-  EXPECT_EQ(settle(unloaded->persist()), "record not loaded; reload before saving");
+  EXPECT_EQ(settle(unloaded->persist()), "记录未加载，请重新加载后再保存");
   auto vm = this->template make<typename TypeParam::Detail>();
   EXPECT_EQ(settle(vm->initSignals(77)), "record not found");
   EXPECT_EQ(vm->error.value(), QStringLiteral("记录不存在，可能已被其他操作修改或删除"));
   vm->idController().init(77);
-  EXPECT_EQ(settle(vm->persist()), "record not loaded; reload before saving");
+  EXPECT_EQ(settle(vm->persist()), "记录未加载，请重新加载后再保存");
   EXPECT_EQ(this->rows(TypeParam::kTable), 5);
 }
 

@@ -52,7 +52,7 @@ TEST_F(QuestFactionRewardDbTest, WithBothFixedRowsANewRecordNeitherLoadsNorSaves
   EXPECT_EQ(vm->record.value(), std::nullopt);
   for (const char* typed : {"", "5"}) {
     vm->idController().editingController().setText(QString::fromLatin1(typed));
-    EXPECT_EQ(settle(vm->persist()), "record not loaded; reload before saving") << typed;
+    EXPECT_EQ(settle(vm->persist()), "记录未加载，请重新加载后再保存") << typed;
   }
   EXPECT_EQ(rows("dbc_quest_faction_reward"), 2);
 }
