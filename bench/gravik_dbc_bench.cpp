@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "gravik/dbc/column_group.hpp"
 #include "gravik/dbc/loader.hpp"
 #include "gravik/dbc/writer.hpp"
 #include "gravik/definition/schemas.hpp"
@@ -111,9 +112,37 @@ std::uint64_t decodeWithGetters(const gravik::DbcLoader& loader) {
   return sum;
 }
 
-// Reads every field through the column views (no per-value checks), record
-// after record.
+// Reads every field without per-value checks, record after record: the
+// fields of each type as one group, read in runs of adjacent fields.
 std::uint64_t decodeAll(const gravik::DbcLoader& loader) {
+  const auto& schema = spell();
+  std::vector<std::int64_t> ints;
+  std::vector<std::int64_t> floats;
+  std::vector<std::int64_t> strings;
+  for (const auto& f : schema.fields) {
+    if (f.type == gravik::FieldType::string) {
+      strings.push_back(f.index);
+    } else if (f.type == gravik::FieldType::float_) {
+      floats.push_back(f.index);
+    } else {
+      ints.push_back(f.index);
+    }
+  }
+  const gravik::DbcColumnGroup<std::int32_t> intFields(loader, ints);
+  const gravik::DbcColumnGroup<float> floatFields(loader, floats);
+  const gravik::DbcStringColumnGroup stringFields(loader, strings);
+  const auto count = static_cast<std::size_t>(loader.header().recordCount);
+  std::uint64_t sum = 0;
+  for (std::size_t r = 0; r < count; ++r) {
+    intFields.forEach(r, [&](std::int32_t v) { sum += static_cast<std::uint32_t>(v); });
+    floatFields.forEach(r, [&](float v) { sum += static_cast<std::uint64_t>(v); });
+    stringFields.forEach(r, [&](std::string_view v) { sum += v.size(); });
+  }
+  return sum;
+}
+
+// The same through one column view per field.
+std::uint64_t decodeByColumnViews(const gravik::DbcLoader& loader) {
   const auto& schema = spell();
   std::vector<gravik::DbcColumn<std::int32_t>> ints;
   std::vector<gravik::DbcColumn<float>> floats;
@@ -201,6 +230,15 @@ void BM_ReadAndDecodeFile(benchmark::State& state) {
   setBytes(state);
 }
 
+void BM_ReadAndDecodeFileByColumnViews(benchmark::State& state) {
+  const auto& path = filePath();
+  for (auto _ : state) {
+    const gravik::DbcLoader loader(path, spell().format);
+    benchmark::DoNotOptimize(decodeByColumnViews(loader));
+  }
+  setBytes(state);
+}
+
 void BM_WriteBack(benchmark::State& state) {
   const auto out = (std::filesystem::temp_directory_path() / "gravik_bench_Spell_out.dbc").string();
   const gravik::DbcWriter writer(out, spell().format);
@@ -215,6 +253,7 @@ BENCHMARK(BM_LoadOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndDecodeMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndDecodeWithGetters)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndDecodeFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndDecodeFileByColumnViews)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteBack)->Unit(benchmark::kMillisecond);
 
 // Keeps each case's time per iteration so the ratio can be printed at the end.
@@ -244,7 +283,7 @@ int main(int argc, char** argv) {
   if (copy > 0) {
     const double fresh = reporter.times["BM_MemcpyFreshBuffer"];
     for (const char* name : {"BM_LoadOnly", "BM_ReadAndDecodeMemory", "BM_ReadAndDecodeWithGetters",
-                             "BM_ReadAndDecodeFile", "BM_WriteBack"}) {
+                             "BM_ReadAndDecodeFile", "BM_ReadAndDecodeFileByColumnViews", "BM_WriteBack"}) {
       if (!reporter.times.count(name)) continue;
       const double cpuCopy = reporter.cpuTimes["BM_Memcpy"];
       std::printf("%s / memcpy = %.2f (CPU time %.2f), / memcpy into a fresh buffer = %.2f\n", name,

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "dbc_test_bytes.hpp"
+#include "gravik/dbc/column_group.hpp"
 #include "gravik/dbc/exception.hpp"
 #include "gravik/dbc/loader.hpp"
 
@@ -312,6 +313,68 @@ TEST(DbcReader, ColumnsReadEveryRecord) {
             "FieldIndexOutOfRangeException: Field index 4 out of range for 4 fields");
   EXPECT_THROW(loader.column<std::int32_t>(3), std::out_of_range);  // 4 bytes of the last 1-byte field
   EXPECT_THROW(loader.stringColumn(0), std::invalid_argument);       // not checked as offsets at open
+}
+
+TEST(DbcReader, BadOffsetAnywhereInARunOfStringFieldsIsRefused) {
+  // Adjacent string fields are checked a pair at a time, the last of an odd
+  // run alone: a bad offset at any place fails the open with that offset, and
+  // the first bad one in record order is the one named.
+  const auto block = Bytes().u8(0).cstr("ab").cstr("cd").data;  // strings at 1 and 4
+  for (int bad = -1; bad < 3; ++bad) {
+    Bytes records;
+    for (int r = 0; r < 2; ++r) {
+      records.i32(r);
+      for (int k = 0; k < 3; ++k) {
+        const std::uint32_t good = (k + r) % 3 == 0 ? 0u : (k % 2 ? 1u : 4u);
+        records.u32(r == 1 && k == bad ? 3u : good);
+      }
+      records.u32(r == 1 && bad == 2 ? 5u : 0u);  // a later bad one in an int field is never looked at
+    }
+    const auto bytes = pack(5, 20, 2, records.data, block);
+    if (bad < 0) {
+      const DbcLoader loader = loadBytes(bytes, "nsssi");
+      EXPECT_EQ(loader.stringColumn(2)[1], "ab");
+      EXPECT_EQ(loader.stringColumn(3)[1], "");
+      continue;
+    }
+    EXPECT_EQ(failure<StringOffsetOutOfRangeException>([&] { loadBytes(bytes, "nsssi"); }),
+              "StringOffsetOutOfRangeException: String offset 3 out of range for string block size 7")
+        << bad;
+  }
+}
+
+TEST(DbcReader, ColumnGroupsReadEveryFieldOfEachRecord) {
+  // Fields 1-2 and 4 are ints (two runs), 3 a float, 5-6 strings; the group
+  // gives them in the order asked for.
+  const auto block = Bytes().u8(0).cstr("x").cstr("yz").data;
+  Bytes records;
+  for (int r = 0; r < 3; ++r) {
+    records.i32(100 + r).i32(-r).i32(7 * r).f32(0.25f * r).i32(r * r).u32(r == 1 ? 1u : 0u).u32(r == 2 ? 3u : 0u);
+  }
+  const DbcLoader loader = loadBytes(pack(7, 28, 3, records.data, block), "niifiss");
+  const std::vector<std::int64_t> intFields = {4, 1, 2, 0};
+  const DbcColumnGroup<std::int32_t> ints(loader, intFields);
+  const DbcColumnGroup<float> floats(loader, std::vector<std::int64_t>{3});
+  const DbcStringColumnGroup strings(loader, std::vector<std::int64_t>{5, 6});
+  EXPECT_EQ(ints.fieldCount(), 4u);
+  EXPECT_EQ(ints.recordCount(), 3u);
+  for (std::size_t r = 0; r < 3; ++r) {
+    std::vector<std::int32_t> got;
+    ints.forEach(r, [&](std::int32_t v) { got.push_back(v); });
+    std::vector<std::int32_t> expected;
+    for (const std::int64_t f : intFields) expected.push_back(loader.column<std::int32_t>(f)[r]);
+    EXPECT_EQ(got, expected) << r;
+    floats.forEach(r, [&](float v) { EXPECT_EQ(v, 0.25f * static_cast<float>(r)); });
+    std::vector<std::string_view> texts;
+    strings.forEach(r, [&](std::string_view v) { texts.push_back(v); });
+    EXPECT_EQ(texts, (std::vector<std::string_view>{r == 1 ? "x" : "", r == 2 ? "yz" : ""})) << r;
+  }
+  EXPECT_THROW(DbcColumnGroup<std::int32_t>(loader, std::vector<std::int64_t>{1, 8}),
+               FieldIndexOutOfRangeException);
+  EXPECT_THROW(DbcColumnGroup<std::int64_t>(loader, std::vector<std::int64_t>{6}), std::out_of_range);
+  EXPECT_THROW(DbcStringColumnGroup(loader, std::vector<std::int64_t>{5, 4}), std::invalid_argument);
+  const DbcColumnGroup<std::int32_t> none(loader, {});
+  none.forEach(0, [](std::int32_t) { ADD_FAILURE() << "an empty group read a value"; });
 }
 
 TEST(DbcFieldOffsets, OffsetsSizesAndTexts) {

@@ -465,26 +465,76 @@ TEST_F(FakeServerCommands, CloseFromAnotherThreadFailsTheCommandInFlight) {
   EXPECT_EQ(server.finish(), "");
 }
 
+// Data the server sent while no command was in flight closes the connection.
+// After a longer idle time the socket is polled before the command goes out;
+// right after a command it is not, and the reply's first packet shows it.
 TEST_F(FakeServerCommands, StrayPacketWhileIdleClosesTheConnection) {
-  std::promise<void> straySent;
-  FakeMysqlServer server([&](FakeMysqlPeer& p) {
+  struct Case {
+    const char* name;
+    std::chrono::milliseconds probeAfter;
+    bool commandSent;
+  };
+  for (const Case& c : {Case{"polled after idle", std::chrono::milliseconds(0), false},
+                        Case{"found in the reply", std::chrono::milliseconds(60000), true}}) {
+    SCOPED_TRACE(c.name);
+    std::promise<void> loggedIn;
+    std::promise<void> straySent;
+    bool commandArrived = false;
+    FakeMysqlServer server([&](FakeMysqlPeer& p) {
+      acceptNativeLogin(p);
+      loggedIn.get_future().wait();  // sent apart from the login's last reply
+      p.sendPacket(0, errPayload(4031, "The client was disconnected"));
+      straySent.set_value();
+      if (c.commandSent) {
+        commandArrived = p.readPacket().payload.at(0) == 0x03;
+        // The reply that would follow the stray packet is never read.
+        p.sendPacket(1, okPayload());
+      }
+      CHECK_SCRIPT(p.waitForClose());
+    });
+    MysqlConnectionOptions o = fakeOptions(server);
+    o.idleProbeAfter = c.probeAfter;
+    auto conn = MysqlConnection::createConnection(o);
+    conn->connect();
+    loggedIn.set_value();
+    straySent.get_future().wait();  // over loopback, sent is received
+    try {
+      conn->execute("SELECT 1");
+      ADD_FAILURE() << "the command succeeded";
+    } catch (const MysqlClientException& e) {
+      std::string text = e.what();
+      EXPECT_EQ(text.rfind("MysqlClientException: Skipping socket data, because of connection bad state\n"
+                           "State: connectionEstablished\nData: [",
+                           0),
+                0u)
+          << text;
+    }
+    EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
+    EXPECT_EQ(server.finish(), "");
+    EXPECT_EQ(commandArrived, c.commandSent);
+  }
+}
+
+// Back-to-back commands skip the poll, yet every reply is still checked:
+// a reply that starts with the wrong sequence id is not taken as the answer.
+TEST_F(FakeServerCommands, RepliesOfBackToBackCommandsAreCheckedWithoutPolling) {
+  FakeMysqlServer server([](FakeMysqlPeer& p) {
     acceptNativeLogin(p);
-    p.sendPacket(0, errPayload(4031, "The client was disconnected"));
-    straySent.set_value();
+    for (int i = 0; i < 3; ++i) {
+      p.readPacket();
+      p.sendPacket(1, okPayload(std::uint64_t(i)));
+    }
+    p.readPacket();
+    p.sendPacket(2, okPayload(9));
     CHECK_SCRIPT(p.waitForClose());
   });
   auto conn = login(server);
-  straySent.get_future().wait();  // over loopback, sent is received
+  for (std::uint64_t i = 0; i < 3; ++i) EXPECT_EQ(conn->execute("UPDATE t SET v = 1")->affectedRows(), i);
   try {
-    conn->execute("SELECT 1");
-    FAIL();
+    conn->execute("UPDATE t SET v = 1");
+    ADD_FAILURE() << "a reply with sequence id 2 was taken";
   } catch (const MysqlClientException& e) {
-    std::string text = e.what();
-    EXPECT_EQ(text.rfind("MysqlClientException: Skipping socket data, because of connection bad state\n"
-                         "State: connectionEstablished\nData: [",
-                         0),
-              0u)
-        << text;
+    EXPECT_EQ(std::string(e.what()).rfind("MysqlClientException: Skipping socket data", 0), 0u) << e.what();
   }
   EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
   EXPECT_EQ(server.finish(), "");

@@ -50,7 +50,10 @@ class DbcStringColumn {
 
   std::size_t size() const { return size_; }
   std::string_view operator[](std::size_t record) const {
-    const auto offset = internal::loadLittleEndian<std::uint32_t>(first_ + record * stride_);
+    return at(internal::loadLittleEndian<std::uint32_t>(first_ + record * stride_));
+  }
+  // The string at an offset the loader checked (any string field's value).
+  std::string_view at(std::uint32_t offset) const {
     const char* s = block_ + offset;
     if (*s == 0) return {};  // most fields hold ""
     return {s, lengthAt(s, blockSize_ - offset)};

@@ -88,26 +88,52 @@ class MemorySource final : public Source {
   std::span<const std::uint8_t> bytes_;
 };
 
-// The byte offsets of the string fields in a record, in record order.
-std::vector<std::size_t> stringFieldOffsets(const FieldOffsets& offsets) {
-  std::vector<std::size_t> fields;
+// The string fields of a record as runs of adjacent fields: a run's offsets
+// are checked a few at a time, and most of them are 0 ("").
+struct StringRun {
+  std::size_t at;     // byte offset of the run's first field
+  std::size_t count;  // fields in the run
+};
+
+std::vector<StringRun> stringFieldRuns(const FieldOffsets& offsets) {
+  std::vector<StringRun> runs;
   for (std::size_t i = 0; i < offsets.fieldCount(); ++i) {
-    if (offsets.type(i) == FieldType::string) fields.push_back(static_cast<std::size_t>(offsets.data()[i]));
+    if (offsets.type(i) != FieldType::string) continue;
+    const auto at = static_cast<std::size_t>(offsets.data()[i]);
+    if (!runs.empty() && runs.back().at + 4 * runs.back().count == at) {
+      ++runs.back().count;
+    } else {
+      runs.push_back({at, 1});
+    }
   }
-  return fields;
+  return runs;
 }
 
 // Every string field of records [0, count) at bytes must name the start of a
 // string: checked once here, so the column views read strings without checks.
+// The first bad offset in record and field order raises the exception.
 void validateStringOffsets(const std::uint8_t* bytes, std::size_t count, std::size_t recordSize,
-                           const std::vector<std::size_t>& fields, const StringBlockReader& strings) {
-  const bool zeroValid = strings.isStart(0);
+                           const std::vector<StringRun>& runs, const StringBlockReader& strings) {
+  auto check = [&](std::uint32_t offset) {
+    if (offset != 0 && !strings.isStart(offset)) strings.read(offset);
+  };
+  if (!strings.isStart(0)) {
+    // An empty block: not even offset 0 names a string.
+    if (count > 0 && !runs.empty()) strings.read(internal::loadLittleEndian<std::uint32_t>(bytes + runs[0].at));
+    return;
+  }
   for (std::size_t r = 0; r < count; ++r) {
     const std::uint8_t* record = bytes + r * recordSize;
-    for (const std::size_t at : fields) {
-      const auto offset = internal::loadLittleEndian<std::uint32_t>(record + at);
-      // Offset 0 is valid in any block but an empty one; read() raises the exception.
-      if ((offset != 0 || !zeroValid) && !strings.isStart(offset)) strings.read(offset);
+    for (const StringRun& run : runs) {
+      const std::uint8_t* p = record + run.at;
+      std::size_t k = 0;
+      for (; k + 2 <= run.count; k += 2, p += 8) {
+        const auto pair = internal::loadLittleEndian<std::uint64_t>(p);
+        if (pair == 0) continue;
+        check(static_cast<std::uint32_t>(pair));
+        check(static_cast<std::uint32_t>(pair >> 32));
+      }
+      if (k < run.count) check(internal::loadLittleEndian<std::uint32_t>(p));
     }
   }
 }
@@ -153,7 +179,7 @@ std::shared_ptr<const internal::LoadedDbc> load(std::string path, Source& source
 
   const auto recordSize = static_cast<std::size_t>(header.recordSize);
   const auto count = static_cast<std::size_t>(header.recordCount);
-  const std::vector<std::size_t> fields = stringFieldOffsets(offsets);
+  const std::vector<StringRun> runs = stringFieldRuns(offsets);
   internal::ByteBuffer records(static_cast<std::size_t>(recordsSize));
   const std::size_t perChunk = recordSize == 0 ? count : std::max<std::size_t>(1, kReadChunk / recordSize);
   std::size_t got = 0;
@@ -164,7 +190,7 @@ std::shared_ptr<const internal::LoadedDbc> load(std::string path, Source& source
     const std::size_t read = source.read(static_cast<std::int64_t>(kDbcHeaderSize + at), records.data() + at, bytes);
     got += read;
     if (read != bytes) throw readFailed(got);
-    if (!fields.empty()) validateStringOffsets(records.data() + at, n, recordSize, fields, strings);
+    if (!runs.empty()) validateStringOffsets(records.data() + at, n, recordSize, runs, strings);
   }
   return std::make_shared<const internal::LoadedDbc>(internal::LoadedDbc{
       std::move(path), header, std::move(records), std::move(offsets), std::move(strings)});

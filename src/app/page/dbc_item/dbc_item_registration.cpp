@@ -7,6 +7,7 @@
 #include "page/dbc_item/item_set_pages.hpp"
 #include "page/dbc_item/spell_item_enchantment_pages.hpp"
 #include "repository/dbc_item/spell_item_enchantment_condition_repository.hpp"
+#include "widget/editor/dbc_routes.hpp"
 
 namespace zelk {
 
@@ -30,30 +31,19 @@ void registerDbcItemServices(ServiceLocator& locator, di::Group group) {
   if (group == Group::InteractionViewModels) registerEntries(locator, kViewModels);
 }
 
-namespace {
-
-template <class ListPage, class DetailPage>
-void routes(RoutePageBuilders& builders, RouteName list, RouteName detail) {
-  builders[list] = [](const Route&) -> QWidget* { return new ListPage(); };
-  builders[detail] = [](const Route& route) -> QWidget* {
-    return new DetailPage(DbcDetailRouteArgs::fromRoute(route).recordKey);
-  };
-}
-
-}  // namespace
-
 void registerDbcItemRoutes(RoutePageBuilders& builders) {
-  routes<GemPropertyListPage, GemPropertyDetailPage>(builders, RouteName::GemPropertyListRoute,
-                                                     RouteName::GemPropertyDetailRoute);
-  routes<GlyphPropertyListPage, GlyphPropertyDetailPage>(builders, RouteName::GlyphPropertyListRoute,
-                                                         RouteName::GlyphPropertyDetailRoute);
-  routes<ItemSetListPage, ItemSetDetailPage>(builders, RouteName::ItemSetListRoute, RouteName::ItemSetDetailRoute);
-  routes<CurrencyTypeListPage, CurrencyTypeDetailPage>(builders, RouteName::CurrencyTypeListRoute,
-                                                       RouteName::CurrencyTypeDetailRoute);
-  routes<ItemExtendedCostListPage, ItemExtendedCostDetailPage>(builders, RouteName::ItemExtendedCostListRoute,
-                                                               RouteName::ItemExtendedCostDetailRoute);
-  routes<SpellItemEnchantmentListPage, SpellItemEnchantmentDetailPage>(
-      builders, RouteName::SpellItemEnchantmentListRoute, RouteName::SpellItemEnchantmentDetailRoute);
+  using R = RouteName;
+  registerDbcRoutes<GemPropertyListPage, GemPropertyDetailPage>(builders, R::GemPropertyListRoute,
+                                                                R::GemPropertyDetailRoute);
+  registerDbcRoutes<GlyphPropertyListPage, GlyphPropertyDetailPage>(builders, R::GlyphPropertyListRoute,
+                                                                    R::GlyphPropertyDetailRoute);
+  registerDbcRoutes<ItemSetListPage, ItemSetDetailPage>(builders, R::ItemSetListRoute, R::ItemSetDetailRoute);
+  registerDbcRoutes<CurrencyTypeListPage, CurrencyTypeDetailPage>(builders, R::CurrencyTypeListRoute,
+                                                                  R::CurrencyTypeDetailRoute);
+  registerDbcRoutes<ItemExtendedCostListPage, ItemExtendedCostDetailPage>(builders, R::ItemExtendedCostListRoute,
+                                                                          R::ItemExtendedCostDetailRoute);
+  registerDbcRoutes<SpellItemEnchantmentListPage, SpellItemEnchantmentDetailPage>(
+      builders, R::SpellItemEnchantmentListRoute, R::SpellItemEnchantmentDetailRoute);
 }
 
 }  // namespace zelk

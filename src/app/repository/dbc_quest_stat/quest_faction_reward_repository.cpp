@@ -24,7 +24,10 @@ DbcTableSpec<QuestFactionRewardFilter> QuestFactionRewardRepository::spec() {
 QuestFactionRewardRepository::QuestFactionRewardRepository() : DbcTableRepository(spec()) {}
 
 QuestFactionRewardEntity QuestFactionRewardRepository::createQuestFactionReward() const {
-  QuestFactionRewardEntity record{};
+  return createDbcRecord();
+}
+
+QuestFactionRewardEntity QuestFactionRewardRepository::withNewKeys(QuestFactionRewardEntity record) const {
   if (!getQuestFactionReward(1)) {
     record.id = 1;
   } else if (!getQuestFactionReward(2)) {

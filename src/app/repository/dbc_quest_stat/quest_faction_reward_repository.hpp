@@ -20,6 +20,10 @@ class QuestFactionRewardRepository
   QuestFactionRewardEntity createQuestFactionReward() const;
 
   static DbcTableSpec<QuestFactionRewardFilter> spec();
+
+ protected:
+  // The new record of the editor takes the free fixed key too.
+  QuestFactionRewardEntity withNewKeys(QuestFactionRewardEntity record) const override;
 };
 
 }  // namespace zelk

@@ -198,6 +198,10 @@ void MysqlConnection::markClosed(std::exception_ptr error) {
 }
 
 void MysqlConnection::beginCommand(const char* closedMessage) {
+  // Right after a command (a transaction's next statement) the socket is not
+  // polled, which saves a syscall per command: what arrived meanwhile is
+  // found by the reply's first sequence id.
+  bool recent = false;
   {
     std::unique_lock lock(mu_);
     if (!connected_) throw MysqlClientException(closedMessage);
@@ -215,20 +219,19 @@ void MysqlConnection::beginCommand(const char* closedMessage) {
       justProbed_ = false;
       return;
     }
+    recent = Clock::now() - lastCommandEnd_ < options_.idleProbeAfter;
   }
   std::vector<std::uint8_t> arrived;
-  switch (transport_.probeIdle(arrived)) {
+  switch (transport_.probeIdle(arrived, !recent)) {
     case MysqlPacketTransport::IdleProbe::quiet:
+      if (recent) transport_.expectFreshReply();
       return;
     case MysqlPacketTransport::IdleProbe::closed:
       failCommand(std::make_exception_ptr(
                       MysqlClientException("MySQL socket closed before the current operation completed")),
                   true);
     case MysqlPacketTransport::IdleProbe::data:
-      failCommand(std::make_exception_ptr(MysqlClientException(
-                      std::string("Skipping socket data, because of connection bad state\nState: ") +
-                      stateName(State::connectionEstablished) + "\nData: " + bytesToList(arrived))),
-                  true);
+      failCommand(std::make_exception_ptr(MysqlClientException(strayDataMessage(arrived))), true);
   }
 }
 
@@ -251,9 +254,7 @@ bool MysqlConnection::checkAlive() {
   if (probe == MysqlPacketTransport::IdleProbe::closed) {
     forceClose(std::make_exception_ptr(MysqlClientException("MySQL socket closed before the current operation completed")));
   } else {
-    forceClose(std::make_exception_ptr(MysqlClientException(
-        std::string("Skipping socket data, because of connection bad state\nState: ") +
-        stateName(State::connectionEstablished) + "\nData: " + bytesToList(arrived))));
+    forceClose(std::make_exception_ptr(MysqlClientException(strayDataMessage(arrived))));
   }
   return false;
 }
@@ -261,6 +262,7 @@ bool MysqlConnection::checkAlive() {
 void MysqlConnection::endCommand() {
   std::lock_guard lock(mu_);
   ioActive_ = false;
+  lastCommandEnd_ = Clock::now();
   if (state_ == State::closed) {
     transport_.reset();
     transport_.destroy();

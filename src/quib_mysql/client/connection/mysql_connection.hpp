@@ -37,6 +37,10 @@ struct MysqlConnectionOptions {
   std::chrono::milliseconds connectionPhaseTimeout{10000};
   std::chrono::milliseconds idleWaitTimeout{10000};
   std::chrono::milliseconds commandTimeout{10000};
+  // A command that follows the last one within this time sends at once, and
+  // data that arrived meanwhile fails its reply; after a longer idle time
+  // the socket is polled first, so nothing is sent to a peer that went away.
+  std::chrono::milliseconds idleProbeAfter{1000};
   // Largest packet accepted once logged in (a frame chain); before that
   // every packet must fit kConnectionPhasePacketLimit.
   std::size_t maxPacketSize = std::size_t(1) << 30;
@@ -126,6 +130,7 @@ class MysqlConnection {
   bool inTransaction_ = false;
   bool ioActive_ = false;
   bool justProbed_ = false;  // checkAlive found the socket quiet just now
+  Clock::time_point lastCommandEnd_{};
   std::exception_ptr closeError_;
   std::vector<std::function<void()>> closeHandlers_;
 };

@@ -170,17 +170,25 @@ void MysqlPacketTransport::shutdown() {
   if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
 }
 
+std::string strayDataMessage(ByteSpan arrived) {
+  return "Skipping socket data, because of connection bad state\nState: connectionEstablished\nData: " +
+         bytesToList(arrived);
+}
+
 void MysqlPacketTransport::reset() {
   inBegin_ = inEnd_ = 0;
+  freshReply_ = false;
   splitter_.reset();
 }
 
-MysqlPacketTransport::IdleProbe MysqlPacketTransport::probeIdle(std::vector<std::uint8_t>& arrived) {
+MysqlPacketTransport::IdleProbe MysqlPacketTransport::probeIdle(std::vector<std::uint8_t>& arrived,
+                                                                bool pollSocket) {
   if (fd_ < 0) return IdleProbe::closed;
   if (inEnd_ > inBegin_) {
     arrived.assign(in_.begin() + inBegin_, in_.begin() + inEnd_);
     return IdleProbe::data;
   }
+  if (!pollSocket) return IdleProbe::quiet;
   if (!ssl_ || SSL_pending(ssl_) == 0) {
     pollfd p{fd_, POLLIN, 0};
     int r = ::poll(&p, 1, 0);
@@ -248,6 +256,13 @@ ByteSpan MysqlPacketTransport::readPacket(Deadline deadline, const std::string& 
     if (in_.size() > 16 * kInitialBuffer) in_ = std::vector<std::uint8_t>(kInitialBuffer);
   }
   for (;;) {
+    if (freshReply_ && inEnd_ - inBegin_ >= 4) {
+      freshReply_ = false;
+      const std::optional<std::uint8_t> expected = splitter_.expectedSequence();
+      if (expected && in_[inBegin_ + 3] != *expected) {
+        throw MysqlClientException(strayDataMessage(ByteSpan(in_.data() + inBegin_, inEnd_ - inBegin_)));
+      }
+    }
     MysqlFrameSplitter::Step step =
         splitter_.next(ByteSpan(in_.data() + inBegin_, inEnd_ - inBegin_));
     inBegin_ += step.consumed;

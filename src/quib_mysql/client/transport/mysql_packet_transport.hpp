@@ -48,8 +48,13 @@ class MysqlPacketTransport {
   bool secured() const { return ssl_ != nullptr; }
 
   // While no command is in flight nothing should arrive: reports what did.
+  // Without pollSocket only bytes already buffered are looked at (no syscall).
   enum class IdleProbe { quiet, data, closed };
-  IdleProbe probeIdle(std::vector<std::uint8_t>& arrived);
+  IdleProbe probeIdle(std::vector<std::uint8_t>& arrived, bool pollSocket = true);
+  // The next packet read must carry the sequence id the command's reply
+  // starts with; any other is data that arrived while idle, and the read
+  // fails with strayDataMessage. Costs no syscall, unlike probeIdle.
+  void expectFreshReply() { freshReply_ = true; }
 
   // Drops buffered bytes and sequence expectations.
   void reset();
@@ -72,6 +77,10 @@ class MysqlPacketTransport {
   std::size_t inEnd_ = 0;
   MysqlFrameSplitter splitter_;
   bool awaitingReply_ = false;
+  bool freshReply_ = false;
 };
+
+// "Skipping socket data, because of connection bad state ..." with the bytes.
+std::string strayDataMessage(ByteSpan arrived);
 
 }  // namespace quib

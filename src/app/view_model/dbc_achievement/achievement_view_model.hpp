@@ -1,0 +1,61 @@
+// The achievements editor's declaration and its two view models (a new one per
+// page). List entries name the achievement by its zhCN title (the ID when it
+// is empty), the detail's by the zhCN title as typed, under "achievement".
+// Three localised texts (title, description, reward): the form edits their
+// zhCN slots and takes the other 15 of each from its languages dialog. The
+// three flags words have no input: they are saved as loaded.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "repository/dbc_achievement/achievement_repository.hpp"
+#include "view_model/dbc/dbc_editor.hpp"
+
+namespace zelk {
+
+struct AchievementEditor {
+  using Repository = AchievementRepository;
+  static constexpr const char* kModule = "dbc_achievement";
+  static constexpr const char* kDetailModule = "achievement";
+  static constexpr const char* kStem = "Achievement";
+  static constexpr std::array<std::string_view, 2> kFilterFields{"id", "title"};
+  static std::string listName(const AchievementEntity& e) { return e.titleLangZhCN; }
+  // Also when empty.
+  static std::string detailName(const AchievementEntity& e) { return e.titleLangZhCN; }
+  // Nothing selected is both factions.
+  static std::vector<FieldOverride> controls() { return {selectField("faction", -1), flagField("flags")}; }
+};
+
+class AchievementListViewModel final : public DbcListViewModel<AchievementEditor> {
+ public:
+  using DbcListViewModel::DbcListViewModel;
+  StringFieldController& titleController() { return filterController("title"); }
+};
+
+class AchievementDetailViewModel final : public DbcDetailViewModel<AchievementEditor> {
+ public:
+  using DbcDetailViewModel::DbcDetailViewModel;
+
+  SelectFieldController<qint64>& factionController() { return form().selectController("faction"); }
+  FlagFieldController& flagsController() { return form().flagController("flags"); }
+  StringFieldController& titleLangZhCNController() { return form().stringController("titleLangZhCN"); }
+  StringFieldController& descriptionLangZhCNController() { return form().stringController("descriptionLangZhCN"); }
+  StringFieldController& rewardLangZhCNController() { return form().stringController("rewardLangZhCN"); }
+
+  // The 16 texts a languages dialog stored go into that text's 16 inputs (a
+  // slot the values lack gets the empty text); the record follows from the
+  // whole form unless a number input does not read. Nothing is written.
+  void applyTitleLocales(const std::vector<DbcLocaleFieldValue>& values) { applyLocales("titleLang", values); }
+  void applyDescriptionLocales(const std::vector<DbcLocaleFieldValue>& values) {
+    applyLocales("descriptionLang", values);
+  }
+  void applyRewardLocales(const std::vector<DbcLocaleFieldValue>& values) { applyLocales("rewardLang", values); }
+
+ private:
+  void applyLocales(std::string_view prefix, const std::vector<DbcLocaleFieldValue>& values);
+};
+
+}  // namespace zelk

@@ -1,0 +1,44 @@
+#include "view_model/dbc_achievement/area_table_view_model.hpp"
+
+#include <variant>
+
+#include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/zelk_exception.hpp"
+
+namespace zelk {
+
+namespace {
+
+void setText(AreaTableEntity& record, std::string_view field, std::string value) {
+  for (const auto& info : AreaTableEntity::schema()) {
+    if (info.name == field) record.*std::get<std::string AreaTableEntity::*>(info.member) = std::move(value);
+  }
+}
+
+}  // namespace
+
+void AreaTableFormRepository::checkBeforeSave(const AreaTableEntity& record,
+                                              std::optional<std::int64_t> storedKey) const {
+  // A stored area may name itself as its parent.
+  if (record.parentAreaId > 0 && !getAreaTable(record.parentAreaId)) {
+    throw RecordNotFoundException("parent area " + std::to_string(record.parentAreaId) + " does not exist");
+  }
+  if (record.areaBit != 0 && !isAreaBitAvailable(record.areaBit, storedKey)) {
+    throw DuplicateKeyException("exploration bit index " + std::to_string(record.areaBit) +
+                                " is already used by another area");
+  }
+}
+
+void AreaTableDetailViewModel::applyAreaNameLocales(const std::vector<DbcLocaleFieldValue>& values) {
+  if (!record.value()) throw StateError("no area record to take the names");
+  AreaTableEntity next = *record.value();
+  for (DbcLocale locale : dbcLocaleValues()) {
+    const QString text = dbcLocaleValueOf(values, dbcLocaleCode(locale));
+    const std::string field = dbcLocaleFieldName(AreaTableEditor::kLocalePrefix, locale);
+    form().stringController(field).init(text);
+    setText(next, field, text.toStdString());
+  }
+  record = next;
+}
+
+}  // namespace zelk

@@ -1,0 +1,36 @@
+// The emote texts editor's declaration and its two view models (a new one per
+// page). The list's entries name the row by its name, or its ID when the name
+// is empty or the row is gone; the detail page's entries by the name exactly
+// as typed, even an empty one.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "repository/dbc_achievement/emote_text_repository.hpp"
+#include "view_model/dbc/dbc_editor.hpp"
+
+namespace zelk {
+
+struct EmoteTextEditor {
+  using Repository = EmoteTextRepository;
+  static constexpr const char* kModule = "dbc_emotes_text";
+  static constexpr const char* kStem = "EmoteText";
+  static constexpr std::array<std::string_view, 2> kFilterFields{"id", "name"};
+  static std::string listName(const EmoteTextEntity& e) { return e.name; }
+  static std::string detailName(const EmoteTextEntity& e) { return e.name; }
+};
+
+class EmoteTextListViewModel final : public DbcListViewModel<EmoteTextEditor> {
+ public:
+  using DbcListViewModel::DbcListViewModel;
+};
+
+class EmoteTextDetailViewModel final : public DbcDetailViewModel<EmoteTextEditor> {
+ public:
+  using DbcDetailViewModel::DbcDetailViewModel;
+  StringFieldController& nameController() { return form().stringController("name"); }
+};
+
+}  // namespace zelk

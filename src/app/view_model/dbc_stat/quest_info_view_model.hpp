@@ -1,0 +1,41 @@
+// The quest infos editor's declaration and its two view models (a new one per
+// page). List entries name an info by its zhCN name, else its key; the detail
+// page logs under "quest_info" with the saved zhCN name, empty or not. The
+// form edits the zhCN name and takes the other 15 from the locale dialog.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "repository/dbc_quest_stat/quest_info_repository.hpp"
+#include "view_model/dbc/dbc_editor.hpp"
+
+namespace zelk {
+
+struct QuestInfoEditor {
+  using Repository = QuestInfoRepository;
+  static constexpr const char* kModule = "dbc_quest_info";
+  static constexpr const char* kDetailModule = "quest_info";
+  static constexpr const char* kStem = "QuestInfo";
+  static constexpr const char* kLocalePrefix = "infoNameLang";
+  static constexpr std::array<std::string_view, 2> kFilterFields{"id", "name"};
+  static std::string listName(const QuestInfoEntity& e) { return e.infoNameLangZhCN; }
+  static std::string detailName(const QuestInfoEntity& e) { return e.infoNameLangZhCN; }
+};
+
+class QuestInfoListViewModel final : public DbcListViewModel<QuestInfoEditor> {
+ public:
+  using DbcListViewModel::DbcListViewModel;
+};
+
+class QuestInfoDetailViewModel final : public DbcDetailViewModel<QuestInfoEditor> {
+ public:
+  using DbcDetailViewModel::DbcDetailViewModel;
+  StringFieldController& nameController() { return form().stringController("infoNameLangZhCN"); }
+  IntFieldController& infoNameLangFlagsController() { return form().intController("infoNameLangFlags"); }
+  void applyInfoNameLocales(const std::vector<DbcLocaleFieldValue>& values) { applyNameLocales(values); }
+};
+
+}  // namespace zelk

@@ -1,0 +1,38 @@
+// The scaling stat distributions editor's declaration and its two view models
+// (a new one per page). The ten stat types are selects; one that holds
+// nothing collects -1, the empty slot.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "repository/dbc_quest_stat/scaling_stat_distribution_repository.hpp"
+#include "view_model/dbc/dbc_editor.hpp"
+
+namespace zelk {
+
+struct ScalingStatDistributionEditor {
+  using Repository = ScalingStatDistributionRepository;
+  static constexpr const char* kModule = "dbc_scaling_stat_distribution";
+  static constexpr const char* kStem = "ScalingStatDistribution";
+  static constexpr std::array<std::string_view, 1> kFilterFields{"id"};
+  static std::vector<FieldOverride> controls() {
+    std::vector<FieldOverride> selects;
+    for (int slot = 0; slot < 10; ++slot) selects.push_back(selectField("statId" + std::to_string(slot), -1));
+    return selects;
+  }
+};
+
+class ScalingStatDistributionListViewModel final : public DbcListViewModel<ScalingStatDistributionEditor> {
+ public:
+  using DbcListViewModel::DbcListViewModel;
+};
+
+class ScalingStatDistributionDetailViewModel final : public DbcDetailViewModel<ScalingStatDistributionEditor> {
+ public:
+  using DbcDetailViewModel::DbcDetailViewModel;
+};
+
+}  // namespace zelk

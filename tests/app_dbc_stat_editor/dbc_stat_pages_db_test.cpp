@@ -1,0 +1,163 @@
+// The pages of the stat and quest category editors offscreen against the
+// server: the quest sort form's languages button off until the first save
+// and the save's toast, "新增" of the quest faction rewards off while both
+// fixed rows are shown, the stat badges cut to their cell, and every route
+// showing its page.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+#include "dbc_stat_editor_support.hpp"
+#include "page/dbc_stat/quest_faction_reward_pages.hpp"
+#include "page/dbc_stat/quest_info_pages.hpp"
+#include "page/dbc_stat/quest_sort_pages.hpp"
+#include "page/dbc_stat/scaling_stat_distribution_pages.hpp"
+#include "page/dbc_stat/scaling_stat_value_pages.hpp"
+#include "page/dbc_stat/stat_badges.hpp"
+#include "widget/dialog/zelk_toast.hpp"
+#include "widget/locale/zelk_locale_picker.hpp"
+#include "widget/zelk_shad_select.hpp"
+
+namespace zelk::test {
+namespace {
+
+class DbcStatPagesTest : public DbcStatEditorTest {};
+
+TEST_F(DbcStatPagesTest, TheQuestSortFormTurnsItsLanguagesOnWithTheFirstSave) {
+  importRecords({{"dbc_quest_sort", {localeRecord(4, "旧", 0)}}});
+  QuestSortDetailPage page(std::nullopt);
+  page.resize(1200, 800);
+  page.show();
+  auto* view = [&]() -> DbcFormView* {
+    EXPECT_TRUE(pumpUntil([&] {
+      return dynamic_cast<DbcFormView*>(page.tabPage()) && page.viewModel().record.value();
+    }));
+    return dynamic_cast<DbcFormView*>(page.tabPage());
+  }();
+  ASSERT_NE(view, nullptr);
+  auto* picker = localePickerIn(view);
+  ASSERT_NE(picker, nullptr);
+  EXPECT_FALSE(picker->button()->isEnabled()) << "no languages for a record not yet stored";
+  EXPECT_EQ(picker->placeholderText(), QStringLiteral("SortName_lang_zhCN"));
+  page.viewModel().nameController().init(QStringLiteral("新分类"));
+  QTest::mouseClick(view->saveButton(), Qt::LeftButton);
+  ASSERT_TRUE(pumpUntil([&] { return ZelkToaster::visibleMessages(&page).contains(QStringLiteral("任务排序数据已保存")); }));
+  EXPECT_EQ(page.pageKey(), QStringLiteral("main-5"));
+  ASSERT_TRUE(pumpUntil([&] {
+    auto* p = page.tabPage() ? localePickerIn(page.tabPage()) : nullptr;
+    return p && p->button()->isEnabled();
+  }));
+  EXPECT_EQ(cell("dbc_quest_sort", 5, "SortName_lang_zhCN"), "新分类");
+}
+
+TEST_F(DbcStatPagesTest, QuestFactionRewardsOfferNewOnlyWhileAFixedKeyIsNotShown) {
+  importRecords({{"dbc_quest_faction_reward", {intRecord({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+                                               intRecord({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})}}});
+  QuestFactionRewardListPage page;
+  ASSERT_TRUE(pumpUntil([&] { return page.viewModel().items.value().size() == 2; }));
+  EXPECT_FALSE(page.addButton()->isEnabled());
+  page.viewModel().filterController("id").init(QStringLiteral("5"));
+  ASSERT_EQ(settle(page.viewModel().search()), "");
+  EXPECT_TRUE(page.addButton()->isEnabled());
+}
+
+TEST_F(DbcStatPagesTest, AFailedLoadLeavesNoSaveToPress) {
+  load({{"dbc_quest_faction_reward", {intRecord({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+                                      intRecord({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})}}});
+  const struct {
+    std::optional<std::int64_t> key;
+    bool saveable;
+  } cases[] = {{std::nullopt, false}, {1, true}, {9, false}};
+  for (const auto& c : cases) {
+    QuestFactionRewardDetailPage page(c.key);
+    page.show();
+    ASSERT_TRUE(pumpUntil([&] { return !page.viewModel().loading.value() && page.tabPage(); }));
+    auto* view = dynamic_cast<DbcFormView*>(page.tabPage());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->saveButton()->isEnabled(), c.saveable) << c.key.value_or(0);
+  }
+}
+
+TEST_F(DbcStatPagesTest, StatBadgesFitTheirCellAndSumUpTheRest) {
+  // Every text measures 10 px a character, so a badge is 10 * length + 16.
+  const auto width = [](const QString& text) { return 10.0 * text.size() + 16; };
+  StatSlots types{7, -1, 0, 2, 4, -1, -1, -1, -1, -1};
+  StatSlots bonuses{10, 99, 0, 5, 3, 0, 0, 0, 0, 0};
+  const auto texts = [](const std::vector<StatBadge>& badges) {
+    QStringList out;
+    for (const auto& b : badges) out << (b.overflow ? QStringLiteral("[%1]").arg(b.text) : b.text);
+    return out.join(QStringLiteral(" "));
+  };
+  // Badges "耐力(10)" 76, "2(5)" 56, "力量(3)" 66; "+N" 36.
+  const struct {
+    double cell;
+    const char* shown;
+  } cases[] = {{1000, "耐力(10) 2(5) 力量(3)"}, {206, "耐力(10) 2(5) 力量(3)"}, {205, "耐力(10) 2(5) [+1]"},
+               {176, "耐力(10) 2(5) [+1]"},   {175, "耐力(10) [+2]"},          {116, "耐力(10) [+2]"},
+               {115, "[+3]"},               {10, "[+3]"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(texts(fitStatBadges(types, bonuses, c.cell, width)), QString::fromUtf8(c.shown)) << c.cell;
+  }
+  EXPECT_TRUE(fitStatBadges(StatSlots{-1, -1, 0, -1, -1, -1, -1, -1, -1, -1}, StatSlots{}, 500, width).empty());
+  BriefScalingStatDistributionEntity empty{};
+  EXPECT_EQ(statBadgeCell(empty).text, QStringLiteral("-"));
+  EXPECT_FALSE(statBadgeCell(empty).paint);
+  BriefScalingStatDistributionEntity used = empty;
+  used.statId4 = 7;
+  used.bonus4 = 1;
+  EXPECT_TRUE(statBadgeCell(used).paint);
+  const auto& options = *statTypeOptions();
+  ASSERT_EQ(options.size(), 45u);
+  EXPECT_EQ(options.front(), (std::pair<qint64, QString>{-1, QStringLiteral("空槽")}));
+  EXPECT_EQ(options.back(), (std::pair<qint64, QString>{48, QStringLiteral("格挡值")}));
+}
+
+TEST_F(DbcStatPagesTest, EachRouteShowsItsPage) {
+  load({{"dbc_quest_sort", {}},
+                 {"dbc_quest_info", {}},
+                 {"dbc_quest_faction_reward", {}},
+                 {"dbc_scaling_stat_distribution", {}},
+                 {"dbc_scaling_stat_values", {}}});
+  RoutePageBuilders builders;
+  registerDbcStatRoutes(builders);
+  const auto is = [](auto* typed) {
+    return std::function<bool(QWidget*)>([](QWidget* w) { return dynamic_cast<decltype(typed)>(w) != nullptr; });
+  };
+  const struct {
+    RouteName list;
+    RouteName detail;
+    std::function<bool(QWidget*)> isList;
+    std::function<bool(QWidget*)> isDetail;
+  } routes[] = {
+      {RouteName::QuestSortListRoute, RouteName::QuestSortDetailRoute, is((QuestSortListPage*)nullptr),
+       is((QuestSortDetailPage*)nullptr)},
+      {RouteName::QuestInfoListRoute, RouteName::QuestInfoDetailRoute, is((QuestInfoListPage*)nullptr),
+       is((QuestInfoDetailPage*)nullptr)},
+      {RouteName::QuestFactionRewardListRoute, RouteName::QuestFactionRewardDetailRoute,
+       is((QuestFactionRewardListPage*)nullptr), is((QuestFactionRewardDetailPage*)nullptr)},
+      {RouteName::ScalingStatDistributionListRoute, RouteName::ScalingStatDistributionDetailRoute,
+       is((ScalingStatDistributionListPage*)nullptr), is((ScalingStatDistributionDetailPage*)nullptr)},
+      {RouteName::ScalingStatValueListRoute, RouteName::ScalingStatValueDetailRoute,
+       is((ScalingStatValueListPage*)nullptr), is((ScalingStatValueDetailPage*)nullptr)},
+  };
+  for (const auto& r : routes) {
+    ASSERT_TRUE(builders.count(r.list) && builders.count(r.detail));
+    std::unique_ptr<QWidget> list(builders[r.list](Route(r.list)));
+    EXPECT_TRUE(r.isList(list.get()));
+    const DbcDetailRouteArgs args{.route = r.detail, .key = std::nullopt, .recordKey = 12};
+    std::unique_ptr<QWidget> detail(builders[r.detail](args.toRoute()));
+    EXPECT_TRUE(r.isDetail(detail.get()));
+    drainEvents();
+  }
+  const DbcDetailRouteArgs args{
+      .route = RouteName::ScalingStatDistributionDetailRoute, .key = std::nullopt, .recordKey = 3};
+  EXPECT_EQ(args.toString(),
+            QStringLiteral("ScalingStatDistributionDetailRouteArgs{key: null, scalingStatDistributionKey: 3}"));
+}
+
+}  // namespace
+}  // namespace zelk::test
