@@ -18,6 +18,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -415,6 +416,9 @@ int main(int argc, char** argv) {
     config.commandTimeout = std::chrono::milliseconds(120000);
     quib::MysqlDriver driver(config);
     MYSQL* peer = peerConnect(db.name());
+    // Closed before the scratch database is dropped, also when a case throws:
+    // a peer left inside a transaction would hold the drop up.
+    std::unique_ptr<MYSQL, void (*)(MYSQL*)> peerOwner(peer, mysql_close);
     if (mysql_get_ssl_cipher(peer)) std::printf("note: the peer connection uses TLS\n");
 
     // Warm both connections and the server's buffer pool.
@@ -543,7 +547,6 @@ int main(int argc, char** argv) {
                 oursText / 1e3, oursText * 1e3 / typed, oursPrepared / 1e3, oursPrepared * 1e3 / typed,
                 peerText / 1e3);
     std::printf("\n%s\n", allFaster ? "every ratio <= 1.0" : "some ratio > 1.0");
-    mysql_close(peer);
     driver.close();
     return 0;
   } catch (const std::exception& e) {
