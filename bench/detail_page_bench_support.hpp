@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/qt_wait.hpp"
+#include "widget/zelk_theme.hpp"
 
 namespace zelk::bench {
 
@@ -60,6 +61,8 @@ class StallWatch {
 template <class Page>
 int measureDetailPage(const char* heading, int runs, const std::function<void()>& read,
                       const std::function<std::unique_ptr<Page>()>& make) {
+  // The page as the application draws it: its fonts and style sheet.
+  zelk::theme::applyApplicationTheme();
   std::vector<double> totals, reads, stalls;
   StallWatch watch;
   for (int run = 0; run < runs; ++run) {

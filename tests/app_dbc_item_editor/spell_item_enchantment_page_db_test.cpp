@@ -4,6 +4,8 @@
 // until the first save, and a save's toast.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QPushButton>
 #include <functional>
 #include <QTest>
@@ -48,10 +50,19 @@ class SpellItemEnchantmentPageTest : public DbcItemEditorTest {
   }
   DbcFormView* view() const { return dynamic_cast<DbcFormView*>(page->tabPage()); }
   SpellItemEnchantmentEffectRow* row(int slot) const {
-    const auto rows = view()->findChildren<SpellItemEnchantmentEffectRow*>();
-    return slot < rows.size() ? rows[slot] : nullptr;
+    // The row has no meta object of its own, so findChildren<Row*> would match any widget.
+    std::vector<SpellItemEnchantmentEffectRow*> rows;
+    for (QWidget* w : view()->findChildren<QWidget*>()) {
+      if (auto* r = dynamic_cast<SpellItemEnchantmentEffectRow*>(w)) rows.push_back(r);
+    }
+    return slot < int(rows.size()) ? rows[std::size_t(slot)] : nullptr;
   }
-  ZelkLocalePicker* namePicker() const { return view()->findChild<ZelkLocalePicker*>(); }
+  ZelkLocalePicker* namePicker() const {
+    for (QWidget* w : view()->findChildren<QWidget*>()) {
+      if (auto* picker = dynamic_cast<ZelkLocalePicker*>(w)) return picker;
+    }
+    return nullptr;
+  }
 
   std::unique_ptr<SpellItemEnchantmentDetailPage> page;
 };
