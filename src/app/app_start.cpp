@@ -8,13 +8,17 @@
 #include "infrastructure/logging/logger_util.hpp"
 #include "infrastructure/window/main_window.hpp"
 #include "infrastructure/window/window_initializer.hpp"
+#include "page/scaffold/scaffold_page.hpp"
+#include "page/setting/setup_check.hpp"
 #include "router/zelk_router.hpp"
 #include "widget/dialog/dialog_util.hpp"
 
 namespace zelk {
 
 void cleanupStaleUpdateTemp() {
-  const std::filesystem::path path = std::filesystem::current_path() / ".update_tmp";
+  // Updates are staged in the application's own directory, not the working directory.
+  const std::filesystem::path path =
+      std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".update_tmp";
   std::error_code ec;
   if (!std::filesystem::is_directory(path, ec)) return;
   QTimer::singleShot(0, [path] {
@@ -31,6 +35,8 @@ void startApplication(MainWindow& window) {
   DI::ensureInitialized();
   cleanupStaleUpdateTemp();
   DialogUtil::instance().setRootWindow(&window);
+  // After its first frame the shell opens the first-run wizard while set-up is incomplete.
+  ScaffoldPage::setSetupCheck(runSetupCheck);
   auto& root = router().root();
   window.setContent(&root);
   root.replaceAll(Route(ZelkRouter::initialRoute));

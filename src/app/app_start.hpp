@@ -9,7 +9,7 @@ class MainWindow;
 
 // Runs the start-up steps over the given window; returns when it is shown.
 void startApplication(MainWindow& window);
-// Deletes a leftover .update_tmp directory of the working directory after start-up.
+// Deletes a leftover .update_tmp directory of the application directory after start-up.
 void cleanupStaleUpdateTemp();
 
 }  // namespace zelk

@@ -65,6 +65,7 @@
 #include "view_model/core/more_read_view_model.hpp"
 #include "view_model/core/zelk_state_view_model.hpp"
 #include "view_model/game_asset/icon_extract_workflow_view_model.hpp"
+#include "view_model/update/update_view_model.hpp"
 
 namespace zelk {
 namespace {
@@ -158,6 +159,7 @@ constexpr Registration kGlobalStateViewModels[] = {
     eagerWith<FeatureStateViewModel, FeatureRepository>,
     // DbcImportWorkflowViewModel comes with the import tool.
     eagerWith<IconExtractWorkflowViewModel, ExtractGameIconsUseCase, ConfigUtil>,
+    eager<UpdateViewModel>,
 };
 
 // Group 5: factories; order has no effect.

@@ -78,6 +78,10 @@ void registerDbcAchievementRoutes(RoutePageBuilders& builders);
 void registerClientDataServices(ServiceLocator& locator, di::Group group);
 void registerClientDataRoutes(RoutePageBuilders& builders);
 
+// settings page and first-run wizard: page/setting/setting_registration.cpp
+void registerSettingServices(ServiceLocator& locator, di::Group group);
+void registerSettingRoutes(RoutePageBuilders& builders);
+
 using SubsystemServices = void (*)(ServiceLocator&, di::Group);
 using SubsystemRoutes = void (*)(RoutePageBuilders&);
 
@@ -103,6 +107,7 @@ inline constexpr SubsystemRegistration kSubsystems[] = {
     {registerDbcStatServices, registerDbcStatRoutes},
     {registerDbcAchievementServices, registerDbcAchievementRoutes},
     {registerClientDataServices, registerClientDataRoutes},
+    {registerSettingServices, registerSettingRoutes},
 };
 
 }  // namespace zelk

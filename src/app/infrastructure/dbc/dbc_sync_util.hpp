@@ -14,11 +14,18 @@
 #include <string>
 #include <vector>
 
+#include "constant/dbc_definition.hpp"
+#include "infrastructure/dbc/dbc_export_row.hpp"
 #include "infrastructure/dbc/dbc_import_worker.hpp"
 #include "infrastructure/dbc/dbc_sync_progress.hpp"
 #include "quib_mysql/mysql_config.hpp"
 
 namespace zelk {
+
+class DbcExportUtil;
+
+// The rows of one table by its name, ordered as they go into the file.
+using DbcRowLoader = std::function<QFuture<std::vector<DbcExportRow>>(const std::string& tableName)>;
 
 // The events of one task, in order, ending with its result. Events that arrive
 // before a listener are kept and handed to it when it listens. UI thread only.
@@ -56,6 +63,14 @@ class DbcSyncUtil : public QObject {
   // returns its stream at once; a second task while one runs gets a stream
   // with the single refusal result.
   std::shared_ptr<DbcSyncStream> import(const std::string& directory, const quib::MysqlConfig& config);
+  // Starts an export of the tables, in the order given, into the directory and
+  // returns its stream at once; the tables are written one after another on
+  // this thread's loop, each file in the background (dbc_sync_export.cpp).
+  std::shared_ptr<DbcSyncStream> exportTables(std::vector<const DbcDefinition*> definitions, DbcRowLoader loadRows,
+                                              std::string outputDirectory);
+  // The writer of one table that the export uses.
+  DbcExportUtil& exportUtil();
+
   // Asks the running task to stop. An import that has not answered within
   // 3 seconds is killed and its staging and backup tables dropped over the
   // application's connection. Completes when the protocol is done.
@@ -99,6 +114,7 @@ class DbcSyncUtil : public QObject {
   int cancelGraceMs_ = 3000;
   std::chrono::milliseconds workerCommandTimeout_{std::chrono::minutes(5)};
   WorkerBody workerBody_;
+  std::shared_ptr<DbcExportUtil> exportUtil_;
 };
 
 }  // namespace zelk

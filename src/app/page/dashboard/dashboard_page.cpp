@@ -7,16 +7,19 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "di/service_locator.hpp"
 #include "infrastructure/async/background_task.hpp"
 #include "page/scaffold/menu_icon_text.hpp"
+#include "page/update/update_dialog.hpp"
 #include "router/router_facade.hpp"
 #include "view_model/core/core_errors.hpp"
 #include "view_model/core/dashboard_read_view_model.hpp"
 #include "view_model/core/feature_state_view_model.hpp"
+#include "view_model/update/update_view_model.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/zelk_feature_card.hpp"
 #include "widget/zelk_header.hpp"
@@ -382,11 +385,28 @@ DashboardPage::~DashboardPage() {
 
 void DashboardPage::initialize() {
   auto alive = alive_;
-  viewModel_->initSignals().then(this, [alive](QFuture<void> done) {
+  viewModel_->initSignals().then(this, [this, alive](QFuture<void> done) {
     if (auto error = futureError(done); error && *alive) {
       DialogUtil::instance().error(QStringLiteral("加载仪表板数据失败：") + userErrorText(error));
     }
-    // The daily update check comes with the updater.
+    if (*alive) checkForUpdateSilently();
+  });
+}
+
+// At most once a day; a newer release opens the update dialog over the window.
+void DashboardPage::checkForUpdateSilently() {
+  auto& locator = ServiceLocator::instance();
+  if (!locator.isRegistered<UpdateViewModel>()) return;
+  UpdateViewModel& update = locator.get<UpdateViewModel>();
+  QPointer<DashboardPage> self(this);
+  update.checkSilently().then(&update, [self, &update](QFuture<bool> run) {
+    bool found = false;
+    try {
+      found = run.result();
+    } catch (...) {
+      // A failed automatic check is logged by the view model.
+    }
+    if (found && self) UpdateDialog::open(self, update);
   });
 }
 

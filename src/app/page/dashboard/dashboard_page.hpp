@@ -79,6 +79,7 @@ class DashboardPage : public QWidget {
 
  private:
   void initialize();
+  void checkForUpdateSilently();
 
   std::unique_ptr<DashboardReadViewModel> viewModel_;
   std::shared_ptr<FeatureStateViewModel> featureState_;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cstdlib>
@@ -39,6 +40,11 @@ std::function<void()>& exitHandler() {
   return handler;
 }
 
+std::function<void(QWidget*)>& setupCheck() {
+  static std::function<void(QWidget*)> check;
+  return check;
+}
+
 // The breadcrumb row: a press on any part that is not a link drags the window.
 class DragBar : public QFrame {
  public:
@@ -67,6 +73,10 @@ class DragBar : public QFrame {
 }  // namespace
 
 void ScaffoldPage::setExitHandler(std::function<void()> handler) { exitHandler() = std::move(handler); }
+
+void ScaffoldPage::exitApplication() { exitHandler()(); }
+
+void ScaffoldPage::setSetupCheck(std::function<void(QWidget*)> check) { setupCheck() = std::move(check); }
 
 ScaffoldPage::ScaffoldPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("ScaffoldPage"));
@@ -103,7 +113,11 @@ ScaffoldPage::ScaffoldPage(QWidget* parent) : QWidget(parent) {
   rebuildLeftBar();
   rebuildBreadcrumb();
   installShortcuts();
-  // The first-run check (setup wizard) comes with the settings tools.
+  if (setupCheck()) {
+    QTimer::singleShot(0, this, [this] {
+      if (setupCheck()) setupCheck()(this);
+    });
+  }
 }
 
 ScaffoldPage::~ScaffoldPage() {

@@ -1,7 +1,8 @@
 // The shell around every page after connecting: the left icon bar (dashboard,
 // pinned modules, more, settings), the breadcrumb bar that doubles as the
 // window's drag handle and holds the window buttons, and the nested page stack.
-// Ctrl+Comma opens the settings; Ctrl+Q ends the process. UI thread only.
+// Ctrl+Comma opens the settings; Ctrl+Q ends the process. After its first
+// frame it runs the set-up check that the start-up installs. UI thread only.
 #pragma once
 
 #include <QProperty>
@@ -34,6 +35,11 @@ class ScaffoldPage : public QWidget {
 
   // What Ctrl+Q runs; ends the process with exit code 0 unless replaced (tests).
   static void setExitHandler(std::function<void()> handler);
+  // What runs after the shell's first frame (the start-up sets the set-up
+  // check; nothing by default, so a shell made by a test stays alone).
+  static void setSetupCheck(std::function<void(QWidget* shell)> check);
+  // Runs the exit handler (the quit shortcut and the first-run wizard's "退出应用").
+  static void exitApplication();
 
  private:
   QWidget* buildLeftBar();

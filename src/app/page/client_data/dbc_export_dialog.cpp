@@ -1,0 +1,417 @@
+#include "page/client_data/dbc_export_dialog.hpp"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "widget/zelk_icons.hpp"
+#include "widget/zelk_spinner.hpp"
+#include "widget/zelk_string_input.hpp"
+
+namespace zelk {
+
+namespace {
+
+const char* const kTitle = "导出 DBC";
+const char* const kTitleDone = "导出完成";
+const char* const kTitleRunning = "正在导出 DBC";
+const char* const kLoading = "正在读取表统计…";
+const char* const kHint = "将数据库中的 DBC 表写出为 .dbc 文件。空表会自动跳过。";
+const char* const kDirLabel = "输出目录";
+const char* const kDirPlaceholder = "选择导出目录";
+const char* const kRetry = "重试";
+const char* const kSelectAll = "全选";
+const char* const kUnselectAll = "取消全选";
+const char* const kSearch = "搜索表名…";
+const char* const kFileHeader = "文件";
+const char* const kCountHeader = "记录数";
+const char* const kNoMatch = "没有匹配的表";
+const char* const kNoTables = "没有可导出的表";
+const char* const kClose = "关闭";
+const char* const kStart = "开始导出";
+const char* const kDone = "完成";
+const QString kIconTitle = QStringLiteral("fileOutput");
+const QString kIconSuccess = QStringLiteral("circleCheck");
+const QString kIconError = QStringLiteral("circleAlert");
+const QString kIconWarning = QStringLiteral("triangleAlert");
+const QString kIconStart = QStringLiteral("download");
+const QString kIconSearch = QStringLiteral("search");
+constexpr int kListHeight = 320;
+
+QString tr8(const char* text) { return QString::fromUtf8(text); }
+
+QLabel* label(const QString& text, int size, const QColor& color, int weight = 400) {
+  auto* l = new QLabel(text);
+  l->setFont(theme::textFont(size, weight));
+  QPalette palette = l->palette();
+  palette.setColor(QPalette::WindowText, color);
+  l->setPalette(palette);
+  return l;
+}
+
+QString successText(const std::optional<DbcSyncResult>& result) {
+  const int written = result ? result->written : 0;
+  const int skipped = result ? result->skipped : 0;
+  QString text = QStringLiteral("成功导出 %1 个文件").arg(written);
+  if (skipped >= 1) text += QStringLiteral("，跳过 %1 个空表").arg(skipped);
+  return text + QStringLiteral("。");
+}
+
+QWidget* divider() {
+  auto* line = new QFrame();
+  line->setFixedHeight(1);
+  line->setStyleSheet(QStringLiteral("background:%1;").arg(theme::css(theme::border())));
+  return line;
+}
+
+}  // namespace
+
+DbcExportTableRow::DbcExportTableRow(const DbcExportItem& item, std::function<void(bool)> onChanged, QWidget* parent)
+    : QWidget(parent), item_(item), onChanged_(std::move(onChanged)) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(8, 6, 8, 6);
+  layout->setSpacing(8);
+  check_ = new QCheckBox(this);
+  check_->setChecked(item_.selected);
+  check_->setEnabled(item_.canSelect());
+  connect(check_, &QCheckBox::clicked, this, [this](bool checked) {
+    if (onChanged_) onChanged_(checked);
+  });
+  layout->addWidget(check_);
+  auto* name = label(QString(), 14, item_.canSelect() ? theme::onSurface() : theme::disabled());
+  name->setText(name->fontMetrics().elidedText(item_.dbcFileName(), Qt::ElideRight, 300));
+  name->setObjectName(QStringLiteral("dbcExportFileName"));
+  layout->addWidget(name, 1);
+  if (!item_.canSelect()) {
+    if (const auto glyph = ZelkIcons::codePointOf(kIconWarning)) {
+      layout->addWidget(ZelkIcons::label(*glyph, 14, theme::destructive(), this));
+    }
+  }
+  auto* count = label(item_.recordCountLabel(), 13, item_.canSelect() ? theme::mutedForeground() : theme::destructive());
+  count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  layout->addWidget(count);
+  if (item_.countError) setToolTip(*item_.countError);
+  setEnabled(item_.canSelect());
+  if (item_.canSelect()) setCursor(Qt::PointingHandCursor);
+}
+
+void DbcExportTableRow::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && item_.canSelect() && onChanged_) onChanged_(!item_.selected);
+  QWidget::mouseReleaseEvent(event);
+}
+
+DbcExportDialog::DbcExportDialog(DbcExportWorkflowViewModel& viewModel, QWidget* parent)
+    : DbcWorkflowDialog(parent), viewModel_(viewModel) {
+  setObjectName(QStringLiteral("dbcExportDialog"));
+  picker_ = [](QWidget* parentWidget) -> std::optional<QString> {
+    const QString dir = QFileDialog::getExistingDirectory(parentWidget, tr8(kDirPlaceholder));
+    return dir.isEmpty() ? std::nullopt : std::optional<QString>(dir);
+  };
+  searchController_.addListener([this] {
+    const QString next = searchController_.collect().trimmed().toLower();
+    if (next == query_) return;
+    query_ = next;
+    if (shown_ == View::selection) refreshSelection();
+  });
+  watch(viewModel_.status, viewModel_.progress, viewModel_.message, viewModel_.detail, viewModel_.error,
+        viewModel_.items, viewModel_.result, ready_);
+  rebuild();
+  bootstrap();
+}
+
+DbcExportDialog::~DbcExportDialog() {
+  pathController_.dispose();
+  searchController_.dispose();
+}
+
+void DbcExportDialog::open(QWidget* context, DbcExportWorkflowViewModel& viewModel) {
+  ZelkDialogPresenter::present(context, new DbcExportDialog(viewModel), false, [](std::optional<std::any>) {});
+}
+
+void DbcExportDialog::bootstrap() {
+  QPointer<DbcExportDialog> self(this);
+  viewModel_.prepare().then(&viewModel_, [self](QFuture<void> prepared) {
+    try {
+      prepared.waitForFinished();
+    } catch (...) {
+      // Shown through the view model's error text.
+    }
+    if (!self || self->isClosed()) return;
+    if (const auto dir = self->viewModel_.outputDirectory.value()) {
+      self->pathController_.editingController().setText(*dir);
+      self->chosen_ = dir;
+    }
+    self->ready_ = true;
+  });
+}
+
+void DbcExportDialog::chooseDirectory(const QString& text) {
+  const QString trimmed = text.trimmed();
+  chosen_ = trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
+  viewModel_.setOutputDirectory(text);
+  if (shown_ == View::selection) refreshSelection();
+}
+
+void DbcExportDialog::browse() {
+  QPointer<DbcExportDialog> self(this);
+  const std::optional<QString> dir = picker_ ? picker_(this) : std::nullopt;
+  if (!dir || !self || isClosed()) return;
+  pathController_.editingController().setText(*dir);
+  chooseDirectory(*dir);
+}
+
+void DbcExportDialog::startExport() {
+  if (!chosen_) return;
+  viewModel_.setOutputDirectory(*chosen_);
+  viewModel_.start().then(&viewModel_, [](QFuture<void> run) {
+    try {
+      run.waitForFinished();
+    } catch (...) {
+      // Shown through the view model's error text.
+    }
+  });
+}
+
+DbcExportDialog::View DbcExportDialog::currentView() const {
+  const WorkflowStatus status = viewModel_.status.value();
+  if (!ready_.value() && !isActive(status)) return View::loading;
+  if (status == WorkflowStatus::succeeded) return View::succeeded;
+  if (isActive(status)) return View::running;
+  return View::selection;
+}
+
+std::vector<DbcExportItem> DbcExportDialog::filterItems() const {
+  const auto& all = viewModel_.items.value();
+  if (query_.isEmpty()) return all;
+  std::vector<DbcExportItem> out;
+  for (const auto& item : all) {
+    if (item.dbcFileName().toLower().contains(query_) || item.tableName().toLower().contains(query_)) {
+      out.push_back(item);
+    }
+  }
+  return out;
+}
+
+// What the selection view is built around; a change of it needs a new shell.
+QString DbcExportDialog::selectionShape() const {
+  int failedCounts = 0;
+  for (const auto& item : viewModel_.items.value()) failedCounts += item.canSelect() ? 0 : 1;
+  return viewModel_.error.value().value_or(QString()) + QLatin1Char('\x1f') + QString::number(failedCounts);
+}
+
+void DbcExportDialog::rebuild() {
+  const View view = currentView();
+  if (view == View::running && shown_ == View::running && panel_) {
+    panel_->setValues(viewModel_.detail.value(), viewModel_.message.value(), viewModel_.progress.value());
+    return;
+  }
+  if (view == View::selection && shown_ == View::selection && shownShape_ == selectionShape()) {
+    refreshSelection();
+    return;
+  }
+  panel_ = nullptr;
+  startButton_ = nullptr;
+  retryButton_ = nullptr;
+  selectAllButton_ = nullptr;
+  countLabel_ = nullptr;
+  listHost_ = nullptr;
+  listLayout_ = nullptr;
+  shown_ = view;
+  shownShape_ = selectionShape();
+  setShell(buildShell(view));
+  if (view == View::selection) refreshSelection();
+}
+
+SettingDialogShell* DbcExportDialog::buildShell(View view) {
+  auto* body = new QWidget();
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(12);
+  QList<QPushButton*> actions;
+  QWidget* title = nullptr;
+  switch (view) {
+    case View::loading: {
+      title = settingDialogTitleRow(kIconTitle, tr8(kTitle));
+      auto* row = new QHBoxLayout();
+      row->addStretch(1);
+      row->addWidget(new ZelkSpinner(20, 2));
+      row->addStretch(1);
+      layout->addLayout(row);
+      auto* text = label(tr8(kLoading), 14, theme::mutedForeground());
+      text->setAlignment(Qt::AlignCenter);
+      layout->addWidget(text);
+      break;
+    }
+    case View::succeeded: {
+      title = settingDialogTitleRow(kIconSuccess, tr8(kTitleDone), theme::primary());
+      layout->addWidget(settingDialogBanner(theme::primary(), kIconSuccess, successText(viewModel_.result.value())));
+      if (chosen_) layout->addWidget(settingDialogMutedHint(body, QStringLiteral("输出目录：") + *chosen_));
+      QPushButton* done = makeButton(tr8(kDone), theme::ButtonStyle::primary);
+      connect(done, &QPushButton::clicked, this, [this] { closeWith(true); });
+      actions << done;
+      break;
+    }
+    case View::running: {
+      title = settingDialogTitleRow(kIconTitle, tr8(kTitleRunning));
+      panel_ = settingDialogProgressPanel(body, viewModel_.detail.value(), viewModel_.message.value(),
+                                          viewModel_.progress.value());
+      layout->addWidget(panel_);
+      break;
+    }
+    case View::selection:
+      title = settingDialogTitleRow(kIconTitle, tr8(kTitle));
+      layout->addWidget(buildSelection(body, actions));
+      break;
+  }
+  return new SettingDialogShell(title, body, actions);
+}
+
+QWidget* DbcExportDialog::buildSelection(QWidget* body, QList<QPushButton*>& actions) {
+  auto* box = new QWidget(body);
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(10);
+  layout->addWidget(settingDialogMutedHint(box, tr8(kHint)));
+  layout->addWidget(label(tr8(kDirLabel), 14, theme::onSurface(), 600));
+  layout->addWidget(settingDialogPathField(
+      pathController_, [this] { browse(); }, tr8(kDirPlaceholder), [this](const QString& text) { chooseDirectory(text); }));
+
+  if (const auto& error = viewModel_.error.value()) {
+    layout->addWidget(settingDialogBanner(theme::destructive(), kIconError, *error));
+    auto* row = new QHBoxLayout();
+    row->addStretch(1);
+    retryButton_ = makeButton(tr8(kRetry), theme::ButtonStyle::outline, true);
+    connect(retryButton_, &QPushButton::clicked, this, [this] {
+      if (chosen_) viewModel_.setOutputDirectory(*chosen_);
+      viewModel_.retry().then(&viewModel_, [](QFuture<void> run) {
+        try {
+          run.waitForFinished();
+        } catch (...) {
+          // Shown through the view model's error text.
+        }
+      });
+    });
+    row->addWidget(retryButton_);
+    layout->addLayout(row);
+  }
+  int failed = 0;
+  for (const auto& item : viewModel_.items.value()) failed += item.canSelect() ? 0 : 1;
+  if (failed >= 1) {
+    layout->addWidget(settingDialogBanner(
+        theme::destructive(), kIconWarning,
+        QStringLiteral("%1 张表统计失败，已禁用勾选。将鼠标悬停在表名上可查看原因。").arg(failed)));
+  }
+
+  auto* tools = new QHBoxLayout();
+  selectAllButton_ = makeButton(tr8(kSelectAll), theme::ButtonStyle::outline, true);
+  connect(selectAllButton_, &QPushButton::clicked, this, [this] {
+    bool any = false;
+    bool all = true;
+    for (const auto& item : viewModel_.items.value()) {
+      if (!item.canSelect()) continue;
+      any = true;
+      all = all && item.selected;
+    }
+    viewModel_.setAllSelectableSelected(!(any && all));
+  });
+  tools->addWidget(selectAllButton_);
+  countLabel_ = label(QString(), 13, theme::mutedForeground());
+  tools->addWidget(countLabel_);
+  tools->addStretch(1);
+  auto* search = new ZelkStringInput(searchController_, tr8(kSearch));
+  if (const auto glyph = ZelkIcons::codePointOf(kIconSearch)) {
+    search->addAction(ZelkIcons::icon(*glyph, 16, theme::mutedForeground()), QLineEdit::LeadingPosition);
+  }
+  search->setMaximumWidth(220);
+  tools->addWidget(search);
+  layout->addLayout(tools);
+
+  auto* frame = new QFrame(box);
+  frame->setObjectName(QStringLiteral("dbcExportTableBox"));
+  frame->setStyleSheet(QStringLiteral("#dbcExportTableBox{border:1px solid %1;border-radius:6px;}")
+                           .arg(theme::css(theme::border())));
+  frame->setFixedHeight(kListHeight);
+  auto* frameLayout = new QVBoxLayout(frame);
+  frameLayout->setContentsMargins(1, 1, 1, 1);
+  frameLayout->setSpacing(0);
+  auto* header = new QHBoxLayout();
+  header->setContentsMargins(8, 6, 8, 6);
+  header->addSpacing(24);
+  header->addWidget(label(tr8(kFileHeader), 13, theme::mutedForeground(), 600), 1);
+  auto* countHeader = label(tr8(kCountHeader), 13, theme::mutedForeground(), 600);
+  countHeader->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  header->addWidget(countHeader);
+  frameLayout->addLayout(header);
+  frameLayout->addWidget(divider());
+  auto* scroll = new QScrollArea(frame);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  listHost_ = new QWidget();
+  listLayout_ = new QVBoxLayout(listHost_);
+  listLayout_->setContentsMargins(0, 0, 0, 0);
+  listLayout_->setSpacing(0);
+  scroll->setWidget(listHost_);
+  frameLayout->addWidget(scroll, 1);
+  layout->addWidget(frame);
+
+  QPushButton* close = makeButton(tr8(kClose), theme::ButtonStyle::outline);
+  connect(close, &QPushButton::clicked, this, [this] { dismiss(); });
+  startButton_ = makeButton(tr8(kStart), theme::ButtonStyle::primary, false, kIconStart);
+  connect(startButton_, &QPushButton::clicked, this, [this] { startExport(); });
+  actions << close << startButton_;
+  return box;
+}
+
+void DbcExportDialog::refreshSelection() {
+  if (!listLayout_) return;
+  const auto& all = viewModel_.items.value();
+  int selectable = 0;
+  bool allSelected = true;
+  for (const auto& item : all) {
+    if (!item.canSelect()) continue;
+    ++selectable;
+    allSelected = allSelected && item.selected;
+  }
+  const int selected = static_cast<int>(viewModel_.selectedExportableItems().size());
+  selectAllButton_->setText(tr8(selectable >= 1 && allSelected ? kUnselectAll : kSelectAll));
+  selectAllButton_->setEnabled(selectable >= 1);
+  countLabel_->setText(QStringLiteral("已选 %1 / %2").arg(selected).arg(selectable));
+  startButton_->setEnabled(selected >= 1 && chosen_.has_value());
+  // A failed table list can be loaded again without a directory.
+  if (retryButton_) retryButton_->setEnabled(chosen_.has_value() || viewModel_.listFailed());
+
+  while (QLayoutItem* child = listLayout_->takeAt(0)) {
+    if (QWidget* w = child->widget()) w->deleteLater();
+    delete child;
+  }
+  const auto shown = filterItems();
+  if (shown.empty()) {
+    auto* empty = label(tr8(query_.isEmpty() ? kNoTables : kNoMatch), 14, theme::mutedForeground());
+    empty->setAlignment(Qt::AlignCenter);
+    listLayout_->addWidget(empty, 1);
+    return;
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (i > 0) listLayout_->addWidget(divider());
+    const QString table = shown[i].tableName();
+    listLayout_->addWidget(new DbcExportTableRow(
+        shown[i], [this, table](bool isSelected) { viewModel_.setItemSelected(table, isSelected); }, listHost_));
+  }
+  listLayout_->addStretch(1);
+}
+
+QList<DbcExportTableRow*> DbcExportDialog::rows() const {
+  if (!listHost_) return {};
+  QList<DbcExportTableRow*> out;
+  for (int i = 0; i < listLayout_->count(); ++i) {
+    if (auto* row = qobject_cast<DbcExportTableRow*>(listLayout_->itemAt(i)->widget())) out << row;
+  }
+  return out;
+}
+
+}  // namespace zelk

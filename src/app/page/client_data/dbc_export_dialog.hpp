@@ -1,0 +1,102 @@
+// The DBC export dialog of the settings page: pick the tables (with counts, a
+// search and select-all) and the output directory, run the export and follow
+// it, then show the outcome. It draws the view model it is given, so a running
+// export shows again when the dialog is reopened. While the selection view is
+// up, ticking and searching update it in place. UI thread only.
+#pragma once
+
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+#include "page/client_data/dbc_workflow_dialog.hpp"
+#include "view_model/client_data/dbc_export_workflow_view_model.hpp"
+#include "widget/form/field_controller.hpp"
+
+class QCheckBox;
+class QLabel;
+class QVBoxLayout;
+
+namespace zelk {
+
+// One line of the table list: check box, file name, warning and count label.
+class DbcExportTableRow : public QWidget {
+  Q_OBJECT
+
+ public:
+  DbcExportTableRow(const DbcExportItem& item, std::function<void(bool)> onChanged, QWidget* parent = nullptr);
+  QCheckBox* checkBox() const { return check_; }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  DbcExportItem item_;
+  std::function<void(bool)> onChanged_;
+  QCheckBox* check_;
+};
+
+class DbcExportDialog : public DbcWorkflowDialog {
+  Q_OBJECT
+
+ public:
+  enum class View { loading, succeeded, running, selection };
+  using DirectoryPicker = std::function<std::optional<QString>(QWidget* parent)>;
+
+  explicit DbcExportDialog(DbcExportWorkflowViewModel& viewModel, QWidget* parent = nullptr);
+  ~DbcExportDialog() override;
+
+  // Shows the dialog over the window of context (not closed by a click outside).
+  static void open(QWidget* context, DbcExportWorkflowViewModel& viewModel);
+
+  View view() const { return shown_; }
+  bool ready() const { return ready_.value(); }
+  const std::optional<QString>& chosenDirectory() const { return chosen_; }
+  StringFieldController& pathController() { return pathController_; }
+  StringFieldController& searchController() { return searchController_; }
+  // The lines shown, after the search.
+  QList<DbcExportTableRow*> rows() const;
+  SettingDialogProgressPanel* progressPanel() const { return panel_; }
+  QPushButton* startButton() const { return startButton_; }
+  QPushButton* retryButton() const { return retryButton_; }
+  QPushButton* selectAllButton() const { return selectAllButton_; }
+  QLabel* selectedCountLabel() const { return countLabel_; }
+  // Test hook: the directory picker behind "浏览".
+  void setDirectoryPicker(DirectoryPicker picker) { picker_ = std::move(picker); }
+
+ protected:
+  void rebuild() override;
+
+ private:
+  void bootstrap();
+  void browse();
+  void chooseDirectory(const QString& text);
+  void startExport();
+  View currentView() const;
+  SettingDialogShell* buildShell(View view);
+  QWidget* buildSelection(QWidget* body, QList<QPushButton*>& actions);
+  void refreshSelection();
+  std::vector<DbcExportItem> filterItems() const;
+  QString selectionShape() const;
+
+  DbcExportWorkflowViewModel& viewModel_;
+  StringFieldController pathController_;
+  StringFieldController searchController_;
+  std::optional<QString> chosen_;
+  QProperty<bool> ready_{false};
+  QString query_;
+  DirectoryPicker picker_;
+
+  View shown_ = View::loading;
+  QString shownShape_;
+  SettingDialogProgressPanel* panel_ = nullptr;
+  QPushButton* startButton_ = nullptr;
+  QPushButton* retryButton_ = nullptr;
+  QPushButton* selectAllButton_ = nullptr;
+  QLabel* countLabel_ = nullptr;
+  QWidget* listHost_ = nullptr;
+  QVBoxLayout* listLayout_ = nullptr;
+};
+
+}  // namespace zelk

@@ -1,0 +1,84 @@
+// The first-run setup wizard: client directory, DBC directory, then the DBC
+// import followed by the icon extraction. It owns no workflow: it edits the
+// directories through SetupStatusViewModel and drives the process-wide import
+// and icon view models, so a task started elsewhere shows here too. It cannot
+// be dismissed; "进入应用" closes it, "退出应用" ends the process.
+// UI thread only.
+#pragma once
+
+#include <QPointer>
+#include <QProperty>
+#include <QStringList>
+
+#include <vector>
+
+#include "page/setting/setting_dialog_shell.hpp"
+#include "page/setting/setting_task_view.hpp"
+
+class QPushButton;
+
+namespace zelk {
+
+class DirectoryPathForm;
+class SetupStatusViewModel;
+
+class SetupWizardDialog : public SettingDialog {
+  Q_OBJECT
+
+ public:
+  SetupWizardDialog(SetupStatusViewModel& setupVm, SettingTaskView importVm, SettingTaskView iconVm,
+                    QWidget* parent = nullptr);
+  ~SetupWizardDialog() override;
+
+  // Shows the wizard over the window of context (not closed by a click outside).
+  static void open(QWidget* context, SetupStatusViewModel& setupVm, SettingTaskView importVm,
+                   SettingTaskView iconVm);
+
+  int step() const { return step_.value(); }
+  bool loaded() const { return loaded_.value(); }
+  // The directory form of the step shown, when it is 0 or 1.
+  DirectoryPathForm* directoryForm() const;
+  SettingDialogProgressPanel* importPanel() const { return importPanel_; }
+  SettingDialogProgressPanel* iconPanel() const { return iconPanel_; }
+  // Chip i as "done", "active" or "other".
+  QStringList chipStates() const { return chipStates_; }
+
+ private:
+  bool importCompleted() const;
+  bool isStepDone(int step) const;
+  bool stillShown() const { return !isClosed(); }
+
+  void check();
+  void saveAndAdvance(int step);
+  void startImport();
+  void startIconExtract();
+  void retryImport();
+  void retryIconExtract();
+
+  QString signature() const;
+  void scheduleRebuild();
+  void rebuild();
+  SettingDialogShell* buildShell();
+  QWidget* buildStepIndicator();
+  QWidget* buildImportCard();
+  QWidget* buildIconCard();
+  QList<QPushButton*> buildActions();
+
+  SetupStatusViewModel& setupVm_;
+  SettingTaskView importVm_;
+  SettingTaskView iconVm_;
+  QProperty<int> step_{0};
+  QProperty<bool> loaded_{false};
+  bool tablesReadyAtCheck_ = false;
+  std::vector<QPropertyNotifier> notifiers_;
+  bool rebuildQueued_ = false;
+  QString shownSignature_;
+  QStringList chipStates_;
+  QPointer<DirectoryPathForm> form_;
+  SettingDialogProgressPanel* importPanel_ = nullptr;
+  SettingDialogProgressPanel* iconPanel_ = nullptr;
+  QPushButton* importCancel_ = nullptr;
+  QPushButton* iconCancel_ = nullptr;
+};
+
+}  // namespace zelk

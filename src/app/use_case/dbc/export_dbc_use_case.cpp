@@ -1,0 +1,92 @@
+#include "use_case/dbc/export_dbc_use_case.hpp"
+
+#include <QPromise>
+
+#include <algorithm>
+
+#include "infrastructure/async/background_task.hpp"
+#include "infrastructure/dbc/dbc_export_registry.hpp"
+#include "infrastructure/dbc/dbc_sync_util.hpp"
+#include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/zelk_exception.hpp"
+#include "quib/argument_error.hpp"
+
+namespace zelk {
+namespace {
+
+std::string trim(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n\f\v");
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n\f\v");
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+ExportDbcUseCase::ExportDbcUseCase(std::shared_ptr<DbcExportRegistry> registry, std::shared_ptr<DbcSyncUtil> sync)
+    : registry_(std::move(registry)), sync_(std::move(sync)) {}
+
+bool ExportDbcUseCase::isBusy() const { return sync_->isBusy(); }
+
+QFuture<std::vector<DbcExportTable>> ExportDbcUseCase::loadTables() {
+  // One background task counts the tables in turn; the registry outlives it.
+  return runInBackground([registry = registry_] {
+    std::vector<DbcExportTable> tables;
+    for (const DbcDefinition& definition : dbcDefinitions()) {
+      DbcExportCountResult counted = registry->countRowsNow(definition.tableName);
+      tables.push_back(DbcExportTable{&definition, counted.count, counted.error});
+    }
+    std::stable_sort(tables.begin(), tables.end(), [](const DbcExportTable& a, const DbcExportTable& b) {
+      return a.definition->fileName() < b.definition->fileName();
+    });
+    return tables;
+  });
+}
+
+QFuture<DbcSyncResult> ExportDbcUseCase::execute(ExportDbcInput input) {
+  const std::string directory = trim(input.outputDirectory);
+  if (directory.empty()) {
+    return failedFuture<DbcSyncResult>(std::make_exception_ptr(
+        quib::ArgumentError("outputDirectory", "select the DBC output directory first", input.outputDirectory)));
+  }
+  if (input.definitions.empty()) {
+    return failedFuture<DbcSyncResult>(
+        std::make_exception_ptr(ValidationException("select at least one DBC table to export")));
+  }
+  if (sync_->isBusy()) {
+    return failedFuture<DbcSyncResult>(
+        std::make_exception_ptr(BusyException("another DBC task is already running")));
+  }
+  auto registry = registry_;
+  auto stream = sync_->exportTables(
+      input.definitions, [registry](const std::string& table) { return registry->loadRows(table); }, directory);
+
+  auto promise = std::make_shared<QPromise<DbcSyncResult>>();
+  promise->start();
+  auto last = std::make_shared<std::optional<DbcSyncResult>>();
+  auto onProgress = std::move(input.onProgress);
+  stream->listen(
+      [last, onProgress, promise](const DbcSyncProgress& event) {
+        if (promise->future().isFinished()) return;
+        if (const auto* result = std::get_if<DbcSyncResult>(&event)) *last = *result;
+        try {
+          if (onProgress) onProgress(event);
+        } catch (...) {
+          // A failing listener ends the wait and hears no more; the task runs to its end.
+          promise->setException(std::current_exception());
+          promise->finish();
+        }
+      },
+      [last, promise] {
+        if (promise->future().isFinished()) return;
+        if (*last) {
+          promise->addResult(**last);
+        } else {
+          promise->setException(std::make_exception_ptr(StateError("DBC export task ended without a result")));
+        }
+        promise->finish();
+      });
+  return promise->future();
+}
+
+}  // namespace zelk

@@ -1,0 +1,62 @@
+// The main side of a DBC export: lists the 61 tables with their row counts for
+// the export dialog, checks a request and runs it through DbcSyncUtil, passing
+// on every event and yielding the run's result. Reads the database only through
+// DbcExportRegistry; never changes it and never stores the output directory.
+// UI thread.
+#pragma once
+
+#include <QFuture>
+#include <QObject>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "constant/dbc_definition.hpp"
+#include "infrastructure/dbc/dbc_sync_progress.hpp"
+
+namespace zelk {
+
+class DbcExportRegistry;
+class DbcSyncUtil;
+
+// One line of the table list; the count or its failure.
+struct DbcExportTable {
+  const DbcDefinition* definition = nullptr;
+  std::optional<std::int64_t> recordCount;
+  std::exception_ptr error;
+};
+
+struct ExportDbcInput {
+  std::vector<const DbcDefinition*> definitions;  // processed in this order
+  std::string outputDirectory;
+  std::function<void(const DbcSyncProgress&)> onProgress;
+};
+
+class ExportDbcUseCase : public QObject {
+  Q_OBJECT
+
+ public:
+  ExportDbcUseCase(std::shared_ptr<DbcExportRegistry> registry, std::shared_ptr<DbcSyncUtil> sync);
+
+  // One line per definition, counted one after another, sorted by file name.
+  // Never fails because of a table.
+  QFuture<std::vector<DbcExportTable>> loadTables();
+  // Fails before anything runs with quib::ArgumentError (outputDirectory)
+  // "select the DBC output directory first", ValidationException "select at
+  // least one DBC table to export" or BusyException "another DBC task is
+  // already running"; a run that started ends in its result.
+  QFuture<DbcSyncResult> execute(ExportDbcInput input);
+  // A DBC task of either kind runs.
+  bool isBusy() const;
+
+ private:
+  std::shared_ptr<DbcExportRegistry> registry_;
+  std::shared_ptr<DbcSyncUtil> sync_;
+};
+
+}  // namespace zelk

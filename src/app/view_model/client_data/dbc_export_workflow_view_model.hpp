@@ -1,0 +1,90 @@
+// The state of the DBC export dialog: the table list with counts and ticks,
+// the output directory, progress and outcome. Made anew for each settings page
+// and disposed with it; every new phase (and dispose) raises the generation, and
+// events and outcomes of an older one are dropped. UI thread only.
+#pragma once
+
+#include <QFuture>
+#include <QObject>
+#include <QProperty>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "constant/dbc_definition.hpp"
+#include "infrastructure/dbc/dbc_sync_progress.hpp"
+#include "view_model/core/workflow_status.hpp"
+
+namespace zelk {
+
+class ConfigUtil;
+class ExportDbcUseCase;
+
+// One line of the table list.
+struct DbcExportItem {
+  const DbcDefinition* definition = nullptr;
+  std::optional<std::int64_t> recordCount;
+  std::optional<QString> countError;  // the count's failure as text
+  bool selected = false;
+
+  QString tableName() const { return QString::fromStdString(definition->tableName); }
+  // "<Name>.dbc".
+  QString dbcFileName() const { return QString::fromStdString(definition->fileName()); }
+  // "计数失败", "空表" or "<n> 条".
+  QString recordCountLabel() const;
+  // An empty table can be selected; a failed count cannot.
+  bool canSelect() const { return !countError; }
+  DbcExportItem copyWith(bool isSelected) const { return {definition, recordCount, countError, isSelected}; }
+  bool operator==(const DbcExportItem&) const = default;
+};
+
+class DbcExportWorkflowViewModel : public QObject {
+  Q_OBJECT
+
+ public:
+  DbcExportWorkflowViewModel(std::shared_ptr<ExportDbcUseCase> useCase, std::shared_ptr<ConfigUtil> configUtil);
+  ~DbcExportWorkflowViewModel() override;
+
+  QProperty<WorkflowStatus> status{WorkflowStatus::idle};
+  QProperty<std::optional<double>> progress;
+  QProperty<QString> message;
+  QProperty<QString> detail;
+  QProperty<std::optional<QString>> error;
+  QProperty<std::vector<DbcExportItem>> items;
+  QProperty<std::optional<QString>> outputDirectory;
+  QProperty<std::optional<DbcSyncResult>> result;
+
+  // Loads the table list and presets the output directory from dbc_path.
+  QFuture<void> prepare();
+  // Exports the selected tables into outputDirectory.
+  QFuture<void> start();
+  // After a failed export: clears the error and starts again. After a failed
+  // table list (nothing listed yet) it loads the list again instead.
+  QFuture<void> retry();
+  void setItemSelected(const QString& tableName, bool selected);
+  void setAllSelectableSelected(bool selected);
+  void setOutputDirectory(const QString& text);
+  std::vector<DbcExportItem> selectedExportableItems() const;
+  bool isRunning() const;
+  // The last table list load failed: "重试" loads it again.
+  bool listFailed() const { return listFailed_; }
+  // Nothing still pending changes this view model afterwards.
+  void dispose();
+
+ private:
+  bool isActive() const;
+  void applyProgress(quint64 generation, const DbcSyncProgress& event);
+  QFuture<void> refuse(const char* reason);
+  QFuture<void> loadList(bool presetDirectory);
+
+  std::shared_ptr<ExportDbcUseCase> useCase_;
+  std::shared_ptr<ConfigUtil> configUtil_;
+  quint64 generation_ = 0;
+  bool listFailed_ = false;  // the last prepare ended without a table list
+};
+
+}  // namespace zelk
