@@ -3,6 +3,9 @@
 // tool of the page is wired to its process-wide view model.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QThreadPool>
+
 #include "di/di.hpp"
 #include "di/service_locator.hpp"
 #include "page/client_data/dbc_import_dialog.hpp"
@@ -32,6 +35,10 @@ class SetupCheck : public ::testing::Test {
   void TearDown() override {
     for (ZelkDialog* d : ZelkDialogPresenter::openDialogs(&window_)) d->closeWith(false);
     pumpUntil([&] { return ZelkDialogPresenter::openDialogs(&window_).isEmpty(); });
+    // The page's first show started the tools' reads on the pool; they finish
+    // before the view models they report to go with the locator.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
     ServiceLocator::instance().reset();
   }
   QList<ZelkDialog*> dialogs() { return ZelkDialogPresenter::openDialogs(&window_); }
