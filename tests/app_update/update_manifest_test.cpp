@@ -86,6 +86,18 @@ TEST(UpdateManifest, RefusesDocumentsWithTheirReasons) {
   }
 }
 
+TEST(UpdateManifest, HostileDocumentsAreRefusedWithoutCrashing) {
+  const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+  const std::string deepBlock = [] {
+    std::string text = "appId: zelk\nreleases:\n";
+    for (int i = 0; i < 20000; ++i) text += "- ";
+    return text + "x\n";
+  }();
+  for (const std::string& text : {deep, deepBlock, std::string(2 * 1024 * 1024, 'a')}) {
+    EXPECT_THROW(parseUpdateManifest(text, QStringLiteral("zelk")), UpdateException);
+  }
+}
+
 TEST(UpdateManifest, NewerReleaseRules) {
   const auto release = [](const char* version, const char* build) {
     UpdateManifestInfo info;
