@@ -77,14 +77,16 @@ TEST_F(SettingPageTest, DirectoryRowsShowNotSetMissingAndConfigured) {
   const QString client = env_.makeDir("client");
   const QString gone = env_.missingDir("gone");
   env_.writeConfig("client_dir: '  " + client.toStdString() + " '\ndbc_path: " + gone.toStdString() + "\n");
-  SettingPage* page = showPage(tools());
+  // The page loads the settings when it is first shown; until then a row is not set.
+  auto* page = new SettingPage(setup_, tools(), &window_);
   DirectorySettingRow* clientRow = row(page, DirectoryConfigTarget::clientDir);
   DirectorySettingRow* dbcRow = row(page, DirectoryConfigTarget::dbcPath);
   ASSERT_NE(clientRow, nullptr);
   ASSERT_NE(dbcRow, nullptr);
   EXPECT_EQ(clientRow->state(), DirectorySettingRow::State::notSet);
   EXPECT_EQ(clientRow->pathText(), "尚未配置");
-  // The page loads the settings when it is first shown.
+  page->resize(window_.size());
+  page->show();
   ASSERT_TRUE(pumpUntil([&] { return clientRow->state() == DirectorySettingRow::State::configured; }));
   EXPECT_EQ(clientRow->pathText(), client);
   EXPECT_FALSE(clientRow->showsMissingHint());

@@ -36,8 +36,9 @@ class SetupCheck : public ::testing::Test {
     for (ZelkDialog* d : ZelkDialogPresenter::openDialogs(&window_)) d->closeWith(false);
     pumpUntil([&] { return ZelkDialogPresenter::openDialogs(&window_).isEmpty(); });
     // The page's first show started the tools' reads on the pool; they finish
-    // before the view models they report to go with the locator.
-    QThreadPool::globalInstance()->waitForDone();
+    // before the view models they report to go with the locator. Events keep
+    // running meanwhile: a read may wait for a job on this thread.
+    pumpUntil([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }, 30000);
     QCoreApplication::processEvents();
     ServiceLocator::instance().reset();
   }

@@ -109,15 +109,20 @@ std::optional<std::string> readBounded(const fs::path& path) {
 ConfigUtil::ConfigUtil(std::shared_ptr<CredentialStore> store, QString directory)
     : store_(std::move(store)), directory_(directory.isEmpty() ? QDir::currentPath() : std::move(directory)) {
   writer_.setMaxThreadCount(1);
+  reader_.setMaxThreadCount(2);
   tail_ = readyFuture();
 }
 
-ConfigUtil::~ConfigUtil() { writer_.waitForDone(); }
+// Loads and updates use this object from the pool: it goes only after them.
+ConfigUtil::~ConfigUtil() {
+  reader_.waitForDone();
+  writer_.waitForDone();
+}
 
 QString ConfigUtil::configPath() const { return QDir(directory_).filePath(QStringLiteral("config.yaml")); }
 
 QFuture<ConfigMap> ConfigUtil::load() {
-  return runInBackground([this] { return loadNow(); });
+  return runInBackground(&reader_, [this] { return loadNow(); });
 }
 
 QFuture<void> ConfigUtil::update(const ConfigMap& values) {

@@ -56,6 +56,7 @@ class ConfigUtil {
   std::shared_ptr<CredentialStore> store_;
   QString directory_;
   QThreadPool writer_;        // one thread: updates run strictly in call order
+  QThreadPool reader_;        // loads, so that the destructor can wait for them
   std::mutex tailMutex_;
   QFuture<void> tail_;        // the last requested update
   std::mutex passwordMutex_;

@@ -4,7 +4,9 @@
 #include <QThread>
 #include <chrono>
 #include <functional>
-#include <future>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <QString>
 
 #include "infrastructure/logging/logger_util.hpp"
@@ -109,22 +111,65 @@ class KeychainCredentialStore : public CredentialStore {
     if (QThread::currentThread() == app->thread()) {
       return Outcome{QKeychain::OtherError, "the credential store is not used from the UI thread", {}};
     }
-    auto done = std::make_shared<std::promise<Outcome>>();
-    auto result = done->get_future();
-    QMetaObject::invokeMethod(app, [makeJob = std::move(makeJob), done, app] {
+    watchShutdown();
+    auto wait = std::make_shared<Wait>();
+    QMetaObject::invokeMethod(app, [makeJob = std::move(makeJob), wait, app] {
       QKeychain::Job* job = makeJob(app);
       job->setAutoDelete(true);
-      QObject::connect(job, &QKeychain::Job::finished, [done](QKeychain::Job* finished) {
+      QObject::connect(job, &QKeychain::Job::finished, [wait](QKeychain::Job* finished) {
         Outcome outcome{finished->error(), finished->errorString().toStdString(), {}};
         if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(finished)) outcome.text = read->textData().toStdString();
-        done->set_value(std::move(outcome));
+        {
+          std::lock_guard lock(stateMutex());
+          wait->outcome = std::move(outcome);
+        }
+        stateChanged().notify_all();
       });
       job->start();
     }, Qt::QueuedConnection);
-    if (result.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
-      return Outcome{QKeychain::OtherError, "no answer from the credential store", {}};
-    }
-    return result.get();
+    // The application's destructor waits for the pool before it would run the
+    // job, so a pending call gives up at shutdown instead of holding exit.
+    std::unique_lock lock(stateMutex());
+    const bool answered = stateChanged().wait_for(lock, std::chrono::seconds(20), [&] {
+      return wait->outcome.has_value() || shuttingDown();
+    });
+    if (wait->outcome) return std::move(*wait->outcome);
+    return Outcome{QKeychain::OtherError,
+                   answered ? "the application is closing" : "no answer from the credential store", {}};
+  }
+
+  struct Wait {
+    std::optional<Outcome> outcome;
+  };
+
+  static std::mutex& stateMutex() {
+    static std::mutex mutex;
+    return mutex;
+  }
+  static std::condition_variable& stateChanged() {
+    static std::condition_variable signal;
+    return signal;
+  }
+  static bool& shuttingDown() {
+    static bool closing = false;
+    return closing;
+  }
+  // Post routines run first in the application's destructor, before it waits
+  // for the global pool; they are called once, so each application gets its own.
+  static void watchShutdown() {
+    static bool registered = false;
+    std::lock_guard lock(stateMutex());
+    if (registered) return;
+    registered = true;
+    shuttingDown() = false;
+    qAddPostRoutine([] {
+      {
+        std::lock_guard inner(stateMutex());
+        shuttingDown() = true;
+        registered = false;
+      }
+      stateChanged().notify_all();
+    });
   }
 };
 #endif
