@@ -7,6 +7,7 @@
 #include "entity/zelk_record.hpp"
 #include "router/route.hpp"
 #include "router/route_key.hpp"
+#include "router/route_pages.hpp"
 #include "router/router_facade.hpp"
 #include "router/router_menu.hpp"
 
@@ -31,6 +32,10 @@ TEST(RouteTable, FiftyFiveUniqueShellRoutesInKebabCase) {
   EXPECT_EQ(routePath(RouteName::ScaffoldRoute), QStringLiteral("/scaffold-route"));
   EXPECT_EQ(routePath(RouteName::BootstrapRoute), QStringLiteral("/"));
   EXPECT_EQ(routeNameText(RouteName::RouteTextListRoute), QStringLiteral("RouteTextListRoute"));
+}
+
+TEST(RouteTable, EveryShellRouteHasAPageOfItsOwn) {
+  for (RouteName r : shellRoutes()) EXPECT_TRUE(hasRoutePage(r)) << routeNameText(r).toStdString();
 }
 
 TEST(RouteTable, DetailArgumentsHaveTextAndValueEquality) {

@@ -1,5 +1,5 @@
 // The route table's pages: the core's builders below, then each subsystem's
-// own (di/subsystem_registration.hpp); every other route shows a placeholder
+// own (di/subsystem_registration.hpp); a route without one shows a placeholder
 // titled with its menu label.
 #include "router/route_pages.hpp"
 
@@ -45,6 +45,8 @@ QString routePageTitle(RouteName name) {
   }
   return routeNameText(name);
 }
+
+bool hasRoutePage(RouteName name) { return pageBuilders().contains(name); }
 
 QWidget* buildRoutePage(const Route& route) {
   const auto& builders = pageBuilders();

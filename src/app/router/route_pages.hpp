@@ -1,5 +1,5 @@
-// The page of every route. Routes whose editor has not been built yet show an
-// empty page titled with the entry's label.
+// The page of every route. A route without a builder shows an empty page
+// titled with the entry's label.
 #pragma once
 
 #include <QWidget>
@@ -14,6 +14,8 @@ using RoutePageBuilder = std::function<QWidget*(const Route&)>;
 using RoutePageBuilders = std::map<RouteName, RoutePageBuilder>;
 
 QWidget* buildRoutePage(const Route& route);
+// Whether the route has a page of its own rather than the empty one.
+bool hasRoutePage(RouteName name);
 // The title of a route's page: the menu label, or the detail label of the list's menu.
 QString routePageTitle(RouteName name);
 
