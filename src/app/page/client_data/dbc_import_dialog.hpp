@@ -5,47 +5,31 @@
 // too; while one runs the dialog offers no way to close it. UI thread only.
 #pragma once
 
-#include <QPointer>
-
-#include "page/client_data/dbc_workflow_dialog.hpp"
+#include "page/client_data/workflow_run_dialog.hpp"
 
 namespace zelk {
 
 class DbcImportWorkflowViewModel;
 
-class DbcImportDialog : public DbcWorkflowDialog {
+class DbcImportDialog : public WorkflowRunDialog {
   Q_OBJECT
 
  public:
-  enum class View { notReady, succeeded, running, idle };
-
   explicit DbcImportDialog(DbcImportWorkflowViewModel& viewModel, QWidget* parent = nullptr);
   ~DbcImportDialog() override;
 
   // Shows the dialog over the window of context (not closed by a click outside).
   static void open(QWidget* context, DbcImportWorkflowViewModel& viewModel);
 
-  bool prepared() const { return prepared_.value(); }
-  View view() const { return shown_; }
-  SettingDialogProgressPanel* progressPanel() const { return panel_; }
-  QPushButton* cancelButton() const { return cancelButton_; }
-  QPushButton* startButton() const { return startButton_; }
+  bool prepared() const { return ready(); }
 
  protected:
-  void rebuild() override;
+  State state() const override;
+  QFuture<void> start() override;
+  void cancel() override;
 
  private:
-  void prepareViewModel();
-  void startImport();
-  View currentView() const;
-  SettingDialogShell* buildShell(View view);
-
   DbcImportWorkflowViewModel& viewModel_;
-  QProperty<bool> prepared_{false};
-  View shown_ = View::notReady;
-  SettingDialogProgressPanel* panel_ = nullptr;
-  QPushButton* cancelButton_ = nullptr;
-  QPushButton* startButton_ = nullptr;
 };
 
 }  // namespace zelk
