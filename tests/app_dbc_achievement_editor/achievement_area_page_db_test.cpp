@@ -13,6 +13,7 @@
 #include "dbc_achievement_editor_support.hpp"
 #include "page/dbc_achievement/achievement_pages.hpp"
 #include "page/dbc_achievement/area_table_pages.hpp"
+#include "support/dbc_route_pages.hpp"
 #include "support/qt_wait.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
@@ -44,7 +45,7 @@ class AchievementAreaPageTest : public DbcAchievementEditorTest {
     EXPECT_TRUE(pumpUntil([&] { return view() != nullptr; }));
     return p;
   }
-  DbcFormView* view() const { return dynamic_cast<DbcFormView*>(dynamic_cast<DbcDetailPageBase*>(page.get())->tabPage()); }
+  DbcFormView* view() const { return dynamic_cast<DbcFormView*>(dynamic_cast<DetailPageBase*>(page.get())->tabPage(0)); }
   // Every line edit matches the type by meta-object: the pickers by their own type.
   QList<ZelkLocalePicker*> localePickers() const {
     QList<ZelkLocalePicker*> out;
@@ -104,32 +105,21 @@ TEST_F(AchievementAreaPageTest, AnAreaWithAMissingParentIsRefusedWithAToast) {
 TEST_F(AchievementAreaPageTest, EachRouteShowsItsPage) {
   RoutePageBuilders builders;
   registerDbcAchievementRoutes(builders);
+  test::expectDbcRoutesShowTheirPages(
+      builders,
+      {test::dbcRouteCase<AchievementListPage, AchievementDetailPage>(RouteName::AchievementListRoute,
+                                                                      RouteName::AchievementDetailRoute),
+       test::dbcRouteCase<AreaTableListPage, AreaTableDetailPage>(RouteName::AreaTableListRoute,
+                                                                  RouteName::AreaTableDetailRoute)},
+      3);
   const struct {
-    RouteName list;
     RouteName detail;
-    std::function<bool(QWidget*)> isList;
-    std::function<bool(QWidget*)> isDetail;
     const char* args;
-  } routes[] = {
-      {RouteName::AchievementListRoute, RouteName::AchievementDetailRoute,
-       [](QWidget* w) { return dynamic_cast<AchievementListPage*>(w) != nullptr; },
-       [](QWidget* w) { return dynamic_cast<AchievementDetailPage*>(w) != nullptr; },
-       "AchievementDetailRouteArgs{key: null, achievementKey: 3}"},
-      {RouteName::AreaTableListRoute, RouteName::AreaTableDetailRoute,
-       [](QWidget* w) { return dynamic_cast<AreaTableListPage*>(w) != nullptr; },
-       [](QWidget* w) { return dynamic_cast<AreaTableDetailPage*>(w) != nullptr; },
-       "AreaTableDetailRouteArgs{key: null, areaTableKey: 3}"},
-  };
-  for (const auto& r : routes) {
-    ASSERT_TRUE(builders.count(r.list) && builders.count(r.detail));
-    std::unique_ptr<QWidget> list(builders[r.list](Route(r.list)));
-    EXPECT_TRUE(r.isList(list.get()));
-    const DbcDetailRouteArgs args{.route = r.detail, .key = std::nullopt, .recordKey = 3};
-    EXPECT_EQ(args.toString(), QString::fromUtf8(r.args));
-    std::unique_ptr<QWidget> detail(builders[r.detail](args.toRoute()));
-    EXPECT_TRUE(r.isDetail(detail.get()));
-    EXPECT_EQ(DbcDetailRouteArgs::fromRoute(Route(r.detail)).recordKey, std::nullopt);
-    drainEvents();
+  } texts[] = {{RouteName::AchievementDetailRoute, "AchievementDetailRouteArgs{key: null, achievementKey: 3}"},
+               {RouteName::AreaTableDetailRoute, "AreaTableDetailRouteArgs{key: null, areaTableKey: 3}"}};
+  for (const auto& text : texts) {
+    const DbcDetailRouteArgs args{.route = text.detail, .key = std::nullopt, .recordKey = 3};
+    EXPECT_EQ(args.toString(), QString::fromUtf8(text.args));
   }
 }
 

@@ -18,6 +18,7 @@
 #include "page/dbc_item/item_extended_cost_pages.hpp"
 #include "page/dbc_item/item_set_pages.hpp"
 #include "page/dbc_item/spell_item_enchantment_pages.hpp"
+#include "support/dbc_route_pages.hpp"
 #include "support/qt_wait.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
@@ -132,43 +133,21 @@ TEST_F(DbcItemRoutesTest, EachRouteShowsItsPage) {
                  {"dbc_spell_item_enchantment", {}}});
   RoutePageBuilders builders;
   registerDbcItemRoutes(builders);
-  const struct {
-    RouteName list;
-    RouteName detail;
-    std::function<bool(QWidget*)> isList;
-    std::function<bool(QWidget*)> isDetail;
-  } routes[] = {
-      {RouteName::GemPropertyListRoute, RouteName::GemPropertyDetailRoute,
-       [](QWidget* w) { return dynamic_cast<GemPropertyListPage*>(w) != nullptr; },
-       [](QWidget* w) { return dynamic_cast<GemPropertyDetailPage*>(w) != nullptr; }},
-      {RouteName::GlyphPropertyListRoute, RouteName::GlyphPropertyDetailRoute,
-       [](QWidget* w) { return dynamic_cast<GlyphPropertyListPage*>(w) != nullptr; },
-       [](QWidget* w) { return dynamic_cast<GlyphPropertyDetailPage*>(w) != nullptr; }},
-      {RouteName::ItemSetListRoute, RouteName::ItemSetDetailRoute,
-       [](QWidget* w) { return dynamic_cast<ItemSetListPage*>(w) != nullptr; },
-       [](QWidget* w) { return dynamic_cast<ItemSetDetailPage*>(w) != nullptr; }},
-      {RouteName::CurrencyTypeListRoute, RouteName::CurrencyTypeDetailRoute,
-       [](QWidget* w) { return dynamic_cast<CurrencyTypeListPage*>(w) != nullptr; },
-       [](QWidget* w) { return dynamic_cast<CurrencyTypeDetailPage*>(w) != nullptr; }},
-      {RouteName::ItemExtendedCostListRoute, RouteName::ItemExtendedCostDetailRoute,
-       [](QWidget* w) { return dynamic_cast<ItemExtendedCostListPage*>(w) != nullptr; },
-       [](QWidget* w) { return dynamic_cast<ItemExtendedCostDetailPage*>(w) != nullptr; }},
-      {RouteName::SpellItemEnchantmentListRoute, RouteName::SpellItemEnchantmentDetailRoute,
-       [](QWidget* w) { return dynamic_cast<SpellItemEnchantmentListPage*>(w) != nullptr; },
-       [](QWidget* w) { return dynamic_cast<SpellItemEnchantmentDetailPage*>(w) != nullptr; }},
-  };
-  for (const auto& r : routes) {
-    ASSERT_TRUE(builders.count(r.list) && builders.count(r.detail));
-    std::unique_ptr<QWidget> list(builders[r.list](Route(r.list)));
-    EXPECT_TRUE(r.isList(list.get()));
-    const DbcDetailRouteArgs args{.route = r.detail, .key = std::nullopt, .recordKey = 12};
-    std::unique_ptr<QWidget> detail(builders[r.detail](args.toRoute()));
-    EXPECT_TRUE(r.isDetail(detail.get()));
-    EXPECT_EQ(DbcDetailRouteArgs::fromRoute(args.toRoute()), args);
-    EXPECT_EQ(DbcDetailRouteArgs::fromRoute(Route(r.detail)).recordKey, std::nullopt);
-    // Let the pages' first loads end before they go.
-    drainEvents();
-  }
+  test::expectDbcRoutesShowTheirPages(
+      builders,
+      {test::dbcRouteCase<GemPropertyListPage, GemPropertyDetailPage>(RouteName::GemPropertyListRoute,
+                                                                      RouteName::GemPropertyDetailRoute),
+       test::dbcRouteCase<GlyphPropertyListPage, GlyphPropertyDetailPage>(RouteName::GlyphPropertyListRoute,
+                                                                          RouteName::GlyphPropertyDetailRoute),
+       test::dbcRouteCase<ItemSetListPage, ItemSetDetailPage>(RouteName::ItemSetListRoute,
+                                                              RouteName::ItemSetDetailRoute),
+       test::dbcRouteCase<CurrencyTypeListPage, CurrencyTypeDetailPage>(RouteName::CurrencyTypeListRoute,
+                                                                        RouteName::CurrencyTypeDetailRoute),
+       test::dbcRouteCase<ItemExtendedCostListPage, ItemExtendedCostDetailPage>(
+           RouteName::ItemExtendedCostListRoute, RouteName::ItemExtendedCostDetailRoute),
+       test::dbcRouteCase<SpellItemEnchantmentListPage, SpellItemEnchantmentDetailPage>(
+           RouteName::SpellItemEnchantmentListRoute, RouteName::SpellItemEnchantmentDetailRoute)},
+      12);
   const DbcDetailRouteArgs gem{.route = RouteName::GemPropertyDetailRoute, .key = std::nullopt, .recordKey = 12};
   EXPECT_EQ(gem.toString(), QStringLiteral("GemPropertyDetailRouteArgs{key: null, gemPropertyKey: 12}"));
 }

@@ -18,6 +18,7 @@
 #include "page/dbc_stat/scaling_stat_distribution_pages.hpp"
 #include "page/dbc_stat/scaling_stat_value_pages.hpp"
 #include "page/dbc_stat/stat_badges.hpp"
+#include "support/dbc_route_pages.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/zelk_shad_select.hpp"
@@ -124,35 +125,19 @@ TEST_F(DbcStatPagesTest, EachRouteShowsItsPage) {
                  {"dbc_scaling_stat_values", {}}});
   RoutePageBuilders builders;
   registerDbcStatRoutes(builders);
-  const auto is = [](auto* typed) {
-    return std::function<bool(QWidget*)>([](QWidget* w) { return dynamic_cast<decltype(typed)>(w) != nullptr; });
-  };
-  const struct {
-    RouteName list;
-    RouteName detail;
-    std::function<bool(QWidget*)> isList;
-    std::function<bool(QWidget*)> isDetail;
-  } routes[] = {
-      {RouteName::QuestSortListRoute, RouteName::QuestSortDetailRoute, is((QuestSortListPage*)nullptr),
-       is((QuestSortDetailPage*)nullptr)},
-      {RouteName::QuestInfoListRoute, RouteName::QuestInfoDetailRoute, is((QuestInfoListPage*)nullptr),
-       is((QuestInfoDetailPage*)nullptr)},
-      {RouteName::QuestFactionRewardListRoute, RouteName::QuestFactionRewardDetailRoute,
-       is((QuestFactionRewardListPage*)nullptr), is((QuestFactionRewardDetailPage*)nullptr)},
-      {RouteName::ScalingStatDistributionListRoute, RouteName::ScalingStatDistributionDetailRoute,
-       is((ScalingStatDistributionListPage*)nullptr), is((ScalingStatDistributionDetailPage*)nullptr)},
-      {RouteName::ScalingStatValueListRoute, RouteName::ScalingStatValueDetailRoute,
-       is((ScalingStatValueListPage*)nullptr), is((ScalingStatValueDetailPage*)nullptr)},
-  };
-  for (const auto& r : routes) {
-    ASSERT_TRUE(builders.count(r.list) && builders.count(r.detail));
-    std::unique_ptr<QWidget> list(builders[r.list](Route(r.list)));
-    EXPECT_TRUE(r.isList(list.get()));
-    const DbcDetailRouteArgs args{.route = r.detail, .key = std::nullopt, .recordKey = 12};
-    std::unique_ptr<QWidget> detail(builders[r.detail](args.toRoute()));
-    EXPECT_TRUE(r.isDetail(detail.get()));
-    drainEvents();
-  }
+  test::expectDbcRoutesShowTheirPages(
+      builders,
+      {test::dbcRouteCase<QuestSortListPage, QuestSortDetailPage>(RouteName::QuestSortListRoute,
+                                                                  RouteName::QuestSortDetailRoute),
+       test::dbcRouteCase<QuestInfoListPage, QuestInfoDetailPage>(RouteName::QuestInfoListRoute,
+                                                                  RouteName::QuestInfoDetailRoute),
+       test::dbcRouteCase<QuestFactionRewardListPage, QuestFactionRewardDetailPage>(
+           RouteName::QuestFactionRewardListRoute, RouteName::QuestFactionRewardDetailRoute),
+       test::dbcRouteCase<ScalingStatDistributionListPage, ScalingStatDistributionDetailPage>(
+           RouteName::ScalingStatDistributionListRoute, RouteName::ScalingStatDistributionDetailRoute),
+       test::dbcRouteCase<ScalingStatValueListPage, ScalingStatValueDetailPage>(
+           RouteName::ScalingStatValueListRoute, RouteName::ScalingStatValueDetailRoute)},
+      12);
   const DbcDetailRouteArgs args{
       .route = RouteName::ScalingStatDistributionDetailRoute, .key = std::nullopt, .recordKey = 3};
   EXPECT_EQ(args.toString(),

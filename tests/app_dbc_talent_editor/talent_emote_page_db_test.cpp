@@ -14,6 +14,7 @@
 
 #include "page/dbc_achievement/emote_text_pages.hpp"
 #include "page/dbc_achievement/talent_pages.hpp"
+#include "support/dbc_route_pages.hpp"
 #include "support/qt_wait.hpp"
 #include "talent_editor_support.hpp"
 #include "widget/dialog/zelk_toast.hpp"
@@ -48,8 +49,8 @@ class TalentEmotePageTest : public TalentEditorTestBase<TalentEditor> {
     return *p;
   }
   DbcFormView* view() const {
-    auto* shell = dynamic_cast<DbcDetailPageBase*>(page.get());
-    return shell ? dynamic_cast<DbcFormView*>(shell->tabPage()) : nullptr;
+    auto* shell = dynamic_cast<DetailPageBase*>(page.get());
+    return shell ? dynamic_cast<DbcFormView*>(shell->tabPage(0)) : nullptr;
   }
   void saveAndSee(const QString& toast) {
     QTest::mouseClick(view()->saveButton(), Qt::LeftButton);
@@ -154,33 +155,20 @@ TEST_F(TalentEmotePageTest, TheListPagesShowTheirBoxesAndRows) {
 TEST_F(TalentEmotePageTest, EachRouteShowsItsPage) {
   RoutePageBuilders builders;
   registerDbcAchievementRoutes(builders);
+  test::expectDbcRoutesShowTheirPages(
+      builders,
+      {test::dbcRouteCase<TalentListPage, TalentDetailPage>(RouteName::TalentListRoute, RouteName::TalentDetailRoute),
+       test::dbcRouteCase<EmoteTextListPage, EmoteTextDetailPage>(RouteName::EmoteTextListRoute,
+                                                                  RouteName::EmoteTextDetailRoute)},
+      7);
   const struct {
-    RouteName list;
     RouteName detail;
-    std::function<bool(QWidget*)> isList;
-    std::function<bool(QWidget*)> isDetail;
     const char* args;
-  } routes[] = {
-      {RouteName::TalentListRoute, RouteName::TalentDetailRoute,
-       [](QWidget* w) { return dynamic_cast<TalentListPage*>(w) != nullptr; },
-       [](QWidget* w) { return dynamic_cast<TalentDetailPage*>(w) != nullptr; },
-       "TalentDetailRouteArgs{key: null, talentKey: 7}"},
-      {RouteName::EmoteTextListRoute, RouteName::EmoteTextDetailRoute,
-       [](QWidget* w) { return dynamic_cast<EmoteTextListPage*>(w) != nullptr; },
-       [](QWidget* w) { return dynamic_cast<EmoteTextDetailPage*>(w) != nullptr; },
-       "EmoteTextDetailRouteArgs{key: null, emoteTextKey: 7}"},
-  };
-  for (const auto& r : routes) {
-    ASSERT_TRUE(builders.count(r.list) && builders.count(r.detail));
-    std::unique_ptr<QWidget> list(builders[r.list](Route(r.list)));
-    EXPECT_TRUE(r.isList(list.get()));
-    const DbcDetailRouteArgs args{.route = r.detail, .key = std::nullopt, .recordKey = 7};
-    EXPECT_EQ(args.toString(), QString::fromUtf8(r.args));
-    std::unique_ptr<QWidget> detail(builders[r.detail](args.toRoute()));
-    EXPECT_TRUE(r.isDetail(detail.get()));
-    std::unique_ptr<QWidget> fresh(builders[r.detail](Route(r.detail)));
-    EXPECT_TRUE(r.isDetail(fresh.get()));
-    drainEvents();
+  } texts[] = {{RouteName::TalentDetailRoute, "TalentDetailRouteArgs{key: null, talentKey: 7}"},
+               {RouteName::EmoteTextDetailRoute, "EmoteTextDetailRouteArgs{key: null, emoteTextKey: 7}"}};
+  for (const auto& text : texts) {
+    const DbcDetailRouteArgs args{.route = text.detail, .key = std::nullopt, .recordKey = 7};
+    EXPECT_EQ(args.toString(), QString::fromUtf8(text.args));
   }
 }
 

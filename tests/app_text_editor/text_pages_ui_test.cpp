@@ -106,6 +106,29 @@ TEST_F(TextPagesUiTest, ANewGossipMenuKeepsItsChildTabsDisabled) {
   EXPECT_EQ(page->tabs()->index(), 0);
 }
 
+TEST_F(TextPagesUiTest, APageTextSavedUnderAnotherIdKeepsItsTabsAndRelinksTheTranslations) {
+  PageTextDetailPage texts(15, window.get());
+  texts.resize(1400, 900);
+  texts.show();
+  ASSERT_TRUE(pumpUntil([&] { return texts.viewModel().storedKey.value() == 15; }));
+  ASSERT_TRUE(pumpUntil([&] { return !texts.tabs()->switching(); }));
+  texts.tabs()->handleTap(1);
+  ASSERT_TRUE(pumpUntil([&] { return texts.tabs()->index() == 1 && !texts.tabs()->switching(); }));
+  PageTextLocaleView* locales = texts.localeView();
+  DetailFormView* form = texts.formView();
+  ASSERT_NE(locales, nullptr);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(locales->parentKey(), 15);
+
+  texts.viewModel().idController().init(7715);
+  form->buttons()->saveButton()->click();
+  ASSERT_TRUE(pumpUntil([&] { return texts.viewModel().storedKey.value() == 7715; }));
+  EXPECT_EQ(texts.localeView(), locales) << "the translations follow in place";
+  EXPECT_EQ(texts.formView(), form);
+  EXPECT_EQ(locales->parentKey(), 7715);
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("page_text") + " WHERE ID IN (15, 7715)"), "1");
+}
+
 TEST_F(TextPagesUiTest, TheListPagesSearchTheirFilters) {
   GossipMenuListPage list(window.get());
   ASSERT_TRUE(pumpUntil([&] { return !list.viewModel().loading.value() && list.viewModel().total.value() > 0; }));

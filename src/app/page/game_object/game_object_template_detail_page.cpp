@@ -1,32 +1,22 @@
 #include "page/game_object/game_object_template_detail_page.hpp"
 
-
 #include "di/service_locator.hpp"
 #include "router/int_detail_route.hpp"
 #include "page/game_object/game_object_quest_item_view.hpp"
 #include "page/game_object/game_object_template_addon_view.hpp"
 #include "page/game_object/game_object_template_view.hpp"
 #include "page/loot/loot_template_views.hpp"
+#include "widget/editor/detail_tabs.hpp"
 
 namespace zelk {
 
 namespace {
 
-template <class View>
-QWidget* tabView(int link, QWidget* parent) {
-  return new View(link, parent);
-}
-
-struct ChildTab {
-  const char* keyPrefix;
-  QWidget* (*make)(int link, QWidget* parent);
-};
-
 // Tabs 1 to 3, each linked to the stored entry.
-constexpr std::array<ChildTab, GameObjectTemplateDetailPage::kTabCount - 1> kChildTabs = {{
-    {"addon-", &tabView<GameObjectTemplateAddonView>},
-    {"quest-item-", &tabView<GameObjectQuestItemView>},
-    {"loot-", &tabView<GameObjectLootTemplateView>},
+constexpr std::array<ChildTabDecl, GameObjectTemplateDetailPage::kTabCount - 1> kChildTabs = {{
+    {"addon-", &makeLinkedView<GameObjectTemplateAddonView>},
+    {"quest-item-", &makeLinkedView<GameObjectQuestItemView>},
+    {"loot-", &makeLinkedView<GameObjectLootTemplateView>},
 }};
 
 }  // namespace
@@ -66,21 +56,7 @@ GameObjectTemplateDetailPage::GameObjectTemplateDetailPage(
     std::optional<std::int64_t> gameObjectTemplateKey, std::unique_ptr<GameObjectTemplateDetailViewModel> viewModel,
     QWidget* parent)
     : DetailPage(QStringLiteral("游戏对象详情"), gameObjectTemplateKey, std::move(viewModel), parent) {
-  std::vector<DetailTab> tabs;
-  tabs.push_back({tabLabels()[0], [this] { return mainPageKey(this->viewModel().storedKey.value()); },
-                  [this](QWidget* parent) -> QWidget* {
-                    auto* view =
-                        new GameObjectTemplateView(this->viewModel(), this->viewModel().storedKey.value(), parent);
-                    view->setToastContext(this);
-                    return view;
-                  },
-                  false});
-  for (std::size_t i = 0; i < kChildTabs.size(); ++i) {
-    tabs.push_back(linkedDetailTab(
-        tabLabels()[i + 1], QString::fromLatin1(kChildTabs[i].keyPrefix),
-        [this] { return this->viewModel().storedKey.value().value_or(0); }, kChildTabs[i].make));
-  }
-  start(std::move(tabs));
+  start(storedKeyTabs<GameObjectTemplateView>(*this, tabLabels(), kChildTabs));
 }
 
 bool GameObjectTemplateDetailPage::recordStored() const {

@@ -9,14 +9,11 @@
 #include "di/service_locator.hpp"
 #include "page/loot/loot_tab_support.hpp"
 #include "router/route_key.hpp"
-#include "view_model/loot/reference_loot_template_view_models.hpp"
-#include "widget/dialog/dialog_util.hpp"
+#include "widget/editor/detail_tabs.hpp"
 #include "widget/editor/form_column.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
-#include "widget/zelk_header.hpp"
 #include "widget/zelk_number_input.hpp"
-#include "widget/zelk_tab.hpp"
 #include "widget/zelk_theme.hpp"
 
 namespace zelk {
@@ -144,36 +141,12 @@ ReferenceLootTemplateDetailPage::ReferenceLootTemplateDetailPage(
 ReferenceLootTemplateDetailPage::ReferenceLootTemplateDetailPage(
     std::optional<ReferenceLootTemplateKey> referenceLootTemplateKey,
     std::unique_ptr<ReferenceLootTemplateDetailViewModel> viewModel, QWidget* parent)
-    : QWidget(parent), key_(referenceLootTemplateKey), viewModel_(std::move(viewModel)) {
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(16, 16, 16, 16);
-  column->setSpacing(12);
-  column->addWidget(new ZelkHeader(QStringLiteral("关联掉落详情"), this));
-  tabs_ = new ZelkTab(QStringList{QStringLiteral("关联掉落")},
-                      {[this] {
-                        view_ = new ReferenceLootTemplateView(*viewModel_);
-                        view_->setToastContext(this);
-                        return static_cast<QWidget*>(view_);
-                      }},
-                      {}, this);
-  column->addWidget(tabs_, 1);
-
-  QPointer<ReferenceLootTemplateDetailPage> self(this);
-  viewModel_->initSignals(key_).then(this, [self](QFuture<void> done) {
-    try {
-      done.waitForFinished();
-    } catch (...) {
-      if (self && self->isVisible()) {
-        DialogUtil::instance().error(QStringLiteral("加载失败：") + kit::errorText(std::current_exception()));
-      }
-    }
-  });
-}
-
-ReferenceLootTemplateDetailPage::~ReferenceLootTemplateDetailPage() {
-  // The form holds references into the view model: it goes first.
-  delete tabs_;
-  tabs_ = nullptr;
+    : DetailPage(QStringLiteral("关联掉落详情"), referenceLootTemplateKey, std::move(viewModel), parent) {
+  start({fixedFormTab(QStringLiteral("关联掉落"), [this](QWidget* parent) -> QWidget* {
+    auto* view = new ReferenceLootTemplateView(this->viewModel(), parent);
+    view->setToastContext(this);
+    return view;
+  })});
 }
 
 }  // namespace zelk

@@ -1,7 +1,8 @@
-// The reference loot detail page "关联掉落详情": one tab "关联掉落" with the
-// form of one reference_loot_template row. The form's Item cell follows the
-// Reference field: with a reference it is a plain row number "引用行标识" and
-// the quest flag is disabled; without one an item picker "物品ID".
+// The reference loot detail page "关联掉落详情" on the detail shell: one tab
+// "关联掉落" with the form of one reference_loot_template row. The form's
+// Item cell follows the Reference field: with a reference it is a plain row
+// number "引用行标识" and the quest flag is disabled; without one an item
+// picker "物品ID".
 // UI thread only.
 #pragma once
 
@@ -15,15 +16,14 @@
 
 #include "entity/loot/loot_template_entity.hpp"
 #include "router/route.hpp"
+#include "view_model/loot/reference_loot_template_view_models.hpp"
+#include "widget/editor/detail_page.hpp"
 #include "widget/editor/form_builder.hpp"
 
 class QLabel;
 class QPushButton;
 
 namespace zelk {
-
-class ReferenceLootTemplateDetailViewModel;
-class ZelkTab;
 
 // The route's arguments; equal when they name the same row; the key prints as its text form.
 struct ReferenceLootTemplateDetailRouteArgs {
@@ -62,25 +62,17 @@ class ReferenceLootTemplateView final : public QWidget {
   QPropertyNotifier referenceNotifier_;
 };
 
-class ReferenceLootTemplateDetailPage final : public QWidget {
+class ReferenceLootTemplateDetailPage final : public DetailPage<ReferenceLootTemplateDetailViewModel> {
  public:
   explicit ReferenceLootTemplateDetailPage(std::optional<ReferenceLootTemplateKey> referenceLootTemplateKey,
                                            QWidget* parent = nullptr);
   ReferenceLootTemplateDetailPage(std::optional<ReferenceLootTemplateKey> referenceLootTemplateKey,
                                   std::unique_ptr<ReferenceLootTemplateDetailViewModel> viewModel,
                                   QWidget* parent = nullptr);
-  ~ReferenceLootTemplateDetailPage() override;
 
-  const std::optional<ReferenceLootTemplateKey>& referenceLootTemplateKey() const { return key_; }
-  ReferenceLootTemplateDetailViewModel& viewModel() const { return *viewModel_; }
-  ZelkTab* tabs() const { return tabs_; }
-  ReferenceLootTemplateView* view() const { return view_; }
-
- private:
-  std::optional<ReferenceLootTemplateKey> key_;
-  std::unique_ptr<ReferenceLootTemplateDetailViewModel> viewModel_;
-  ZelkTab* tabs_ = nullptr;
-  ReferenceLootTemplateView* view_ = nullptr;
+  const std::optional<ReferenceLootTemplateKey>& referenceLootTemplateKey() const { return initialKey(); }
+  // The form, once its tab was shown.
+  ReferenceLootTemplateView* view() const { return dynamic_cast<ReferenceLootTemplateView*>(tabPage(0)); }
 };
 
 }  // namespace zelk

@@ -18,14 +18,23 @@
 
 namespace zelk {
 
+// What the detail page relinks when the row moves, whatever the tab's rows.
+class RaceClassLinked {
+ public:
+  virtual void setRaceClass(std::optional<qint64> race, std::optional<qint64> playerClass) = 0;
+
+ protected:
+  ~RaceClassLinked() = default;
+};
+
 template <class VM>
-class PlayerCreateChildView : public LinkedTabView<VM> {
+class PlayerCreateChildView : public LinkedTabView<VM>, public RaceClassLinked {
  public:
   std::optional<qint64> race() const { return race_; }
   std::optional<qint64> playerClass() const { return class_; }
 
   // Both present and not both equal to the current pair: relink (page 1 for another pair).
-  void setRaceClass(std::optional<qint64> race, std::optional<qint64> playerClass) {
+  void setRaceClass(std::optional<qint64> race, std::optional<qint64> playerClass) final {
     if (race == race_ && playerClass == class_) return;
     if (!race || !playerClass) return;
     race_ = race;

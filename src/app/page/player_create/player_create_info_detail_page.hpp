@@ -1,11 +1,10 @@
-// The player creation detail page "出生信息详情": the form of one
-// playercreateinfo row and its five child tabs. The child tabs are disabled
-// until the row is stored; they follow the stored race and class (a save that
-// moves the row relinks them to the new pair). UI thread only.
+// The player creation detail page "出生信息详情" on the detail shell: the
+// form of one playercreateinfo row and its five child tabs. The child tabs
+// are disabled until the row is stored; they follow the stored race and
+// class (a save that moves the row relinks them to the new pair). UI thread
+// only.
 #pragma once
 
-#include <QPointer>
-#include <QProperty>
 #include <QString>
 #include <QWidget>
 
@@ -16,11 +15,10 @@
 
 #include "entity/player_create/player_create_info_entity.hpp"
 #include "router/route.hpp"
+#include "view_model/player_create/player_create_info_view_models.hpp"
+#include "widget/editor/detail_page.hpp"
 
 namespace zelk {
-
-class PlayerCreateInfoDetailViewModel;
-class ZelkTab;
 
 // The route's arguments; equal when they name the same row. The key prints
 // as its text form: "PlayerCreateInfoDetailRouteArgs{key: null,
@@ -41,7 +39,7 @@ struct PlayerCreateInfoDetailRouteArgs {
 // Tabs 1 to 5 while the row has no stored key; none once it has.
 std::set<int> playerCreateInfoDisabledTabIndexes(const std::optional<PlayerCreateInfoKey>& key);
 
-class PlayerCreateInfoDetailPage final : public QWidget {
+class PlayerCreateInfoDetailPage final : public DetailPage<PlayerCreateInfoDetailViewModel> {
  public:
   static constexpr int kTabCount = 6;
   static const std::array<QString, kTabCount>& tabLabels();
@@ -50,24 +48,12 @@ class PlayerCreateInfoDetailPage final : public QWidget {
                                       QWidget* parent = nullptr);
   PlayerCreateInfoDetailPage(std::optional<PlayerCreateInfoKey> playerCreateInfoKey,
                              std::unique_ptr<PlayerCreateInfoDetailViewModel> viewModel, QWidget* parent = nullptr);
-  ~PlayerCreateInfoDetailPage() override;
 
-  const std::optional<PlayerCreateInfoKey>& playerCreateInfoKey() const { return playerCreateInfoKey_; }
-  PlayerCreateInfoDetailViewModel& viewModel() const { return *viewModel_; }
-  ZelkTab* tabs() const { return tabs_; }
-  // A tab's page, or null while the tab was never shown.
-  QWidget* tabPage(int index) const { return pages_[std::size_t(index)]; }
+  const std::optional<PlayerCreateInfoKey>& playerCreateInfoKey() const { return initialKey(); }
 
- private:
-  void initialize();
-  void followStoredKey();
-  QWidget* buildTab(int index);
-
-  std::optional<PlayerCreateInfoKey> playerCreateInfoKey_;
-  std::unique_ptr<PlayerCreateInfoDetailViewModel> viewModel_;
-  ZelkTab* tabs_ = nullptr;
-  std::array<QPointer<QWidget>, kTabCount> pages_;
-  QPropertyNotifier storedKeyNotifier_;
+ protected:
+  // The open child tabs follow the stored race and class in place.
+  void rekeyed() override;
 };
 
 }  // namespace zelk

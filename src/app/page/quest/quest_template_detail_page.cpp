@@ -1,35 +1,25 @@
 #include "page/quest/quest_template_detail_page.hpp"
 
-
 #include "di/service_locator.hpp"
 #include "router/int_detail_route.hpp"
 #include "page/quest/quest_relation_views.hpp"
 #include "page/quest/quest_satellite_views.hpp"
 #include "page/quest/quest_template_view.hpp"
+#include "widget/editor/detail_tabs.hpp"
 
 namespace zelk {
 
 namespace {
 
-template <class View>
-QWidget* tabView(int questId, QWidget* parent) {
-  return new View(questId, parent);
-}
-
-struct ChildTab {
-  const char* keyPrefix;
-  QWidget* (*make)(int questId, QWidget* parent);
-};
-
 // Tabs 1 to 7, in order; each is given the quest's ID.
-constexpr std::array<ChildTab, QuestTemplateDetailPage::kTabCount - 1> kChildTabs = {{
-    {"addon-", &tabView<QuestTemplateAddonView>},
-    {"request-", &tabView<QuestRequestItemsView>},
-    {"reward-", &tabView<QuestOfferRewardView>},
-    {"creature-start-", &tabView<CreatureQuestStarterView>},
-    {"creature-end-", &tabView<CreatureQuestEnderView>},
-    {"gameobject-start-", &tabView<GameObjectQuestStarterView>},
-    {"gameobject-end-", &tabView<GameObjectQuestEnderView>},
+constexpr std::array<ChildTabDecl, QuestTemplateDetailPage::kTabCount - 1> kChildTabs = {{
+    {"addon-", &makeLinkedView<QuestTemplateAddonView>},
+    {"request-", &makeLinkedView<QuestRequestItemsView>},
+    {"reward-", &makeLinkedView<QuestOfferRewardView>},
+    {"creature-start-", &makeLinkedView<CreatureQuestStarterView>},
+    {"creature-end-", &makeLinkedView<CreatureQuestEnderView>},
+    {"gameobject-start-", &makeLinkedView<GameObjectQuestStarterView>},
+    {"gameobject-end-", &makeLinkedView<GameObjectQuestEnderView>},
 }};
 
 }  // namespace
@@ -65,20 +55,7 @@ QuestTemplateDetailPage::QuestTemplateDetailPage(std::optional<std::int64_t> que
                                                  std::unique_ptr<QuestTemplateDetailViewModel> viewModel,
                                                  QWidget* parent)
     : DetailPage(QStringLiteral("任务详情"), questTemplateKey, std::move(viewModel), parent) {
-  std::vector<DetailTab> tabs;
-  tabs.push_back({tabLabels()[0], [this] { return mainPageKey(this->viewModel().storedKey.value()); },
-                  [this](QWidget* parent) -> QWidget* {
-                    auto* view = new QuestTemplateView(this->viewModel(), this->viewModel().storedKey.value(), parent);
-                    view->setToastContext(this);
-                    return view;
-                  },
-                  false});
-  for (std::size_t i = 0; i < kChildTabs.size(); ++i) {
-    tabs.push_back(linkedDetailTab(
-        tabLabels()[i + 1], QString::fromLatin1(kChildTabs[i].keyPrefix),
-        [this] { return this->viewModel().storedKey.value().value_or(0); }, kChildTabs[i].make));
-  }
-  start(std::move(tabs));
+  start(storedKeyTabs<QuestTemplateView>(*this, tabLabels(), kChildTabs));
 }
 
 bool QuestTemplateDetailPage::recordStored() const {

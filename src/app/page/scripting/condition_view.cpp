@@ -1,16 +1,10 @@
 #include "page/scripting/condition_view.hpp"
 
-#include <QPointer>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 #include "constant/scripting/condition_source_type.hpp"
 #include "constant/scripting/condition_value_config.hpp"
 #include "page/scripting/scripting_pickers.hpp"
 #include "page/scripting/typed_slot.hpp"
 #include "view_model/scripting/condition_detail_view_model.hpp"
-#include "widget/editor/form_column.hpp"
-#include "widget/kit_support.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_form_item.hpp"
@@ -88,18 +82,13 @@ QString flag(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 }  // namespace
 
 ConditionView::ConditionView(ConditionDetailViewModel& viewModel, QWidget* parent)
-    : QWidget(parent), viewModel_(viewModel) {
+    : TypedFormView(parent), viewModel_(viewModel) {
   using namespace form;
-  const auto slotField = [this](const std::string& field) {
-    auto* cell = new TypedSlot;
-    slots_.emplace_back(field, cell);
-    return custom(QString(), field, [cell] { return cell; });
-  };
   ConditionDetailViewModel& vm = viewModel;
   const auto modeField = [](const char* label, const char* field, SelectFieldController<qint64>& c) {
     return custom(t(label), field, [&c] { return new ZelkShadSelect<qint64>(c, modeOptions(), t("模式")); });
   };
-  sections_ = {
+  std::vector<FormSectionSpec> sections = {
       {t("来源信息"),
        {{modeField("来源模式", "sourceMode", vm.sourceModeController()), slotField("sourceKind"),
          slotField("sourceGroup"), slotField("sourceEntry")},
@@ -113,28 +102,14 @@ ConditionView::ConditionView(ConditionDetailViewModel& viewModel, QWidget* paren
          input(t("注释"), "comment", t("Comment"))}}},
   };
 
-  const FormColumn formColumn = scrollingFormColumn(this, {0, 16, 0, 16});
-  QWidget* content = formColumn.content;
-  QVBoxLayout* column = formColumn.column;
-  form_ = FormBuilder::build(sections_, viewModel.form(), std::nullopt, content);
-  column->addWidget(form_.widget);
-  buttons_ = addFormButtons(formColumn, viewModel.busy, [this] { persist(); });
-
-  for (QProperty<qint64>* value : {&vm.conditionType, &vm.sourceType, &vm.sourceGroup, &vm.conditionValue1,
-                                   &vm.errorType, &vm.sourceMode, &vm.conditionMode}) {
-    notifiers_.push_back(value->addNotifier([this] { refresh(); }));
-  }
-  refresh();
+  build(std::move(sections),
+        {.form = &viewModel.form(),
+         .busy = &viewModel.busy,
+         .persist = [&viewModel] { return viewModel.persist(); },
+         .savedText = t("条件已保存")},
+        {&vm.conditionType, &vm.sourceType, &vm.sourceGroup, &vm.conditionValue1, &vm.errorType, &vm.sourceMode,
+         &vm.conditionMode});
 }
-
-TypedSlot* ConditionView::slot(std::string_view field) const {
-  for (const auto& [name, cell] : slots_) {
-    if (name == field) return cell;
-  }
-  return nullptr;
-}
-
-QPushButton* ConditionView::saveButton() const { return buttons_->saveButton(); }
 
 void ConditionView::refresh() {
   refreshSource();
@@ -241,17 +216,6 @@ void ConditionView::refreshErrors() {
                                                        selectOptions(kConditionErrorTextOptions()), t("ErrorTextId"),
                                                        custom, 360));
   });
-}
-
-void ConditionView::persist() {
-  QPointer<ConditionDetailViewModel> viewModel(&viewModel_);
-  QPointer<ConditionView> self(this);
-  toastSaveOutcome(
-      toastContext_, viewModel_.persist(), [] { return t("条件已保存"); },
-      [viewModel, self](std::exception_ptr failure) {
-        if (!viewModel || !self) return kit::errorText(failure);
-        return saveFailureText(failure, self->sections_, viewModel->form());
-      });
 }
 
 }  // namespace zelk

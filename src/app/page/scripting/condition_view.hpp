@@ -4,50 +4,28 @@
 // UI thread only.
 #pragma once
 
-#include <QProperty>
 #include <QWidget>
 
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
-
-#include "widget/editor/form_builder.hpp"
-
-class QPushButton;
+#include "page/scripting/typed_form_view.hpp"
 
 namespace zelk {
 
 class ConditionDetailViewModel;
-class TypedSlot;
 
-class ConditionView final : public QWidget {
+class ConditionView final : public TypedFormView {
  public:
   explicit ConditionView(ConditionDetailViewModel& viewModel, QWidget* parent = nullptr);
-
-  void setToastContext(QWidget* context) { toastContext_ = context; }
-
-  const BuiltForm& form() const { return form_; }
-  // The cell of "sourceKind", "sourceGroup", "sourceEntry", "sourceId",
-  // "conditionKind", "conditionTarget", "negativeCondition",
+  // slot(): the cell of "sourceKind", "sourceGroup", "sourceEntry",
+  // "sourceId", "conditionKind", "conditionTarget", "negativeCondition",
   // "conditionValue1" .. "conditionValue3", "errorType" or "errorTextId".
-  TypedSlot* slot(std::string_view field) const;
-  QPushButton* saveButton() const;
 
  private:
-  void refresh();
+  void refresh() override;
   void refreshSource();
   void refreshCondition();
   void refreshErrors();
-  void persist();
 
   ConditionDetailViewModel& viewModel_;
-  std::vector<std::pair<std::string, TypedSlot*>> slots_;
-  std::vector<FormSectionSpec> sections_;
-  BuiltForm form_;
-  ZelkFormButtons* buttons_ = nullptr;
-  QWidget* toastContext_ = this;
-  std::vector<QPropertyNotifier> notifiers_;
 };
 
 }  // namespace zelk

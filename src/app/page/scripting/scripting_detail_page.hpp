@@ -1,72 +1,39 @@
-// The detail page of a one-form scripting editor: the heading, one tab with
-// the form, and the load-failure dialog. The page owns its view model and
-// asks it to load once when built. UI thread only.
+// The detail page of a one-form scripting editor on the detail shell: the
+// heading over one tab with the form, which stays in place across saves.
+// UI thread only.
 #pragma once
 
-#include <QFuture>
-#include <QPointer>
-#include <QStringList>
-#include <QVBoxLayout>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
 #include <utility>
 
-#include "widget/dialog/dialog_util.hpp"
-#include "widget/kit_support.hpp"
-#include "widget/zelk_header.hpp"
-#include "widget/zelk_tab.hpp"
+#include "widget/editor/detail_page.hpp"
+#include "widget/editor/detail_tabs.hpp"
 
 namespace zelk {
 
 template <class ViewModel, class View>
-class ScriptingDetailPage : public QWidget {
+class ScriptingDetailPage : public DetailPage<ViewModel> {
  public:
   using Key = typename ViewModel::Key;
 
+  const std::optional<Key>& recordKey() const { return this->initialKey(); }
+  // The form, once its tab was shown.
+  View* view() const { return dynamic_cast<View*>(this->tabPage(0)); }
+
+ protected:
   ScriptingDetailPage(const QString& heading, const QString& tabLabel, std::optional<Key> key,
                       std::unique_ptr<ViewModel> viewModel, QWidget* parent)
-      : QWidget(parent), key_(std::move(key)), viewModel_(std::move(viewModel)) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
-    column->addWidget(new ZelkHeader(heading, this));
-    tabs_ = new ZelkTab(QStringList{tabLabel}, {[this] {
-                          view_ = new View(*viewModel_);
-                          view_->setToastContext(this);
-                          return view_;
-                        }},
-                        {}, this);
-    column->addWidget(tabs_, 1);
-    QPointer<ScriptingDetailPage> self(this);
-    viewModel_->initSignals(key_).then(this, [self](QFuture<void> done) {
-      try {
-        done.waitForFinished();
-      } catch (...) {
-        if (self && self->isVisible()) {
-          DialogUtil::instance().error(QStringLiteral("加载失败：") + kit::errorText(std::current_exception()));
-        }
-      }
-    });
+      : DetailPage<ViewModel>(heading, std::move(key), std::move(viewModel), parent) {
+    this->start({fixedFormTab(tabLabel, [this](QWidget* parent) -> QWidget* {
+      auto* view = new View(this->viewModel(), parent);
+      view->setToastContext(this);
+      return view;
+    })});
   }
-  ~ScriptingDetailPage() override {
-    // The form holds references into the view model: it goes first.
-    delete tabs_;
-    tabs_ = nullptr;
-  }
-
-  const std::optional<Key>& recordKey() const { return key_; }
-  ViewModel& viewModel() const { return *viewModel_; }
-  ZelkTab* tabs() const { return tabs_; }
-  // The form, once its tab was shown.
-  View* view() const { return view_; }
-
- private:
-  std::optional<Key> key_;
-  std::unique_ptr<ViewModel> viewModel_;
-  ZelkTab* tabs_ = nullptr;
-  QPointer<View> view_;
 };
 
 }  // namespace zelk

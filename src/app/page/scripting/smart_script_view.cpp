@@ -1,15 +1,9 @@
 #include "page/scripting/smart_script_view.hpp"
 
-#include <QPointer>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 #include "constant/scripting/smart_script_constants.hpp"
 #include "page/scripting/scripting_pickers.hpp"
 #include "page/scripting/typed_slot.hpp"
 #include "view_model/scripting/smart_script_detail_view_model.hpp"
-#include "widget/editor/form_column.hpp"
-#include "widget/kit_support.hpp"
 #include "widget/zelk_form_item.hpp"
 #include "widget/zelk_theme.hpp"
 
@@ -38,13 +32,8 @@ QString columnOf(const std::string& field) {
 }  // namespace
 
 SmartScriptView::SmartScriptView(SmartScriptDetailViewModel& viewModel, QWidget* parent)
-    : QWidget(parent), viewModel_(viewModel) {
+    : TypedFormView(parent), viewModel_(viewModel) {
   using namespace form;
-  const auto slotField = [this](const std::string& field) {
-    auto* cell = new TypedSlot;
-    slots_.emplace_back(field, cell);
-    return custom(QString(), field, [cell] { return cell; });
-  };
   const auto params = [&](const char* prefix, int from, int to) {
     std::vector<FormField> out;
     for (int i = from; i <= to; ++i) out.push_back(slotField(prefix + std::to_string(i)));
@@ -54,7 +43,7 @@ SmartScriptView::SmartScriptView(SmartScriptDetailViewModel& viewModel, QWidget*
     for (auto& f : b) a.push_back(std::move(f));
     return a;
   };
-  sections_ = {
+  std::vector<FormSectionSpec> sections = {
       {t("基础信息"),
        {{input(t("实体编号"), "entryOrGuid", t("entryorguid")),
          select(t("源类型"), "sourceType", t("source_type"), optionsOf(kSmartSourceTypeNames())),
@@ -79,28 +68,13 @@ SmartScriptView::SmartScriptView(SmartScriptDetailViewModel& viewModel, QWidget*
         {input(t("朝向"), "targetO", t("target_o"))}}},
   };
 
-  const FormColumn formColumn = scrollingFormColumn(this, {0, 16, 0, 16});
-  QWidget* content = formColumn.content;
-  QVBoxLayout* column = formColumn.column;
-  form_ = FormBuilder::build(sections_, viewModel.form(), std::nullopt, content);
-  column->addWidget(form_.widget);
-  buttons_ = addFormButtons(formColumn, viewModel.busy, [this] { persist(); });
-
-  for (QProperty<qint64>* type :
-       {&viewModel.sourceType, &viewModel.eventType, &viewModel.actionType, &viewModel.targetType}) {
-    notifiers_.push_back(type->addNotifier([this] { refresh(); }));
-  }
-  refresh();
+  build(std::move(sections),
+        {.form = &viewModel.form(),
+         .busy = &viewModel.busy,
+         .persist = [&viewModel] { return viewModel.persist(); },
+         .savedText = t("脚本数据已保存")},
+        {&viewModel.sourceType, &viewModel.eventType, &viewModel.actionType, &viewModel.targetType});
 }
-
-TypedSlot* SmartScriptView::slot(std::string_view field) const {
-  for (const auto& [name, cell] : slots_) {
-    if (name == field) return cell;
-  }
-  return nullptr;
-}
-
-QPushButton* SmartScriptView::saveButton() const { return buttons_->saveButton(); }
 
 void SmartScriptView::refresh() {
   const qint64 source = viewModel_.sourceType.value();
@@ -119,17 +93,6 @@ void SmartScriptView::refresh() {
   present("eventParam", 6, smartEventParameterConfig(viewModel_.eventType.value()));
   present("actionParam", 6, smartActionParameterConfig(viewModel_.actionType.value()));
   present("targetParam", 4, smartTargetParameterConfig(viewModel_.targetType.value()));
-}
-
-void SmartScriptView::persist() {
-  QPointer<SmartScriptDetailViewModel> viewModel(&viewModel_);
-  QPointer<SmartScriptView> self(this);
-  toastSaveOutcome(
-      toastContext_, viewModel_.persist(), [] { return t("脚本数据已保存"); },
-      [viewModel, self](std::exception_ptr failure) {
-        if (!viewModel || !self) return kit::errorText(failure);
-        return saveFailureText(failure, self->sections_, viewModel->form());
-      });
 }
 
 }  // namespace zelk

@@ -1,19 +1,17 @@
-// The detail pages of the texts and dialogue, each a heading over tabs that stay disabled until the record
-// is stored:
+// The detail pages of the texts and dialogue on the detail shell, each a heading over tabs that stay
+// disabled until the record is stored:
 // - "对话详情": the gossip menu row ("对话"), its NPC text ("文本", keyed by the bare TextID) and the
 //   options of its menu ("选项", keyed by the bare MenuID), so a saved change of either number builds
 //   that tab afresh;
 // - "页面文本详情": the page text ("页面文本") and its translations ("本地化"), which follow the stored
 //   ID in place.
-// The form tab of each is a DetailFormView over the page's view model. A failed load shows "加载失败："
-// with the user text. UI thread only.
+// The form tab of each is a DetailFormView over the page's view model, kept across saves. UI thread only.
 #pragma once
 
-#include <QPointer>
-#include <QPropertyNotifier>
+#include <QFuture>
+#include <QProperty>
 #include <QWidget>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,12 +20,10 @@
 
 #include "page/text/page_text_locale_view.hpp"
 #include "view_model/text/text_detail_view_models.hpp"
+#include "widget/editor/detail_page.hpp"
 #include "widget/editor/form_builder.hpp"
-#include "widget/editor/keyed_tab_page.hpp"
 
 namespace zelk {
-
-class ZelkTab;
 
 // A detail form: its sections over the view model's record form, "保存" (a toast with `savedText`, or
 // with the failure's text) and "取消" (back along the trail).
@@ -46,50 +42,28 @@ class DetailFormView final : public QWidget {
   ZelkFormButtons* buttons_ = nullptr;
 };
 
-class GossipMenuDetailPage final : public QWidget {
+class GossipMenuDetailPage final : public DetailPage<GossipMenuDetailViewModel> {
  public:
   explicit GossipMenuDetailPage(std::optional<GossipMenuKey> key, QWidget* parent = nullptr);
   GossipMenuDetailPage(std::optional<GossipMenuKey> key, std::unique_ptr<GossipMenuDetailViewModel> viewModel,
                        QWidget* parent = nullptr);
-  ~GossipMenuDetailPage() override;
 
   static std::vector<FormSectionSpec> sections();
-  GossipMenuDetailViewModel& viewModel() const { return *viewModel_; }
-  ZelkTab* tabs() const { return tabs_; }
-  // A tab's page, or null while the tab was never shown.
-  QWidget* tabPage(int index) const;
-  QString pageKey(int index) const;
-
- private:
-  QWidget* buildTab(int index, QWidget* parent);
-  void rekey();
-
-  std::optional<GossipMenuKey> key_;
-  std::unique_ptr<GossipMenuDetailViewModel> viewModel_;
-  ZelkTab* tabs_ = nullptr;
-  std::array<QPointer<KeyedTabPage>, 3> pages_;
-  QPropertyNotifier keyNotifier_;
 };
 
-class PageTextDetailPage final : public QWidget {
+class PageTextDetailPage final : public DetailPage<PageTextDetailViewModel> {
  public:
   explicit PageTextDetailPage(std::optional<std::int64_t> pageTextKey, QWidget* parent = nullptr);
   PageTextDetailPage(std::optional<std::int64_t> pageTextKey, std::unique_ptr<PageTextDetailViewModel> viewModel,
                      QWidget* parent = nullptr);
-  ~PageTextDetailPage() override;
 
   static std::vector<FormSectionSpec> sections();
-  PageTextDetailViewModel& viewModel() const { return *viewModel_; }
-  ZelkTab* tabs() const { return tabs_; }
-  DetailFormView* formView() const { return formView_; }
-  PageTextLocaleView* localeView() const { return localeView_; }
+  DetailFormView* formView() const { return dynamic_cast<DetailFormView*>(tabPage(0)); }
+  PageTextLocaleView* localeView() const { return dynamic_cast<PageTextLocaleView*>(tabPage(1)); }
 
- private:
-  std::unique_ptr<PageTextDetailViewModel> viewModel_;
-  ZelkTab* tabs_ = nullptr;
-  QPointer<DetailFormView> formView_;
-  QPointer<PageTextLocaleView> localeView_;
-  QPropertyNotifier keyNotifier_;
+ protected:
+  // The translations follow the stored ID in place.
+  void rekeyed() override;
 };
 
 }  // namespace zelk

@@ -3,11 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "widget/dialog/dialog_util.hpp"
 #include "widget/editor/form_column.hpp"
-#include "widget/kit_support.hpp"
-#include "widget/zelk_header.hpp"
-#include "widget/zelk_tab.hpp"
 
 namespace zelk {
 
@@ -56,54 +52,6 @@ void DbcFormView::persist() {
   toastSaveOutcome(
       context, binding_.persist(), [text = binding_.savedText] { return text; },
       [form, sections](std::exception_ptr failure) { return saveFailureText(failure, *sections, *form); });
-}
-
-DbcDetailPageBase::DbcDetailPageBase(const QString& title, const QString& tabLabel, QWidget* parent)
-    : QWidget(parent), tabLabel_(tabLabel) {
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(16, 16, 16, 16);
-  column->setSpacing(12);
-  column->addWidget(new ZelkHeader(title, this));
-}
-
-DbcDetailPageBase::~DbcDetailPageBase() = default;
-
-void DbcDetailPageBase::start(QFuture<void> load) {
-  std::vector<ZelkPageFactory> factories;
-  factories.push_back([this] {
-    auto* page = new KeyedTabPage(pageKey(), [this](QWidget* parent) { return buildView(parent); });
-    page_ = page;
-    return page;
-  });
-  tabs_ = new ZelkTab(QStringList{tabLabel_}, std::move(factories), {}, this);
-  layout()->addWidget(tabs_);
-  static_cast<QVBoxLayout*>(layout())->setStretchFactor(tabs_, 1);
-  QPointer<DbcDetailPageBase> self(this);
-  load.then(this, [self](QFuture<void> done) {
-    try {
-      done.waitForFinished();
-    } catch (...) {
-      if (self && self->isVisible()) {
-        DialogUtil::instance().error(QStringLiteral("加载失败：") + kit::errorText(std::current_exception()));
-      }
-    }
-  });
-}
-
-void DbcDetailPageBase::dropTabs() {
-  delete tabs_;
-  tabs_ = nullptr;
-}
-
-QString DbcDetailPageBase::pageKey() const {
-  const auto key = currentKey();
-  return QStringLiteral("main-") + (key ? QString::number(*key) : QStringLiteral("null"));
-}
-
-QWidget* DbcDetailPageBase::tabPage() const { return page_ ? page_->content() : nullptr; }
-
-void DbcDetailPageBase::rekey() {
-  if (page_) page_->setKey(pageKey(), [this](QWidget* parent) { return buildView(parent); });
 }
 
 }  // namespace zelk

@@ -1,6 +1,6 @@
 // The pages of every DBC editor, written once: the list page over a table's
-// DbcListViewModel, the detail page (heading and one tab, re-made when the
-// stored key changes, the load-failure dialog) and the form view under it
+// DbcListViewModel, the detail page (on the detail shell: heading and one
+// tab, re-made when the stored key changes) and the form view under it
 // ("保存" with its toast, "取消"). A table's pages declare only their texts,
 // list columns and form sections; the route arguments are DbcDetailRouteArgs.
 // UI thread only.
@@ -22,15 +22,14 @@
 #include "di/service_locator.hpp"
 #include "router/route.hpp"
 #include "view_model/dbc/dbc_editor.hpp"
+#include "widget/editor/detail_page.hpp"
 #include "widget/editor/form_builder.hpp"
-#include "widget/editor/keyed_tab_page.hpp"
+#include "widget/editor/form_save_binding.hpp"
 #include "widget/editor/list_page.hpp"
 
 class QPushButton;
 
 namespace zelk {
-
-class ZelkTab;
 
 // The arguments of a DBC detail route: the page's identity key and the
 // record's ID (none: a new record). Equal when they name the same record.
@@ -68,12 +67,7 @@ class DbcListPage : public ListPage<DbcListTraits<typename ListVM::EditorDecl>> 
 // or the failure's text alone) and "取消" (back along the trail).
 class DbcFormView final : public QWidget {
  public:
-  struct Binding {
-    const RecordFormFields* form = nullptr;
-    QProperty<bool>* busy = nullptr;
-    std::function<QFuture<void>()> persist;
-    QString savedText;
-  };
+  using Binding = FormSaveBinding;
 
   // `body`: the built sections (taken over); `sections` name the fields in a
   // refused value's message.
@@ -93,37 +87,11 @@ class DbcFormView final : public QWidget {
   QPointer<QWidget> toastContext_;
 };
 
-// The shell of a DBC detail page: the heading, one tab whose page is keyed
-// by the stored key, and the load-failure dialog.
-class DbcDetailPageBase : public QWidget {
- public:
-  ZelkTab* tabs() const { return tabs_; }
-  // The key of the tab's page as it stands now ("main-12", "main-null").
-  QString pageKey() const;
-  // The tab's view, or null while it was never shown.
-  QWidget* tabPage() const;
-
- protected:
-  DbcDetailPageBase(const QString& title, const QString& tabLabel, QWidget* parent);
-  ~DbcDetailPageBase() override;
-
-  virtual std::optional<std::int64_t> currentKey() const = 0;
-  virtual QWidget* buildView(QWidget* parent) = 0;
-  // Call once the view model is in place: the tab, then the load.
-  void start(QFuture<void> load);
-  void rekey();
-  void dropTabs();
-
- private:
-  QString tabLabel_;
-  ZelkTab* tabs_ = nullptr;
-  QPointer<KeyedTabPage> page_;
-};
-
-// DetailVM: a DbcDetailViewModel. makeView builds the tab's form view for the
-// view model and its stored key.
+// DetailVM: a DbcDetailViewModel, on the detail shell: the heading and one
+// tab whose page is keyed by the stored key ("main-12", "main-null").
+// makeView builds the tab's form view for the view model and its stored key.
 template <class DetailVM>
-class DbcDetailPage : public DbcDetailPageBase {
+class DbcDetailPage : public DetailPage<DetailVM> {
  public:
   struct Texts {
     QString title;
@@ -133,39 +101,30 @@ class DbcDetailPage : public DbcDetailPageBase {
 
   DbcDetailPage(Texts texts, MakeView makeView, std::optional<std::int64_t> recordKey,
                 std::unique_ptr<DetailVM> viewModel, QWidget* parent = nullptr)
-      : DbcDetailPageBase(texts.title, texts.tabLabel, parent),
-        recordKey_(recordKey),
-        viewModel_(std::move(viewModel)),
-        makeView_(std::move(makeView)) {
-    storedKeyNotifier_ = viewModel_->storedKey.addNotifier([this] { rekey(); });
-    start(viewModel_->initSignals(recordKey_));
+      : DetailPage<DetailVM>(texts.title, recordKey, std::move(viewModel), parent), makeView_(std::move(makeView)) {
+    this->start({{texts.tabLabel, [this] { return mainPageKey(this->viewModel().storedKey.value()); },
+                  [this](QWidget* parent) -> QWidget* {
+                    DbcFormView* view = makeView_(this->viewModel(), this->viewModel().storedKey.value(), parent);
+                    view->setToastContext(this);
+                    return view;
+                  },
+                  false}});
   }
   // The view model from the service locator.
   DbcDetailPage(Texts texts, MakeView makeView, std::optional<std::int64_t> recordKey, QWidget* parent = nullptr)
       : DbcDetailPage(std::move(texts), std::move(makeView), recordKey, ServiceLocator::instance().create<DetailVM>(),
                       parent) {}
-  ~DbcDetailPage() override {
-    storedKeyNotifier_ = {};
-    // The view holds references into the view model: it goes first.
-    dropTabs();
-  }
 
-  std::optional<std::int64_t> recordKey() const { return recordKey_; }
-  DetailVM& viewModel() const { return *viewModel_; }
-
- protected:
-  std::optional<std::int64_t> currentKey() const override { return viewModel_->storedKey.value(); }
-  QWidget* buildView(QWidget* parent) override {
-    DbcFormView* view = makeView_(*viewModel_, viewModel_->storedKey.value(), parent);
-    view->setToastContext(this);
-    return view;
-  }
+  std::optional<std::int64_t> recordKey() const { return this->initialKey(); }
+  using DetailPageBase::pageKey;
+  using DetailPageBase::tabPage;
+  // The key of the tab's page as it stands now.
+  QString pageKey() const { return pageKey(0); }
+  // The tab's view, or null while it was never shown.
+  QWidget* tabPage() const { return tabPage(0); }
 
  private:
-  std::optional<std::int64_t> recordKey_;
-  std::unique_ptr<DetailVM> viewModel_;
   MakeView makeView_;
-  QPropertyNotifier storedKeyNotifier_;
 };
 
 // The form view of a DBC detail view model over a body built by hand;
