@@ -29,23 +29,21 @@ QString successText(const std::optional<DbcSyncResult>& result) {
 }  // namespace
 
 DbcImportDialog::DbcImportDialog(DbcImportWorkflowViewModel& viewModel, QWidget* parent)
-    : WorkflowRunDialog(Texts{.titleIdle = kTitleIdle,
-                              .titleDone = kTitleDone,
-                              .titleRunning = kTitleRunning,
-                              .hint = kHint,
-                              .dirLabel = kDirLabel,
-                              .noDir = kNoDir,
-                              .cancel = kCancel,
-                              .start = kStart,
-                              .titleIcon = kIconTitle,
-                              .startIcon = kIconStart,
-                              .holdOpenWhileRunning = true},
-                        parent),
-      viewModel_(viewModel) {
+    : WorkflowRunDialogOf(
+          viewModel,
+          Texts{.titleIdle = kTitleIdle,
+                .titleDone = kTitleDone,
+                .titleRunning = kTitleRunning,
+                .hint = kHint,
+                .dirLabel = kDirLabel,
+                .noDir = kNoDir,
+                .cancel = kCancel,
+                .start = kStart,
+                .titleIcon = kIconTitle,
+                .startIcon = kIconStart,
+                .holdOpenWhileRunning = true},
+          [](const DbcImportWorkflowViewModel& vm) { return successText(vm.result.value()); }, parent) {
   setObjectName(QStringLiteral("dbcImportDialog"));
-  watch(viewModel_.status, viewModel_.progress, viewModel_.message, viewModel_.detail, viewModel_.error,
-        viewModel_.path, viewModel_.result);
-  begin(viewModel_.prepare(), &viewModel_);
 }
 
 DbcImportDialog::~DbcImportDialog() = default;
@@ -53,19 +51,5 @@ DbcImportDialog::~DbcImportDialog() = default;
 void DbcImportDialog::open(QWidget* context, DbcImportWorkflowViewModel& viewModel) {
   ZelkDialogPresenter::present(context, new DbcImportDialog(viewModel), false, [](std::optional<std::any>) {});
 }
-
-WorkflowRunDialog::State DbcImportDialog::state() const {
-  return State{.status = viewModel_.status.value(),
-               .progress = viewModel_.progress.value(),
-               .message = viewModel_.message.value(),
-               .detail = viewModel_.detail.value(),
-               .error = viewModel_.error.value(),
-               .path = viewModel_.path.value(),
-               .successText = successText(viewModel_.result.value())};
-}
-
-QFuture<void> DbcImportDialog::start() { return viewModel_.start(); }
-
-void DbcImportDialog::cancel() { viewModel_.cancel(); }
 
 }  // namespace zelk

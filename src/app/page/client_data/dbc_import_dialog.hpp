@@ -6,12 +6,11 @@
 #pragma once
 
 #include "page/client_data/workflow_run_dialog.hpp"
+#include "view_model/client_data/dbc_import_workflow_view_model.hpp"
 
 namespace zelk {
 
-class DbcImportWorkflowViewModel;
-
-class DbcImportDialog : public WorkflowRunDialog {
+class DbcImportDialog : public WorkflowRunDialogOf<DbcImportWorkflowViewModel> {
   Q_OBJECT
 
  public:
@@ -22,14 +21,6 @@ class DbcImportDialog : public WorkflowRunDialog {
   static void open(QWidget* context, DbcImportWorkflowViewModel& viewModel);
 
   bool prepared() const { return ready(); }
-
- protected:
-  State state() const override;
-  QFuture<void> start() override;
-  void cancel() override;
-
- private:
-  DbcImportWorkflowViewModel& viewModel_;
 };
 
 }  // namespace zelk

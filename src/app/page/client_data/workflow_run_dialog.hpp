@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QProperty>
 #include <QString>
-
+#include <functional>
 #include <optional>
 
 #include "page/client_data/dbc_workflow_dialog.hpp"
@@ -77,6 +77,39 @@ class WorkflowRunDialog : public DbcWorkflowDialog {
   SettingDialogProgressPanel* panel_ = nullptr;
   QPushButton* cancelButton_ = nullptr;
   QPushButton* startButton_ = nullptr;
+};
+
+// The dialog over one workflow view model: every such view model has the
+// same observable values (status, progress, message, detail, error, path,
+// result) and operations (prepare, start, cancel).
+template <class ViewModel>
+class WorkflowRunDialogOf : public WorkflowRunDialog {
+ protected:
+  using SuccessText = std::function<QString(const ViewModel&)>;
+
+  WorkflowRunDialogOf(ViewModel& viewModel, Texts texts, SuccessText successText, QWidget* parent)
+      : WorkflowRunDialog(std::move(texts), parent), viewModel_(viewModel), successText_(std::move(successText)) {
+    watch(viewModel_.status, viewModel_.progress, viewModel_.message, viewModel_.detail, viewModel_.error,
+          viewModel_.path, viewModel_.result);
+    begin(viewModel_.prepare(), &viewModel_);
+  }
+
+  State state() const override {
+    return State{.status = viewModel_.status.value(),
+                 .progress = viewModel_.progress.value(),
+                 .message = viewModel_.message.value(),
+                 .detail = viewModel_.detail.value(),
+                 .error = viewModel_.error.value(),
+                 .path = viewModel_.path.value(),
+                 .successText = successText_(viewModel_)};
+  }
+  QFuture<void> start() override { return viewModel_.start(); }
+  void cancel() override { viewModel_.cancel(); }
+
+  ViewModel& viewModel_;
+
+ private:
+  SuccessText successText_;
 };
 
 }  // namespace zelk

@@ -11,7 +11,8 @@ namespace {
 const char* const kTitleIdle = "提取游戏图标";
 const char* const kTitleDone = "提取完成";
 const char* const kTitleRunning = "正在提取图标";
-const char* const kHint = "从配置的客户端目录的 Data\\<语言> 下 MPQ 归档提取全部图标（BLP 格式，约 6300 个），不内置在应用中。";
+const char* const kHint =
+    "从配置的客户端目录的 Data\\<语言> 下 MPQ 归档提取全部图标（BLP 格式，约 6300 个），不内置在应用中。";
 const char* const kClientDirLabel = "客户端目录";
 const char* const kNoClientDir = "尚未配置客户端目录，请先前往设置页「目录设置」中配置。";
 const char* const kCancel = "取消提取";
@@ -29,22 +30,20 @@ QString successText(const std::optional<GameIconExtractionResult>& result) {
 }  // namespace
 
 IconExtractDialog::IconExtractDialog(IconExtractWorkflowViewModel& viewModel, QWidget* parent)
-    : WorkflowRunDialog(Texts{.titleIdle = kTitleIdle,
-                              .titleDone = kTitleDone,
-                              .titleRunning = kTitleRunning,
-                              .hint = kHint,
-                              .dirLabel = kClientDirLabel,
-                              .noDir = kNoClientDir,
-                              .cancel = kCancel,
-                              .start = kStart,
-                              .titleIcon = kIconTitle,
-                              .startIcon = kIconStart},
-                        parent),
-      viewModel_(viewModel) {
+    : WorkflowRunDialogOf(
+          viewModel,
+          Texts{.titleIdle = kTitleIdle,
+                .titleDone = kTitleDone,
+                .titleRunning = kTitleRunning,
+                .hint = kHint,
+                .dirLabel = kClientDirLabel,
+                .noDir = kNoClientDir,
+                .cancel = kCancel,
+                .start = kStart,
+                .titleIcon = kIconTitle,
+                .startIcon = kIconStart},
+          [](const IconExtractWorkflowViewModel& vm) { return successText(vm.result.value()); }, parent) {
   setObjectName(QStringLiteral("iconExtractDialog"));
-  watch(viewModel_.status, viewModel_.progress, viewModel_.message, viewModel_.detail, viewModel_.error,
-        viewModel_.path, viewModel_.result);
-  begin(viewModel_.prepare(), &viewModel_);
 }
 
 IconExtractDialog::~IconExtractDialog() = default;
@@ -52,19 +51,5 @@ IconExtractDialog::~IconExtractDialog() = default;
 void IconExtractDialog::open(QWidget* context, IconExtractWorkflowViewModel& viewModel) {
   ZelkDialogPresenter::present(context, new IconExtractDialog(viewModel), false, [](std::optional<std::any>) {});
 }
-
-WorkflowRunDialog::State IconExtractDialog::state() const {
-  return State{.status = viewModel_.status.value(),
-               .progress = viewModel_.progress.value(),
-               .message = viewModel_.message.value(),
-               .detail = viewModel_.detail.value(),
-               .error = viewModel_.error.value(),
-               .path = viewModel_.path.value(),
-               .successText = successText(viewModel_.result.value())};
-}
-
-QFuture<void> IconExtractDialog::start() { return viewModel_.start(); }
-
-void IconExtractDialog::cancel() { viewModel_.cancel(); }
 
 }  // namespace zelk

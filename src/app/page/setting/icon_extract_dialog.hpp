@@ -7,12 +7,11 @@
 #pragma once
 
 #include "page/client_data/workflow_run_dialog.hpp"
+#include "view_model/game_asset/icon_extract_workflow_view_model.hpp"
 
 namespace zelk {
 
-class IconExtractWorkflowViewModel;
-
-class IconExtractDialog : public WorkflowRunDialog {
+class IconExtractDialog : public WorkflowRunDialogOf<IconExtractWorkflowViewModel> {
   Q_OBJECT
 
  public:
@@ -21,14 +20,6 @@ class IconExtractDialog : public WorkflowRunDialog {
 
   // Shows the dialog over the window of context (not closed by a click outside).
   static void open(QWidget* context, IconExtractWorkflowViewModel& viewModel);
-
- protected:
-  State state() const override;
-  QFuture<void> start() override;
-  void cancel() override;
-
- private:
-  IconExtractWorkflowViewModel& viewModel_;
 };
 
 }  // namespace zelk
