@@ -3,6 +3,7 @@
 #include "constant/item_quality.hpp"
 #include "widget/form/field_controller.hpp"
 #include "widget/form/field_controller_mixin.hpp"
+#include "widget/form/int_field_group_rules.hpp"
 #include "widget/form/query_version_mixin.hpp"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,35 @@ TEST(FieldControllers, GroupConfigureRepairsBadNumberText) {
   group.configure(IntegerFieldEditor::flags);
   EXPECT_ANY_THROW(group.collect());
   EXPECT_EQ(toString(IntegerFieldEditor::reference), QStringLiteral("IntegerFieldEditor.reference"));
+}
+
+// One rule for half-typed text, whoever changes what the number means: a
+// switch of editor kind, or a caller (a game object's type) whose new meaning
+// keeps the number editor. Text that reads as an integer is never touched.
+TEST(FieldControllers, GroupRevertsHalfTypedTextByOneRule) {
+  const struct {
+    const char* typed;
+    const char* shown;
+    qint64 value;
+  } cases[] = {{"1-2", "5", 5}, {"-", "5", 5}, {"abc", "5", 5}, {" 12 ", "12", 12}};
+  for (const auto& c : cases) {
+    IntFieldControllerGroup kept;
+    IntFieldControllerGroup switched;
+    for (IntFieldControllerGroup* group : {&kept, &switched}) {
+      group->init(5);
+      group->numberController().editingController().setText(QString::fromUtf8(c.typed));
+    }
+    int notified = 0;
+    kept.addListener([&] { ++notified; });
+    revertHalfTyped(kept);
+    switched.configure(IntegerFieldEditor::select);
+    EXPECT_EQ(notified, 0) << c.typed;
+    for (IntFieldControllerGroup* group : {&kept, &switched}) {
+      EXPECT_EQ(group->numberController().editingController().text(), QString::fromUtf8(c.shown)) << c.typed;
+      EXPECT_EQ(group->lastValue(), c.value) << c.typed;
+      EXPECT_EQ(group->collect(), c.value) << c.typed;
+    }
+  }
 }
 
 TEST(FieldControllers, MixinDisposesOnceInOrder) {

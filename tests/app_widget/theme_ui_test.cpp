@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -43,6 +45,32 @@ TEST_F(ApplicationTheme, SlimScrollBarsAndTheApplicationFont) {
   QApplication::processEvents();
   ASSERT_TRUE(area.verticalScrollBar()->isVisible());
   EXPECT_EQ(area.verticalScrollBar()->width(), 8);
+}
+
+// A form's input takes its look from the application sheet, a dialog's input
+// from inputStyle(): both draw alike, plain and read-only.
+TEST_F(ApplicationTheme, SheetInputsAndDialogInputsLookAlike) {
+  for (const bool readOnly : {false, true}) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* formInput = new QLineEdit(QStringLiteral("12345"));
+    formInput->setProperty("zelkInput", true);
+    auto* dialogInput = new QLineEdit(QStringLiteral("12345"));
+    dialogInput->setStyleSheet(theme::inputStyle());
+    for (QLineEdit* input : {formInput, dialogInput}) {
+      input->setProperty("zelkReadOnly", readOnly);
+      input->setReadOnly(readOnly);
+      input->setFixedSize(160, 36);
+      input->setFocusPolicy(Qt::NoFocus);  // the focused look is another rule
+      layout->addWidget(input);
+    }
+    window.show();
+    QApplication::processEvents();
+    const QImage form = formInput->grab().toImage();
+    EXPECT_EQ(form, dialogInput->grab().toImage()) << "read-only " << readOnly;
+    // Not the platform's own look: the kit's border colour is drawn.
+    EXPECT_EQ(QColor(form.pixel(form.width() / 2, 0)), theme::border()) << "read-only " << readOnly;
+  }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // parent's rows: their count (the bare table, the plain link column) and a
 // page of list rows (the list's select, joins and order, the link column as
 // the list names it), the values one column takes among a parent's rows (for
-// "next free number" rules) and the copy of a row under the key columns of the
-// parent's default row. A table's repository names these after its table.
+// "first free number" rules), the number after a parent's greatest and the
+// copy of a row under the key columns of the parent's default row. A table's
+// repository names these after its table; one whose page the list
+// description cannot say declares its own pageOfLink.
 // Synchronous; runs on the caller's (worker) thread.
 #pragma once
 
@@ -73,6 +75,12 @@ class LinkedTableRepository : public TableRepository<Entity, Key> {
       values.push_back(quib::isNull(value) ? 0 : coerceInt(value, column));
     }
     return values;
+  }
+
+  // max(column) + 1 among the rows of a link, `first` when it has none.
+  std::int64_t nextNumberOfLink(std::string_view column, std::int64_t link, std::int64_t first) const {
+    return this->nextMaxPlusOne(std::string(this->tableSpec().table), std::string(column), first,
+                                {{linkColumn_, quib::Value{link}}});
   }
 
   // Stores the source row again under the key columns other than the link

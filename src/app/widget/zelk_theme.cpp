@@ -17,21 +17,29 @@ QString scrollBarStyle() {
 
 namespace {
 
+// The kit's line-edit look for the inputs `selector` picks: the application
+// sheet's form inputs and the sheet a dialog's own input is given alike.
+QString lineEditRules(const QString& selector) {
+  return QStringLiteral(
+             "%1{background:%2;border:1px solid %3;border-radius:6px;padding:0 8px;min-height:34px;"
+             "color:%4;selection-background-color:%5;}"
+             "%1:focus{border:1px solid %6;}"
+             "%1[zelkReadOnly=\"true\"]{background:%7;color:%8;}")
+      .arg(selector, css(surface()), css(border()), css(onSurface()), css(withOpacity(primary(), 0.25)),
+           css(outline()), css(muted()), css(mutedForeground()));
+}
+
 // The rules of the widgets every form has many of (its labels, inputs and
 // picker buttons), in the application's sheet: parsed once, where a sheet of
 // each widget's own costs a parse and a polish per widget.
 QString formWidgetStyle() {
-  return QStringLiteral(
-             "QLabel#zelkFormLabel{color:%1;font-size:14px;}"
-             "QLineEdit[zelkInput=\"true\"]{background:%2;border:1px solid %3;border-radius:6px;padding:0 8px;"
-             "min-height:34px;color:%1;selection-background-color:%4;}"
-             "QLineEdit[zelkInput=\"true\"]:focus{border:1px solid %5;}"
-             "QLineEdit[zelkInput=\"true\"][zelkReadOnly=\"true\"]{background:%6;color:%7;}"
+  return QStringLiteral("QLabel#zelkFormLabel{color:%1;font-size:14px;}").arg(css(onSurface())) +
+         lineEditRules(QStringLiteral("QLineEdit[zelkInput=\"true\"]")) +
+         QStringLiteral(
              "QToolButton#pickerButton{border:none;border-radius:4px;padding:0;background:transparent;}"
-             "QToolButton#pickerButton:hover{background:%8;}"
+             "QToolButton#pickerButton:hover{background:%1;}"
              "QToolButton#pickerButton:disabled{background:transparent;}")
-      .arg(css(onSurface()), css(surface()), css(border()), css(withOpacity(primary(), 0.25)), css(outline()),
-           css(muted()), css(mutedForeground()), css(accent()));
+             .arg(css(accent()));
 }
 
 }  // namespace
@@ -52,15 +60,7 @@ QFont textFont(int pixelSize, int weight) {
   return font;
 }
 
-QString inputStyle() {
-  return QStringLiteral(
-             "QLineEdit{background:%1;border:1px solid %2;border-radius:6px;padding:0 8px;min-height:34px;"
-             "color:%3;selection-background-color:%4;}"
-             "QLineEdit:focus{border:1px solid %5;}"
-             "QLineEdit[zelkReadOnly=\"true\"]{background:%6;color:%7;}")
-      .arg(css(surface()), css(border()), css(onSurface()), css(withOpacity(primary(), 0.25)), css(outline()),
-           css(muted()), css(mutedForeground()));
-}
+QString inputStyle() { return lineEditRules(QStringLiteral("QLineEdit")); }
 
 QString buttonStyle(ButtonStyle style, bool small) {
   const QString size = small ? QStringLiteral("min-height:28px;padding:0 10px;font-size:13px;")

@@ -7,14 +7,17 @@
 
 #include "entity/zelk_record.hpp"
 
-#define ZELK_CREATURE_TEMPLATE_SPELL_FIELDS(F) \
-  F(creatureID, "CreatureID", Int, 0)          \
-  F(index, "Index", Int, 0)                    \
-  F(spell, "Spell", Int, 0)                    \
-  F(verifiedBuild, "VerifiedBuild", Int, 0)
+// Spell and VerifiedBuild may be NULL: the row keeps NULL through a read and
+// a write, the list row reads it as 0.
+#define ZELK_CREATURE_TEMPLATE_SPELL_COLUMNS(F, MaybeNull) \
+  F(creatureID, "CreatureID", Int, 0)                      \
+  F(index, "Index", Int, 0)                                \
+  F(spell, "Spell", MaybeNull, 0)                          \
+  F(verifiedBuild, "VerifiedBuild", MaybeNull, 0)
+#define ZELK_CREATURE_TEMPLATE_SPELL_FIELDS(F) ZELK_CREATURE_TEMPLATE_SPELL_COLUMNS(F, NullableInt)
 
 #define ZELK_BRIEF_CREATURE_TEMPLATE_SPELL_FIELDS(F) \
-  ZELK_CREATURE_TEMPLATE_SPELL_FIELDS(F)             \
+  ZELK_CREATURE_TEMPLATE_SPELL_COLUMNS(F, Int)       \
   F(spellName, "spellName", Text, "")                \
   F(spellSubtext, "spellSubtext", Text, "")
 
@@ -48,3 +51,4 @@ struct BriefCreatureTemplateSpellEntity {
 #undef ZELK_CREATURE_TEMPLATE_SPELL_KEY_FIELDS
 #undef ZELK_BRIEF_CREATURE_TEMPLATE_SPELL_FIELDS
 #undef ZELK_CREATURE_TEMPLATE_SPELL_FIELDS
+#undef ZELK_CREATURE_TEMPLATE_SPELL_COLUMNS

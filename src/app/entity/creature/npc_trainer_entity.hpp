@@ -7,25 +7,26 @@
 
 #include "entity/zelk_record.hpp"
 
-#define ZELK_NPC_TRAINER_FIELDS(F)            \
-  F(trainerId, "TrainerId", Int, 0)           \
-  F(spellId, "SpellId", Int, 0)               \
-  F(moneyCost, "MoneyCost", Int, 0)           \
-  F(reqSkillLine, "ReqSkillLine", Int, 0)     \
-  F(reqSkillRank, "ReqSkillRank", Int, 0)     \
-  F(reqAbility1, "ReqAbility1", Int, 0)       \
-  F(reqAbility2, "ReqAbility2", Int, 0)       \
-  F(reqAbility3, "ReqAbility3", Int, 0)       \
-  F(reqLevel, "ReqLevel", Int, 0)             \
-  F(verifiedBuild, "VerifiedBuild", Int, 0)
+// VerifiedBuild may be NULL and keeps NULL through a read and a write.
+#define ZELK_NPC_TRAINER_FIELDS(F)                  \
+  F(trainerId, "TrainerId", Int, 0)                 \
+  F(spellId, "SpellId", Int, 0)                     \
+  F(moneyCost, "MoneyCost", Int, 0)                 \
+  F(reqSkillLine, "ReqSkillLine", Int, 0)           \
+  F(reqSkillRank, "ReqSkillRank", Int, 0)           \
+  F(reqAbility1, "ReqAbility1", Int, 0)             \
+  F(reqAbility2, "ReqAbility2", Int, 0)             \
+  F(reqAbility3, "ReqAbility3", Int, 0)             \
+  F(reqLevel, "ReqLevel", Int, 0)                   \
+  F(verifiedBuild, "VerifiedBuild", NullableInt, 0)
 
-#define ZELK_BRIEF_NPC_TRAINER_FIELDS(F)      \
-  F(trainerId, "TrainerId", Int, 0)           \
-  F(spellId, "SpellId", Int, 0)               \
-  F(moneyCost, "MoneyCost", Int, 0)           \
-  F(reqSkillLine, "ReqSkillLine", Int, 0)     \
-  F(reqLevel, "ReqLevel", Int, 0)             \
-  F(spellName, "spellName", Text, "")         \
+#define ZELK_BRIEF_NPC_TRAINER_FIELDS(F)    \
+  F(trainerId, "TrainerId", Int, 0)         \
+  F(spellId, "SpellId", Int, 0)             \
+  F(moneyCost, "MoneyCost", Int, 0)         \
+  F(reqSkillLine, "ReqSkillLine", Int, 0)   \
+  F(reqLevel, "ReqLevel", Int, 0)           \
+  F(spellName, "spellName", Text, "")       \
   F(spellSubtext, "spellSubtext", Text, "")
 
 #define ZELK_NPC_TRAINER_KEY_FIELDS(F) \

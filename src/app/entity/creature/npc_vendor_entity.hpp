@@ -7,29 +7,28 @@
 
 #include "entity/zelk_record.hpp"
 
-#define ZELK_NPC_VENDOR_FIELDS(F)             \
-  F(entry, "entry", Int, 0)                   \
-  F(slot, "slot", Int, 0)                     \
-  F(item, "item", Int, 0)                     \
-  F(maxcount, "maxcount", Int, 0)             \
-  F(incrtime, "incrtime", Int, 0)             \
-  F(extendedCost, "ExtendedCost", Int, 0)     \
-  F(verifiedBuild, "VerifiedBuild", Int, 0)
+#define ZELK_NPC_VENDOR_COLUMNS(F)        \
+  F(entry, "entry", Int, 0)               \
+  F(slot, "slot", Int, 0)                 \
+  F(item, "item", Int, 0)                 \
+  F(maxcount, "maxcount", Int, 0)         \
+  F(incrtime, "incrtime", Int, 0)         \
+  F(extendedCost, "ExtendedCost", Int, 0)
 
-#define ZELK_BRIEF_NPC_VENDOR_FIELDS(F)           \
-  F(entry, "entry", Int, 0)                       \
-  F(slot, "slot", Int, 0)                         \
-  F(item, "item", Int, 0)                         \
-  F(maxcount, "maxcount", Int, 0)                 \
-  F(incrtime, "incrtime", Int, 0)                 \
-  F(extendedCost, "ExtendedCost", Int, 0)         \
-  F(itemName, "itemName", Text, "")               \
-  F(itemLocaleName, "itemLocaleName", Text, "")   \
+// VerifiedBuild may be NULL and keeps NULL through a read and a write.
+#define ZELK_NPC_VENDOR_FIELDS(F) \
+  ZELK_NPC_VENDOR_COLUMNS(F)      \
+  F(verifiedBuild, "VerifiedBuild", NullableInt, 0)
+
+#define ZELK_BRIEF_NPC_VENDOR_FIELDS(F)         \
+  ZELK_NPC_VENDOR_COLUMNS(F)                    \
+  F(itemName, "itemName", Text, "")             \
+  F(itemLocaleName, "itemLocaleName", Text, "") \
   F(itemQuality, "itemQuality", Int, 0)
 
-#define ZELK_NPC_VENDOR_KEY_FIELDS(F) \
-  F(entry, "entry", Int, 0)           \
-  F(item, "item", Int, 0)             \
+#define ZELK_NPC_VENDOR_KEY_FIELDS(F)     \
+  F(entry, "entry", Int, 0)               \
+  F(item, "item", Int, 0)                 \
   F(extendedCost, "ExtendedCost", Int, 0)
 
 namespace zelk {
@@ -58,3 +57,4 @@ struct BriefNpcVendorEntity {
 #undef ZELK_NPC_VENDOR_KEY_FIELDS
 #undef ZELK_BRIEF_NPC_VENDOR_FIELDS
 #undef ZELK_NPC_VENDOR_FIELDS
+#undef ZELK_NPC_VENDOR_COLUMNS

@@ -1,21 +1,10 @@
 #include "page/creature/creature_template_resistance_view.hpp"
 
-#include <array>
+#include "widget/magic_school_options.hpp"
 
 namespace zelk {
 
 namespace {
-
-constexpr std::array<const char*, 7> kSchools{"物理", "神圣", "火焰", "自然", "冰霜", "暗影", "奥术"};
-
-std::shared_ptr<const ZelkSelectOptions<qint64>> schoolOptions() {
-  static const auto options = [] {
-    auto list = std::make_shared<ZelkSelectOptions<qint64>>();
-    for (std::size_t i = 0; i < kSchools.size(); ++i) list->emplace_back(qint64(i), QString::fromUtf8(kSchools[i]));
-    return std::shared_ptr<const ZelkSelectOptions<qint64>>(list);
-  }();
-  return options;
-}
 
 using Brief = BriefCreatureTemplateResistanceEntity;
 using ViewModel = CreatureTemplateResistanceLinkedListViewModel;
@@ -35,7 +24,7 @@ LinkedTabDeclaration<ViewModel> declaration() {
   d.form = [](ViewModel& vm) -> std::vector<RowDialogRow> {
     return {
         {{numberField(QStringLiteral("生物ID"), QStringLiteral("CreatureID"), vm.creatureIDController()),
-          selectField(QStringLiteral("抗性类型"), QStringLiteral("School"), vm.schoolController(), schoolOptions()),
+          selectField(QStringLiteral("抗性类型"), QStringLiteral("School"), vm.schoolController(), magicSchoolOptions()),
           numberField(QStringLiteral("抗性值"), QStringLiteral("Resistance"), vm.resistanceController())}},
         {{numberField(QStringLiteral("验证版本"), QStringLiteral("VerifiedBuild"), vm.verifiedBuildController())}},
     };
@@ -49,9 +38,6 @@ CreatureTemplateResistanceView::CreatureTemplateResistanceView(int link, QWidget
                                                                std::unique_ptr<ViewModel> viewModel)
     : LinkedTabView(link, declaration(), parent, std::move(viewModel)) {}
 
-QString CreatureTemplateResistanceView::schoolName(std::int64_t school) {
-  if (school >= 0 && school < std::int64_t(kSchools.size())) return QString::fromUtf8(kSchools[std::size_t(school)]);
-  return QStringLiteral("未知 (%1)").arg(school);
-}
+QString CreatureTemplateResistanceView::schoolName(std::int64_t school) { return magicSchoolName(school); }
 
 }  // namespace zelk

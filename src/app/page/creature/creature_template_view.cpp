@@ -9,6 +9,7 @@
 #include "widget/editor/form_column.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
+#include "widget/magic_school_options.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_theme.hpp"
 
@@ -70,16 +71,6 @@ const SelectOptionsPtr& expansions() {
   static const auto o = selectOptions({{0, t("经典旧世")}, {1, t("燃烧的远征")}, {2, t("巫妖王之怒")}});
   return o;
 }
-const SelectOptionsPtr& damageSchools() {
-  static const auto o = selectOptions({{0, t("物理")},
-                                       {1, t("神圣")},
-                                       {2, t("火焰")},
-                                       {3, t("自然")},
-                                       {4, t("冰霜")},
-                                       {5, t("暗影")},
-                                       {6, t("奥术")}});
-  return o;
-}
 const SelectOptionsPtr& movementTypes() {
   static const auto o = selectOptions({{0, t("静止")}, {1, t("随机")}, {2, t("路径点")}});
   return o;
@@ -116,7 +107,7 @@ std::vector<FormSectionSpec> buildSections() {
          picker(t("宠物法术数据"), "petSpellDataId", t("PetSpellDataId"), entityPickerOf(D::creatureSpellData())),
          picker(t("载具数据"), "vehicleId", t("VehicleId"), entityPickerOf(D::vehicle()))}}},
       {t("战斗属性"),
-       {{select(t("近战伤害学派"), "damageSchool", t("dmgschool"), damageSchools()),
+       {{select(t("近战伤害学派"), "damageSchool", t("dmgschool"), magicSchoolOptions()),
          input(t("伤害倍率"), "damageModifier", t("DamageModifier")),
          input(t("护甲倍率"), "armorModifier", t("ArmorModifier")),
          input(t("生命值倍率"), "healthModifier", t("HealthModifier"))},

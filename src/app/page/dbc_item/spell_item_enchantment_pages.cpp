@@ -7,6 +7,7 @@
 #include "page/dbc_item/dbc_item_cells.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
+#include "widget/magic_school_options.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_form_item.hpp"
 #include "widget/zelk_form_section.hpp"
@@ -115,17 +116,6 @@ const SelectOptionsPtr& enchantmentEffectOptions() {
   return o;
 }
 
-const SelectOptionsPtr& resistanceSchoolOptions() {
-  static const auto o = selectOptions({{0, t("物理")},
-                                       {1, t("神圣")},
-                                       {2, t("火焰")},
-                                       {3, t("自然")},
-                                       {4, t("冰霜")},
-                                       {5, t("暗影")},
-                                       {6, t("奥术")}});
-  return o;
-}
-
 const SelectOptionsPtr& enchantmentStatOptions() {
   static const auto o = selectOptions({{0, t("法力值")},        {1, t("生命值")},        {3, t("敏捷")},
                                        {4, t("力量")},          {5, t("智力")},          {6, t("精神")},
@@ -227,7 +217,7 @@ void SpellItemEnchantmentEffectRow::rebuild() {
       break;
     case 4:
       argumentLabel_ = slotText("抗性系别 ", slot_);
-      argument_ = new ZelkShadSelect<qint64>(group.selectController(), resistanceSchoolOptions(), placeholder);
+      argument_ = new ZelkShadSelect<qint64>(group.selectController(), magicSchoolOptions(), placeholder);
       break;
     case 5:
       argumentLabel_ = slotText("附魔属性 ", slot_);

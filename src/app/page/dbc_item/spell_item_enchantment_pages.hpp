@@ -15,7 +15,6 @@
 namespace zelk {
 
 const SelectOptionsPtr& enchantmentEffectOptions();
-const SelectOptionsPtr& resistanceSchoolOptions();
 const SelectOptionsPtr& enchantmentStatOptions();
 const std::vector<FlagItem>& enchantmentFlags();
 // "触发几率 1", "效果数值 0", ...

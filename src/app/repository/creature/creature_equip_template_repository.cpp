@@ -7,10 +7,28 @@
 
 namespace zelk {
 
-// Three weapon slots, each with its item, zhCN row and display joined under
-// the slot's own aliases (it1, itl1, didi1 ...).
-std::vector<BriefCreatureEquipTemplateEntity> CreatureEquipTemplateRepository::getBriefCreatureEquipTemplates(
-    std::int64_t creatureID, std::int64_t page) const {
+namespace {
+
+// The count's: the bare table by CreatureID.
+LinkedListSpec equipmentList() {
+  LinkedListSpec spec;
+  spec.list.table = "creature_equip_template";
+  spec.list.alias = "cet";
+  spec.linkColumn = "CreatureID";
+  spec.pageLinkColumn = "cet.CreatureID";
+  return spec;
+}
+
+}  // namespace
+
+CreatureEquipTemplateRepository::CreatureEquipTemplateRepository()
+    : LinkedTableRepository({.table = "creature_equip_template", .storePolicy = StorePolicy::RetryNextWithinParent},
+                            equipmentList()) {}
+
+// Each slot's item, zhCN row and display joined under the slot's own aliases
+// (it1, itl1, didi1 ...).
+std::vector<BriefCreatureEquipTemplateEntity> CreatureEquipTemplateRepository::pageOfLink(std::int64_t creatureID,
+                                                                                          std::int64_t page) const {
   const bool locale = localeEnabled();
   std::vector<std::string> columns{"cet.CreatureID", "cet.ID",      "cet.ItemID1",
                                    "cet.ItemID2",    "cet.ItemID3", "cet.VerifiedBuild"};
@@ -46,10 +64,7 @@ std::vector<BriefCreatureEquipTemplateEntity> CreatureEquipTemplateRepository::g
 
 CreatureEquipTemplateKey CreatureEquipTemplateRepository::copyCreatureEquipTemplate(
     const CreatureEquipTemplateKey& key) const {
-  return copyRow(key, key.creatureID, [](CreatureEquipTemplateEntity row, std::int64_t next) {
-    row.id = next;
-    return row;
-  });
+  return copyUnderDefaultKey(key, [this](std::int64_t link) { return createCreatureEquipTemplate(link); });
 }
 
 }  // namespace zelk

@@ -9,23 +9,25 @@
 #include <vector>
 
 #include "entity/creature/creature_equip_template_entity.hpp"
-#include "repository/creature/creature_satellite_repository.hpp"
+#include "repository/linked_table_repository.hpp"
 
 namespace zelk {
 
 class CreatureEquipTemplateRepository
-    : public CreatureManyRowRepository<CreatureEquipTemplateEntity, CreatureEquipTemplateKey> {
+    : public LinkedTableRepository<CreatureEquipTemplateEntity, CreatureEquipTemplateKey,
+                                   BriefCreatureEquipTemplateEntity> {
  public:
-  CreatureEquipTemplateRepository() : CreatureManyRowRepository("creature_equip_template", "CreatureID", "ID") {}
+  CreatureEquipTemplateRepository();
 
   ZELK_TABLE_OPERATIONS(getCreatureEquipTemplate, storeCreatureEquipTemplate, updateCreatureEquipTemplate,
                         destroyCreatureEquipTemplate)
+  ZELK_LINKED_TABLE_READS(CreatureEquipTemplate)
 
-  std::int64_t countCreatureEquipTemplates(std::int64_t creatureID) const { return countOf(creatureID); }
-  std::vector<BriefCreatureEquipTemplateEntity> getBriefCreatureEquipTemplates(std::int64_t creatureID,
-                                                                               std::int64_t page) const;
+  // Three weapon slots, each joined to its own item, zhCN row and display:
+  // more than one list description says, so the page is its own.
+  std::vector<BriefCreatureEquipTemplateEntity> pageOfLink(std::int64_t creatureID, std::int64_t page) const;
   // Max ID + 1 of the creature, 1 when it has none.
-  std::int64_t getNextId(std::int64_t creatureID) const { return nextNumberOf(creatureID); }
+  std::int64_t getNextId(std::int64_t creatureID) const { return nextNumberOfLink("ID", creatureID, 1); }
   // The next free set number, no weapons; nothing is written.
   CreatureEquipTemplateEntity createCreatureEquipTemplate(std::int64_t creatureID) const {
     return {.creatureID = creatureID,

@@ -6,30 +6,30 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "entity/creature/creature_quest_item_entity.hpp"
-#include "repository/creature/creature_satellite_repository.hpp"
+#include "repository/linked_table_repository.hpp"
 
 namespace zelk {
 
-class CreatureQuestItemRepository : public CreatureManyRowRepository<CreatureQuestItemEntity, CreatureQuestItemKey> {
+class CreatureQuestItemRepository
+    : public LinkedTableRepository<CreatureQuestItemEntity, CreatureQuestItemKey, BriefCreatureQuestItemEntity> {
  public:
-  CreatureQuestItemRepository() : CreatureManyRowRepository("creature_questitem", "CreatureEntry", "Idx") {}
+  CreatureQuestItemRepository();
 
   ZELK_TABLE_OPERATIONS(getCreatureQuestItem, storeCreatureQuestItem, updateCreatureQuestItem,
                         destroyCreatureQuestItem)
+  ZELK_LINKED_TABLE_READS(CreatureQuestItem)
 
-  std::int64_t countCreatureQuestItems(std::int64_t creatureEntry) const { return countOf(creatureEntry); }
-  std::vector<BriefCreatureQuestItemEntity> getBriefCreatureQuestItems(std::int64_t creatureEntry,
-                                                                       std::int64_t page) const;
   // Max Idx + 1 of the creature, 1 when it has none.
-  std::int64_t getNextIdx(std::int64_t creatureEntry) const { return nextNumberOf(creatureEntry); }
+  std::int64_t getNextIdx(std::int64_t creatureEntry) const { return nextNumberOfLink("Idx", creatureEntry, 1); }
   // The next free index, no item; nothing is written.
   CreatureQuestItemEntity createCreatureQuestItem(std::int64_t creatureEntry) const {
     return {.creatureEntry = creatureEntry, .idx = getNextIdx(creatureEntry), .itemId = 0, .verifiedBuild = 0};
   }
-  CreatureQuestItemKey copyCreatureQuestItem(const CreatureQuestItemKey& key) const;
+  CreatureQuestItemKey copyCreatureQuestItem(const CreatureQuestItemKey& key) const {
+    return copyUnderDefaultKey(key, [this](std::int64_t link) { return createCreatureQuestItem(link); });
+  }
 };
 
 }  // namespace zelk

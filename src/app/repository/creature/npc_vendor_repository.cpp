@@ -31,7 +31,7 @@ NpcVendorRepository::NpcVendorRepository() : LinkedTableRepository({.table = "np
 NpcVendorEntity NpcVendorRepository::createNpcVendor(std::int64_t entry) const {
   NpcVendorEntity row;
   row.entry = entry;
-  row.slot = nextMaxPlusOne("npc_vendor", "slot", 0, {{"entry", quib::Value{entry}}});
+  row.slot = nextNumberOfLink("slot", entry, 0);
   return row;
 }
 

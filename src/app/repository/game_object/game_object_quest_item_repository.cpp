@@ -2,28 +2,20 @@
 
 #include <algorithm>
 
+#include "repository/quest_item_list.hpp"
+
 namespace zelk {
 
 namespace {
 
-LinkedListSpec questItemList() {
-  LinkedListSpec spec;
-  spec.list.table = "gameobject_questitem";
-  spec.list.alias = "gq";
-  spec.list.briefColumns = {"gq.GameObjectEntry",         "gq.Idx",
-                            "gq.ItemId",                  "gq.VerifiedBuild",
-                            "it.name as itemName",        "it.Quality as itemQuality",
-                            "didi.InventoryIcon0 as itemIcon"};
-  spec.list.joins = {{.table = "item_template as it", .left = "gq.ItemId", .right = "it.entry"},
-                     {.table = "zelk.dbc_item_display_info as didi", .left = "it.displayid", .right = "didi.ID"}};
+LinkedListSpec gameObjectQuestItemList() {
+  LinkedListSpec spec =
+      questItemList({.table = "gameobject_questitem",
+                     .alias = "gq",
+                     .columns = {"gq.GameObjectEntry", "gq.Idx", "gq.ItemId", "gq.VerifiedBuild"},
+                     .itemKey = "it.entry"});
   spec.list.pageOrder = "gq.Idx";
-  spec.list.localeJoin =
-      LocaleJoin{.table = "item_template_locale as itl", .on = {{"it.entry", "itl.ID"}}, .localeColumn = "itl.locale"};
-  spec.list.localeJoinAfter = 1;
-  spec.list.localeColumns = {"itl.Name as itemLocaleName"};
-  spec.list.localeColumnsAt = 5;
   spec.linkColumn = "GameObjectEntry";
-  spec.pageLinkColumn = "gq.GameObjectEntry";
   return spec;
 }
 
@@ -36,7 +28,7 @@ void checkSlot(std::int64_t idx) {
 }  // namespace
 
 GameObjectQuestItemRepository::GameObjectQuestItemRepository()
-    : LinkedTableRepository({.table = "gameobject_questitem"}, questItemList()) {}
+    : LinkedTableRepository({.table = "gameobject_questitem"}, gameObjectQuestItemList()) {}
 
 GameObjectQuestItemKey GameObjectQuestItemRepository::storeGameObjectQuestItem(
     const GameObjectQuestItemEntity& row) const {

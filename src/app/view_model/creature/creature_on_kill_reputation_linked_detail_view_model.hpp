@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "repository/creature/creature_on_kill_reputation_repository.hpp"
-#include "view_model/generic/linked_detail_view_model.hpp"
-#include "widget/editor/record_form.hpp"
+#include "view_model/generic/record_form_view_model.hpp"
 
 namespace zelk {
 
@@ -39,37 +39,27 @@ struct CreatureOnKillReputationLinkedDetailTraits {
   }
   static std::string entityName(const Key& id) { return std::to_string(id); }
   static bool usable(const Link& entry) { return entry > 0; }
+  static std::vector<FieldOverride> formOverrides() {
+    return {selectField("maxStanding1"), selectField("maxStanding2"), selectField("isTeamAward1"),
+            selectField("isTeamAward2"), selectField("teamDependent")};
+  }
 };
 
 class CreatureOnKillReputationLinkedDetailViewModel
-    : public LinkedDetailViewModel<CreatureOnKillReputationLinkedDetailTraits> {
+    : public FormLinkedDetailViewModel<CreatureOnKillReputationLinkedDetailTraits> {
  public:
-  using LinkedDetailViewModel::LinkedDetailViewModel;
+  using RecordFormViewModel::RecordFormViewModel;
 
-  IntFieldController& creatureIDController() { return form_.intController("creatureID"); }
-  IntFieldController& rewOnKillRepFaction1Controller() { return form_.intController("rewOnKillRepFaction1"); }
-  IntFieldController& rewOnKillRepFaction2Controller() { return form_.intController("rewOnKillRepFaction2"); }
-  SelectFieldController<qint64>& maxStanding1Controller() { return form_.selectController("maxStanding1"); }
-  SelectFieldController<qint64>& maxStanding2Controller() { return form_.selectController("maxStanding2"); }
-  SelectFieldController<qint64>& isTeamAward1Controller() { return form_.selectController("isTeamAward1"); }
-  SelectFieldController<qint64>& isTeamAward2Controller() { return form_.selectController("isTeamAward2"); }
-  DoubleFieldController& rewOnKillRepValue1Controller() { return form_.doubleController("rewOnKillRepValue1"); }
-  DoubleFieldController& rewOnKillRepValue2Controller() { return form_.doubleController("rewOnKillRepValue2"); }
-  SelectFieldController<qint64>& teamDependentController() { return form_.selectController("teamDependent"); }
-
-  // Every column's controller, by field name.
-  RecordForm<CreatureOnKillReputationEntity>& form() { return form_; }
-  const RecordForm<CreatureOnKillReputationEntity>& form() const { return form_; }
-
- protected:
-  void applyCandidate(const CreatureOnKillReputationEntity& row) override { form_.apply(row); }
-  CreatureOnKillReputationEntity collectCandidate() const override { return form_.collect(); }
-
- private:
-  RecordForm<CreatureOnKillReputationEntity> form_{*this,
-                                                 {selectField("maxStanding1"), selectField("maxStanding2"),
-                                                  selectField("isTeamAward1"), selectField("isTeamAward2"),
-                                                  selectField("teamDependent")}};
+  IntFieldController& creatureIDController() { return form().intController("creatureID"); }
+  IntFieldController& rewOnKillRepFaction1Controller() { return form().intController("rewOnKillRepFaction1"); }
+  IntFieldController& rewOnKillRepFaction2Controller() { return form().intController("rewOnKillRepFaction2"); }
+  SelectFieldController<qint64>& maxStanding1Controller() { return form().selectController("maxStanding1"); }
+  SelectFieldController<qint64>& maxStanding2Controller() { return form().selectController("maxStanding2"); }
+  SelectFieldController<qint64>& isTeamAward1Controller() { return form().selectController("isTeamAward1"); }
+  SelectFieldController<qint64>& isTeamAward2Controller() { return form().selectController("isTeamAward2"); }
+  DoubleFieldController& rewOnKillRepValue1Controller() { return form().doubleController("rewOnKillRepValue1"); }
+  DoubleFieldController& rewOnKillRepValue2Controller() { return form().doubleController("rewOnKillRepValue2"); }
+  SelectFieldController<qint64>& teamDependentController() { return form().selectController("teamDependent"); }
 };
 
 }  // namespace zelk

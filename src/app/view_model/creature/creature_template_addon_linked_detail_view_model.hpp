@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "repository/creature/creature_template_addon_repository.hpp"
-#include "view_model/generic/linked_detail_view_model.hpp"
-#include "widget/editor/record_form.hpp"
+#include "view_model/generic/record_form_view_model.hpp"
 
 namespace zelk {
 
@@ -34,34 +34,27 @@ struct CreatureTemplateAddonLinkedDetailTraits {
   static std::string entityName(const Key& entry) { return std::to_string(entry); }
   // A creature not stored yet (entry 0) has nothing to show.
   static bool usable(const Link& entry) { return entry > 0; }
+  static std::vector<FieldOverride> formOverrides() {
+    return {selectField("visibilityDistanceType"), textField("auras")};
+  }
 };
 
-class CreatureTemplateAddonLinkedDetailViewModel : public LinkedDetailViewModel<CreatureTemplateAddonLinkedDetailTraits> {
+class CreatureTemplateAddonLinkedDetailViewModel
+    : public FormLinkedDetailViewModel<CreatureTemplateAddonLinkedDetailTraits> {
  public:
-  using LinkedDetailViewModel::LinkedDetailViewModel;
+  using RecordFormViewModel::RecordFormViewModel;
 
-  IntFieldController& entryController() { return form_.intController("entry"); }
-  IntFieldController& pathIdController() { return form_.intController("pathId"); }
-  IntFieldController& mountController() { return form_.intController("mount"); }
-  IntFieldController& emoteController() { return form_.intController("emote"); }
-  IntFieldController& bytes1Controller() { return form_.intController("bytes1"); }
-  IntFieldController& bytes2Controller() { return form_.intController("bytes2"); }
+  IntFieldController& entryController() { return form().intController("entry"); }
+  IntFieldController& pathIdController() { return form().intController("pathId"); }
+  IntFieldController& mountController() { return form().intController("mount"); }
+  IntFieldController& emoteController() { return form().intController("emote"); }
+  IntFieldController& bytes1Controller() { return form().intController("bytes1"); }
+  IntFieldController& bytes2Controller() { return form().intController("bytes2"); }
   SelectFieldController<qint64>& visibilityDistanceTypeController() {
-    return form_.selectController("visibilityDistanceType");
+    return form().selectController("visibilityDistanceType");
   }
   // NULL auras stay NULL while the text stays empty.
-  StringFieldController& aurasController() { return form_.stringController("auras"); }
-
-  // Every column's controller, by field name.
-  RecordForm<CreatureTemplateAddonEntity>& form() { return form_; }
-  const RecordForm<CreatureTemplateAddonEntity>& form() const { return form_; }
-
- protected:
-  void applyCandidate(const CreatureTemplateAddonEntity& row) override { form_.apply(row); }
-  CreatureTemplateAddonEntity collectCandidate() const override { return form_.collect(); }
-
- private:
-  RecordForm<CreatureTemplateAddonEntity> form_{*this, {selectField("visibilityDistanceType"), textField("auras")}};
+  StringFieldController& aurasController() { return form().stringController("auras"); }
 };
 
 }  // namespace zelk

@@ -3,9 +3,11 @@
 
 #include <QtGlobal>
 
+#include <vector>
+
 #include "repository/creature/creature_template_resistance_repository.hpp"
-#include "view_model/generic/linked_list_view_model.hpp"
 #include "view_model/generic/linked_table_traits.hpp"
+#include "view_model/generic/record_form_view_model.hpp"
 
 namespace zelk {
 
@@ -16,37 +18,17 @@ struct CreatureTemplateResistanceTraits : LinkedTableTraits<CreatureTemplateResi
     return r.createCreatureTemplateResistance(link);
   }
   static Key copy(const Repository& r, const Key& key) { return r.copyCreatureTemplateResistance(key); }
+  static std::vector<FieldOverride> formOverrides() { return {selectField("school")}; }
 };
 
-class CreatureTemplateResistanceLinkedListViewModel : public LinkedListViewModel<CreatureTemplateResistanceTraits> {
+class CreatureTemplateResistanceLinkedListViewModel : public FormLinkedListViewModel<CreatureTemplateResistanceTraits> {
  public:
-  using LinkedListViewModel::LinkedListViewModel;
+  using RecordFormViewModel::RecordFormViewModel;
 
-  IntFieldController& creatureIDController() { return controllerAtFirstUse(*this, creatureID_); }
-  SelectFieldController<qint64>& schoolController() { return controllerAtFirstUse(*this, school_, qint64{0}); }
-  IntFieldController& resistanceController() { return controllerAtFirstUse(*this, resistance_); }
-  IntFieldController& verifiedBuildController() { return controllerAtFirstUse(*this, verifiedBuild_); }
-
- protected:
-  void applyCandidate(const Entity& row) override {
-    creatureIDController().init(row.creatureID);
-    schoolController().init(row.school);
-    resistanceController().init(row.resistance);
-    verifiedBuildController().init(row.verifiedBuild);
-  }
-  Entity collectCandidate() const override {
-    auto& self = const_cast<CreatureTemplateResistanceLinkedListViewModel&>(*this);
-    return {.creatureID = self.creatureIDController().collect(),
-            .school = self.schoolController().collect(),
-            .resistance = self.resistanceController().collect(),
-            .verifiedBuild = self.verifiedBuildController().collect()};
-  }
-
- private:
-  IntFieldController* creatureID_ = nullptr;
-  SelectFieldController<qint64>* school_ = nullptr;
-  IntFieldController* resistance_ = nullptr;
-  IntFieldController* verifiedBuild_ = nullptr;
+  IntFieldController& creatureIDController() { return form().intController("creatureID"); }
+  SelectFieldController<qint64>& schoolController() { return form().selectController("school"); }
+  IntFieldController& resistanceController() { return form().intController("resistance"); }
+  IntFieldController& verifiedBuildController() { return form().intController("verifiedBuild"); }
 };
 
 }  // namespace zelk

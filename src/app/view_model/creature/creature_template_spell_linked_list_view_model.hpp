@@ -2,8 +2,8 @@
 #pragma once
 
 #include "repository/creature/creature_template_spell_repository.hpp"
-#include "view_model/generic/linked_list_view_model.hpp"
 #include "view_model/generic/linked_table_traits.hpp"
+#include "view_model/generic/record_form_view_model.hpp"
 
 namespace zelk {
 
@@ -14,35 +14,14 @@ struct CreatureTemplateSpellTraits : LinkedTableTraits<CreatureTemplateSpellRepo
   static Key copy(const Repository& r, const Key& key) { return r.copyCreatureTemplateSpell(key); }
 };
 
-class CreatureTemplateSpellLinkedListViewModel : public LinkedListViewModel<CreatureTemplateSpellTraits> {
+class CreatureTemplateSpellLinkedListViewModel : public FormLinkedListViewModel<CreatureTemplateSpellTraits> {
  public:
-  using LinkedListViewModel::LinkedListViewModel;
+  using RecordFormViewModel::RecordFormViewModel;
 
-  IntFieldController& creatureIDController() { return controllerAtFirstUse(*this, creatureID_); }
-  IntFieldController& indexController() { return controllerAtFirstUse(*this, index_); }
-  IntFieldController& spellController() { return controllerAtFirstUse(*this, spell_); }
-  IntFieldController& verifiedBuildController() { return controllerAtFirstUse(*this, verifiedBuild_); }
-
- protected:
-  void applyCandidate(const Entity& row) override {
-    creatureIDController().init(row.creatureID);
-    indexController().init(row.index);
-    spellController().init(row.spell);
-    verifiedBuildController().init(row.verifiedBuild);
-  }
-  Entity collectCandidate() const override {
-    auto& self = const_cast<CreatureTemplateSpellLinkedListViewModel&>(*this);
-    return {.creatureID = self.creatureIDController().collect(),
-            .index = self.indexController().collect(),
-            .spell = self.spellController().collect(),
-            .verifiedBuild = self.verifiedBuildController().collect()};
-  }
-
- private:
-  IntFieldController* creatureID_ = nullptr;
-  IntFieldController* index_ = nullptr;
-  IntFieldController* spell_ = nullptr;
-  IntFieldController* verifiedBuild_ = nullptr;
+  IntFieldController& creatureIDController() { return form().intController("creatureID"); }
+  IntFieldController& indexController() { return form().intController("index"); }
+  IntFieldController& spellController() { return form().intController("spell"); }
+  IntFieldController& verifiedBuildController() { return form().intController("verifiedBuild"); }
 };
 
 }  // namespace zelk

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "repository/game_object/game_object_template_addon_repository.hpp"
-#include "view_model/generic/linked_detail_view_model.hpp"
-#include "widget/editor/record_form.hpp"
+#include "view_model/generic/record_form_view_model.hpp"
 
 namespace zelk {
 
@@ -39,29 +39,19 @@ struct GameObjectTemplateAddonLinkedDetailTraits {
   static std::string entityName(const Key& entry) { return std::to_string(entry); }
   // A game object not stored yet (entry 0) has nothing to show.
   static bool usable(const Link& entry) { return entry > 0; }
+  static std::vector<FieldOverride> formOverrides() { return {flagField("flags")}; }
 };
 
 class GameObjectTemplateAddonLinkedDetailViewModel
-    : public LinkedDetailViewModel<GameObjectTemplateAddonLinkedDetailTraits> {
+    : public FormLinkedDetailViewModel<GameObjectTemplateAddonLinkedDetailTraits> {
  public:
-  using LinkedDetailViewModel::LinkedDetailViewModel;
+  using RecordFormViewModel::RecordFormViewModel;
 
-  IntFieldController& entryController() { return form_.intController("entry"); }
-  IntFieldController& factionController() { return form_.intController("faction"); }
-  FlagFieldController& flagsController() { return form_.flagController("flags"); }
-  IntFieldController& minGoldController() { return form_.intController("minGold"); }
-  IntFieldController& maxGoldController() { return form_.intController("maxGold"); }
-
-  // Every column's controller, by field name ("artkit0" .. "artkit3" too).
-  RecordForm<GameObjectTemplateAddonEntity>& form() { return form_; }
-  const RecordForm<GameObjectTemplateAddonEntity>& form() const { return form_; }
-
- protected:
-  void applyCandidate(const GameObjectTemplateAddonEntity& row) override { form_.apply(row); }
-  GameObjectTemplateAddonEntity collectCandidate() const override { return form_.collect(); }
-
- private:
-  RecordForm<GameObjectTemplateAddonEntity> form_{*this, {flagField("flags")}};
+  IntFieldController& entryController() { return form().intController("entry"); }
+  IntFieldController& factionController() { return form().intController("faction"); }
+  FlagFieldController& flagsController() { return form().flagController("flags"); }
+  IntFieldController& minGoldController() { return form().intController("minGold"); }
+  IntFieldController& maxGoldController() { return form().intController("maxGold"); }
 };
 
 }  // namespace zelk

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "constant/game_object_constants.hpp"
+#include "widget/form/int_field_group_rules.hpp"
 
 namespace zelk {
 
@@ -74,12 +75,7 @@ void GameObjectTemplateDetailViewModel::onTypeChanged() {
   selectedType = type < 0 || type > 255 ? -1 : static_cast<int>(type);
   // A half-typed number does not carry over to the new type's meaning: it
   // goes back to the last value the field held.
-  for (auto* group : data_) {
-    const QString text = group->numberController().editingController().text().trimmed();
-    bool ok = false;
-    text.toLongLong(&ok);
-    if (!text.isEmpty() && !ok) group->init(group->lastValue());
-  }
+  for (auto* group : data_) revertHalfTyped(*group);
   refreshDataFieldEditors();
 }
 

@@ -1,5 +1,6 @@
 #include "widget/form/field_controller.hpp"
 
+#include "widget/form/int_field_group_rules.hpp"
 #include "widget/kit_support.hpp"
 
 #include <exception>
@@ -117,11 +118,13 @@ void IntFieldControllerGroup::dispose() {
 
 void IntFieldControllerGroup::configure(IntegerFieldEditor editor) {
   if (editor == editor_) return;
-  if (editor_ == IntegerFieldEditor::number || editor_ == IntegerFieldEditor::reference) {
-    const QString text = numberController_.editingController().text();
-    if (!text.trimmed().isEmpty() && !tryParseInt(text)) setAll(lastValue_);
-  }
+  if (editor_ == IntegerFieldEditor::number || editor_ == IntegerFieldEditor::reference) revertHalfTyped(*this);
   editor_ = editor;
+}
+
+void revertHalfTyped(IntFieldControllerGroup& group) {
+  // The same value again: init notifies nobody.
+  if (!tryParseInt(group.numberController().editingController().text())) group.init(group.lastValue());
 }
 
 void IntFieldControllerGroup::setAll(qint64 value) {
