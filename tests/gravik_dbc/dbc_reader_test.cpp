@@ -239,6 +239,17 @@ TEST(DbcReader, MalformedUtf8IsRefused) {
   rec.i32(1).u32(1);
   EXPECT_THROW(loadBytes(pack(2, 8, 1, rec.data, {0, 0xFF, 0}), "ns"), Utf8DecodeException);
   EXPECT_EQ(StringBlockReader(Bytes().u8(0).cstr("𝄞 ok é").data).read(1), "𝄞 ok é");
+  // ASCII is skipped many bytes at a time: a bad byte after a long run, at
+  // either side of a step's end, is still found at its own position.
+  for (const std::size_t at : {15u, 16u, 17u, 40u}) {
+    std::vector<std::uint8_t> block(at, 'a');
+    block.insert(block.end(), {0xE4, 0xB8, 0x41, 0});  // a continuation byte missing
+    block.insert(block.end(), 20, 'b');
+    EXPECT_EQ(failure<Utf8DecodeException>([&] { StringBlockReader{block}; }),
+              "Malformed UTF-8 in string block at byte " + std::to_string(at));
+    block[at + 2] = 0xAD;  // now whole: "中"
+    EXPECT_EQ(StringBlockReader{block}.read(0), std::string(at, 'a') + "中");
+  }
 }
 
 TEST(DbcReader, BadStringOffsetsAreRefusedAtOpen) {
