@@ -4,6 +4,7 @@
 // case is BM_ReadAndDecodeFile (open the file, decode every field).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -256,39 +257,67 @@ BENCHMARK(BM_ReadAndDecodeFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndDecodeFileByColumnViews)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteBack)->Unit(benchmark::kMillisecond);
 
-// Keeps each case's time per iteration so the ratio can be printed at the end.
+// Keeps each case's times per iteration, one per repetition, so the ratios
+// printed at the end are of medians: on a shared machine one sample of the
+// memcpy baseline alone moves every ratio by tens of percent.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
       if (run.run_type == Run::RT_Iteration) {
-        times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        cpuTimes[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        times_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+        cpuTimes_[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> times;
-  std::map<std::string, double> cpuTimes;
+  bool has(const std::string& name) const { return times_.count(name) != 0; }
+  double time(const std::string& name) const { return median(times_, name); }
+  double cpuTime(const std::string& name) const { return median(cpuTimes_, name); }
+
+ private:
+  using Samples = std::map<std::string, std::vector<double>>;
+  static double median(const Samples& samples, const std::string& name) {
+    const auto it = samples.find(name);
+    if (it == samples.end() || it->second.empty()) return 0;
+    std::vector<double> v = it->second;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  }
+  Samples times_;
+  Samples cpuTimes_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  // Unless told otherwise: five repetitions of every case, the cases' runs
+  // interleaved, so the memcpy baseline and the reader see the same load.
+  std::vector<char*> args(argv, argv + argc);
+  bool repetitionsGiven = false;
+  for (int i = 1; i < argc; ++i) repetitionsGiven = repetitionsGiven || std::strstr(argv[i], "repetitions");
+  std::string repetitions = "--benchmark_repetitions=5";
+  std::string interleaving = "--benchmark_enable_random_interleaving=true";
+  if (!repetitionsGiven) {
+    args.push_back(repetitions.data());
+    args.push_back(interleaving.data());
+  }
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   std::printf("Spell.dbc: %d records, %zu bytes\n", kRecords, fileBytes().size());
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double copy = reporter.times["BM_Memcpy"];
+  const double copy = reporter.time("BM_Memcpy");
   if (copy > 0) {
-    const double fresh = reporter.times["BM_MemcpyFreshBuffer"];
+    const double fresh = reporter.time("BM_MemcpyFreshBuffer");
+    const double cpuCopy = reporter.cpuTime("BM_Memcpy");
+    std::printf("\nratios of the medians of the repetitions:\n");
     for (const char* name : {"BM_LoadOnly", "BM_ReadAndDecodeMemory", "BM_ReadAndDecodeWithGetters",
                              "BM_ReadAndDecodeFile", "BM_ReadAndDecodeFileByColumnViews", "BM_WriteBack"}) {
-      if (!reporter.times.count(name)) continue;
-      const double cpuCopy = reporter.cpuTimes["BM_Memcpy"];
+      if (!reporter.has(name)) continue;
       std::printf("%s / memcpy = %.2f (CPU time %.2f), / memcpy into a fresh buffer = %.2f\n", name,
-                  reporter.times[name] / copy, cpuCopy > 0 ? reporter.cpuTimes[name] / cpuCopy : 0.0,
-                  fresh > 0 ? reporter.times[name] / fresh : 0.0);
+                  reporter.time(name) / copy, cpuCopy > 0 ? reporter.cpuTime(name) / cpuCopy : 0.0,
+                  fresh > 0 ? reporter.time(name) / fresh : 0.0);
     }
   }
   std::filesystem::remove(filePath());

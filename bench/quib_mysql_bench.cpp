@@ -2,9 +2,9 @@
 // same server and settings: (a) a 200k-row, 20-column table over the text
 // protocol and over a prepared statement, every value converted to its typed
 // form; (b) 5,000 prepared point selects by primary key; (c) 5,000 prepared
-// inserts in one transaction. Prints the median time of each client and the
-// ratio ours / peer (<= 1.0 means ours is at least as fast), and the peak
-// memory of (a).
+// inserts in one transaction. The clients run each case by turns. Prints the
+// median time of each client and the ratio ours / peer (<= 1.0 means ours is
+// at least as fast), and the peak memory of (a).
 #include <linux/perf_event.h>
 #include <malloc.h>
 #include <mysql.h>
@@ -369,6 +369,25 @@ struct Samples {
   }
 };
 
+// Runs of one case, ours and the peer's by turns, and each client first on
+// every other turn: neither always meets the same part of a swing in the
+// machine's load. prepare runs untimed before each run (a table emptied).
+constexpr int kRuns = 7;
+void alternate(Samples& ours, Samples& peer, const std::function<void()>& oursRun,
+               const std::function<void()>& peerRun, const std::function<void(bool ours)>& prepare = {}) {
+  for (int rep = 0; rep < kRuns; ++rep) {
+    for (int turn = 0; turn < 2; ++turn) {
+      const bool oursNow = (turn == 0) == (rep % 2 == 0);
+      if (prepare) prepare(oursNow);
+      if (oursNow) {
+        ours.add(seconds(oursRun));
+      } else {
+        peer.add(seconds(peerRun));
+      }
+    }
+  }
+}
+
 struct Result {
   const char* name;
   double ours;
@@ -432,53 +451,53 @@ int main(int argc, char** argv) {
     const std::string allPrepared = "SELECT * FROM big WHERE id > ?";
     if (wanted('a')) {
       Samples ours, theirs;
-      for (int rep = 0; rep < 5; ++rep) {
-        ours.add(seconds([&] {
-          auto rows = driver.select(all, {});
-          if (rows.size() != kRows) throw std::runtime_error("ours: wrong row count");
-        }));
-        theirs.add(seconds([&] {
-          Rows rows = peerTextSelect(peer, all);
-          if (rows.size() != kRows) throw std::runtime_error("peer: wrong row count");
-        }));
-      }
+      alternate(
+          ours, theirs,
+          [&] {
+            auto rows = driver.select(all, {});
+            if (rows.size() != kRows) throw std::runtime_error("ours: wrong row count");
+          },
+          [&] {
+            Rows rows = peerTextSelect(peer, all);
+            if (rows.size() != kRows) throw std::runtime_error("peer: wrong row count");
+          });
       results.push_back(result("(a) 200k rows, text protocol", ours, theirs));
     }
     if (wanted('a')) {
       PeerStatement st(peer, allPrepared);
       Samples ours, theirs;
-      for (int rep = 0; rep < 5; ++rep) {
-        ours.add(seconds([&] {
-          auto rows = driver.select(allPrepared, {std::int64_t(0)});
-          if (rows.size() != kRows) throw std::runtime_error("ours: wrong row count");
-        }));
-        theirs.add(seconds([&] {
-          Rows rows;
-          st.execute({std::int64_t(0)}, &rows);
-          if (rows.size() != kRows) throw std::runtime_error("peer: wrong row count");
-        }));
-      }
+      alternate(
+          ours, theirs,
+          [&] {
+            auto rows = driver.select(allPrepared, {std::int64_t(0)});
+            if (rows.size() != kRows) throw std::runtime_error("ours: wrong row count");
+          },
+          [&] {
+            Rows rows;
+            st.execute({std::int64_t(0)}, &rows);
+            if (rows.size() != kRows) throw std::runtime_error("peer: wrong row count");
+          });
       results.push_back(result("(a) 200k rows, prepared statement", ours, theirs));
     }
     if (wanted('b')) {
       const std::string point = "SELECT * FROM big WHERE id = ?";
       PeerStatement st(peer, point);
       Samples ours, theirs;
-      for (int rep = 0; rep < 5; ++rep) {
-        ours.add(seconds([&] {
-          for (int i = 0; i < kPointSelects; ++i) {
-            auto rows = driver.select(point, {std::int64_t(1 + (i * 37) % kRows)});
-            if (rows.size() != 1) throw std::runtime_error("ours: point select missed");
-          }
-        }));
-        theirs.add(seconds([&] {
-          for (int i = 0; i < kPointSelects; ++i) {
-            Rows rows;
-            st.execute({std::int64_t(1 + (i * 37) % kRows)}, &rows);
-            if (rows.size() != 1) throw std::runtime_error("peer: point select missed");
-          }
-        }));
-      }
+      alternate(
+          ours, theirs,
+          [&] {
+            for (int i = 0; i < kPointSelects; ++i) {
+              auto rows = driver.select(point, {std::int64_t(1 + (i * 37) % kRows)});
+              if (rows.size() != 1) throw std::runtime_error("ours: point select missed");
+            }
+          },
+          [&] {
+            for (int i = 0; i < kPointSelects; ++i) {
+              Rows rows;
+              st.execute({std::int64_t(1 + (i * 37) % kRows)}, &rows);
+              if (rows.size() != 1) throw std::runtime_error("peer: point select missed");
+            }
+          });
       results.push_back(result("(b) 5,000 prepared point selects", ours, theirs));
     }
     if (wanted('b')) {
@@ -486,46 +505,51 @@ int main(int argc, char** argv) {
       // receive the column definitions with every response.
       Samples ours, theirs;
       auto sql = [](int i) { return "SELECT * FROM big WHERE id = " + std::to_string(1 + (i * 37) % kRows); };
-      for (int rep = 0; rep < 5; ++rep) {
-        ours.add(seconds([&] {
-          for (int i = 0; i < kPointSelects; ++i) {
-            if (driver.select(sql(i), {}).size() != 1) throw std::runtime_error("ours: point select missed");
-          }
-        }));
-        theirs.add(seconds([&] {
-          for (int i = 0; i < kPointSelects; ++i) {
-            if (peerTextSelect(peer, sql(i)).size() != 1) throw std::runtime_error("peer: point select missed");
-          }
-        }));
-      }
+      alternate(
+          ours, theirs,
+          [&] {
+            for (int i = 0; i < kPointSelects; ++i) {
+              if (driver.select(sql(i), {}).size() != 1) throw std::runtime_error("ours: point select missed");
+            }
+          },
+          [&] {
+            for (int i = 0; i < kPointSelects; ++i) {
+              if (peerTextSelect(peer, sql(i)).size() != 1) throw std::runtime_error("peer: point select missed");
+            }
+          });
       results.push_back(result("(b') 5,000 point selects, text", ours, theirs));
     }
     if (wanted('c')) {
       const std::string insert = "INSERT INTO ins (id, name, value) VALUES (?, ?, ?)";
       PeerStatement st(peer, insert);
       Samples ours, theirs;
-      for (int rep = 0; rep < 5; ++rep) {
-        driver.statement("TRUNCATE TABLE ins", {});
-        ours.add(seconds([&] {
-          driver.transaction([&] {
+      alternate(
+          ours, theirs,
+          [&] {
+            driver.transaction([&] {
+              for (int i = 0; i < kInserts; ++i) {
+                driver.statement(insert, {std::int64_t(i), std::string("row ") + std::to_string(i), i * 0.5});
+              }
+            });
+          },
+          [&] {
+            if (mysql_query(peer, "START TRANSACTION") != 0) peerFail(peer, "start");
             for (int i = 0; i < kInserts; ++i) {
-              driver.statement(insert, {std::int64_t(i), std::string("row ") + std::to_string(i), i * 0.5});
+              st.execute({std::int64_t(i), std::string("row ") + std::to_string(i), i * 0.5}, nullptr);
+            }
+            if (mysql_query(peer, "COMMIT") != 0) peerFail(peer, "commit");
+          },
+          [&](bool oursNext) {
+            if (oursNext) {
+              driver.statement("TRUNCATE TABLE ins", {});
+            } else if (mysql_query(peer, "TRUNCATE TABLE ins") != 0) {
+              peerFail(peer, "truncate");
             }
           });
-        }));
-        if (mysql_query(peer, "TRUNCATE TABLE ins") != 0) peerFail(peer, "truncate");
-        theirs.add(seconds([&] {
-          if (mysql_query(peer, "START TRANSACTION") != 0) peerFail(peer, "start");
-          for (int i = 0; i < kInserts; ++i) {
-            st.execute({std::int64_t(i), std::string("row ") + std::to_string(i), i * 0.5}, nullptr);
-          }
-          if (mysql_query(peer, "COMMIT") != 0) peerFail(peer, "commit");
-        }));
-      }
       results.push_back(result("(c) 5,000 inserts, one transaction", ours, theirs));
     }
 
-    std::printf("\nmedian of 5 runs each, same server, same settings, no TLS\n");
+    std::printf("\nmedian of %d runs each, by turns, same server, same settings, no TLS\n", kRuns);
     bool allFaster = true;
     for (const auto& r : results) {
       print(r);

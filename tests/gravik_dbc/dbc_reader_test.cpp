@@ -211,6 +211,16 @@ TEST(DbcReader, BlockWithoutLeadingNulAndEmptyBlock) {
   EXPECT_EQ(first.read(0), "first");
   EXPECT_EQ(first.read(6), "second");
   EXPECT_EQ(first.count(), 2u);
+  // Column views and groups read offset 0 as that first string too.
+  const DbcLoader loader =
+      loadBytes(pack(2, 8, 2, Bytes().i32(1).u32(0).i32(2).u32(6).data, Bytes().cstr("first").cstr("second").data), "ns");
+  EXPECT_EQ(loader.stringColumn(1)[0], "first");
+  EXPECT_EQ(loader.stringColumn(1)[1], "second");
+  const std::int64_t fields[] = {1};
+  std::vector<std::string_view> grouped;
+  const DbcStringColumnGroup group(loader, fields);
+  for (std::size_t r = 0; r < 2; ++r) group.forEach(r, [&](std::string_view v) { grouped.push_back(v); });
+  EXPECT_EQ(grouped, (std::vector<std::string_view>{"first", "second"}));
   const StringBlockReader none(std::vector<std::uint8_t>{});
   EXPECT_EQ(none.count(), 1u);
   EXPECT_THROW(none.read(0), StringOffsetOutOfRangeException);
@@ -229,6 +239,17 @@ TEST(DbcReader, MalformedUtf8IsRefused) {
   rec.i32(1).u32(1);
   EXPECT_THROW(loadBytes(pack(2, 8, 1, rec.data, {0, 0xFF, 0}), "ns"), Utf8DecodeException);
   EXPECT_EQ(StringBlockReader(Bytes().u8(0).cstr("𝄞 ok é").data).read(1), "𝄞 ok é");
+  // ASCII is skipped many bytes at a time: a bad byte after a long run, at
+  // either side of a step's end, is still found at its own position.
+  for (const std::size_t at : {15u, 16u, 17u, 40u}) {
+    std::vector<std::uint8_t> block(at, 'a');
+    block.insert(block.end(), {0xE4, 0xB8, 0x41, 0});  // a continuation byte missing
+    block.insert(block.end(), 20, 'b');
+    EXPECT_EQ(failure<Utf8DecodeException>([&] { StringBlockReader{block}; }),
+              "Malformed UTF-8 in string block at byte " + std::to_string(at));
+    block[at + 2] = 0xAD;  // now whole: "中"
+    EXPECT_EQ(StringBlockReader{block}.read(0), std::string(at, 'a') + "中");
+  }
 }
 
 TEST(DbcReader, BadStringOffsetsAreRefusedAtOpen) {
@@ -316,30 +337,37 @@ TEST(DbcReader, ColumnsReadEveryRecord) {
 }
 
 TEST(DbcReader, BadOffsetAnywhereInARunOfStringFieldsIsRefused) {
-  // Adjacent string fields are checked a pair at a time, the last of an odd
-  // run alone: a bad offset at any place fails the open with that offset, and
-  // the first bad one in record order is the one named.
+  // Adjacent string fields are checked four at a time, the rest of a run one
+  // by one: a bad offset at any place of a short or a long run fails the open
+  // with that offset, and the first bad one in record order is the one named.
   const auto block = Bytes().u8(0).cstr("ab").cstr("cd").data;  // strings at 1 and 4
-  for (int bad = -1; bad < 3; ++bad) {
-    Bytes records;
-    for (int r = 0; r < 2; ++r) {
-      records.i32(r);
-      for (int k = 0; k < 3; ++k) {
-        const std::uint32_t good = (k + r) % 3 == 0 ? 0u : (k % 2 ? 1u : 4u);
-        records.u32(r == 1 && k == bad ? 3u : good);
+  for (const int length : {3, 9}) {
+    const std::string format = "n" + std::string(static_cast<std::size_t>(length), 's') + "i";
+    const int recordSize = 4 * (length + 2);
+    for (int bad = -1; bad < length; ++bad) {
+      SCOPED_TRACE(testing::Message() << "run of " << length << ", bad field " << bad);
+      Bytes records;
+      for (int r = 0; r < 2; ++r) {
+        records.i32(r);
+        for (int k = 0; k < length; ++k) {
+          const std::uint32_t good = (k + r) % 3 == 0 ? 0u : (k % 2 ? 1u : 4u);
+          // The next field is bad too: the earlier one is named.
+          records.u32(r == 1 && k == bad ? 3u : (r == 1 && bad >= 0 && k == bad + 1 ? 5u : good));
+        }
+        // A later bad one in an int field is never looked at.
+        records.u32(r == 1 && bad == length - 1 ? 5u : 0u);
       }
-      records.u32(r == 1 && bad == 2 ? 5u : 0u);  // a later bad one in an int field is never looked at
+      const auto bytes = pack(length + 2, recordSize, 2, records.data, block);
+      if (bad < 0) {
+        const DbcLoader loader = loadBytes(bytes, format);
+        EXPECT_EQ(loader.stringColumn(2)[1], "ab");
+        EXPECT_EQ(loader.stringColumn(3)[1], "");
+        EXPECT_EQ(loader.stringColumn(length)[0], "cd");
+        continue;
+      }
+      EXPECT_EQ(failure<StringOffsetOutOfRangeException>([&] { loadBytes(bytes, format); }),
+                "StringOffsetOutOfRangeException: String offset 3 out of range for string block size 7");
     }
-    const auto bytes = pack(5, 20, 2, records.data, block);
-    if (bad < 0) {
-      const DbcLoader loader = loadBytes(bytes, "nsssi");
-      EXPECT_EQ(loader.stringColumn(2)[1], "ab");
-      EXPECT_EQ(loader.stringColumn(3)[1], "");
-      continue;
-    }
-    EXPECT_EQ(failure<StringOffsetOutOfRangeException>([&] { loadBytes(bytes, "nsssi"); }),
-              "StringOffsetOutOfRangeException: String offset 3 out of range for string block size 7")
-        << bad;
   }
 }
 

@@ -46,16 +46,19 @@ class DbcStringColumn {
         stride_(stride),
         size_(size),
         block_(reinterpret_cast<const char*>(strings.bytes().data())),
-        blockSize_(strings.bytes().size()) {}
+        blockSize_(strings.bytes().size()),
+        zero_(blockSize_ == 0 ? std::string_view() : std::string_view(block_, lengthAt(block_, blockSize_))) {}
 
   std::size_t size() const { return size_; }
   std::string_view operator[](std::size_t record) const {
     return at(internal::loadLittleEndian<std::uint32_t>(first_ + record * stride_));
   }
   // The string at an offset the loader checked (any string field's value).
+  // Most fields hold offset 0; any other checked offset starts a non-empty
+  // string, so neither needs a look at the block first.
   std::string_view at(std::uint32_t offset) const {
+    if (offset == 0) return zero_;
     const char* s = block_ + offset;
-    if (*s == 0) return {};  // most fields hold ""
     return {s, lengthAt(s, blockSize_ - offset)};
   }
 
@@ -82,6 +85,7 @@ class DbcStringColumn {
 
   const char* block_;
   std::size_t blockSize_;
+  std::string_view zero_;  // the string at offset 0: "" unless the block lacks its leading NUL
 };
 
 }  // namespace gravik

@@ -62,7 +62,15 @@ class DbcColumnGroup {
     const std::uint8_t* bytes = records_ + record * stride_;
     for (const internal::FieldRun& run : runs_) {
       const std::uint8_t* p = bytes + run.at;
-      for (std::size_t k = 0; k < run.count; ++k) f(internal::loadLittleEndian<T>(p + k * sizeof(T)));
+      std::size_t k = 0;
+      // Four at a time: the loop's own work is then small beside f's.
+      for (; k + 4 <= run.count; k += 4, p += 4 * sizeof(T)) {
+        f(internal::loadLittleEndian<T>(p));
+        f(internal::loadLittleEndian<T>(p + sizeof(T)));
+        f(internal::loadLittleEndian<T>(p + 2 * sizeof(T)));
+        f(internal::loadLittleEndian<T>(p + 3 * sizeof(T)));
+      }
+      for (; k < run.count; ++k, p += sizeof(T)) f(internal::loadLittleEndian<T>(p));
     }
   }
 

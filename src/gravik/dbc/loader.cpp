@@ -4,6 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -89,7 +94,7 @@ class MemorySource final : public Source {
 };
 
 // The string fields of a record as runs of adjacent fields: a run's offsets
-// are checked a few at a time, and most of them are 0 ("").
+// are checked four at a time, and most of them are 0 ("").
 struct StringRun {
   std::size_t at;     // byte offset of the run's first field
   std::size_t count;  // fields in the run
@@ -109,31 +114,45 @@ std::vector<StringRun> stringFieldRuns(const FieldOffsets& offsets) {
   return runs;
 }
 
+// Bit k set where the k-th of the four 4-byte offsets at p is not 0.
+inline unsigned nonZeroOffsets4(const std::uint8_t* p) {
+#if defined(__SSE2__)
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  return ~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, _mm_setzero_si128())))) & 0xFu;
+#else
+  unsigned bits = 0;
+  for (unsigned k = 0; k < 4; ++k) bits |= unsigned(internal::loadLittleEndian<std::uint32_t>(p + 4 * k) != 0) << k;
+  return bits;
+#endif
+}
+
 // Every string field of records [0, count) at bytes must name the start of a
 // string: checked once here, so the column views read strings without checks.
 // The first bad offset in record and field order raises the exception.
 void validateStringOffsets(const std::uint8_t* bytes, std::size_t count, std::size_t recordSize,
                            const std::vector<StringRun>& runs, const StringBlockReader& strings) {
-  auto check = [&](std::uint32_t offset) {
-    if (offset != 0 && !strings.isStart(offset)) strings.read(offset);
-  };
   if (!strings.isStart(0)) {
     // An empty block: not even offset 0 names a string.
     if (count > 0 && !runs.empty()) strings.read(internal::loadLittleEndian<std::uint32_t>(bytes + runs[0].at));
     return;
   }
+  // Most offsets are 0 (""): only the others are looked up, found four
+  // fields at a time.
+  auto check = [&](const std::uint8_t* p) {
+    const auto offset = internal::loadLittleEndian<std::uint32_t>(p);
+    if (!strings.isStart(offset)) strings.read(offset);
+  };
   for (std::size_t r = 0; r < count; ++r) {
     const std::uint8_t* record = bytes + r * recordSize;
     for (const StringRun& run : runs) {
       const std::uint8_t* p = record + run.at;
       std::size_t k = 0;
-      for (; k + 2 <= run.count; k += 2, p += 8) {
-        const auto pair = internal::loadLittleEndian<std::uint64_t>(p);
-        if (pair == 0) continue;
-        check(static_cast<std::uint32_t>(pair));
-        check(static_cast<std::uint32_t>(pair >> 32));
+      for (; k + 4 <= run.count; k += 4, p += 16) {
+        for (unsigned set = nonZeroOffsets4(p); set != 0; set &= set - 1) check(p + 4 * std::countr_zero(set));
       }
-      if (k < run.count) check(internal::loadLittleEndian<std::uint32_t>(p));
+      for (; k < run.count; ++k, p += 4) {
+        if (internal::loadLittleEndian<std::uint32_t>(p) != 0) check(p);
+      }
     }
   }
 }

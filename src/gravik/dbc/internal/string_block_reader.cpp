@@ -17,7 +17,18 @@ namespace internal {
 std::size_t firstInvalidUtf8(const std::uint8_t* data, std::size_t size) {
   std::size_t i = 0;
   while (i < size) {
-    // Runs of ASCII go eight bytes at a time.
+    // Runs of ASCII go sixteen bytes at a time, the rest of a run eight.
+#if defined(__SSE2__)
+    while (i + 16 <= size) {
+      const auto high = static_cast<unsigned>(
+          _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i))));
+      if (high != 0) {
+        i += static_cast<std::size_t>(std::countr_zero(high));
+        break;
+      }
+      i += 16;
+    }
+#endif
     while (i + 8 <= size) {
       std::uint64_t word;
       std::memcpy(&word, data + i, 8);
