@@ -1,6 +1,6 @@
 // Shared by the detail page benches: open a page as a user does (built on the
 // UI thread, its record read on a worker and filled in), time it from "open"
-// to a filled, painted form, and watch the longest stretch the UI thread went
+// to a filled, painted, whole form (one built in stages included), and watch the longest stretch the UI thread went
 // without serving its event loop (a 1 ms heartbeat timer).
 #pragma once
 
@@ -79,7 +79,9 @@ int measureDetailPage(const char* heading, int runs, const std::function<void()>
       page->resize(1400, 900);
       page->show();
     });
-    if (!zelk::test::pumpUntil([&] { return page && page->viewModel().record.value() && page->tabPage(0); })) {
+    if (!zelk::test::pumpUntil([&] {
+          return page && page->viewModel().record.value() && page->tabPage(0) && page->isFormComplete();
+        })) {
       throw std::runtime_error("the page never filled");
     }
     QApplication::processEvents();  // the first paint

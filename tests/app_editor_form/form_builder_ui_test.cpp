@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "app_editor_form/sample_record.hpp"
 #include "infrastructure/async/background_task.hpp"
@@ -249,6 +250,30 @@ TEST(KeyedTabPage, ReplacesItsPageOnlyWhenTheKeyChanges) {
   EXPECT_FALSE(first.isNull()) << "the old page outlives the call that replaced it";
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(first.isNull());
+}
+
+TEST(KeyedTabPage, MadeWithoutAParentItMakesItsPageOncePlaced) {
+  int built = 0;
+  QWidget* placedIn = nullptr;
+  const KeyedTabPage::Factory factory = [&](QWidget* parent) {
+    ++built;
+    placedIn = parent->parentWidget();
+    return new QLabel(QStringLiteral("页"), parent);
+  };
+  QWidget holder;
+  auto* page = new KeyedTabPage(QStringLiteral("main"), factory);
+  EXPECT_EQ(built, 0) << "nothing is made before the page has its place";
+  auto* column = new QVBoxLayout(&holder);
+  column->addWidget(page);
+  EXPECT_EQ(built, 1);
+  EXPECT_EQ(placedIn, &holder);
+  EXPECT_NE(page->content(), nullptr);
+  EXPECT_EQ(built, 1);
+
+  // Asked for before it is placed, the page is made at once.
+  KeyedTabPage alone(QStringLiteral("main"), factory);
+  EXPECT_NE(alone.content(), nullptr);
+  EXPECT_EQ(built, 2);
 }
 
 }  // namespace

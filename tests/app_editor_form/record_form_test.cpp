@@ -1,5 +1,6 @@
 // The record form: one controller per field by kind or override, apply and
-// collect in field order, and nothing lost that the form cannot show.
+// collect in the form's order, fields kept without a controller, and nothing
+// lost that the form cannot show.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -192,6 +193,68 @@ TEST(RecordForm, RealsShowTheDigitsTheyWereStoredWithAndSaveBackExactly) {
   EXPECT_EQ(owner.form.collect().ratio, 1.5);
   owner.form.doubleController("ratio").editingController().setText(QStringLiteral("1.14286"));
   EXPECT_EQ(owner.form.collect().ratio, static_cast<double>(1.14286f)) << "typed back to what it showed";
+}
+
+TEST(RecordForm, AKeptFieldHasNoControllerAndKeepsItsValueUntilRebased) {
+  FieldControllerMixin owner;
+  RecordForm<SampleRecord> form(owner, {keptField("name"), keptField("maybeText")});
+  EXPECT_EQ(owner.controllers().size(), SampleRecord::schema().size() - 2);
+  EXPECT_EQ(form.control("name"), FieldControl::none);
+  EXPECT_THROW(form.controller("name"), std::logic_error);
+  EXPECT_EQ(form.fieldOfColumn("Name"), std::optional<std::string_view>("name"));
+
+  SampleRecord loaded{};
+  loaded.id = 5;
+  loaded.name = "多字节 ✓ \"名\"";
+  loaded.maybeText = std::nullopt;
+  form.apply(loaded);
+  form.intController("id").init(6);
+  SampleRecord got = form.collect();
+  EXPECT_EQ(got.name, loaded.name);
+  EXPECT_EQ(got.maybeText, std::nullopt);
+  EXPECT_EQ(got.id, 6);
+
+  // A dialog wrote the kept fields: they follow it, the controllers keep theirs.
+  SampleRecord written = loaded;
+  written.name = "";
+  written.maybeText = "新";
+  written.id = 99;
+  written.ratio = 7.5;
+  form.rebase(written);
+  got = form.collect();
+  EXPECT_EQ(got.name, "");
+  EXPECT_EQ(got.maybeText, std::optional<std::string>("新"));
+  EXPECT_EQ(got.id, 6);
+  EXPECT_EQ(got.ratio, loaded.ratio);
+}
+
+TEST(RecordForm, VisitsTheFieldsInTheOrderItIsGiven) {
+  FieldControllerMixin owner;
+  RecordForm<SampleRecord> form(owner, test::sampleOverrides(), {"target", "ratio", "id"});
+  const auto fields = form.fields();
+  ASSERT_EQ(fields.size(), SampleRecord::schema().size());
+  EXPECT_EQ(fields[0].first, "target");
+  EXPECT_EQ(fields[1].first, "ratio");
+  EXPECT_EQ(fields[2].first, "id");
+  EXPECT_EQ(fields[3].first, "strict") << "the rest as declared";
+  EXPECT_EQ(&form.controller("target"), owner.controllers().front().get()) << "made in the form's order";
+
+  // Two unreadable fields: the collect stops at the one the order visits first.
+  form.apply(SampleRecord{});
+  form.intController("id").editingController().setText(QStringLiteral("1-2"));
+  form.doubleController("ratio").editingController().setText(QStringLiteral("1..2"));
+  try {
+    form.collect();
+    ADD_FAILURE() << "the collect read unreadable text";
+  } catch (const FormatException& e) {
+    EXPECT_NE(std::string(e.what()).find("invalid number for"), std::string::npos) << e.what();
+  }
+
+  for (const std::vector<std::string_view>& faulty :
+       {std::vector<std::string_view>{"nothing"}, std::vector<std::string_view>{"id", "ratio", "id"}}) {
+    FieldControllerMixin other;
+    EXPECT_THROW(RecordForm<SampleRecord>(other, {}, faulty), std::logic_error);
+  }
 }
 
 }  // namespace

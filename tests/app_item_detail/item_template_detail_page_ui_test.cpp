@@ -21,6 +21,7 @@
 #include "page/item/item_enchantment_template_view.hpp"
 #include "page/item/item_template_detail_page.hpp"
 #include "page/item/item_template_view.hpp"
+#include "support/form_check.hpp"
 #include "support/qt_wait.hpp"
 #include "view_model/item/item_template_detail_view_model.hpp"
 #include "widget/dialog/zelk_toast.hpp"
@@ -52,13 +53,15 @@ class ItemTemplateDetailPageUiTest : public test::CreatureItemDbTest {
     CreatureItemDbTest::TearDown();
   }
 
-  // Opens the page in a shown window and waits for its load.
+  // Opens the page in a shown window and waits for its load and its whole form.
   void open(std::optional<std::int64_t> entry) {
     page = std::make_unique<ItemTemplateDetailPage>(
         entry, std::make_unique<ItemTemplateDetailViewModel>(repository, bus));
     page->resize(1400, 900);
     page->show();
-    ASSERT_TRUE(pumpUntil([&] { return !page->viewModel().loading.value() && page->viewModel().record.value(); }));
+    ASSERT_TRUE(pumpUntil([&] {
+      return !page->viewModel().loading.value() && page->viewModel().record.value() && page->isFormComplete();
+    }));
   }
   // Taps a tab and waits for the switch (a disabled tab does not switch).
   void select(int index) {
@@ -124,6 +127,20 @@ TEST_F(ItemTemplateDetailPageUiTest, EditsAStoredItemAndShowsTheToast) {
   save();
   ASSERT_TRUE(toastShows(QStringLiteral("输入格式不正确，请检查后重试")));
   EXPECT_EQ(column(25, "BuyPrice"), "4321");
+}
+
+TEST_F(ItemTemplateDetailPageUiTest, TheFormComesUpInStagesShowingTheItemInEverySection) {
+  page = std::make_unique<ItemTemplateDetailPage>(25, std::make_unique<ItemTemplateDetailViewModel>(repository, bus));
+  page->resize(1400, 900);
+  page->show();
+  // Whichever comes first, the record or the last rows, every row shows it.
+  ASSERT_TRUE(pumpUntil([&] { return page->isFormComplete() && page->viewModel().record.value(); }));
+  EXPECT_EQ(test::fieldsNotShowingTheirController(
+                ItemTemplateView::sections(), [&](std::string_view field) { return form()->built().control(field); },
+                page->viewModel().form()),
+            std::vector<std::string>{});
+  EXPECT_EQ(input("name")->text(), QStringLiteral("Worn Shortsword"));
+  EXPECT_TRUE(form()->buttons()->saveButton()->isVisible()) << "保存 comes with the last section";
 }
 
 TEST_F(ItemTemplateDetailPageUiTest, TheFirstSaveOfANewItemUnlocksTheTabs) {

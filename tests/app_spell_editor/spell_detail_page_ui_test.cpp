@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -18,6 +19,7 @@
 #include "page/spell/spell_detail_page.hpp"
 #include "page/spell/spell_effect_section.hpp"
 #include "page/spell/spell_view.hpp"
+#include "support/form_check.hpp"
 #include "support/qt_wait.hpp"
 #include "view_model/spell/spell_detail_view_model.hpp"
 #include "widget/dialog/zelk_toast.hpp"
@@ -94,6 +96,32 @@ TEST_F(SpellDetailPageUiTest, AStoredSpellShowsEveryTab) {
   EXPECT_EQ(mechanic->currentText(), QStringLiteral("37"));
   auto* power = dynamic_cast<ZelkShadSelect<qint64>*>(form()->control("powerType"));
   EXPECT_EQ(power->currentText(), QStringLiteral("生命值"));
+}
+
+TEST_F(SpellDetailPageUiTest, TheFormComesUpInStagesShowingTheSpellInEverySection) {
+  page = std::make_unique<SpellDetailPage>(1, std::make_unique<SpellDetailViewModel>(repository, bus));
+  page->resize(1400, 900);
+  page->show();
+  // Whichever comes first, the record or the last rows, every row shows it.
+  ASSERT_TRUE(pumpUntil([&] { return page->isFormComplete() && page->viewModel().record.value(); }));
+  auto sections = SpellView::headSections();
+  for (auto& section : SpellView::tailSections()) sections.push_back(std::move(section));
+  EXPECT_EQ(test::fieldsNotShowingTheirController(
+                sections, [&](std::string_view field) { return form()->control(field); }, page->viewModel().form()),
+            std::vector<std::string>{});
+  EXPECT_EQ(qobject_cast<QLineEdit*>(form()->control("attributesExG"))->text(), QStringLiteral("4294967295 (0xFFFFFFFF)"));
+  EXPECT_TRUE(editable(0, "effectBasePoints")) << "effect 6 in use";
+  EXPECT_TRUE(form()->buttons()->saveButton()->isVisible()) << "保存 comes with the last section";
+}
+
+TEST_F(SpellDetailPageUiTest, APageClosedWhileItsFormIsBuiltStopsCleanly) {
+  page = std::make_unique<SpellDetailPage>(1, std::make_unique<SpellDetailViewModel>(repository, bus));
+  page->show();
+  QPointer<QWidget> view = page->tabPage(0);
+  ASSERT_FALSE(view.isNull());
+  page.reset();
+  for (int i = 0; i < 10; ++i) QApplication::processEvents();
+  EXPECT_TRUE(view.isNull());
 }
 
 TEST_F(SpellDetailPageUiTest, ANewSpellUnlocksItsTabsAtItsFirstSave) {

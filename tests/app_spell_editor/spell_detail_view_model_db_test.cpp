@@ -34,17 +34,60 @@ class SpellDetailViewModelDbTest : public test::SpellEditorDbTest {
   test::ActivityRecorder recorder{*bus};
 };
 
-TEST_F(SpellDetailViewModelDbTest, HasAControllerOfItsKindForEveryColumn) {
+TEST_F(SpellDetailViewModelDbTest, HasAControllerOfItsKindForEveryColumnButTheOtherLocaleSlots) {
   auto vm = make();
+  EXPECT_EQ(vm->controllers().size(), 174u);
   const auto fields = vm->form().fields();
   ASSERT_EQ(fields.size(), 234u);
   std::map<FieldControl, int> kinds;
   for (const auto& [field, column] : fields) ++kinds[vm->form().control(field)];
+  EXPECT_EQ(kinds[FieldControl::intInput], 94);
   EXPECT_EQ(kinds[FieldControl::flags], 32);
+  EXPECT_EQ(kinds[FieldControl::doubleInput], 16);
+  EXPECT_EQ(kinds[FieldControl::textInput], 4);
   EXPECT_EQ(kinds[FieldControl::select], 28);
-  EXPECT_EQ(kinds[FieldControl::textInput], 64);
+  EXPECT_EQ(kinds[FieldControl::none], 60);
+  EXPECT_EQ(vm->form().control("nameLangEnUS"), FieldControl::none);
+  EXPECT_EQ(vm->form().control("auraDescriptionLangUnk3"), FieldControl::none);
   EXPECT_EQ(SpellDetailViewModel::unsignedFields().size(), 33u);
   EXPECT_EQ(vm->form().fieldOfColumn("Name_lang_zhCN"), std::optional<std::string_view>("nameLangZhCN"));
+
+  // The form's order: ID, the four zhCN texts and their flags, the icons ...
+  // down to the shapeshift masks; then the 60 slots without a controller.
+  const std::vector<std::pair<std::size_t, std::string_view>> order = {
+      {0, "ID"},
+      {1, "Name_lang_zhCN"},
+      {5, "Name_lang_Flags"},
+      {9, "SpellIconID"},
+      {14, "SchoolMask"},
+      {68, "Effect0"},
+      {89, "EffectSpellClassMaskC0"},
+      {90, "Effect1"},
+      {134, "EquippedItemClass"},
+      {141, "Reagent0"},
+      {157, "CasterAuraSpell"},
+      {173, "ShapeshiftExclude1"},
+  };
+  for (const auto& [index, column] : order) EXPECT_EQ(fields[index].second, column) << index;
+  for (std::size_t i = 174; i < fields.size(); ++i) EXPECT_EQ(vm->form().control(fields[i].first), FieldControl::none);
+  EXPECT_EQ(vm->controllers().front().get(), &vm->idController());
+}
+
+TEST_F(SpellDetailViewModelDbTest, ACollectStopsAtTheFirstUnreadableFieldInTheFormsOrder) {
+  auto vm = make();
+  ASSERT_EQ(settle(vm->initSignals(1)), "");
+  const std::string before = checksum();
+  // Declared first, visited late; declared late, visited early.
+  vm->form().intController("casterAuraSpell").editingController().setText(QStringLiteral("1-2"));
+  vm->form().intController("spellIconID").editingController().setText(QStringLiteral("--"));
+  try {
+    vm->form().collect();
+    ADD_FAILURE() << "the collect read unreadable text";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "invalid integer for \"数值\": --");
+  }
+  EXPECT_NE(settle(vm->persist()), "");
+  EXPECT_EQ(checksum(), before);
 }
 
 TEST_F(SpellDetailViewModelDbTest, MasksAndThePowerTypeShowTheirUnsignedValueAndSaveBackUnchanged) {

@@ -18,6 +18,7 @@ ZelkFormSection::ZelkFormSection(const QString& title, const QList<QWidget*>& ch
   heading->setFont(theme::textFont(14, 600));
   column->addWidget(heading, 0, Qt::AlignLeft);
   auto* card = new QFrame(this);
+  card_ = card;
   card->setObjectName(QStringLiteral("zelkFormCard"));
   card->setStyleSheet(QStringLiteral("QFrame#zelkFormCard{background:%1;border:1px solid %2;border-radius:8px;}")
                           .arg(theme::css(theme::surface()), theme::css(theme::border())));

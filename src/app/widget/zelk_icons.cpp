@@ -90,6 +90,12 @@ QString ZelkIcons::glyphText(char32_t codePoint) {
 }
 
 QIcon ZelkIcons::icon(char32_t codePoint, int pixelSize, const QColor& color) {
+  // Drawn once per glyph, size and colour: a form has dozens of the same
+  // picker button, and QIcon copies share their pixmaps. UI thread only;
+  // never freed, so no pixmap outlives the application at exit.
+  static auto* const drawn = new QHash<QString, QIcon>;
+  const QString key = QStringLiteral("%1/%2/%3").arg(quint32(codePoint)).arg(pixelSize).arg(color.rgba());
+  if (const auto it = drawn->constFind(key); it != drawn->constEnd()) return it.value();
   QIcon icon;
   for (qreal ratio : {1.0, 2.0}) {
     QPixmap pixmap(QSize(pixelSize, pixelSize) * ratio);
@@ -103,6 +109,7 @@ QIcon ZelkIcons::icon(char32_t codePoint, int pixelSize, const QColor& color) {
     painter.end();
     icon.addPixmap(pixmap);
   }
+  drawn->insert(key, icon);
   return icon;
 }
 

@@ -73,10 +73,11 @@ void settle() {
   for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-// A page is ready once its list or its record is no longer loading (other pages at once).
+// A page is ready once its list or its record is no longer loading and its
+// form is whole (other pages at once).
 bool ready(QWidget* page) {
   if (auto* list = dynamic_cast<ListPageBase*>(page)) return !list->tableWidget()->loading();
-  if (auto* detail = dynamic_cast<DetailPageBase*>(page)) return !detail->loading();
+  if (auto* detail = dynamic_cast<DetailPageBase*>(page)) return !detail->loading() && detail->isFormComplete();
   return true;
 }
 

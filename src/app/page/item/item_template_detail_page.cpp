@@ -59,7 +59,12 @@ ItemTemplateDetailPage::ItemTemplateDetailPage(std::optional<std::int64_t> itemT
   };
   std::vector<DetailTab> tabs;
   tabs.push_back({tabLabels()[kForm],
-                  [this] { return mainPageKey(this->viewModel().storedKey.value()); },
+                  // The entry being opened keys the form from the start, so
+                  // its load fills this form rather than a new one.
+                  [this] {
+                    const auto stored = this->viewModel().storedKey.value();
+                    return mainPageKey(stored ? stored : initialKey());
+                  },
                   [this](QWidget* parent) -> QWidget* {
                     auto* view = new ItemTemplateView(this->viewModel(), parent);
                     view->setToastContext(this);

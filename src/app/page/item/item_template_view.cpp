@@ -163,20 +163,34 @@ std::vector<FormSectionSpec> ItemTemplateView::sections() {
 }
 
 ItemTemplateView::ItemTemplateView(ItemTemplateDetailViewModel& viewModel, QWidget* parent)
-    : QWidget(parent), viewModel_(viewModel), sections_(sections()) {
+    : QWidget(parent), viewModel_(viewModel), staging_(new StagedBuild(this)), sections_(sections()) {
   const FormColumn formColumn = scrollingFormColumn(this, {0, 0, 0, 0});
-  QWidget* content = formColumn.content;
-  QVBoxLayout* column = formColumn.column;
-  built_ = FormBuilder::build(sections_, viewModel_.form(), viewModel_.storedKey.value(), content);
-  column->addWidget(built_.widget);
-  buttons_ = addFormButtons(formColumn, viewModel_.busy, [this] { persist(); }, Qt::AlignLeft);
+  built_ = FormBuilder::buildStaged(sections_, viewModel_.form(), viewModel_.storedKey.value(), *staging_,
+                                    formColumn.content);
+  formColumn.column->addWidget(built_.widget);
+  staging_->add([this, formColumn] {
+    buttons_ = addFormButtons(formColumn, viewModel_.busy, [this] { persist(); }, Qt::AlignLeft);
+    if (formColumn.content->isVisible()) buttons_->show();
+    followClass();
+  });
+  // The top of the form at once; the rest in the next turns.
+  staging_->advance();
 
-  // The subclass choices follow the class the class select holds.
-  followClass();
-  classListener_ = viewModel_.classNameController().addListener([this] { followClass(); });
+  // The languages button follows the stored entry (its load, a first save).
+  keyNotifier_ = viewModel_.storedKey.addNotifier([this] { built_.setLocaleOwner(viewModel_.storedKey.value()); });
+  // The subclass choices follow the class the class select holds; while the
+  // form is being built, its last step follows it.
+  classListener_ = viewModel_.classNameController().addListener([this] {
+    if (staging_->complete()) followClass();
+  });
 }
 
 ItemTemplateView::~ItemTemplateView() { viewModel_.classNameController().removeListener(classListener_); }
+
+ZelkFormButtons* ItemTemplateView::buttons() const {
+  staging_->finish();
+  return buttons_;
+}
 
 void ItemTemplateView::followClass() {
   if (auto* subclass = built_.controlAs<ZelkShadSelect<qint64>>("subclass")) {

@@ -261,9 +261,14 @@ SpellEffectSection::SpellEffectSection(SpellDetailViewModel& viewModel, const QS
   miscValueItem_ = new ZelkFormItem(QStringLiteral("杂项值"), miscValue_);
   miscValueBItem_ = new ZelkFormItem(QStringLiteral("杂项值B"), miscValueB_);
 
-  QList<QWidget*> rowWidgets;
+  // Top-down: each row is made inside the section, never moved there with
+  // its children (a move restyles the whole subtree).
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* section = new ZelkFormSection(title, {}, this);
+  layout->addWidget(section);
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    auto* row = new QWidget;
+    auto* row = new QWidget(section->body());
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(16);
@@ -272,14 +277,11 @@ SpellEffectSection::SpellEffectSection(SpellDetailViewModel& viewModel, const QS
     if (r == 3) grid->addWidget(miscValueBItem_, 0, column++);
     for (const auto& c : rows[r]) {
       c->holder = holderWidget();
-      grid->addWidget(new ZelkFormItem(c->label, c->holder), 0, column++);
+      grid->addWidget(new ZelkFormItem(c->label, c->holder, row), 0, column++);
     }
     if (r == 2) grid->addWidget(miscValueItem_, 0, column++);
-    rowWidgets << row;
+    section->addChild(row);
   }
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new ZelkFormSection(title, rowWidgets));
 
   refresh();
   const auto index = std::size_t(slot_);

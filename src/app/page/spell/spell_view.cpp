@@ -253,49 +253,72 @@ std::vector<FormSectionSpec> SpellView::tailSections() {
   return out;
 }
 
-SpellView::SpellView(SpellDetailViewModel& viewModel, QWidget* parent) : QWidget(parent), viewModel_(viewModel) {
-  const std::vector<FormSectionSpec> head = headSections();
+SpellView::SpellView(SpellDetailViewModel& viewModel, QWidget* parent)
+    : QWidget(parent), viewModel_(viewModel), staging_(new StagedBuild(this)) {
+  std::vector<FormSectionSpec> head = headSections();
   const std::vector<FormSectionSpec> tail = tailSections();
   sections_ = head;
   sections_.insert(sections_.end(), tail.begin(), tail.end());
   for (auto& section : effectLabels()) sections_.push_back(std::move(section));
+  // The saved values of a locale dialog go back into the record and the input.
+  for (auto& section : head) {
+    for (auto& row : section.rows) {
+      for (FormField& field : row) {
+        for (const LocalisedText& t : kTexts) {
+          if (field.field != t.field) continue;
+          field.localeSaved = [vm = &viewModel_, apply = t.apply](const std::vector<DbcLocaleFieldValue>& values) {
+            (vm->*apply)(values);
+          };
+        }
+      }
+    }
+  }
 
   const FormColumn formColumn = scrollingFormColumn(this, {0, 16, 0, 0});
   QWidget* content = formColumn.content;
   QVBoxLayout* column = formColumn.column;
   const auto owner = viewModel_.storedKey.value();
-  head_ = FormBuilder::build(head, viewModel_.form(), owner, content);
+  head_ = FormBuilder::buildStaged(head, viewModel_.form(), owner, *staging_, content);
   column->addWidget(head_.widget);
-  // The saved values of a locale dialog go back into the record and the input.
-  for (const LocalisedText& t : kTexts) {
-    auto* built = head_.controlAs<ZelkLocalePicker>(t.field);
-    auto* picker = new ZelkLocalePicker(
-        viewModel_.form().stringController(t.field), t.delegate(), owner, text(t.placeholder), text(t.dialogTitle),
-        [vm = &viewModel_, apply = t.apply](const std::vector<DbcLocaleFieldValue>& values) { (vm->*apply)(values); });
-    built->parentWidget()->layout()->replaceWidget(built, picker);
-    delete built;
-    localePickers_.push_back(picker);
-    localeControls_[t.field] = picker;
-  }
+  auto* effects = new QWidget(content);
+  auto* effectColumn = new QVBoxLayout(effects);
+  effectColumn->setContentsMargins(0, 0, 0, 0);
+  effectColumn->setSpacing(16);
+  column->addWidget(effects);
   for (int n = 0; n < SpellDetailViewModel::kEffectSlots; ++n) {
-    effects_[std::size_t(n)] =
-        new SpellEffectSection(viewModel_, QStringLiteral("效果") + QString::number(n + 1), n, content);
-    column->addWidget(effects_[std::size_t(n)]);
+    staging_->add([this, effects, effectColumn, n] {
+      auto* section = new SpellEffectSection(viewModel_, QStringLiteral("效果") + QString::number(n + 1), n, effects);
+      effects_[std::size_t(n)] = section;
+      effectColumn->addWidget(section);
+      if (effects->isVisible()) section->show();
+    });
   }
-  tail_ = FormBuilder::build(tail, viewModel_.form(), owner, content);
+  tail_ = FormBuilder::buildStaged(tail, viewModel_.form(), owner, *staging_, content);
   column->addWidget(tail_.widget);
-  buttons_ = addFormButtons(formColumn, viewModel_.busy, [this] { persist(); }, Qt::AlignLeft);
+  staging_->add([this, formColumn] {
+    buttons_ = addFormButtons(formColumn, viewModel_.busy, [this] { persist(); }, Qt::AlignLeft);
+    if (formColumn.content->isVisible()) buttons_->show();
+  });
+  // The top of the form at once; the rest in the next turns.
+  staging_->advance();
 
   // The languages buttons follow the stored ID: on at the first save of a new spell.
-  keyNotifier_ = viewModel_.storedKey.addNotifier([this] {
-    for (ZelkLocalePicker* picker : localePickers_) picker->setOwner(viewModel_.storedKey.value());
-  });
+  keyNotifier_ = viewModel_.storedKey.addNotifier([this] { head_.setLocaleOwner(viewModel_.storedKey.value()); });
 }
 
 QWidget* SpellView::control(std::string_view field) const {
-  if (auto it = localeControls_.find(field); it != localeControls_.end()) return it->second;
   if (QWidget* w = head_.control(field)) return w;
   return tail_.control(field);
+}
+
+SpellEffectSection* SpellView::effectSection(int slot) const {
+  staging_->finish();
+  return effects_[std::size_t(slot)];
+}
+
+ZelkFormButtons* SpellView::buttons() const {
+  staging_->finish();
+  return buttons_;
 }
 
 void SpellView::persist() {

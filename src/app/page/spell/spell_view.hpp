@@ -2,6 +2,9 @@
 // sections of the spell's columns and the three effect sections between
 // "触发" and "装备限制", then "保存" and "取消". Every control is bound to a
 // controller of the page's view model; the view holds no record of its own.
+// The form comes up in stages, a few rows per event-loop turn, so opening it
+// never holds the window; its lookups below finish the build first, and
+// "保存" appears with the last section.
 #pragma once
 
 #include <QPointer>
@@ -9,8 +12,6 @@
 #include <QWidget>
 
 #include <array>
-#include <map>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,21 +35,21 @@ class SpellView final : public QWidget {
 
   // The control of a field of the fifteen plain sections.
   QWidget* control(std::string_view field) const;
-  SpellEffectSection* effectSection(int slot) const { return effects_[std::size_t(slot)]; }
-  const std::vector<ZelkLocalePicker*>& localePickers() const { return localePickers_; }
-  ZelkFormButtons* buttons() const { return buttons_; }
+  SpellEffectSection* effectSection(int slot) const;
+  const std::vector<ZelkLocalePicker*>& localePickers() const { return head_.localePickers(); }
+  ZelkFormButtons* buttons() const;
+  bool isComplete() const { return staging_->complete(); }
 
  private:
   void persist();
 
   SpellDetailViewModel& viewModel_;
+  StagedBuild* staging_;
   std::vector<FormSectionSpec> sections_;
   BuiltForm head_;
   BuiltForm tail_;
   std::array<SpellEffectSection*, 3> effects_{};
   ZelkFormButtons* buttons_ = nullptr;
-  std::vector<ZelkLocalePicker*> localePickers_;
-  std::map<std::string, QWidget*, std::less<>> localeControls_;
   QPointer<QWidget> toastContext_;
   QPropertyNotifier keyNotifier_;
 };

@@ -1,5 +1,7 @@
 #include "view_model/spell/spell_detail_view_model.hpp"
 
+#include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "infrastructure/errors/zelk_exception.hpp"
@@ -9,6 +11,17 @@ namespace zelk {
 namespace {
 
 std::string numbered(const char* name, int n) { return name + std::to_string(n); }
+
+constexpr const char* kLocalisedTexts[] = {"Name_lang", "NameSubtext_lang", "Description_lang", "AuraDescription_lang"};
+
+// The 15 slots of a localised text other than zhCN: no input edits them.
+bool isOtherLocaleSlot(const FieldInfo<SpellEntity>& info) {
+  if (info.kind != FieldKind::Text || info.column.ends_with("_zhCN")) return false;
+  for (const char* prefix : kLocalisedTexts) {
+    if (info.column.starts_with(std::string(prefix) + "_")) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -36,9 +49,65 @@ const std::vector<FieldOverride>& SpellDetailViewModel::fieldOverrides() {
         out.push_back(flagField(numbered(field, n)));
       }
     }
+    for (const auto& info : SpellEntity::schema()) {
+      if (isOtherLocaleSlot(info)) out.push_back(keptField(std::string(info.name)));
+    }
     return out;
   }();
   return kOverrides;
+}
+
+const std::vector<std::string_view>& SpellDetailViewModel::formOrder() {
+  static const std::vector<std::string_view> kOrder = [] {
+    std::vector<std::string> columns{"ID"};
+    for (const char* text : kLocalisedTexts) columns.push_back(std::string(text) + "_zhCN");
+    for (const char* text : kLocalisedTexts) columns.push_back(std::string(text) + "_Flags");
+    for (const char* column :
+         {"SpellIconID", "ActiveIconID", "SpellVisualID0", "SpellVisualID1", "Category", "SchoolMask", "Mechanic",
+          "DefenseType", "DispelType", "PreventionType", "CastingTimeIndex", "DurationIndex", "RangeIndex",
+          "DescriptionVariablesID", "BaseLevel", "SpellLevel", "MaxLevel", "Difficulty", "StartRecoveryCategory",
+          "StartRecoveryTime", "RecoveryTime", "CategoryRecoveryTime", "TargetCreatureType", "Targets", "MaxTargets",
+          "MaxTargetLevel", "CasterAuraState", "TargetAuraState", "SpellMissileID", "Speed", "RequiredAreasID",
+          "RequiresSpellFocus", "FacingCasterFlags", "PowerDisplayID", "PowerType", "RuneCostID", "ManaCost",
+          "ManaCostPct", "ManaCostPerLevel", "ManaPerSecond", "ManaPerSecondPerLevel", "InterruptFlags",
+          "AuraInterruptFlags", "ChannelInterruptFlags", "Attributes", "AttributesEx", "AttributesExB",
+          "AttributesExC", "AttributesExD", "AttributesExE", "AttributesExF", "AttributesExG", "ProcTypeMask",
+          "ProcChance", "ProcCharges", "SpellClassSet", "SpellClassMask0", "SpellClassMask1", "SpellClassMask2"}) {
+      columns.emplace_back(column);
+    }
+    for (int n = 0; n < kEffectSlots; ++n) {
+      for (const char* column :
+           {"Effect", "EffectBasePoints", "EffectDieSides", "EffectRealPointsPerLevel", "EffectMechanic",
+            "EffectChainTargets", "EffectAura", "EffectAuraPeriod", "EffectAmplitude", "ImplicitTargetA",
+            "ImplicitTargetB", "EffectMiscValue", "EffectMiscValueB", "EffectRadiusIndex", "EffectChainAmplitude",
+            "EffectBonusCoefficient", "EffectItemType", "EffectTriggerSpell", "EffectPointsPerCombo",
+            "EffectSpellClassMaskA", "EffectSpellClassMaskB", "EffectSpellClassMaskC"}) {
+        columns.push_back(numbered(column, n));
+      }
+    }
+    for (const char* column : {"EquippedItemClass", "EquippedItemSubclass", "EquippedItemInvTypes",
+                               "RequiredTotemCategoryID0", "Totem0", "RequiredTotemCategoryID1", "Totem1"}) {
+      columns.emplace_back(column);
+    }
+    for (int n = 0; n < 8; ++n) columns.push_back(numbered("Reagent", n));
+    for (int n = 0; n < 8; ++n) columns.push_back(numbered("ReagentCount", n));
+    for (const char* column :
+         {"CasterAuraSpell", "CumulativeAura", "MinFactionID", "MinReputation", "ExcludeCasterAuraSpell",
+          "ExcludeCasterAuraState", "ExcludeTargetAuraSpell", "ExcludeTargetAuraState", "SpellPriority",
+          "ModalNextSpell", "RequiredAuraVision", "TargetAuraSpell", "StanceBarOrder", "ShapeshiftMask0",
+          "ShapeshiftMask1", "ShapeshiftExclude0", "ShapeshiftExclude1"}) {
+      columns.emplace_back(column);
+    }
+    std::vector<std::string_view> out;
+    for (const std::string& column : columns) {
+      const auto& schema = SpellEntity::schema();
+      const auto it = std::find_if(schema.begin(), schema.end(), [&](const auto& info) { return info.column == column; });
+      if (it == schema.end()) throw std::logic_error("the spell form names an unknown column: " + column);
+      out.push_back(it->name);
+    }
+    return out;
+  }();
+  return kOrder;
 }
 
 const std::vector<std::string>& SpellDetailViewModel::unsignedFields() {
@@ -129,13 +198,9 @@ void SpellDetailViewModel::applyLocales(std::string_view columnPrefix, std::stri
     }
   }
   record = updated;
-  // The other 15 slots have no input on the form; their controllers carry
-  // the saved values into the next save.
-  for (const auto& info : SpellEntity::schema()) {
-    if (!info.column.starts_with(std::string(columnPrefix) + "_") || info.kind != FieldKind::Text) continue;
-    if (info.name == zhCNField) continue;
-    form_.stringController(info.name).init(QString::fromStdString(updated.*std::get<std::string SpellEntity::*>(info.member)));
-  }
+  // The other 15 slots have no controller: the form keeps the saved values
+  // for the next save.
+  form_.rebase(updated);
   form_.stringController(zhCNField).init(dbcLocaleZhCN(values));
 }
 

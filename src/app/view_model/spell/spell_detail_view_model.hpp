@@ -1,7 +1,9 @@
 // The state behind the spell detail page: the detail machine over
-// zelk.dbc_spell (key ID) with one controller per column (the form shows the
-// zhCN slot of each text; the other 60 slots change only through the locale
-// dialogs), and the nine effect mirrors the effect sections follow.
+// zelk.dbc_spell (key ID) with 174 controllers, one per column but the 60
+// text slots other than zhCN of the four localised texts (only the locale
+// dialogs change those: they stay in the record, and a save writes them back
+// as loaded or copied in), and the nine effect mirrors the effect sections
+// follow.
 // The mask columns and the power type are signed 32-bit columns holding
 // unsigned values: their controllers show and edit the unsigned 32-bit value
 // (bit 31 a flag like the others) and the saved record gets back the signed
@@ -53,8 +55,12 @@ class SpellDetailViewModel : public DetailViewModel<SpellDetailTraits> {
   SpellDetailViewModel(std::shared_ptr<SpellRepository> repository, std::shared_ptr<EventBus> bus);
   ~SpellDetailViewModel() override;
 
-  // The selects and the masks; the rest by kind.
+  // The selects, the masks and the 60 text slots without a controller; the
+  // rest by kind.
   static const std::vector<FieldOverride>& fieldOverrides();
+  // The order a fill and a collection visit the 174 controllers in: the
+  // form's, from ID down to the shapeshift masks.
+  static const std::vector<std::string_view>& formOrder();
   // The fields holding an unsigned 32-bit value in a signed column.
   static const std::vector<std::string>& unsignedFields();
   // The record as the controllers show it, and back as the columns store it.
@@ -94,7 +100,7 @@ class SpellDetailViewModel : public DetailViewModel<SpellDetailTraits> {
   void applyLocales(std::string_view columnPrefix, std::string_view zhCNField,
                     const std::vector<DbcLocaleFieldValue>& values);
 
-  RecordForm<SpellEntity> form_{*this, fieldOverrides()};
+  RecordForm<SpellEntity> form_{*this, fieldOverrides(), formOrder()};
 };
 
 }  // namespace zelk

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "widget/dialog/dialog_util.hpp"
+#include "widget/editor/staged_build.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/zelk_header.hpp"
 #include "widget/zelk_tab.hpp"
@@ -41,6 +42,8 @@ QWidget* DetailPageBase::tabPage(int index) const {
   const auto& page = pages_[std::size_t(index)];
   return page ? page->content() : nullptr;
 }
+
+bool DetailPageBase::isFormComplete() const { return StagedBuild::allComplete(this); }
 
 std::set<int> DetailPageBase::disabledTabs(bool stored) const {
   std::set<int> disabled;

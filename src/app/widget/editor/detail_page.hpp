@@ -47,6 +47,10 @@ class DetailPageBase : public QWidget {
   std::set<int> disabledTabs(bool stored) const;
   // While the record is being read.
   virtual bool loading() const = 0;
+  // False while a form of the page is still being built in stages (a big
+  // form comes up over a few event-loop turns); a test that looks for its
+  // widgets by type waits for this.
+  bool isFormComplete() const;
 
  protected:
   DetailPageBase(const QString& heading, QWidget* parent);

@@ -79,12 +79,28 @@ FormField readOnly(FormField field) {
 }  // namespace form
 
 QWidget* BuiltForm::control(std::string_view field) const {
-  auto it = controls_.find(field);
-  return it == controls_.end() ? nullptr : it->second;
+  auto it = parts_->controls.find(field);
+  if (it == parts_->controls.end() && !complete()) {
+    finish();
+    it = parts_->controls.find(field);
+  }
+  return it == parts_->controls.end() ? nullptr : it->second;
 }
 
 void BuiltForm::setLocaleOwner(std::optional<qint64> owner) const {
-  for (ZelkLocalePicker* picker : localePickers_) picker->setOwner(owner);
+  parts_->localeOwner = owner;
+  for (ZelkLocalePicker* picker : parts_->localePickers) picker->setOwner(owner);
+}
+
+const std::vector<ZelkLocalePicker*>& BuiltForm::localePickers() const {
+  finish();
+  return parts_->localePickers;
+}
+
+bool BuiltForm::complete() const { return !staging_ || staging_->complete(); }
+
+void BuiltForm::finish() const {
+  if (staging_ && !staging_->complete()) staging_->finish();
 }
 
 namespace {
@@ -98,16 +114,56 @@ C& controllerOf(const FormField& field, const RecordFormFields& form) {
 
 QString titleOf(const FormField& field) { return field.dialogTitle.isEmpty() ? field.label : field.dialogTitle; }
 
-}  // namespace
-
-QWidget* FormBuilder::buildControl(const FormField& field, const RecordFormFields& form,
-                                   std::optional<qint64> localeOwner) {
-  if (field.custom) return field.custom();
+// The control a field gets, once its declaration passed every check a built
+// control relies on; a fault throws std::logic_error.
+FieldControl checkedControl(const FormField& field, const RecordFormFields& form) {
   const FieldControl made = form.control(field.field);
   const FieldControl control = field.control == FieldControl::byKind ? made : field.control;
   if (controllerControl(control) != controllerControl(made)) {
     throw std::logic_error("form field " + field.field + " asks for a control its controller cannot back");
   }
+  switch (control) {
+    case FieldControl::intInput:
+      controllerOf<IntFieldController>(field, form);
+      return control;
+    case FieldControl::doubleInput:
+      controllerOf<DoubleFieldController>(field, form);
+      return control;
+    case FieldControl::textInput:
+      controllerOf<StringFieldController>(field, form);
+      return control;
+    case FieldControl::nullableTextInput:
+      controllerOf<NullableStringFieldController>(field, form);
+      return control;
+    case FieldControl::select:
+      if (!field.options) throw std::logic_error("select field " + field.field + " has no options");
+      controllerOf<SelectFieldController<qint64>>(field, form);
+      return control;
+    case FieldControl::flags:
+      controllerOf<FlagFieldController>(field, form);
+      return control;
+    case FieldControl::entityPicker:
+      if (!field.picker) throw std::logic_error("picker field " + field.field + " has no picker");
+      controllerOf<IntFieldController>(field, form);
+      return control;
+    case FieldControl::localePicker:
+      if (!field.locale) throw std::logic_error("locale field " + field.field + " has no locale editor");
+      controllerOf<StringFieldController>(field, form);
+      return control;
+    case FieldControl::intGroup:  // built by `custom`: its editor follows a type
+    case FieldControl::byKind:
+    case FieldControl::none:
+      break;
+  }
+  throw std::logic_error("form field " + field.field + " has no control");
+}
+
+}  // namespace
+
+QWidget* FormBuilder::buildControl(const FormField& field, const RecordFormFields& form,
+                                   std::optional<qint64> localeOwner) {
+  if (field.custom) return field.custom();
+  const FieldControl control = checkedControl(field, form);
   switch (control) {
     case FieldControl::intInput:
       return new ZelkNumberInput(controllerOf<IntFieldController>(field, form), field.placeholder, field.readOnly);
@@ -119,55 +175,103 @@ QWidget* FormBuilder::buildControl(const FormField& field, const RecordFormField
     case FieldControl::nullableTextInput:
       return new ZelkNullableStringInput(controllerOf<NullableStringFieldController>(field, form),
                                          field.placeholder);
-    case FieldControl::select: {
-      if (!field.options) throw std::logic_error("select field " + field.field + " has no options");
+    case FieldControl::select:
       return new ZelkShadSelect<qint64>(controllerOf<SelectFieldController<qint64>>(field, form), field.options,
                                         field.placeholder, !field.readOnly);
-    }
     case FieldControl::flags:
       return new ZelkFlagPicker(controllerOf<FlagFieldController>(field, form), field.flags, titleOf(field),
                                 field.placeholder);
-    case FieldControl::entityPicker: {
-      if (!field.picker) throw std::logic_error("picker field " + field.field + " has no picker");
+    case FieldControl::entityPicker:
       return field.picker(controllerOf<IntFieldController>(field, form), field.placeholder);
-    }
-    case FieldControl::localePicker: {
-      if (!field.locale) throw std::logic_error("locale field " + field.field + " has no locale editor");
+    case FieldControl::localePicker:
       return new ZelkLocalePicker(controllerOf<StringFieldController>(field, form), *field.locale, localeOwner,
-                                  field.placeholder, titleOf(field));
-    }
-    case FieldControl::intGroup:  // built by `custom`: its editor follows a type
-    case FieldControl::byKind:
+                                  field.placeholder, titleOf(field), field.localeSaved);
+    default:
       break;
   }
   throw std::logic_error("form field " + field.field + " has no control");
 }
 
+namespace {
+
+QWidget* formColumnWidget(QWidget* parent) {
+  auto* widget = new QWidget(parent);
+  auto* column = new QVBoxLayout(widget);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(16);
+  return widget;
+}
+
+// A new child of a shown widget is shown at once, so its polish counts in the
+// turn that made it rather than in a later one.
+void showWithParent(QWidget* child) {
+  if (child->parentWidget() && child->parentWidget()->isVisible()) child->show();
+}
+
+}  // namespace
+
+// Top-down: every widget is made inside its final parent, never moved there
+// with its children (a move restyles the whole subtree).
+QWidget* FormBuilder::buildRow(const std::vector<FormField>& fields, const RecordFormFields& form,
+                               BuiltForm::Parts& parts, int columns, ZelkFormSection* section) {
+  auto* row = new QWidget(section->body());
+  auto* grid = new QGridLayout(row);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(16);
+  for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, 1);
+  int cell = 0;
+  for (const FormField& field : fields) {
+    QWidget* control = buildControl(field, form, parts.localeOwner);
+    parts.controls[field.field] = control;
+    if (auto* locale = dynamic_cast<ZelkLocalePicker*>(control)) parts.localePickers.push_back(locale);
+    grid->addWidget(new ZelkFormItem(field.label, control, row), 0, cell++);
+  }
+  section->addChild(row);
+  return row;
+}
+
 BuiltForm FormBuilder::build(const std::vector<FormSectionSpec>& sections, const RecordFormFields& form,
                              std::optional<qint64> localeOwner, QWidget* parent, int columns) {
   BuiltForm built;
-  built.widget = new QWidget(parent);
-  auto* column = new QVBoxLayout(built.widget);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(16);
+  built.parts_->localeOwner = localeOwner;
+  built.widget = formColumnWidget(parent);
   for (const FormSectionSpec& section : sections) {
-    QList<QWidget*> rows;
+    auto* card = new ZelkFormSection(section.title, {}, built.widget);
+    built.widget->layout()->addWidget(card);
+    for (const auto& fields : section.rows) buildRow(fields, form, *built.parts_, columns, card);
+  }
+  return built;
+}
+
+BuiltForm FormBuilder::buildStaged(const std::vector<FormSectionSpec>& sections, const RecordFormFields& form,
+                                   std::optional<qint64> localeOwner, StagedBuild& staging, QWidget* parent,
+                                   int columns) {
+  for (const FormSectionSpec& section : sections) {
     for (const auto& fields : section.rows) {
-      auto* row = new QWidget;
-      auto* grid = new QGridLayout(row);
-      grid->setContentsMargins(0, 0, 0, 0);
-      grid->setHorizontalSpacing(16);
-      for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, 1);
-      int cell = 0;
       for (const FormField& field : fields) {
-        QWidget* control = buildControl(field, form, localeOwner);
-        built.controls_[field.field] = control;
-        if (auto* locale = dynamic_cast<ZelkLocalePicker*>(control)) built.localePickers_.push_back(locale);
-        grid->addWidget(new ZelkFormItem(field.label, control), 0, cell++);
+        if (!field.custom) checkedControl(field, form);
       }
-      rows << row;
     }
-    column->addWidget(new ZelkFormSection(section.title, rows));
+  }
+  BuiltForm built;
+  built.parts_->localeOwner = localeOwner;
+  built.widget = formColumnWidget(parent);
+  built.staging_ = &staging;
+  const QPointer<QWidget> column(built.widget);
+  for (const FormSectionSpec& section : sections) {
+    auto card = std::make_shared<QPointer<ZelkFormSection>>();
+    staging.add([column, card, title = section.title] {
+      if (!column) return;
+      *card = new ZelkFormSection(title, {}, column);
+      column->layout()->addWidget(*card);
+      showWithParent(*card);
+    });
+    for (const auto& fields : section.rows) {
+      staging.add([card, fields, &form, parts = built.parts_, columns] {
+        if (!*card) return;
+        showWithParent(buildRow(fields, form, *parts, columns, *card));
+      });
+    }
   }
   return built;
 }

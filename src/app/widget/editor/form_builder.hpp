@@ -2,11 +2,14 @@
 // {label, record field, control, placeholder, options or picker}, bound to
 // the controllers of a record form. Also the button row of the detail forms
 // ("保存" following the view model's busy flag, "取消") and the save that
-// reports its outcome in a toast.
+// reports its outcome in a toast. A big form may be built in stages, a few
+// rows per event-loop turn (buildStaged); its controls read their
+// controllers when made, so a record filled in meanwhile shows in every row.
 // UI thread only; the built widgets never own the controllers.
 #pragma once
 
 #include <QFuture>
+#include <QPointer>
 #include <QProperty>
 #include <QString>
 #include <QWidget>
@@ -22,6 +25,7 @@
 
 #include "constant/flag_item.hpp"
 #include "widget/editor/record_form.hpp"
+#include "widget/editor/staged_build.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
 #include "widget/zelk_shad_select.hpp"
@@ -29,6 +33,8 @@
 class QPushButton;
 
 namespace zelk {
+
+class ZelkFormSection;
 
 using SelectOptionsPtr = std::shared_ptr<const ZelkSelectOptions<qint64>>;
 inline SelectOptionsPtr selectOptions(ZelkSelectOptions<qint64> options) {
@@ -55,6 +61,7 @@ struct FormField {
   QString dialogTitle;                    // flags and locale picker; empty: the label
   EntityPickerFactory picker;             // entity picker
   std::optional<ZelkLocaleEditorDelegate> locale;  // locale picker
+  ZelkLocalePicker::OnSaved localeSaved;           // locale picker: the values its dialog saved
   bool readOnly = false;                  // number inputs and selects
   std::function<QWidget*()> custom;       // when set: makes the control itself (a typed parameter)
 };
@@ -78,7 +85,9 @@ FormField custom(QString label, std::string field, std::function<QWidget*()> con
 FormField readOnly(FormField field);
 }  // namespace form
 
-// The built form: the column of sections and each field's control.
+// The built form: the column of sections and each field's control. Copies
+// share one form. Asking for a control, or for the locale pickers, of a form
+// still being built in stages finishes its build first.
 class BuiltForm {
  public:
   QWidget* widget = nullptr;
@@ -87,14 +96,24 @@ class BuiltForm {
   W* controlAs(std::string_view field) const {
     return dynamic_cast<W*>(control(field));
   }
-  // Gives every locale picker of the form its owner (a record stored later).
+  // Gives every locale picker of the form its owner (a record stored later),
+  // those still to be built included.
   void setLocaleOwner(std::optional<qint64> owner) const;
-  const std::vector<ZelkLocalePicker*>& localePickers() const { return localePickers_; }
+  const std::vector<ZelkLocalePicker*>& localePickers() const;
+  // False while rows of a staged build are still to come.
+  bool complete() const;
 
  private:
   friend class FormBuilder;
-  std::map<std::string, QWidget*, std::less<>> controls_;
-  std::vector<ZelkLocalePicker*> localePickers_;
+  struct Parts {
+    std::map<std::string, QWidget*, std::less<>> controls;
+    std::vector<ZelkLocalePicker*> localePickers;
+    std::optional<qint64> localeOwner;
+  };
+  void finish() const;
+
+  std::shared_ptr<Parts> parts_ = std::make_shared<Parts>();
+  QPointer<StagedBuild> staging_;
 };
 
 class FormBuilder {
@@ -106,10 +125,21 @@ class FormBuilder {
   // fit its controller is a declaration fault: std::logic_error.
   static BuiltForm build(const std::vector<FormSectionSpec>& sections, const RecordFormFields& form,
                          std::optional<qint64> localeOwner, QWidget* parent = nullptr, int columns = kColumns);
+  // The same form, its column made at once and its rows queued on `staging`
+  // (one step each, after the steps queued there before). The declarations
+  // are checked at once: a fault throws here, never in a later turn. The
+  // sections are copied; `form` must outlive the staging.
+  static BuiltForm buildStaged(const std::vector<FormSectionSpec>& sections, const RecordFormFields& form,
+                               std::optional<qint64> localeOwner, StagedBuild& staging, QWidget* parent,
+                               int columns = kColumns);
 
   // One field's control over its controller.
   static QWidget* buildControl(const FormField& field, const RecordFormFields& form,
                                std::optional<qint64> localeOwner);
+
+ private:
+  static QWidget* buildRow(const std::vector<FormField>& fields, const RecordFormFields& form,
+                           BuiltForm::Parts& parts, int columns, ZelkFormSection* section);
 };
 
 // "保存" (primary, disabled while busy) and "取消" below a detail form.

@@ -66,6 +66,9 @@ void checkControlFits(std::string_view field, FieldKind kind, FieldControl contr
     case FieldControl::nullableTextInput:
       fits = kind == FieldKind::NullableText;
       break;
+    case FieldControl::none:
+      fits = true;
+      break;
     default:
       break;
   }

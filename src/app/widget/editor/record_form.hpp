@@ -1,7 +1,8 @@
 // The form state of one record: a field controller per field of the record's
 // declaration, made by the field's kind unless an override names another
-// control (a select, a flag mask, a text for a nullable text). `apply` fills
-// every controller in field order; `collect` reads them back into a record.
+// control (a select, a flag mask, a text for a nullable text) or none at all
+// (a field only a dialog edits, kept from the record). `apply` fills every
+// controller in the form's order; `collect` reads them back into a record.
 //
 // Nothing the form cannot show is lost: a select keeps a value outside its
 // options, a nullable column shown by a plain input stays NULL while its input
@@ -10,6 +11,7 @@
 // UI thread only.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -17,7 +19,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "entity/zelk_record.hpp"
@@ -37,6 +41,7 @@ enum class FieldControl {
   entityPicker,       // IntFieldController bound to a picker (integer kinds)
   localePicker,       // StringFieldController bound to a locale picker (text kinds)
   intGroup,           // IntFieldControllerGroup: a typed parameter shown by the editor its type gives
+  none,               // no controller: collect keeps the value applied (or rebased) last
 };
 
 struct FieldOverride {
@@ -56,6 +61,9 @@ inline FieldOverride groupField(std::string field) {
 }
 inline FieldOverride textField(std::string field) {
   return {.field = std::move(field), .control = FieldControl::textInput, .selectDefault = 0};
+}
+inline FieldOverride keptField(std::string field) {
+  return {.field = std::move(field), .control = FieldControl::none, .selectDefault = 0};
 }
 
 // The control a field gets without an override.
@@ -97,15 +105,38 @@ class RecordFormFields {
 template <class R>
 class RecordForm final : public RecordFormFields {
  public:
-  RecordForm(FieldControllerMixin& owner, const std::vector<FieldOverride>& overrides = {}) {
+  // `order` names the fields apply and collect visit first, in that order
+  // (their controllers are made in it too); the others follow as declared.
+  RecordForm(FieldControllerMixin& owner, const std::vector<FieldOverride>& overrides = {},
+             const std::vector<std::string_view>& order = {}) {
     const auto& schema = R::schema();
+    const auto known = [&schema](std::string_view field) {
+      for (const auto& info : schema) {
+        if (info.name == field) return true;
+      }
+      return false;
+    };
     for (const auto& o : overrides) {
-      bool known = false;
-      for (const auto& info : schema) known = known || info.name == o.field;
-      if (!known) throw std::logic_error("record form override of an unknown field: " + o.field);
+      if (!known(o.field)) throw std::logic_error("record form override of an unknown field: " + o.field);
+    }
+    std::vector<const FieldInfo<R>*> visit;
+    visit.reserve(schema.size());
+    for (const std::string_view field : order) {
+      if (!known(field)) throw std::logic_error("record form order names an unknown field: " + std::string(field));
+      for (const auto& info : schema) {
+        if (info.name != field) continue;
+        for (const auto* seen : visit) {
+          if (seen == &info) throw std::logic_error("record form order names a field twice: " + std::string(field));
+        }
+        visit.push_back(&info);
+      }
+    }
+    for (const auto& info : schema) {
+      if (std::find(visit.begin(), visit.end(), &info) == visit.end()) visit.push_back(&info);
     }
     fields_.reserve(schema.size());
-    for (const auto& info : schema) {
+    for (const FieldInfo<R>* field : visit) {
+      const auto& info = *field;
       FieldControl control = defaultControl(info.kind);
       qint64 fallback = 0;
       for (const auto& o : overrides) {
@@ -120,24 +151,42 @@ class RecordForm final : public RecordFormFields {
   RecordForm(const RecordForm&) = delete;
   RecordForm& operator=(const RecordForm&) = delete;
 
-  // Fills every controller from the record, in field order.
+  // Fills every controller from the record, in the form's order.
   void apply(const R& record) {
     base_ = record;
-    for (auto& f : fields_) f.apply(record);
+    for (auto& f : fields_) {
+      if (f.apply) f.apply(record);
+    }
   }
 
-  // A new record from the controllers, in field order; the first field that
-  // cannot be read stops it with its format error.
+  // A new record from the controllers, in the form's order; the first field
+  // that cannot be read stops it with its format error. A field without a
+  // controller keeps its value.
   R collect() const {
     R record = base_;
-    for (const auto& f : fields_) f.collect(record);
+    for (const auto& f : fields_) {
+      if (f.collect) f.collect(record);
+    }
     return record;
+  }
+
+  // Takes the values of the fields without a controller from `record` (a
+  // dialog changed them); the controllers and the other fields keep theirs.
+  void rebase(const R& record) {
+    for (const auto& f : fields_) {
+      if (f.keep) f.keep(record);
+    }
   }
 
   const R& lastApplied() const { return base_; }
 
   FieldControl control(std::string_view field) const override { return find(field).control; }
-  FieldControllerBase& controller(std::string_view field) const override { return *find(field).controller; }
+  // A field without a controller is a declaration fault: std::logic_error.
+  FieldControllerBase& controller(std::string_view field) const override {
+    const Field& f = find(field);
+    if (!f.controller) throw std::logic_error("record form field " + std::string(field) + " has no controller");
+    return *f.controller;
+  }
 
   // The controller of a field as the type its control makes; a different type
   // is a declaration fault and throws std::logic_error.
@@ -161,7 +210,7 @@ class RecordForm final : public RecordFormFields {
     return controllerAs<NullableStringFieldController>(f);
   }
 
-  // The fields in declaration order, with the column each edits.
+  // The fields in the form's order, with the column each edits.
   std::vector<std::pair<std::string_view, std::string_view>> fields() const {
     std::vector<std::pair<std::string_view, std::string_view>> out;
     for (const auto& f : fields_) out.emplace_back(f.name, f.column);
@@ -182,6 +231,7 @@ class RecordForm final : public RecordFormFields {
     FieldControllerBase* controller;
     std::function<void(const R&)> apply;
     std::function<void(R&)> collect;
+    std::function<void(const R&)> keep;  // a field without a controller
   };
 
   const Field& find(std::string_view field) const {
@@ -198,7 +248,16 @@ class RecordForm final : public RecordFormFields {
 
   // One controller and its two directions, by kind and control.
   Field makeField(FieldControllerMixin& owner, const FieldInfo<R>& info, FieldControl control, qint64 fallback) {
-    Field f{info.name, info.column, control, nullptr, {}, {}};
+    Field f{info.name, info.column, control, nullptr, {}, {}, {}};
+    if (control == FieldControl::none) {
+      std::visit(
+          [this, &f](auto member) {
+            using T = std::remove_cvref_t<decltype(base_.*member)>;
+            if constexpr (sizeof(T) <= sizeof(R)) f.keep = [this, member](const R& r) { base_.*member = r.*member; };
+          },
+          info.member);
+      return f;
+    }
     const FieldControl kind = controllerControl(control);
     switch (info.kind) {
       case FieldKind::Int:

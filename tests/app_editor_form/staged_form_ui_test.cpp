@@ -1,0 +1,166 @@
+// Forms built in stages, offscreen: the steps run over event-loop turns in
+// their order and within a turn's budget, a lookup finishes the build, a
+// record filled in before its rows exist shows in them, a locale owner given
+// meanwhile reaches the pickers built later, a declaration fault throws at
+// once, and a form destroyed halfway stops without running the rest.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <memory>
+#include <vector>
+
+#include "app_editor_form/sample_record.hpp"
+#include "support/qt_wait.hpp"
+#include "widget/editor/form_builder.hpp"
+#include "widget/editor/staged_build.hpp"
+#include "widget/zelk_form_section.hpp"
+
+namespace zelk {
+namespace {
+
+using test::pumpUntil;
+using test::SampleOwner;
+using test::SampleRecord;
+
+DatabaseLocaleEditorDelegate noLocaleRows() {
+  DatabaseLocaleEditorDelegate d;
+  d.keys = {QStringLiteral("locale"), QStringLiteral("name")};
+  d.headers = {QStringLiteral("语言"), QStringLiteral("名称")};
+  d.loadRows = [](qint64) { return std::vector<DatabaseLocaleRow>{}; };
+  d.save = [](qint64, const DatabaseLocaleChanges&) {};
+  return d;
+}
+
+const SelectOptionsPtr kQualities = selectOptions({{0, QStringLiteral("普通")}, {1, QStringLiteral("优秀")}});
+
+// Three sections of one row each; the locale picker and the select come last.
+std::vector<FormSectionSpec> stagedSections() {
+  return {
+      {QStringLiteral("基础"),
+       {{form::input(QStringLiteral("编号"), "id", QStringLiteral("ID")),
+         form::input(QStringLiteral("比例"), "ratio", QStringLiteral("Ratio"))}}},
+      {QStringLiteral("文本"), {{form::input(QStringLiteral("说明"), "caption", QStringLiteral("Caption"))}}},
+      {QStringLiteral("其他"),
+       {{form::select(QStringLiteral("品质"), "quality", QStringLiteral("Quality"), kQualities),
+         form::locale(QStringLiteral("名称"), "name", QStringLiteral("Name"), noLocaleRows())}}},
+  };
+}
+
+TEST(StagedBuild, RunsItsStepsInOrderOneTurnAtATime) {
+  QObject owner;
+  // No budget: every turn runs exactly one step.
+  auto* staging = new StagedBuild(&owner, 0);
+  std::vector<int> ran;
+  for (int i = 0; i < 4; ++i) staging->add([&ran, i] { ran.push_back(i); });
+  EXPECT_TRUE(ran.empty()) << "nothing runs before a turn";
+  bool done = false;
+  staging->whenComplete([&] { done = true; });
+  staging->advance();
+  EXPECT_EQ(ran, (std::vector<int>{0}));
+  EXPECT_FALSE(staging->complete());
+  ASSERT_TRUE(pumpUntil([&] { return staging->complete(); }));
+  EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_TRUE(done);
+  EXPECT_TRUE(StagedBuild::allComplete(&owner));
+
+  // A step that needs the whole result finishes the build from inside.
+  ran.clear();
+  staging->add([&] {
+    ran.push_back(10);
+    staging->finish();
+    ran.push_back(11);
+  });
+  staging->add([&] { ran.push_back(20); });
+  EXPECT_FALSE(StagedBuild::allComplete(&owner));
+  staging->advance();
+  EXPECT_EQ(ran, (std::vector<int>{10, 20, 11}));
+  EXPECT_TRUE(staging->complete());
+  bool late = false;
+  staging->whenComplete([&] { late = true; });
+  EXPECT_TRUE(late) << "a complete build runs the callback at once";
+}
+
+TEST(StagedBuild, StopsWithItsOwner) {
+  auto owner = std::make_unique<QObject>();
+  auto* staging = new StagedBuild(owner.get(), 0);
+  int ran = 0;
+  for (int i = 0; i < 3; ++i) staging->add([&ran] { ++ran; });
+  staging->advance();
+  owner.reset();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(ran, 1);
+}
+
+TEST(FormBuilder, AStagedFormShowsARecordFilledInBeforeItsRowsWereBuilt) {
+  SampleOwner owner;
+  QWidget window;
+  window.resize(900, 600);
+  window.show();
+  auto* staging = new StagedBuild(&window, 0);
+  BuiltForm built = FormBuilder::buildStaged(stagedSections(), owner.form, std::nullopt, *staging, &window);
+  built.widget->show();
+  staging->advance();
+  staging->advance();  // the first card and its row
+  EXPECT_FALSE(built.complete());
+
+  SampleRecord record{};
+  record.id = 42;
+  record.caption = "后到的说明";
+  record.quality = 6;  // no option names it
+  record.name = "名";
+  owner.form.apply(record);
+  built.setLocaleOwner(7);
+
+  ASSERT_TRUE(pumpUntil([&] { return built.complete(); }));
+  EXPECT_EQ(built.controlAs<QLineEdit>("id")->text(), QStringLiteral("42"));
+  EXPECT_EQ(built.controlAs<QLineEdit>("caption")->text(), QString::fromUtf8("后到的说明"));
+  EXPECT_EQ(built.controlAs<ZelkShadSelect<qint64>>("quality")->currentText(), QStringLiteral("6"));
+  ASSERT_EQ(built.localePickers().size(), 1u);
+  EXPECT_TRUE(built.localePickers()[0]->button()->isEnabled()) << "the owner given before the picker was built";
+  EXPECT_TRUE(built.control("quality")->isVisible());
+  int sections = 0;
+  for (QWidget* w : built.widget->findChildren<QWidget*>()) sections += dynamic_cast<ZelkFormSection*>(w) ? 1 : 0;
+  EXPECT_EQ(sections, 3);
+  EXPECT_EQ(owner.form.collect(), record) << "untouched, the staged form saves everything back";
+}
+
+TEST(FormBuilder, AStagedFormsLookupsFinishItsBuild) {
+  SampleOwner owner;
+  QObject keeper;
+  auto* staging = new StagedBuild(&keeper);
+  BuiltForm built = FormBuilder::buildStaged(stagedSections(), owner.form, 3, *staging, nullptr);
+  std::unique_ptr<QWidget> holder(built.widget);
+  const BuiltForm copy = built;  // copies share the form
+  EXPECT_FALSE(copy.complete());
+  ASSERT_NE(copy.controlAs<ZelkLocalePicker>("name"), nullptr);
+  EXPECT_TRUE(built.complete());
+  EXPECT_TRUE(built.localePickers()[0]->button()->isEnabled());
+  EXPECT_EQ(built.control("big"), nullptr) << "a field no row names gets no control";
+}
+
+TEST(FormBuilder, AStagedFormRefusesAFaultyDeclarationAtOnce) {
+  SampleOwner owner;
+  QObject keeper;
+  auto* staging = new StagedBuild(&keeper);
+  auto sections = stagedSections();
+  sections[2].rows[0].push_back(form::select(QStringLiteral("x"), "mask", {}, nullptr));  // a select without options
+  EXPECT_THROW(FormBuilder::buildStaged(sections, owner.form, std::nullopt, *staging, nullptr), std::logic_error);
+  EXPECT_TRUE(staging->complete()) << "nothing was queued";
+}
+
+TEST(FormBuilder, AStagedFormDestroyedHalfwayBuildsNoMore) {
+  SampleOwner owner;
+  QObject keeper;  // the staging outlives the form
+  auto* staging = new StagedBuild(&keeper, 0);
+  BuiltForm built = FormBuilder::buildStaged(stagedSections(), owner.form, std::nullopt, *staging, nullptr);
+  staging->advance();
+  delete built.widget;
+  ASSERT_TRUE(pumpUntil([&] { return staging->complete(); }));
+  owner.form.apply(SampleRecord{});
+}
+
+}  // namespace
+}  // namespace zelk

@@ -1,0 +1,51 @@
+// Checks of built forms for ui tests. Header-only: the support library does
+// not link Qt, so only tests that do include this.
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "widget/editor/form_builder.hpp"
+
+namespace zelk::test {
+
+// The fields of `sections` whose input shows another text than its
+// controller holds, or that have no control at all; empty when the form shows
+// the record throughout. Selects and other controls without text are skipped.
+inline std::vector<std::string> fieldsNotShowingTheirController(
+    const std::vector<FormSectionSpec>& sections, const std::function<QWidget*(std::string_view)>& control,
+    const RecordFormFields& form) {
+  std::vector<std::string> wrong;
+  for (const auto& section : sections) {
+    for (const auto& row : section.rows) {
+      for (const FormField& field : row) {
+        QWidget* widget = control(field.field);
+        if (!widget) {
+          wrong.push_back(field.field + " (no control)");
+          continue;
+        }
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        if (!edit) continue;
+        const FieldControllerBase& c = form.controller(field.field);
+        QString held;
+        if (const auto* i = dynamic_cast<const TextBackedFieldController<qint64>*>(&c)) {
+          held = i->editingController().text();
+        } else if (const auto* d = dynamic_cast<const TextBackedFieldController<double>*>(&c)) {
+          held = d->editingController().text();
+        } else if (const auto* s = dynamic_cast<const TextBackedFieldController<QString>*>(&c)) {
+          held = s->editingController().text();
+        } else {
+          continue;
+        }
+        if (edit->text() != held) wrong.push_back(field.field);
+      }
+    }
+  }
+  return wrong;
+}
+
+}  // namespace zelk::test
