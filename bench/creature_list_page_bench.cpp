@@ -25,6 +25,7 @@
 #include "quib_mysql/mysql_driver.hpp"
 #include "support/editor_config.hpp"
 #include "support/test_database.hpp"
+#include "widget/zelk_theme.hpp"
 
 namespace {
 
@@ -82,18 +83,37 @@ int main(int argc, char** argv) {
     auto repository = std::make_shared<CreatureTemplateRepository>();
     StallMonitor monitor;
 
-    monitor.start();
-    QElapsedTimer opening;
-    opening.start();
-    auto page = std::make_unique<CreatureTemplateListPage>(
-        std::make_unique<CreatureTemplateListViewModel>(repository, std::make_shared<EventBus>()));
-    page->resize(1300, 860);
-    page->show();
+    // The page as the application draws it; the first open also pays for the process's first fonts and styles,
+    // so the stall figure is the longest of the opens after it, as a user navigating to the list sees it.
+    theme::applyApplicationTheme();
+    constexpr int kOpens = 11;
+    std::unique_ptr<CreatureTemplateListPage> page;
+    std::vector<double> opens;
+    qint64 firstOpenStall = 0, openStall = 0;
+    for (int i = 0; i < kOpens; ++i) {
+      page.reset();
+      QCoreApplication::processEvents();
+      monitor.start();
+      QElapsedTimer opening;
+      opening.start();
+      page = std::make_unique<CreatureTemplateListPage>(
+          std::make_unique<CreatureTemplateListViewModel>(repository, std::make_shared<EventBus>()));
+      page->resize(1300, 860);
+      page->show();
+      auto& opened = static_cast<CreatureTemplateListViewModel&>(page->viewModel());
+      while (opened.items.value().empty() || opened.loading.value())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      QCoreApplication::processEvents();  // the first paint
+      opens.push_back(double(opening.nsecsElapsed()) * 1e-6);
+      const qint64 stall = monitor.stop();
+      if (i == 0) firstOpenStall = stall;
+      else openStall = std::max(openStall, stall);
+    }
     auto& vm = static_cast<CreatureTemplateListViewModel&>(page->viewModel());
-    while (vm.items.value().empty() || vm.loading.value()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     std::printf("creature list page, %d creatures, zhCN join on, median of up to %d\n", bench::kCreatureRows, kRuns);
-    std::printf("%-30s open %8.3f ms   longest UI stall %4lld ms\n", "page created and first load",
-                double(opening.nsecsElapsed()) * 1e-6, static_cast<long long>(monitor.stop()));
+    std::printf("%-30s open %8.3f ms   longest UI stall %4lld ms (first open %lld ms)\n",
+                "page created and first load", median(opens), static_cast<long long>(openStall),
+                static_cast<long long>(firstOpenStall));
 
     struct Case {
       const char* name;
@@ -107,7 +127,7 @@ int main(int argc, char** argv) {
         {"page 1, entry 4242", "4242", "", 1},
         {"page 1, name 生物 42", "", "生物 42", 1},
     };
-    qint64 worstStall = 0;
+    qint64 worstStall = openStall;
     for (const auto& c : cases) {
       vm.entryController().init(QString::fromUtf8(c.entry));
       vm.nameController().init(QString::fromUtf8(c.name_));
@@ -140,7 +160,7 @@ int main(int argc, char** argv) {
                   vm.items.value().size());
       if (vm.items.value().empty() || vm.error.value()) std::printf("  unexpected result\n");
     }
-    std::printf("longest UI stall of all refreshes: %lld ms (target at most 50)\n", static_cast<long long>(worstStall));
+    std::printf("longest UI stall of all opens and refreshes: %lld ms (target at most 50)\n", static_cast<long long>(worstStall));
     page.reset();
     Database::instance().disconnect();
     return 0;
