@@ -133,7 +133,9 @@ TEST(FormBuilder, WidgetsEditTheRecordAndKeepValuesOutsideTheOptions) {
   QLineEdit* name = built.controlAs<QLineEdit>("name");
   name->setFocus();
   name->insert(QStringLiteral("新名"));  // typed text outside ASCII
-  QTest::keyClicks(built.controlAs<QLineEdit>("target"), QStringLiteral("9"));
+  QLineEdit* target = built.controlAs<QLineEdit>("target");
+  target->clear();
+  QTest::keyClicks(target, QStringLiteral("9"));
   SampleRecord got = owner.form.collect();
   EXPECT_EQ(got.id, 123);
   EXPECT_EQ(got.name, "新名");

@@ -75,6 +75,22 @@ TEST(FormControls, NullableInputLocksButKeepsText) {
   EXPECT_TRUE(input.nullBox()->isChecked());
 }
 
+TEST(FormControls, AValueFromTheRecordShowsFromItsStartAndTypingKeepsTheCursor) {
+  StringFieldController controller;
+  ZelkStringInput input(controller, QStringLiteral("Name"));
+  input.resize(80, 30);
+  input.show();
+  const QString longName = QStringLiteral("Ragged Timber Wolf of the Northern Ridge");
+  controller.init(longName);
+  EXPECT_EQ(input.text(), longName);
+  EXPECT_EQ(input.cursorPosition(), 0) << "a long value shows its start, not its tail";
+
+  input.setCursorPosition(6);
+  QTest::keyClicks(&input, QStringLiteral("x"));
+  EXPECT_EQ(controller.collect(), QStringLiteral("Raggedx Timber Wolf of the Northern Ridge"));
+  EXPECT_EQ(input.cursorPosition(), 7) << "typing is not moved back to the start";
+}
+
 TEST(FormControls, SelectShowsForeignValueAndRebuildsOnNewOptions) {
   SelectFieldController<qint64> controller(0);
   auto options = std::make_shared<const ZelkSelectOptions<qint64>>(

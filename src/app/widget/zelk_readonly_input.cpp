@@ -16,6 +16,13 @@ void markInput(QLineEdit* input) {
   if (input->styleSheet().isEmpty()) input->setProperty("zelkInput", true);
 }
 
+// A value that comes from the record shows from its start, as it is read; QLineEdit would scroll a long one to its
+// end. Typing keeps its cursor.
+void showText(QLineEdit* input, const QString& text) {
+  input->setText(text);
+  if (!input->hasFocus()) input->setCursorPosition(0);
+}
+
 }  // namespace
 
 ZelkReadonlyInput ZelkReadonlyInput::resolve(bool readOnly) {
@@ -42,13 +49,13 @@ void ZelkReadonlyInput::apply(QLineEdit* input) const {
 
 void bindLineEdit(QLineEdit* input, TextEditingController& controller) {
   markInput(input);
-  input->setText(controller.text());
+  showText(input, controller.text());
   QPointer<TextEditingController> source(&controller);
   QObject::connect(input, &QLineEdit::textChanged, &controller, [source](const QString& text) {
     if (source && source->text() != text) source->setText(text);
   });
   QObject::connect(&controller, &ChangeNotifier::changed, input, [input, source] {
-    if (source && input->text() != source->text()) input->setText(source->text());
+    if (source && input->text() != source->text()) showText(input, source->text());
   });
 }
 
