@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
-#include <QTimer>
 
 #include <cstdint>
 #include <filesystem>
@@ -18,21 +16,18 @@
 #include <vector>
 
 #include "app_view_model/view_model_test_support.hpp"
-#include "constant/dbc_definition.hpp"
 #include "database/database.hpp"
 #include "di/service_locator.hpp"
-#include "gravik/dbc/writer.hpp"
-#include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "infrastructure/database/locale_query_settings.hpp"
 #include "quib_mysql/mysql_driver.hpp"
+#include "support/dbc_sample_files.hpp"
 #include "support/editor_config.hpp"
 #include "support/temp_dir.hpp"
 #include "support/test_database.hpp"
 
 namespace zelk::test {
 
-// One record of a client file, by column name; columns not named are 0 or "".
-using SpellFileRow = std::map<std::string, gravik::DbcValue>;
+using SpellFileRow = DbcFileRow;
 
 inline constexpr std::int64_t kBit31 = std::numeric_limits<std::int32_t>::min();
 
@@ -67,32 +62,6 @@ inline std::vector<SpellFileRow> spellRows() {
        {"EffectMiscValue0", std::int64_t{6}}},
       {{"ID", std::int64_t{100}}, {"Name_lang_enUS", std::string("Plain")}},
   };
-}
-
-inline gravik::DbcValue zeroOf(const gravik::Field& field) {
-  switch (field.type) {
-    case gravik::FieldType::string:
-      return std::string();
-    case gravik::FieldType::float_:
-      return 0.0;
-    default:
-      return std::int64_t{0};
-  }
-}
-
-inline void writeDbcFile(const std::filesystem::path& dir, const std::string& table,
-                         const std::vector<SpellFileRow>& rows) {
-  const DbcDefinition& d = *dbcDefinitionByTable().find(table);
-  std::vector<gravik::DbcRecordValues> records;
-  for (const auto& row : rows) {
-    gravik::DbcRecordValues values;
-    for (const auto& field : d.schema.fields) {
-      const auto it = row.find(field.name);
-      values.push_back(it == row.end() ? zeroOf(field) : it->second);
-    }
-    records.push_back(std::move(values));
-  }
-  gravik::DbcWriter((dir / d.fileName()).string(), d.schema.format).write(records);
 }
 
 inline const std::vector<std::string>& spellTables() {
@@ -137,24 +106,9 @@ class SpellEditorDbTest : public ::testing::Test {
 
  private:
   bool import() {
-    DbcSyncUtil sync;
-    auto stream = sync.import(tmp_.path().string(), editorConfig(scratch_.name()));
-    std::optional<DbcSyncResult> result;
-    bool closed = false;
-    QEventLoop loop;
-    stream->listen(
-        [&](const DbcSyncProgress& e) {
-          if (const auto* r = std::get_if<DbcSyncResult>(&e)) result = *r;
-        },
-        [&] {
-          closed = true;
-          loop.quit();
-        });
-    if (!closed) {
-      QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-      loop.exec();
-    }
-    return closed && result && result->success();
+    const std::string failure = importDbcDirectory(tmp_.path(), editorConfig(scratch_.name()));
+    EXPECT_EQ(failure, "");
+    return failure.empty();
   }
   void dropTables() {
     for (const auto& table : spellTables()) admin_.exec("drop table if exists zelk." + table);
