@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMainWindow>
 
@@ -109,6 +112,28 @@ TEST(FormControls, SelectShowsForeignValueAndRebuildsOnNewOptions) {
   EXPECT_EQ(select.optionBuilds(), builds);
   select.setOptions(std::make_shared<const ZelkSelectOptions<qint64>>(*options));
   EXPECT_EQ(select.optionBuilds(), builds + 1);
+}
+
+TEST(FormControls, ASelectWithLongOptionsTakesItsColumnsShareAndItsListShowsTheNames) {
+  SelectFieldController<qint64> controller(0);
+  const QString longName = QStringLiteral("SPELL_FAILED_NOT_ENOUGH_TARGETS_IN_THE_NORTHERN_RIDGE");
+  auto options = std::make_shared<const ZelkSelectOptions<qint64>>(
+      ZelkSelectOptions<qint64>{{0, QStringLiteral("无")}, {1, longName}});
+  QWidget row;
+  auto* grid = new QGridLayout(&row);
+  auto* select = new ZelkShadSelect<qint64>(controller, options, QStringLiteral("请选择"));
+  auto* input = new QLineEdit();
+  grid->addWidget(select, 0, 0);
+  grid->addWidget(input, 0, 1);
+  for (int c = 0; c < 2; ++c) grid->setColumnStretch(c, 1);
+  row.resize(400, 40);
+  row.show();
+  QApplication::processEvents();
+  EXPECT_LE(std::abs(select->width() - input->width()), 2) << "the long option must not squeeze the input";
+
+  select->showPopup();
+  EXPECT_GE(select->view()->minimumWidth(), select->fontMetrics().horizontalAdvance(longName));
+  select->hidePopup();
 }
 
 TEST(FormControls, InlineErrorTakesNoSpaceWithoutMessage) {

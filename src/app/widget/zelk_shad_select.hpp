@@ -4,16 +4,13 @@
 #pragma once
 
 #include "widget/form/field_controller.hpp"
-#include "widget/zelk_icons.hpp"
-#include "widget/zelk_theme.hpp"
 
-#include <QPainter>
-
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QListView>
+#include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,50 +23,44 @@ inline QString selectValueText(qint64 value) { return QString::number(value); }
 inline QString selectValueText(int value) { return QString::number(value); }
 inline QString selectValueText(const QString& value) { return value; }
 
+// The part of every select that does not depend on the value type: its look,
+// its option labels and its popup.
+class ZelkSelectBase : public QComboBox {
+ public:
+  explicit ZelkSelectBase(const QString& placeholder, bool enabled, std::optional<int> maxHeight, QWidget* parent);
+  void showPopup() override;
+
+ protected:
+  // One model reset rather than an insert per option: the aura and target lists run to hundreds.
+  void setLabels(QStringList labels);
+  void paintEvent(QPaintEvent* event) override;
+};
+
 template <class T>
-class ZelkShadSelect final : public QComboBox {
+class ZelkShadSelect final : public ZelkSelectBase {
  public:
   ZelkShadSelect(SelectFieldController<T>& controller, std::shared_ptr<const ZelkSelectOptions<T>> options,
                  const QString& placeholder, bool enabled = true, std::optional<int> maxHeight = std::nullopt,
                  QWidget* parent = nullptr)
-      : QComboBox(parent), controller_(controller) {
-    setPlaceholderText(placeholder);
-    setEnabled(enabled);
-    setCursor(Qt::PointingHandCursor);
-    setMinimumHeight(36);
-    setStyleSheet(QStringLiteral("QComboBox{background:%1;border:1px solid %2;border-radius:6px;padding:0 8px;"
-                                 "color:%3;}QComboBox:disabled{background:%4;color:%5;}"
-                                 "QComboBox::drop-down{border:none;width:24px;}")
-                      .arg(theme::css(theme::surface()), theme::css(theme::border()), theme::css(theme::onSurface()),
-                           theme::css(theme::muted()), theme::css(theme::mutedForeground())));
-    if (maxHeight) setMaxVisibleItems(std::max(1, *maxHeight / 32));
+      : ZelkSelectBase(placeholder, enabled, maxHeight, parent), controller_(controller) {
     setOptions(std::move(options));
     QObject::connect(this, qOverload<int>(&QComboBox::activated), this, [this](int index) {
       if (index >= 0 && index < int(options_->size())) controller_.init((*options_)[std::size_t(index)].first);
     });
     QObject::connect(&controller.selection(), &ChangeNotifier::changed, this, [this] { sync(); });
-    sync();
   }
 
   void setOptions(std::shared_ptr<const ZelkSelectOptions<T>> options) {
     if (options_ && options_ == options) return;
     options_ = std::move(options);
     ++optionBuilds_;
-    clear();
-    for (const auto& [value, label] : *options_) addItem(label);
+    QStringList labels;
+    labels.reserve(qsizetype(options_->size()));
+    for (const auto& [value, label] : *options_) labels.push_back(label);
+    setLabels(std::move(labels));
     sync();
   }
   int optionBuilds() const { return optionBuilds_; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QComboBox::paintEvent(event);
-    QPainter p(this);
-    p.setPen(isEnabled() ? theme::outline() : theme::disabled());
-    const char32_t chevron = ZelkIcons::codePointOf(QStringLiteral("chevronDown")).value_or(U'\u25BE');
-    p.setFont(ZelkIcons::available() ? ZelkIcons::font(14) : theme::textFont(12));
-    p.drawText(QRect(width() - 28, 0, 24, height()), Qt::AlignCenter, ZelkIcons::glyphText(chevron));
-  }
 
  private:
   void sync() {
