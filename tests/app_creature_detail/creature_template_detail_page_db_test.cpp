@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -125,6 +126,20 @@ TEST_F(CreatureTemplateDetailPageDbTest, ANewCreatureOpensItsTabsOnceSaved) {
   // The main form was re-created for the stored creature, with the typed values.
   ASSERT_TRUE(pumpUntil([&] { return mainView() && mainView()->isVisible(); }));
   EXPECT_EQ(input("name")->text(), QStringLiteral("新生物"));
+  for (ZelkLocalePicker* picker : mainView()->form().localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
+}
+
+TEST_F(CreatureTemplateDetailPageDbTest, AnOpenedCreatureFillsTheFormBuiltWhileItLoaded) {
+  page = std::make_unique<CreatureTemplateDetailPage>(3, makeViewModel(), window.get());
+  page->resize(1400, 900);
+  page->show();
+  EXPECT_EQ(page->pageKey(0), QStringLiteral("main-3")) << "keyed by the creature being opened from the start";
+  const QPointer<QWidget> before = page->tabPage(0);
+  ASSERT_FALSE(before.isNull());
+  ASSERT_TRUE(pumpUntil([&] { return page->viewModel().record.value().has_value(); }));
+  EXPECT_EQ(page->tabPage(0), before.data()) << "the load fills the form built meanwhile, it does not make another";
+  EXPECT_EQ(page->pageKey(0), QStringLiteral("main-3"));
+  EXPECT_EQ(input("entry")->text(), QStringLiteral("3"));
   for (ZelkLocalePicker* picker : mainView()->form().localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
 }
 

@@ -90,9 +90,9 @@ CreatureTemplateDetailPage::CreatureTemplateDetailPage(std::optional<std::int64_
     : DetailPage(QStringLiteral("生物详情"), creatureTemplateKey, std::move(viewModel), parent) {
   std::vector<DetailTab> tabs;
   tabs.push_back({tabLabels()[0],
-                  [this] { return mainPageKey(this->viewModel().storedKey.value()); },
+                  [this] { return mainPageKey(formKey()); },
                   [this](QWidget* parent) -> QWidget* {
-                    auto* view = new CreatureTemplateView(this->viewModel(), this->viewModel().storedKey.value(), parent);
+                    auto* view = new CreatureTemplateView(this->viewModel(), formKey(), parent);
                     view->setToastContext(this);
                     return view;
                   },

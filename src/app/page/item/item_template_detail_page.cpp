@@ -59,12 +59,7 @@ ItemTemplateDetailPage::ItemTemplateDetailPage(std::optional<std::int64_t> itemT
   };
   std::vector<DetailTab> tabs;
   tabs.push_back({tabLabels()[kForm],
-                  // The entry being opened keys the form from the start, so
-                  // its load fills this form rather than a new one.
-                  [this] {
-                    const auto stored = this->viewModel().storedKey.value();
-                    return mainPageKey(stored ? stored : initialKey());
-                  },
+                  [this] { return mainPageKey(formKey()); },
                   [this](QWidget* parent) -> QWidget* {
                     auto* view = new ItemTemplateView(this->viewModel(), parent);
                     view->setToastContext(this);

@@ -102,9 +102,9 @@ class DbcDetailPage : public DetailPage<DetailVM> {
   DbcDetailPage(Texts texts, MakeView makeView, std::optional<std::int64_t> recordKey,
                 std::unique_ptr<DetailVM> viewModel, QWidget* parent = nullptr)
       : DetailPage<DetailVM>(texts.title, recordKey, std::move(viewModel), parent), makeView_(std::move(makeView)) {
-    this->start({{texts.tabLabel, [this] { return mainPageKey(this->viewModel().storedKey.value()); },
+    this->start({{texts.tabLabel, [this] { return mainPageKey(this->formKey()); },
                   [this](QWidget* parent) -> QWidget* {
-                    DbcFormView* view = makeView_(this->viewModel(), this->viewModel().storedKey.value(), parent);
+                    DbcFormView* view = makeView_(this->viewModel(), this->formKey(), parent);
                     view->setToastContext(this);
                     return view;
                   },

@@ -84,6 +84,13 @@ class DetailPage : public DetailPageBase {
 
   VM& viewModel() const { return *viewModel_; }
   const std::optional<Key>& initialKey() const { return initialKey_; }
+  // The key the main form is built for: the stored key, else the key being
+  // opened, so the load of an existing record fills the form built meanwhile
+  // instead of re-making it. A failed load leaves 保存 refused.
+  std::optional<Key> formKey() const {
+    const std::optional<Key> stored = viewModel_->storedKey.value();
+    return stored ? stored : initialKey_;
+  }
   bool loading() const override { return viewModel_->loading.value(); }
 
  protected:

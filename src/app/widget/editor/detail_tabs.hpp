@@ -35,16 +35,16 @@ QWidget* makeLinkedView(int link, QWidget* parent) {
 }
 
 // The tabs of a page over an integer key: `FormView` (made from the view
-// model and the stored key, re-made as "main-" + each new stored key, its
+// model and `formKey()`, re-made as "main-" + each new stored key, its
 // toasts over the page) under labels[0], then each child under the next
 // label, linked to the stored key (0 until stored).
 template <class FormView, class Page>
 std::vector<DetailTab> storedKeyTabs(Page& page, std::span<const QString> labels,
                                      std::span<const ChildTabDecl> children) {
   std::vector<DetailTab> tabs;
-  tabs.push_back({labels[0], [&page] { return mainPageKey(page.viewModel().storedKey.value()); },
+  tabs.push_back({labels[0], [&page] { return mainPageKey(page.formKey()); },
                   [&page](QWidget* parent) -> QWidget* {
-                    auto* view = new FormView(page.viewModel(), page.viewModel().storedKey.value(), parent);
+                    auto* view = new FormView(page.viewModel(), page.formKey(), parent);
                     view->setToastContext(&page);
                     return view;
                   },
