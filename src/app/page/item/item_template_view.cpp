@@ -173,8 +173,8 @@ ItemTemplateView::ItemTemplateView(ItemTemplateDetailViewModel& viewModel, QWidg
     if (formColumn.content->isVisible()) buttons_->show();
     followClass();
   });
-  // The top of the form at once; the rest in the next turns.
-  staging_->advance();
+  // Every row comes in the next turns: building the top here too would join the page's construction, its
+  // first paint and the record's fill into one long stretch of the UI thread.
 
   // The languages button follows the stored entry (its load, a first save).
   keyNotifier_ = viewModel_.storedKey.addNotifier([this] { built_.setLocaleOwner(viewModel_.storedKey.value()); });

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "page/spell/spell_form_options.hpp"
 #include "view_model/spell/spell_detail_view_model.hpp"
 #include "widget/editor/form_builder.hpp"
+#include "widget/editor/staged_build.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
 #include "widget/picker/zelk_flag_picker.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
@@ -177,13 +179,14 @@ struct SpellEffectSection::Cell {
   std::string field;  // without the slot digit
   std::function<QWidget*(bool editable)> make;
   std::function<bool(qint64 effect, qint64 aura, qint64 chainTargets)> editable;
+  int row = 0;
   QWidget* holder = nullptr;
   QWidget* control = nullptr;
   std::optional<bool> builtEditable;
 };
 
 SpellEffectSection::SpellEffectSection(SpellDetailViewModel& viewModel, const QString& title, int slot,
-                                       QWidget* parent)
+                                       QWidget* parent, StagedBuild* staging)
     : QWidget(parent), viewModel_(viewModel), slot_(slot) {
   using D = ZelkEntityPickerDelegates;
   const std::string digit = std::to_string(slot);
@@ -276,6 +279,7 @@ SpellEffectSection::SpellEffectSection(SpellDetailViewModel& viewModel, const QS
     int column = 0;
     if (r == 3) grid->addWidget(miscValueBItem_, 0, column++);
     for (const auto& c : rows[r]) {
+      c->row = int(r);
       c->holder = holderWidget();
       grid->addWidget(new ZelkFormItem(c->label, c->holder, row), 0, column++);
     }
@@ -283,6 +287,16 @@ SpellEffectSection::SpellEffectSection(SpellDetailViewModel& viewModel, const QS
     section->addChild(row);
   }
 
+  if (staging) {
+    const QPointer<SpellEffectSection> self(this);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      staging->add([self] {
+        if (self) self->buildRow();
+      });
+    }
+  } else {
+    rowsBuilt_ = int(rows.size());
+  }
   refresh();
   const auto index = std::size_t(slot_);
   notifiers_.push_back(viewModel_.effectValue[index].addNotifier([this] { refresh(); }));
@@ -296,6 +310,7 @@ void SpellEffectSection::refresh() {
   const qint64 a = viewModel_.effectAuraValue[index].value();
   const qint64 c = viewModel_.effectChainTargetsValue[index].value();
   for (const auto& cell : cells_) {
+    if (cell->row >= rowsBuilt_) continue;  // its row's turn is still to come
     const bool editable = cell->editable(t, a, c);
     if (cell->builtEditable == editable) continue;
     replaceChild(cell->holder, cell->control, cell->make(editable));
@@ -305,6 +320,11 @@ void SpellEffectSection::refresh() {
   miscValue_->configure(miscValueOptions(t, a), t == 0);
   setItemLabel(miscValueBItem_, miscValueBLabel(t, a));
   miscValueB_->configure(miscValueBOptions(t, a), t == 0);
+}
+
+void SpellEffectSection::buildRow() {
+  ++rowsBuilt_;
+  refresh();
 }
 
 QWidget* SpellEffectSection::control(std::string_view field) const {

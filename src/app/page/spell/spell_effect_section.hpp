@@ -20,6 +20,9 @@
 
 namespace zelk {
 
+class StagedBuild;
+
+
 class SpellDetailViewModel;
 class ZelkFormItem;
 
@@ -58,7 +61,10 @@ class MiscValueInput final : public QWidget {
 
 class SpellEffectSection final : public QWidget {
  public:
-  SpellEffectSection(SpellDetailViewModel& viewModel, const QString& title, int slot, QWidget* parent = nullptr);
+  // With `staging`, the rows' controls come one row a turn (a row of selects over hundreds of options is the
+  // costly part); without, all at once.
+  SpellEffectSection(SpellDetailViewModel& viewModel, const QString& title, int slot, QWidget* parent = nullptr,
+                     StagedBuild* staging = nullptr);
 
   // The control of a field named without its digit ("effectBasePoints").
   QWidget* control(std::string_view field) const;
@@ -70,9 +76,11 @@ class SpellEffectSection final : public QWidget {
   struct Cell;
 
   void refresh();
+  void buildRow();
 
   SpellDetailViewModel& viewModel_;
   int slot_;
+  int rowsBuilt_ = 0;
   std::vector<std::shared_ptr<Cell>> cells_;
   MiscValueInput* miscValue_ = nullptr;
   MiscValueInput* miscValueB_ = nullptr;

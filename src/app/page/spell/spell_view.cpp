@@ -287,7 +287,8 @@ SpellView::SpellView(SpellDetailViewModel& viewModel, QWidget* parent)
   column->addWidget(effects);
   for (int n = 0; n < SpellDetailViewModel::kEffectSlots; ++n) {
     staging_->add([this, effects, effectColumn, n] {
-      auto* section = new SpellEffectSection(viewModel_, QStringLiteral("效果") + QString::number(n + 1), n, effects);
+      auto* section =
+          new SpellEffectSection(viewModel_, QStringLiteral("效果") + QString::number(n + 1), n, effects, staging_);
       effects_[std::size_t(n)] = section;
       effectColumn->addWidget(section);
       if (effects->isVisible()) section->show();
@@ -299,8 +300,8 @@ SpellView::SpellView(SpellDetailViewModel& viewModel, QWidget* parent)
     buttons_ = addFormButtons(formColumn, viewModel_.busy, [this] { persist(); }, Qt::AlignLeft);
     if (formColumn.content->isVisible()) buttons_->show();
   });
-  // The top of the form at once; the rest in the next turns.
-  staging_->advance();
+  // Every row comes in the next turns: building the top here too would join the page's construction, its
+  // first paint and the record's fill into one long stretch of the UI thread.
 
   // The languages buttons follow the stored ID: on at the first save of a new spell.
   keyNotifier_ = viewModel_.storedKey.addNotifier([this] { head_.setLocaleOwner(viewModel_.storedKey.value()); });
