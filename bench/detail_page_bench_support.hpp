@@ -1,5 +1,5 @@
 // Shared by the detail page benches: open a page as a user does (built on the
-// UI thread, its record read on a worker and filled in), time it from "open"
+// UI thread inside the one main window, its record read on a worker and filled in), time it from "open"
 // to a filled, painted, whole form (one built in stages included), and watch the longest stretch the UI thread went
 // without serving its event loop (a 1 ms heartbeat timer).
 #pragma once
@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -63,6 +65,14 @@ int measureDetailPage(const char* heading, int runs, const std::function<void()>
                       const std::function<std::unique_ptr<Page>()>& make) {
   // The page as the application draws it: its fonts and style sheet.
   zelk::theme::applyApplicationTheme();
+  // Pages open inside the main window, whose window surface outlives them: a
+  // window of its own per run would time the making of a surface each time.
+  QWidget window;
+  auto* column = new QVBoxLayout(&window);
+  column->setContentsMargins(0, 0, 0, 0);
+  window.resize(1400, 900);
+  window.show();
+  QApplication::processEvents();
   std::vector<double> totals, reads, stalls;
   StallWatch watch;
   for (int run = 0; run < runs; ++run) {
@@ -76,7 +86,7 @@ int measureDetailPage(const char* heading, int runs, const std::function<void()>
     std::unique_ptr<Page> page;
     QTimer::singleShot(0, [&] {
       page = make();
-      page->resize(1400, 900);
+      column->addWidget(page.get());
       page->show();
     });
     if (!zelk::test::pumpUntil([&] {
