@@ -167,6 +167,49 @@ TEST_F(ResultTypes, FloatKeepsItsSinglePrecisionText) {
   EXPECT_STREQ(buf, "1.14286");
 }
 
+// Text queries on one connection compare each response's column definitions
+// with the last ones kept: a repeat shares them, and a response that matches
+// only in part (fewer, more, or other columns from some point) gets its own.
+TEST_F(ResultTypes, TextQueriesOfChangingShapesGetTheirOwnColumns) {
+  struct Step {
+    const char* sql;
+    std::vector<std::string> names;
+    std::vector<Value> values;
+    int sharesWith;  // index of an earlier step whose definitions are reused, or -1
+  };
+  const Value x = std::string("x");
+  const std::vector<Step> steps = {
+      {"SELECT 1 AS a, 'x' AS b, 3 AS c", {"a", "b", "c"}, {std::int64_t(1), x, std::int64_t(3)}, -1},
+      {"SELECT 1 AS a, 'x' AS b, 3 AS c", {"a", "b", "c"}, {std::int64_t(1), x, std::int64_t(3)}, 0},
+      {"SELECT 5 AS a, 'x' AS b", {"a", "b"}, {std::int64_t(5), x}, -1},
+      {"SELECT 1 AS a, 'x' AS b, 3 AS c, 4 AS d", {"a", "b", "c", "d"},
+       {std::int64_t(1), x, std::int64_t(3), std::int64_t(4)}, -1},
+      {"SELECT 1 AS a, 'x' AS bb, 3 AS c, 4 AS d", {"a", "bb", "c", "d"},
+       {std::int64_t(1), x, std::int64_t(3), std::int64_t(4)}, -1},
+      {"SELECT 1 AS a, 2 AS bb, 3 AS c, 4 AS d", {"a", "bb", "c", "d"},
+       {std::int64_t(1), std::int64_t(2), std::int64_t(3), std::int64_t(4)}, -1},
+      {"SELECT 7 AS z", {"z"}, {std::int64_t(7)}, -1},
+      {"SELECT 7 AS z", {"z"}, {std::int64_t(7)}, 6},
+  };
+  std::vector<MysqlColumns> seen;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    auto rs = conn_->execute(step.sql);
+    auto* buffered = dynamic_cast<MysqlBufferedResultSet*>(rs.get());
+    ASSERT_TRUE(buffered) << step.sql;
+    std::vector<std::string> names;
+    for (const auto& c : *buffered->columns()) names.push_back(c.name);
+    EXPECT_EQ(names, step.names) << step.sql;
+    EXPECT_EQ(buffered->rowValues(0), step.values) << step.sql;
+    if (step.sharesWith >= 0) {
+      EXPECT_EQ(buffered->columns(), seen[std::size_t(step.sharesWith)]) << step.sql;
+    } else if (i > 0) {
+      EXPECT_NE(buffered->columns(), seen[i - 1]) << step.sql;
+    }
+    seen.push_back(buffered->columns());
+  }
+}
+
 TEST_F(ResultTypes, TypedMapKeepsColumnOrderAndTheLaterOfTwoEqualNames) {
   auto rs = conn_->execute("SELECT 1 AS id, 'x' AS name, 2 AS id");
   auto map = rs->rows().at(0).toTypedMap();

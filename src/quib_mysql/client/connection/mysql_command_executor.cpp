@@ -56,8 +56,12 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
     std::uint64_t columnCount = 0;
     std::vector<MysqlColumnDefinition> columns;
     MysqlColumns shared;
-    std::vector<std::uint8_t> raw;     // column definition packets, when caching
-    std::vector<std::size_t> rawEnds;  // where each of them ends in raw
+    // With a cache, arriving definitions are compared in place with the cached
+    // bytes; only from the first difference on are they copied and decoded.
+    bool matching = false;
+    std::size_t matchedBytes = 0;
+    std::uint64_t received = 0;
+    std::vector<std::uint8_t> raw;  // the definitions' bytes once they differ
     std::vector<std::vector<Value>> rows;
     while (phase != Phase::done) {
       ByteSpan p = transport.readPacket(deadline, timeout);
@@ -99,44 +103,58 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
               break;
             }
             columns.clear();
-            // The count comes from the peer: reserve no more than a normal width.
-            columns.reserve(std::min<std::uint64_t>(columnCount, 4096));
             raw.clear();
-            rawEnds.clear();
+            received = 0;
+            matchedBytes = 0;
+            matching = columnCache && columnCache->columns;
+            // The count comes from the peer: reserve no more than a normal width.
+            if (!matching) columns.reserve(std::min<std::uint64_t>(columnCount, 4096));
             phase = Phase::readingColumns;
           }
           break;
         }
-        case Phase::readingColumns:
-          if (columnCache) {
-            raw.insert(raw.end(), p.begin(), p.end());
-            rawEnds.push_back(raw.size());
-            if (rawEnds.size() < columnCount) break;
-            if (columnCache->columns && raw == columnCache->raw) {
+        case Phase::readingColumns: {
+          ++received;
+          if (matching) {
+            const std::vector<std::uint8_t>& cached = columnCache->raw;
+            // Equal bytes include the length header, so packets line up too.
+            bool same = cached.size() - matchedBytes >= p.size() &&
+                        std::equal(p.begin(), p.end(), cached.begin() + std::ptrdiff_t(matchedBytes));
+            if (same) matchedBytes += p.size();
+            bool last = received == columnCount;
+            if (same && last && matchedBytes == cached.size() && columnCache->columns->size() == columnCount) {
               shared = columnCache->columns;
-            } else {
-              std::size_t begin = 0;
-              for (std::size_t end : rawEnds) {
-                columns.push_back(
-                    MysqlPacketDecoder::decodeColumnDefinition(ByteSpan(raw).subspan(begin, end - begin)));
-                begin = end;
-              }
-              shared = std::make_shared<const std::vector<MysqlColumnDefinition>>(std::move(columns));
-              columns = {};
-              columnCache->raw = std::move(raw);
-              columnCache->columns = shared;
-              raw = {};
+              phase = Phase::awaitingColumnEnd;
+              break;
             }
-            phase = Phase::awaitingColumnEnd;
-            break;
+            if (same && !last) break;
+            // They differ from here: the matched packets decode to the cached
+            // definitions, in the same order.
+            matching = false;
+            const std::size_t kept = same ? received : received - 1;
+            const auto& known = *columnCache->columns;
+            columns.reserve(std::min<std::uint64_t>(columnCount, 4096));
+            columns.assign(known.begin(), known.begin() + std::ptrdiff_t(kept));
+            raw.assign(cached.begin(), cached.begin() + std::ptrdiff_t(matchedBytes));
+            if (!same) {
+              raw.insert(raw.end(), p.begin(), p.end());
+              columns.push_back(MysqlPacketDecoder::decodeColumnDefinition(p));
+            }
+          } else {
+            if (columnCache) raw.insert(raw.end(), p.begin(), p.end());
+            columns.push_back(MysqlPacketDecoder::decodeColumnDefinition(p));
           }
-          columns.push_back(MysqlPacketDecoder::decodeColumnDefinition(p));
-          if (columns.size() == columnCount) {
-            shared = std::make_shared<const std::vector<MysqlColumnDefinition>>(std::move(columns));
-            columns = {};
-            phase = Phase::awaitingColumnEnd;
+          if (received < columnCount) break;
+          shared = std::make_shared<const std::vector<MysqlColumnDefinition>>(std::move(columns));
+          columns = {};
+          if (columnCache) {
+            columnCache->raw = std::move(raw);
+            columnCache->columns = shared;
+            raw = {};
           }
+          phase = Phase::awaitingColumnEnd;
           break;
+        }
         case Phase::awaitingColumnEnd: {
           MysqlGenericPacket g = MysqlPacketDecoder::decodeGeneric(p);
           if (std::holds_alternative<MysqlEofPacket>(g.payload)) {
