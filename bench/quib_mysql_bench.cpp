@@ -3,8 +3,9 @@
 // protocol and over a prepared statement, every value converted to its typed
 // form; (b) 5,000 prepared point selects by primary key; (c) 5,000 prepared
 // inserts in one transaction. The clients run each case by turns. Prints the
-// median time of each client and the ratio ours / peer (<= 1.0 means ours is
-// at least as fast), and the peak memory of (a).
+// median time of each client and the ratio of those medians, ours / peer, and
+// the median of the per-turn ratios (<= 1.0 means ours is at least as fast),
+// and the peak memory of (a).
 #include <linux/perf_event.h>
 #include <malloc.h>
 #include <mysql.h>
@@ -396,11 +397,30 @@ struct Result {
   double peerCpu;
   double oursInstructions;
   double peerInstructions;
+  // Median of ours / peer within each turn: the two runs of a turn follow each
+  // other, so a swing in the machine's load that lasts longer than a turn
+  // weighs on both and drops out of their ratio, where the medians of the two
+  // clients may come from turns of different load.
+  double pairedWall;
+  double pairedCpu;
 };
 
+double medianRatio(const std::vector<double>& ours, const std::vector<double>& peer) {
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < ours.size() && i < peer.size(); ++i) ratios.push_back(ours[i] / peer[i]);
+  return median(ratios);
+}
+
 Result result(const char* name, const Samples& ours, const Samples& peer) {
-  return {name, median(ours.wall), median(peer.wall), median(ours.cpu), median(peer.cpu),
-          median(ours.instructions), median(peer.instructions)};
+  return {name,
+          median(ours.wall),
+          median(peer.wall),
+          median(ours.cpu),
+          median(peer.cpu),
+          median(ours.instructions),
+          median(peer.instructions),
+          medianRatio(ours.wall, peer.wall),
+          medianRatio(ours.cpu, peer.cpu)};
 }
 
 void print(const Result& r) {
@@ -412,7 +432,7 @@ void print(const Result& r) {
     std::printf(" | user instructions: ours %.1fM  peer %.1fM  ours/peer %.3f", r.oursInstructions / 1e6,
                 r.peerInstructions / 1e6, r.oursInstructions / r.peerInstructions);
   }
-  std::printf("\n");
+  std::printf("\n%-35s per turn, median ours/peer: wall %.3f  client cpu %.3f\n", "", r.pairedWall, r.pairedCpu);
 }
 
 }  // namespace
@@ -550,10 +570,11 @@ int main(int argc, char** argv) {
     }
 
     std::printf("\nmedian of %d runs each, by turns, same server, same settings, no TLS\n", kRuns);
+    // Judged by the per-turn ratios, wall and client CPU.
     bool allFaster = true;
     for (const auto& r : results) {
       print(r);
-      allFaster = allFaster && r.ours <= r.peer;
+      allFaster = allFaster && r.pairedWall <= 1.0 && r.pairedCpu <= 1.0;
     }
 
     // Peak memory of (a): the typed result and everything alive while it is read.
@@ -570,7 +591,7 @@ int main(int argc, char** argv) {
                 "(%.2fx), peer text %.1f MB\n",
                 oursText / 1e3, oursText * 1e3 / typed, oursPrepared / 1e3, oursPrepared * 1e3 / typed,
                 peerText / 1e3);
-    std::printf("\n%s\n", allFaster ? "every ratio <= 1.0" : "some ratio > 1.0");
+    std::printf("\n%s\n", allFaster ? "every per-turn ratio <= 1.0" : "some per-turn ratio > 1.0");
     driver.close();
     return 0;
   } catch (const std::exception& e) {
