@@ -373,7 +373,7 @@ struct Samples {
 // Runs of one case, ours and the peer's by turns, and each client first on
 // every other turn: neither always meets the same part of a swing in the
 // machine's load. prepare runs untimed before each run (a table emptied).
-constexpr int kRuns = 7;
+constexpr int kRuns = 11;
 void alternate(Samples& ours, Samples& peer, const std::function<void()>& oursRun,
                const std::function<void()>& peerRun, const std::function<void(bool ours)>& prepare = {}) {
   for (int rep = 0; rep < kRuns; ++rep) {
