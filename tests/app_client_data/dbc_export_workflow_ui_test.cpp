@@ -102,11 +102,7 @@ class ExportWorkflow : public ::testing::Test {
 
   fs::path outDir() const { return dir_.path() / "out"; }
   QString outText() const { return QString::fromStdString(outDir().string()); }
-  void configureDbcPath(const QString& value) {
-    ConfigMap values;
-    values.set("dbc_path", value);
-    config_->performUpdate(values);
-  }
+  void configureDbcPath(const QString& value) { test::setConfigText(*config_, "dbc_path", value); }
   std::string settle(QFuture<void> future) { return test::settledFailure(std::move(future)); }
   const DbcExportItem* item(const std::string& table) const {
     for (const auto& i : vm_->items.value()) {
@@ -262,8 +258,7 @@ class ExportDialogTest : public ExportWorkflow {
   }
   DbcExportDialog* openDialog() {
     DbcExportDialog::open(&window_, *vm_);
-    const auto dialogs = ZelkDialogPresenter::openDialogs(&window_);
-    return dialogs.isEmpty() ? nullptr : qobject_cast<DbcExportDialog*>(dialogs.back());
+    return test::lastDialogOver<DbcExportDialog>(&window_);
   }
   QWidget window_;
 };

@@ -71,11 +71,7 @@ class ImportWorkflow : public ::testing::Test {
 
   fs::path dbcDir() const { return dir_.path() / "dbc"; }
   QString dbcText() const { return QString::fromStdString(dbcDir().string()); }
-  void configureDbcPath(const QString& value) {
-    ConfigMap values;
-    values.set("dbc_path", value);
-    config_->performUpdate(values);
-  }
+  void configureDbcPath(const QString& value) { test::setConfigText(*config_, "dbc_path", value); }
 
   std::string settle(QFuture<void> future) { return test::settledFailure(std::move(future)); }
 
@@ -206,8 +202,7 @@ class ImportDialogTest : public ImportWorkflow {
   }
   DbcImportDialog* openDialog() {
     DbcImportDialog::open(&window_, *vm_);
-    const auto dialogs = ZelkDialogPresenter::openDialogs(&window_);
-    return dialogs.isEmpty() ? nullptr : qobject_cast<DbcImportDialog*>(dialogs.back());
+    return test::lastDialogOver<DbcImportDialog>(&window_);
   }
   QWidget window_;
 };

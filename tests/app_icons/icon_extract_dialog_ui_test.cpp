@@ -72,8 +72,7 @@ class IconDialog : public ::testing::Test {
 
   IconExtractDialog* openDialog() {
     IconExtractDialog::open(&window_, *vm_);
-    const auto dialogs = ZelkDialogPresenter::openDialogs(&window_);
-    return dialogs.isEmpty() ? nullptr : qobject_cast<IconExtractDialog*>(dialogs.back());
+    return test::lastDialogOver<IconExtractDialog>(&window_);
   }
 
   QString clientDir() const { return QString::fromStdString((dir_.path() / "client").string()); }

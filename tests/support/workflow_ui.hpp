@@ -1,7 +1,8 @@
-// What the workflow and dialog ui tests read and set up alike: the texts and
-// buttons a dialog shows, the failure of a finished future, and a config in a
-// temporary directory with an in-memory credential store. Header-only: the
-// support library does not link Qt.
+// What the workflow and dialog ui tests read and set up alike: the dialog
+// opened last over a window, the texts and buttons a dialog shows, the
+// failure of a finished future, and a config in a temporary directory with an
+// in-memory credential store. Header-only: the support library does not link
+// Qt.
 #pragma once
 
 #include <QFuture>
@@ -21,8 +22,16 @@
 #include "infrastructure/config/config_util.hpp"
 #include "infrastructure/config/credential_store.hpp"
 #include "support/qt_wait.hpp"
+#include "widget/dialog/zelk_dialog.hpp"
 
 namespace zelk::test {
+
+// The dialog opened last over window when it is a D, else null.
+template <class D>
+D* lastDialogOver(QWidget* window) {
+  const auto dialogs = ZelkDialogPresenter::openDialogs(window);
+  return dialogs.isEmpty() ? nullptr : qobject_cast<D*>(dialogs.back());
+}
 
 // The non-empty texts of the labels w shows.
 inline QStringList visibleTexts(QWidget* w) {
@@ -64,6 +73,13 @@ inline std::string settledFailure(QFuture<void> future) {
 // A config.yaml in dir, its secrets kept in memory.
 inline std::shared_ptr<ConfigUtil> configIn(const std::filesystem::path& dir) {
   return std::make_shared<ConfigUtil>(std::make_shared<InMemoryCredentialStore>(), QString::fromStdString(dir.string()));
+}
+
+// Writes one text setting of the config.
+inline void setConfigText(ConfigUtil& config, const std::string& key, const QString& value) {
+  ConfigMap values;
+  values.set(key, value);
+  config.performUpdate(values);
 }
 
 }  // namespace zelk::test
