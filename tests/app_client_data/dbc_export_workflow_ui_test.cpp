@@ -14,14 +14,13 @@
 #include <map>
 #include <thread>
 
-#include "infrastructure/config/config_util.hpp"
-#include "infrastructure/config/credential_store.hpp"
 #include "infrastructure/dbc/dbc_export_registry.hpp"
 #include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "page/client_data/dbc_export_dialog.hpp"
 #include "support/qt_wait.hpp"
 #include "support/temp_dir.hpp"
+#include "support/workflow_ui.hpp"
 #include "use_case/dbc/export_dbc_use_case.hpp"
 #include "view_model/client_data/dbc_export_workflow_view_model.hpp"
 
@@ -29,22 +28,9 @@ namespace zelk {
 namespace {
 
 using test::pumpUntil;
+using test::visibleButton;
+using test::visibleTexts;
 namespace fs = std::filesystem;
-
-QStringList labelsIn(QWidget* w) {
-  QStringList out;
-  for (QLabel* l : w->findChildren<QLabel*>()) {
-    if (l->isVisibleTo(w) && !l->text().isEmpty()) out << l->text();
-  }
-  return out;
-}
-
-QPushButton* buttonNamed(QWidget* w, const QString& text) {
-  for (QPushButton* b : w->findChildren<QPushButton*>()) {
-    if (b->text() == text && b->isVisibleTo(w)) return b;
-  }
-  return nullptr;
-}
 
 // Rows of every letter of the schema; IDs from 1.
 std::vector<DbcExportRow> rowsFor(const gravik::DbcSchema& schema, int n) {
@@ -103,8 +89,7 @@ class ExportWorkflow : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(outDir());
-    config_ = std::make_shared<ConfigUtil>(std::make_shared<InMemoryCredentialStore>(),
-                                           QString::fromStdString(dir_.path().string()));
+    config_ = test::configIn(dir_.path());
     tables_->counts["dbc_map"] = 0;
     registry_ = std::make_shared<DbcExportRegistry>(scriptedEntries(tables_));
     sync_ = std::make_shared<DbcSyncUtil>();
@@ -117,20 +102,8 @@ class ExportWorkflow : public ::testing::Test {
 
   fs::path outDir() const { return dir_.path() / "out"; }
   QString outText() const { return QString::fromStdString(outDir().string()); }
-  void configureDbcPath(const QString& value) {
-    ConfigMap values;
-    values.set("dbc_path", value);
-    config_->performUpdate(values);
-  }
-  std::string settle(QFuture<void> future) {
-    EXPECT_TRUE(pumpUntil([&] { return future.isFinished(); }));
-    try {
-      future.waitForFinished();
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return "";
-  }
+  void configureDbcPath(const QString& value) { test::setConfigText(*config_, "dbc_path", value); }
+  std::string settle(QFuture<void> future) { return test::settledFailure(std::move(future)); }
   const DbcExportItem* item(const std::string& table) const {
     for (const auto& i : vm_->items.value()) {
       if (i.definition->tableName == table) return &i;
@@ -285,8 +258,7 @@ class ExportDialogTest : public ExportWorkflow {
   }
   DbcExportDialog* openDialog() {
     DbcExportDialog::open(&window_, *vm_);
-    const auto dialogs = ZelkDialogPresenter::openDialogs(&window_);
-    return dialogs.isEmpty() ? nullptr : qobject_cast<DbcExportDialog*>(dialogs.back());
+    return test::lastDialogOver<DbcExportDialog>(&window_);
   }
   QWidget window_;
 };
@@ -296,7 +268,7 @@ TEST_F(ExportDialogTest, SelectionViewTicksSearchesAndNeedsADirectory) {
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(pumpUntil([&] { return dialog->view() == DbcExportDialog::View::selection && dialog->ready(); }));
   const int all = static_cast<int>(dbcDefinitions().size());
-  QStringList labels = labelsIn(dialog);
+  QStringList labels = visibleTexts(dialog);
   EXPECT_TRUE(labels.contains("导出 DBC"));
   EXPECT_TRUE(labels.contains("1 张表统计失败，已禁用勾选。将鼠标悬停在表名上可查看原因。"));
   EXPECT_EQ(dialog->selectedCountLabel()->text(), QStringLiteral("已选 %1 / %1").arg(all - 1));
@@ -309,25 +281,25 @@ TEST_F(ExportDialogTest, SelectionViewTicksSearchesAndNeedsADirectory) {
   // The failed line is disabled and explains itself.
   DbcExportTableRow* lockRow = nullptr;
   for (auto* row : dialog->rows()) {
-    if (labelsIn(row).contains("Lock.dbc")) lockRow = row;
+    if (visibleTexts(row).contains("Lock.dbc")) lockRow = row;
   }
   ASSERT_NE(lockRow, nullptr);
   EXPECT_FALSE(lockRow->isEnabled());
   EXPECT_TRUE(lockRow->toolTip().contains("count broke"));
-  EXPECT_TRUE(labelsIn(lockRow).contains("计数失败"));
+  EXPECT_TRUE(visibleTexts(lockRow).contains("计数失败"));
 
   // The search narrows the list only; select-all still works on every table.
   dialog->searchController().editingController().setText("  ITEM ");
   ASSERT_TRUE(pumpUntil([&] { return dialog->rows().size() < all; }));
   for (auto* row : dialog->rows()) {
-    const QString text = labelsIn(row).join(' ').toLower();
+    const QString text = visibleTexts(row).join(' ').toLower();
     EXPECT_TRUE(text.contains("item")) << text.toStdString();
   }
   dialog->selectAllButton()->click();
   ASSERT_TRUE(pumpUntil([&] { return dialog->selectedCountLabel()->text() == QStringLiteral("已选 0 / %1").arg(all - 1); }));
   EXPECT_EQ(dialog->selectAllButton()->text(), "全选");
   dialog->searchController().editingController().setText("zzz");
-  ASSERT_TRUE(pumpUntil([&] { return labelsIn(dialog).contains("没有匹配的表"); }));
+  ASSERT_TRUE(pumpUntil([&] { return visibleTexts(dialog).contains("没有匹配的表"); }));
 
   // A click on a line ticks it; a typed directory enables the start.
   dialog->searchController().editingController().setText("");
@@ -336,7 +308,7 @@ TEST_F(ExportDialogTest, SelectionViewTicksSearchesAndNeedsADirectory) {
   ASSERT_TRUE(pumpUntil([&] { return dialog->selectedCountLabel()->text() == QStringLiteral("已选 1 / %1").arg(all - 1); }));
   EXPECT_FALSE(dialog->startButton()->isEnabled());
   dialog->setDirectoryPicker([this](QWidget*) { return std::optional<QString>(outText()); });
-  buttonNamed(dialog, "浏览")->click();
+  visibleButton(dialog, "浏览")->click();
   EXPECT_EQ(dialog->chosenDirectory(), outText());
   EXPECT_EQ(vm_->outputDirectory.value(), outText());
   EXPECT_TRUE(dialog->startButton()->isEnabled());
@@ -358,7 +330,7 @@ TEST_F(ExportDialogTest, ExportsWithProgressSurvivesReopeningAndShowsTheResult) 
     return dialog->view() == DbcExportDialog::View::running && dialog->progressPanel() &&
            dialog->progressPanel()->messageText() == "正在读取 ItemSet.dbc...";
   }));
-  EXPECT_TRUE(labelsIn(dialog).contains("正在导出 DBC"));
+  EXPECT_TRUE(visibleTexts(dialog).contains("正在导出 DBC"));
 
   dialog->dismiss();
   ASSERT_TRUE(pumpUntil([&] { return ZelkDialogPresenter::openDialogs(&window_).isEmpty(); }));
@@ -367,11 +339,11 @@ TEST_F(ExportDialogTest, ExportsWithProgressSurvivesReopeningAndShowsTheResult) 
 
   tables_->release = true;
   ASSERT_TRUE(pumpUntil([&] { return again->view() == DbcExportDialog::View::succeeded; }));
-  const QStringList labels = labelsIn(again);
+  const QStringList labels = visibleTexts(again);
   EXPECT_TRUE(labels.contains("导出完成"));
   EXPECT_TRUE(labels.contains("成功导出 1 个文件，跳过 1 个空表。")) << labels.join("|").toStdString();
   EXPECT_TRUE(labels.contains("输出目录：" + outText())) << labels.join("|").toStdString();
-  buttonNamed(again, "完成")->click();
+  visibleButton(again, "完成")->click();
   ASSERT_TRUE(pumpUntil([&] { return ZelkDialogPresenter::openDialogs(&window_).isEmpty(); }));
 }
 
@@ -381,8 +353,8 @@ TEST_F(ExportDialogTest, AFailedListShowsRetryWhichLoadsTheListAgain) {
   ASSERT_TRUE(pumpUntil([&] { return dialog->view() == DbcExportDialog::View::selection && dialog->ready(); }));
   ASSERT_NE(dialog->retryButton(), nullptr);
   EXPECT_TRUE(dialog->retryButton()->isEnabled());
-  EXPECT_TRUE(labelsIn(dialog).join('|').contains("读取 DBC 表统计失败："));
-  EXPECT_TRUE(pumpUntil([&] { return labelsIn(dialog).contains("没有可导出的表"); }));
+  EXPECT_TRUE(visibleTexts(dialog).join('|').contains("读取 DBC 表统计失败："));
+  EXPECT_TRUE(pumpUntil([&] { return visibleTexts(dialog).contains("没有可导出的表"); }));
   fs::remove_all(dir_.path() / "config.yaml");
   dialog->retryButton()->click();
   ASSERT_TRUE(pumpUntil([&] {

@@ -11,12 +11,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "infrastructure/config/config_util.hpp"
-#include "infrastructure/config/credential_store.hpp"
 #include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "page/client_data/dbc_import_dialog.hpp"
 #include "support/qt_wait.hpp"
 #include "support/temp_dir.hpp"
+#include "support/workflow_ui.hpp"
 #include "use_case/dbc/import_dbc_use_case.hpp"
 #include "view_model/client_data/dbc_import_workflow_view_model.hpp"
 
@@ -24,22 +23,9 @@ namespace zelk {
 namespace {
 
 using test::pumpUntil;
+using test::visibleButton;
+using test::visibleTexts;
 namespace fs = std::filesystem;
-
-QStringList labelsIn(QWidget* w) {
-  QStringList out;
-  for (QLabel* l : w->findChildren<QLabel*>()) {
-    if (l->isVisibleTo(w) && !l->text().isEmpty()) out << l->text();
-  }
-  return out;
-}
-
-QPushButton* buttonNamed(QWidget* w, const QString& text) {
-  for (QPushButton* b : w->findChildren<QPushButton*>()) {
-    if (b->text() == text && b->isVisibleTo(w)) return b;
-  }
-  return nullptr;
-}
 
 // What the scripted worker says, and when it ends.
 struct Script {
@@ -54,8 +40,7 @@ class ImportWorkflow : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(dbcDir());
-    config_ = std::make_shared<ConfigUtil>(std::make_shared<InMemoryCredentialStore>(),
-                                           QString::fromStdString(dir_.path().string()));
+    config_ = test::configIn(dir_.path());
     sync_ = std::make_shared<DbcSyncUtil>();
     auto script = script_;
     sync_->setWorkerBody([script](const DbcImportWorkerArguments&, DbcImportWorkerPort& port, DbcImportControl& control) {
@@ -86,22 +71,9 @@ class ImportWorkflow : public ::testing::Test {
 
   fs::path dbcDir() const { return dir_.path() / "dbc"; }
   QString dbcText() const { return QString::fromStdString(dbcDir().string()); }
-  void configureDbcPath(const QString& value) {
-    ConfigMap values;
-    values.set("dbc_path", value);
-    config_->performUpdate(values);
-  }
+  void configureDbcPath(const QString& value) { test::setConfigText(*config_, "dbc_path", value); }
 
-  // The failure of a finished future, or "" after a success.
-  std::string settle(QFuture<void> future) {
-    EXPECT_TRUE(pumpUntil([&] { return future.isFinished(); }));
-    try {
-      future.waitForFinished();
-    } catch (const std::exception& e) {
-      return e.what();
-    }
-    return "";
-  }
+  std::string settle(QFuture<void> future) { return test::settledFailure(std::move(future)); }
 
   test::TempDir dir_{"dbc-import-ui"};
   std::shared_ptr<Script> script_ = std::make_shared<Script>();
@@ -230,8 +202,7 @@ class ImportDialogTest : public ImportWorkflow {
   }
   DbcImportDialog* openDialog() {
     DbcImportDialog::open(&window_, *vm_);
-    const auto dialogs = ZelkDialogPresenter::openDialogs(&window_);
-    return dialogs.isEmpty() ? nullptr : qobject_cast<DbcImportDialog*>(dialogs.back());
+    return test::lastDialogOver<DbcImportDialog>(&window_);
   }
   QWidget window_;
 };
@@ -241,13 +212,13 @@ TEST_F(ImportDialogTest, WithoutADirectoryStartIsDisabledAndCloseCloses) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->view(), DbcImportDialog::View::notReady);
   ASSERT_TRUE(pumpUntil([&] { return dialog->view() == DbcImportDialog::View::idle; }));
-  const QStringList labels = labelsIn(dialog);
+  const QStringList labels = visibleTexts(dialog);
   EXPECT_TRUE(labels.contains("导入 DBC"));
   EXPECT_TRUE(labels.contains("服务端 DBC 目录"));
   EXPECT_TRUE(labels.contains("尚未配置服务端 DBC 目录，请先前往设置页「目录设置」中配置。"));
   ASSERT_NE(dialog->startButton(), nullptr);
   EXPECT_FALSE(dialog->startButton()->isEnabled());
-  buttonNamed(dialog, "关闭")->click();
+  visibleButton(dialog, "关闭")->click();
   ASSERT_TRUE(pumpUntil([&] { return ZelkDialogPresenter::openDialogs(&window_).isEmpty(); }));
 }
 
@@ -256,18 +227,18 @@ TEST_F(ImportDialogTest, RunsWithProgressSurvivesReopeningAndEndsWithTheBanner) 
   script_->skipped = 2;
   DbcImportDialog* dialog = openDialog();
   ASSERT_TRUE(pumpUntil([&] { return dialog->view() == DbcImportDialog::View::idle; }));
-  EXPECT_TRUE(labelsIn(dialog).contains(dbcText()));
+  EXPECT_TRUE(visibleTexts(dialog).contains(dbcText()));
   ASSERT_TRUE(dialog->startButton()->isEnabled());
   dialog->startButton()->click();
   ASSERT_TRUE(pumpUntil([&] {
     return dialog->view() == DbcImportDialog::View::running && dialog->progressPanel() &&
            dialog->progressPanel()->percentText() == "30%";
   }));
-  EXPECT_TRUE(labelsIn(dialog).contains("正在导入 DBC"));
+  EXPECT_TRUE(visibleTexts(dialog).contains("正在导入 DBC"));
   EXPECT_EQ(dialog->progressPanel()->messageText(), "Spell.dbc");
   EXPECT_EQ(dialog->progressPanel()->detailText(), "已处理 3 / 10 个文件，2500 / 4000 行");
   EXPECT_EQ(dialog->cancelButton()->text(), "取消导入");
-  EXPECT_EQ(buttonNamed(dialog, "关闭"), nullptr);
+  EXPECT_EQ(visibleButton(dialog, "关闭"), nullptr);
   // No escape while it runs.
   dialog->dismiss();
   EXPECT_FALSE(dialog->isClosed());
@@ -282,10 +253,10 @@ TEST_F(ImportDialogTest, RunsWithProgressSurvivesReopeningAndEndsWithTheBanner) 
 
   script_->release = true;
   ASSERT_TRUE(pumpUntil([&] { return again->view() == DbcImportDialog::View::succeeded; }));
-  const QStringList labels = labelsIn(again);
+  const QStringList labels = visibleTexts(again);
   EXPECT_TRUE(labels.contains("导入完成"));
   EXPECT_TRUE(labels.contains("导入完成：写入 12 个文件，跳过 2 个。")) << labels.join("|").toStdString();
-  buttonNamed(again, "完成")->click();
+  visibleButton(again, "完成")->click();
   ASSERT_TRUE(pumpUntil([&] { return ZelkDialogPresenter::openDialogs(&window_).isEmpty(); }));
 }
 
@@ -303,7 +274,7 @@ TEST_F(ImportDialogTest, CancelShowsCancellingThenTheErrorBanner) {
   EXPECT_EQ(dialog->cancelButton()->text(), "正在取消…");
   script_->release = true;
   ASSERT_TRUE(pumpUntil([&] { return dialog->view() == DbcImportDialog::View::idle; }));
-  EXPECT_TRUE(labelsIn(dialog).contains("导入已取消"));
+  EXPECT_TRUE(visibleTexts(dialog).contains("导入已取消"));
   ASSERT_NE(dialog->startButton(), nullptr);
   EXPECT_TRUE(dialog->startButton()->isEnabled());
 }

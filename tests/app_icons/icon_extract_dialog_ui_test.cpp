@@ -9,12 +9,11 @@
 #include <thread>
 
 #include "icon_client.hpp"
-#include "infrastructure/config/config_util.hpp"
-#include "infrastructure/config/credential_store.hpp"
 #include "page/setting/icon_extract_dialog.hpp"
 #include "page/setting/setting_dialog_shell.hpp"
 #include "support/qt_wait.hpp"
 #include "support/temp_dir.hpp"
+#include "support/workflow_ui.hpp"
 #include "use_case/game_asset/extract_game_icons_use_case.hpp"
 #include "view_model/game_asset/icon_extract_workflow_view_model.hpp"
 
@@ -22,23 +21,10 @@ namespace zelk {
 namespace {
 
 using test::pumpUntil;
+using test::visibleButton;
+using test::visibleTexts;
 
 namespace fs = std::filesystem;
-
-QStringList labelsIn(QWidget* w) {
-  QStringList out;
-  for (QLabel* l : w->findChildren<QLabel*>()) {
-    if (l->isVisibleTo(w) && !l->text().isEmpty()) out << l->text();
-  }
-  return out;
-}
-
-QPushButton* buttonNamed(QWidget* w, const QString& text) {
-  for (QPushButton* b : w->findChildren<QPushButton*>()) {
-    if (b->text() == text && b->isVisibleTo(w)) return b;
-  }
-  return nullptr;
-}
 
 TEST(SettingDialogFrame, ProgressPanelPercentAndPreparingState) {
   EXPECT_EQ(settingDialogPercent(1.2), "100%");
@@ -76,8 +62,7 @@ class IconDialog : public ::testing::Test {
  protected:
   void SetUp() override {
     test::writeIconClient(dir_.path() / "client", 30);
-    config_ = std::make_shared<ConfigUtil>(std::make_shared<InMemoryCredentialStore>(),
-                                           QString::fromStdString(dir_.path().string()));
+    config_ = test::configIn(dir_.path());
     useCase_ = std::make_shared<ExtractGameIconsUseCase>(
         config_, QString::fromStdString((dir_.path() / "data" / "icon").string()));
     vm_ = std::make_unique<IconExtractWorkflowViewModel>(useCase_, config_);
@@ -87,8 +72,7 @@ class IconDialog : public ::testing::Test {
 
   IconExtractDialog* openDialog() {
     IconExtractDialog::open(&window_, *vm_);
-    const auto dialogs = ZelkDialogPresenter::openDialogs(&window_);
-    return dialogs.isEmpty() ? nullptr : qobject_cast<IconExtractDialog*>(dialogs.back());
+    return test::lastDialogOver<IconExtractDialog>(&window_);
   }
 
   QString clientDir() const { return QString::fromStdString((dir_.path() / "client").string()); }
@@ -105,13 +89,13 @@ TEST_F(IconDialog, WithoutAClientDirectoryStartIsDisabled) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->view(), IconExtractDialog::View::notReady);
   ASSERT_TRUE(pumpUntil([&] { return dialog->view() == IconExtractDialog::View::idle; }));
-  const QStringList labels = labelsIn(dialog);
+  const QStringList labels = visibleTexts(dialog);
   EXPECT_TRUE(labels.contains("提取游戏图标"));
   EXPECT_TRUE(labels.contains("客户端目录"));
   EXPECT_TRUE(labels.contains("尚未配置客户端目录，请先前往设置页「目录设置」中配置。"));
   ASSERT_NE(dialog->startButton(), nullptr);
   EXPECT_FALSE(dialog->startButton()->isEnabled());
-  QPushButton* close = buttonNamed(dialog, "关闭");
+  QPushButton* close = visibleButton(dialog, "关闭");
   ASSERT_NE(close, nullptr);
   close->click();
   ASSERT_TRUE(pumpUntil([&] { return ZelkDialogPresenter::openDialogs(&window_).isEmpty(); }));
@@ -123,18 +107,18 @@ TEST_F(IconDialog, RunsTheExtractionWithProgressAndEndsWithTheBanner) {
   config_->performUpdate(values);
   IconExtractDialog* dialog = openDialog();
   ASSERT_TRUE(pumpUntil([&] { return dialog->view() == IconExtractDialog::View::idle; }));
-  EXPECT_TRUE(labelsIn(dialog).contains(clientDir())) << labelsIn(dialog).join("|").toStdString();
+  EXPECT_TRUE(visibleTexts(dialog).contains(clientDir())) << visibleTexts(dialog).join("|").toStdString();
   ASSERT_TRUE(dialog->startButton()->isEnabled());
   dialog->startButton()->click();
   ASSERT_TRUE(pumpUntil([&] { return dialog->view() == IconExtractDialog::View::running; }));
-  EXPECT_TRUE(labelsIn(dialog).contains("正在提取图标"));
+  EXPECT_TRUE(visibleTexts(dialog).contains("正在提取图标"));
   ASSERT_NE(dialog->cancelButton(), nullptr);
   EXPECT_EQ(dialog->cancelButton()->text(), "取消提取");
   ASSERT_TRUE(pumpUntil([&] { return dialog->view() == IconExtractDialog::View::succeeded; }));
-  const QStringList labels = labelsIn(dialog);
+  const QStringList labels = visibleTexts(dialog);
   EXPECT_TRUE(labels.contains("提取完成"));
   EXPECT_TRUE(labels.contains("提取完成：成功 30 个。图标已缓存到应用数据目录，直接显示在列表页。")) << labels.join("|").toStdString();
-  buttonNamed(dialog, "完成")->click();
+  visibleButton(dialog, "完成")->click();
   ASSERT_TRUE(pumpUntil([&] { return ZelkDialogPresenter::openDialogs(&window_).isEmpty(); }));
 
   // A second run skips everything; the banner says so.
@@ -142,7 +126,7 @@ TEST_F(IconDialog, RunsTheExtractionWithProgressAndEndsWithTheBanner) {
   ASSERT_TRUE(pumpUntil([&] { return again->view() == IconExtractDialog::View::idle; }));
   again->startButton()->click();
   ASSERT_TRUE(pumpUntil([&] { return again->view() == IconExtractDialog::View::succeeded; }));
-  EXPECT_TRUE(labelsIn(again).contains("提取完成：成功 0 个，跳过已存在 30 个。图标已缓存到应用数据目录，直接显示在列表页。"));
+  EXPECT_TRUE(visibleTexts(again).contains("提取完成：成功 0 个，跳过已存在 30 个。图标已缓存到应用数据目录，直接显示在列表页。"));
 }
 
 TEST_F(IconDialog, CancelShowsCancellingThenTheErrorBanner) {
@@ -171,12 +155,12 @@ TEST_F(IconDialog, CancelShowsCancellingThenTheErrorBanner) {
     EXPECT_EQ(button->text(), "正在取消…");
   }
   ASSERT_TRUE(pumpUntil([&] { return dialog->view() == IconExtractDialog::View::idle; }));
-  EXPECT_TRUE(labelsIn(dialog).contains("提取已取消"));
+  EXPECT_TRUE(visibleTexts(dialog).contains("提取已取消"));
   // Reopening clears the error.
   dialog->dismiss();
   IconExtractDialog* reopened = openDialog();
   ASSERT_TRUE(pumpUntil([&] { return reopened->view() == IconExtractDialog::View::idle; }));
-  EXPECT_FALSE(labelsIn(reopened).contains("提取已取消"));
+  EXPECT_FALSE(visibleTexts(reopened).contains("提取已取消"));
 }
 
 }  // namespace

@@ -10,13 +10,12 @@
 #include <future>
 
 #include "icon_client.hpp"
-#include "infrastructure/config/config_util.hpp"
-#include "infrastructure/config/credential_store.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/game_asset/game_icon_cache.hpp"
 #include "support/qt_wait.hpp"
 #include "support/temp_dir.hpp"
+#include "support/workflow_ui.hpp"
 #include "use_case/game_asset/extract_game_icons_use_case.hpp"
 #include "view_model/game_asset/icon_extract_workflow_view_model.hpp"
 
@@ -89,8 +88,7 @@ class IconWorkflow : public ::testing::Test {
 
   std::shared_ptr<ConfigUtil> config() {
     if (!config_) {
-      config_ = std::make_shared<ConfigUtil>(std::make_shared<InMemoryCredentialStore>(),
-                                             QString::fromStdString(dir_.path().string()));
+      config_ = test::configIn(dir_.path());
     }
     return config_;
   }

@@ -14,13 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app_view_model/view_model_test_support.hpp"
-#include "database/database.hpp"
-#include "di/service_locator.hpp"
-#include "infrastructure/database/locale_query_settings.hpp"
-#include "quib_mysql/mysql_driver.hpp"
-#include "support/editor_config.hpp"
-#include "support/test_database.hpp"
+#include "support/editor_db_test.hpp"
 
 namespace zelk::test {
 
@@ -39,58 +33,19 @@ inline void ensureWidgetApplication() {
   new QApplication(argc, argv);
 }
 
-class PlayerCreateDbTest : public ::testing::Test {
+class PlayerCreateDbTest : public EditorDbTest {
  protected:
+  PlayerCreateDbTest() : EditorDbTest(kPlayerCreateTables) {}
+
   void SetUp() override {
     ensureWidgetApplication();
     ensureCoreApplication();
-    scratch_ = std::make_unique<ScratchDatabase>(kPlayerCreateTables);
+    copyTables();
     // The reference loot list joins the item icons of the client data.
     exec("CREATE DATABASE IF NOT EXISTS zelk DEFAULT CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci");
     exec("CREATE TABLE IF NOT EXISTS zelk.dbc_item_display_info (ID INT NOT NULL PRIMARY KEY, InventoryIcon0 TEXT)");
-    ServiceLocator::instance().registerSingleton(locale_);
-    Database::instance().connect(std::make_shared<quib::MysqlDriver>(editorConfig(scratch_->name())), nullptr);
+    connectEditor();
   }
-  void TearDown() override {
-    Database::instance().disconnect();
-    ServiceLocator::instance().reset();
-  }
-
-  std::string table(const std::string& name) const { return "`" + scratch_->name() + "`.`" + name + "`"; }
-  void exec(const std::string& sql) { scratch_->admin().exec(sql); }
-  std::string scalar(const std::string& sql) { return scratch_->admin().scalar(sql).value_or("NULL"); }
-  std::string count(const std::string& name, const std::string& where = "1") {
-    return scalar("SELECT COUNT(*) FROM " + table(name) + " WHERE " + where);
-  }
-  // The rows of a table that match, as "a,b,c" lines in the given order.
-  std::vector<std::string> rows(const std::string& name, const std::string& columns, const std::string& where,
-                                const std::string& order) {
-    std::vector<std::string> out;
-    for (const auto& row : scratch_->admin().query("SELECT " + columns + " FROM " + table(name) + " WHERE " + where +
-                                                   " ORDER BY " + order)) {
-      std::string line;
-      for (const auto& value : row) line += (line.empty() ? "" : ",") + value.value_or("NULL");
-      out.push_back(line);
-    }
-    return out;
-  }
-  std::string checksum(const std::string& name) {
-    return scratch_->admin().query("CHECKSUM TABLE " + table(name)).at(0).at(1).value_or("NULL");
-  }
-  // "module action name" of each activity entry, in order.
-  std::vector<std::string> activity() {
-    drainEvents();
-    std::vector<std::string> out;
-    for (const auto& e : recorder.entries) {
-      out.push_back(e.module + " " + activityActionTypeName(e.actionType) + " " + e.entityName);
-    }
-    return out;
-  }
-
-  std::unique_ptr<ScratchDatabase> scratch_;
-  std::shared_ptr<LocaleQuerySettings> locale_ = std::make_shared<LocaleQuerySettings>();
-  std::shared_ptr<EventBus> bus = std::make_shared<EventBus>();
-  ActivityRecorder recorder{*bus};
 };
 
 }  // namespace zelk::test

@@ -10,14 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app_view_model/view_model_test_support.hpp"
-#include "database/database.hpp"
-#include "di/service_locator.hpp"
-#include "event/event_bus.hpp"
-#include "infrastructure/database/locale_query_settings.hpp"
-#include "quib_mysql/mysql_driver.hpp"
-#include "support/editor_config.hpp"
-#include "support/test_database.hpp"
+#include "support/editor_db_test.hpp"
 #include "widget/editor/record_form.hpp"
 #include "widget/form/field_controller.hpp"
 
@@ -42,43 +35,22 @@ inline const std::vector<std::string> kQuestTables = {
     "gameobject_queststarter", "gameobject_questender",      "creature_template",
     "creature_template_locale", "gameobject_template",       "gameobject_template_locale"};
 
-class QuestDbTest : public ::testing::Test {
+class QuestDbTest : public EditorDbTest {
  protected:
+  QuestDbTest() : EditorDbTest(kQuestTables) {}
+
   void SetUp() override {
     ensureCoreApplication();
-    scratch_ = std::make_unique<ScratchDatabase>(kQuestTables);
-    ServiceLocator::instance().registerSingleton(locale_);
+    copyTables();
     ServiceLocator::instance().registerSingleton(bus);
-    Database::instance().connect(std::make_shared<quib::MysqlDriver>(editorConfig(scratch_->name())), nullptr);
+    connectEditor();
   }
   void TearDown() override {
-    Database::instance().disconnect();
-    ServiceLocator::instance().reset();
+    disconnectEditor();
     scratch_.reset();
   }
 
-
  public:
-  // Shared by the tests' helper functions too.
-  void setLocale(bool on) { locale_->setEnabled(on); }
-  std::string table(const std::string& name) const { return "`" + scratch_->name() + "`.`" + name + "`"; }
-  void exec(const std::string& sql) { scratch_->admin().exec(sql); }
-  std::string scalar(const std::string& sql) { return scratch_->admin().scalar(sql).value_or("NULL"); }
-  std::string count(const std::string& name, const std::string& where) {
-    return scalar("SELECT COUNT(*) FROM " + table(name) + " WHERE " + where);
-  }
-  std::string checksum(const std::string& name) {
-    return scratch_->admin().query("CHECKSUM TABLE " + table(name)).at(0).at(1).value_or("NULL");
-  }
-  // The named columns of the rows matching `where`, "a|b|c" per row, in order.
-  std::vector<std::string> rows(const std::string& name, const std::string& columns, const std::string& where) {
-    std::vector<std::string> out;
-    for (const auto& row : scratch_->admin().query("SELECT CONCAT_WS('|', " + columns + ") FROM " + table(name) +
-                                                   " WHERE " + where + " ORDER BY 1")) {
-      out.push_back(row.at(0).value_or("NULL"));
-    }
-    return out;
-  }
   std::vector<std::int64_t> ids(const std::string& name, const std::string& column) {
     std::vector<std::int64_t> out;
     for (const auto& row : scratch_->admin().query("SELECT " + column + " FROM " + table(name) + " ORDER BY 1")) {
@@ -86,20 +58,6 @@ class QuestDbTest : public ::testing::Test {
     }
     return out;
   }
-  // The activity-log entries so far as "module action name".
-  std::vector<std::string> activity() {
-    drainEvents();
-    std::vector<std::string> out;
-    for (const auto& e : recorder.entries) {
-      out.push_back(e.module + " " + activityActionTypeName(e.actionType) + " " + e.entityName);
-    }
-    return out;
-  }
-
-  std::unique_ptr<ScratchDatabase> scratch_;
-  std::shared_ptr<LocaleQuerySettings> locale_ = std::make_shared<LocaleQuerySettings>();
-  std::shared_ptr<EventBus> bus = std::make_shared<EventBus>();
-  ActivityRecorder recorder{*bus};
 };
 
 }  // namespace zelk::test

@@ -1,13 +1,10 @@
 // Shared pieces of the settings tests: a scratch directory with its own
-// config.yaml and ConfigUtil, and lookups of visible texts and buttons.
+// config.yaml and ConfigUtil, and waits for futures (the lookups of visible
+// texts and buttons are the workflow ui tests').
 #pragma once
 
 #include <QFuture>
-#include <QLabel>
-#include <QPushButton>
 #include <QString>
-#include <QStringList>
-#include <QWidget>
 
 #include <filesystem>
 #include <fstream>
@@ -15,16 +12,15 @@
 #include <optional>
 
 #include "infrastructure/config/config_util.hpp"
-#include "infrastructure/config/credential_store.hpp"
 #include "support/qt_wait.hpp"
 #include "support/temp_dir.hpp"
+#include "support/workflow_ui.hpp"
 
 namespace zelk::test {
 
 struct SettingConfig {
   TempDir dir{"setting"};
-  std::shared_ptr<ConfigUtil> config =
-      std::make_shared<ConfigUtil>(std::make_shared<InMemoryCredentialStore>(), qpath(dir.path()));
+  std::shared_ptr<ConfigUtil> config = configIn(dir.path());
 
   static QString qpath(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
   // A directory under the scratch directory, created.
@@ -56,29 +52,6 @@ inline bool awaitVoid(QFuture<void> future) {
   } catch (...) {
     return false;
   }
-}
-
-inline QStringList visibleTexts(QWidget* root) {
-  QStringList out;
-  for (QLabel* l : root->findChildren<QLabel*>()) {
-    if (l->isVisibleTo(root) && !l->text().isEmpty()) out << l->text();
-  }
-  return out;
-}
-
-inline QPushButton* visibleButton(QWidget* root, const QString& text) {
-  for (QPushButton* b : root->findChildren<QPushButton*>()) {
-    if (b->text() == text && b->isVisibleTo(root)) return b;
-  }
-  return nullptr;
-}
-
-inline QStringList visibleButtons(QWidget* root) {
-  QStringList out;
-  for (QPushButton* b : root->findChildren<QPushButton*>()) {
-    if (b->isVisibleTo(root) && !b->text().isEmpty()) out << b->text();
-  }
-  return out;
 }
 
 }  // namespace zelk::test

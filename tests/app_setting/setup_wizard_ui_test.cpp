@@ -41,8 +41,7 @@ class Wizard : public ::testing::Test {
 
   SetupWizardDialog* open() {
     SetupWizardDialog::open(&window_, setup_, settingImportTaskView(import_), settingTaskView(icon_));
-    const auto dialogs = ZelkDialogPresenter::openDialogs(&window_);
-    auto* wizard = dialogs.isEmpty() ? nullptr : qobject_cast<SetupWizardDialog*>(dialogs.back());
+    auto* wizard = test::lastDialogOver<SetupWizardDialog>(&window_);
     if (wizard) pumpUntil([&] { return wizard->loaded(); });
     settle();
     return wizard;

@@ -1,6 +1,7 @@
 // The seven magic schools, 0 "物理" to 6 "奥术": the options of every select
 // that picks one (a creature's melee school, a resistance row's school, an
-// enchantment's resistance) and the name a list shows for a school number.
+// enchantment's resistance, an item's damage types, a resistance aura's misc
+// value) and the name a list shows for a school number.
 #pragma once
 
 #include <QString>

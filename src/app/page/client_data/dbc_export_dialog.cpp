@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "widget/zelk_icons.hpp"
-#include "widget/zelk_spinner.hpp"
 #include "widget/zelk_string_input.hpp"
 
 namespace zelk {
@@ -45,15 +44,6 @@ constexpr int kListHeight = 320;
 
 QString tr8(const char* text) { return QString::fromUtf8(text); }
 
-QLabel* label(const QString& text, int size, const QColor& color, int weight = 400) {
-  auto* l = new QLabel(text);
-  l->setFont(theme::textFont(size, weight));
-  QPalette palette = l->palette();
-  palette.setColor(QPalette::WindowText, color);
-  l->setPalette(palette);
-  return l;
-}
-
 QString successText(const std::optional<DbcSyncResult>& result) {
   const int written = result ? result->written : 0;
   const int skipped = result ? result->skipped : 0;
@@ -83,7 +73,7 @@ DbcExportTableRow::DbcExportTableRow(const DbcExportItem& item, std::function<vo
     if (onChanged_) onChanged_(checked);
   });
   layout->addWidget(check_);
-  auto* name = label(QString(), 14, item_.canSelect() ? theme::onSurface() : theme::disabled());
+  auto* name = settingDialogLabel(QString(), 14, item_.canSelect() ? theme::onSurface() : theme::disabled());
   name->setText(name->fontMetrics().elidedText(item_.dbcFileName(), Qt::ElideRight, 300));
   name->setObjectName(QStringLiteral("dbcExportFileName"));
   layout->addWidget(name, 1);
@@ -92,7 +82,7 @@ DbcExportTableRow::DbcExportTableRow(const DbcExportItem& item, std::function<vo
       layout->addWidget(ZelkIcons::label(*glyph, 14, theme::destructive(), this));
     }
   }
-  auto* count = label(item_.recordCountLabel(), 13, item_.canSelect() ? theme::mutedForeground() : theme::destructive());
+  auto* count = settingDialogLabel(item_.recordCountLabel(), 13, item_.canSelect() ? theme::mutedForeground() : theme::destructive());
   count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   layout->addWidget(count);
   if (item_.countError) setToolTip(*item_.countError);
@@ -106,7 +96,7 @@ void DbcExportTableRow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 DbcExportDialog::DbcExportDialog(DbcExportWorkflowViewModel& viewModel, QWidget* parent)
-    : DbcWorkflowDialog(parent), viewModel_(viewModel) {
+    : LiveSettingDialog(parent), viewModel_(viewModel) {
   setObjectName(QStringLiteral("dbcExportDialog"));
   picker_ = [](QWidget* parentWidget) -> std::optional<QString> {
     const QString dir = QFileDialog::getExistingDirectory(parentWidget, tr8(kDirPlaceholder));
@@ -237,12 +227,8 @@ SettingDialogShell* DbcExportDialog::buildShell(View view) {
   switch (view) {
     case View::loading: {
       title = settingDialogTitleRow(kIconTitle, tr8(kTitle));
-      auto* row = new QHBoxLayout();
-      row->addStretch(1);
-      row->addWidget(new ZelkSpinner(20, 2));
-      row->addStretch(1);
-      layout->addLayout(row);
-      auto* text = label(tr8(kLoading), 14, theme::mutedForeground());
+      layout->addLayout(settingDialogSpinnerRow());
+      auto* text = settingDialogLabel(tr8(kLoading), 14, theme::mutedForeground());
       text->setAlignment(Qt::AlignCenter);
       layout->addWidget(text);
       break;
@@ -251,7 +237,7 @@ SettingDialogShell* DbcExportDialog::buildShell(View view) {
       title = settingDialogTitleRow(kIconSuccess, tr8(kTitleDone), theme::primary());
       layout->addWidget(settingDialogBanner(theme::primary(), kIconSuccess, successText(viewModel_.result.value())));
       if (chosen_) layout->addWidget(settingDialogMutedHint(body, QStringLiteral("输出目录：") + *chosen_));
-      QPushButton* done = makeButton(tr8(kDone), theme::ButtonStyle::primary);
+      QPushButton* done = settingDialogButton(tr8(kDone), theme::ButtonStyle::primary);
       connect(done, &QPushButton::clicked, this, [this] { closeWith(true); });
       actions << done;
       break;
@@ -277,7 +263,7 @@ QWidget* DbcExportDialog::buildSelection(QWidget* body, QList<QPushButton*>& act
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(10);
   layout->addWidget(settingDialogMutedHint(box, tr8(kHint)));
-  layout->addWidget(label(tr8(kDirLabel), 14, theme::onSurface(), 600));
+  layout->addWidget(settingDialogLabel(tr8(kDirLabel), 14, theme::onSurface(), 600));
   layout->addWidget(settingDialogPathField(
       pathController_, [this] { browse(); }, tr8(kDirPlaceholder), [this](const QString& text) { chooseDirectory(text); }));
 
@@ -285,7 +271,7 @@ QWidget* DbcExportDialog::buildSelection(QWidget* body, QList<QPushButton*>& act
     layout->addWidget(settingDialogBanner(theme::destructive(), kIconError, *error));
     auto* row = new QHBoxLayout();
     row->addStretch(1);
-    retryButton_ = makeButton(tr8(kRetry), theme::ButtonStyle::outline, true);
+    retryButton_ = settingDialogButton(tr8(kRetry), theme::ButtonStyle::outline, true);
     connect(retryButton_, &QPushButton::clicked, this, [this] {
       if (chosen_) viewModel_.setOutputDirectory(*chosen_);
       viewModel_.retry().then(&viewModel_, [](QFuture<void> run) {
@@ -308,7 +294,7 @@ QWidget* DbcExportDialog::buildSelection(QWidget* body, QList<QPushButton*>& act
   }
 
   auto* tools = new QHBoxLayout();
-  selectAllButton_ = makeButton(tr8(kSelectAll), theme::ButtonStyle::outline, true);
+  selectAllButton_ = settingDialogButton(tr8(kSelectAll), theme::ButtonStyle::outline, true);
   connect(selectAllButton_, &QPushButton::clicked, this, [this] {
     bool any = false;
     bool all = true;
@@ -320,7 +306,7 @@ QWidget* DbcExportDialog::buildSelection(QWidget* body, QList<QPushButton*>& act
     viewModel_.setAllSelectableSelected(!(any && all));
   });
   tools->addWidget(selectAllButton_);
-  countLabel_ = label(QString(), 13, theme::mutedForeground());
+  countLabel_ = settingDialogLabel(QString(), 13, theme::mutedForeground());
   tools->addWidget(countLabel_);
   tools->addStretch(1);
   auto* search = new ZelkStringInput(searchController_, tr8(kSearch));
@@ -342,8 +328,8 @@ QWidget* DbcExportDialog::buildSelection(QWidget* body, QList<QPushButton*>& act
   auto* header = new QHBoxLayout();
   header->setContentsMargins(8, 6, 8, 6);
   header->addSpacing(24);
-  header->addWidget(label(tr8(kFileHeader), 13, theme::mutedForeground(), 600), 1);
-  auto* countHeader = label(tr8(kCountHeader), 13, theme::mutedForeground(), 600);
+  header->addWidget(settingDialogLabel(tr8(kFileHeader), 13, theme::mutedForeground(), 600), 1);
+  auto* countHeader = settingDialogLabel(tr8(kCountHeader), 13, theme::mutedForeground(), 600);
   countHeader->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   header->addWidget(countHeader);
   frameLayout->addLayout(header);
@@ -359,9 +345,9 @@ QWidget* DbcExportDialog::buildSelection(QWidget* body, QList<QPushButton*>& act
   frameLayout->addWidget(scroll, 1);
   layout->addWidget(frame);
 
-  QPushButton* close = makeButton(tr8(kClose), theme::ButtonStyle::outline);
+  QPushButton* close = settingDialogButton(tr8(kClose), theme::ButtonStyle::outline);
   connect(close, &QPushButton::clicked, this, [this] { dismiss(); });
-  startButton_ = makeButton(tr8(kStart), theme::ButtonStyle::primary, false, kIconStart);
+  startButton_ = settingDialogButton(tr8(kStart), theme::ButtonStyle::primary, false, kIconStart);
   connect(startButton_, &QPushButton::clicked, this, [this] { startExport(); });
   actions << close << startButton_;
   return box;
@@ -391,7 +377,7 @@ void DbcExportDialog::refreshSelection() {
   }
   const auto shown = filterItems();
   if (shown.empty()) {
-    auto* empty = label(tr8(query_.isEmpty() ? kNoTables : kNoMatch), 14, theme::mutedForeground());
+    auto* empty = settingDialogLabel(tr8(query_.isEmpty() ? kNoTables : kNoMatch), 14, theme::mutedForeground());
     empty->setAlignment(Qt::AlignCenter);
     listLayout_->addWidget(empty, 1);
     return;

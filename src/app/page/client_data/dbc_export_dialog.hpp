@@ -6,11 +6,12 @@
 #pragma once
 
 #include <QPointer>
+#include <QPushButton>
 
 #include <functional>
 #include <optional>
 
-#include "page/client_data/dbc_workflow_dialog.hpp"
+#include "page/setting/setting_dialog_shell.hpp"
 #include "view_model/client_data/dbc_export_workflow_view_model.hpp"
 #include "widget/form/field_controller.hpp"
 
@@ -37,7 +38,7 @@ class DbcExportTableRow : public QWidget {
   QCheckBox* check_;
 };
 
-class DbcExportDialog : public DbcWorkflowDialog {
+class DbcExportDialog : public LiveSettingDialog {
   Q_OBJECT
 
  public:

@@ -4,13 +4,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "widget/zelk_spinner.hpp"
-
 namespace zelk {
 
 namespace {
 
-const char* const kCancelling = "正在取消…";
 const char* const kClose = "关闭";
 const char* const kDone = "完成";
 const QString kIconSuccess = QStringLiteral("circleCheck");
@@ -21,7 +18,7 @@ QString tr8(const char* text) { return QString::fromUtf8(text); }
 }  // namespace
 
 WorkflowRunDialog::WorkflowRunDialog(Texts texts, QWidget* parent)
-    : DbcWorkflowDialog(parent), texts_(std::move(texts)) {
+    : LiveSettingDialog(parent), texts_(std::move(texts)) {
   watch(ready_);
 }
 
@@ -63,8 +60,7 @@ void WorkflowRunDialog::rebuild() {
   const bool cancelling = now.status == WorkflowStatus::cancelling;
   if (view == View::running && shown_ == View::running && panel_ && cancelButton_) {
     panel_->setValues(now.detail, now.message, now.progress);
-    cancelButton_->setText(tr8(cancelling ? kCancelling : texts_.cancel));
-    cancelButton_->setEnabled(!cancelling);
+    settingDialogSetCancelling(cancelButton_, tr8(texts_.cancel), cancelling);
     return;
   }
   panel_ = nullptr;
@@ -86,17 +82,13 @@ SettingDialogShell* WorkflowRunDialog::buildShell(View view, const State& state)
   switch (view) {
     case View::notReady: {
       title = settingDialogTitleRow(texts_.titleIcon, tr8(texts_.titleIdle));
-      auto* row = new QHBoxLayout();
-      row->addStretch(1);
-      row->addWidget(new ZelkSpinner(20, 2));
-      row->addStretch(1);
-      layout->addLayout(row);
+      layout->addLayout(settingDialogSpinnerRow());
       break;
     }
     case View::succeeded: {
       title = settingDialogTitleRow(kIconSuccess, tr8(texts_.titleDone), theme::primary());
       layout->addWidget(settingDialogBanner(theme::primary(), kIconSuccess, state.successText));
-      QPushButton* done = makeButton(tr8(kDone), theme::ButtonStyle::primary);
+      QPushButton* done = settingDialogButton(tr8(kDone), theme::ButtonStyle::primary);
       connect(done, &QPushButton::clicked, this, [this] { closeWith(true); });
       actions << done;
       break;
@@ -104,8 +96,7 @@ SettingDialogShell* WorkflowRunDialog::buildShell(View view, const State& state)
     case View::running: {
       title = settingDialogTitleRow(texts_.titleIcon, tr8(texts_.titleRunning));
       const bool cancelling = state.status == WorkflowStatus::cancelling;
-      cancelButton_ = makeButton(tr8(cancelling ? kCancelling : texts_.cancel), theme::ButtonStyle::outline, true);
-      cancelButton_->setEnabled(!cancelling);
+      cancelButton_ = settingDialogCancelButton(tr8(texts_.cancel), cancelling);
       connect(cancelButton_, &QPushButton::clicked, this, [this] { cancel(); });
       panel_ = settingDialogProgressPanel(body, state.detail, state.message, state.progress, cancelButton_);
       layout->addWidget(panel_);
@@ -124,9 +115,9 @@ SettingDialogShell* WorkflowRunDialog::buildShell(View view, const State& state)
         layout->addWidget(settingDialogMutedHint(body, tr8(texts_.noDir)));
       }
       if (state.error) layout->addWidget(settingDialogBanner(theme::destructive(), kIconError, *state.error));
-      QPushButton* close = makeButton(tr8(kClose), theme::ButtonStyle::outline);
+      QPushButton* close = settingDialogButton(tr8(kClose), theme::ButtonStyle::outline);
       connect(close, &QPushButton::clicked, this, [this] { dismiss(); });
-      startButton_ = makeButton(tr8(texts_.start), theme::ButtonStyle::primary, false, texts_.startIcon);
+      startButton_ = settingDialogButton(tr8(texts_.start), theme::ButtonStyle::primary, false, texts_.startIcon);
       startButton_->setEnabled(!dir.isEmpty());
       connect(startButton_, &QPushButton::clicked, this, [this] { run(); });
       actions << close << startButton_;

@@ -9,16 +9,17 @@
 #include <QFuture>
 #include <QPointer>
 #include <QProperty>
+#include <QPushButton>
 #include <QString>
 #include <functional>
 #include <optional>
 
-#include "page/client_data/dbc_workflow_dialog.hpp"
+#include "page/setting/setting_dialog_shell.hpp"
 #include "view_model/core/workflow_status.hpp"
 
 namespace zelk {
 
-class WorkflowRunDialog : public DbcWorkflowDialog {
+class WorkflowRunDialog : public LiveSettingDialog {
   Q_OBJECT
 
  public:

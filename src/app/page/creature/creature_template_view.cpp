@@ -1,12 +1,9 @@
 #include "page/creature/creature_template_view.hpp"
 
-#include <QPointer>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "di/service_locator.hpp"
 #include "view_model/creature/creature_template_detail_view_model.hpp"
-#include "widget/editor/form_column.hpp"
+#include "widget/editor/form_save.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "widget/magic_school_options.hpp"
@@ -160,37 +157,12 @@ const std::vector<FormSectionSpec>& creatureTemplateSections() {
 
 CreatureTemplateView::CreatureTemplateView(CreatureTemplateDetailViewModel& viewModel,
                                            std::optional<qint64> storedKey, QWidget* parent)
-    : QWidget(parent), viewModel_(viewModel) {
-  const FormColumn formColumn = scrollingFormColumn(this, {0, 12, 0, 12});
-  QWidget* content = formColumn.content;
-  QVBoxLayout* column = formColumn.column;
-  form_ = FormBuilder::build(creatureTemplateSections(), viewModel.form(), storedKey, content);
-  column->addWidget(form_.widget);
-  buttons_ = addFormButtons(formColumn, viewModel.busy, [this] { persist(); });
+    : FormTabView(parent), viewModel_(viewModel) {
+  place({0, 12, 0, 12}, creatureTemplateSections(), viewModel.form(), storedKey, viewModel.busy);
 }
 
-QPushButton* CreatureTemplateView::saveButton() const { return buttons_->saveButton(); }
-QPushButton* CreatureTemplateView::cancelButton() const { return buttons_->cancelButton(); }
-
 void CreatureTemplateView::persist() {
-  // The entry as typed: a save stored under another one says so.
-  std::optional<qint64> typed;
-  try {
-    typed = viewModel_.entryController().collect();
-  } catch (...) {
-  }
-  QPointer<CreatureTemplateDetailViewModel> viewModel(&viewModel_);
-  toastSaveOutcome(
-      toastContext_, viewModel_.persist(),
-      [viewModel, typed] {
-        const QString saved = QStringLiteral("模板数据已保存");
-        if (!viewModel || !viewModel->storedKey.value() || *viewModel->storedKey.value() == typed) return saved;
-        return saved + QStringLiteral("（编号 %1）").arg(*viewModel->storedKey.value());
-      },
-      [viewModel](std::exception_ptr failure) {
-        if (!viewModel) return kit::errorText(failure);
-        return saveFailureText(failure, creatureTemplateSections(), viewModel->form());
-      });
+  toastTemplateSave(toastContext(), viewModel_, viewModel_.entryController(), creatureTemplateSections());
 }
 
 }  // namespace zelk

@@ -4,15 +4,12 @@
 // keeps no state: the page re-creates it when the stored key changes.
 #pragma once
 
-#include <QWidget>
-
 #include <optional>
 #include <vector>
 
 #include "constant/flag_item.hpp"
 #include "widget/editor/form_builder.hpp"
-
-class QPushButton;
+#include "widget/editor/form_tab_view.hpp"
 
 namespace zelk {
 
@@ -29,27 +26,16 @@ const std::vector<FlagItem>& creatureTypeFlags();
 const std::vector<FlagItem>& creatureDynamicFlags();
 const std::vector<FlagItem>& creatureExtraFlags();
 
-class CreatureTemplateView final : public QWidget {
+class CreatureTemplateView final : public FormTabView {
  public:
   // storedKey: the owner of the locale pickers (none while new).
   CreatureTemplateView(CreatureTemplateDetailViewModel& viewModel, std::optional<qint64> storedKey,
                        QWidget* parent = nullptr);
 
-  // The widget whose window shows the save's toast, and whose closing drops
-  // it: the page, which outlives this view when a save re-keys it.
-  void setToastContext(QWidget* context) { toastContext_ = context; }
-
-  const BuiltForm& form() const { return form_; }
-  QPushButton* saveButton() const;
-  QPushButton* cancelButton() const;
-
  private:
-  void persist();
+  void persist() override;
 
   CreatureTemplateDetailViewModel& viewModel_;
-  BuiltForm form_;
-  ZelkFormButtons* buttons_ = nullptr;
-  QWidget* toastContext_ = this;
 };
 
 }  // namespace zelk

@@ -10,6 +10,7 @@
 #include "entity/game_object/game_object_template_entity.hpp"
 #include "view_model/game_object/game_object_template_detail_view_model.hpp"
 #include "widget/editor/form_column.hpp"
+#include "widget/editor/form_save.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
@@ -146,25 +147,7 @@ void GameObjectTemplateView::rebuildDataSection() {
 }
 
 void GameObjectTemplateView::persist() {
-  // The entry as typed: a save stored under another one says so.
-  std::optional<qint64> typed;
-  try {
-    typed = viewModel_.entryController().collect();
-  } catch (...) {
-  }
-  QPointer<GameObjectTemplateDetailViewModel> viewModel(&viewModel_);
-  QWidget* context = toastContext_ ? toastContext_.data() : this;
-  toastSaveOutcome(
-      context, viewModel_.persist(),
-      [viewModel, typed] {
-        const QString saved = QStringLiteral("模板数据已保存");
-        if (!viewModel || !viewModel->storedKey.value() || *viewModel->storedKey.value() == typed) return saved;
-        return saved + QStringLiteral("（编号 %1）").arg(*viewModel->storedKey.value());
-      },
-      [viewModel](std::exception_ptr failure) {
-        if (!viewModel) return kit::errorText(failure);
-        return saveFailureText(failure, sections(), viewModel->form());
-      });
+  toastTemplateSave(toastContext_ ? toastContext_.data() : this, viewModel_, viewModel_.entryController(), sections());
 }
 
 }  // namespace zelk

@@ -97,12 +97,6 @@ SelectOptionsPtr ammoTypeOptions() {
   return options;
 }
 
-SelectOptionsPtr damageSchoolOptions() {
-  static const auto options = optionsOf(
-      {{0, "物理"}, {1, "神圣"}, {2, "火焰"}, {3, "自然"}, {4, "冰霜"}, {5, "暗影"}, {6, "奥术"}});
-  return options;
-}
-
 SelectOptionsPtr reputationRankOptions() {
   static const auto options = optionsOf({{0, "仇恨"}, {1, "敌对"}, {2, "冷淡"}, {3, "中立"},
                                          {4, "友善"}, {5, "尊敬"}, {6, "崇敬"}, {7, "崇拜"}});

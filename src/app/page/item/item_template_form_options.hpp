@@ -21,7 +21,6 @@ SelectOptionsPtr sheathOptions();
 SelectOptionsPtr bondingOptions();
 SelectOptionsPtr foodTypeOptions();
 SelectOptionsPtr ammoTypeOptions();
-SelectOptionsPtr damageSchoolOptions();
 SelectOptionsPtr reputationRankOptions();
 SelectOptionsPtr pageMaterialOptions();
 SelectOptionsPtr languageOptions();

@@ -7,6 +7,7 @@
 #include "view_model/item/item_template_detail_view_model.hpp"
 #include "widget/editor/form_column.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
+#include "widget/magic_school_options.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_shad_select.hpp"
 
@@ -107,9 +108,9 @@ std::vector<FormSectionSpec> ItemTemplateView::sections() {
                  {{intInput("攻击延迟", "delay", "delay"), intInput("远程修正", "rangedModRange", "RangedModRange"),
                    intInput("护甲修正", "armorDamageModifier", "ArmorDamageModifier"),
                    choose("弹药类型", "ammoType", "ammo_type", ammoTypeOptions())},
-                  {choose("伤害类型1", "dmgType1", "dmg_type1", damageSchoolOptions()),
+                  {choose("伤害类型1", "dmgType1", "dmg_type1", magicSchoolOptions()),
                    intInput("最小伤害1", "dmgMin1", "dmg_min1"), intInput("最大伤害1", "dmgMax1", "dmg_max1"),
-                   choose("伤害类型2", "dmgType2", "dmg_type2", damageSchoolOptions())},
+                   choose("伤害类型2", "dmgType2", "dmg_type2", magicSchoolOptions())},
                   {intInput("最小伤害2", "dmgMin2", "dmg_min2"), intInput("最大伤害2", "dmgMax2", "dmg_max2"),
                    intInput("护甲", "armor", "armor"), intInput("格挡", "block", "block")}}});
   out.push_back({text("缩放属性"),

@@ -1,12 +1,9 @@
 #include "page/player_create/player_create_info_view.hpp"
 
-#include <QPointer>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "di/service_locator.hpp"
 #include "view_model/player_create/player_create_info_view_models.hpp"
-#include "widget/editor/form_column.hpp"
+#include "widget/editor/form_save.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_theme.hpp"
 
@@ -33,26 +30,13 @@ const std::vector<FormSectionSpec>& playerCreateInfoSections() {
 }
 
 PlayerCreateInfoView::PlayerCreateInfoView(PlayerCreateInfoDetailViewModel& viewModel, QWidget* parent)
-    : QWidget(parent), viewModel_(viewModel) {
-  const FormColumn formColumn = scrollingFormColumn(this, {0, 16, 0, 16});
-  QWidget* content = formColumn.content;
-  QVBoxLayout* column = formColumn.column;
-  form_ = FormBuilder::build(playerCreateInfoSections(), viewModel.form(), std::nullopt, content);
-  column->addWidget(form_.widget);
-  buttons_ = addFormButtons(formColumn, viewModel.busy, [this] { persist(); });
+    : FormTabView(parent), viewModel_(viewModel) {
+  place({0, 16, 0, 16}, playerCreateInfoSections(), viewModel.form(), std::nullopt, viewModel.busy);
 }
 
-QPushButton* PlayerCreateInfoView::saveButton() const { return buttons_->saveButton(); }
-QPushButton* PlayerCreateInfoView::cancelButton() const { return buttons_->cancelButton(); }
-
 void PlayerCreateInfoView::persist() {
-  QPointer<PlayerCreateInfoDetailViewModel> viewModel(&viewModel_);
-  toastSaveOutcome(
-      toastContext_, viewModel_.persist(), [] { return QStringLiteral("保存成功"); },
-      [viewModel](std::exception_ptr failure) {
-        if (!viewModel) return QString::fromStdString(zelkErrorMessage(failure));
-        return saveFailureText(failure, playerCreateInfoSections(), viewModel->form());
-      });
+  toastFormSave(toastContext(), viewModel_, playerCreateInfoSections(),
+                [](PlayerCreateInfoDetailViewModel*) { return QStringLiteral("保存成功"); });
 }
 
 }  // namespace zelk

@@ -4,13 +4,10 @@
 // row, so a save can move it. The view keeps no state of its own.
 #pragma once
 
-#include <QWidget>
-
 #include <vector>
 
 #include "widget/editor/form_builder.hpp"
-
-class QPushButton;
+#include "widget/editor/form_tab_view.hpp"
 
 namespace zelk {
 
@@ -18,24 +15,14 @@ class PlayerCreateInfoDetailViewModel;
 
 const std::vector<FormSectionSpec>& playerCreateInfoSections();
 
-class PlayerCreateInfoView final : public QWidget {
+class PlayerCreateInfoView final : public FormTabView {
  public:
   explicit PlayerCreateInfoView(PlayerCreateInfoDetailViewModel& viewModel, QWidget* parent = nullptr);
 
-  // The widget whose window shows the save's toast: the page, which outlives a re-keyed view.
-  void setToastContext(QWidget* context) { toastContext_ = context; }
-
-  const BuiltForm& form() const { return form_; }
-  QPushButton* saveButton() const;
-  QPushButton* cancelButton() const;
-
  private:
-  void persist();
+  void persist() override;
 
   PlayerCreateInfoDetailViewModel& viewModel_;
-  BuiltForm form_;
-  ZelkFormButtons* buttons_ = nullptr;
-  QWidget* toastContext_ = this;
 };
 
 }  // namespace zelk

@@ -1,15 +1,12 @@
 #include "page/quest/quest_template_view.hpp"
 
-#include <QPointer>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include <array>
 #include <string>
 
 #include "di/service_locator.hpp"
 #include "view_model/quest/quest_template_detail_view_model.hpp"
-#include "widget/editor/form_column.hpp"
+#include "widget/editor/form_save.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/locale/zelk_locale_picker_delegates_quest.hpp"
 #include "widget/picker/signed_entity_sources.hpp"
@@ -222,37 +219,12 @@ const std::vector<FlagItem>& questRaceFlags() {
 
 QuestTemplateView::QuestTemplateView(QuestTemplateDetailViewModel& viewModel, std::optional<qint64> storedKey,
                                      QWidget* parent)
-    : QWidget(parent), viewModel_(viewModel) {
-  const FormColumn formColumn = scrollingFormColumn(this, {0, 12, 0, 12});
-  QWidget* content = formColumn.content;
-  QVBoxLayout* column = formColumn.column;
-  form_ = FormBuilder::build(questTemplateSections(), viewModel.form(), storedKey, content);
-  column->addWidget(form_.widget);
-  buttons_ = addFormButtons(formColumn, viewModel.busy, [this] { persist(); });
+    : FormTabView(parent), viewModel_(viewModel) {
+  place({0, 12, 0, 12}, questTemplateSections(), viewModel.form(), storedKey, viewModel.busy);
 }
 
-QPushButton* QuestTemplateView::saveButton() const { return buttons_->saveButton(); }
-QPushButton* QuestTemplateView::cancelButton() const { return buttons_->cancelButton(); }
-
 void QuestTemplateView::persist() {
-  // The ID as typed: a save stored under another one says so.
-  std::optional<qint64> typed;
-  try {
-    typed = viewModel_.idController().collect();
-  } catch (...) {
-  }
-  QPointer<QuestTemplateDetailViewModel> viewModel(&viewModel_);
-  toastSaveOutcome(
-      toastContext_, viewModel_.persist(),
-      [viewModel, typed] {
-        const QString saved = QStringLiteral("模板数据已保存");
-        if (!viewModel || !viewModel->storedKey.value() || *viewModel->storedKey.value() == typed) return saved;
-        return saved + QStringLiteral("（编号 %1）").arg(*viewModel->storedKey.value());
-      },
-      [viewModel](std::exception_ptr failure) {
-        if (!viewModel) return kit::errorText(failure);
-        return saveFailureText(failure, questTemplateSections(), viewModel->form());
-      });
+  toastTemplateSave(toastContext(), viewModel_, viewModel_.idController(), questTemplateSections());
 }
 
 }  // namespace zelk

@@ -4,15 +4,12 @@
 // keeps no state: the page re-creates it when the stored ID changes.
 #pragma once
 
-#include <QWidget>
-
 #include <optional>
 #include <vector>
 
 #include "constant/flag_item.hpp"
 #include "widget/editor/form_builder.hpp"
-
-class QPushButton;
+#include "widget/editor/form_tab_view.hpp"
 
 namespace zelk {
 
@@ -25,27 +22,16 @@ const std::vector<FormSectionSpec>& questTemplateSections();
 const std::vector<FlagItem>& questFlags();
 const std::vector<FlagItem>& questRaceFlags();
 
-class QuestTemplateView final : public QWidget {
+class QuestTemplateView final : public FormTabView {
  public:
   // storedKey: the owner of the locale pickers (none while new).
   QuestTemplateView(QuestTemplateDetailViewModel& viewModel, std::optional<qint64> storedKey,
                     QWidget* parent = nullptr);
 
-  // The widget whose window shows the save's toast, and whose closing drops
-  // it: the page, which outlives this view when a save re-keys it.
-  void setToastContext(QWidget* context) { toastContext_ = context; }
-
-  const BuiltForm& form() const { return form_; }
-  QPushButton* saveButton() const;
-  QPushButton* cancelButton() const;
-
  private:
-  void persist();
+  void persist() override;
 
   QuestTemplateDetailViewModel& viewModel_;
-  BuiltForm form_;
-  ZelkFormButtons* buttons_ = nullptr;
-  QWidget* toastContext_ = this;
 };
 
 }  // namespace zelk

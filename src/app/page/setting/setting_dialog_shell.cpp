@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -31,6 +32,7 @@ constexpr int kShellMinimumWidth = 460;
 const char* const kBrowseText = "浏览";
 const char* const kProgressText = "进度";
 const char* const kPreparingText = "正在准备...";
+const char* const kCancellingText = "正在取消…";
 
 // A glyph of the icon font by name; an empty box of the same size without the font.
 QLabel* glyph(const QString& name, int size, const QColor& color, QWidget* parent = nullptr) {
@@ -90,6 +92,15 @@ void SettingDialog::setShell(SettingDialogShell* shell) {
 void SettingDialog::showEvent(QShowEvent* event) {
   setMaximumPanelSize(zelkDialogConstraints(this));
   ZelkDialog::showEvent(event);
+}
+
+void LiveSettingDialog::scheduleRebuild() {
+  if (rebuildQueued_) return;
+  rebuildQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    rebuildQueued_ = false;
+    rebuild();
+  });
 }
 
 QString settingDialogPercent(double progress) {
@@ -252,6 +263,42 @@ QWidget* settingDialogMutedHint(QWidget* context, const QString& value) {
   auto* label = text(value, kSmallTextSize, theme::mutedForeground(), context);
   label->setWordWrap(true);
   return label;
+}
+
+QLabel* settingDialogLabel(const QString& value, int size, const QColor& color, int weight) {
+  return text(value, size, color, nullptr, weight);
+}
+
+QHBoxLayout* settingDialogSpinnerRow(int size, int lineWidth) {
+  auto* row = new QHBoxLayout();
+  row->addStretch(1);
+  row->addWidget(new ZelkSpinner(size, lineWidth));
+  row->addStretch(1);
+  return row;
+}
+
+QPushButton* settingDialogButton(const QString& label, theme::ButtonStyle style, bool small, const QString& icon) {
+  auto* button = new QPushButton(label);
+  button->setStyleSheet(theme::buttonStyle(style, small));
+  button->setCursor(Qt::PointingHandCursor);
+  if (!icon.isEmpty()) {
+    if (const auto codePoint = ZelkIcons::codePointOf(icon)) {
+      button->setIcon(ZelkIcons::icon(*codePoint, 16, style == theme::ButtonStyle::primary ? theme::primaryForeground()
+                                                                                           : theme::onSurface()));
+    }
+  }
+  return button;
+}
+
+QPushButton* settingDialogCancelButton(const QString& label, bool cancelling) {
+  QPushButton* button = settingDialogButton(QString(), theme::ButtonStyle::outline, true);
+  settingDialogSetCancelling(button, label, cancelling);
+  return button;
+}
+
+void settingDialogSetCancelling(QPushButton* cancel, const QString& label, bool cancelling) {
+  cancel->setText(cancelling ? QString::fromUtf8(kCancellingText) : label);
+  cancel->setEnabled(!cancelling);
 }
 
 }  // namespace zelk

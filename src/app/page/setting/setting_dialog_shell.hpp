@@ -2,19 +2,24 @@
 // export, icon extraction, first-run wizard, update): a title row, a content
 // widget and a row of action buttons, plus the small widgets those dialogs are
 // built from. These hold no state; the dialogs pass in the values of their
-// view models. SettingDialog is the kit dialog that shows one shell at a time.
+// view models. SettingDialog is the kit dialog that shows one shell at a time;
+// LiveSettingDialog redraws it when a watched value changes.
 #pragma once
 
 #include <QColor>
 #include <QList>
+#include <QProperty>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "widget/dialog/zelk_dialog.hpp"
+#include "widget/zelk_theme.hpp"
 
+class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -57,6 +62,27 @@ class SettingDialog : public ZelkDialog {
   SettingDialogShell* shell_ = nullptr;
 };
 
+// A SettingDialog whose shell follows values: each change of a watched value
+// queues one redraw, coalesced into one per turn of the event loop.
+class LiveSettingDialog : public SettingDialog {
+  Q_OBJECT
+
+ public:
+  explicit LiveSettingDialog(QWidget* parent = nullptr) : SettingDialog(parent) {}
+
+ protected:
+  template <class... Properties>
+  void watch(Properties&... properties) {
+    (notifiers_.push_back(properties.addNotifier([this] { scheduleRebuild(); })), ...);
+  }
+  void scheduleRebuild();
+  virtual void rebuild() = 0;
+
+ private:
+  std::vector<QPropertyNotifier> notifiers_;
+  bool rebuildQueued_ = false;
+};
+
 // The progress panel; its values can be replaced in place while a run reports.
 class SettingDialogProgressPanel : public QWidget {
   Q_OBJECT
@@ -94,5 +120,15 @@ SettingDialogProgressPanel* settingDialogProgressPanel(QWidget* context, const Q
                                                        std::optional<double> progress, QWidget* trailing = nullptr);
 QWidget* settingDialogBanner(const QColor& color, const QString& icon, const QString& message);
 QWidget* settingDialogMutedHint(QWidget* context, const QString& text);
+// A label in the theme's text font, drawn in color.
+QLabel* settingDialogLabel(const QString& text, int size, const QColor& color, int weight = 400);
+// The spinner centred in a row, while a dialog waits for its first values.
+QHBoxLayout* settingDialogSpinnerRow(int size = 20, int lineWidth = 2);
+// A button of the theme; the icon glyph is drawn in the button's text colour.
+QPushButton* settingDialogButton(const QString& label, theme::ButtonStyle style, bool small = false,
+                                 const QString& icon = QString());
+// The small cancel button of a running task: "正在取消…" and disabled while it cancels.
+QPushButton* settingDialogCancelButton(const QString& label, bool cancelling);
+void settingDialogSetCancelling(QPushButton* cancel, const QString& label, bool cancelling);
 
 }  // namespace zelk

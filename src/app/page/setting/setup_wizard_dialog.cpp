@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "infrastructure/async/background_task.hpp"
@@ -15,7 +14,6 @@
 #include "page/setting/directory_path_config_dialog.hpp"
 #include "view_model/setting/setup_status_view_model.hpp"
 #include "widget/zelk_icons.hpp"
-#include "widget/zelk_spinner.hpp"
 #include "widget/zelk_theme.hpp"
 
 namespace zelk {
@@ -31,7 +29,6 @@ const char* const kImportCardTitle = "导入 DBC 数据";
 const char* const kIconCardTitle = "提取游戏图标";
 const char* const kCancelImport = "取消导入";
 const char* const kCancelIcon = "取消提取";
-const char* const kCancelling = "正在取消…";
 const char* const kImportFailed = "导入失败";
 const char* const kImportFailedHint = "导入以 DBC 为准，将覆盖 zelk 库中对应表的数据。可重试。";
 const char* const kImportIdleHint = "导入以 DBC 为准：将覆盖 zelk 库中对应表的数据；若需保留库内数据请先自行备份。";
@@ -58,13 +55,6 @@ const QString kIconStart = QStringLiteral("download");
 constexpr int kChipSize = 28;
 
 QString tr8(const char* text) { return QString::fromUtf8(text); }
-
-QPushButton* button(const QString& label, theme::ButtonStyle style, bool small = false) {
-  auto* b = new QPushButton(label);
-  b->setStyleSheet(theme::buttonStyle(style, small));
-  b->setCursor(Qt::PointingHandCursor);
-  return b;
-}
 
 QLabel* label(const QString& text, int size, const QColor& color, int weight = 400) {
   auto* l = new QLabel(text);
@@ -131,19 +121,13 @@ QWidget* card(const QString& icon, const QString& title, QWidget* body) {
 
 SetupWizardDialog::SetupWizardDialog(SetupStatusViewModel& setupVm, SettingTaskView importVm, SettingTaskView iconVm,
                                      QWidget* parent)
-    : SettingDialog(parent), setupVm_(setupVm), importVm_(std::move(importVm)), iconVm_(std::move(iconVm)) {
+    : LiveSettingDialog(parent), setupVm_(setupVm), importVm_(std::move(importVm)), iconVm_(std::move(iconVm)) {
   setObjectName(QStringLiteral("setupWizardDialog"));
   // Neither the escape key nor a click outside ends the wizard.
   setDismissBlocked(true);
-  auto queue = [this] { scheduleRebuild(); };
-  notifiers_.push_back(step_.addNotifier(queue));
-  notifiers_.push_back(loaded_.addNotifier(queue));
-  notifiers_.push_back(setupVm_.clientDir.addNotifier(queue));
-  notifiers_.push_back(setupVm_.dbcPath.addNotifier(queue));
-  notifiers_.push_back(setupVm_.clientDirExists.addNotifier(queue));
-  notifiers_.push_back(setupVm_.dbcPathExists.addNotifier(queue));
-  for (auto& bindable : importVm_.watched) notifiers_.push_back(bindable.addNotifier(queue));
-  for (auto& bindable : iconVm_.watched) notifiers_.push_back(bindable.addNotifier(queue));
+  watch(step_, loaded_, setupVm_.clientDir, setupVm_.dbcPath, setupVm_.clientDirExists, setupVm_.dbcPathExists);
+  for (auto& bindable : importVm_.watched) watch(bindable);
+  for (auto& bindable : iconVm_.watched) watch(bindable);
   rebuild();
   check();
 }
@@ -268,15 +252,6 @@ QString SetupWizardDialog::signature() const {
   return parts.join(QChar(0x1f));
 }
 
-void SetupWizardDialog::scheduleRebuild() {
-  if (rebuildQueued_) return;
-  rebuildQueued_ = true;
-  QTimer::singleShot(0, this, [this] {
-    rebuildQueued_ = false;
-    rebuild();
-  });
-}
-
 void SetupWizardDialog::rebuild() {
   const QString current = signature();
   if (current == shownSignature_ && shell()) {
@@ -302,11 +277,7 @@ SettingDialogShell* SetupWizardDialog::buildShell() {
   layout->setSpacing(14);
   if (!loaded_.value()) {
     chipStates_.clear();
-    auto* row = new QHBoxLayout();
-    row->addStretch(1);
-    row->addWidget(new ZelkSpinner(24, 3));
-    row->addStretch(1);
-    layout->addLayout(row);
+    layout->addLayout(settingDialogSpinnerRow(24, 3));
     return new SettingDialogShell(settingDialogTitleRow(kIconWizard, tr8(kTitleLoading)), body, {});
   }
   layout->addWidget(buildStepIndicator());
@@ -355,8 +326,7 @@ QWidget* SetupWizardDialog::buildImportCard() {
   const WorkflowStatus status = importVm_.statusValue();
   if (importVm_.busy()) {
     const bool cancelling = status == WorkflowStatus::cancelling;
-    importCancel_ = button(tr8(cancelling ? kCancelling : kCancelImport), theme::ButtonStyle::outline, true);
-    importCancel_->setEnabled(!cancelling);
+    importCancel_ = settingDialogCancelButton(tr8(kCancelImport), cancelling);
     if (!cancelling) connect(importCancel_, &QPushButton::clicked, this, [this] { importVm_.cancel(); });
     importPanel_ = settingDialogProgressPanel(body, importVm_.detail->value(), importVm_.message->value(),
                                               importVm_.progress->value(), importCancel_);
@@ -386,8 +356,7 @@ QWidget* SetupWizardDialog::buildIconCard() {
   const WorkflowStatus status = iconVm_.statusValue();
   if (iconVm_.busy()) {
     const bool cancelling = status == WorkflowStatus::cancelling;
-    iconCancel_ = button(tr8(cancelling ? kCancelling : kCancelIcon), theme::ButtonStyle::outline, true);
-    iconCancel_->setEnabled(!cancelling);
+    iconCancel_ = settingDialogCancelButton(tr8(kCancelIcon), cancelling);
     if (!cancelling) connect(iconCancel_, &QPushButton::clicked, this, [this] { iconVm_.cancel(); });
     iconPanel_ = settingDialogProgressPanel(body, iconVm_.detail->value(), iconVm_.message->value(),
                                             iconVm_.progress->value(), iconCancel_);
@@ -410,7 +379,7 @@ QList<QPushButton*> SetupWizardDialog::buildActions() {
   QList<QPushButton*> actions;
   const int step = step_.value();
   auto add = [&](const char* text, theme::ButtonStyle style, std::function<void()> action) {
-    QPushButton* b = button(tr8(text), style);
+    QPushButton* b = settingDialogButton(tr8(text), style);
     connect(b, &QPushButton::clicked, this, std::move(action));
     actions << b;
     return b;

@@ -10,8 +10,6 @@
 #include <QProperty>
 #include <QStringList>
 
-#include <vector>
-
 #include "page/setting/setting_dialog_shell.hpp"
 #include "page/setting/setting_task_view.hpp"
 
@@ -22,7 +20,7 @@ namespace zelk {
 class DirectoryPathForm;
 class SetupStatusViewModel;
 
-class SetupWizardDialog : public SettingDialog {
+class SetupWizardDialog : public LiveSettingDialog {
   Q_OBJECT
 
  public:
@@ -56,8 +54,7 @@ class SetupWizardDialog : public SettingDialog {
   void retryIconExtract();
 
   QString signature() const;
-  void scheduleRebuild();
-  void rebuild();
+  void rebuild() override;
   SettingDialogShell* buildShell();
   QWidget* buildStepIndicator();
   QWidget* buildImportCard();
@@ -70,8 +67,6 @@ class SetupWizardDialog : public SettingDialog {
   QProperty<int> step_{0};
   QProperty<bool> loaded_{false};
   bool tablesReadyAtCheck_ = false;
-  std::vector<QPropertyNotifier> notifiers_;
-  bool rebuildQueued_ = false;
   QString shownSignature_;
   QStringList chipStates_;
   QPointer<DirectoryPathForm> form_;

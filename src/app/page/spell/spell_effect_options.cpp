@@ -116,13 +116,6 @@ const SelectOptionsPtr& spellImplicitTargetOptions() {
   return kOptions;
 }
 
-const SelectOptionsPtr& resistanceSchoolOptions() {
-  static const SelectOptionsPtr kOptions = optionsOf({
-      {0, "物理"}, {1, "神圣"}, {2, "火焰"}, {3, "自然"}, {4, "冰霜"}, {5, "暗影"}, {6, "奥术"}
-  });
-  return kOptions;
-}
-
 const SelectOptionsPtr& miscValueStatOptions() {
   static const SelectOptionsPtr kOptions = optionsOf({
       {-1, "全部属性"}, {0, "法力值"}, {1, "生命值"}, {3, "敏捷"}, {4, "力量"}, {5, "智力"}, {6, "精神"}, {7, "耐力"}

@@ -13,7 +13,6 @@ namespace zelk::spell_form {
 const SelectOptionsPtr& spellEffectTypeOptions();
 const SelectOptionsPtr& spellAuraTypeOptions();
 const SelectOptionsPtr& spellImplicitTargetOptions();
-const SelectOptionsPtr& resistanceSchoolOptions();
 const SelectOptionsPtr& miscValueStatOptions();
 const SelectOptionsPtr& speedTypeOptions();
 const SelectOptionsPtr& shapeshiftFormOptions();

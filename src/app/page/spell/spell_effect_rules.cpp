@@ -5,6 +5,7 @@
 
 #include "page/spell/spell_effect_options.hpp"
 #include "page/spell/spell_form_options.hpp"
+#include "widget/magic_school_options.hpp"
 
 namespace zelk::spell_form {
 
@@ -25,7 +26,7 @@ struct MiscCase {
 MiscCase miscCase(qint64 effect, qint64 aura) {
   if (effect == kApplyAura) {
     if (among(aura, {13, 87, 174, 237, 238})) return {"法术类型掩码", MiscValueFlagPicker{&spellSchoolFlags()}};
-    if (among(aura, {22, 83})) return {"抗性类型", MiscValueDropdown{resistanceSchoolOptions()}};
+    if (among(aura, {22, 83})) return {"抗性类型", MiscValueDropdown{magicSchoolOptions()}};
     if (among(aura, {29, 137, 175, 182, 212, 268})) return {"属性ID", MiscValueDropdown{miscValueStatOptions()}};
     if (among(aura, {30, 98})) return {"技能ID", {}};
     if (aura == 31) return {"速度类型", MiscValueDropdown{speedTypeOptions()}};

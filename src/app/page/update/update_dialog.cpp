@@ -3,18 +3,14 @@
 // rebuild per turn of the event loop.
 #include "page/update/update_dialog.hpp"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "view_model/update/update_view_model.hpp"
 #include "widget/dialog/dialog_util.hpp"
-#include "widget/zelk_icons.hpp"
-#include "widget/zelk_spinner.hpp"
 #include "widget/zelk_theme.hpp"
 
 namespace zelk {
@@ -59,17 +55,6 @@ constexpr int kNotesHeight = 180;
 
 QString tr8(const char* text) { return QString::fromUtf8(text); }
 
-QPushButton* button(const QString& label, theme::ButtonStyle style, bool small = false,
-                    const QString& glyph = QString()) {
-  auto* b = new QPushButton(label);
-  b->setStyleSheet(theme::buttonStyle(style, small));
-  b->setCursor(Qt::PointingHandCursor);
-  if (!glyph.isEmpty()) {
-    if (const auto point = ZelkIcons::codePointOf(glyph)) b->setIcon(ZelkIcons::icon(*point, 16, theme::primaryForeground()));
-  }
-  return b;
-}
-
 QLabel* centredLabel(const QString& text, bool muted) {
   auto* label = new QLabel(text);
   label->setAlignment(Qt::AlignCenter);
@@ -98,16 +83,11 @@ UpdateDialog::ReleaseNotes::ReleaseNotes(const QString& notes, QWidget* parent) 
 
 QString UpdateDialog::ReleaseNotes::text() const { return text_->toPlainText(); }
 
-UpdateDialog::UpdateDialog(UpdateViewModel& viewModel, QWidget* parent) : SettingDialog(parent), viewModel_(viewModel) {
+UpdateDialog::UpdateDialog(UpdateViewModel& viewModel, QWidget* parent)
+    : LiveSettingDialog(parent), viewModel_(viewModel) {
   setObjectName(QStringLiteral("updateDialog"));
-  auto queue = [this] { scheduleRebuild(); };
-  notifiers_.push_back(viewModel_.checking.addNotifier(queue));
-  notifiers_.push_back(viewModel_.available.addNotifier(queue));
-  notifiers_.push_back(viewModel_.upToDate.addNotifier(queue));
-  notifiers_.push_back(viewModel_.downloadProgress.addNotifier(queue));
-  notifiers_.push_back(viewModel_.ready.addNotifier(queue));
-  notifiers_.push_back(viewModel_.error.addNotifier(queue));
-  notifiers_.push_back(versionText_.addNotifier(queue));
+  watch(viewModel_.checking, viewModel_.available, viewModel_.upToDate, viewModel_.downloadProgress, viewModel_.ready,
+        viewModel_.error, versionText_);
   loadCurrentVersion();
   shown_ = currentView();
   setShell(buildShell(shown_));
@@ -179,15 +159,6 @@ UpdateDialog::View UpdateDialog::currentView() const {
   return View::available;
 }
 
-void UpdateDialog::scheduleRebuild() {
-  if (rebuildQueued_) return;
-  rebuildQueued_ = true;
-  QTimer::singleShot(0, this, [this] {
-    rebuildQueued_ = false;
-    rebuild();
-  });
-}
-
 void UpdateDialog::rebuild() {
   const View view = currentView();
   if (view == View::downloading && shown_ == View::downloading && panel_) {
@@ -212,7 +183,7 @@ SettingDialogShell* UpdateDialog::buildShell(View view) {
   const QString releaseVersion = release ? release->version : QString();
   const QString errorText = viewModel_.error.value().value_or(QString());
   const auto closeButton = [this](const char* label, theme::ButtonStyle style) {
-    QPushButton* b = button(tr8(label), style);
+    QPushButton* b = settingDialogButton(tr8(label), style);
     connect(b, &QPushButton::clicked, this, [this] { dismiss(); });
     return b;
   };
@@ -220,18 +191,14 @@ SettingDialogShell* UpdateDialog::buildShell(View view) {
   switch (view) {
     case View::checking: {
       title = settingDialogTitleRow(kIconRefresh, tr8(kTitleCheck));
-      auto* row = new QHBoxLayout();
-      row->addStretch(1);
-      row->addWidget(new ZelkSpinner(20, 2));
-      row->addStretch(1);
-      layout->addLayout(row);
+      layout->addLayout(settingDialogSpinnerRow());
       layout->addWidget(centredLabel(tr8(kChecking), false));
       if (const auto& version = versionText_.value()) layout->addWidget(centredLabel(tr8(kCurrentVersion) + *version, true));
       break;
     }
     case View::downloading: {
       title = settingDialogTitleRow(kIconDownload, tr8(kTitleDownloading));
-      QPushButton* cancel = button(tr8(kCancelDownload), theme::ButtonStyle::outline, true);
+      QPushButton* cancel = settingDialogButton(tr8(kCancelDownload), theme::ButtonStyle::outline, true);
       connect(cancel, &QPushButton::clicked, this, [this] { viewModel_.cancelDownload(); });
       panel_ = settingDialogProgressPanel(body, tr8(kDownloadDetail), tr8(kDownloadMessage) + releaseVersion,
                                           viewModel_.downloadProgress.value(), cancel);
@@ -241,7 +208,7 @@ SettingDialogShell* UpdateDialog::buildShell(View view) {
     case View::ready: {
       title = settingDialogTitleRow(kIconSuccess, tr8(kTitleReady), theme::primary());
       layout->addWidget(settingDialogBanner(theme::primary(), kIconSuccess, tr8(kReadyBefore) + releaseVersion + tr8(kReadyAfter)));
-      QPushButton* restart = button(tr8(kRestartNow), theme::ButtonStyle::primary, false, kIconRestart);
+      QPushButton* restart = settingDialogButton(tr8(kRestartNow), theme::ButtonStyle::primary, false, kIconRestart);
       connect(restart, &QPushButton::clicked, this, [this] { confirmRestart(); });
       actions << closeButton(kLater, theme::ButtonStyle::outline) << restart;
       break;
@@ -262,7 +229,7 @@ SettingDialogShell* UpdateDialog::buildShell(View view) {
     case View::checkFailed: {
       title = settingDialogTitleRow(kIconError, tr8(kTitleCheckFailed));
       layout->addWidget(settingDialogBanner(theme::destructive(), kIconError, errorText));
-      QPushButton* again = button(tr8(kRetry), theme::ButtonStyle::primary, false, kIconRefresh);
+      QPushButton* again = settingDialogButton(tr8(kRetry), theme::ButtonStyle::primary, false, kIconRefresh);
       connect(again, &QPushButton::clicked, this, [this] { retry(); });
       actions << closeButton(kClose, theme::ButtonStyle::outline) << again;
       break;
@@ -275,7 +242,8 @@ SettingDialogShell* UpdateDialog::buildShell(View view) {
                                                          QStringLiteral("）")));
       layout->addWidget(new ReleaseNotes(release ? release->notes : QString(), body));
       if (!errorText.isEmpty()) layout->addWidget(settingDialogBanner(theme::destructive(), kIconError, errorText));
-      QPushButton* start = button(tr8(kDownloadAndUpdate), theme::ButtonStyle::primary, false, kIconDownload);
+      QPushButton* start =
+          settingDialogButton(tr8(kDownloadAndUpdate), theme::ButtonStyle::primary, false, kIconDownload);
       start->setEnabled(errorText.isEmpty());
       connect(start, &QPushButton::clicked, this, [this] { download(); });
       actions << closeButton(kLaterAgain, theme::ButtonStyle::outline) << start;

@@ -8,7 +8,6 @@
 #include <QProperty>
 
 #include <optional>
-#include <vector>
 
 #include "page/setting/setting_dialog_shell.hpp"
 
@@ -19,7 +18,7 @@ namespace zelk {
 
 class UpdateViewModel;
 
-class UpdateDialog : public SettingDialog {
+class UpdateDialog : public LiveSettingDialog {
   Q_OBJECT
 
  public:
@@ -50,14 +49,11 @@ class UpdateDialog : public SettingDialog {
   void download();
   void confirmRestart();
   View currentView() const;
-  void scheduleRebuild();
-  void rebuild();
+  void rebuild() override;
   SettingDialogShell* buildShell(View view);
 
   UpdateViewModel& viewModel_;
   QProperty<std::optional<QString>> versionText_;
-  std::vector<QPropertyNotifier> notifiers_;
-  bool rebuildQueued_ = false;
   View shown_ = View::waiting;
   SettingDialogProgressPanel* panel_ = nullptr;
 };

@@ -7,7 +7,6 @@
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/config/config_util.hpp"
 #include "infrastructure/dbc/dbc_import_worker.hpp"
-#include "infrastructure/errors/zelk_exception.hpp"
 #include "use_case/dbc/export_dbc_use_case.hpp"
 #include "view_model/client_data/dbc_workflow_text.hpp"
 
@@ -21,15 +20,13 @@ QString DbcExportItem::recordCountLabel() const {
 
 DbcExportWorkflowViewModel::DbcExportWorkflowViewModel(std::shared_ptr<ExportDbcUseCase> useCase,
                                                        std::shared_ptr<ConfigUtil> configUtil)
-    : useCase_(std::move(useCase)), configUtil_(std::move(configUtil)) {}
+    : WorkflowViewModel(std::move(configUtil)), useCase_(std::move(useCase)) {}
 
 DbcExportWorkflowViewModel::~DbcExportWorkflowViewModel() = default;
 
-bool DbcExportWorkflowViewModel::isActive() const { return zelk::isActive(status.value()); }
-
 bool DbcExportWorkflowViewModel::isRunning() const { return isActive() || useCase_->isBusy(); }
 
-void DbcExportWorkflowViewModel::dispose() { ++generation_; }
+void DbcExportWorkflowViewModel::dispose() { newPhase(); }
 
 void DbcExportWorkflowViewModel::setOutputDirectory(const QString& text) { outputDirectory = trimmedOrNone(text); }
 
@@ -64,29 +61,26 @@ QFuture<void> DbcExportWorkflowViewModel::prepare() {
 }
 
 QFuture<void> DbcExportWorkflowViewModel::loadList(bool presetDirectory) {
-  const quint64 generation = ++generation_;
-  status = WorkflowStatus::preparing;
-  error = std::nullopt;
+  const quint64 generation = beginPhase();
   result = std::nullopt;
   auto promise = std::make_shared<QPromise<void>>();
   promise->start();
-  auto fail = [this, generation, promise](std::exception_ptr failure) {
-    if (generation_ == generation) {
+  auto listFailure = [this, generation, promise](std::exception_ptr failure) {
+    if (isCurrent(generation)) {
       listFailed_ = true;
-      error = QStringLiteral("读取 DBC 表统计失败：") + dbcWorkflowUserText(failure);
-      status = WorkflowStatus::failed;
+      fail(QStringLiteral("读取 DBC 表统计失败：") + workflowUserText(failure));
       promise->setException(failure);
     }
     promise->finish();
   };
-  configUtil_->load().then(this, [this, generation, promise, presetDirectory, fail](QFuture<ConfigMap> loaded) {
-    if (std::exception_ptr failure = futureError(loaded)) return fail(failure);
-    if (generation_ != generation) return promise->finish();
+  configUtil_->load().then(this, [this, generation, promise, presetDirectory, listFailure](QFuture<ConfigMap> loaded) {
+    if (std::exception_ptr failure = futureError(loaded)) return listFailure(failure);
+    if (!isCurrent(generation)) return promise->finish();
     // The server's DBC directory is the default output directory.
     if (presetDirectory) outputDirectory = trimmedOrNone(loaded.result().text("dbc_path"));
-    useCase_->loadTables().then(this, [this, generation, promise, fail](QFuture<std::vector<DbcExportTable>> listed) {
-      if (std::exception_ptr failure = futureError(listed)) return fail(failure);
-      if (generation_ == generation) {
+    useCase_->loadTables().then(this, [this, generation, promise, listFailure](QFuture<std::vector<DbcExportTable>> listed) {
+      if (std::exception_ptr failure = futureError(listed)) return listFailure(failure);
+      if (isCurrent(generation)) {
         std::vector<DbcExportItem> list;
         for (const DbcExportTable& table : listed.result()) {
           std::optional<QString> countError;
@@ -103,12 +97,6 @@ QFuture<void> DbcExportWorkflowViewModel::loadList(bool presetDirectory) {
   return promise->future();
 }
 
-QFuture<void> DbcExportWorkflowViewModel::refuse(const char* reason) {
-  error = QStringLiteral("输入不合法，请检查后重试");
-  status = WorkflowStatus::failed;
-  return failedFuture<void>(std::make_exception_ptr(ValidationException(reason)));
-}
-
 QFuture<void> DbcExportWorkflowViewModel::start() {
   if (isActive() || useCase_->isBusy()) return readyFuture();
   const auto selected = selectedExportableItems();
@@ -116,12 +104,8 @@ QFuture<void> DbcExportWorkflowViewModel::start() {
   const QString directory = outputDirectory.value().value_or(QString()).trimmed();
   if (directory.isEmpty()) return refuse("select the DBC output directory first");
 
-  const quint64 generation = ++generation_;
-  status = WorkflowStatus::preparing;
-  progress = 0.0;
-  message = QStringLiteral("准备导出...");
-  detail = QString();
-  error = std::nullopt;
+  const quint64 generation = newPhase();
+  beginRun(QStringLiteral("准备导出..."));
   result = std::nullopt;
 
   ExportDbcInput input;
@@ -129,34 +113,11 @@ QFuture<void> DbcExportWorkflowViewModel::start() {
   input.outputDirectory = directory.toStdString();
   input.onProgress = [this, generation](const DbcSyncProgress& event) { applyProgress(generation, event); };
 
-  auto promise = std::make_shared<QPromise<void>>();
-  promise->start();
-  useCase_->execute(std::move(input)).then(this, [this, generation, promise](QFuture<DbcSyncResult> run) {
-    const std::exception_ptr failure = futureError(run);
-    if (generation_ != generation) return promise->finish();
-    progress = std::nullopt;
-    message = QString();
-    detail = QString();
-    if (failure) {
-      error = QStringLiteral("导出出错：") + dbcWorkflowUserText(failure);
-      status = WorkflowStatus::failed;
-      promise->setException(failure);
-      return promise->finish();
-    }
-    const DbcSyncResult outcome = run.result();
-    result = outcome;
-    if (outcome.cancelled) {
-      error = QStringLiteral("导出已取消");
-      status = WorkflowStatus::failed;
-    } else if (outcome.success()) {
-      status = WorkflowStatus::succeeded;
-    } else {
-      error = QString::fromStdString(formatDbcSyncFailureSummary(outcome, "导出"));
-      status = WorkflowStatus::failed;
-    }
-    promise->finish();
-  });
-  return promise->future();
+  return followRun(useCase_->execute(std::move(input)), generation, QStringLiteral("导出出错："),
+                   [this](const DbcSyncResult& outcome) {
+                     result = outcome;
+                     conclude(dbcSyncFailure(outcome, "导出"));
+                   });
 }
 
 QFuture<void> DbcExportWorkflowViewModel::retry() {
@@ -170,7 +131,7 @@ QFuture<void> DbcExportWorkflowViewModel::retry() {
 }
 
 void DbcExportWorkflowViewModel::applyProgress(quint64 generation, const DbcSyncProgress& event) {
-  if (generation != generation_) return;
+  if (!isCurrent(generation)) return;
   status = WorkflowStatus::running;
   if (const auto* line = std::get_if<DbcSyncStatus>(&event)) {
     message = QString::fromStdString(line->message);

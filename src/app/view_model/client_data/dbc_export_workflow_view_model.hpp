@@ -1,11 +1,10 @@
 // The state of the DBC export dialog: the table list with counts and ticks,
 // the output directory, progress and outcome. Made anew for each settings page
-// and disposed with it; every new phase (and dispose) raises the generation, and
-// events and outcomes of an older one are dropped. UI thread only.
+// and disposed with it; dispose drops what is still pending, as a new phase
+// does. UI thread only.
 #pragma once
 
 #include <QFuture>
-#include <QObject>
 #include <QProperty>
 #include <QString>
 
@@ -17,7 +16,7 @@
 
 #include "constant/dbc_definition.hpp"
 #include "infrastructure/dbc/dbc_sync_progress.hpp"
-#include "view_model/core/workflow_status.hpp"
+#include "view_model/core/workflow_view_model.hpp"
 
 namespace zelk {
 
@@ -42,18 +41,13 @@ struct DbcExportItem {
   bool operator==(const DbcExportItem&) const = default;
 };
 
-class DbcExportWorkflowViewModel : public QObject {
+class DbcExportWorkflowViewModel : public WorkflowViewModel {
   Q_OBJECT
 
  public:
   DbcExportWorkflowViewModel(std::shared_ptr<ExportDbcUseCase> useCase, std::shared_ptr<ConfigUtil> configUtil);
   ~DbcExportWorkflowViewModel() override;
 
-  QProperty<WorkflowStatus> status{WorkflowStatus::idle};
-  QProperty<std::optional<double>> progress;
-  QProperty<QString> message;
-  QProperty<QString> detail;
-  QProperty<std::optional<QString>> error;
   QProperty<std::vector<DbcExportItem>> items;
   QProperty<std::optional<QString>> outputDirectory;
   QProperty<std::optional<DbcSyncResult>> result;
@@ -76,14 +70,10 @@ class DbcExportWorkflowViewModel : public QObject {
   void dispose();
 
  private:
-  bool isActive() const;
   void applyProgress(quint64 generation, const DbcSyncProgress& event);
-  QFuture<void> refuse(const char* reason);
   QFuture<void> loadList(bool presetDirectory);
 
   std::shared_ptr<ExportDbcUseCase> useCase_;
-  std::shared_ptr<ConfigUtil> configUtil_;
-  quint64 generation_ = 0;
   bool listFailed_ = false;  // the last prepare ended without a table list
 };
 

@@ -6,8 +6,6 @@
 #include <variant>
 
 #include "infrastructure/async/background_task.hpp"
-#include "infrastructure/config/config_util.hpp"
-#include "infrastructure/errors/zelk_exception.hpp"
 #include "use_case/dbc/import_dbc_use_case.hpp"
 #include "view_model/client_data/dbc_workflow_text.hpp"
 
@@ -35,11 +33,9 @@ QString formatDbcCheckBlockingMessage(const std::vector<DbcTableCheckResult>& ch
 
 DbcImportWorkflowViewModel::DbcImportWorkflowViewModel(std::shared_ptr<ImportDbcUseCase> useCase,
                                                        std::shared_ptr<ConfigUtil> configUtil)
-    : useCase_(std::move(useCase)), configUtil_(std::move(configUtil)) {}
+    : WorkflowViewModel(std::move(configUtil)), useCase_(std::move(useCase)) {}
 
 DbcImportWorkflowViewModel::~DbcImportWorkflowViewModel() = default;
-
-bool DbcImportWorkflowViewModel::isActive() const { return zelk::isActive(status.value()); }
 
 bool DbcImportWorkflowViewModel::isRunning() const { return isActive() || useCase_->isRunning(); }
 
@@ -63,86 +59,28 @@ std::vector<DbcTableCheckResult> DbcImportWorkflowViewModel::blockingTableChecks
 void DbcImportWorkflowViewModel::setPath(const QString& text) { path = trimmedOrNone(text); }
 
 QFuture<void> DbcImportWorkflowViewModel::prepare() {
-  if (isActive()) return readyFuture();
-  const quint64 generation = ++generation_;
-  status = WorkflowStatus::preparing;
-  error = std::nullopt;
-  auto promise = std::make_shared<QPromise<void>>();
-  promise->start();
-  configUtil_->load().then(this, [this, generation, promise](QFuture<ConfigMap> loaded) {
-    try {
-      const ConfigMap config = loaded.result();
-      if (generation_ == generation) {
-        path = trimmedOrNone(config.text("dbc_path"));
-        status = WorkflowStatus::idle;
-      }
-    } catch (...) {
-      if (generation_ == generation) {
-        error = QStringLiteral("加载 DBC 配置失败: ") + dbcWorkflowUserText(std::current_exception());
-        status = WorkflowStatus::failed;
-        promise->setException(std::current_exception());
-      }
-    }
-    promise->finish();
-  });
-  return promise->future();
+  return prepareFromConfig("dbc_path", path, QStringLiteral("加载 DBC 配置失败: "));
 }
 
 QFuture<void> DbcImportWorkflowViewModel::start() {
   if (isActive() || useCase_->isRunning()) return readyFuture();
   const QString dir = path.value().value_or(QString()).trimmed();
-  if (dir.isEmpty()) {
-    error = QStringLiteral("输入不合法，请检查后重试");
-    status = WorkflowStatus::failed;
-    return failedFuture<void>(std::make_exception_ptr(ValidationException("select the DBC file directory first")));
-  }
-  const quint64 generation = ++generation_;
-  status = WorkflowStatus::preparing;
-  progress = 0.0;
-  message = QStringLiteral("准备导入...");
-  detail = QString();
-  error = std::nullopt;
+  if (dir.isEmpty()) return refuse("select the DBC file directory first");
+  const quint64 generation = newPhase();
+  beginRun(QStringLiteral("准备导入..."));
   result = std::nullopt;
 
-  auto promise = std::make_shared<QPromise<void>>();
-  promise->start();
   ImportDbcInput input{dir.toStdString(),
                        [this, generation](const DbcSyncProgress& event) { applyProgress(generation, event); }};
-  useCase_->execute(std::move(input)).then(this, [this, generation, promise](QFuture<DbcSyncResult> run) {
-    try {
-      const DbcSyncResult outcome = run.result();
-      if (generation_ == generation) {
-        result = outcome;
-        progress = std::nullopt;
-        message = QString();
-        detail = QString();
-        if (outcome.cancelled) {
-          error = QStringLiteral("导入已取消");
-          status = WorkflowStatus::failed;
-        } else if (outcome.success()) {
-          status = WorkflowStatus::succeeded;
-        } else {
-          error = QString::fromStdString(formatDbcSyncFailureSummary(outcome, "导入"));
-          status = WorkflowStatus::failed;
-        }
-      }
-    } catch (...) {
-      if (generation_ == generation) {
-        progress = std::nullopt;
-        message = QString();
-        detail = QString();
-        error = QStringLiteral("导入出错：") + dbcWorkflowUserText(std::current_exception());
-        status = WorkflowStatus::failed;
-        promise->setException(std::current_exception());
-      }
-    }
-    promise->finish();
-  });
-  return promise->future();
+  return followRun(useCase_->execute(std::move(input)), generation, QStringLiteral("导入出错："),
+                   [this](const DbcSyncResult& outcome) {
+                     result = outcome;
+                     conclude(dbcSyncFailure(outcome, "导入"));
+                   });
 }
 
 void DbcImportWorkflowViewModel::applyProgress(quint64 generation, const DbcSyncProgress& event) {
-  if (generation != generation_) return;
+  if (!isCurrent(generation)) return;
   // Every event of the current run, also one that arrives while cancelling.
   status = WorkflowStatus::running;
   if (const auto* line = std::get_if<DbcSyncStatus>(&event)) {
@@ -170,28 +108,24 @@ QFuture<void> DbcImportWorkflowViewModel::retry() {
 
 QFuture<void> DbcImportWorkflowViewModel::checkTables() {
   if (isActive()) return readyFuture();
-  const quint64 generation = ++generation_;
-  status = WorkflowStatus::preparing;
-  error = std::nullopt;
+  const quint64 generation = beginPhase();
   auto promise = std::make_shared<QPromise<void>>();
   promise->start();
   useCase_->checkTables().then(this, [this, generation, promise](QFuture<std::vector<DbcTableCheckResult>> checked) {
     try {
       auto checks = checked.result();
-      if (generation_ == generation) {
+      if (isCurrent(generation)) {
         tableChecks = std::move(checks);
         const auto blocking = blockingTableChecks();
         if (!blocking.empty()) {
-          error = formatDbcCheckBlockingMessage(blocking);
-          status = WorkflowStatus::failed;
+          fail(formatDbcCheckBlockingMessage(blocking));
         } else {
           status = WorkflowStatus::idle;
         }
       }
     } catch (...) {
-      if (generation_ == generation) {
-        error = QStringLiteral("检查 DBC 导入状态失败: ") + dbcWorkflowUserText(std::current_exception());
-        status = WorkflowStatus::failed;
+      if (isCurrent(generation)) {
+        fail(QStringLiteral("检查 DBC 导入状态失败: ") + workflowUserText(std::current_exception()));
       }
     }
     promise->finish();

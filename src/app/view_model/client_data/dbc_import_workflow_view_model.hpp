@@ -1,12 +1,9 @@
 // The state of the DBC import as the screens show it, shared by the settings
 // dialog and the first-run wizard: one instance for the process, so an import
-// outlives the dialog that started it. Every new phase raises the generation;
-// events and outcomes of an older one are dropped. Failures reach the screen
-// through `error`. UI thread only.
+// outlives the dialog that started it. UI thread only.
 #pragma once
 
 #include <QFuture>
-#include <QObject>
 #include <QProperty>
 #include <QString>
 
@@ -15,7 +12,7 @@
 #include <vector>
 
 #include "infrastructure/dbc/dbc_sync_progress.hpp"
-#include "view_model/core/workflow_status.hpp"
+#include "view_model/core/workflow_view_model.hpp"
 
 namespace zelk {
 
@@ -26,18 +23,13 @@ class ImportDbcUseCase;
 // from six on, "...等 <n> 张表".
 QString formatDbcCheckBlockingMessage(const std::vector<DbcTableCheckResult>& checks);
 
-class DbcImportWorkflowViewModel : public QObject {
+class DbcImportWorkflowViewModel : public WorkflowViewModel {
   Q_OBJECT
 
  public:
   DbcImportWorkflowViewModel(std::shared_ptr<ImportDbcUseCase> useCase, std::shared_ptr<ConfigUtil> configUtil);
   ~DbcImportWorkflowViewModel() override;
 
-  QProperty<WorkflowStatus> status{WorkflowStatus::idle};
-  QProperty<std::optional<double>> progress;
-  QProperty<QString> message;
-  QProperty<QString> detail;
-  QProperty<std::optional<QString>> error;
   QProperty<std::optional<QString>> path;  // trimmed, never empty
   QProperty<std::optional<DbcSyncResult>> result;
   QProperty<std::vector<DbcTableCheckResult>> tableChecks;
@@ -59,12 +51,9 @@ class DbcImportWorkflowViewModel : public QObject {
   ImportDbcUseCase& useCase() const { return *useCase_; }
 
  private:
-  bool isActive() const;
   void applyProgress(quint64 generation, const DbcSyncProgress& event);
 
   std::shared_ptr<ImportDbcUseCase> useCase_;
-  std::shared_ptr<ConfigUtil> configUtil_;
-  quint64 generation_ = 0;
 };
 
 }  // namespace zelk

@@ -3,27 +3,22 @@
 
 #include <QString>
 
-#include <exception>
 #include <optional>
 
-#include "infrastructure/errors/zelk_error_message.hpp"
+#include "infrastructure/dbc/dbc_sync_progress.hpp"
 
 namespace zelk {
-
-// The user text of a failure (zelkErrorMessage) as a QString.
-inline QString dbcWorkflowUserText(const std::exception_ptr& error) {
-  return QString::fromStdString(zelkErrorMessage(error));
-}
-
-// A trimmed text, or none when nothing is left.
-inline std::optional<QString> trimmedOrNone(const QString& text) {
-  const QString trimmed = text.trimmed();
-  return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
-}
 
 // The share of files done, or none without a file count.
 inline std::optional<double> dbcFileFraction(int fileIndex, int fileCount) {
   return fileCount >= 1 ? std::optional<double>(double(fileIndex) / double(fileCount)) : std::nullopt;
+}
+
+// The failure text of a finished run ("导入" or "导出"), none after a success.
+inline std::optional<QString> dbcSyncFailure(const DbcSyncResult& outcome, const char* verb) {
+  if (outcome.cancelled) return QString::fromUtf8(verb) + QStringLiteral("已取消");
+  if (outcome.success()) return std::nullopt;
+  return QString::fromStdString(formatDbcSyncFailureSummary(outcome, verb));
 }
 
 }  // namespace zelk

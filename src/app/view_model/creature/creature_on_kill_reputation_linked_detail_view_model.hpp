@@ -4,41 +4,21 @@
 // award flag that fits no choice is shown as its number and saved unchanged.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "repository/creature/creature_on_kill_reputation_repository.hpp"
+#include "view_model/generic/one_row_traits.hpp"
 #include "view_model/generic/record_form_view_model.hpp"
 
 namespace zelk {
 
-struct CreatureOnKillReputationLinkedDetailTraits {
-  using Repository = CreatureOnKillReputationRepository;
-  using Link = std::int64_t;
-  using Key = std::int64_t;
-  using Entity = CreatureOnKillReputationEntity;
-
+struct CreatureOnKillReputationLinkedDetailTraits
+    : OneRowTraits<CreatureOnKillReputationRepository, &CreatureOnKillReputationEntity::creatureID,
+                   &CreatureOnKillReputationRepository::getCreatureOnKillReputation,
+                   &CreatureOnKillReputationRepository::createCreatureOnKillReputation,
+                   &CreatureOnKillReputationRepository::storeCreatureOnKillReputation,
+                   &CreatureOnKillReputationRepository::updateCreatureOnKillReputation> {
   static constexpr const char* kModule = "creature_onkill_reputation";
-
-  static std::optional<Entity> get(const Repository& r, const Link& entry) {
-    return r.getCreatureOnKillReputation(entry);
-  }
-  static Entity createDefault(const Repository& r, const Link& entry) {
-    return r.createCreatureOnKillReputation(entry);
-  }
-  static Key store(const Repository& r, const Entity& row) { return r.storeCreatureOnKillReputation(row); }
-  static void update(const Repository& r, const Key& id, const Entity& row) {
-    r.updateCreatureOnKillReputation(id, row);
-  }
-  static Key keyOf(const Entity& row) { return row.creatureID; }
-  static Entity withKey(Entity row, const Key& id) {
-    row.creatureID = id;
-    return row;
-  }
-  static std::string entityName(const Key& id) { return std::to_string(id); }
-  static bool usable(const Link& entry) { return entry > 0; }
   static std::vector<FieldOverride> formOverrides() {
     return {selectField("maxStanding1"), selectField("maxStanding2"), selectField("isTeamAward1"),
             selectField("isTeamAward2"), selectField("teamDependent")};

@@ -2,38 +2,21 @@
 // linked to the creature's entry. A new one per tab (a factory).
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "repository/creature/creature_template_addon_repository.hpp"
+#include "view_model/generic/one_row_traits.hpp"
 #include "view_model/generic/record_form_view_model.hpp"
 
 namespace zelk {
 
-struct CreatureTemplateAddonLinkedDetailTraits {
-  using Repository = CreatureTemplateAddonRepository;
-  using Link = std::int64_t;
-  using Key = std::int64_t;
-  using Entity = CreatureTemplateAddonEntity;
-
+struct CreatureTemplateAddonLinkedDetailTraits
+    : OneRowTraits<CreatureTemplateAddonRepository, &CreatureTemplateAddonEntity::entry,
+                   &CreatureTemplateAddonRepository::getCreatureTemplateAddon,
+                   &CreatureTemplateAddonRepository::createCreatureTemplateAddon,
+                   &CreatureTemplateAddonRepository::storeCreatureTemplateAddon,
+                   &CreatureTemplateAddonRepository::updateCreatureTemplateAddon> {
   static constexpr const char* kModule = "creature_template_addon";
-
-  static std::optional<Entity> get(const Repository& r, const Link& entry) { return r.getCreatureTemplateAddon(entry); }
-  static Entity createDefault(const Repository& r, const Link& entry) { return r.createCreatureTemplateAddon(entry); }
-  static Key store(const Repository& r, const Entity& row) { return r.storeCreatureTemplateAddon(row); }
-  static void update(const Repository& r, const Key& entry, const Entity& row) {
-    r.updateCreatureTemplateAddon(entry, row);
-  }
-  static Key keyOf(const Entity& row) { return row.entry; }
-  static Entity withKey(Entity row, const Key& entry) {
-    row.entry = entry;
-    return row;
-  }
-  static std::string entityName(const Key& entry) { return std::to_string(entry); }
-  // A creature not stored yet (entry 0) has nothing to show.
-  static bool usable(const Link& entry) { return entry > 0; }
   static std::vector<FieldOverride> formOverrides() {
     return {selectField("visibilityDistanceType"), textField("auras")};
   }

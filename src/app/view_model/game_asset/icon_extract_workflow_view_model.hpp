@@ -1,12 +1,10 @@
 // The state of the icon extraction workflow, shared by the settings dialog and
 // the first-run wizard: one instance for the process (a global-state view model
 // of the service locator), so a run outlives the dialog that started it.
-// Every run raises the generation; events and outcomes of an older run are
-// dropped. Failures reach the screen through `error`. UI thread only.
+// UI thread only.
 #pragma once
 
 #include <QFuture>
-#include <QObject>
 #include <QProperty>
 #include <QString>
 
@@ -14,7 +12,7 @@
 #include <optional>
 
 #include "infrastructure/game_asset/game_icon_extractor.hpp"
-#include "view_model/core/workflow_status.hpp"
+#include "view_model/core/workflow_view_model.hpp"
 
 namespace zelk {
 
@@ -24,18 +22,13 @@ class ExtractGameIconsUseCase;
 // "提取结束，部分文件失败（成功 N，跳过 M）：" and the first five errors.
 QString formatIconExtractionFailureSummary(const GameIconExtractionResult& result);
 
-class IconExtractWorkflowViewModel : public QObject {
+class IconExtractWorkflowViewModel : public WorkflowViewModel {
   Q_OBJECT
 
  public:
   IconExtractWorkflowViewModel(std::shared_ptr<ExtractGameIconsUseCase> useCase, std::shared_ptr<ConfigUtil> configUtil);
   ~IconExtractWorkflowViewModel() override;
 
-  QProperty<WorkflowStatus> status{WorkflowStatus::idle};
-  QProperty<std::optional<double>> progress;
-  QProperty<QString> message;
-  QProperty<QString> detail;
-  QProperty<std::optional<QString>> error;
   QProperty<std::optional<QString>> path;
   QProperty<std::optional<GameIconExtractionResult>> result;
 
@@ -51,12 +44,9 @@ class IconExtractWorkflowViewModel : public QObject {
   ExtractGameIconsUseCase& useCase() const { return *useCase_; }
 
  private:
-  bool isActive() const;
   void applyProgress(quint64 generation, const GameIconExtractProgress& value);
 
   std::shared_ptr<ExtractGameIconsUseCase> useCase_;
-  std::shared_ptr<ConfigUtil> configUtil_;
-  quint64 generation_ = 0;
 };
 
 }  // namespace zelk

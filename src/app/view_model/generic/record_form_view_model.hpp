@@ -3,6 +3,7 @@
 // form's apply and collect are the machine's. Traits may add, besides the
 // machine's own,
 //   static std::vector<FieldOverride> formOverrides();  // fields that are no plain input
+//   static constexpr ColumnBounds kBounds[] = {...};    // checked on every collect
 // An instance only names its controllers:
 //   class SpellTab : public FormLinkedListViewModel<SpellTraits> {
 //     using RecordFormViewModel::RecordFormViewModel;
@@ -12,6 +13,7 @@
 
 #include <vector>
 
+#include "view_model/generic/column_bounds.hpp"
 #include "view_model/generic/linked_detail_view_model.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
@@ -39,7 +41,11 @@ class RecordFormViewModel : public Machine<Traits> {
 
  protected:
   void applyCandidate(const Entity& row) override { form_.apply(row); }
-  Entity collectCandidate() const override { return form_.collect(); }
+  Entity collectCandidate() const override {
+    Entity row = form_.collect();
+    if constexpr (requires { Traits::kBounds; }) checkColumnBounds(row, Traits::kBounds);
+    return row;
+  }
 
  private:
   RecordForm<Entity> form_{*this, formOverridesOf<Traits>()};

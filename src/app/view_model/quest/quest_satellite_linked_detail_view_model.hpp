@@ -5,40 +5,21 @@
 // factory). UI thread only.
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "repository/quest/quest_satellite_repository.hpp"
 #include "view_model/generic/linked_detail_view_model.hpp"
+#include "view_model/generic/one_row_traits.hpp"
 #include "widget/editor/record_form.hpp"
 
 namespace zelk {
 
 // The traits of one table, written once over its repository.
 template <class Repo, class Row, const char* Module>
-struct QuestSatelliteTraits {
-  using Repository = Repo;
-  using Link = std::int64_t;
-  using Key = std::int64_t;
-  using Entity = Row;
-
+struct QuestSatelliteTraits : OneRowTraits<Repo, &Row::id, &Repo::getByKey, &Repo::createDefault, &Repo::storeRecord,
+                                           &Repo::updateRecord> {
   static constexpr const char* kModule = Module;
-
-  static std::optional<Entity> get(const Repository& r, const Link& id) { return r.getByKey(id); }
-  static Entity createDefault(const Repository& r, const Link& id) { return r.createDefault(id); }
-  static Key store(const Repository& r, const Entity& row) { return r.storeRecord(row); }
-  static void update(const Repository& r, const Key& id, const Entity& row) { r.updateRecord(id, row); }
-  static Key keyOf(const Entity& row) { return row.id; }
-  static Entity withKey(Entity row, const Key& id) {
-    row.id = id;
-    return row;
-  }
-  static std::string entityName(const Key& id) { return std::to_string(id); }
-  // A quest not stored yet (ID 0) has nothing to show.
-  static bool usable(const Link& id) { return id > 0; }
 };
 
 template <class Traits>

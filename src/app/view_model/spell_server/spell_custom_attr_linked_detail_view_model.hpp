@@ -4,62 +4,31 @@
 // the write.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
+#include <vector>
 
 #include "repository/spell_server/spell_custom_attr_repository.hpp"
-#include "view_model/generic/column_bounds.hpp"
-#include "view_model/generic/linked_detail_view_model.hpp"
-#include "widget/editor/record_form.hpp"
+#include "view_model/generic/one_row_traits.hpp"
+#include "view_model/generic/record_form_view_model.hpp"
 
 namespace zelk {
 
-struct SpellCustomAttrLinkedDetailTraits {
-  using Repository = SpellCustomAttrRepository;
-  using Link = std::int64_t;
-  using Key = std::int64_t;
-  using Entity = SpellCustomAttrEntity;
-
+struct SpellCustomAttrLinkedDetailTraits
+    : OneRowTraits<SpellCustomAttrRepository, &SpellCustomAttrEntity::spellId,
+                   &SpellCustomAttrRepository::getSpellCustomAttr,
+                   &SpellCustomAttrRepository::createSpellCustomAttr,
+                   &SpellCustomAttrRepository::storeSpellCustomAttr,
+                   &SpellCustomAttrRepository::updateSpellCustomAttr> {
   static constexpr const char* kModule = "spell_custom_attr";
-
-  static std::optional<Entity> get(const Repository& r, const Link& spellId) { return r.getSpellCustomAttr(spellId); }
-  static Entity createDefault(const Repository& r, const Link& spellId) { return r.createSpellCustomAttr(spellId); }
-  static Key store(const Repository& r, const Entity& row) { return r.storeSpellCustomAttr(row); }
-  static void update(const Repository& r, const Key& spellId, const Entity& row) {
-    r.updateSpellCustomAttr(spellId, row);
-  }
-  static Key keyOf(const Entity& row) { return row.spellId; }
-  static Entity withKey(Entity row, const Key& spellId) {
-    row.spellId = spellId;
-    return row;
-  }
-  static std::string entityName(const Key& spellId) { return std::to_string(spellId); }
-  static bool usable(const Link& spellId) { return spellId > 0; }
+  static constexpr ColumnBounds kBounds[] = {uint32Column("spell_id"), uint32Column("attributes")};
+  static std::vector<FieldOverride> formOverrides() { return {flagField("attributes")}; }
 };
 
-class SpellCustomAttrLinkedDetailViewModel : public LinkedDetailViewModel<SpellCustomAttrLinkedDetailTraits> {
+class SpellCustomAttrLinkedDetailViewModel : public FormLinkedDetailViewModel<SpellCustomAttrLinkedDetailTraits> {
  public:
-  using LinkedDetailViewModel::LinkedDetailViewModel;
+  using RecordFormViewModel::RecordFormViewModel;
 
-  static constexpr ColumnBounds kBounds[] = {uint32Column("spell_id"), uint32Column("attributes")};
-
-  IntFieldController& spellIdController() { return form_.intController("spellId"); }
-  FlagFieldController& attributesController() { return form_.flagController("attributes"); }
-
-  RecordForm<SpellCustomAttrEntity>& form() { return form_; }
-  const RecordForm<SpellCustomAttrEntity>& form() const { return form_; }
-
- protected:
-  void applyCandidate(const SpellCustomAttrEntity& row) override { form_.apply(row); }
-  SpellCustomAttrEntity collectCandidate() const override {
-    SpellCustomAttrEntity row = form_.collect();
-    checkColumnBounds(row, kBounds);
-    return row;
-  }
-
- private:
-  RecordForm<SpellCustomAttrEntity> form_{*this, {flagField("attributes")}};
+  IntFieldController& spellIdController() { return form().intController("spellId"); }
+  FlagFieldController& attributesController() { return form().flagController("attributes"); }
 };
 
 }  // namespace zelk

@@ -15,15 +15,21 @@
 //   static Entity withText(Entity stored, const std::string& locale, const QString& fieldKey,
 //                          const std::string& text);  // unknown field key: std::invalid_argument
 // Both run on the dialog's worker thread; the repository comes from the
-// service locator at each call.
+// service locator at each call. A table whose texts are nullable members and
+// whose repository has the generated names gets its Traits from
+// ZELK_OWNER_LOCALE_TRAITS below.
 #pragma once
 
 #include <QMap>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "di/service_locator.hpp"
@@ -97,4 +103,68 @@ DatabaseLocaleEditorDelegate ownerLocaleDelegate(const QString& fieldKey, const 
   return d;
 }
 
+template <class Entity>
+using LocaleTextMember = std::optional<std::string> Entity::*;
+
+// The texts of a table by field key, and what follows from them alone.
+template <class Repo, class Ent, class K, class B, std::size_t N>
+struct OwnerLocaleTexts {
+  using Repository = Repo;
+  using Entity = Ent;
+  using Key = K;
+  using Brief = B;
+  using Texts = std::array<std::pair<std::string_view, LocaleTextMember<Ent>>, N>;
+
+  static Key keyOfBrief(const Brief& brief) { return brief.key(); }
+
+  // kind names the table in the error of an unknown field key ("quest").
+  static LocaleTextMember<Ent> memberOf(const Texts& texts, const QString& fieldKey, const char* kind) {
+    for (const auto& [name, member] : texts) {
+      if (fieldKey == QLatin1String(name.data(), qsizetype(name.size()))) return member;
+    }
+    throw std::invalid_argument("unknown " + std::string(kind) + " locale field: " + fieldKey.toStdString());
+  }
+};
+
 }  // namespace zelk
+
+// The Traits of the locale table Word (WordRepository, WordEntity, WordKey,
+// BriefWordEntity), whose owner is the key's and row's member `owner`, with
+// its N texts as {field key, member} pairs. A row shows only the member's own
+// text; an added row has every other text empty and VerifiedBuild 0; a save
+// keeps every other column as stored.
+#define ZELK_OWNER_LOCALE_TRAITS(Word, owner, kind, N, ...)                                                      \
+  struct Word##Traits : OwnerLocaleTexts<Word##Repository, Word##Entity, Word##Key, Brief##Word##Entity, N> {   \
+    static const Texts& texts() {                                                                              \
+      static const Texts t{{__VA_ARGS__}};                                                                     \
+      return t;                                                                                                \
+    }                                                                                                          \
+    static std::int64_t count(const Repository& r, std::int64_t o) { return r.count##Word##s(o); }            \
+    static std::vector<Brief> briefs(const Repository& r, std::int64_t o) { return r.getBrief##Word##s(o); }  \
+    static std::optional<Entity> get(const Repository& r, const Key& key) { return r.get##Word(key); }        \
+    static void apply(const Repository& r, const std::vector<Entity>& inserts, const std::vector<Key>& deletes, \
+                      const Repository::Updates& updates) {                                                    \
+      r.apply##Word##Changes(inserts, deletes, updates);                                                       \
+    }                                                                                                          \
+    static Key key(std::int64_t o, const std::string& locale) { return {.owner = o, .locale = locale}; }      \
+    static QMap<QString, QString> values(const Entity& e, const QString& fieldKey) {                           \
+      const auto member = memberOf(texts(), fieldKey, kind);                                                   \
+      return {{QStringLiteral("locale"), QString::fromStdString(e.locale)},                                    \
+              {fieldKey, QString::fromStdString((e.*member).value_or(std::string()))}};                        \
+    }                                                                                                          \
+    static Entity withText(Entity stored, const std::string& locale, const QString& fieldKey,                  \
+                           const std::string& text) {                                                          \
+      const auto member = memberOf(texts(), fieldKey, kind);                                                   \
+      stored.locale = locale;                                                                                  \
+      stored.*member = text;                                                                                   \
+      return stored;                                                                                           \
+    }                                                                                                          \
+    static Entity newRecord(std::int64_t o, const std::string& locale, const QString& fieldKey,                \
+                            const std::string& text) {                                                         \
+      Entity e;                                                                                                \
+      e.owner = o;                                                                                             \
+      for (const auto& t : texts()) e.*(t.second) = std::string();                                             \
+      e.verifiedBuild = 0;                                                                                     \
+      return withText(std::move(e), locale, fieldKey, text);                                                   \
+    }                                                                                                          \
+  };

@@ -1,0 +1,57 @@
+// The traits of LinkedDetailViewModel for a one-row table keyed by the
+// parent's own number (a creature's entry, a spell's id), written once over
+// the repository's named calls: the row of a link, its default row, its
+// writes, the key field, the key in decimal as the activity-log name, and
+// nothing to load or save for link 0. An instance adds its module and, where
+// it has them, its form overrides and column bounds (RecordFormViewModel):
+//   struct SpellCustomAttrLinkedDetailTraits
+//       : OneRowTraits<SpellCustomAttrRepository, &SpellCustomAttrEntity::spellId,
+//                      &SpellCustomAttrRepository::getSpellCustomAttr, ...> {
+//     static constexpr const char* kModule = "spell_custom_attr";
+//   };
+// A default-row call may be a static function of the repository.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+namespace zelk {
+
+template <class Member>
+struct OwnerOfMember;
+template <class Owner, class Value>
+struct OwnerOfMember<Value Owner::*> {
+  using type = Owner;
+};
+
+template <class Repo, auto KeyField, auto Get, auto CreateDefault, auto Store, auto Update>
+struct OneRowTraits {
+  using Repository = Repo;
+  using Link = std::int64_t;
+  using Key = std::int64_t;
+  using Entity = typename OwnerOfMember<decltype(KeyField)>::type;
+
+  static std::optional<Entity> get(const Repository& r, const Link& link) { return std::invoke(Get, r, link); }
+  static Entity createDefault(const Repository& r, const Link& link) {
+    if constexpr (std::is_member_function_pointer_v<decltype(CreateDefault)>) {
+      return std::invoke(CreateDefault, r, link);
+    } else {
+      return CreateDefault(link);
+    }
+  }
+  static Key store(const Repository& r, const Entity& row) { return std::invoke(Store, r, row); }
+  static void update(const Repository& r, const Key& key, const Entity& row) { std::invoke(Update, r, key, row); }
+  static Key keyOf(const Entity& row) { return row.*KeyField; }
+  static Entity withKey(Entity row, const Key& key) {
+    row.*KeyField = key;
+    return row;
+  }
+  static std::string entityName(const Key& key) { return std::to_string(key); }
+  // A parent not stored yet (0) has nothing to show.
+  static bool usable(const Link& link) { return link > 0; }
+};
+
+}  // namespace zelk
