@@ -1,11 +1,13 @@
 // Background work for view models and services: runInBackground runs a function
 // on the global thread pool and returns its QFuture. A failure is stored as the
 // original exception (not wrapped), so a continuation written as
-// `.then(context, [](QFuture<T> f) { try { f.result(); } catch (...) {} })`
-// sees the real error type on the context's thread.
+// `.then(QCoreApplication::instance(), guardedBy(context, [](QFuture<T> f) { ... }))`
+// sees the real error type on the UI thread.
 #pragma once
 
+#include <QCoreApplication>
 #include <QFuture>
+#include <QPointer>
 #include <QPromise>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -14,6 +16,40 @@
 #include <utility>
 
 namespace zelk {
+
+namespace detail {
+template <class Call>
+struct GuardedCall;
+template <class C, class R, class... A>
+struct GuardedCall<R (C::*)(A...) const> {
+  template <class F>
+  static auto wrap(QPointer<QObject> guard, F fn) {
+    return [guard, fn = std::move(fn)](A... args) mutable -> R {
+      if (!guard) {
+        if constexpr (std::is_void_v<R>) {
+          return;
+        } else {
+          return R{};
+        }
+      }
+      return fn(std::forward<A>(args)...);
+    };
+  }
+};
+template <class C, class R, class... A>
+struct GuardedCall<R (C::*)(A...)> : GuardedCall<R (C::*)(A...) const> {};
+}  // namespace detail
+
+// A continuation that runs only while `context` lives, for
+// `future.then(QCoreApplication::instance(), guardedBy(context, fn))` (and
+// onFailed). Qt's own `.then(QCoreApplication::instance(), guardedBy(context, fn))` looks at the context from the
+// worker that finishes the future, which races with the context being
+// destroyed on the UI thread (a page closed while its load runs); here the
+// check is made on the UI thread, where the context is destroyed.
+template <class F>
+auto guardedBy(QObject* context, F fn) {
+  return detail::GuardedCall<decltype(&F::operator())>::wrap(QPointer<QObject>(context), std::move(fn));
+}
 
 template <class F>
 auto runInBackground(QThreadPool* pool, F fn) -> QFuture<std::invoke_result_t<F>> {

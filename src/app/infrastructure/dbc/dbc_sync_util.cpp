@@ -19,6 +19,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "quib/query_builder/quib.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
 
@@ -338,7 +339,7 @@ QFuture<void> DbcSyncUtil::cancel() {
       *ended = true;
       if (self) self->finish(job, DbcSyncResult::cancelledResult(DbcSyncOperation::import_));
     };
-    cleanup.then(self.data(), [end] { end(); });
+    cleanup.then(QCoreApplication::instance(), guardedBy(self.data(), [end] { end(); }));
     QTimer::singleShot(5000, self.data(), [jobId, end, ended] {
       if (!*ended) LoggerUtil::instance().w("DBC 取消后清理 staging 表超时: " + jobId);
       end();

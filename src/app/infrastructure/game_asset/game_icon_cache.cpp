@@ -15,6 +15,7 @@
 
 #include "infrastructure/game_asset/blp_decoder.hpp"
 #include "infrastructure/game_asset/game_icon_extractor.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
 
@@ -55,8 +56,10 @@ void GameIconCache::load(const QString& path, QObject* receiver, Callback done) 
   pending_[path].push_back(std::move(waiter));
   const quint64 generation = missingGeneration_;
   QtConcurrent::run(&pool_, [this, path] { return decodeFile(path); })
-      .then(this, [this, path, generation](const Outcome& outcome) { finish(path, outcome, generation); })
-      .onFailed(this, [this, path, generation] { finish(path, Outcome{}, generation); });
+      .then(QCoreApplication::instance(),
+            guardedBy(this, [this, path, generation](const Outcome& outcome) { finish(path, outcome, generation); }))
+      .onFailed(QCoreApplication::instance(),
+                guardedBy(this, [this, path, generation] { finish(path, Outcome{}, generation); }));
 }
 
 QFuture<QImage> GameIconCache::load(const QString& path) {

@@ -313,8 +313,11 @@ QFuture<QString> UpdateService::downloadZip(const UpdateManifestInfo& release, s
     reply->deleteLater();
     download->file.close();
     const QString path = download->file.fileName();
-    runInBackground([path, size = release.sizeBytes, sha = release.sha256] { return verifyPackage(path, size, sha); })
-        .then(this, [promise](QFuture<QString> verified) { forward(promise, verified); });
+    runInBackground([path, size = release.sizeBytes, sha = release.sha256] {
+      return verifyPackage(path, size, sha);
+    }).then(QCoreApplication::instance(), guardedBy(this, [promise](QFuture<QString> verified) {
+              forward(promise, verified);
+            }));
   });
   return promise->future();
 }
@@ -325,18 +328,21 @@ QFuture<QString> UpdateService::prepareUpdate(const UpdateManifestInfo& release,
   promise->start();
   const UpdateExtractLimits limits = options_.limits;
   downloadZip(release, std::move(token), std::move(progress))
-      .then(this, [this, promise, appDir, limits](QFuture<QString> downloaded) {
-        QString zipPath;
-        try {
-          zipPath = downloaded.result();
-        } catch (...) {
-          promise->setException(std::current_exception());
-          promise->finish();
-          return;
-        }
-        runInBackground([zipPath, appDir, limits] { return unpack(zipPath, appDir, limits); })
-            .then(this, [promise](QFuture<QString> unpacked) { forward(promise, unpacked); });
-      });
+      .then(QCoreApplication::instance(), guardedBy(this, [this, promise, appDir, limits](QFuture<QString> downloaded) {
+              QString zipPath;
+              try {
+                zipPath = downloaded.result();
+              } catch (...) {
+                promise->setException(std::current_exception());
+                promise->finish();
+                return;
+              }
+              runInBackground([zipPath, appDir, limits] {
+                return unpack(zipPath, appDir, limits);
+              }).then(QCoreApplication::instance(), guardedBy(this, [promise](QFuture<QString> unpacked) {
+                        forward(promise, unpacked);
+                      }));
+            }));
   return promise->future();
 }
 

@@ -219,47 +219,50 @@ void BootstrapPage::showEvent(QShowEvent* event) {
 
 void BootstrapPage::prepare() {
   auto alive = alive_;
-  viewModel_->prepare().then(this, [this, alive](QFuture<void> done) {
-    if (!*alive) return;
-    if (auto error = futureError(done)) {
-      DialogUtil::instance().error(viewModel_->error.value().value_or(QStringLiteral("加载连接配置失败")));
-    } else if (const auto notice = viewModel_->notice.value()) {
-      DialogUtil::instance().error(*notice);
-    }
-  });
+  viewModel_->prepare().then(
+      QCoreApplication::instance(), guardedBy(this, [this, alive](QFuture<void> done) {
+        if (!*alive) return;
+        if (auto error = futureError(done)) {
+          DialogUtil::instance().error(viewModel_->error.value().value_or(QStringLiteral("加载连接配置失败")));
+        } else if (const auto notice = viewModel_->notice.value()) {
+          DialogUtil::instance().error(*notice);
+        }
+      }));
 }
 
 void BootstrapPage::connectDatabase() {
   auto loading = std::make_shared<LoadingHandle>(DialogUtil::instance().loading());
   auto alive = alive_;
-  viewModel_->start().then(this, [this, alive, loading](QFuture<void> done) {
-    std::exception_ptr failure = futureError(done);
-    if (!failure) {
-      try {
-        const auto result = viewModel_->result.value();
-        if (!result) throw StateError("database bootstrap flow ended without a result");
-        auto& locator = ServiceLocator::instance();
-        locator.get<ZelkStateViewModel>().setLocaleSettings(result->hasLocaleTables, result->localeEnabled);
-        locator.get<FeatureStateViewModel>().replaceFeatures(result->features);
+  viewModel_->start().then(
+      QCoreApplication::instance(), guardedBy(this, [this, alive, loading](QFuture<void> done) {
+        std::exception_ptr failure = futureError(done);
+        if (!failure) {
+          try {
+            const auto result = viewModel_->result.value();
+            if (!result) throw StateError("database bootstrap flow ended without a result");
+            auto& locator = ServiceLocator::instance();
+            locator.get<ZelkStateViewModel>().setLocaleSettings(result->hasLocaleTables, result->localeEnabled);
+            locator.get<FeatureStateViewModel>().replaceFeatures(result->features);
+            DialogUtil::instance().dismiss(*loading);
+            if (!*alive) return;
+            const auto finish = [] { router().root().replaceAll(Route(RouteName::ScaffoldRoute)); };
+            if (!result->configSaved) {
+              DialogUtil::instance().alert().then(QCoreApplication::instance(),
+                                                  guardedBy(this, [alive, finish](QFuture<void>) {
+                                                    if (*alive) finish();
+                                                  }));
+              return;
+            }
+            finish();
+            return;
+          } catch (...) {
+            failure = std::current_exception();
+          }
+        }
         DialogUtil::instance().dismiss(*loading);
         if (!*alive) return;
-        const auto finish = [] { router().root().replaceAll(Route(RouteName::ScaffoldRoute)); };
-        if (!result->configSaved) {
-          DialogUtil::instance().alert().then(this, [alive, finish](QFuture<void>) {
-            if (*alive) finish();
-          });
-          return;
-        }
-        finish();
-        return;
-      } catch (...) {
-        failure = std::current_exception();
-      }
-    }
-    DialogUtil::instance().dismiss(*loading);
-    if (!*alive) return;
-    DialogUtil::instance().error(viewModel_->error.value().value_or(userErrorText(failure)));
-  });
+        DialogUtil::instance().error(viewModel_->error.value().value_or(userErrorText(failure)));
+      }));
 }
 
 }  // namespace zelk

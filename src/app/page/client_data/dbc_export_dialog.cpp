@@ -11,6 +11,7 @@
 
 #include "widget/zelk_icons.hpp"
 #include "widget/zelk_string_input.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
 
@@ -125,19 +126,19 @@ void DbcExportDialog::open(QWidget* context, DbcExportWorkflowViewModel& viewMod
 
 void DbcExportDialog::bootstrap() {
   QPointer<DbcExportDialog> self(this);
-  viewModel_.prepare().then(&viewModel_, [self](QFuture<void> prepared) {
-    try {
-      prepared.waitForFinished();
-    } catch (...) {
-      // Shown through the view model's error text.
-    }
-    if (!self || self->isClosed()) return;
-    if (const auto dir = self->viewModel_.outputDirectory.value()) {
-      self->pathController_.editingController().setText(*dir);
-      self->chosen_ = dir;
-    }
-    self->ready_ = true;
-  });
+  viewModel_.prepare().then(QCoreApplication::instance(), guardedBy(&viewModel_, [self](QFuture<void> prepared) {
+                              try {
+                                prepared.waitForFinished();
+                              } catch (...) {
+                                // Shown through the view model's error text.
+                              }
+                              if (!self || self->isClosed()) return;
+                              if (const auto dir = self->viewModel_.outputDirectory.value()) {
+                                self->pathController_.editingController().setText(*dir);
+                                self->chosen_ = dir;
+                              }
+                              self->ready_ = true;
+                            }));
 }
 
 void DbcExportDialog::chooseDirectory(const QString& text) {
@@ -158,13 +159,13 @@ void DbcExportDialog::browse() {
 void DbcExportDialog::startExport() {
   if (!chosen_) return;
   viewModel_.setOutputDirectory(*chosen_);
-  viewModel_.start().then(&viewModel_, [](QFuture<void> run) {
-    try {
-      run.waitForFinished();
-    } catch (...) {
-      // Shown through the view model's error text.
-    }
-  });
+  viewModel_.start().then(QCoreApplication::instance(), guardedBy(&viewModel_, [](QFuture<void> run) {
+                            try {
+                              run.waitForFinished();
+                            } catch (...) {
+                              // Shown through the view model's error text.
+                            }
+                          }));
 }
 
 DbcExportDialog::View DbcExportDialog::currentView() const {
@@ -274,13 +275,13 @@ QWidget* DbcExportDialog::buildSelection(QWidget* body, QList<QPushButton*>& act
     retryButton_ = settingDialogButton(tr8(kRetry), theme::ButtonStyle::outline, true);
     connect(retryButton_, &QPushButton::clicked, this, [this] {
       if (chosen_) viewModel_.setOutputDirectory(*chosen_);
-      viewModel_.retry().then(&viewModel_, [](QFuture<void> run) {
-        try {
-          run.waitForFinished();
-        } catch (...) {
-          // Shown through the view model's error text.
-        }
-      });
+      viewModel_.retry().then(QCoreApplication::instance(), guardedBy(&viewModel_, [](QFuture<void> run) {
+                                try {
+                                  run.waitForFinished();
+                                } catch (...) {
+                                  // Shown through the view model's error text.
+                                }
+                              }));
     });
     row->addWidget(retryButton_);
     layout->addLayout(row);

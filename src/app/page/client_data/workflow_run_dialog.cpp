@@ -1,4 +1,5 @@
 #include "page/client_data/workflow_run_dialog.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,24 +28,24 @@ void WorkflowRunDialog::begin(QFuture<void> prepared, QObject* context) {
   rebuild();
   QPointer<WorkflowRunDialog> self(this);
   // The view model lives for the process, so its continuation never outlives its context.
-  prepared.then(context, [self](QFuture<void> done) {
-    try {
-      done.waitForFinished();
-    } catch (...) {
-      // Shown through the view model's error text.
-    }
-    if (self && !self->isClosed()) self->ready_ = true;
-  });
+  prepared.then(QCoreApplication::instance(), guardedBy(context, [self](QFuture<void> done) {
+                  try {
+                    done.waitForFinished();
+                  } catch (...) {
+                    // Shown through the view model's error text.
+                  }
+                  if (self && !self->isClosed()) self->ready_ = true;
+                }));
 }
 
 void WorkflowRunDialog::run() {
-  start().then(context_.data(), [](QFuture<void> done) {
-    try {
-      done.waitForFinished();
-    } catch (...) {
-      // Shown through the view model's error text.
-    }
-  });
+  start().then(QCoreApplication::instance(), guardedBy(context_.data(), [](QFuture<void> done) {
+                 try {
+                   done.waitForFinished();
+                 } catch (...) {
+                   // Shown through the view model's error text.
+                 }
+               }));
 }
 
 WorkflowRunDialog::View WorkflowRunDialog::currentView(const State& state) const {

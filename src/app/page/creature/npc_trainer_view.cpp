@@ -3,6 +3,7 @@
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
 
@@ -54,18 +55,21 @@ void NpcTrainerView::linkTo(int creatureEntry) {
   auto fail = [this](const std::exception_ptr& failure) {
     ZelkToaster::show(this, kit::errorText(failure), ZelkToastStyle::destructive);
   };
-  viewModel().resolveParent(creatureEntry).then(this, [this, fail](QFuture<std::optional<std::int64_t>> done) {
-    std::optional<std::int64_t> trainer;
-    try {
-      trainer = done.result();
-    } catch (...) {
-      return fail(std::current_exception());
-    }
-    if (!trainer) return viewModel().clearLink();
-    viewModel().setLinkKey(*trainer).then(this, [fail](QFuture<void> linked) {
-      if (auto failure = failureOf(linked)) fail(failure);
-    });
-  });
+  viewModel()
+      .resolveParent(creatureEntry)
+      .then(QCoreApplication::instance(), guardedBy(this, [this, fail](QFuture<std::optional<std::int64_t>> done) {
+              std::optional<std::int64_t> trainer;
+              try {
+                trainer = done.result();
+              } catch (...) {
+                return fail(std::current_exception());
+              }
+              if (!trainer) return viewModel().clearLink();
+              viewModel().setLinkKey(*trainer).then(QCoreApplication::instance(),
+                                                    guardedBy(this, [fail](QFuture<void> linked) {
+                                                      if (auto failure = failureOf(linked)) fail(failure);
+                                                    }));
+            }));
 }
 
 }  // namespace zelk

@@ -385,12 +385,13 @@ DashboardPage::~DashboardPage() {
 
 void DashboardPage::initialize() {
   auto alive = alive_;
-  viewModel_->initSignals().then(this, [this, alive](QFuture<void> done) {
-    if (auto error = futureError(done); error && *alive) {
-      DialogUtil::instance().error(QStringLiteral("加载仪表板数据失败：") + userErrorText(error));
-    }
-    if (*alive) checkForUpdateSilently();
-  });
+  viewModel_->initSignals().then(
+      QCoreApplication::instance(), guardedBy(this, [this, alive](QFuture<void> done) {
+        if (auto error = futureError(done); error && *alive) {
+          DialogUtil::instance().error(QStringLiteral("加载仪表板数据失败：") + userErrorText(error));
+        }
+        if (*alive) checkForUpdateSilently();
+      }));
 }
 
 // At most once a day; a newer release opens the update dialog over the window.
@@ -399,15 +400,15 @@ void DashboardPage::checkForUpdateSilently() {
   if (!locator.isRegistered<UpdateViewModel>()) return;
   UpdateViewModel& update = locator.get<UpdateViewModel>();
   QPointer<DashboardPage> self(this);
-  update.checkSilently().then(&update, [self, &update](QFuture<bool> run) {
-    bool found = false;
-    try {
-      found = run.result();
-    } catch (...) {
-      // A failed automatic check is logged by the view model.
-    }
-    if (found && self) UpdateDialog::open(self, update);
-  });
+  update.checkSilently().then(QCoreApplication::instance(), guardedBy(&update, [self, &update](QFuture<bool> run) {
+                                bool found = false;
+                                try {
+                                  found = run.result();
+                                } catch (...) {
+                                  // A failed automatic check is logged by the view model.
+                                }
+                                if (found && self) UpdateDialog::open(self, update);
+                              }));
 }
 
 void DashboardPage::navigateToMenu(RouterMenu menu) {

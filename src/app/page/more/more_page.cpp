@@ -198,20 +198,22 @@ void MorePage::showContextMenu(const FeaturePtr& feature, const QPoint& globalPo
 
 void MorePage::togglePinned(const FeaturePtr& feature) {
   auto alive = alive_;
-  featureState_->togglePinned(feature->id).then(this, [alive](QFuture<void> done) {
-    if (auto error = futureError(done); error && *alive) {
-      DialogUtil::instance().error(QStringLiteral("更新固定状态失败：") + userErrorText(error));
-    }
-  });
+  featureState_->togglePinned(feature->id)
+      .then(QCoreApplication::instance(), guardedBy(this, [alive](QFuture<void> done) {
+              if (auto error = futureError(done); error && *alive) {
+                DialogUtil::instance().error(QStringLiteral("更新固定状态失败：") + userErrorText(error));
+              }
+            }));
 }
 
 void MorePage::toggleFavorite(const FeaturePtr& feature) {
   auto alive = alive_;
-  featureState_->toggleFavorite(feature->id).then(this, [alive](QFuture<void> done) {
-    if (auto error = futureError(done); error && *alive) {
-      DialogUtil::instance().error(QStringLiteral("更新收藏状态失败：") + userErrorText(error));
-    }
-  });
+  featureState_->toggleFavorite(feature->id)
+      .then(QCoreApplication::instance(), guardedBy(this, [alive](QFuture<void> done) {
+              if (auto error = futureError(done); error && *alive) {
+                DialogUtil::instance().error(QStringLiteral("更新收藏状态失败：") + userErrorText(error));
+              }
+            }));
 }
 
 void MorePage::navigateToModule(const FeaturePtr& feature) {

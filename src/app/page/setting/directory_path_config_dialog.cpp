@@ -9,6 +9,7 @@
 #include "view_model/setting/setup_status_view_model.hpp"
 #include "widget/form/field_controller.hpp"
 #include "widget/zelk_theme.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
 
@@ -91,15 +92,15 @@ QFuture<bool> DirectoryPathForm::save() {
   SetupStatusViewModel* viewModel = &viewModel_;
   // The view model lives for the process; the continuation runs on its thread.
   return zelk::save(target_, viewModel_, path_->collect())
-      .then(viewModel, [target, viewModel](QFuture<bool> saved) {
-        try {
-          return saved.result();
-        } catch (...) {
-          setError(target, *viewModel,
-                   tr8(kWriteFailed) + QString::fromStdString(zelkErrorMessage(std::current_exception())));
-          return false;
-        }
-      });
+      .then(QCoreApplication::instance(), guardedBy(viewModel, [target, viewModel](QFuture<bool> saved) {
+              try {
+                return saved.result();
+              } catch (...) {
+                setError(target, *viewModel,
+                         tr8(kWriteFailed) + QString::fromStdString(zelkErrorMessage(std::current_exception())));
+                return false;
+              }
+            }));
 }
 
 DirectoryPathConfigDialog::DirectoryPathConfigDialog(SetupStatusViewModel& viewModel, DirectoryConfigTarget target,
@@ -125,17 +126,17 @@ void DirectoryPathConfigDialog::saveAndClose() {
   if (!form_) return;
   QPointer<DirectoryPathConfigDialog> self(this);
   saveButton_->setEnabled(false);
-  form_->save().then(this, [self](QFuture<bool> saved) {
-    if (!self) return;
-    self->saveButton_->setEnabled(true);
-    bool ok = false;
-    try {
-      ok = saved.result();
-    } catch (...) {
-      // The form has shown the failure.
-    }
-    if (ok && !self->isClosed()) self->closeWith(true);
-  });
+  form_->save().then(QCoreApplication::instance(), guardedBy(this, [self](QFuture<bool> saved) {
+                       if (!self) return;
+                       self->saveButton_->setEnabled(true);
+                       bool ok = false;
+                       try {
+                         ok = saved.result();
+                       } catch (...) {
+                         // The form has shown the failure.
+                       }
+                       if (ok && !self->isClosed()) self->closeWith(true);
+                     }));
 }
 
 }  // namespace zelk

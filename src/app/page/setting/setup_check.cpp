@@ -32,12 +32,13 @@ void runSetupCheck(QWidget* shell) {
   if (!importTask || !iconTask) return;
   SetupStatusViewModel& setup = locator.get<SetupStatusViewModel>();
   QPointer<QWidget> context(shell);
-  setup.prepare().then(shell, [context, &setup, importTask, iconTask](QFuture<void> prepared) {
-    // A configuration that cannot be read counts as nothing configured.
-    (void)futureError(prepared);
-    if (!context || setup.isSetupComplete()) return;
-    SetupWizardDialog::open(context, setup, *importTask, *iconTask);
-  });
+  setup.prepare().then(QCoreApplication::instance(),
+                       guardedBy(shell, [context, &setup, importTask, iconTask](QFuture<void> prepared) {
+                         // A configuration that cannot be read counts as nothing configured.
+                         (void)futureError(prepared);
+                         if (!context || setup.isSetupComplete()) return;
+                         SetupWizardDialog::open(context, setup, *importTask, *iconTask);
+                       }));
 }
 
 }  // namespace zelk

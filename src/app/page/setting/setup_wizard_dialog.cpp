@@ -159,45 +159,46 @@ bool SetupWizardDialog::isStepDone(int step) const {
 
 void SetupWizardDialog::check() {
   QPointer<SetupWizardDialog> self(this);
-  setupVm_.prepare().then(this, [self](QFuture<void> prepared) {
-    ignoreFailure(prepared);
-    if (!self) return;
-    QFuture<void> checked = self->importVm_.checkTables ? self->importVm_.checkTables() : readyFuture();
-    checked.then(self, [self](QFuture<void> done) {
-      ignoreFailure(done);
-      if (!self || !self->stillShown()) return;
-      self->tablesReadyAtCheck_ = self->importVm_.tablesReady && self->importVm_.tablesReady();
-      int step = 2;
-      if (!self->setupVm_.isClientDirConfigured()) {
-        step = 0;
-      } else if (!self->setupVm_.isDbcPathConfigured()) {
-        step = 1;
-      }
-      self->step_ = step;
-      self->loaded_ = true;
-      // Only the icons are missing: extract them without importing again.
-      if (step == 2 && self->tablesReadyAtCheck_) self->startIconExtract();
-    });
-  });
+  setupVm_.prepare().then(
+      QCoreApplication::instance(), guardedBy(this, [self](QFuture<void> prepared) {
+        ignoreFailure(prepared);
+        if (!self) return;
+        QFuture<void> checked = self->importVm_.checkTables ? self->importVm_.checkTables() : readyFuture();
+        checked.then(QCoreApplication::instance(), guardedBy(self, [self](QFuture<void> done) {
+                       ignoreFailure(done);
+                       if (!self || !self->stillShown()) return;
+                       self->tablesReadyAtCheck_ = self->importVm_.tablesReady && self->importVm_.tablesReady();
+                       int step = 2;
+                       if (!self->setupVm_.isClientDirConfigured()) {
+                         step = 0;
+                       } else if (!self->setupVm_.isDbcPathConfigured()) {
+                         step = 1;
+                       }
+                       self->step_ = step;
+                       self->loaded_ = true;
+                       // Only the icons are missing: extract them without importing again.
+                       if (step == 2 && self->tablesReadyAtCheck_) self->startIconExtract();
+                     }));
+      }));
 }
 
 void SetupWizardDialog::saveAndAdvance(int step) {
   if (!form_) return;
   QPointer<SetupWizardDialog> self(this);
-  form_->save().then(this, [self, step](QFuture<bool> saved) {
-    bool ok = false;
-    try {
-      ok = saved.result();
-    } catch (...) {
-      // The form shows the failure.
-    }
-    if (!ok || !self || !self->stillShown()) return;
-    self->step_ = step + 1;
-    // The tables were ready at the check: arriving on the last step extracts the icons
-    // at once, as its hint says, instead of waiting for an import that would
-    // overwrite edits in the DBC tables.
-    if (step + 1 == 2 && self->importCompleted()) self->startIconExtract();
-  });
+  form_->save().then(QCoreApplication::instance(), guardedBy(this, [self, step](QFuture<bool> saved) {
+                       bool ok = false;
+                       try {
+                         ok = saved.result();
+                       } catch (...) {
+                         // The form shows the failure.
+                       }
+                       if (!ok || !self || !self->stillShown()) return;
+                       self->step_ = step + 1;
+                       // The tables were ready at the check: arriving on the last step extracts the icons
+                       // at once, as its hint says, instead of waiting for an import that would
+                       // overwrite edits in the DBC tables.
+                       if (step + 1 == 2 && self->importCompleted()) self->startIconExtract();
+                     }));
 }
 
 void SetupWizardDialog::startImport() {
@@ -205,35 +206,37 @@ void SetupWizardDialog::startImport() {
   if (!dir || importVm_.isRunning()) return;
   importVm_.setPath(*dir);
   QPointer<SetupWizardDialog> self(this);
-  importVm_.start().then(this, [self](QFuture<void> run) {
-    ignoreFailure(run);
-    if (self && self->stillShown() && self->importVm_.statusValue() == WorkflowStatus::succeeded) {
-      self->startIconExtract();
-    }
-  });
+  importVm_.start().then(
+      QCoreApplication::instance(), guardedBy(this, [self](QFuture<void> run) {
+        ignoreFailure(run);
+        if (self && self->stillShown() && self->importVm_.statusValue() == WorkflowStatus::succeeded) {
+          self->startIconExtract();
+        }
+      }));
 }
 
 void SetupWizardDialog::startIconExtract() {
   const auto dir = setupVm_.clientDir.value();
   if (!dir || iconVm_.isRunning()) return;
   iconVm_.setPath(*dir);
-  iconVm_.start().then(this, [](QFuture<void> run) { ignoreFailure(run); });
+  iconVm_.start().then(QCoreApplication::instance(), guardedBy(this, [](QFuture<void> run) { ignoreFailure(run); }));
 }
 
 void SetupWizardDialog::retryImport() {
   // The failure may come from the opening table check, before any import set the directory.
   if (const auto dir = setupVm_.dbcPath.value()) importVm_.setPath(*dir);
   QPointer<SetupWizardDialog> self(this);
-  importVm_.retry().then(this, [self](QFuture<void> run) {
-    ignoreFailure(run);
-    if (self && self->stillShown() && self->importVm_.statusValue() == WorkflowStatus::succeeded) {
-      self->startIconExtract();
-    }
-  });
+  importVm_.retry().then(
+      QCoreApplication::instance(), guardedBy(this, [self](QFuture<void> run) {
+        ignoreFailure(run);
+        if (self && self->stillShown() && self->importVm_.statusValue() == WorkflowStatus::succeeded) {
+          self->startIconExtract();
+        }
+      }));
 }
 
 void SetupWizardDialog::retryIconExtract() {
-  iconVm_.retry().then(this, [](QFuture<void> run) { ignoreFailure(run); });
+  iconVm_.retry().then(QCoreApplication::instance(), guardedBy(this, [](QFuture<void> run) { ignoreFailure(run); }));
 }
 
 QString SetupWizardDialog::signature() const {

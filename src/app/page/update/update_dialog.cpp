@@ -12,6 +12,7 @@
 #include "view_model/update/update_view_model.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/zelk_theme.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
 
@@ -113,23 +114,23 @@ void UpdateDialog::loadCurrentVersion() {
 }
 
 void UpdateDialog::retry() {
-  viewModel_.checkManually().then(&viewModel_, [](QFuture<bool> run) {
-    try {
-      run.waitForFinished();
-    } catch (...) {
-      // Shown through the view model's error text.
-    }
-  });
+  viewModel_.checkManually().then(QCoreApplication::instance(), guardedBy(&viewModel_, [](QFuture<bool> run) {
+                                    try {
+                                      run.waitForFinished();
+                                    } catch (...) {
+                                      // Shown through the view model's error text.
+                                    }
+                                  }));
 }
 
 void UpdateDialog::download() {
-  viewModel_.downloadAndPrepare().then(&viewModel_, [](QFuture<bool> run) {
-    try {
-      run.waitForFinished();
-    } catch (...) {
-      // Shown through the view model's error text.
-    }
-  });
+  viewModel_.downloadAndPrepare().then(QCoreApplication::instance(), guardedBy(&viewModel_, [](QFuture<bool> run) {
+                                         try {
+                                           run.waitForFinished();
+                                         } catch (...) {
+                                           // Shown through the view model's error text.
+                                         }
+                                       }));
 }
 
 void UpdateDialog::confirmRestart() {
@@ -137,14 +138,14 @@ void UpdateDialog::confirmRestart() {
   UpdateViewModel* viewModel = &viewModel_;
   DialogUtil::instance()
       .confirm(tr8(kRestartNow), tr8(kConfirmMessage), tr8(kConfirmTitle))
-      .then(&viewModel_, [self, viewModel](QFuture<bool> answer) {
-        bool confirmed = false;
-        try {
-          confirmed = answer.result();
-        } catch (...) {
-        }
-        if (confirmed && self && !self->isClosed()) viewModel->restartToApply();
-      });
+      .then(QCoreApplication::instance(), guardedBy(&viewModel_, [self, viewModel](QFuture<bool> answer) {
+              bool confirmed = false;
+              try {
+                confirmed = answer.result();
+              } catch (...) {
+              }
+              if (confirmed && self && !self->isClosed()) viewModel->restartToApply();
+            }));
 }
 
 UpdateDialog::View UpdateDialog::currentView() const {

@@ -12,6 +12,7 @@
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/argument_error.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
 namespace {
@@ -125,31 +126,38 @@ QFuture<DbcSyncResult> ImportDbcUseCase::execute(ImportDbcInput input) {
   auto onProgress = input.onProgress;
 
   config_.load()
-      .then(this,
-            [this, generation, directory, succeed, fail, cancelledResult, onProgress](const QVariantMap& config) {
-              if (generation_ != generation) return succeed(cancelledResult);
-              config_.saveDbcPath(QString::fromStdString(directory))
-                  .then(this,
-                        [this, generation, directory, config, succeed, fail, cancelledResult, onProgress] {
-                          if (generation_ != generation) return succeed(cancelledResult);
-                          auto stream = sync_.import(directory, buildConfig(config));
-                          auto last = std::make_shared<std::optional<DbcSyncResult>>();
-                          stream->listen(
-                              [last, onProgress](const DbcSyncProgress& event) {
-                                if (const auto* result = std::get_if<DbcSyncResult>(&event)) *last = *result;
-                                if (onProgress) onProgress(event);
-                              },
-                              [last, succeed, fail] {
-                                if (*last) {
-                                  succeed(**last);
-                                } else {
-                                  fail(std::make_exception_ptr(StateError("DBC import task ended without a result")));
-                                }
-                              });
-                        })
-                  .onFailed(this, [fail] { fail(std::current_exception()); });
-            })
-      .onFailed(this, [fail] { fail(std::current_exception()); });
+      .then(QCoreApplication::instance(),
+            guardedBy(
+                this,
+                [this, generation, directory, succeed, fail, cancelledResult, onProgress](const QVariantMap& config) {
+                  if (generation_ != generation) return succeed(cancelledResult);
+                  config_.saveDbcPath(QString::fromStdString(directory))
+                      .then(
+                          QCoreApplication::instance(),
+                          guardedBy(this,
+                                    [this, generation, directory, config, succeed, fail, cancelledResult, onProgress] {
+                                      if (generation_ != generation) return succeed(cancelledResult);
+                                      auto stream = sync_.import(directory, buildConfig(config));
+                                      auto last = std::make_shared<std::optional<DbcSyncResult>>();
+                                      stream->listen(
+                                          [last, onProgress](const DbcSyncProgress& event) {
+                                            if (const auto* result = std::get_if<DbcSyncResult>(&event))
+                                              *last = *result;
+                                            if (onProgress) onProgress(event);
+                                          },
+                                          [last, succeed, fail] {
+                                            if (*last) {
+                                              succeed(**last);
+                                            } else {
+                                              fail(std::make_exception_ptr(
+                                                  StateError("DBC import task ended without a result")));
+                                            }
+                                          });
+                                    }))
+                      .onFailed(QCoreApplication::instance(),
+                                guardedBy(this, [fail] { fail(std::current_exception()); }));
+                }))
+      .onFailed(QCoreApplication::instance(), guardedBy(this, [fail] { fail(std::current_exception()); }));
   return future;
 }
 

@@ -23,6 +23,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/game_asset/game_icon_cache.hpp"
 #include "infrastructure/game_asset/game_icon_paths.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
 
@@ -110,51 +111,54 @@ QFuture<Result> ExtractGameIconsUseCase::execute(ExtractGameIconsInput input) {
   };
   auto onProgress = std::move(input.onProgress);
 
-  QtConcurrent::run([clientDir] { return QFileInfo(clientDir).isDir(); })
-      .then(this, [=, this](QFuture<bool> exists) {
-        if (!exists.result()) {
-          fail(std::make_exception_ptr(
-              FileSystemException("client directory does not exist: " + clientDir.toStdString())));
-          return;
-        }
-        ConfigMap values;
-        values.set("client_dir", clientDir);
-        configUtil_->update(values).then(this, [=, this](QFuture<void> saved) {
-          if (auto error = errorOf(saved)) {
-            fail(error);
-            return;
-          }
-          if (generation_ != generation) {
-            running_ = false;
-            promise->addResult(cancelledResult());
-            promise->finish();
-            return;
-          }
-          QFuture<Result> outcome;
-          try {
-            outcome = spawnWorker(clientDir, onProgress, generation);
-          } catch (...) {
-            fail(std::current_exception());
-            return;
-          }
-          outcome.then(this, [=, this](const Result& result) {
-            if (result.cancelled || result.failed != 0) {
-              finishWith(result);
+  QtConcurrent::run([clientDir] {
+    return QFileInfo(clientDir).isDir();
+  }).then(QCoreApplication::instance(), guardedBy(this, [=, this](QFuture<bool> exists) {
+            if (!exists.result()) {
+              fail(std::make_exception_ptr(
+                  FileSystemException("client directory does not exist: " + clientDir.toStdString())));
               return;
             }
-            ConfigMap done;
-            done.set("icons_extracted", true);
-            configUtil_->update(done).then(this, [=](QFuture<void> recorded) {
-              if (auto error = errorOf(recorded)) {
-                GameIconCache::instance().clearMissing();
-                fail(error);
-                return;
-              }
-              finishWith(result);
-            });
-          });
-        });
-      });
+            ConfigMap values;
+            values.set("client_dir", clientDir);
+            configUtil_->update(values).then(
+                QCoreApplication::instance(), guardedBy(this, [=, this](QFuture<void> saved) {
+                  if (auto error = errorOf(saved)) {
+                    fail(error);
+                    return;
+                  }
+                  if (generation_ != generation) {
+                    running_ = false;
+                    promise->addResult(cancelledResult());
+                    promise->finish();
+                    return;
+                  }
+                  QFuture<Result> outcome;
+                  try {
+                    outcome = spawnWorker(clientDir, onProgress, generation);
+                  } catch (...) {
+                    fail(std::current_exception());
+                    return;
+                  }
+                  outcome.then(QCoreApplication::instance(), guardedBy(this, [=, this](const Result& result) {
+                                 if (result.cancelled || result.failed != 0) {
+                                   finishWith(result);
+                                   return;
+                                 }
+                                 ConfigMap done;
+                                 done.set("icons_extracted", true);
+                                 configUtil_->update(done).then(QCoreApplication::instance(),
+                                                                guardedBy(this, [=](QFuture<void> recorded) {
+                                                                  if (auto error = errorOf(recorded)) {
+                                                                    GameIconCache::instance().clearMissing();
+                                                                    fail(error);
+                                                                    return;
+                                                                  }
+                                                                  finishWith(result);
+                                                                }));
+                               }));
+                }));
+          }));
   return promise->future();
 }
 

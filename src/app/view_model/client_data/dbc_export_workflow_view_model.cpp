@@ -73,27 +73,31 @@ QFuture<void> DbcExportWorkflowViewModel::loadList(bool presetDirectory) {
     }
     promise->finish();
   };
-  configUtil_->load().then(this, [this, generation, promise, presetDirectory, listFailure](QFuture<ConfigMap> loaded) {
-    if (std::exception_ptr failure = futureError(loaded)) return listFailure(failure);
-    if (!isCurrent(generation)) return promise->finish();
-    // The server's DBC directory is the default output directory.
-    if (presetDirectory) outputDirectory = trimmedOrNone(loaded.result().text("dbc_path"));
-    useCase_->loadTables().then(this, [this, generation, promise, listFailure](QFuture<std::vector<DbcExportTable>> listed) {
-      if (std::exception_ptr failure = futureError(listed)) return listFailure(failure);
-      if (isCurrent(generation)) {
-        std::vector<DbcExportItem> list;
-        for (const DbcExportTable& table : listed.result()) {
-          std::optional<QString> countError;
-          if (table.error) countError = QString::fromStdString(dbcFailureText(table.error));
-          list.push_back(DbcExportItem{table.definition, table.recordCount, countError, !table.error});
-        }
-        items = std::move(list);
-        listFailed_ = false;
-        status = WorkflowStatus::idle;
-      }
-      promise->finish();
-    });
-  });
+  configUtil_->load().then(
+      QCoreApplication::instance(),
+      guardedBy(this, [this, generation, promise, presetDirectory, listFailure](QFuture<ConfigMap> loaded) {
+        if (std::exception_ptr failure = futureError(loaded)) return listFailure(failure);
+        if (!isCurrent(generation)) return promise->finish();
+        // The server's DBC directory is the default output directory.
+        if (presetDirectory) outputDirectory = trimmedOrNone(loaded.result().text("dbc_path"));
+        useCase_->loadTables().then(
+            QCoreApplication::instance(),
+            guardedBy(this, [this, generation, promise, listFailure](QFuture<std::vector<DbcExportTable>> listed) {
+              if (std::exception_ptr failure = futureError(listed)) return listFailure(failure);
+              if (isCurrent(generation)) {
+                std::vector<DbcExportItem> list;
+                for (const DbcExportTable& table : listed.result()) {
+                  std::optional<QString> countError;
+                  if (table.error) countError = QString::fromStdString(dbcFailureText(table.error));
+                  list.push_back(DbcExportItem{table.definition, table.recordCount, countError, !table.error});
+                }
+                items = std::move(list);
+                listFailed_ = false;
+                status = WorkflowStatus::idle;
+              }
+              promise->finish();
+            }));
+      }));
   return promise->future();
 }
 

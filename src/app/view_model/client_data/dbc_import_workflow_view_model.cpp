@@ -111,25 +111,27 @@ QFuture<void> DbcImportWorkflowViewModel::checkTables() {
   const quint64 generation = beginPhase();
   auto promise = std::make_shared<QPromise<void>>();
   promise->start();
-  useCase_->checkTables().then(this, [this, generation, promise](QFuture<std::vector<DbcTableCheckResult>> checked) {
-    try {
-      auto checks = checked.result();
-      if (isCurrent(generation)) {
-        tableChecks = std::move(checks);
-        const auto blocking = blockingTableChecks();
-        if (!blocking.empty()) {
-          fail(formatDbcCheckBlockingMessage(blocking));
-        } else {
-          status = WorkflowStatus::idle;
+  useCase_->checkTables().then(
+      QCoreApplication::instance(),
+      guardedBy(this, [this, generation, promise](QFuture<std::vector<DbcTableCheckResult>> checked) {
+        try {
+          auto checks = checked.result();
+          if (isCurrent(generation)) {
+            tableChecks = std::move(checks);
+            const auto blocking = blockingTableChecks();
+            if (!blocking.empty()) {
+              fail(formatDbcCheckBlockingMessage(blocking));
+            } else {
+              status = WorkflowStatus::idle;
+            }
+          }
+        } catch (...) {
+          if (isCurrent(generation)) {
+            fail(QStringLiteral("检查 DBC 导入状态失败: ") + workflowUserText(std::current_exception()));
+          }
         }
-      }
-    } catch (...) {
-      if (isCurrent(generation)) {
-        fail(QStringLiteral("检查 DBC 导入状态失败: ") + workflowUserText(std::current_exception()));
-      }
-    }
-    promise->finish();
-  });
+        promise->finish();
+      }));
   return promise->future();
 }
 

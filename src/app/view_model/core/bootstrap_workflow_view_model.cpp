@@ -62,29 +62,29 @@ QFuture<void> BootstrapWorkflowViewModel::prepare() {
   auto promise = std::make_shared<QPromise<void>>();
   promise->start();
   auto future = promise->future();
-  config_->load().then(this, [this, run, promise](QFuture<ConfigMap> loaded) {
-    if (run != runCounter_) {
-      promise->finish();
-      return;
-    }
-    try {
-      const ConfigMap config = loaded.result();
-      hostController().init(config.text("host", QStringLiteral("127.0.0.1")));
-      portController().init(config.text("port", QStringLiteral("3306")));
-      databaseController().init(config.text("database"));
-      usernameController().init(config.text("username"));
-      passwordController().init(config.text("password"));
-      appVersion = currentAppInfo().text();
-      notice = config_->takeNotice();
-      status = WorkflowStatus::idle;
-    } catch (...) {
-      const auto failure = std::current_exception();
-      error = QStringLiteral("加载连接配置失败: ") + userErrorText(failure);
-      status = WorkflowStatus::failed;
-      promise->setException(failure);
-    }
-    promise->finish();
-  });
+  config_->load().then(QCoreApplication::instance(), guardedBy(this, [this, run, promise](QFuture<ConfigMap> loaded) {
+                         if (run != runCounter_) {
+                           promise->finish();
+                           return;
+                         }
+                         try {
+                           const ConfigMap config = loaded.result();
+                           hostController().init(config.text("host", QStringLiteral("127.0.0.1")));
+                           portController().init(config.text("port", QStringLiteral("3306")));
+                           databaseController().init(config.text("database"));
+                           usernameController().init(config.text("username"));
+                           passwordController().init(config.text("password"));
+                           appVersion = currentAppInfo().text();
+                           notice = config_->takeNotice();
+                           status = WorkflowStatus::idle;
+                         } catch (...) {
+                           const auto failure = std::current_exception();
+                           error = QStringLiteral("加载连接配置失败: ") + userErrorText(failure);
+                           status = WorkflowStatus::failed;
+                           promise->setException(failure);
+                         }
+                         promise->finish();
+                       }));
   return future;
 }
 
@@ -117,25 +117,26 @@ QFuture<void> BootstrapWorkflowViewModel::start() {
   promise->start();
   auto future = promise->future();
   auto useCase = useCase_;
-  runInBackground([useCase, input] { return useCase->execute(input); })
-      .then(this, [this, run, promise](QFuture<BootstrapApplicationResult> done) {
-        if (run != runCounter_) {
-          promise->finish();
-          return;
-        }
-        try {
-          result = done.result();
-          message = QString();
-          status = WorkflowStatus::succeeded;
-        } catch (...) {
-          const auto failure = std::current_exception();
-          message = QString();
-          error = userErrorText(failure);
-          status = WorkflowStatus::failed;
-          promise->setException(failure);
-        }
-        promise->finish();
-      });
+  runInBackground([useCase, input] {
+    return useCase->execute(input);
+  }).then(QCoreApplication::instance(), guardedBy(this, [this, run, promise](QFuture<BootstrapApplicationResult> done) {
+            if (run != runCounter_) {
+              promise->finish();
+              return;
+            }
+            try {
+              result = done.result();
+              message = QString();
+              status = WorkflowStatus::succeeded;
+            } catch (...) {
+              const auto failure = std::current_exception();
+              message = QString();
+              error = userErrorText(failure);
+              status = WorkflowStatus::failed;
+              promise->setException(failure);
+            }
+            promise->finish();
+          }));
   return future;
 }
 

@@ -93,27 +93,27 @@ QFuture<void> DashboardReadViewModel::refresh() {
       throw CombinedReadError(text.toStdString());
     }
     return data;
-  }).then(this, [this, id, promise](QFuture<DashboardData> done) {
-    const bool current = id == requestCounter_;
-    try {
-      DashboardData data = done.result();
-      if (current) {
-        coreVersion = QString::fromStdString(data.version.coreVersion);
-        coreRevision = QString::fromStdString(data.version.coreRevision);
-        dbVersion = QString::fromStdString(data.version.dbVersion);
-        appVersion = data.app.text();
-        activities = std::move(data.activities);
-        moduleCount = data.moduleCount;
-        usageCount = data.usageCount;
-      }
-    } catch (...) {
-      const auto failure = std::current_exception();
-      if (current) error = userErrorText(failure);
-      promise->setException(failure);
-    }
-    if (current) loading = false;
-    promise->finish();
-  });
+  }).then(QCoreApplication::instance(), guardedBy(this, [this, id, promise](QFuture<DashboardData> done) {
+            const bool current = id == requestCounter_;
+            try {
+              DashboardData data = done.result();
+              if (current) {
+                coreVersion = QString::fromStdString(data.version.coreVersion);
+                coreRevision = QString::fromStdString(data.version.coreRevision);
+                dbVersion = QString::fromStdString(data.version.dbVersion);
+                appVersion = data.app.text();
+                activities = std::move(data.activities);
+                moduleCount = data.moduleCount;
+                usageCount = data.usageCount;
+              }
+            } catch (...) {
+              const auto failure = std::current_exception();
+              if (current) error = userErrorText(failure);
+              promise->setException(failure);
+            }
+            if (current) loading = false;
+            promise->finish();
+          }));
   return result;
 }
 

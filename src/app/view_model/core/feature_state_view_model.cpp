@@ -62,25 +62,26 @@ QFuture<void> FeatureStateViewModel::toggle(std::int64_t id, bool pinned) {
     } else {
       repository->updateFavorite(id, flag);
     }
-  }).then(this, [this, id, flag, pinned, promise](QFuture<void> done) {
-    try {
-      done.waitForFinished();
-      const FeatureList now = features.value();
-      const int at = indexOf(now, id);
-      if (at >= 0) {
-        FeatureList next = now;
-        next[at] = std::make_shared<const FeatureEntity>(
-            pinned ? now[at]->copyWith(std::nullopt, flag) : now[at]->copyWith(flag, std::nullopt));
-        features = std::move(next);
-      }
-    } catch (...) {
-      const auto failure = std::current_exception();
-      const QString prefix = pinned ? QStringLiteral("更新固定状态失败: ") : QStringLiteral("更新收藏状态失败: ");
-      error = prefix + userErrorText(failure);
-      promise->setException(failure);
-    }
-    promise->finish();
-  });
+  }).then(QCoreApplication::instance(), guardedBy(this, [this, id, flag, pinned, promise](QFuture<void> done) {
+            try {
+              done.waitForFinished();
+              const FeatureList now = features.value();
+              const int at = indexOf(now, id);
+              if (at >= 0) {
+                FeatureList next = now;
+                next[at] = std::make_shared<const FeatureEntity>(pinned ? now[at]->copyWith(std::nullopt, flag)
+                                                                        : now[at]->copyWith(flag, std::nullopt));
+                features = std::move(next);
+              }
+            } catch (...) {
+              const auto failure = std::current_exception();
+              const QString prefix =
+                  pinned ? QStringLiteral("更新固定状态失败: ") : QStringLiteral("更新收藏状态失败: ");
+              error = prefix + userErrorText(failure);
+              promise->setException(failure);
+            }
+            promise->finish();
+          }));
   return result;
 }
 

@@ -64,21 +64,22 @@ QFuture<void> WorkflowViewModel::prepareFromConfig(const char* key, QProperty<st
   auto promise = std::make_shared<QPromise<void>>();
   promise->start();
   const std::string name = key;
-  configUtil_->load().then(this, [this, generation, promise, name, &target, failurePrefix](QFuture<ConfigMap> loaded) {
-    try {
-      const ConfigMap config = loaded.result();
-      if (isCurrent(generation)) {
-        target = trimmedOrNone(config.text(name));
-        status = WorkflowStatus::idle;
-      }
-    } catch (...) {
-      if (isCurrent(generation)) {
-        fail(failurePrefix + workflowUserText(std::current_exception()));
-        promise->setException(std::current_exception());
-      }
-    }
-    promise->finish();
-  });
+  configUtil_->load().then(QCoreApplication::instance(), guardedBy(this, [this, generation, promise, name, &target,
+                                                                          failurePrefix](QFuture<ConfigMap> loaded) {
+                             try {
+                               const ConfigMap config = loaded.result();
+                               if (isCurrent(generation)) {
+                                 target = trimmedOrNone(config.text(name));
+                                 status = WorkflowStatus::idle;
+                               }
+                             } catch (...) {
+                               if (isCurrent(generation)) {
+                                 fail(failurePrefix + workflowUserText(std::current_exception()));
+                                 promise->setException(std::current_exception());
+                               }
+                             }
+                             promise->finish();
+                           }));
   return promise->future();
 }
 

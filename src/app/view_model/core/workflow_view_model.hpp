@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "view_model/core/workflow_status.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
 
@@ -69,22 +70,23 @@ class WorkflowViewModel : public QObject {
   QFuture<void> followRun(QFuture<Outcome> run, quint64 generation, const QString& failurePrefix, Judge judge) {
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
-    run.then(this, [this, generation, promise, failurePrefix, judge](QFuture<Outcome> done) {
-      try {
-        const Outcome outcome = done.result();
-        if (isCurrent(generation)) {
-          clearRunProgress();
-          judge(outcome);
-        }
-      } catch (...) {
-        if (isCurrent(generation)) {
-          clearRunProgress();
-          fail(failurePrefix + workflowUserText(std::current_exception()));
-          promise->setException(std::current_exception());
-        }
-      }
-      promise->finish();
-    });
+    run.then(QCoreApplication::instance(),
+             guardedBy(this, [this, generation, promise, failurePrefix, judge](QFuture<Outcome> done) {
+               try {
+                 const Outcome outcome = done.result();
+                 if (isCurrent(generation)) {
+                   clearRunProgress();
+                   judge(outcome);
+                 }
+               } catch (...) {
+                 if (isCurrent(generation)) {
+                   clearRunProgress();
+                   fail(failurePrefix + workflowUserText(std::current_exception()));
+                   promise->setException(std::current_exception());
+                 }
+               }
+               promise->finish();
+             }));
     return promise->future();
   }
 

@@ -77,25 +77,25 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
       auto row = Traits::get(*repository, *key);
       if (!row) throw RecordNotFoundException();
       return std::move(*row);
-    }).then(this, [this, ticket, key, completion](QFuture<Entity> done) {
-      if (!loads_.isCurrent(ticket)) {
-        completion.succeed();
-        return;
-      }
-      try {
-        Entity row = done.result();
-        record = row;
-        storedKey = key;
-        applyCandidate(row);
-        loaded_ = true;
-        completion.succeed();
-      } catch (...) {
-        const auto failure = std::current_exception();
-        form_steps::reportReadFailure(error, failure, "加载记录失败: ");
-        completion.fail(failure);
-      }
-      loading = false;
-    });
+    }).then(QCoreApplication::instance(), guardedBy(this, [this, ticket, key, completion](QFuture<Entity> done) {
+              if (!loads_.isCurrent(ticket)) {
+                completion.succeed();
+                return;
+              }
+              try {
+                Entity row = done.result();
+                record = row;
+                storedKey = key;
+                applyCandidate(row);
+                loaded_ = true;
+                completion.succeed();
+              } catch (...) {
+                const auto failure = std::current_exception();
+                form_steps::reportReadFailure(error, failure, "加载记录失败: ");
+                completion.fail(failure);
+              }
+              loading = false;
+            }));
     return completion.future();
   }
 
@@ -119,21 +119,22 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     error = std::nullopt;
     Completion completion;
     form_steps::storeOrUpdate<Traits>(repository_, previous, candidate)
-        .then(this, [this, ticket, candidate, previous, completion](QFuture<Key> done) {
-          const bool current = loads_.isCurrent(ticket);
-          const auto saved = form_steps::writeOutcome(done, current, error, busy, completion);
-          if (!saved) return;
-          const Entity stored = Traits::withKey(candidate, *saved);
-          log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
-                    Traits::entityName(stored, *saved));
-          if (current) {
-            record = stored;
-            storedKey = *saved;
-            applyCandidate(stored);
-          }
-          completion.succeed();
-          busy = false;
-        });
+        .then(QCoreApplication::instance(),
+              guardedBy(this, [this, ticket, candidate, previous, completion](QFuture<Key> done) {
+                const bool current = loads_.isCurrent(ticket);
+                const auto saved = form_steps::writeOutcome(done, current, error, busy, completion);
+                if (!saved) return;
+                const Entity stored = Traits::withKey(candidate, *saved);
+                log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
+                          Traits::entityName(stored, *saved));
+                if (current) {
+                  record = stored;
+                  storedKey = *saved;
+                  applyCandidate(stored);
+                }
+                completion.succeed();
+                busy = false;
+              }));
     return completion.future();
   }
 

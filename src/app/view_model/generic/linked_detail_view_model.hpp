@@ -84,18 +84,18 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
              const bool stored = row.has_value();
              return std::make_pair(stored ? std::move(*row) : Traits::createDefault(*repository, link), stored);
            })
-        .then(this, [this, ticket](QFuture<std::pair<Entity, bool>> done) {
-          if (!refreshes_.isCurrent(ticket) || disposed()) return;
-          try {
-            auto [row, stored] = done.result();
-            record = row;
-            storedKey = stored ? std::optional<Key>(Traits::keyOf(row)) : std::nullopt;
-            applyCandidate(row);
-          } catch (...) {
-            form_steps::reportReadFailure(error, std::current_exception(), "加载关联记录失败: ");
-          }
-          loading = false;
-        });
+        .then(QCoreApplication::instance(), guardedBy(this, [this, ticket](QFuture<std::pair<Entity, bool>> done) {
+                if (!refreshes_.isCurrent(ticket) || disposed()) return;
+                try {
+                  auto [row, stored] = done.result();
+                  record = row;
+                  storedKey = stored ? std::optional<Key>(Traits::keyOf(row)) : std::nullopt;
+                  applyCandidate(row);
+                } catch (...) {
+                  form_steps::reportReadFailure(error, std::current_exception(), "加载关联记录失败: ");
+                }
+                loading = false;
+              }));
   }
 
   // A failed write reaches the caller also when the link changed meanwhile;
@@ -115,25 +115,26 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     error = std::nullopt;
     Completion completion;
     form_steps::storeOrUpdate<Traits>(repository_, previous, candidate)
-        .then(this, [this, ticket, candidate, previous, completion](QFuture<Key> done) {
-          const bool current = ticket.isCurrent(links_, linkKey.value());
-          const auto saved = form_steps::writeOutcome(done, current, error, busy, completion);
-          if (!saved) return;
-          // The write happened: it is logged under the key it was stored by.
-          log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
-                    Traits::entityName(previous ? *previous : *saved));
-          if (!current) {
-            busy = false;
-            completion.succeed();
-            return;
-          }
-          record = Traits::withKey(candidate, *saved);
-          storedKey = *saved;
-          refresh().then(this, [this, completion] {
-            busy = false;
-            completion.succeed();
-          });
-        });
+        .then(QCoreApplication::instance(),
+              guardedBy(this, [this, ticket, candidate, previous, completion](QFuture<Key> done) {
+                const bool current = ticket.isCurrent(links_, linkKey.value());
+                const auto saved = form_steps::writeOutcome(done, current, error, busy, completion);
+                if (!saved) return;
+                // The write happened: it is logged under the key it was stored by.
+                log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
+                          Traits::entityName(previous ? *previous : *saved));
+                if (!current) {
+                  busy = false;
+                  completion.succeed();
+                  return;
+                }
+                record = Traits::withKey(candidate, *saved);
+                storedKey = *saved;
+                refresh().then(QCoreApplication::instance(), guardedBy(this, [this, completion] {
+                                 busy = false;
+                                 completion.succeed();
+                               }));
+              }));
     return completion.future();
   }
 

@@ -154,20 +154,21 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
              const std::int64_t shown = std::clamp<std::int64_t>(wanted, 1, pages);
              return std::make_tuple(count, shown, Traits::page(*repository, link, shown));
            })
-        .then(this, [this, ticket](QFuture<std::tuple<std::int64_t, std::int64_t, std::vector<Brief>>> done) {
-          if (!refreshes_.isCurrent(ticket)) return;
-          try {
-            auto [count, shown, rows] = done.result();
-            page = static_cast<int>(shown);
-            items = std::move(rows);
-            total = count;
-            editingKey = std::nullopt;
-            selectedKey = std::nullopt;
-          } catch (...) {
-            form_steps::reportReadFailure(error, std::current_exception(), "刷新子表列表失败: ");
-          }
-          loading = false;
-        });
+        .then(QCoreApplication::instance(),
+              guardedBy(this, [this, ticket](QFuture<std::tuple<std::int64_t, std::int64_t, std::vector<Brief>>> done) {
+                if (!refreshes_.isCurrent(ticket)) return;
+                try {
+                  auto [count, shown, rows] = done.result();
+                  page = static_cast<int>(shown);
+                  items = std::move(rows);
+                  total = count;
+                  editingKey = std::nullopt;
+                  selectedKey = std::nullopt;
+                } catch (...) {
+                  form_steps::reportReadFailure(error, std::current_exception(), "刷新子表列表失败: ");
+                }
+                loading = false;
+              }));
   }
 
   QFuture<void> create() {
@@ -195,25 +196,26 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
       auto repository = repository_;
       Completion completion;
       runInBackground([repository, key] { return Traits::get(*repository, key); })
-          .then(this, [this, ticket, key, completion](QFuture<std::optional<Entity>> done) {
-            const bool sameRun = operations_.isCurrent(ticket.run);
-            if (sameRun) loading = false;
-            try {
-              auto row = done.result();
-              if (!ticket.isCurrent(operations_, linkValue())) throw OperationOvertakenError();
-              if (!row) throw RecordNotFoundException();
-              formKey_ = key;
-              applyCandidate(*row);
-              completion.succeed();
-            } catch (...) {
-              const auto failure = std::current_exception();
-              if (ticket.isCurrent(operations_, linkValue())) {
-                editingKey = std::nullopt;
-                error = QString::fromStdString(zelkErrorMessage(failure));
-              }
-              completion.fail(failure);
-            }
-          });
+          .then(QCoreApplication::instance(),
+                guardedBy(this, [this, ticket, key, completion](QFuture<std::optional<Entity>> done) {
+                  const bool sameRun = operations_.isCurrent(ticket.run);
+                  if (sameRun) loading = false;
+                  try {
+                    auto row = done.result();
+                    if (!ticket.isCurrent(operations_, linkValue())) throw OperationOvertakenError();
+                    if (!row) throw RecordNotFoundException();
+                    formKey_ = key;
+                    applyCandidate(*row);
+                    completion.succeed();
+                  } catch (...) {
+                    const auto failure = std::current_exception();
+                    if (ticket.isCurrent(operations_, linkValue())) {
+                      editingKey = std::nullopt;
+                      error = QString::fromStdString(zelkErrorMessage(failure));
+                    }
+                    completion.fail(failure);
+                  }
+                }));
       return completion.future();
     });
   }
@@ -301,20 +303,20 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   template <class T, class Apply>
   QFuture<void> follow(const LinkedTicket<Link>& ticket, QFuture<T> work, Apply apply) {
     Completion completion;
-    work.then(this, [this, ticket, completion, apply](QFuture<T> done) {
-      try {
-        T value = done.result();
-        if (!ticket.isCurrent(operations_, linkValue())) throw OperationOvertakenError();
-        apply(value);
-        completion.succeed();
-      } catch (...) {
-        const auto failure = std::current_exception();
-        if (ticket.isCurrent(operations_, linkValue()) && !isOvertaken(failure)) {
-          error = QString::fromStdString(zelkErrorMessage(failure));
-        }
-        completion.fail(failure);
-      }
-    });
+    work.then(QCoreApplication::instance(), guardedBy(this, [this, ticket, completion, apply](QFuture<T> done) {
+                try {
+                  T value = done.result();
+                  if (!ticket.isCurrent(operations_, linkValue())) throw OperationOvertakenError();
+                  apply(value);
+                  completion.succeed();
+                } catch (...) {
+                  const auto failure = std::current_exception();
+                  if (ticket.isCurrent(operations_, linkValue()) && !isOvertaken(failure)) {
+                    error = QString::fromStdString(zelkErrorMessage(failure));
+                  }
+                  completion.fail(failure);
+                }
+              }));
     return completion.future();
   }
 
@@ -329,20 +331,21 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     error = std::nullopt;
     auto running = runInBackground([repository = repository_, work] { return work(*repository); });
     Completion completion;
-    running.then(this, [this, ticket, completion, done](QFuture<std::pair<Key, std::string>> finished) {
-      const bool current = ticket.isCurrent(operations_, linkValue());
-      const auto result = form_steps::writeOutcome(finished, current, error, busy, completion);
-      if (!result) return;
-      if (!done(result->first, result->second, current)) {
-        busy = false;
-        completion.succeed();
-        return;
-      }
-      refresh().then(this, [this, completion] {
-        busy = false;
-        completion.succeed();
-      });
-    });
+    running.then(QCoreApplication::instance(),
+                 guardedBy(this, [this, ticket, completion, done](QFuture<std::pair<Key, std::string>> finished) {
+                   const bool current = ticket.isCurrent(operations_, linkValue());
+                   const auto result = form_steps::writeOutcome(finished, current, error, busy, completion);
+                   if (!result) return;
+                   if (!done(result->first, result->second, current)) {
+                     busy = false;
+                     completion.succeed();
+                     return;
+                   }
+                   refresh().then(QCoreApplication::instance(), guardedBy(this, [this, completion] {
+                                    busy = false;
+                                    completion.succeed();
+                                  }));
+                 }));
     return completion.future();
   }
 

@@ -155,27 +155,28 @@ class ListViewModel : public QObject,
     error = std::nullopt;
     Completion completion;
     auto repository = repository_;
-    runInBackground([repository, work] { return work(*repository); })
-        .then(this, [this, action, completion](QFuture<std::string> done) {
-          std::string name;
-          try {
-            name = done.result();
-          } catch (...) {
-            const auto failure = std::current_exception();
-            error = QString::fromStdString(zelkErrorMessage(failure));
-            busy = false;
-            completion.fail(failure);
-            return;
-          }
-          log_.post(action, name);
-          if (action == ActivityActionType::delete_) {
-            normalizePageAfterDelete(static_cast<int>(std::clamp<std::int64_t>(total.value() - 1, 0, INT_MAX)));
-          }
-          refresh().then(this, [this, completion] {
-            busy = false;
-            completion.succeed();
-          });
-        });
+    runInBackground([repository, work] {
+      return work(*repository);
+    }).then(QCoreApplication::instance(), guardedBy(this, [this, action, completion](QFuture<std::string> done) {
+              std::string name;
+              try {
+                name = done.result();
+              } catch (...) {
+                const auto failure = std::current_exception();
+                error = QString::fromStdString(zelkErrorMessage(failure));
+                busy = false;
+                completion.fail(failure);
+                return;
+              }
+              log_.post(action, name);
+              if (action == ActivityActionType::delete_) {
+                normalizePageAfterDelete(static_cast<int>(std::clamp<std::int64_t>(total.value() - 1, 0, INT_MAX)));
+              }
+              refresh().then(QCoreApplication::instance(), guardedBy(this, [this, completion] {
+                               busy = false;
+                               completion.succeed();
+                             }));
+            }));
     return completion.future();
   }
 

@@ -52,22 +52,23 @@ class PagedQuery {
     auto rows = runInBackground([pageRead = std::move(pageRead), requested] { return pageRead(requested); });
     auto count = runInBackground([countRead = std::move(countRead)]() -> std::int64_t { return countRead(); });
     return joinOnContext(context, std::move(rows), std::move(count))
-        .then(context, [this, ticket, failurePrefix = std::move(failurePrefix)](
-                           QFuture<std::pair<std::vector<Row>, std::int64_t>> done) {
-          if (!loads_.isCurrent(ticket)) return false;
-          try {
-            auto result = done.result();
-            items = std::move(result.first);
-            total = result.second;
-          } catch (...) {
-            const auto failure = std::current_exception();
-            const QString prefix = failurePrefix + QStringLiteral(": ");
-            LoggerUtil::instance().e(prefix, failure);
-            error = prefix + QString::fromStdString(zelkErrorMessage(failure));
-          }
-          loading = false;
-          return true;
-        });
+        .then(QCoreApplication::instance(),
+              guardedBy(context, [this, ticket, failurePrefix = std::move(failurePrefix)](
+                                     QFuture<std::pair<std::vector<Row>, std::int64_t>> done) {
+                if (!loads_.isCurrent(ticket)) return false;
+                try {
+                  auto result = done.result();
+                  items = std::move(result.first);
+                  total = result.second;
+                } catch (...) {
+                  const auto failure = std::current_exception();
+                  const QString prefix = failurePrefix + QStringLiteral(": ");
+                  LoggerUtil::instance().e(prefix, failure);
+                  error = prefix + QString::fromStdString(zelkErrorMessage(failure));
+                }
+                loading = false;
+                return true;
+              }));
   }
 
  private:

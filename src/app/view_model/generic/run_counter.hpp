@@ -13,6 +13,8 @@
 #include <optional>
 #include <utility>
 
+#include "infrastructure/async/background_task.hpp"
+
 namespace zelk {
 
 class RunCounter {
@@ -84,22 +86,22 @@ QFuture<std::pair<A, B>> joinOnContext(QObject* context, QFuture<A> first, QFutu
   auto state = std::make_shared<State>();
   state->promise.start();
   auto joined = state->promise.future();
-  first.then(context, [state](QFuture<A> f) {
-    try {
-      state->a = f.result();
-    } catch (...) {
-      if (!state->error) state->error = std::current_exception();
-    }
-    state->done();
-  });
-  second.then(context, [state](QFuture<B> f) {
-    try {
-      state->b = f.result();
-    } catch (...) {
-      if (!state->error) state->error = std::current_exception();
-    }
-    state->done();
-  });
+  first.then(QCoreApplication::instance(), guardedBy(context, [state](QFuture<A> f) {
+               try {
+                 state->a = f.result();
+               } catch (...) {
+                 if (!state->error) state->error = std::current_exception();
+               }
+               state->done();
+             }));
+  second.then(QCoreApplication::instance(), guardedBy(context, [state](QFuture<B> f) {
+                try {
+                  state->b = f.result();
+                } catch (...) {
+                  if (!state->error) state->error = std::current_exception();
+                }
+                state->done();
+              }));
   return joined;
 }
 

@@ -5,6 +5,7 @@
 
 #include "constant/scripting/smart_script_constants.hpp"
 #include "infrastructure/logging/logger_util.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
 
@@ -108,17 +109,18 @@ QFuture<void> SmartScriptDetailViewModel::proposeId() {
   const qint64 source = sourceTypeController().collect();
   const RunCounter::Ticket ticket = proposals_.take();
   auto repository = repository_;
-  runInBackground([repository, entry = *entry, source] { return repository->nextSmartScriptId(entry, source); })
-      .then(this, [this, ticket, completion](QFuture<std::int64_t> done) {
-        try {
-          const std::int64_t next = done.result();
-          if (proposals_.isCurrent(ticket) && !storedKey.value()) idController().init(next);
-        } catch (...) {
-          // The id stays as it is; the save reports a clash.
-          LoggerUtil::instance().e(std::string("建议脚本 ID 失败: "), std::current_exception());
-        }
-        completion.succeed();
-      });
+  runInBackground([repository, entry = *entry, source] {
+    return repository->nextSmartScriptId(entry, source);
+  }).then(QCoreApplication::instance(), guardedBy(this, [this, ticket, completion](QFuture<std::int64_t> done) {
+            try {
+              const std::int64_t next = done.result();
+              if (proposals_.isCurrent(ticket) && !storedKey.value()) idController().init(next);
+            } catch (...) {
+              // The id stays as it is; the save reports a clash.
+              LoggerUtil::instance().e(std::string("建议脚本 ID 失败: "), std::current_exception());
+            }
+            completion.succeed();
+          }));
   return completion.future();
 }
 

@@ -34,22 +34,22 @@ QString SetupStatusViewModel::defaultProjectPageUrl() { return QStringLiteral("h
 QFuture<void> SetupStatusViewModel::prepare() {
   auto promise = std::make_shared<QPromise<void>>();
   promise->start();
-  configUtil_->load().then(this, [this, promise](QFuture<ConfigMap> loaded) {
-    try {
-      const ConfigMap config = loaded.result();
-      const auto client = savedText(config, "client_dir");
-      const auto dbc = savedText(config, "dbc_path");
-      clientDir = client;
-      clientDirExists = !client || directoryExists(*client);
-      dbcPath = dbc;
-      dbcPathExists = !dbc || directoryExists(*dbc);
-      iconsExtracted = config.isTrue("icons_extracted");
-      projectPageUrl = savedText(config, "project_page_url").value_or(defaultProjectPageUrl());
-    } catch (...) {
-      promise->setException(std::current_exception());
-    }
-    promise->finish();
-  });
+  configUtil_->load().then(QCoreApplication::instance(), guardedBy(this, [this, promise](QFuture<ConfigMap> loaded) {
+                             try {
+                               const ConfigMap config = loaded.result();
+                               const auto client = savedText(config, "client_dir");
+                               const auto dbc = savedText(config, "dbc_path");
+                               clientDir = client;
+                               clientDirExists = !client || directoryExists(*client);
+                               dbcPath = dbc;
+                               dbcPathExists = !dbc || directoryExists(*dbc);
+                               iconsExtracted = config.isTrue("icons_extracted");
+                               projectPageUrl = savedText(config, "project_page_url").value_or(defaultProjectPageUrl());
+                             } catch (...) {
+                               promise->setException(std::current_exception());
+                             }
+                             promise->finish();
+                           }));
   return promise->future();
 }
 
@@ -94,17 +94,18 @@ QFuture<bool> SetupStatusViewModel::savePath(QProperty<std::optional<QString>>& 
   ConfigMap values;
   values.set(key, trimmed);
   // The properties are members of this object, which outlives its own continuations.
-  configUtil_->update(values).then(this, [promise, &pathValue, &existsValue, trimmed](QFuture<void> written) {
-    try {
-      written.waitForFinished();
-      pathValue = trimmed;
-      existsValue = true;
-      promise->addResult(true);
-    } catch (...) {
-      promise->setException(std::current_exception());
-    }
-    promise->finish();
-  });
+  configUtil_->update(values).then(QCoreApplication::instance(),
+                                   guardedBy(this, [promise, &pathValue, &existsValue, trimmed](QFuture<void> written) {
+                                     try {
+                                       written.waitForFinished();
+                                       pathValue = trimmed;
+                                       existsValue = true;
+                                       promise->addResult(true);
+                                     } catch (...) {
+                                       promise->setException(std::current_exception());
+                                     }
+                                     promise->finish();
+                                   }));
   return promise->future();
 }
 

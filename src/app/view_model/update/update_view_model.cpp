@@ -11,6 +11,7 @@
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "infrastructure/preferences/shared_preferences_util.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
 
@@ -100,28 +101,30 @@ QFuture<bool> UpdateViewModel::check(bool manual) {
   error = std::nullopt;
   auto promise = std::make_shared<QPromise<bool>>();
   promise->start();
-  service_->checkForUpdates().then(this, [this, manual, promise](QFuture<UpdateCheckResult> run) {
-    bool found = false;
-    try {
-      const UpdateCheckResult result = run.result();
-      preferences_.setLastUpdateCheckAt(QDateTime::currentDateTime());
-      if (const auto* offer = std::get_if<UpdateAvailable>(&result)) {
-        available = offer->release;
-        found = true;
-      } else {
-        available = std::nullopt;
-        upToDate = true;
-      }
-    } catch (...) {
-      const std::exception_ptr failure = std::current_exception();
-      available = std::nullopt;
-      error = userText(failure);
-      if (!manual) LoggerUtil::instance().w("自动检查更新失败: " + detailText(failure));
-    }
-    checking = false;
-    promise->addResult(found);
-    promise->finish();
-  });
+  service_->checkForUpdates().then(QCoreApplication::instance(),
+                                   guardedBy(this, [this, manual, promise](QFuture<UpdateCheckResult> run) {
+                                     bool found = false;
+                                     try {
+                                       const UpdateCheckResult result = run.result();
+                                       preferences_.setLastUpdateCheckAt(QDateTime::currentDateTime());
+                                       if (const auto* offer = std::get_if<UpdateAvailable>(&result)) {
+                                         available = offer->release;
+                                         found = true;
+                                       } else {
+                                         available = std::nullopt;
+                                         upToDate = true;
+                                       }
+                                     } catch (...) {
+                                       const std::exception_ptr failure = std::current_exception();
+                                       available = std::nullopt;
+                                       error = userText(failure);
+                                       if (!manual)
+                                         LoggerUtil::instance().w("自动检查更新失败: " + detailText(failure));
+                                     }
+                                     checking = false;
+                                     promise->addResult(found);
+                                     promise->finish();
+                                   }));
   return promise->future();
 }
 
@@ -147,20 +150,20 @@ QFuture<bool> UpdateViewModel::downloadAndPrepare() {
     if (self && self->downloadProgress.value()) self->downloadProgress = fraction;
   };
   service_->prepareUpdate(*release, environment_.appDir, cancelToken_, onProgress)
-      .then(this, [this, promise](QFuture<QString> run) {
-        bool done = false;
-        try {
-          payloadDir_ = run.result();
-          downloadProgress = std::nullopt;
-          ready = true;
-          done = true;
-        } catch (...) {
-          downloadProgress = std::nullopt;
-          error = userText(std::current_exception());
-        }
-        promise->addResult(done);
-        promise->finish();
-      });
+      .then(QCoreApplication::instance(), guardedBy(this, [this, promise](QFuture<QString> run) {
+              bool done = false;
+              try {
+                payloadDir_ = run.result();
+                downloadProgress = std::nullopt;
+                ready = true;
+                done = true;
+              } catch (...) {
+                downloadProgress = std::nullopt;
+                error = userText(std::current_exception());
+              }
+              promise->addResult(done);
+              promise->finish();
+            }));
   return promise->future();
 }
 

@@ -7,6 +7,7 @@
 #include "widget/kit_support.hpp"
 #include "widget/zelk_header.hpp"
 #include "widget/zelk_tab.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
 
@@ -82,15 +83,15 @@ void DetailPageBase::rekeyTabs(bool stored) {
 
 void DetailPageBase::reportLoad(QFuture<void> done) {
   QPointer<DetailPageBase> self(this);
-  done.then(this, [self](QFuture<void> finished) {
-    try {
-      finished.waitForFinished();
-    } catch (...) {
-      if (self && self->isVisible()) {
-        DialogUtil::instance().error(QStringLiteral("加载失败：") + kit::errorText(std::current_exception()));
-      }
-    }
-  });
+  done.then(QCoreApplication::instance(), guardedBy(this, [self](QFuture<void> finished) {
+              try {
+                finished.waitForFinished();
+              } catch (...) {
+                if (self && self->isVisible()) {
+                  DialogUtil::instance().error(QStringLiteral("加载失败：") + kit::errorText(std::current_exception()));
+                }
+              }
+            }));
 }
 
 }  // namespace zelk

@@ -389,16 +389,17 @@ QString saveFailureText(std::exception_ptr failure, const std::vector<FormSectio
 
 void toastSaveOutcome(QWidget* context, QFuture<void> save, std::function<QString()> successText,
                       std::function<QString(std::exception_ptr)> failureText) {
-  save.then(context, [guard = QPointer<QWidget>(context), successText = std::move(successText),
-                      failureText = std::move(failureText)](QFuture<void> done) mutable {
-    if (!guard) return;
-    if (const std::exception_ptr failure = futureError(done)) {
-      ZelkToaster::show(guard, failureText ? failureText(failure) : kit::errorText(failure),
-                        ZelkToastStyle::destructive);
-    } else {
-      ZelkToaster::show(guard, successText());
-    }
-  });
+  save.then(QCoreApplication::instance(),
+            guardedBy(context, [guard = QPointer<QWidget>(context), successText = std::move(successText),
+                                failureText = std::move(failureText)](QFuture<void> done) mutable {
+              if (!guard) return;
+              if (const std::exception_ptr failure = futureError(done)) {
+                ZelkToaster::show(guard, failureText ? failureText(failure) : kit::errorText(failure),
+                                  ZelkToastStyle::destructive);
+              } else {
+                ZelkToaster::show(guard, successText());
+              }
+            }));
 }
 
 }  // namespace zelk

@@ -8,6 +8,7 @@
 #include "widget/editor/form_column.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/zelk_header.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
 
@@ -33,15 +34,15 @@ void LinkedDetailTabViewBase::changeParentKey(int parentKey) {
 }
 
 void LinkedDetailTabViewBase::reportLinkFailure(QFuture<void> done) {
-  done.then(this, [guard = QPointer<QWidget>(this)](QFuture<void> finished) {
-    if (!guard) return;
-    try {
-      finished.waitForFinished();
-    } catch (...) {
-      ZelkToaster::show(guard, QString::fromStdString(zelkErrorMessage(std::current_exception())),
-                        ZelkToastStyle::destructive);
-    }
-  });
+  done.then(QCoreApplication::instance(), guardedBy(this, [guard = QPointer<QWidget>(this)](QFuture<void> finished) {
+              if (!guard) return;
+              try {
+                finished.waitForFinished();
+              } catch (...) {
+                ZelkToaster::show(guard, QString::fromStdString(zelkErrorMessage(std::current_exception())),
+                                  ZelkToastStyle::destructive);
+              }
+            }));
 }
 
 void LinkedDetailTabViewBase::showEvent(QShowEvent* event) {

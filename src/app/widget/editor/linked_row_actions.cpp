@@ -4,6 +4,7 @@
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
 #include "widget/kit_support.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 namespace zelk::linked_rows {
 
@@ -41,9 +42,9 @@ void toast(const QString& message) { DialogUtil::instance().success(message); }
 void confirmDelete(QObject* context, std::function<void()> confirmed) {
   DialogUtil::instance()
       .confirm(QStringLiteral("删除"), QStringLiteral("将永久删除该记录，确认继续？"), QStringLiteral("确认删除"), true)
-      .then(context, [confirmed = std::move(confirmed)](bool yes) {
-        if (yes) confirmed();
-      });
+      .then(QCoreApplication::instance(), guardedBy(context, [confirmed = std::move(confirmed)](bool yes) {
+              if (yes) confirmed();
+            }));
 }
 
 ZelkDialog* DialogSlot::dialog() const { return dialog_ && !dialog_->isClosed() ? dialog_.data() : nullptr; }

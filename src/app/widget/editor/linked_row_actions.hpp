@@ -23,6 +23,7 @@
 
 #include "widget/dialog/zelk_context_menu.hpp"
 #include "widget/editor/row_dialog_builder.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
 
@@ -81,45 +82,45 @@ class LinkedRowActions {
   void closeDialog() { slot_.close(); }
 
   void create() {
-    vm_.create().then(&host_, [this](QFuture<void> done) {
-      if (auto failure = linked_rows::failureOf(done)) {
-        return linked_rows::reportFailure(QStringLiteral("创建失败："), failure);
-      }
-      openDialog(dialogs_.createDialog);
-    });
+    vm_.create().then(QCoreApplication::instance(), guardedBy(&host_, [this](QFuture<void> done) {
+                        if (auto failure = linked_rows::failureOf(done)) {
+                          return linked_rows::reportFailure(QStringLiteral("创建失败："), failure);
+                        }
+                        openDialog(dialogs_.createDialog);
+                      }));
   }
 
   void edit(const Key& key) {
     vm_.selectedKey = key;
-    vm_.edit(key).then(&host_, [this](QFuture<void> done) {
-      if (auto failure = linked_rows::failureOf(done)) {
-        return linked_rows::reportFailure(QStringLiteral("加载失败："), failure);
-      }
-      openDialog(dialogs_.editDialog);
-    });
+    vm_.edit(key).then(QCoreApplication::instance(), guardedBy(&host_, [this](QFuture<void> done) {
+                         if (auto failure = linked_rows::failureOf(done)) {
+                           return linked_rows::reportFailure(QStringLiteral("加载失败："), failure);
+                         }
+                         openDialog(dialogs_.editDialog);
+                       }));
   }
 
   void copy(const Key& key)
     requires VM::kHasCopy
   {
     vm_.selectedKey = key;
-    vm_.copy(key).then(&host_, [](QFuture<void> done) {
-      if (auto failure = linked_rows::failureOf(done)) {
-        return linked_rows::reportFailure(QStringLiteral("复制失败："), failure);
-      }
-      linked_rows::toast(QStringLiteral("复制成功"));
-    });
+    vm_.copy(key).then(QCoreApplication::instance(), guardedBy(&host_, [](QFuture<void> done) {
+                         if (auto failure = linked_rows::failureOf(done)) {
+                           return linked_rows::reportFailure(QStringLiteral("复制失败："), failure);
+                         }
+                         linked_rows::toast(QStringLiteral("复制成功"));
+                       }));
   }
 
   void destroy(const Key& key) {
     vm_.selectedKey = key;
     linked_rows::confirmDelete(&host_, [this, key] {
-      vm_.destroy(key).then(&host_, [](QFuture<void> done) {
-        if (auto failure = linked_rows::failureOf(done)) {
-          return linked_rows::reportFailure(QStringLiteral("删除失败："), failure);
-        }
-        linked_rows::toast(QStringLiteral("删除成功"));
-      });
+      vm_.destroy(key).then(QCoreApplication::instance(), guardedBy(&host_, [](QFuture<void> done) {
+                              if (auto failure = linked_rows::failureOf(done)) {
+                                return linked_rows::reportFailure(QStringLiteral("删除失败："), failure);
+                              }
+                              linked_rows::toast(QStringLiteral("删除成功"));
+                            }));
     });
   }
 

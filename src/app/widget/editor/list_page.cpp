@@ -19,6 +19,7 @@
 #include "widget/zelk_pagination.hpp"
 #include "widget/zelk_string_input.hpp"
 #include "widget/zelk_theme.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
 namespace {
@@ -155,19 +156,20 @@ QMenu* ListPageBase::openRowMenu(const QPointF& globalPosition, bool busy, RowAc
 void ListPageBase::confirmWrite(const ListWriteTexts& texts, std::function<QFuture<void>()> write) {
   DialogUtil::instance()
       .confirm(texts.confirmLabel, texts.message, texts.title, texts.destructive)
-      .then(this, [this, texts, write = std::move(write)](bool confirmed) {
-        if (!confirmed) return;
-        write().then(this, [texts](QFuture<void> done) {
-          try {
-            done.waitForFinished();
-          } catch (...) {
-            DialogUtil::instance().error(texts.failurePrefix +
-                                         QString::fromStdString(zelkErrorMessage(std::current_exception())));
-            return;
-          }
-          DialogUtil::instance().success(texts.success);
-        });
-      });
+      .then(QCoreApplication::instance(), guardedBy(this, [this, texts, write = std::move(write)](bool confirmed) {
+              if (!confirmed) return;
+              write().then(
+                  QCoreApplication::instance(), guardedBy(this, [texts](QFuture<void> done) {
+                    try {
+                      done.waitForFinished();
+                    } catch (...) {
+                      DialogUtil::instance().error(texts.failurePrefix +
+                                                   QString::fromStdString(zelkErrorMessage(std::current_exception())));
+                      return;
+                    }
+                    DialogUtil::instance().success(texts.success);
+                  }));
+            }));
 }
 
 }  // namespace zelk

@@ -15,6 +15,7 @@
 #include "widget/zelk_number_input.hpp"
 #include "widget/zelk_string_input.hpp"
 #include "widget/zelk_theme.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
 
@@ -120,18 +121,19 @@ ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
     if (!run) return;
     dialog->setDismissBlocked(true);
     QPointer<ZelkDialog> shown(dialog);
-    run().then(dialog, [shown](QFuture<void> done) {
-      if (!shown) return;
-      shown->setDismissBlocked(false);
-      try {
-        done.waitForFinished();
-      } catch (...) {
-        DialogUtil::instance().error(QStringLiteral("保存失败：") + kit::errorText(std::current_exception()));
-        return;
-      }
-      DialogUtil::instance().success(QStringLiteral("保存成功"));
-      shown->closeWith(true);
-    });
+    run().then(
+        QCoreApplication::instance(), guardedBy(dialog, [shown](QFuture<void> done) {
+          if (!shown) return;
+          shown->setDismissBlocked(false);
+          try {
+            done.waitForFinished();
+          } catch (...) {
+            DialogUtil::instance().error(QStringLiteral("保存失败：") + kit::errorText(std::current_exception()));
+            return;
+          }
+          DialogUtil::instance().success(QStringLiteral("保存成功"));
+          shown->closeWith(true);
+        }));
   });
   return dialog;
 }

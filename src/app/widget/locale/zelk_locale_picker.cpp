@@ -4,6 +4,7 @@
 #include "widget/picker/trailing_button.hpp"
 #include "widget/zelk_icons.hpp"
 #include "widget/zelk_readonly_input.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 #include <QPointer>
 #include <QToolButton>
@@ -55,11 +56,11 @@ void ZelkLocalePicker::openLocaleDialog() {
     };
     DbcLocaleFieldEditor::show(
         this, dbc->definition, [load = dbc->load, id] { return load(id); },
-        [save = dbc->save, id](const std::vector<DbcLocaleFieldValue>& values) { save(id, values); }, title_,
-        prepare)
-        .then(this, [self](std::optional<std::vector<DbcLocaleFieldValue>> saved) {
-          if (self && saved && self->onSaved_) self->onSaved_(*saved);
-        });
+        [save = dbc->save, id](const std::vector<DbcLocaleFieldValue>& values) { save(id, values); }, title_, prepare)
+        .then(QCoreApplication::instance(),
+              guardedBy(this, [self](std::optional<std::vector<DbcLocaleFieldValue>> saved) {
+                if (self && saved && self->onSaved_) self->onSaved_(*saved);
+              }));
   }
 }
 

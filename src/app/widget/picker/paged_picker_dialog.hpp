@@ -12,6 +12,7 @@
 #include "widget/zelk_header.hpp"
 #include "widget/zelk_pagination.hpp"
 #include "widget/zelk_theme.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -199,12 +200,12 @@ class PagedPickerDialog final : public ZelkDialog {
     auto search = config_.search;
     auto count = config_.count;
     query_
-        .load(this, config_.failureText,
-              [search, texts](std::int64_t page) { return search(int(page), texts); },
-              [count, texts] { return std::int64_t(count(texts)); })
-        .then(this, [this, resetKey](bool latest) {
-          if (latest && !isClosed()) apply(resetKey);
-        });
+        .load(
+            this, config_.failureText, [search, texts](std::int64_t page) { return search(int(page), texts); },
+            [count, texts] { return std::int64_t(count(texts)); })
+        .then(QCoreApplication::instance(), guardedBy(this, [this, resetKey](bool latest) {
+                if (latest && !isClosed()) apply(resetKey);
+              }));
   }
 
   void apply(int resetKey) {

@@ -9,6 +9,7 @@
 #include "widget/picker/trailing_button.hpp"
 #include "widget/zelk_icons.hpp"
 #include "widget/zelk_readonly_input.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -109,11 +110,11 @@ class ZelkEntityPicker final : public QLineEdit {
     showZelkDialog<qint64>(this, [&] {
       dialog_ = new PagedPickerDialog<T>(this, entityPickerConfig(delegate_, id));
       return dialog_;
-    }).then(this, [self](std::optional<qint64> picked) {
-      if (!self) return;
-      self->dialog_ = nullptr;
-      if (picked) self->controller_.init(*picked);
-    });
+    }).then(QCoreApplication::instance(), guardedBy(this, [self](std::optional<qint64> picked) {
+              if (!self) return;
+              self->dialog_ = nullptr;
+              if (picked) self->controller_.init(*picked);
+            }));
   }
 
  private:

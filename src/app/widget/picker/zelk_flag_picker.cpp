@@ -6,6 +6,7 @@
 #include "widget/zelk_icons.hpp"
 #include "widget/zelk_readonly_input.hpp"
 #include "widget/zelk_theme.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -137,11 +138,11 @@ void ZelkFlagPicker::openDialog() {
   showZelkDialog<qint64>(this, [&] {
     dialog_ = new FlagPickerDialog(this, title_, items_, value);
     return dialog_;
-  }).then(this, [self](std::optional<qint64> picked) {
-    if (!self) return;
-    self->dialog_ = nullptr;
-    if (picked) self->controller_.init(*picked);
-  });
+  }).then(QCoreApplication::instance(), guardedBy(this, [self](std::optional<qint64> picked) {
+            if (!self) return;
+            self->dialog_ = nullptr;
+            if (picked) self->controller_.init(*picked);
+          }));
 }
 
 }  // namespace zelk

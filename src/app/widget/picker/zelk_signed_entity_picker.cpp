@@ -1,4 +1,5 @@
 #include "widget/picker/zelk_signed_entity_picker.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
 
@@ -65,11 +66,11 @@ void ZelkSignedEntityPicker::openDialog() {
     dialog_ = new PagedPickerDialog<SignedEntityBrief>(
         this, signedPickerConfig(positiveSource_, negativeSource_, value, screenHeight));
     return dialog_;
-  }).then(this, [self](std::optional<qint64> picked) {
-    if (!self) return;
-    self->dialog_ = nullptr;
-    if (picked) self->controller_.init(*picked);
-  });
+  }).then(QCoreApplication::instance(), guardedBy(this, [self](std::optional<qint64> picked) {
+            if (!self) return;
+            self->dialog_ = nullptr;
+            if (picked) self->controller_.init(*picked);
+          }));
 }
 
 }  // namespace zelk
