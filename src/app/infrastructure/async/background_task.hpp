@@ -42,10 +42,12 @@ struct GuardedCall<R (C::*)(A...)> : GuardedCall<R (C::*)(A...) const> {};
 
 // A continuation that runs only while `context` lives, for
 // `future.then(QCoreApplication::instance(), guardedBy(context, fn))` (and
-// onFailed). Qt's own `.then(QCoreApplication::instance(), guardedBy(context, fn))` looks at the context from the
+// onFailed). Qt's own `.then(context, fn)` looks at the context from the
 // worker that finishes the future, which races with the context being
 // destroyed on the UI thread (a page closed while its load runs); here the
-// check is made on the UI thread, where the context is destroyed.
+// check is made on the UI thread, where the context is destroyed. Once the
+// context is gone the continuation gives R{}: for the two that give a bool
+// (a paged load, a settings save) that is false, "nothing was written".
 template <class F>
 auto guardedBy(QObject* context, F fn) {
   return detail::GuardedCall<decltype(&F::operator())>::wrap(QPointer<QObject>(context), std::move(fn));

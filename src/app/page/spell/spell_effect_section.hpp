@@ -20,10 +20,8 @@
 
 namespace zelk {
 
-class StagedBuild;
-
-
 class SpellDetailViewModel;
+class StagedBuild;
 class ZelkFormItem;
 
 // The misc-value control: a number input on the column's integer controller,
