@@ -5,10 +5,16 @@
 // inserts in one transaction. The clients run each case by turns. Prints the
 // median time of each client and the ratio of those medians, ours / peer, and
 // the median of the per-turn ratios (<= 1.0 means ours is at least as fast),
-// and the peak memory of (a).
+// the server's CPU time for each client, and the peak memory of (a).
+//
+// Where the server runs on this machine, its threads are held on one CPU and
+// the bench on another while it runs: each connection has its own server
+// thread, and a thread the scheduler keeps on a busier core made one client
+// look up to 50% slower for a whole run.
 #include <linux/perf_event.h>
 #include <malloc.h>
 #include <mysql.h>
+#include <sched.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -17,9 +23,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -77,18 +85,102 @@ const InstructionCounter& instructions() {
   return counter;
 }
 
+// The local server process: its threads' CPU time and their CPUs.
+class LocalServer {
+ public:
+  // pidFile as the server reports it; nothing is done where it is not here.
+  explicit LocalServer(const std::string& pidFile) {
+    std::ifstream in(pidFile);
+    int pid = 0;
+    if (in >> pid && pid > 0 && std::filesystem::exists("/proc/" + std::to_string(pid) + "/task")) pid_ = pid;
+  }
+  ~LocalServer() { release(); }
+
+  bool found() const { return pid_ > 0; }
+
+  // CPU time of all its threads so far, in seconds; 0 where unknown.
+  double cpu() const {
+    if (!found()) return 0;
+    double ns = 0;
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator(taskDir(), ec)) {
+      std::ifstream in(task.path() / "schedstat");
+      double run = 0;
+      if (in >> run) ns += run;
+    }
+    return ns * 1e-9;
+  }
+
+  // Holds the server's threads on the last CPU this process may use and this
+  // thread on the first; threads the server starts meanwhile inherit it.
+  // False where there are not two CPUs or the server may not be moved.
+  bool pin() {
+    cpu_set_t mine;
+    if (!found() || sched_getaffinity(0, sizeof mine, &mine) != 0 || CPU_COUNT(&mine) < 2) return false;
+    int first = -1, last = -1;
+    for (int c = 0; c < CPU_SETSIZE; ++c) {
+      if (!CPU_ISSET(c, &mine)) continue;
+      if (first < 0) first = c;
+      last = c;
+    }
+    if (sched_getaffinity(pid_, sizeof saved_, &saved_) != 0) return false;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(last, &one);
+    if (!setAll(one)) {
+      setAll(saved_);
+      return false;
+    }
+    pinned_ = true;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    sched_setaffinity(0, sizeof one, &one);
+    return true;
+  }
+
+  // Gives the server's threads the CPUs they had.
+  void release() {
+    if (pinned_) setAll(saved_);
+    pinned_ = false;
+  }
+
+ private:
+  std::string taskDir() const { return "/proc/" + std::to_string(pid_) + "/task"; }
+
+  bool setAll(const cpu_set_t& set) const {
+    bool all = true;
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator(taskDir(), ec)) {
+      int tid = std::atoi(task.path().filename().c_str());
+      if (tid > 0 && sched_setaffinity(tid, sizeof set, &set) != 0) all = false;
+    }
+    return all && !ec;
+  }
+
+  int pid_ = 0;
+  bool pinned_ = false;
+  cpu_set_t saved_{};
+};
+
+const LocalServer* server = nullptr;
+
 // Wall time of one run; its CPU time in this thread (the client's own work,
-// without the server's) goes to lastCpu, its instructions to lastInstructions.
+// without the server's) goes to lastCpu, its instructions to lastInstructions,
+// the server's CPU time to lastServerCpu.
 double lastCpu = 0;
 double lastInstructions = 0;
+double lastServerCpu = 0;
 double seconds(const std::function<void()>& work) {
+  double serverCpu = server ? server->cpu() : 0;
   double cpu = threadCpu();
   long long ins = instructions().read();
   auto start = std::chrono::steady_clock::now();
   work();
   lastCpu = threadCpu() - cpu;
   lastInstructions = ins < 0 ? -1 : double(instructions().read() - ins);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  lastServerCpu = server ? server->cpu() - serverCpu : 0;
+  return wall;
 }
 
 double median(std::vector<double> v) {
@@ -362,11 +454,12 @@ std::size_t typedBytes(const std::vector<quib::QuibResult>& rows) {
 
 // Medians of the runs of one case, ours and the peer's.
 struct Samples {
-  std::vector<double> wall, cpu, instructions;
+  std::vector<double> wall, cpu, instructions, serverCpu;
   void add(double w) {
     wall.push_back(w);
     cpu.push_back(lastCpu);
     instructions.push_back(lastInstructions);
+    serverCpu.push_back(lastServerCpu);
   }
 };
 
@@ -397,6 +490,8 @@ struct Result {
   double peerCpu;
   double oursInstructions;
   double peerInstructions;
+  double oursServerCpu;
+  double peerServerCpu;
   // Median of ours / peer within each turn: the two runs of a turn follow each
   // other, so a swing in the machine's load that lasts longer than a turn
   // weighs on both and drops out of their ratio, where the medians of the two
@@ -419,6 +514,8 @@ Result result(const char* name, const Samples& ours, const Samples& peer) {
           median(peer.cpu),
           median(ours.instructions),
           median(peer.instructions),
+          median(ours.serverCpu),
+          median(peer.serverCpu),
           medianRatio(ours.wall, peer.wall),
           medianRatio(ours.cpu, peer.cpu)};
 }
@@ -432,7 +529,11 @@ void print(const Result& r) {
     std::printf(" | user instructions: ours %.1fM  peer %.1fM  ours/peer %.3f", r.oursInstructions / 1e6,
                 r.peerInstructions / 1e6, r.oursInstructions / r.peerInstructions);
   }
-  std::printf("\n%-35s per turn, median ours/peer: wall %.3f  client cpu %.3f\n", "", r.pairedWall, r.pairedCpu);
+  std::printf("\n%-35s per turn, median ours/peer: wall %.3f  client cpu %.3f", "", r.pairedWall, r.pairedCpu);
+  if (server) {
+    std::printf(" | server cpu: ours %.1f ms  peer %.1f ms", r.oursServerCpu * 1e3, r.peerServerCpu * 1e3);
+  }
+  std::printf("\n");
 }
 
 }  // namespace
@@ -448,6 +549,13 @@ int main(int argc, char** argv) {
   };
   try {
     zelk::test::ScratchDatabase db;
+    std::optional<LocalServer> local;
+    if (auto pidFile = db.admin().scalar("SELECT @@pid_file")) local.emplace(*pidFile);
+    if (local && local->found()) {
+      server = &*local;
+      std::printf(local->pin() ? "the server's threads run on one CPU, the bench on another\n"
+                               : "note: the server's threads could not be held on one CPU\n");
+    }
     std::printf("filling %d rows x 20 columns ...\n", kRows);
     createTables(db);
 
