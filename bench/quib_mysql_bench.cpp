@@ -138,7 +138,7 @@ class LocalServer {
     return true;
   }
 
-  // Gives the server's threads the CPUs they had.
+  // Gives every server thread the CPUs its main thread had (they share one set).
   void release() {
     if (pinned_) setAll(saved_);
     pinned_ = false;
