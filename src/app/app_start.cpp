@@ -6,6 +6,7 @@
 
 #include "di/di.hpp"
 #include "infrastructure/logging/logger_util.hpp"
+#include "infrastructure/update/update_result.hpp"
 #include "infrastructure/window/main_window.hpp"
 #include "infrastructure/window/window_initializer.hpp"
 #include "page/scaffold/scaffold_page.hpp"
@@ -31,6 +32,14 @@ void cleanupStaleUpdateTemp() {
   });
 }
 
+// A failed update leaves its reason for the editor it started again.
+void showUpdateResult() {
+  const auto result = takeUpdateResult(QCoreApplication::applicationDirPath());
+  if (!result) return;
+  LoggerUtil::instance().w(result->toStdString());
+  QTimer::singleShot(0, [text = *result] { DialogUtil::instance().error(text); });
+}
+
 void startApplication(MainWindow& window) {
   DI::ensureInitialized();
   cleanupStaleUpdateTemp();
@@ -41,6 +50,7 @@ void startApplication(MainWindow& window) {
   window.setContent(&root);
   root.replaceAll(Route(ZelkRouter::initialRoute));
   WindowInitializer::ensureInitialized(window);
+  showUpdateResult();
 }
 
 }  // namespace zelk

@@ -11,5 +11,7 @@ class MainWindow;
 void startApplication(MainWindow& window);
 // Deletes a leftover .update_tmp directory of the application directory after start-up.
 void cleanupStaleUpdateTemp();
+// Shows, once, the reason a failed update left for the editor it started again.
+void showUpdateResult();
 
 }  // namespace zelk
