@@ -1,10 +1,13 @@
 // The update service against a local HTTPS server whose certificate comes
 // from a test authority: checks, downloads with their size, digest and
-// signature checks, cancellation, refused plain HTTP and redirects, and the
-// unpacking into the staging directory.
+// signature checks, cancellation, refused plain HTTP and redirects, the
+// manifest's size cap, the private download file that nothing planted can
+// reach, and the unpacking into the staging directory.
 #include <gtest/gtest.h>
 
 #include <QDir>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -62,7 +65,7 @@ class UpdateServiceTest : public ::testing::Test {
     o.publicKey = key_.publicKey();
     if (trustTestAuthority) o.extraCaCertificates = TestHttpsServer::caCertificates();
     o.running = AppInfo{QStringLiteral("1.0.0"), QStringLiteral("1")};
-    o.tempDir = QString::fromStdString(tempDir().string());
+    o.downloadDir = QString::fromStdString(tempDir().string());
     o.timeoutMs = 10000;
     return o;
   }
@@ -197,9 +200,10 @@ TEST_F(UpdateServiceTest, PrepareUnpacksIntoTheStagingDirectory) {
 TEST_F(UpdateServiceTest, DownloadWithoutAnnouncedLengthHasNoProgress) {
   UpdateService service(options());
   int calls = 0;
-  const QString file = await(service.downloadZip(release({200, {}, false, -1, {}}), std::make_shared<UpdateCancelToken>(),
-                                                 [&](double) { ++calls; }));
-  EXPECT_EQ(test::readFile(file.toStdString()), package_);
+  const VerifiedUpdatePackage package = await(service.downloadZip(
+      release({200, {}, false, -1, {}}), std::make_shared<UpdateCancelToken>(), [&](double) { ++calls; }));
+  EXPECT_EQ(test::readFile(package.path.toStdString()), package_);
+  EXPECT_EQ(package.bytes, package_);
   EXPECT_EQ(calls, 0);
 }
 
@@ -291,6 +295,94 @@ TEST_F(UpdateServiceTest, AnUnsafePackageFailsWithFileSystemAndIsDeleted) {
   EXPECT_EQ(message, "Update zip entry refused: ../escape.txt");
   EXPECT_FALSE(fs::exists(appDir() / "escape.txt"));
   EXPECT_TRUE(tempDirEmpty());
+}
+
+// Mode bits of a path, without following a link.
+unsigned modeOf(const fs::path& path) {
+  struct stat info;
+  return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+TEST_F(UpdateServiceTest, AFileOrLinkPlantedAtTheOldDownloadPathChangesNothing) {
+  const fs::path oldPath = tempDir() / UpdateService::packageFileName(QStringLiteral("2.0.0")).toStdString();
+  const fs::path outside = dir_.path() / "outside.txt";
+  const struct {
+    const char* name;
+    std::function<void()> plant;
+  } cases[] = {
+      {"a file anyone may write",
+       [&] {
+         test::writeBytes(oldPath, {'p', 'l', 'a', 'n', 't'});
+         fs::permissions(oldPath, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+       }},
+      {"a link to another file", [&] { fs::create_symlink(outside, oldPath); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(oldPath);
+    test::writeBytes(outside, {'m', 'i', 'n', 'e'});
+    c.plant();
+    UpdateService service(options());
+    // While the package arrives, it is a new file of this user alone in a directory of its own.
+    std::optional<unsigned> directoryMode;
+    std::optional<unsigned> fileMode;
+    const auto progress = [&](double) {
+      for (const auto& entry : fs::directory_iterator(tempDir())) {
+        if (entry.path().filename().string().rfind("zelk_download_", 0) != 0) continue;
+        directoryMode = modeOf(entry.path());
+        for (const auto& file : fs::directory_iterator(entry.path())) fileMode = modeOf(file.path());
+      }
+    };
+    const QString root = await(service.prepareUpdate(release(), QString::fromStdString(appDir().string()),
+                                                     std::make_shared<UpdateCancelToken>(), progress));
+    EXPECT_EQ(test::readFile(fs::path(root.toStdString()) / "lib/core.so"), QByteArray(100000, 'c'));
+    EXPECT_EQ(directoryMode, 0700u);
+    EXPECT_EQ(fileMode, 0600u);
+    EXPECT_EQ(test::readFile(outside), "mine");
+    if (fs::is_symlink(fs::symlink_status(oldPath))) {
+      EXPECT_EQ(fs::read_symlink(oldPath), outside);
+    } else {
+      EXPECT_EQ(test::readFile(oldPath), "plant");
+      EXPECT_EQ(modeOf(oldPath), 0666u);
+    }
+    // Only the planted entry is left.
+    EXPECT_EQ(std::distance(fs::directory_iterator(tempDir()), fs::directory_iterator()), 1);
+  }
+}
+
+TEST_F(UpdateServiceTest, RewritingThePackageAfterItsCheckCannotReachTheUnpack) {
+  UpdateService service(options());
+  VerifiedUpdatePackage package = await(service.downloadZip(release(), std::make_shared<UpdateCancelToken>(), {}));
+  ASSERT_EQ(fs::path(package.path.toStdString()).parent_path().parent_path(), tempDir());
+  // Between the check and the unpack the file at that path is replaced by another package.
+  test::writeZip(dir_.path() / "evil.zip", {{"zelk-2.0.0/zelk", "evil binary", 0100755}});
+  fs::copy_file(dir_.path() / "evil.zip", package.path.toStdString(), fs::copy_options::overwrite_existing);
+  const QString root = await(service.unpackPackage(std::move(package), QString::fromStdString(appDir().string())));
+  EXPECT_EQ(test::readFile(fs::path(root.toStdString()) / "zelk"), "new binary");
+  EXPECT_TRUE(tempDirEmpty());
+}
+
+TEST_F(UpdateServiceTest, AManifestIsReadAsItArrivesUpToItsCap) {
+  UpdateService service(options());
+  const std::string manifest = test::manifestYaml({test::ReleaseYaml{}});
+  const auto padded = [&](qint64 size) {
+    std::string text = manifest;
+    while (static_cast<qint64>(text.size()) < size) text += "# " + std::string(98, 'x') + "\n";
+    return QByteArray::fromStdString(text);
+  };
+  // Past the read buffer but under the cap: it completes.
+  server_.setResponse("/latest.yaml", {200, padded(600 * 1024), true, -1, {}});
+  EXPECT_TRUE(std::holds_alternative<UpToDate>(await(service.checkForUpdates())));
+
+  // 1.5 MiB: refused as soon as the cap is passed, while the rest is still held back.
+  server_.setResponse("/latest.yaml", {200, padded(1536 * 1024), true, 1200 * 1024, {}});
+  auto check = service.checkForUpdates();
+  ASSERT_TRUE(test::pumpUntil([&] { return check.isFinished(); }));
+  EXPECT_TRUE(server_.holding());
+  const auto [kind, message] = failureOf(check);
+  EXPECT_EQ(kind, UpdateErrorKind::invalidManifest);
+  EXPECT_EQ(message, "Update manifest is too large: more than 1048576 bytes");
+  server_.release();
 }
 
 }  // namespace

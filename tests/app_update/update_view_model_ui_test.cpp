@@ -61,15 +61,15 @@ class UpdateViewModelTest : public ::testing::Test {
     server_.setResponse("/zelk.zip", {200, package_, true, -1, {}});
     serveRelease("2.0.0", "\"7\"", "\"修复若干问题\"");
 
-    UpdateServiceOptions options;
+    UpdateServiceOptions& options = options_;
     options.manifestUrl = server_.url("/latest.yaml");
     options.appId = QStringLiteral("zelk");
     options.publicKey = key_.publicKey();
     options.extraCaCertificates = TestHttpsServer::caCertificates();
     options.running = AppInfo{QStringLiteral("1.0.0"), QStringLiteral("1")};
-    options.tempDir = QString::fromStdString((dir_.path() / "tmp").string());
+    options.downloadDir = QString::fromStdString((dir_.path() / "tmp").string());
 
-    UpdateEnvironment environment;
+    UpdateEnvironment& environment = environment_;
     environment.appDir = QString::fromStdString(appDir().string());
     environment.appExe = QStringLiteral("zelk");
     environment.updaterFileName = QStringLiteral("zelk_updater");
@@ -123,6 +123,8 @@ class UpdateViewModelTest : public ::testing::Test {
   }
 
   test::TempDir dir_{"update_view_model"};
+  UpdateServiceOptions options_;
+  UpdateEnvironment environment_;
   TestHttpsServer server_;
   test::TestSigningKey key_;
   QByteArray package_;
@@ -133,6 +135,39 @@ class UpdateViewModelTest : public ::testing::Test {
   int exits_ = 0;
   QWidget window_;
 };
+
+TEST_F(UpdateViewModelTest, ABuildWithoutAddressOrKeySaysSoAndAsksNobody) {
+  const struct {
+    const char* name;
+    std::function<void(UpdateServiceOptions&)> unset;
+  } cases[] = {
+      {"no manifest address", [](UpdateServiceOptions& o) { o.manifestUrl = QUrl(); }},
+      {"no release key", [](UpdateServiceOptions& o) { o.publicKey.clear(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UpdateServiceOptions options = options_;
+    c.unset(options);
+    viewModel_ = std::make_unique<UpdateViewModel>(std::make_unique<UpdateService>(options), preferences_, environment_);
+    EXPECT_FALSE(viewModel_->isConfigured());
+    EXPECT_FALSE(await(viewModel_->checkManually()));
+    EXPECT_FALSE(await(viewModel_->checkSilently()));
+    EXPECT_FALSE(viewModel_->error.value());
+    EXPECT_FALSE(viewModel_->checking.value());
+    EXPECT_FALSE(preferences_.getLastUpdateCheckAt());
+    EXPECT_EQ(server_.requests("/latest.yaml"), 0);
+
+    UpdateDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->view(), UpdateDialog::View::notConfigured);
+    EXPECT_TRUE(labelsIn(dialog).contains(
+        QString::fromUtf8("此版本未配置更新服务（更新清单地址或发布公钥），无法检查和安装更新。")));
+    QPushButton* close = buttonNamed(dialog, QString::fromUtf8("关闭"));
+    ASSERT_NE(close, nullptr);
+    close->click();
+    ASSERT_TRUE(pumpUntil([&] { return ZelkDialogPresenter::openDialogs(&window_).isEmpty(); }));
+  }
+}
 
 TEST_F(UpdateViewModelTest, ManualCheckFindsARelease) {
   viewModel_->prepare().waitForFinished();

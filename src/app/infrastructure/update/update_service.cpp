@@ -11,6 +11,13 @@
 #include <QStringDecoder>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "infrastructure/async/background_task.hpp"
@@ -36,11 +43,6 @@ bool isHttps(const QUrl& url) { return url.isValid() && url.scheme() == QLatin1S
 // The HTTP status of a reply, 0 when no response arrived.
 int statusOf(QNetworkReply* reply) { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
 
-void deleteQuietly(const QString& path) {
-  std::error_code ignored;
-  fs::remove(fs::path(path.toStdString()), ignored);
-}
-
 template <class T>
 void forward(const std::shared_ptr<QPromise<T>>& promise, QFuture<T> future) {
   try {
@@ -64,6 +66,7 @@ QFuture<T> failed(E error) {
 struct ReplyState {
   bool timedOut = false;
   bool refusedRedirect = false;
+  bool done = false;
 };
 
 void throwIfFailed(QNetworkReply* reply, const ReplyState& state, const std::string& what, int timeoutMs) {
@@ -79,44 +82,113 @@ void throwIfFailed(QNetworkReply* reply, const ReplyState& state, const std::str
   if (reply->error() != QNetworkReply::NoError) throw updateError(UpdateErrorKind::network, what + " failed: " + text(reply->errorString()));
 }
 
-// Verifies the downloaded file: its length, then its digest read back as a stream.
-QString verifyPackage(const QString& path, qint64 sizeBytes, const QString& sha256) {
-  const qint64 size = QFileInfo(path).size();
-  if (size != sizeBytes) {
-    deleteQuietly(path);
-    throw updateError(UpdateErrorKind::verification,
-                      "Update zip size mismatch: expected " + std::to_string(sizeBytes) + ", got " + std::to_string(size));
-  }
-  QFile file(path);
-  QCryptographicHash hash(QCryptographicHash::Sha256);
-  if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) {
-    deleteQuietly(path);
-    throw updateError(UpdateErrorKind::fileSystem, "Update zip write failed: " + text(file.errorString()));
-  }
-  file.close();
-  if (QString::fromLatin1(hash.result().toHex()) != sha256) {
-    deleteQuietly(path);
-    throw updateError(UpdateErrorKind::verification, "Update zip SHA-256 mismatch");
-  }
-  return path;
+std::string systemError(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+// Removes a package file and the private directory it was made in.
+void removePackageFile(const QString& path) {
+  if (path.isEmpty()) return;
+  const fs::path file(path.toStdString());
+  std::error_code ignored;
+  fs::remove(file, ignored);
+  fs::remove(file.parent_path(), ignored);
 }
 
-QString unpack(const QString& zipPath, const QString& appDir, const UpdateExtractLimits& limits) {
+// The package's own file, made new in a fresh directory of mode 0700, so that
+// nothing another local user planted is reused or followed. Written on the UI
+// thread, then read back once in the background; removed unless handed on.
+class PackageFile {
+ public:
+  PackageFile(const QString& base, const QString& name) {
+    std::error_code ec;
+    fs::create_directories(fs::path(base.toStdString()), ec);
+    std::string pattern = (fs::path(base.toStdString()) / "zelk_download_XXXXXX").string();
+    if (!mkdtemp(pattern.data())) fail(systemError("cannot create " + pattern));
+    directory_ = pattern;
+    path_ = (fs::path(pattern) / name.toStdString()).string();
+    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd_ < 0) {
+      const std::string reason = systemError("cannot create " + path_);
+      discard();
+      fail(reason);
+    }
+  }
+  ~PackageFile() { discard(); }
+  PackageFile(const PackageFile&) = delete;
+  PackageFile& operator=(const PackageFile&) = delete;
+
+  void append(const QByteArray& chunk) {
+    const char* data = chunk.constData();
+    qint64 left = chunk.size();
+    while (left > 0) {
+      const ssize_t n = ::write(fd_, data, static_cast<size_t>(left));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) fail(systemError("cannot write " + path_));
+      data += n;
+      left -= n;
+    }
+  }
+
+  // The whole file read back from the open descriptor: its size must be the
+  // announced one, its digest the signed one. The file stays for the caller.
+  VerifiedUpdatePackage verify(qint64 sizeBytes, const QString& sha256) {
+    struct stat info;
+    if (::fstat(fd_, &info) != 0) fail(systemError("cannot read " + path_));
+    if (info.st_size != sizeBytes) {
+      throw updateError(UpdateErrorKind::verification, "Update zip size mismatch: expected " + std::to_string(sizeBytes) +
+                                                           ", got " + std::to_string(info.st_size));
+    }
+    QByteArray bytes(static_cast<qsizetype>(sizeBytes), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < sizeBytes) {
+      const ssize_t n = ::pread(fd_, bytes.data() + done, static_cast<size_t>(sizeBytes - done), static_cast<off_t>(done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) fail(systemError("cannot read " + path_));
+      done += n;
+    }
+    if (QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()) != sha256) {
+      throw updateError(UpdateErrorKind::verification, "Update zip SHA-256 mismatch");
+    }
+    closeDescriptor();
+    VerifiedUpdatePackage package{QString::fromStdString(path_), std::move(bytes)};
+    path_.clear();
+    directory_.clear();
+    return package;
+  }
+
+  void discard() {
+    closeDescriptor();
+    if (!path_.empty()) ::unlink(path_.c_str());
+    if (!directory_.empty()) ::rmdir(directory_.c_str());
+    path_.clear();
+    directory_.clear();
+  }
+
+ private:
+  [[noreturn]] static void fail(const std::string& reason) {
+    throw updateError(UpdateErrorKind::fileSystem, "Update zip write failed: " + reason);
+  }
+  void closeDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+  std::string directory_;
+  std::string path_;
+  int fd_ = -1;
+};
+
+QString unpack(const VerifiedUpdatePackage& package, const QString& appDir, const UpdateExtractLimits& limits) {
+  // The checked bytes are in memory: the file is not needed, nor read, again.
+  removePackageFile(package.path);
   try {
     const fs::path staging = fs::path(appDir.toStdString()) / kStagingDirName;
     fs::remove_all(staging);
     fs::create_directories(staging);
     const QString stagingDir = QString::fromStdString(staging.string());
-    extractUpdateZip(zipPath, stagingDir, limits);
-    const QString root = resolveUpdatePayloadRoot(stagingDir);
-    deleteQuietly(zipPath);
-    return root;
+    extractUpdateZip(package.bytes, stagingDir, limits);
+    return resolveUpdatePayloadRoot(stagingDir);
   } catch (const fs::filesystem_error& error) {
-    deleteQuietly(zipPath);
     throw updateError(UpdateErrorKind::fileSystem, std::string("Update extract failed: ") + error.what());
-  } catch (...) {
-    deleteQuietly(zipPath);
-    throw;
   }
 }
 
@@ -128,7 +200,7 @@ UpdateServiceOptions UpdateServiceOptions::builtIn() {
   options.appId = builtInUpdateAppId();
   options.publicKey = builtInUpdatePublicKey();
   options.running = currentAppInfo();
-  options.tempDir = QDir::tempPath();
+  options.downloadDir = QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kStagingDirName));
   return options;
 }
 
@@ -136,6 +208,8 @@ UpdateService::UpdateService(UpdateServiceOptions options, QObject* parent)
     : QObject(parent), options_(std::move(options)), network_(new QNetworkAccessManager(this)) {}
 
 UpdateService::~UpdateService() = default;
+
+bool UpdateService::isConfigured() const { return !options_.manifestUrl.isEmpty() && !options_.publicKey.isEmpty(); }
 
 QString UpdateService::packageFileName(const QString& version) {
   QString name = version;
@@ -189,69 +263,106 @@ QFuture<UpdateCheckResult> UpdateService::checkForUpdates() {
     reply->abort();
   });
   timer->start(options_.timeoutMs);
-  connect(reply, &QNetworkReply::finished, this, [this, reply, state, promise, what] {
-    reply->deleteLater();
+  // The body is taken as it arrives, so a reply larger than the read buffer
+  // completes, and one past the cap ends at once.
+  auto body = std::make_shared<QByteArray>();
+  const auto take = [reply, state, body] {
+    const int status = statusOf(reply);
+    if (status != 0 && status != 200) {
+      reply->readAll();
+      return;
+    }
+    body->append(reply->read(kMaxManifestBytes + 1 - body->size()));
+    if (body->size() > kMaxManifestBytes) {
+      throw updateError(UpdateErrorKind::invalidManifest,
+                        "Update manifest is too large: more than " + std::to_string(kMaxManifestBytes) + " bytes");
+    }
+  };
+  const auto settle = [reply, state, promise](const std::function<void()>& outcome) {
+    if (state->done) return;
+    state->done = true;
+    QObject::disconnect(reply, nullptr, nullptr, nullptr);
     try {
-      throwIfFailed(reply, *state, what, options_.timeoutMs);
-      const QByteArray body = reply->readAll();
-      QStringDecoder decoder(QStringDecoder::Utf8);
-      [[maybe_unused]] const QString decoded = decoder(body);
-      if (decoder.hasError()) throw updateError(UpdateErrorKind::invalidManifest, "Update manifest parse failed: invalid UTF-8");
-      const auto releases = parseUpdateManifest(body.toStdString(), options_.appId);
-      const auto offered = firstNewerRelease(releases, options_.running.version, options_.running.buildNumber);
-      promise->addResult(offered ? UpdateCheckResult(UpdateAvailable{*offered}) : UpdateCheckResult(UpToDate{}));
+      outcome();
     } catch (...) {
       promise->setException(std::current_exception());
     }
     promise->finish();
+    reply->abort();
+    reply->deleteLater();
+  };
+  connect(reply, &QNetworkReply::readyRead, this, [take, settle, state] {
+    if (state->done) return;
+    try {
+      take();
+    } catch (...) {
+      const std::exception_ptr error = std::current_exception();
+      settle([error] { std::rethrow_exception(error); });
+    }
+  });
+  connect(reply, &QNetworkReply::finished, this, [this, reply, state, promise, what, take, settle, body] {
+    settle([&] {
+      throwIfFailed(reply, *state, what, options_.timeoutMs);
+      take();
+      QStringDecoder decoder(QStringDecoder::Utf8);
+      [[maybe_unused]] const QString decoded = decoder(*body);
+      if (decoder.hasError()) throw updateError(UpdateErrorKind::invalidManifest, "Update manifest parse failed: invalid UTF-8");
+      const auto releases = parseUpdateManifest(body->toStdString(), options_.appId);
+      const auto offered = firstNewerRelease(releases, options_.running.version, options_.running.buildNumber);
+      promise->addResult(offered ? UpdateCheckResult(UpdateAvailable{*offered}) : UpdateCheckResult(UpToDate{}));
+    });
   });
   return promise->future();
 }
 
-QFuture<QString> UpdateService::downloadZip(const UpdateManifestInfo& release, std::shared_ptr<UpdateCancelToken> token,
-                                            Progress progress) {
+QFuture<VerifiedUpdatePackage> UpdateService::downloadZip(const UpdateManifestInfo& release,
+                                                          std::shared_ptr<UpdateCancelToken> token, Progress progress) {
+  using Package = VerifiedUpdatePackage;
   const std::string what = "Update zip download";
   // Nothing is fetched that could not be installed.
   if (options_.publicKey.isEmpty()) {
-    return failed<QString>(updateError(UpdateErrorKind::verification, "Update zip cannot be verified: no public key is built in"));
+    return failed<Package>(updateError(UpdateErrorKind::verification, "Update zip cannot be verified: no public key is built in"));
   }
   if (release.signature.isEmpty()) {
-    return failed<QString>(updateError(UpdateErrorKind::verification, "Update zip is not signed"));
+    return failed<Package>(updateError(UpdateErrorKind::verification, "Update zip is not signed"));
   }
   if (!verifyUpdateSignature(options_.publicKey, release.sha256, release.signature)) {
-    return failed<QString>(updateError(UpdateErrorKind::verification, "Update zip signature invalid"));
+    return failed<Package>(updateError(UpdateErrorKind::verification, "Update zip signature invalid"));
   }
   if (!isHttps(release.zipUrl)) {
-    return failed<QString>(updateError(UpdateErrorKind::network, what + " failed: not an HTTPS address"));
+    return failed<Package>(updateError(UpdateErrorKind::network, what + " failed: not an HTTPS address"));
   }
 
   struct Download {
-    QFile file;
+    std::unique_ptr<PackageFile> file;
     qint64 received = 0;
     ReplyState state;
     bool done = false;
   };
   auto download = std::make_shared<Download>();
-  const QString target = QDir(options_.tempDir).filePath(packageFileName(release.version));
-  download->file.setFileName(target);
-  if (!download->file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    return failed<QString>(updateError(UpdateErrorKind::fileSystem, "Update zip write failed: " + text(download->file.errorString())));
+  try {
+    download->file = std::make_unique<PackageFile>(options_.downloadDir, packageFileName(release.version));
+  } catch (...) {
+    QPromise<Package> refused;
+    refused.start();
+    refused.setException(std::current_exception());
+    refused.finish();
+    return refused.future();
   }
 
-  auto promise = std::make_shared<QPromise<QString>>();
+  auto promise = std::make_shared<QPromise<Package>>();
   promise->start();
   QNetworkReply* reply = get(release.zipUrl);
   auto* timer = new QTimer(reply);
   timer->setSingleShot(true);
 
-  const auto fail = [download, promise, reply, target](std::exception_ptr error) {
+  const auto fail = [download, promise, reply](std::exception_ptr error) {
     if (download->done) return;
     download->done = true;
     QObject::disconnect(reply, nullptr, nullptr, nullptr);
     reply->abort();
     reply->deleteLater();
-    download->file.close();
-    deleteQuietly(target);
+    download->file->discard();
     promise->setException(error);
     promise->finish();
   };
@@ -266,9 +377,7 @@ QFuture<QString> UpdateService::downloadZip(const UpdateManifestInfo& release, s
       throw updateError(UpdateErrorKind::verification, "Update zip size mismatch: expected " + std::to_string(expected) +
                                                            ", got more than " + std::to_string(expected));
     }
-    if (download->file.write(chunk) != chunk.size()) {
-      throw updateError(UpdateErrorKind::fileSystem, "Update zip write failed: " + text(download->file.errorString()));
-    }
+    download->file->append(chunk);
     download->received += chunk.size();
     bool known = false;
     const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
@@ -302,46 +411,48 @@ QFuture<QString> UpdateService::downloadZip(const UpdateManifestInfo& release, s
     try {
       throwIfFailed(reply, download->state, what, options_.timeoutMs);
       takeChunk();
-      if (!download->file.flush()) {
-        throw updateError(UpdateErrorKind::fileSystem, "Update zip write failed: " + text(download->file.errorString()));
-      }
     } catch (...) {
       fail(std::current_exception());
       return;
     }
     download->done = true;
+    QObject::disconnect(reply, nullptr, nullptr, nullptr);
     reply->deleteLater();
-    download->file.close();
-    const QString path = download->file.fileName();
-    runInBackground([path, size = release.sizeBytes, sha = release.sha256] {
-      return verifyPackage(path, size, sha);
-    }).then(QCoreApplication::instance(), guardedBy(this, [promise](QFuture<QString> verified) {
+    // The file moves to the background check; whatever it throws, the file goes with it.
+    std::shared_ptr<PackageFile> file(std::move(download->file));
+    runInBackground([file, size = release.sizeBytes, sha = release.sha256] {
+      return file->verify(size, sha);
+    }).then(QCoreApplication::instance(), guardedBy(this, [promise](QFuture<Package> verified) {
               forward(promise, verified);
             }));
   });
   return promise->future();
 }
 
+QFuture<QString> UpdateService::unpackPackage(VerifiedUpdatePackage package, const QString& appDir) {
+  const UpdateExtractLimits limits = options_.limits;
+  return runInBackground([package = std::move(package), appDir, limits] { return unpack(package, appDir, limits); });
+}
+
 QFuture<QString> UpdateService::prepareUpdate(const UpdateManifestInfo& release, const QString& appDir,
                                               std::shared_ptr<UpdateCancelToken> token, Progress progress) {
   auto promise = std::make_shared<QPromise<QString>>();
   promise->start();
-  const UpdateExtractLimits limits = options_.limits;
   downloadZip(release, std::move(token), std::move(progress))
-      .then(QCoreApplication::instance(), guardedBy(this, [this, promise, appDir, limits](QFuture<QString> downloaded) {
-              QString zipPath;
+      .then(QCoreApplication::instance(),
+            guardedBy(this, [this, promise, appDir](QFuture<VerifiedUpdatePackage> downloaded) {
+              VerifiedUpdatePackage package;
               try {
-                zipPath = downloaded.result();
+                package = downloaded.result();
               } catch (...) {
                 promise->setException(std::current_exception());
                 promise->finish();
                 return;
               }
-              runInBackground([zipPath, appDir, limits] {
-                return unpack(zipPath, appDir, limits);
-              }).then(QCoreApplication::instance(), guardedBy(this, [promise](QFuture<QString> unpacked) {
-                        forward(promise, unpacked);
-                      }));
+              unpackPackage(std::move(package), appDir)
+                  .then(QCoreApplication::instance(), guardedBy(this, [promise](QFuture<QString> unpacked) {
+                          forward(promise, unpacked);
+                        }));
             }));
   return promise->future();
 }

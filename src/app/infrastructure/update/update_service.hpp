@@ -2,9 +2,14 @@
 // manifest, downloads a release's package with progress, cancellation, size,
 // digest and signature checks, and unpacks it into ".update_tmp" of the
 // application directory. Both requests go over HTTPS only, with the peer's
-// certificate verified; a redirect to another scheme is refused. Requests run
-// on the UI thread's event loop; hashing and unpacking run in the background.
-// Failures are UpdateException with the kind that decides the user's text.
+// certificate verified; a redirect to another scheme is refused. The manifest
+// is read as it arrives and refused past 1 MiB. The package is written to a
+// file this process creates (never an existing file or link) in a directory
+// only this user can enter, then read back once from that open file: the
+// bytes whose digest was checked are the bytes that are unpacked, and nothing
+// is read by path in between. Requests run on the UI thread's event loop;
+// hashing and unpacking run in the background. Failures are UpdateException
+// with the kind that decides the user's text.
 #pragma once
 
 #include <QByteArray>
@@ -36,13 +41,21 @@ struct UpdateServiceOptions {
   // Trusted besides the system's roots (a test's own authority).
   QList<QSslCertificate> extraCaCertificates;
   AppInfo running;
-  // Where the package is downloaded to (the system's temporary directory).
-  QString tempDir;
+  // Where the package's private download directory is made (".update_tmp" of
+  // the application's directory).
+  QString downloadDir;
   UpdateExtractLimits limits;
   int timeoutMs = 30000;
 
-  // The build's settings, the running version and the system's temporary directory.
+  // The build's settings, the running version and the application's staging directory.
   static UpdateServiceOptions builtIn();
+};
+
+// A downloaded package whose size and digest matched: the bytes as they were
+// checked, and the file they were read from (removed by unpackPackage).
+struct VerifiedUpdatePackage {
+  QString path;
+  QByteArray bytes;
 };
 
 class UpdateService : public QObject {
@@ -54,10 +67,16 @@ class UpdateService : public QObject {
   explicit UpdateService(UpdateServiceOptions options, QObject* parent = nullptr);
   ~UpdateService() override;
 
+  // False for a build without a manifest address or a release key: nothing is requested then.
+  bool isConfigured() const;
+
   QFuture<UpdateCheckResult> checkForUpdates();
-  // The verified package file.
-  QFuture<QString> downloadZip(const UpdateManifestInfo& release, std::shared_ptr<UpdateCancelToken> token,
-                               Progress progress);
+  // The verified package.
+  QFuture<VerifiedUpdatePackage> downloadZip(const UpdateManifestInfo& release, std::shared_ptr<UpdateCancelToken> token,
+                                             Progress progress);
+  // Removes the package's file, then unpacks its checked bytes into
+  // "<appDir>/.update_tmp"; the payload root.
+  QFuture<QString> unpackPackage(VerifiedUpdatePackage package, const QString& appDir);
   // The payload root inside "<appDir>/.update_tmp".
   QFuture<QString> prepareUpdate(const UpdateManifestInfo& release, const QString& appDir,
                                  std::shared_ptr<UpdateCancelToken> token, Progress progress);
@@ -65,6 +84,8 @@ class UpdateService : public QObject {
   static QString resolvePayloadRoot(const QString& stagingDir) { return resolveUpdatePayloadRoot(stagingDir); }
   // "zelk_update_<version>.zip" with every character that cannot stand in one file name replaced.
   static QString packageFileName(const QString& version);
+  // Past this many bytes a manifest is refused.
+  static constexpr qint64 kMaxManifestBytes = 1024 * 1024;
 
   const UpdateServiceOptions& options() const { return options_; }
 

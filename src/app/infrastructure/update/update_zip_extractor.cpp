@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -91,15 +92,26 @@ void writeEntry(zip_t* archive, zip_uint64_t index, const std::string& name, con
 }  // namespace
 
 void extractUpdateZip(const QString& zipPath, const QString& stagingDir, const UpdateExtractLimits& limits) {
-  int openError = 0;
-  std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(zipPath.toLocal8Bit().constData(), ZIP_RDONLY, &openError));
+  std::ifstream in(fs::path(zipPath.toStdString()), std::ios::binary);
+  if (!in) fail("Update extract failed: cannot read " + zipPath.toStdString());
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) fail("Update extract failed: cannot read " + zipPath.toStdString());
+  extractUpdateZip(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), stagingDir, limits);
+}
+
+void extractUpdateZip(const QByteArray& package, const QString& stagingDir, const UpdateExtractLimits& limits) {
+  zip_error_t error;
+  zip_error_init(&error);
+  // The archive reads these bytes and nothing else; they outlive it.
+  zip_source_t* source = zip_source_buffer_create(package.constData(), static_cast<zip_uint64_t>(package.size()), 0, &error);
+  std::unique_ptr<zip_t, ArchiveCloser> archive(source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr);
   if (!archive) {
-    zip_error_t error;
-    zip_error_init_with_code(&error, openError);
+    if (source) zip_source_free(source);
     const std::string text = zip_error_strerror(&error);
     zip_error_fini(&error);
     fail("Update extract failed: " + text);
   }
+  zip_error_fini(&error);
   const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
   if (count > limits.maxEntries) fail("Update zip contains too many entries: " + std::to_string(count));
 

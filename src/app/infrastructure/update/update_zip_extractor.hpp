@@ -6,6 +6,7 @@
 // other special file type refuses the whole package. Any thread.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -18,6 +19,8 @@ struct UpdateExtractLimits {
 };
 
 // Throws UpdateException (fileSystem) for every failure.
+void extractUpdateZip(const QByteArray& package, const QString& stagingDir, const UpdateExtractLimits& limits = {});
+// The package file read whole into memory first.
 void extractUpdateZip(const QString& zipPath, const QString& stagingDir, const UpdateExtractLimits& limits = {});
 
 // The single top-level folder of the staging directory when it holds nothing

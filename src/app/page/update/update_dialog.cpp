@@ -20,6 +20,7 @@ namespace {
 
 // Texts, glyphs and sizes of this dialog.
 const char* const kTitleCheck = "检查更新";
+const char* const kNotConfigured = "此版本未配置更新服务（更新清单地址或发布公钥），无法检查和安装更新。";
 const char* const kChecking = "正在检查更新…";
 const char* const kCurrentVersion = "当前版本 ";
 const char* const kTitleDownloading = "正在下载更新";
@@ -47,6 +48,7 @@ const char* const kNoNotes = "（本次更新没有说明）";
 const char* const kConfirmTitle = "重启完成更新";
 const char* const kConfirmMessage = "更新会关闭并重启 Zelk，请先保存正在编辑的内容。";
 const QString kIconRefresh = QStringLiteral("refreshCw");
+const QString kIconInfo = QStringLiteral("info");
 const QString kIconDownload = QStringLiteral("download");
 const QString kIconSuccess = QStringLiteral("circleCheck");
 const QString kIconError = QStringLiteral("circleAlert");
@@ -150,6 +152,7 @@ void UpdateDialog::confirmRestart() {
 
 UpdateDialog::View UpdateDialog::currentView() const {
   const bool hasError = viewModel_.error.value().has_value();
+  if (!viewModel_.isConfigured()) return View::notConfigured;
   if (viewModel_.checking.value()) return View::checking;
   if (viewModel_.downloadProgress.value()) return View::downloading;
   if (viewModel_.ready.value()) return hasError ? View::restartFailed : View::ready;
@@ -190,6 +193,11 @@ SettingDialogShell* UpdateDialog::buildShell(View view) {
   };
 
   switch (view) {
+    case View::notConfigured:
+      title = settingDialogTitleRow(kIconRefresh, tr8(kTitleCheck));
+      layout->addWidget(settingDialogBanner(theme::mutedForeground(), kIconInfo, tr8(kNotConfigured)));
+      actions << closeButton(kClose, theme::ButtonStyle::primary);
+      break;
     case View::checking: {
       title = settingDialogTitleRow(kIconRefresh, tr8(kTitleCheck));
       layout->addLayout(settingDialogSpinnerRow());

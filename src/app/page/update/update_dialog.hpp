@@ -1,6 +1,7 @@
 // The update dialog: shows the state of the application-wide update view
 // model (checking, the release found, its download, ready to restart, and the
-// failures) and offers the next step. Closing it cancels nothing. Opened so
+// failures) and offers the next step; a build without update settings says so
+// instead. Closing it cancels nothing. Opened so
 // that a click outside does not close it. UI thread only.
 #pragma once
 
@@ -22,7 +23,7 @@ class UpdateDialog : public LiveSettingDialog {
   Q_OBJECT
 
  public:
-  enum class View { checking, downloading, ready, restartFailed, waiting, upToDate, checkFailed, available };
+  enum class View { notConfigured, checking, downloading, ready, restartFailed, waiting, upToDate, checkFailed, available };
 
   // The release notes: a bordered box of fixed height whose text can be selected and scrolls.
   class ReleaseNotes : public QFrame {

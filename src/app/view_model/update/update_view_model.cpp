@@ -93,8 +93,11 @@ QFuture<void> UpdateViewModel::prepare() {
   return finishedVoid();
 }
 
+bool UpdateViewModel::isConfigured() const { return service_->isConfigured(); }
+
 QFuture<bool> UpdateViewModel::check(bool manual) {
-  if (checking.value()) return finished(false);
+  // A build without an address or key asks nobody; the dialog says why.
+  if (checking.value() || !isConfigured()) return finished(false);
   checking = true;
   upToDate = false;
   ready = false;
@@ -138,7 +141,7 @@ QFuture<bool> UpdateViewModel::checkSilently() {
 
 QFuture<bool> UpdateViewModel::downloadAndPrepare() {
   const std::optional<UpdateManifestInfo> release = available.value();
-  if (!release || downloadProgress.value()) return finished(false);
+  if (!release || downloadProgress.value() || !isConfigured()) return finished(false);
   cancelToken_ = std::make_shared<UpdateCancelToken>();
   ready = false;
   error = std::nullopt;

@@ -56,6 +56,10 @@ class UpdateViewModel : public QObject {
   QProperty<bool> ready{false};
   QProperty<std::optional<QString>> error;
 
+  // False for a build without a manifest address or release key: checks then
+  // return false at once without a request, and nothing is logged.
+  bool isConfigured() const;
+
   QFuture<void> prepare();
   QFuture<bool> checkManually() { return check(true); }
   QFuture<bool> checkSilently();
