@@ -223,6 +223,27 @@ TEST_F(SettingPageTest, AMissingToolLeavesItsButtonDisabled) {
   EXPECT_TRUE(page->projectButton()->isEnabled());
 }
 
+TEST_F(SettingPageTest, TheProjectLinkIsHiddenUntilAnAddressIsSet) {
+  for (const std::string yaml : {"", "project_page_url: \"  \"\n"}) {
+    env_.writeConfig(yaml);
+    ASSERT_TRUE(awaitVoid(setup_.prepare()));
+    auto page = std::make_unique<SettingPage>(setup_, SettingPageTools{});
+    EXPECT_FALSE(page->projectButton()->isVisibleTo(page.get())) << yaml;
+    // Set later, the link appears.
+    env_.writeConfig("project_page_url: https://example.org/zelk\n");
+    ASSERT_TRUE(awaitVoid(setup_.prepare()));
+    EXPECT_TRUE(page->projectButton()->isVisibleTo(page.get())) << yaml;
+  }
+}
+
+TEST_F(SettingPageTest, ABuildWithoutUpdateSettingsSaysSoOnTheUpdateRow) {
+  SettingPageTools unset = tools();
+  unset.updatesConfigured = false;
+  SettingPage* page = showPage(std::move(unset));
+  EXPECT_EQ(page->updateDescription(), "此版本未配置更新服务，无法检查更新");
+  EXPECT_TRUE(page->updateButton()->isEnabled());
+}
+
 TEST_F(SettingPageTest, TheProjectPageOpensOnlyAWebAddressAndReportsFailure) {
   struct Case {
     const char* name;
@@ -231,7 +252,6 @@ TEST_F(SettingPageTest, TheProjectPageOpensOnlyAWebAddressAndReportsFailure) {
     QString url;
   };
   const Case cases[] = {
-      {"default address", "", true, SetupStatusViewModel::defaultProjectPageUrl()},
       {"configured address", "project_page_url: https://example.org/zelk\n", true, "https://example.org/zelk"},
       {"opener fails", "project_page_url: https://example.org/zelk\n", false, "https://example.org/zelk"},
       {"not a web address", "project_page_url: file:///etc/passwd\n", false, {}},

@@ -48,6 +48,7 @@ const char* const kAboutSection = "关于与更新";
 const char* const kUpdateTitle = "检查更新";
 const char* const kUpdateDescription = "检查 Zelk 是否有新版本";
 const char* const kUpdateButton = "检查更新";
+const char* const kUpdateNotConfigured = "此版本未配置更新服务，无法检查更新";
 const char* const kProjectTitle = "项目主页";
 const char* const kProjectDescription = "访问 GitHub 仓库，查看更新记录、文档与反馈问题";
 const char* const kProjectButton = "打开";
@@ -131,6 +132,7 @@ SettingPageTools applicationSettingPageTools() {
     tools.currentVersion = [update] { return update->currentVersion.value(); };
     tools.updateWatched = {QUntypedBindable(&update->currentVersion)};
     tools.prepareUpdate = [update] { update->prepare(); };
+    tools.updatesConfigured = update->isConfigured();
     tools.checkUpdate = [update](QWidget* context) {
       // Not waited for: the dialog follows the check.
       update->checkManually();
@@ -167,6 +169,7 @@ SettingPage::SettingPage(SetupStatusViewModel& setup, SettingPageTools tools, QW
     for (auto& bindable : (*task)->watched) notifiers_.push_back(bindable.addNotifier(queue));
   }
   for (auto& bindable : tools_.updateWatched) notifiers_.push_back(bindable.addNotifier(queue));
+  notifiers_.push_back(QUntypedBindable(&setup_.projectPageUrl).addNotifier(queue));
   refresh();
 }
 
@@ -223,8 +226,8 @@ void SettingPage::build() {
   projectButton_ = smallButton(kProjectButton, theme::ButtonStyle::outline);
   projectButton_->setObjectName(QStringLiteral("settingProjectButton"));
   connect(projectButton_, &QPushButton::clicked, this, [this] { openProjectPage(); });
-  column->addWidget(section(kAboutSection, {item(kUpdateTitle, updateDescription_, updateButton_),
-                                            item(kProjectTitle, description(kProjectDescription), projectButton_)}));
+  projectRow_ = item(kProjectTitle, description(kProjectDescription), projectButton_);
+  column->addWidget(section(kAboutSection, {item(kUpdateTitle, updateDescription_, updateButton_), projectRow_}));
   column->addStretch(1);
   scroll->setWidget(content);
 }
@@ -238,8 +241,10 @@ void SettingPage::refresh() {
   iconButton_->setEnabled(!running(tools_.iconTask) && static_cast<bool>(tools_.openIcon));
   updateButton_->setEnabled(static_cast<bool>(tools_.checkUpdate));
   const auto version = tools_.currentVersion ? tools_.currentVersion() : std::nullopt;
-  updateDescription_->setText(version ? QStringLiteral("当前版本 ") + *version + QStringLiteral("，") + tr8(kUpdateDescription)
-                                      : tr8(kUpdateDescription));
+  const QString purpose = tools_.updatesConfigured ? tr8(kUpdateDescription) : tr8(kUpdateNotConfigured);
+  updateDescription_->setText(version ? QStringLiteral("当前版本 ") + *version + QStringLiteral("，") + purpose : purpose);
+  // No address of its own: the link stays hidden until config.yaml names one.
+  projectRow_->setVisible(!setup_.projectPageUrl.value().trimmed().isEmpty());
 }
 
 void SettingPage::showEvent(QShowEvent* event) {
@@ -252,7 +257,7 @@ void SettingPage::showEvent(QShowEvent* event) {
 }
 
 void SettingPage::openProjectPage() {
-  const QUrl url(setup_.projectPageUrl.value(), QUrl::StrictMode);
+  const QUrl url(setup_.projectPageUrl.value().trimmed(), QUrl::StrictMode);
   // The address comes from config.yaml: only a web address is handed to the system.
   const bool web = url.isValid() && (url.scheme() == QStringLiteral("https") || url.scheme() == QStringLiteral("http")) &&
                    !url.host().isEmpty();

@@ -38,6 +38,8 @@ struct SettingPageTools {
   std::function<std::optional<QString>()> currentVersion;
   std::vector<QUntypedBindable> updateWatched;
   std::function<void()> prepareUpdate;
+  // False for a build without update settings: the row says so.
+  bool updatesConfigured = true;
   // Starts the manual check and opens the update dialog.
   std::function<void(QWidget* context)> checkUpdate;
 };
@@ -81,6 +83,7 @@ class SettingPage : public QWidget {
   QPushButton* iconButton_ = nullptr;
   QPushButton* updateButton_ = nullptr;
   QPushButton* projectButton_ = nullptr;
+  QWidget* projectRow_ = nullptr;
   QLabel* updateDescription_ = nullptr;
   std::vector<QPropertyNotifier> notifiers_;
 };

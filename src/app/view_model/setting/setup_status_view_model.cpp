@@ -29,8 +29,6 @@ SetupStatusViewModel::SetupStatusViewModel(std::shared_ptr<ConfigUtil> configUti
 
 SetupStatusViewModel::~SetupStatusViewModel() = default;
 
-QString SetupStatusViewModel::defaultProjectPageUrl() { return QStringLiteral("https://github.com/zelk-editor/zelk"); }
-
 QFuture<void> SetupStatusViewModel::prepare() {
   auto promise = std::make_shared<QPromise<void>>();
   promise->start();
@@ -44,7 +42,7 @@ QFuture<void> SetupStatusViewModel::prepare() {
                                dbcPath = dbc;
                                dbcPathExists = !dbc || directoryExists(*dbc);
                                iconsExtracted = config.isTrue("icons_extracted");
-                               projectPageUrl = savedText(config, "project_page_url").value_or(defaultProjectPageUrl());
+                               projectPageUrl = savedText(config, "project_page_url").value_or(QString());
                              } catch (...) {
                                promise->setException(std::current_exception());
                              }

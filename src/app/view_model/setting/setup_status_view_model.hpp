@@ -34,10 +34,9 @@ class SetupStatusViewModel : public QObject {
   QProperty<bool> iconsExtracted{false};
   QProperty<std::optional<QString>> clientDirError;
   QProperty<std::optional<QString>> dbcPathError;
-  // The project page's address: config.yaml's project_page_url, else the default.
-  QProperty<QString> projectPageUrl{defaultProjectPageUrl()};
-
-  static QString defaultProjectPageUrl();
+  // The project page's address: config.yaml's project_page_url; empty (and
+  // the link hidden) until it is set, since this build has no address of its own.
+  QProperty<QString> projectPageUrl;
 
   // Loads config.yaml and refreshes the five values that come from it.
   QFuture<void> prepare();
