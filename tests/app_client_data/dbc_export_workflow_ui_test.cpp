@@ -22,6 +22,7 @@
 #include "support/temp_dir.hpp"
 #include "support/workflow_ui.hpp"
 #include "use_case/dbc/export_dbc_use_case.hpp"
+#include "use_case/dbc/import_dbc_use_case.hpp"
 #include "view_model/client_data/dbc_export_workflow_view_model.hpp"
 
 namespace zelk {
@@ -214,6 +215,44 @@ TEST_F(ExportWorkflow, FailedTablesGiveTheSummaryAndACancelTheCancelText) {
   EXPECT_EQ(vm_->status.value(), WorkflowStatus::failed);
   EXPECT_EQ(vm_->error.value(), "导出已取消");
   EXPECT_FALSE(fs::exists(outDir() / "ItemSet.dbc"));
+}
+
+TEST_F(ExportWorkflow, AnImportsCancelNeverCancelsAnExport) {
+  ImportDbcUseCase import(config_, sync_);
+  EXPECT_EQ(settle(vm_->prepare()), "");
+  vm_->setOutputDirectory(outText());
+  vm_->setAllSelectableSelected(false);
+  vm_->setItemSelected("dbc_item_set", true);
+  tables_->held = "dbc_item_set";
+  QFuture<void> run = vm_->start();
+  ASSERT_TRUE(pumpUntil([&] { return vm_->message.value() == "正在读取 ItemSet.dbc..."; }));
+  // The engine is busy, but not with an import of this use case.
+  EXPECT_TRUE(import.isBusy());
+  EXPECT_FALSE(import.isRunning());
+  import.cancel().waitForFinished();
+  EXPECT_FALSE(sync_->exportCancelled());
+  tables_->release = true;
+  EXPECT_EQ(settle(run), "");
+  EXPECT_EQ(vm_->status.value(), WorkflowStatus::succeeded);
+  ASSERT_TRUE(vm_->result.value());
+  EXPECT_FALSE(vm_->result.value()->cancelled);
+  EXPECT_TRUE(fs::exists(outDir() / "ItemSet.dbc"));
+}
+
+TEST_F(ExportWorkflow, AViewModelGoneMidExportHearsNothingMore) {
+  EXPECT_EQ(settle(vm_->prepare()), "");
+  vm_->setOutputDirectory(outText());
+  vm_->setAllSelectableSelected(false);
+  vm_->setItemSelected("dbc_item_set", true);
+  vm_->setItemSelected("dbc_map", true);
+  tables_->held = "dbc_item_set";
+  QFuture<void> run = vm_->start();
+  ASSERT_TRUE(pumpUntil([&] { return vm_->message.value() == "正在读取 ItemSet.dbc..."; }));
+  // The page closes: the engine's later events must not reach the freed view model.
+  vm_.reset();
+  tables_->release = true;
+  EXPECT_TRUE(pumpUntil([&] { return !sync_->isBusy(); }));
+  EXPECT_TRUE(fs::exists(outDir() / "ItemSet.dbc"));
 }
 
 TEST_F(ExportWorkflow, RetryAfterAFailedListLoadsItAgainAndNeverExports) {

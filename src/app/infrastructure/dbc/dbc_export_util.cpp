@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 #include <system_error>
 
 #include "entity/zelk_record.hpp"
@@ -152,33 +154,55 @@ gravik::DbcValue DbcExportUtil::normalizeValue(const quib::Value& value, const s
   }
 }
 
-gravik::DbcRecordValues DbcExportUtil::rowToRecord(const DbcExportRow& row, const gravik::DbcSchema& schema,
-                                                   std::size_t rowIndex) {
-  std::map<int, const gravik::Field*> byIndex;
-  for (const auto& field : schema.fields) byIndex.emplace(field.index, &field);
-  gravik::DbcRecordValues record;
-  record.reserve(schema.format.size());
-  for (std::size_t p = 0; p < schema.format.size(); ++p) {
-    const char c = schema.format[p];
-    const auto it = byIndex.find(static_cast<int>(p));
-    if (it == byIndex.end()) {
-      record.emplace_back(std::int64_t{0});
-      continue;
-    }
-    const gravik::Field& field = *it->second;
+DbcExportRecordPlan::DbcExportRecordPlan(const gravik::DbcSchema& schema, const DbcExportRow* sample)
+    : schema_(&schema), slots_(schema.format.size()) {
+  std::unordered_map<std::string_view, std::size_t> columns;
+  if (sample) {
+    // The first of two equal names wins, as a lookup by name finds it.
+    for (std::size_t c = 0; c < sample->size(); ++c) columns.emplace((*sample)[c].first, c);
+  }
+  // The first field of a letter decides it, as the schema reads.
+  std::vector<bool> taken(slots_.size(), false);
+  for (const auto& field : schema.fields) {
+    if (field.index < 0 || static_cast<std::size_t>(field.index) >= slots_.size()) continue;
+    const auto at = static_cast<std::size_t>(field.index);
+    if (taken[at]) continue;
+    taken[at] = true;
     if (field.type == gravik::FieldType::unused || field.type == gravik::FieldType::unusedByte ||
         field.type == gravik::FieldType::sort) {
+      continue;
+    }
+    Slot& slot = slots_[at];
+    slot.field = &field;
+    const auto found = columns.find(field.name);
+    slot.column = found == columns.end() ? std::numeric_limits<std::size_t>::max() : found->second;
+  }
+}
+
+gravik::DbcRecordValues DbcExportRecordPlan::convert(const DbcExportRow& row, std::size_t rowIndex) const {
+  const gravik::DbcSchema& schema = *schema_;
+  gravik::DbcRecordValues record;
+  record.reserve(slots_.size());
+  for (std::size_t p = 0; p < slots_.size(); ++p) {
+    const Slot& slot = slots_[p];
+    if (!slot.field) {
       record.emplace_back(std::int64_t{0});
       continue;
     }
-    const quib::Value* value = dbcExportRowValue(row, field.name);
+    const std::string& name = slot.field->name;
+    const quib::Value* value = slot.column < row.size() && row[slot.column].first == name ? &row[slot.column].second
+                                                                                            : dbcExportRowValue(row, name);
     if (!value) {
-      throw gravik::DbcFormatException(schema.name + " record " + std::to_string(rowIndex + 1) + " missing field " +
-                                       field.name);
+      throw gravik::DbcFormatException(schema.name + " record " + std::to_string(rowIndex + 1) + " missing field " + name);
     }
-    record.push_back(normalizeValue(*value, field.name, c, rowIndex, schema.name));
+    record.push_back(DbcExportUtil::normalizeValue(*value, name, schema.format[p], rowIndex, schema.name));
   }
   return record;
+}
+
+gravik::DbcRecordValues DbcExportUtil::rowToRecord(const DbcExportRow& row, const gravik::DbcSchema& schema,
+                                                   std::size_t rowIndex) {
+  return DbcExportRecordPlan(schema, &row).convert(row, rowIndex);
 }
 
 void DbcExportUtil::validateWrittenFile(const fs::path& path, const gravik::DbcSchema& schema,
@@ -228,9 +252,10 @@ void DbcExportUtil::write(const DbcDefinition& definition, const std::string& ou
     throw FileSystemException("output directory does not exist: " + outputDirectory);
   }
   const gravik::DbcSchema& schema = definition.schema;
+  const DbcExportRecordPlan plan(schema, rows.empty() ? nullptr : &rows.front());
   std::vector<gravik::DbcRecordValues> records;
   records.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) records.push_back(rowToRecord(rows[i], schema, i));
+  for (std::size_t i = 0; i < rows.size(); ++i) records.push_back(plan.convert(rows[i], i));
 
   const fs::path target = directory / definition.fileName();
   const std::string stamp = microsecondsNow();

@@ -26,6 +26,29 @@ DbcSyncStage dbcExportPhaseStage(DbcExportPhase phase);
 // "写入", "验证", "提交".
 std::string_view dbcExportPhaseVerb(DbcExportPhase phase);
 
+// How the rows of one table become records, worked out once per table: the
+// schema field of every format letter and where its column sits in the rows,
+// which share one column order, so that a row converts in one pass. A row in
+// another order is still read by name. The schema outlives the plan.
+class DbcExportRecordPlan {
+ public:
+  // sample: a row whose column order the others share; none looks every name up.
+  DbcExportRecordPlan(const gravik::DbcSchema& schema, const DbcExportRow* sample);
+
+  // One value per format letter; k in messages is the 1-based row position.
+  gravik::DbcRecordValues convert(const DbcExportRow& row, std::size_t rowIndex) const;
+
+ private:
+  struct Slot {
+    // None: the letter is written as 0.
+    const gravik::Field* field = nullptr;
+    std::size_t column = 0;
+  };
+
+  const gravik::DbcSchema* schema_;
+  std::vector<Slot> slots_;
+};
+
 class DbcExportUtil {
  public:
   using Rename = std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)>;
@@ -36,7 +59,7 @@ class DbcExportUtil {
   void write(const DbcDefinition& definition, const std::string& outputDirectory, const std::vector<DbcExportRow>& rows,
              const std::function<void(DbcExportPhase)>& onPhase) const;
 
-  // One value per format letter; k in messages is the 1-based row position.
+  // One row on its own, as DbcExportRecordPlan converts it.
   static gravik::DbcRecordValues rowToRecord(const DbcExportRow& row, const gravik::DbcSchema& schema,
                                              std::size_t rowIndex);
   static gravik::DbcValue normalizeValue(const quib::Value& value, const std::string& fieldName, char format,

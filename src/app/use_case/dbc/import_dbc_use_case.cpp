@@ -56,7 +56,9 @@ ImportDbcUseCase::ImportDbcUseCase(std::shared_ptr<ConfigUtil> configUtil, std::
       ownedSync_(std::move(sync)),
       sync_(*ownedSync_) {}
 
-bool ImportDbcUseCase::isRunning() const { return running_ || sync_.isBusy(); }
+bool ImportDbcUseCase::isRunning() const { return running_; }
+
+bool ImportDbcUseCase::isBusy() const { return running_ || sync_.isBusy(); }
 
 int ImportDbcUseCase::parsePort(const QVariant& value) {
   switch (value.typeId()) {
@@ -91,7 +93,7 @@ quib::MysqlConfig ImportDbcUseCase::buildConfig(const QVariantMap& config) {
 }
 
 QFuture<DbcSyncResult> ImportDbcUseCase::execute(ImportDbcInput input) {
-  if (isRunning()) {
+  if (isBusy()) {
     return QtFuture::makeExceptionalFuture<DbcSyncResult>(
         std::make_exception_ptr(BusyException("another DBC task is already running")));
   }
@@ -162,7 +164,10 @@ QFuture<DbcSyncResult> ImportDbcUseCase::execute(ImportDbcInput input) {
 }
 
 QFuture<void> ImportDbcUseCase::cancel() {
+  // Only this import is cancelled: an export the engine runs meanwhile goes on.
+  if (!running_) return QtFuture::makeReadyFuture();
   ++generation_;
+  if (sync_.activeOperation() != DbcSyncOperation::import_) return QtFuture::makeReadyFuture();
   return sync_.cancel();
 }
 

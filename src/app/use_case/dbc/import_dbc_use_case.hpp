@@ -46,10 +46,14 @@ class ImportDbcUseCase : public QObject {
   // FileSystemException "DBC directory does not exist: <path>", the
   // configuration's failures, or StateError "DBC import task ended without a result".
   QFuture<DbcSyncResult> execute(ImportDbcInput input);
+  // Cancels this use case's import; never another DBC task.
   QFuture<void> cancel();
   // Runs the table checks off the UI thread.
   QFuture<std::vector<DbcTableCheckResult>> checkTables();
+  // An import started here has not ended yet.
   bool isRunning() const;
+  // A DBC task of either kind runs.
+  bool isBusy() const;
 
   // An integer unchanged, a text parsed as a decimal integer, else 3306.
   static int parsePort(const QVariant& value);

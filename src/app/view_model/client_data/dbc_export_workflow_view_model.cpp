@@ -115,7 +115,8 @@ QFuture<void> DbcExportWorkflowViewModel::start() {
   ExportDbcInput input;
   for (const auto& item : selected) input.definitions.push_back(item.definition);
   input.outputDirectory = directory.toStdString();
-  input.onProgress = [this, generation](const DbcSyncProgress& event) { applyProgress(generation, event); };
+  // The engine outlives this view model: its events reach it only while it lives.
+  input.onProgress = guardedBy(this, [this, generation](const DbcSyncProgress& event) { applyProgress(generation, event); });
 
   return followRun(useCase_->execute(std::move(input)), generation, QStringLiteral("导出出错："),
                    [this](const DbcSyncResult& outcome) {

@@ -63,15 +63,16 @@ QFuture<void> DbcImportWorkflowViewModel::prepare() {
 }
 
 QFuture<void> DbcImportWorkflowViewModel::start() {
-  if (isActive() || useCase_->isRunning()) return readyFuture();
+  if (isActive() || useCase_->isBusy()) return readyFuture();
   const QString dir = path.value().value_or(QString()).trimmed();
   if (dir.isEmpty()) return refuse("select the DBC file directory first");
   const quint64 generation = newPhase();
   beginRun(QStringLiteral("准备导入..."));
   result = std::nullopt;
 
-  ImportDbcInput input{dir.toStdString(),
-                       [this, generation](const DbcSyncProgress& event) { applyProgress(generation, event); }};
+  ImportDbcInput input{dir.toStdString(), guardedBy(this, [this, generation](const DbcSyncProgress& event) {
+                         applyProgress(generation, event);
+                       })};
   return followRun(useCase_->execute(std::move(input)), generation, QStringLiteral("导入出错："),
                    [this](const DbcSyncResult& outcome) {
                      result = outcome;
