@@ -131,6 +131,25 @@ class PackageFile {
   // The whole file read back from the open descriptor: its size must be the
   // announced one, its digest the signed one. The file stays for the caller.
   VerifiedUpdatePackage verify(qint64 sizeBytes, const QString& sha256) {
+    try {
+      return readChecked(sizeBytes, sha256);
+    } catch (...) {
+      // Gone before the failure is reported, not whenever the last owner lets go.
+      discard();
+      throw;
+    }
+  }
+
+  void discard() {
+    closeDescriptor();
+    if (!path_.empty()) ::unlink(path_.c_str());
+    if (!directory_.empty()) ::rmdir(directory_.c_str());
+    path_.clear();
+    directory_.clear();
+  }
+
+ private:
+  VerifiedUpdatePackage readChecked(qint64 sizeBytes, const QString& sha256) {
     struct stat info;
     if (::fstat(fd_, &info) != 0) fail(systemError("cannot read " + path_));
     if (info.st_size != sizeBytes) {
@@ -155,15 +174,6 @@ class PackageFile {
     return package;
   }
 
-  void discard() {
-    closeDescriptor();
-    if (!path_.empty()) ::unlink(path_.c_str());
-    if (!directory_.empty()) ::rmdir(directory_.c_str());
-    path_.clear();
-    directory_.clear();
-  }
-
- private:
   [[noreturn]] static void fail(const std::string& reason) {
     throw updateError(UpdateErrorKind::fileSystem, "Update zip write failed: " + reason);
   }
