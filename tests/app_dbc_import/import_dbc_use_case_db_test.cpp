@@ -71,8 +71,10 @@ TEST_F(UseCaseTest, RefusesBadDirectoriesAndABusyEngine) {
   const std::string missing = (dir_ / "nope").string();
   EXPECT_EQ(failureOf<FileSystemException>(useCase.execute({" " + missing + " ", {}})),
             "DBC directory does not exist: " + missing);
+  // An export makes the engine busy, but it is not this use case's import.
   sync.beginExport();
-  EXPECT_TRUE(useCase.isRunning());
+  EXPECT_TRUE(useCase.isBusy());
+  EXPECT_FALSE(useCase.isRunning());
   EXPECT_EQ(failureOf<BusyException>(useCase.execute({dir_.string(), {}})), "another DBC task is already running");
   sync.clearActiveTask();
   EXPECT_TRUE(saved.empty());

@@ -182,10 +182,11 @@ TEST_F(UpdaterTest, EntriesThatWouldReplaceADirectoryOrUserFilesAreRefusedBefore
   const struct {
     const char* name;
     const char* entry;
+    const char* named;  // what the refusal names: the protected top-level entry
   } cases[] = {
-      {"a file named like a directory", "plugins"},
-      {"the user's configuration", "config.yaml"},
-      {"the user's data", "data/notes.txt"},
+      {"a file named like a directory", "plugins", "plugins"},
+      {"the user's configuration", "config.yaml", "config.yaml"},
+      {"the user's data", "data/notes.txt", "data"},
   };
   for (const auto& c : cases) {
     writeText(payload() / c.entry, "package");
@@ -196,7 +197,7 @@ TEST_F(UpdaterTest, EntriesThatWouldReplaceADirectoryOrUserFilesAreRefusedBefore
     EXPECT_EQ(test::readFile(app() / "config.yaml"), "host: db") << c.name;
     EXPECT_EQ(test::readFile(app() / "data/notes.txt"), "mine") << c.name;
     EXPECT_EQ(test::readFile(app() / "plugins/a.so"), "plugin") << c.name;
-    EXPECT_TRUE(result().startsWith(QString::fromUtf8("更新失败：更新包中的 ") + c.entry)) << result().toStdString();
+    EXPECT_TRUE(result().startsWith(QString::fromUtf8("更新失败：更新包中的 ") + c.named)) << result().toStdString();
     EXPECT_TRUE(editorRestarted()) << c.name;
     fs::remove(payload() / c.entry);
   }
