@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPromise>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -23,6 +25,7 @@
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/editor/form_builder.hpp"
 #include "widget/editor/keyed_tab_page.hpp"
+#include "widget/editor/refused_field.hpp"
 #include "widget/picker/zelk_flag_picker.hpp"
 #include "widget/zelk_form_section.hpp"
 #include "widget/zelk_number_input.hpp"
@@ -208,6 +211,58 @@ TEST(FormBuilder, SaveFailureTextNamesTheFieldTheServerRefused) {
   for (const auto& c : cases) {
     EXPECT_EQ(saveFailureText(c.failure, sections, owner.form), QString::fromUtf8(c.text));
   }
+}
+
+// A refused value is shown, not only named: its control is scrolled into view
+// and outlined until the user types in it; a failure of no field marks nothing.
+TEST(FormBuilder, ARefusedValueIsScrolledToAndOutlinedUntilEdited) {
+  SampleOwner owner;
+  const auto sections = sampleSections();
+  QWidget window;
+  window.resize(900, 320);
+  auto* layout = new QVBoxLayout(&window);
+  auto* scroll = new QScrollArea(&window);
+  scroll->setWidgetResizable(true);
+  layout->addWidget(scroll);
+  auto* content = new QWidget();
+  auto* column = new QVBoxLayout(content);
+  auto* filler = new QWidget(content);
+  filler->setFixedHeight(1500);  // the refused field sits far below the first screen
+  column->addWidget(filler);
+  BuiltForm built = FormBuilder::build(sections, owner.form, std::nullopt, content);
+  column->addWidget(built.widget);
+  scroll->setWidget(content);
+  window.show();
+  QApplication::processEvents();
+  QWidget* caption = built.control("caption");
+  ASSERT_NE(caption, nullptr);
+  ASSERT_EQ(scroll->verticalScrollBar()->value(), 0);
+  const auto markOf = [&]() -> RefusedFieldMark* { return window.findChild<RefusedFieldMark*>(); };
+
+  EXPECT_EQ(saveFailureText(std::make_exception_ptr(DuplicateKeyException::forTable("t")), sections, owner.form),
+            QStringLiteral("相同主键的记录已存在"));
+  QApplication::processEvents();
+  EXPECT_EQ(markOf(), nullptr);
+  EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+
+  EXPECT_EQ(saveFailureText(serverFailure(1406, "Data too long for column 'Caption' at row 1"), sections, owner.form),
+            QStringLiteral("「说明」的内容过长，请检查后重试"));
+  QApplication::processEvents();
+  EXPECT_GT(scroll->verticalScrollBar()->value(), 0);
+  const QRect shown(caption->mapTo(scroll->viewport(), QPoint(0, 0)), caption->size());
+  EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << shown.y();
+  RefusedFieldMark* mark = markOf();
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->control(), caption);
+  EXPECT_TRUE(mark->isVisible());
+  EXPECT_TRUE(mark->geometry().contains(caption->geometry()));
+
+  // Another refusal moves the outline; typing in the field removes it.
+  saveFailureText(serverFailure(1406, "Data too long for column 'Name' at row 1"), sections, owner.form);
+  ASSERT_TRUE(test::pumpUntil([&] { return window.findChildren<RefusedFieldMark*>().size() == 1; }));
+  ASSERT_EQ(markOf()->control(), built.control("name"));
+  QTest::keyClick(built.control("name"), Qt::Key_A);
+  ASSERT_TRUE(test::pumpUntil([&] { return markOf() == nullptr; }));
 }
 
 TEST(FormBuilder, ToastShowsTheOutcomeOnlyWhileTheFormIsShown) {

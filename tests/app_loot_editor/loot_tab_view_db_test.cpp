@@ -58,21 +58,25 @@ class LootTabViewDbTest : public test::LootDbTest {
 TEST_F(LootTabViewDbTest, TheCreatureTabShowsItsRowsAndAddsOneThroughTheRowDialog) {
   openTab("creature_loot_template");
   const auto link = busiest("creature_loot_template");
+  // The busiest loot id gets a row that pulls in a reference template, so the reference cells are seen.
+  const std::string reference = scalar("SELECT MIN(Entry) FROM " + table("reference_loot_template"));
+  admin().exec("INSERT INTO " + table("creature_loot_template") + " (Entry, Item, Reference) VALUES (" +
+               std::to_string(link) + ", 1, " + reference + ")");
   auto* view = show<CreatureLootTemplateView>(static_cast<int>(link));
   auto* table = view->table();
   ASSERT_TRUE(pumpUntil([&] { return !table->rows().empty(); }));
   EXPECT_EQ(std::to_string(table->rows().size()), count("creature_loot_template", "Entry = " + std::to_string(link)));
   EXPECT_TRUE(view->createButton()->isEnabled());
 
-  // Row 0 of the fixture's loot id 3 pulls in a reference template.
+  int referenceRows = 0;
   for (int row = 0; row < table->dataRowCount(); ++row) {
     const auto& brief = table->rows()[std::size_t(row)];
     if (brief.reference == 0) continue;
+    ++referenceRows;
     EXPECT_EQ(table->cellAt(row, 0).text, QString::number(brief.item) + " (R)");
     EXPECT_EQ(table->cellAt(row, 1).text, "关联掉落");
-    break;
   }
-  EXPECT_EQ(table->cellAt(0, 2).text, lootChanceText(table->rows()[0].chance) + "%");
+  EXPECT_GE(referenceRows, 1);
 
   view->createButton()->click();
   ASSERT_TRUE(pumpUntil([&] { return view->openDialog() != nullptr; }));

@@ -22,6 +22,7 @@
 #include "page/quest/quest_template_view.hpp"
 #include "support/qt_wait.hpp"
 #include "view_model/quest/quest_template_detail_view_model.hpp"
+#include "widget/zelk_icons.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/locale/zelk_locale_picker_delegates_quest.hpp"
@@ -84,6 +85,13 @@ TEST_F(QuestDetailPageUiTest, AStoredQuestShowsEveryTabUnderItsId) {
   auto* starters = dynamic_cast<CreatureQuestStarterView*>(page->tabPage(4));
   ASSERT_NE(starters, nullptr);
   ASSERT_TRUE(pumpUntil([&] { return starters->viewModel().items.value().size() == 1; }));
+  // The starter and ender tabs' "新增" carries its add icon.
+  ASSERT_TRUE(ZelkIcons::available());
+  for (int i = 4; i < 8; ++i) {
+    auto* tab = dynamic_cast<LinkedTabViewBase*>(page->tabPage(i));
+    ASSERT_NE(tab, nullptr) << i;
+    EXPECT_FALSE(tab->createButton()->icon().isNull()) << i;
+  }
   auto* addon = dynamic_cast<QuestTemplateAddonView*>(page->tabPage(1));
   ASSERT_NE(addon, nullptr);
   ASSERT_TRUE(pumpUntil([&] { return addon->viewModel().record.value().has_value(); }));

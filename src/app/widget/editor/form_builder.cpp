@@ -11,6 +11,7 @@
 #include "infrastructure/errors/value_range_exception.hpp"
 #include "quib/quib_exception.hpp"
 #include "widget/dialog/zelk_toast.hpp"
+#include "widget/editor/refused_field.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/picker/zelk_flag_picker.hpp"
 #include "widget/zelk_form_item.hpp"
@@ -160,8 +161,9 @@ FieldControl checkedControl(const FormField& field, const RecordFormFields& form
 
 }  // namespace
 
-QWidget* FormBuilder::buildControl(const FormField& field, const RecordFormFields& form,
-                                   std::optional<qint64> localeOwner) {
+namespace {
+
+QWidget* makeControl(const FormField& field, const RecordFormFields& form, std::optional<qint64> localeOwner) {
   if (field.custom) return field.custom();
   const FieldControl control = checkedControl(field, form);
   switch (control) {
@@ -190,6 +192,20 @@ QWidget* FormBuilder::buildControl(const FormField& field, const RecordFormField
       break;
   }
   throw std::logic_error("form field " + field.field + " has no control");
+}
+
+}  // namespace
+
+// Each control carries its controller's identity, so a refused value can be found and marked.
+QWidget* FormBuilder::buildControl(const FormField& field, const RecordFormFields& form,
+                                   std::optional<qint64> localeOwner) {
+  QWidget* control = makeControl(field, form, localeOwner);
+  try {
+    tagFieldControl(control, form.controller(field.field));
+  } catch (...) {
+    // A custom control over no controller of the record form: nothing to mark.
+  }
+  return control;
 }
 
 namespace {
@@ -351,8 +367,15 @@ QString labelOfField(const std::vector<FormSectionSpec>& sections, std::string_v
 
 }  // namespace
 
-QString saveFailureText(std::exception_ptr failure, const std::vector<FormSectionSpec>& sections,
-                        const RecordFormFields& form) {
+namespace {
+
+struct SaveFailure {
+  QString text;
+  std::optional<std::string> field;  // the field whose value was refused
+};
+
+SaveFailure describeSaveFailure(const std::exception_ptr& failure, const std::vector<FormSectionSpec>& sections,
+                                const RecordFormFields& form) {
   // A value checked before the write: named by its label where the form has one.
   try {
     if (failure) std::rethrow_exception(failure);
@@ -360,7 +383,8 @@ QString saveFailureText(std::exception_ptr failure, const std::vector<FormSectio
     if (const auto field = form.fieldOfColumn(range.column())) {
       const QString label = labelOfField(sections, *field);
       if (!label.isEmpty()) {
-        return QStringLiteral("「%1」的值必须在 %2 到 %3 之间，请检查后重试").arg(label).arg(range.min()).arg(range.max());
+        return {QStringLiteral("「%1」的值必须在 %2 到 %3 之间，请检查后重试").arg(label).arg(range.min()).arg(range.max()),
+                std::string(*field)};
       }
     }
   } catch (...) {
@@ -368,23 +392,38 @@ QString saveFailureText(std::exception_ptr failure, const std::vector<FormSectio
   const auto refusal = serverRefusal(failure);
   if (refusal && !refusal->column.empty()) {
     QString label;
-    if (const auto field = form.fieldOfColumn(refusal->column)) label = labelOfField(sections, *field);
+    std::optional<std::string> field;
+    if (const auto known = form.fieldOfColumn(refusal->column)) {
+      label = labelOfField(sections, *known);
+      field = std::string(*known);
+    }
     if (label.isEmpty()) label = QString::fromStdString(refusal->column);
     switch (refusal->code) {
       case 1264:
-        return QStringLiteral("「%1」的值超出允许范围，请检查后重试").arg(label);
+        return {QStringLiteral("「%1」的值超出允许范围，请检查后重试").arg(label), field};
       case 1406:
-        return QStringLiteral("「%1」的内容过长，请检查后重试").arg(label);
+        return {QStringLiteral("「%1」的内容过长，请检查后重试").arg(label), field};
       case 1048:
-        return QStringLiteral("「%1」不能为空，请检查后重试").arg(label);
+        return {QStringLiteral("「%1」不能为空，请检查后重试").arg(label), field};
       case 1265:
       case 1366:
-        return QStringLiteral("「%1」的值不合法，请检查后重试").arg(label);
+        return {QStringLiteral("「%1」的值不合法，请检查后重试").arg(label), field};
       default:
         break;
     }
   }
-  return kit::errorText(failure);
+  return {kit::errorText(failure), std::nullopt};
+}
+
+}  // namespace
+
+// The text names the refused field; the field's control, when a window shows
+// it, is also scrolled to, focused and outlined, so the user sees what to correct.
+QString saveFailureText(std::exception_ptr failure, const std::vector<FormSectionSpec>& sections,
+                        const RecordFormFields& form) {
+  SaveFailure described = describeSaveFailure(failure, sections, form);
+  if (described.field) markRefusedField(form, *described.field);
+  return described.text;
 }
 
 void toastSaveOutcome(QWidget* context, QFuture<void> save, std::function<QString()> successText,

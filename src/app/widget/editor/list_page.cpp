@@ -1,5 +1,6 @@
 #include "widget/editor/list_page.hpp"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -47,6 +48,30 @@ QPushButton* button(QWidget* parent, const QString& text, theme::ButtonStyle sty
 }
 
 std::optional<char32_t> glyph(const char* name) { return ZelkIcons::codePointOf(QString::fromLatin1(name)); }
+
+// Reloads a list page's current page each time the application shows it again
+// (back from a detail page, whose saves may have changed its rows); the first
+// show was loaded when the page was built, and a window restored from the task
+// bar shows the same rows.
+class ReloadWhenShownAgain final : public QObject {
+ public:
+  ReloadWhenShownAgain(QWidget* page, std::function<void()> reload) : QObject(page), reload_(std::move(reload)) {
+    page->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == parent() && event->type() == QEvent::Show && !event->spontaneous()) {
+      if (shownBefore_) reload_();
+      shownBefore_ = true;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> reload_;
+  bool shownBefore_ = false;
+};
 
 }  // namespace
 
@@ -132,6 +157,7 @@ void ListPageBase::connectActions(std::function<void()> search, std::function<vo
   connect(searchButton_, &QPushButton::clicked, this, [search = std::move(search)] { search(); });
   connect(resetButton_, &QPushButton::clicked, this, [reset = std::move(reset)] { reset(); });
   connect(addButton_, &QPushButton::clicked, this, [add = std::move(add)] { add(); });
+  new ReloadWhenShownAgain(this, [this, paginate] { paginate(pagination_->page()); });
   pagination_->setOnChange(std::move(paginate));
 }
 
