@@ -49,7 +49,10 @@ TEST(FieldControllers, FlagFormatAndParse) {
       {0, "0 (0x00000000)"},
       {2147483648LL, "2147483648 (0x80000000)"},
       {4294967296LL, "4294967296 (0x100000000)"},
-      {-5, "-5 (0x-00000005)"},
+      {-1, "-1 (0xFFFFFFFF)"},
+      {-5, "-5 (0xFFFFFFFB)"},
+      {-2147483648LL, "-2147483648 (0x80000000)"},
+      {-2147483649LL, "-2147483649 (0xFFFFFFFF7FFFFFFF)"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FlagFieldController::formatFlagValue(c.value), QString::fromUtf8(c.text)) << c.value;

@@ -1,6 +1,5 @@
 #include "widget/editor/form_builder.hpp"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -230,20 +229,16 @@ void showWithParent(QWidget* child) {
 // with its children (a move restyles the whole subtree).
 QWidget* FormBuilder::buildRow(const std::vector<FormField>& fields, const RecordFormFields& form,
                                BuiltForm::Parts& parts, int columns, ZelkFormSection* section) {
-  auto* row = new QWidget(section->body());
-  auto* grid = new QGridLayout(row);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setHorizontalSpacing(16);
-  for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, 1);
-  int cell = 0;
+  QWidget* grid = section->gridBody(columns);
+  QList<QWidget*> items;
   for (const FormField& field : fields) {
     QWidget* control = buildControl(field, form, parts.localeOwner);
     parts.controls[field.field] = control;
     if (auto* locale = dynamic_cast<ZelkLocalePicker*>(control)) parts.localePickers.push_back(locale);
-    grid->addWidget(new ZelkFormItem(field.label, control, row), 0, cell++);
+    items.push_back(new ZelkFormItem(field.label, control, grid));
   }
-  section->addChild(row);
-  return row;
+  section->addGridRow(items);
+  return grid;
 }
 
 BuiltForm FormBuilder::build(const std::vector<FormSectionSpec>& sections, const RecordFormFields& form,

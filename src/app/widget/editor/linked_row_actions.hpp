@@ -23,17 +23,19 @@
 
 #include "widget/dialog/zelk_context_menu.hpp"
 #include "widget/editor/row_dialog_builder.hpp"
+#include "widget/zelk_icons.hpp"
 #include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
 
 class ZelkDialog;
 
-// Glyphs shown before the menu's texts (none: text only).
+// Glyphs shown before the menu's texts (none: text only): by default the
+// icon font's edit, copy and delete.
 struct LinkedRowGlyphs {
-  std::optional<char32_t> edit;
-  std::optional<char32_t> copy;
-  std::optional<char32_t> remove;
+  std::optional<char32_t> edit = 57714;
+  std::optional<char32_t> copy = 57502;
+  std::optional<char32_t> remove = ZelkIcons::kRemove;
 };
 
 template <class VM>

@@ -4,6 +4,7 @@
 #include "widget/kit_support.hpp"
 
 #include <exception>
+#include <limits>
 
 namespace zelk {
 
@@ -29,13 +30,11 @@ QString DoubleFieldController::format(const double& value) const { return kit::f
 double DoubleFieldController::parse(const QString& text) const { return kit::parseDouble(text); }
 
 QString FlagFieldController::hexDigits(qint64 value) {
-  // Negative masks show the magnitude after a minus sign; flag columns hold
-  // non-negative values in practice.
-  const bool negative = value < 0;
-  const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
-  QString digits = QString::number(magnitude, 16).toUpper();
-  if (digits.size() < 8) digits = digits.rightJustified(8, QLatin1Char('0'));
-  return negative ? QStringLiteral("-") + digits : digits;
+  // A negative mask (-1: every race) shows its bit pattern: 32 bits when it
+  // fits a 32-bit column, all 64 otherwise.
+  const quint64 bits = value < 0 && value >= std::numeric_limits<qint32>::min() ? quint64(quint32(qint32(value)))
+                                                                                : quint64(value);
+  return QString::number(bits, 16).toUpper().rightJustified(8, QLatin1Char('0'));
 }
 
 QString FlagFieldController::formatFlagValue(qint64 value) {
