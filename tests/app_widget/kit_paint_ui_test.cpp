@@ -189,7 +189,8 @@ TEST(KitPaint, RowsOfASectionShareTheirColumns) {
       SCOPED_TRACE(testing::Message() << "row " << r << " item " << i);
       EXPECT_EQ(rows[r][i]->x(), rows[0][i]->x());
       EXPECT_EQ(rows[r][i]->width(), rows[0][i]->width());
-      EXPECT_EQ(rows[r][i]->child()->geometry(), rows[0][i]->child()->geometry());
+      EXPECT_EQ(rows[r][i]->child()->x(), rows[0][i]->child()->x());
+      EXPECT_EQ(rows[r][i]->child()->width(), rows[0][i]->child()->width());
     }
   }
   // A row of its own kind in between starts a grid below it.

@@ -1,6 +1,8 @@
 #include "widget/zelk_wheel_guard.hpp"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace zelk {
@@ -15,8 +17,22 @@ class WheelGuard final : public QObject {
     if (event->type() != QEvent::Wheel) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->hasFocus()) return false;
-    // Consumed here but left unaccepted: the application hands it to the parent.
-    event->ignore();
+    // Handed up the parents here, as the application hands on an ignored
+    // wheel event; it does not for events sent from code.
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    QPointF position = wheel->position();
+    for (QWidget* w = widget; !w->isWindow() && w->parentWidget();) {
+      position = w->mapToParent(position);
+      w = w->parentWidget();
+      QWheelEvent passed(position, wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
+                         wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
+                         wheel->pointingDevice());
+      passed.setTimestamp(wheel->timestamp());
+      passed.setAccepted(true);
+      QCoreApplication::sendEvent(w, &passed);
+      if (passed.isAccepted()) break;
+    }
+    event->accept();
     return true;
   }
 };
