@@ -145,6 +145,36 @@ TEST_F(DetailViewModelTest, TheBusyGuardRefusesASecondSave) {
   EXPECT_EQ(vm.storedKey.value(), 2);
 }
 
+// Text typed while a save is held on its worker survives the save's end as an
+// unsaved change, in the main form and in the one-to-one tab; the next save
+// writes it.
+template <class VM, class Start>
+void expectTypingDuringASaveSurvives(FakeChildRepository& repository, VM& vm, Start start, test::ChildKey row) {
+  ASSERT_EQ(settle(start(vm)), "");
+  vm.form.comment().editingController().setText(QStringLiteral("saved"));
+  auto gate = std::make_shared<Gate>();
+  repository.script.gates["update"] = gate;
+  auto save = vm.persist();
+  vm.form.comment().editingController().setText(QStringLiteral("typed meanwhile"));
+  gate->open();
+  ASSERT_EQ(settle(save), "");
+  repository.script.gates.clear();
+  EXPECT_EQ(vm.form.comment().editingController().text(), QStringLiteral("typed meanwhile"));
+  EXPECT_EQ(vm.record.value()->comment, "saved");
+  EXPECT_EQ(repository.get(row)->comment, "saved");
+  ASSERT_EQ(settle(vm.persist()), "");
+  EXPECT_EQ(repository.get(row)->comment, "typed meanwhile");
+}
+
+TEST_F(DetailViewModelTest, TextTypedWhileASaveRunsStaysInTheForm) {
+  MainViewModel main(repository, bus);
+  expectTypingDuringASaveSurvives(*repository, main, [](MainViewModel& vm) { return vm.initSignals(2); },
+                                  test::ChildKey{1, 2});
+  TabViewModel tab(repository, bus);
+  expectTypingDuringASaveSurvives(*repository, tab, [](TabViewModel& vm) { return vm.setLinkKey(1); },
+                                  test::ChildKey{1, 1});
+}
+
 TEST_F(DetailViewModelTest, TheTabShowsTheDefaultRowThenStoresIt) {
   TabViewModel vm(repository, bus);
   ASSERT_EQ(settle(vm.setLinkKey(7)), "");

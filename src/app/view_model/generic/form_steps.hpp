@@ -16,6 +16,7 @@
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/logging/logger_util.hpp"
+#include "repository/update_baseline.hpp"
 #include "view_model/generic/run_counter.hpp"
 
 namespace zelk::form_steps {
@@ -34,16 +35,28 @@ std::exception_ptr collectInto(Entity& out, Collect collect) {
   return nullptr;
 }
 
+// The update of a stored record: only the columns in which the candidate
+// differs from `loaded`, the row as the form read it (or last saved it), so a
+// column the user did not change keeps what is stored, whoever stored it.
+// Worker thread.
+template <class Traits>
+void updateChanged(const typename Traits::Repository& repository, const typename Traits::Key& key,
+                   const std::optional<typename Traits::Entity>& loaded, const typename Traits::Entity& candidate) {
+  const UpdateBaseline<typename Traits::Entity> baseline(loaded ? &*loaded : nullptr);
+  Traits::update(repository, key, candidate);
+}
+
 // A record stored before is updated under its stored key and keeps the key it
 // now holds; a new one is stored and takes the key actually stored.
 template <class Traits>
 QFuture<typename Traits::Key> storeOrUpdate(std::shared_ptr<typename Traits::Repository> repository,
                                             std::optional<typename Traits::Key> previous,
+                                            std::optional<typename Traits::Entity> loaded,
                                             typename Traits::Entity candidate) {
   return runInBackground([repository = std::move(repository), previous = std::move(previous),
-                          candidate = std::move(candidate)] {
+                          loaded = std::move(loaded), candidate = std::move(candidate)] {
     if (previous) {
-      Traits::update(*repository, *previous, candidate);
+      updateChanged<Traits>(*repository, *previous, loaded, candidate);
       return Traits::keyOf(candidate);
     }
     return Traits::store(*repository, candidate);

@@ -103,6 +103,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     editingKey = std::nullopt;
     selectedKey = std::nullopt;
     formKey_ = std::nullopt;
+    formRow_ = std::nullopt;
     applyCandidate(Traits::blank(link));
     return refresh();
   }
@@ -119,6 +120,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     editingKey = std::nullopt;
     selectedKey = std::nullopt;
     formKey_ = std::nullopt;
+    formRow_ = std::nullopt;
     page = 1;
     total = 0;
     loading = false;
@@ -182,6 +184,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
                       editingKey = std::nullopt;
                       selectedKey = std::nullopt;
                       formKey_ = std::nullopt;
+    formRow_ = std::nullopt;
                       applyCandidate(row);
                     });
     });
@@ -205,6 +208,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
                     if (!ticket.isCurrent(operations_, linkValue())) throw OperationOvertakenError();
                     if (!row) throw RecordNotFoundException();
                     formKey_ = key;
+                    formRow_ = *row;
                     applyCandidate(*row);
                     completion.succeed();
                   } catch (...) {
@@ -220,8 +224,9 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     });
   }
 
-  // Stores the form as a new row or updates the row of formKey(). A failure
-  // reaches the caller also when a page or link change overtook the save.
+  // Stores the form as a new row or updates the row of formKey(), its columns
+  // changed since edit read it. A failure reaches the caller also when a page
+  // or link change overtook the save.
   QFuture<void> persist() {
     if (auto refused = guardFailure()) return failedFuture<void>(refused);
     Entity candidate;
@@ -229,11 +234,12 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
       return failedFuture<void>(refused);
     }
     const std::optional<Key> updateKey = formKey_;
+    const std::optional<Entity> loaded = updateKey ? formRow_ : std::nullopt;
     return write(
-        [candidate, updateKey](const Repository& repository) {
+        [candidate, updateKey, loaded](const Repository& repository) {
           Key stored;
           if (updateKey) {
-            Traits::update(repository, *updateKey, candidate);
+            form_steps::updateChanged<Traits>(repository, *updateKey, loaded, candidate);
             stored = *updateKey;
           } else {
             stored = Traits::store(repository, candidate);
@@ -242,7 +248,10 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
         },
         [this, updateKey, candidate](const Key& logged, const std::string& name, bool current) {
           log_.post(updateKey ? ActivityActionType::update : ActivityActionType::create, name);
-          if (current) formKey_ = updateKey ? Traits::keyOf(candidate) : logged;
+          if (current) {
+            formKey_ = updateKey ? Traits::keyOf(candidate) : logged;
+            formRow_ = candidate;
+          }
           return current;
         });
   }
@@ -374,6 +383,8 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   RunCounter refreshes_;
   RunCounter operations_;
   std::optional<Key> formKey_;
+  // The row formKey_'s update compares with: as read by edit, or as last saved.
+  std::optional<Entity> formRow_;
 };
 
 }  // namespace zelk

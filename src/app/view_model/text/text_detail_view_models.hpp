@@ -63,6 +63,7 @@ class GossipMenuDetailViewModel : public DetailViewModel<GossipMenuDetailTraits>
 
  protected:
   void applyCandidate(const GossipMenuEntity& row) override { form_.apply(row); }
+  void settleCandidate(const GossipMenuEntity& saved, const GossipMenuEntity& stored) override { form_.settle(saved, stored); }
   GossipMenuEntity collectCandidate() const override { return form_.collect(); }
 
  private:
@@ -104,6 +105,7 @@ class PageTextDetailViewModel : public DetailViewModel<PageTextDetailTraits> {
 
  protected:
   void applyCandidate(const PageTextEntity& row) override { form_.apply(row); }
+  void settleCandidate(const PageTextEntity& saved, const PageTextEntity& stored) override { form_.settle(saved, stored); }
   PageTextEntity collectCandidate() const override { return form_.collect(); }
 
  private:
