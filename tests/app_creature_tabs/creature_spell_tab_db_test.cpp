@@ -85,6 +85,27 @@ TEST_F(CreatureSpellTabDbTest, CreatesCopiesMovesAndDeletesRows) {
                         }));
 }
 
+// Two users edit one slot in their row dialogs: each save writes the columns
+// its user changed, so both changes stay; on the same column the later wins.
+TEST_F(CreatureSpellTabDbTest, TwoDialogsOverOneRowKeepBothChanges) {
+  CreatureTemplateSpellLinkedListViewModel other(repository, bus);
+  ASSERT_EQ(settle(vm->setLinkKey(48)), "");
+  ASSERT_EQ(settle(other.setLinkKey(48)), "");
+  ASSERT_EQ(settle(vm->edit(Key{48, 1})), "");
+  ASSERT_EQ(settle(other.edit(Key{48, 1})), "");
+  vm->spellController().init(744);
+  ASSERT_EQ(settle(vm->persist()), "");
+  other.verifiedBuildController().init(1);
+  ASSERT_EQ(settle(other.persist()), "");
+  EXPECT_EQ(slotRows(48)[1], "1,744,1");
+
+  vm->verifiedBuildController().init(2);
+  ASSERT_EQ(settle(vm->persist()), "");
+  other.verifiedBuildController().init(3);
+  ASSERT_EQ(settle(other.persist()), "");
+  EXPECT_EQ(slotRows(48)[1], "1,744,3");
+}
+
 TEST_F(CreatureSpellTabDbTest, ATakenOrAFullSlotIsRefusedAndNothingIsWritten) {
   ASSERT_EQ(settle(vm->setLinkKey(95)), "");
   ASSERT_EQ(settle(vm->create()), "");

@@ -347,8 +347,6 @@ TEST(StatementPrepare, ResponseDecoding) {
             std::string::npos);
 }
 
-}  // namespace
-}  // namespace quib
 
 // A stored text the server let through malformed reads with U+FFFD for each
 // ill-formed part (its longest well-formed prefix), never as a failure.
@@ -382,3 +380,6 @@ TEST(TextValues, MalformedTextReadsWithReplacementCharacters) {
     EXPECT_EQ(row[0], Value(c.text)) << c.name;
   }
 }
+
+}  // namespace
+}  // namespace quib
