@@ -67,6 +67,7 @@ class QuestDetailPageUiTest : public test::QuestDbTest {
 };
 
 TEST_F(QuestDetailPageUiTest, AStoredQuestShowsEveryTabUnderItsId) {
+  exec("UPDATE " + table("quest_template_addon") + " SET BreadcrumbForQuestId = 413 WHERE ID = 13");
   open(13);
   const char* keys[] = {"main-13",           "addon-13",         "request-13",          "reward-13",
                         "creature-start-13", "creature-end-13", "gameobject-start-13", "gameobject-end-13"};
@@ -88,6 +89,13 @@ TEST_F(QuestDetailPageUiTest, AStoredQuestShowsEveryTabUnderItsId) {
   ASSERT_NE(addon, nullptr);
   ASSERT_TRUE(pumpUntil([&] { return addon->viewModel().record.value().has_value(); }));
   EXPECT_EQ(addon->viewModel().idController().collect(), 13);
+  // The breadcrumb quest sits in the quest chain section behind the exclusive group.
+  QWidget* breadcrumb = addon->builtForm().control("breadcrumbForQuestId");
+  ASSERT_NE(breadcrumb, nullptr);
+  auto* quest = breadcrumb->findChild<QLineEdit*>();
+  ASSERT_NE(quest, nullptr);
+  EXPECT_EQ(quest->text(), QStringLiteral("413"));
+  EXPECT_EQ(quest->placeholderText(), QStringLiteral("BreadcrumbForQuestId"));
 }
 
 TEST_F(QuestDetailPageUiTest, ANewQuestUnlocksItsTabsWithTheFirstSave) {
