@@ -98,6 +98,24 @@ TEST_F(QuestDetailPageUiTest, AStoredQuestShowsEveryTabUnderItsId) {
   EXPECT_EQ(quest->placeholderText(), QStringLiteral("BreadcrumbForQuestId"));
 }
 
+TEST_F(QuestDetailPageUiTest, AQuestIdAboveTheIntRangeLinksItsTabs) {
+  constexpr std::int64_t kBig = 3'000'000'000;
+  const std::string big = std::to_string(kBig);
+  exec("CREATE TEMPORARY TABLE big_quest AS SELECT * FROM " + table("quest_template") + " WHERE ID = 13");
+  exec("UPDATE big_quest SET ID = " + big);
+  exec("INSERT INTO " + table("quest_template") + " SELECT * FROM big_quest");
+  exec("INSERT INTO " + table("creature_queststarter") + " SELECT id, " + big + " FROM " +
+       table("creature_queststarter") + " WHERE quest = 13");
+  open(kBig);
+  EXPECT_EQ(page->pageKey(4).toStdString(), "creature-start-" + big);
+  select(4);
+  auto* starters = dynamic_cast<CreatureQuestStarterView*>(page->tabPage(4));
+  ASSERT_NE(starters, nullptr);
+  EXPECT_EQ(starters->parentKey(), kBig);
+  ASSERT_TRUE(pumpUntil([&] { return starters->viewModel().items.value().size() == 1; }));
+  EXPECT_EQ(starters->viewModel().items.value().front().quest, kBig);
+}
+
 TEST_F(QuestDetailPageUiTest, ANewQuestUnlocksItsTabsWithTheFirstSave) {
   open(std::nullopt);
   const std::string next = scalar("SELECT MAX(ID) + 1 FROM " + table("quest_template"));

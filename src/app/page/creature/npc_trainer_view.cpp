@@ -48,7 +48,7 @@ LinkedTabDeclaration<ViewModel> declaration() {
 
 }  // namespace
 
-NpcTrainerView::NpcTrainerView(int link, QWidget* parent, std::unique_ptr<ViewModel> viewModel)
+NpcTrainerView::NpcTrainerView(std::int64_t link, QWidget* parent, std::unique_ptr<ViewModel> viewModel)
     : LinkedTabView(link, declaration(), parent, std::move(viewModel)) {}
 
 void NpcTrainerView::linkTo(int creatureEntry) {

@@ -11,7 +11,7 @@ namespace zelk {
 
 class NpcTrainerView : public LinkedTabView<NpcTrainerLinkedListViewModel> {
  public:
-  explicit NpcTrainerView(int link, QWidget* parent = nullptr,
+  explicit NpcTrainerView(std::int64_t link, QWidget* parent = nullptr,
                           std::unique_ptr<NpcTrainerLinkedListViewModel> viewModel = nullptr);
 
  protected:

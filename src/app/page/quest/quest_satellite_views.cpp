@@ -90,16 +90,16 @@ const std::vector<FlagItem>& questSpecialFlags() {
   return items;
 }
 
-QuestTemplateAddonView::QuestTemplateAddonView(int questId, QWidget* parent,
+QuestTemplateAddonView::QuestTemplateAddonView(std::int64_t questId, QWidget* parent,
                                                std::unique_ptr<QuestTemplateAddonLinkedDetailViewModel> viewModel)
     : LinkedDetailTabView(questId, {addonSections(), t("模版补充数据已保存")}, parent, std::move(viewModel)) {}
 
-QuestOfferRewardView::QuestOfferRewardView(int questId, QWidget* parent,
+QuestOfferRewardView::QuestOfferRewardView(std::int64_t questId, QWidget* parent,
                                            std::unique_ptr<QuestOfferRewardLinkedDetailViewModel> viewModel)
     : LinkedDetailTabView(questId, {offerRewardSections(), t("发放奖励数据已保存")}, parent, std::move(viewModel)),
       storedKeyNotifier_(followStoredKey(*this)) {}
 
-QuestRequestItemsView::QuestRequestItemsView(int questId, QWidget* parent,
+QuestRequestItemsView::QuestRequestItemsView(std::int64_t questId, QWidget* parent,
                                              std::unique_ptr<QuestRequestItemsLinkedDetailViewModel> viewModel)
     : LinkedDetailTabView(questId, {requestItemsSections(), t("提交物品数据已保存")}, parent, std::move(viewModel)),
       storedKeyNotifier_(followStoredKey(*this)) {}

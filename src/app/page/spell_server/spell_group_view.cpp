@@ -24,7 +24,7 @@ LinkedTabDeclaration<SpellGroupLinkedListViewModel> groupDeclaration() {
 
 }  // namespace
 
-SpellGroupView::SpellGroupView(int spellId, QWidget* parent, std::unique_ptr<SpellGroupLinkedListViewModel> viewModel)
+SpellGroupView::SpellGroupView(std::int64_t spellId, QWidget* parent, std::unique_ptr<SpellGroupLinkedListViewModel> viewModel)
     : LinkedTabView(spellId, groupDeclaration(), parent, std::move(viewModel)) {}
 
 }  // namespace zelk

@@ -3,7 +3,10 @@
 #include "widget/form/int_field_group_rules.hpp"
 #include "widget/kit_support.hpp"
 
+#include <cmath>
 #include <exception>
+
+#include "infrastructure/util/field_value_util.hpp"
 
 namespace zelk {
 
@@ -25,7 +28,24 @@ std::optional<qint64> tryParseInt(const QString& text) {
 QString IntFieldController::format(const qint64& value) const { return kit::formatInt(value); }
 qint64 IntFieldController::parse(const QString& text) const { return kit::parseInt(text); }
 
-QString DoubleFieldController::format(const double& value) const { return kit::formatDouble(value); }
+void DoubleFieldController::init(const double& value) {
+  filled_.emplace(format(value), value);
+  editingController().setText(filled_->first);
+}
+
+double DoubleFieldController::collect() const {
+  const QString& text = editingController().text();
+  if (filled_ && text == filled_->first) return filled_->second;
+  return parse(text);
+}
+
+QString DoubleFieldController::format(const double& value) const {
+  const float narrow = static_cast<float>(value);
+  if (std::isfinite(value) && static_cast<double>(narrow) == value) {
+    return QString::fromStdString(formatNum(narrow));
+  }
+  return kit::formatDouble(value);
+}
 double DoubleFieldController::parse(const QString& text) const { return kit::parseDouble(text); }
 
 QString FlagFieldController::hexDigits(qint64 value) {
