@@ -207,9 +207,9 @@ TEST_F(CreatureTemplateDetailPageDbTest, AnEntryAndLootIdAboveTheIntRangeLinkThe
   const std::string big = std::to_string(kBig);
   scratch_->copyWorldTable("creature_questitem");
   scratch_->copyWorldTable("creature_loot_template");
-  exec("CREATE TEMPORARY TABLE big_creature AS SELECT * FROM " + table("creature_template") + " WHERE entry = 3");
-  exec("UPDATE big_creature SET entry = " + big + ", lootid = " + big);
-  exec("INSERT INTO " + table("creature_template") + " SELECT * FROM big_creature");
+  exec("CREATE TEMPORARY TABLE " + table("big_creature") + " AS SELECT * FROM " + table("creature_template") + " WHERE entry = 3");
+  exec("UPDATE " + table("big_creature") + " SET entry = " + big + ", lootid = " + big);
+  exec("INSERT INTO " + table("creature_template") + " SELECT * FROM " + table("big_creature"));
   exec("INSERT INTO " + table("creature_questitem") + " SELECT " + big + ", Idx, ItemId, VerifiedBuild FROM " +
        table("creature_questitem") + " WHERE CreatureEntry = 3");
   exec("INSERT INTO " + table("creature_loot_template") + " SELECT " + big +

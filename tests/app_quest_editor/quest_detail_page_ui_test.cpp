@@ -101,9 +101,9 @@ TEST_F(QuestDetailPageUiTest, AStoredQuestShowsEveryTabUnderItsId) {
 TEST_F(QuestDetailPageUiTest, AQuestIdAboveTheIntRangeLinksItsTabs) {
   constexpr std::int64_t kBig = 3'000'000'000;
   const std::string big = std::to_string(kBig);
-  exec("CREATE TEMPORARY TABLE big_quest AS SELECT * FROM " + table("quest_template") + " WHERE ID = 13");
-  exec("UPDATE big_quest SET ID = " + big);
-  exec("INSERT INTO " + table("quest_template") + " SELECT * FROM big_quest");
+  exec("CREATE TEMPORARY TABLE " + table("big_quest") + " AS SELECT * FROM " + table("quest_template") + " WHERE ID = 13");
+  exec("UPDATE " + table("big_quest") + " SET ID = " + big);
+  exec("INSERT INTO " + table("quest_template") + " SELECT * FROM " + table("big_quest"));
   exec("INSERT INTO " + table("creature_queststarter") + " SELECT id, " + big + " FROM " +
        table("creature_queststarter") + " WHERE quest = 13");
   open(kBig);
