@@ -149,7 +149,9 @@ class LinkedTabView : public LinkedTabViewBase {
           [this](const Brief& row, const ZelkTapDetails& tap) { openRowMenu(row, tap.globalPosition.toPoint()); });
     }
     placeTable(typedTable_);
-    ToolbarActions actions{[this] { showCreateDialog(); }, [this](int page) { viewModel_->paginate(page); }};
+    ToolbarActions actions;
+    actions.create = [this] { showCreateDialog(); };
+    actions.page = [this](int page) { viewModel_->paginate(page); };
     if (selection) {
       actions.editSelected = [this] { onSelected([this](const Key& key) { editRow(key); }); };
       actions.destroySelected = [this] { onSelected([this](const Key& key) { destroyRow(key); }); };

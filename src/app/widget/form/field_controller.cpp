@@ -28,17 +28,9 @@ std::optional<qint64> tryParseInt(const QString& text) {
 QString IntFieldController::format(const qint64& value) const { return kit::formatInt(value); }
 qint64 IntFieldController::parse(const QString& text) const { return kit::parseInt(text); }
 
-void DoubleFieldController::init(const double& value) {
-  filled_.emplace(format(value), value);
-  editingController().setText(filled_->first);
-}
-
-double DoubleFieldController::collect() const {
-  const QString& text = editingController().text();
-  if (filled_ && text == filled_->first) return filled_->second;
-  return parse(text);
-}
-
+// A FLOAT column's value reaches the form widened to double: it shows as the
+// float's shortest text (33.3, not 33.29999923706055), which the column reads
+// back as the same float.
 QString DoubleFieldController::format(const double& value) const {
   const float narrow = static_cast<float>(value);
   if (std::isfinite(value) && static_cast<double>(narrow) == value) {

@@ -13,7 +13,6 @@
 
 #include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace zelk {
@@ -66,18 +65,10 @@ class IntFieldController final : public NumberFieldController<qint64> {
   qint64 parse(const QString& text) const override;
 };
 
-// A FLOAT column's value reaches the form widened to double: it shows as the
-// float's shortest text (33.3, not 33.29999923706055). Text left as it was
-// collects the value it was filled with, bit for bit.
 class DoubleFieldController final : public NumberFieldController<double> {
  public:
-  void init(const double& value) override;
-  double collect() const override;
   QString format(const double& value) const override;
   double parse(const QString& text) const override;
-
- private:
-  std::optional<std::pair<QString, double>> filled_;
 };
 
 class FlagFieldController final : public TextBackedFieldController<qint64> {
