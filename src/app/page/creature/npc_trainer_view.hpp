@@ -17,7 +17,7 @@ class NpcTrainerView : public LinkedTabView<NpcTrainerLinkedListViewModel> {
  protected:
   // Resolves the creature's trainer, then links to it (or unlinks); a failure
   // is shown as a toast of its user text and leaves the tab as it was.
-  void linkTo(int creatureEntry) override;
+  void linkTo(std::int64_t creatureEntry) override;
 };
 
 }  // namespace zelk
