@@ -259,6 +259,54 @@ TEST_F(LinkedTabBuilderTest, TheRowMenuCopiesAndDeletesAfterTheConfirmation) {
   EXPECT_FALSE(stored(7, 1));
 }
 
+TEST_F(LinkedTabBuilderTest, AToolbarTabActsOnTheClickedRowAndHasNoMenu) {
+  EXPECT_EQ(view->editButton(), nullptr) << "a menu tab has no selection buttons";
+  auto d = declaration();
+  d.selectionToolbar = true;
+  auto* bar = new LinkedTabView<ChildViewModel>(7, std::move(d), &window,
+                                                std::make_unique<ChildViewModel>(repository, bus));
+  bar->resize(1000, 700);
+  bar->show();
+  ASSERT_TRUE(waitFor([&] { return bar->table()->rows().size() == 3; }));
+  for (QPushButton* button : {bar->editButton(), bar->copyButton(), bar->deleteButton()}) {
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
+  }
+  EXPECT_EQ(bar->copyButton()->text(), QStringLiteral("复制"));
+  bar->table()->handleRowSecondaryTapDown(2);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(qobject_cast<QMenu*>(QApplication::activePopupWidget()), nullptr);
+
+  bar->table()->handleRowTap(2);  // the second body row
+  EXPECT_EQ(bar->viewModel().selectedKey.value(), (ChildKey{7, 2}));
+  EXPECT_TRUE(bar->table()->isHighlighted(1));
+  EXPECT_FALSE(bar->table()->isHighlighted(0));
+  for (QPushButton* button : {bar->editButton(), bar->copyButton(), bar->deleteButton()}) {
+    EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
+  }
+  bar->editButton()->click();
+  ZelkDialog* dialog = waitForDialog(QStringLiteral("编辑子项"));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(input(dialog, QStringLiteral("id"))->text(), QStringLiteral("2"));
+  dialog->dismiss();
+  ASSERT_TRUE(waitFor([&] { return dialogs().isEmpty(); }));
+
+  bar->copyButton()->click();
+  ASSERT_TRUE(waitFor([&] { return toasts().contains(QStringLiteral("复制成功")); }));
+  EXPECT_TRUE(stored(7, 4));
+  // The refresh after the copy clears the selection.
+  ASSERT_TRUE(waitFor([&] { return !bar->editButton()->isEnabled(); }));
+
+  bar->table()->handleRowTap(1);
+  bar->deleteButton()->click();
+  ZelkDialog* confirm = waitForDialog(QStringLiteral("确认删除"));
+  ASSERT_NE(confirm, nullptr);
+  confirm->findChild<QPushButton*>(QStringLiteral("confirmAccept"))->click();
+  ASSERT_TRUE(waitFor([&] { return toasts().contains(QStringLiteral("删除成功")); }));
+  EXPECT_FALSE(stored(7, 1));
+  delete bar;
+}
+
 TEST_F(LinkedTabBuilderTest, AGuardFailureShowsItsPrefixAndALinkOfZeroDisablesCreate) {
   view->editRow({7, 99});
   ASSERT_TRUE(waitFor([&] { return !errorText().isEmpty(); }));

@@ -68,6 +68,7 @@ class QuestDetailPageUiTest : public test::QuestDbTest {
 };
 
 TEST_F(QuestDetailPageUiTest, AStoredQuestShowsEveryTabUnderItsId) {
+  exec("UPDATE " + table("quest_template_addon") + " SET BreadcrumbForQuestId = 413 WHERE ID = 13");
   open(13);
   const char* keys[] = {"main-13",           "addon-13",         "request-13",          "reward-13",
                         "creature-start-13", "creature-end-13", "gameobject-start-13", "gameobject-end-13"};
@@ -96,6 +97,31 @@ TEST_F(QuestDetailPageUiTest, AStoredQuestShowsEveryTabUnderItsId) {
   ASSERT_NE(addon, nullptr);
   ASSERT_TRUE(pumpUntil([&] { return addon->viewModel().record.value().has_value(); }));
   EXPECT_EQ(addon->viewModel().idController().collect(), 13);
+  // The breadcrumb quest sits in the quest chain section behind the exclusive group.
+  QWidget* breadcrumb = addon->builtForm().control("breadcrumbForQuestId");
+  ASSERT_NE(breadcrumb, nullptr);
+  auto* quest = breadcrumb->findChild<QLineEdit*>();
+  ASSERT_NE(quest, nullptr);
+  EXPECT_EQ(quest->text(), QStringLiteral("413"));
+  EXPECT_EQ(quest->placeholderText(), QStringLiteral("BreadcrumbForQuestId"));
+}
+
+TEST_F(QuestDetailPageUiTest, AQuestIdAboveTheIntRangeLinksItsTabs) {
+  constexpr std::int64_t kBig = 3'000'000'000;
+  const std::string big = std::to_string(kBig);
+  exec("CREATE TEMPORARY TABLE " + table("big_quest") + " AS SELECT * FROM " + table("quest_template") + " WHERE ID = 13");
+  exec("UPDATE " + table("big_quest") + " SET ID = " + big);
+  exec("INSERT INTO " + table("quest_template") + " SELECT * FROM " + table("big_quest"));
+  exec("INSERT INTO " + table("creature_queststarter") + " SELECT id, " + big + " FROM " +
+       table("creature_queststarter") + " WHERE quest = 13");
+  open(kBig);
+  EXPECT_EQ(page->pageKey(4).toStdString(), "creature-start-" + big);
+  select(4);
+  auto* starters = dynamic_cast<CreatureQuestStarterView*>(page->tabPage(4));
+  ASSERT_NE(starters, nullptr);
+  EXPECT_EQ(starters->parentKey(), kBig);
+  ASSERT_TRUE(pumpUntil([&] { return starters->viewModel().items.value().size() == 1; }));
+  EXPECT_EQ(starters->viewModel().items.value().front().quest, kBig);
 }
 
 TEST_F(QuestDetailPageUiTest, ANewQuestUnlocksItsTabsWithTheFirstSave) {

@@ -189,6 +189,21 @@ TEST_F(QuestTabsDbTest, AStarterTabPagesByFiftyAndStepsBackAfterDeletingTheLastR
   EXPECT_EQ(vm->items.value().front().id, 5051);
 }
 
+TEST_F(QuestTabsDbTest, TheBreadcrumbQuestIsReadWrittenAndKept) {
+  exec("UPDATE " + table("quest_template_addon") + " SET BreadcrumbForQuestId = 413 WHERE ID = 2");
+  const std::string before = checksum("quest_template_addon");
+  auto addon = make<QuestTemplateAddonLinkedDetailViewModel>();
+  ASSERT_EQ(settle(addon->setLinkKey(2)), "");
+  EXPECT_EQ(addon->form().intController("breadcrumbForQuestId").collect(), 413);
+  ASSERT_EQ(settle(addon->persist()), "");
+  EXPECT_EQ(checksum("quest_template_addon"), before);
+
+  addon->form().intController("breadcrumbForQuestId").init(13);
+  ASSERT_EQ(settle(addon->persist()), "");
+  EXPECT_EQ(rows("quest_template_addon", "ExclusiveGroup, BreadcrumbForQuestId, RewardMailTemplateID", "ID = 2"),
+            std::vector<std::string>{"-2|13|0"});
+}
+
 TEST_F(QuestTabsDbTest, EveryFixtureRowSavedUnchangedLeavesItsTableAsItWas) {
   const auto oneRow = [&]<class VM>(VM*, const std::string& name) {
     const std::string before = checksum(name);

@@ -50,6 +50,29 @@ TEST_F(ScriptingViewModelDbTest, ANewSmartScriptLineProposesTheNextIdOfTheChosen
   EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::create);
 }
 
+TEST_F(ScriptingViewModelDbTest, ANewSmartScriptLineKeepsTheIdTheUserTyped) {
+  SmartScriptDetailViewModel vm(scripts, bus);
+  ASSERT_EQ(settle(vm.initSignals(std::nullopt)), "");
+  type(vm.idController(), QStringLiteral("50"));
+  type(vm.entryOrGuidController(), QStringLiteral("68"));
+  ASSERT_EQ(settle(vm.proposeId()), "");
+  EXPECT_EQ(vm.idController().collect(), 50);
+  vm.sourceTypeController().init(9);
+  ASSERT_EQ(settle(vm.proposeId()), "");
+  EXPECT_EQ(vm.idController().collect(), 50);
+  ASSERT_EQ(settle(vm.persist()), "");
+  EXPECT_EQ(vm.storedKey.value(), (SmartScriptKey{68, 9, 50, 0}));
+
+  // Typed while a proposal was on its way: the typed id still wins.
+  SmartScriptDetailViewModel other(scripts, bus);
+  ASSERT_EQ(settle(other.initSignals(std::nullopt)), "");
+  type(other.entryOrGuidController(), QStringLiteral("68"));
+  QFuture<void> pending = other.proposeId();
+  type(other.idController(), QStringLiteral("40"));
+  ASSERT_EQ(settle(pending), "");
+  EXPECT_EQ(other.idController().collect(), 40);
+}
+
 TEST_F(ScriptingViewModelDbTest, SmartScriptParameterEditorsFollowTheTypesAndKeepTheirValues) {
   exec("UPDATE " + table("smart_scripts") +
        " SET action_type = 11, action_param1 = 133, action_param2 = 3, action_param5 = 9, event_type = 9,"

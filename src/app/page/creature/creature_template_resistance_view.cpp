@@ -34,7 +34,7 @@ LinkedTabDeclaration<ViewModel> declaration() {
 
 }  // namespace
 
-CreatureTemplateResistanceView::CreatureTemplateResistanceView(int link, QWidget* parent,
+CreatureTemplateResistanceView::CreatureTemplateResistanceView(std::int64_t link, QWidget* parent,
                                                                std::unique_ptr<ViewModel> viewModel)
     : LinkedTabView(link, declaration(), parent, std::move(viewModel)) {}
 

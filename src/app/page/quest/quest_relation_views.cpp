@@ -45,28 +45,28 @@ LinkedTabDeclaration<VM> relationTab(const char* role, bool creature) {
 
 }  // namespace
 
-CreatureQuestStarterView::CreatureQuestStarterView(int questId, QWidget* parent,
+CreatureQuestStarterView::CreatureQuestStarterView(std::int64_t questId, QWidget* parent,
                                                    std::unique_ptr<CreatureQuestStarterLinkedListViewModel> vm)
     : LinkedTabView(questId, relationTab<CreatureQuestStarterLinkedListViewModel>("开始", true), parent,
                     std::move(vm)) {
   showAddIcon(*this);
 }
 
-CreatureQuestEnderView::CreatureQuestEnderView(int questId, QWidget* parent,
+CreatureQuestEnderView::CreatureQuestEnderView(std::int64_t questId, QWidget* parent,
                                                std::unique_ptr<CreatureQuestEnderLinkedListViewModel> vm)
     : LinkedTabView(questId, relationTab<CreatureQuestEnderLinkedListViewModel>("结束", true), parent,
                     std::move(vm)) {
   showAddIcon(*this);
 }
 
-GameObjectQuestStarterView::GameObjectQuestStarterView(int questId, QWidget* parent,
+GameObjectQuestStarterView::GameObjectQuestStarterView(std::int64_t questId, QWidget* parent,
                                                        std::unique_ptr<GameObjectQuestStarterLinkedListViewModel> vm)
     : LinkedTabView(questId, relationTab<GameObjectQuestStarterLinkedListViewModel>("开始", false), parent,
                     std::move(vm)) {
   showAddIcon(*this);
 }
 
-GameObjectQuestEnderView::GameObjectQuestEnderView(int questId, QWidget* parent,
+GameObjectQuestEnderView::GameObjectQuestEnderView(std::int64_t questId, QWidget* parent,
                                                    std::unique_ptr<GameObjectQuestEnderLinkedListViewModel> vm)
     : LinkedTabView(questId, relationTab<GameObjectQuestEnderLinkedListViewModel>("结束", false), parent,
                     std::move(vm)) {

@@ -114,10 +114,10 @@ const SelectOptionsPtr& gossipOptionIcons() {
   return o;
 }
 
-GossipMenuOptionView::GossipMenuOptionView(int menuId, QWidget* parent, std::unique_ptr<ViewModel> viewModel)
+GossipMenuOptionView::GossipMenuOptionView(std::int64_t menuId, QWidget* parent, std::unique_ptr<ViewModel> viewModel)
     : LinkedTabView(menuId, declaration(), parent, std::move(viewModel)) {}
 
-void GossipMenuOptionView::linkTo(int menuId) {
+void GossipMenuOptionView::linkTo(std::int64_t menuId) {
   if (menuId != 0) viewModel().setLinkKey(menuId);
 }
 

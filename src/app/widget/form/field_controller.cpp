@@ -3,8 +3,11 @@
 #include "widget/form/int_field_group_rules.hpp"
 #include "widget/kit_support.hpp"
 
+#include <cmath>
 #include <exception>
 #include <limits>
+
+#include "infrastructure/util/field_value_util.hpp"
 
 namespace zelk {
 
@@ -26,7 +29,16 @@ std::optional<qint64> tryParseInt(const QString& text) {
 QString IntFieldController::format(const qint64& value) const { return kit::formatInt(value); }
 qint64 IntFieldController::parse(const QString& text) const { return kit::parseInt(text); }
 
-QString DoubleFieldController::format(const double& value) const { return kit::formatDouble(value); }
+// A FLOAT column's value reaches the form widened to double: it shows as the
+// float's shortest text (33.3, not 33.29999923706055), which the column reads
+// back as the same float.
+QString DoubleFieldController::format(const double& value) const {
+  const float narrow = static_cast<float>(value);
+  if (std::isfinite(value) && static_cast<double>(narrow) == value) {
+    return QString::fromStdString(formatNum(narrow));
+  }
+  return kit::formatDouble(value);
+}
 double DoubleFieldController::parse(const QString& text) const { return kit::parseDouble(text); }
 
 QString FlagFieldController::hexDigits(qint64 value) {
