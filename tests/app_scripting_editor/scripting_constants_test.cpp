@@ -137,7 +137,7 @@ TEST(ConditionTypes, CountTargetsAndRefuseTypesTheCoreDoesNotLoad) {
     e.conditionTypeOrReference = condition;
     try {
       requireWriteableConditionType(e);
-    } catch (const std::invalid_argument& error) {
+    } catch (const RefusedInputException& error) {
       return error.what();
     }
     return "";

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "entity/zelk_record.hpp"
+#include "infrastructure/database/check_constraint.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/query_builder/quib.hpp"
@@ -110,6 +111,7 @@ class TableRepository : public RepositoryMixin {
     if constexpr (std::is_integral_v<Key>) {
       if (spec_.requirePositiveKey && keyOf(record) <= 0) throw InvalidPrimaryKeyException();
     }
+    checkTableConstraints(spec_.table, record.toJson());
     try {
       insert(record);
       return keyOf(record);
@@ -129,6 +131,7 @@ class TableRepository : public RepositoryMixin {
 
   // Writes every column, the key columns included, into the row of the given key.
   void updateRecord(const Key& key, const Entity& record) const {
+    checkTableConstraints(spec_.table, record.toJson());
     auto query = quib().table(quotedTable_);
     whereKey(query, key);
     std::int64_t matched = 0;
