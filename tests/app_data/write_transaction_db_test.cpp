@@ -54,6 +54,7 @@ class WriteTransactionDbTest : public test::QuestDbTest {
     vm->logTitleController().init(QStringLiteral("新任务"));
     return vm;
   }
+  std::string quests(const std::string& where) { return count("quest_template", where); }
   std::string errorLine(const QuestTemplateDetailViewModel& vm) {
     return vm.error.value() ? vm.error.value()->toStdString() : std::string();
   }
