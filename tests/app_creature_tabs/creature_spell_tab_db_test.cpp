@@ -118,7 +118,13 @@ TEST_F(CreatureSpellTabDbTest, ATakenOrAFullSlotIsRefusedAndNothingIsWritten) {
        " VALUES (95, 2, 1, 0), (95, 3, 1, 0), (95, 4, 1, 0), (95, 5, 1, 0), (95, 6, 1, 0), (95, 7, 1, 0)");
   const auto before = checksum("creature_template_spell");
   EXPECT_EQ(settle(vm->create()), "creature skill slots are full; only 0-7 are allowed");
+  EXPECT_EQ(vm->error.value(), QStringLiteral("该生物的 8 个技能槽位（0-7）已全部占用，请修改已有的技能记录"));
   EXPECT_EQ(settle(vm->copy(Key{95, 0})), "creature skill slots are full; only 0-7 are allowed");
+  // A slot beyond 7 is refused by name before the write.
+  ASSERT_EQ(settle(vm->edit(Key{95, 7})), "");
+  vm->indexController().init(8);
+  EXPECT_EQ(settle(vm->persist()), "value of Index out of range [0, 7]");
+  EXPECT_EQ(vm->error.value(), QStringLiteral("字段 Index 的值必须在 0 到 7 之间，请检查后重试"));
   EXPECT_EQ(checksum("creature_template_spell"), before);
   EXPECT_TRUE(activity().empty());
 }

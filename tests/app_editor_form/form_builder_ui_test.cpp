@@ -18,6 +18,7 @@
 
 #include "app_editor_form/sample_record.hpp"
 #include "infrastructure/async/background_task.hpp"
+#include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/quib_exception.hpp"
 #include "quib_mysql/client/exceptions.hpp"
@@ -206,6 +207,14 @@ TEST(FormBuilder, SaveFailureTextNamesTheFieldTheServerRefused) {
       {serverFailure(1366, "Incorrect integer value: 'x' for column `db`.`t`.`Target` at row 1"),
        "「目标」的值不合法，请检查后重试"},
       {serverFailure(1264, "Out of range value for column 'Big' at row 1"), "「Big」的值超出允许范围，请检查后重试"},
+      {serverFailure(1048, "Column 'Name' cannot be null"), "「名称」不能为空，请检查后重试"},
+      {serverFailure(4025, "CONSTRAINT `creature_template_resistance_chk_1` failed for `w`.`creature_template_resistance`"),
+       "「School」的值必须在 1 到 6 之间，请检查后重试"},
+      {serverFailure(3819, "Check constraint 'item_enchantment_template_chk_1' is violated."),
+       "「chance」的值不能小于 0，请检查后重试"},
+      {serverFailure(4025, "CONSTRAINT `someone_elses_chk` failed for `w`.`t`"),
+       "数据库的检查约束 someone_elses_chk 拒绝了该值，请检查后重试"},
+      {std::make_exception_ptr(ValueOutOfRangeException("ID", 0, std::nullopt)), "「编号」的值不能小于 0，请检查后重试"},
       {std::make_exception_ptr(DuplicateKeyException::forTable("t")), "相同主键的记录已存在"},
   };
   for (const auto& c : cases) {

@@ -49,13 +49,17 @@ TEST_F(TextViewModelDbTest, ANewGossipMenuIsCreatedWithItsReservedText) {
     QString menuId;
     QString textId;
     std::string failure;
-  } refused[] = {{"", QString::number(text), "invalid MenuID"},
-                 {QString::number(menu), "0", "invalid NPC text selection"},
-                 {QString::number(menu), "999999", "NPC text does not exist: 999999"}};
+    QString shown;  // the error line names the limit
+  } refused[] = {{"", QString::number(text), "invalid MenuID", QStringLiteral("菜单 ID 必须大于 0")},
+                 {QString::number(menu), "0", "invalid NPC text selection",
+                  QStringLiteral("NPC 文本 ID 必须大于 0，请选择有效的文本")},
+                 {QString::number(menu), "999999", "NPC text does not exist: 999999",
+                  QStringLiteral("NPC 文本 999999 不存在，请选择已有的文本")}};
   for (const auto& c : refused) {
     vm.menuIdController().editingController().setText(c.menuId);
     vm.textIdController().editingController().setText(c.textId);
     EXPECT_EQ(settle(vm.persist()), c.failure);
+    EXPECT_EQ(vm.error.value(), c.shown) << c.failure;
   }
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("gossip_menu") + " WHERE MenuID = " + std::to_string(menu)), "0");
 
@@ -129,6 +133,7 @@ TEST_F(TextViewModelDbTest, TheNpcTextTabInsertsAMissingTextThenUpdatesIt) {
   vm.form().doubleController("probability0").editingController().setText(QStringLiteral("0.5"));
   vm.form().intController("id").editingController().setText(QString());
   EXPECT_EQ(settle(vm.persist()), "save the gossip menu and select a valid text first");
+  EXPECT_EQ(vm.error.value(), QStringLiteral("NPC 文本 ID 必须大于 0，请先保存对话菜单并选择有效的文本"));
   vm.form().intController("id").init(987654);
   ASSERT_EQ(settle(vm.persist()), "");
   EXPECT_EQ(useCaseActivity(), (Strings{"npc_text create NpcText 987654", "npc_text update NpcText 987654"}));
@@ -165,6 +170,7 @@ TEST_F(TextViewModelDbTest, ANewTranslationTakesTheFirstFreeLocale) {
     exec("INSERT INTO " + table("page_text_locale") + " VALUES (900001, '" + locale + "', '', 0)");
   }
   EXPECT_EQ(settle(vm.create()), "all supported locale languages already exist");
+  EXPECT_EQ(vm.error.value(), QStringLiteral("该页面文本的 8 种语言翻译都已存在，无法再新增，请编辑已有的翻译"));
   EXPECT_EQ(activity(), Strings{"page_text_locale create PageTextLocale"});
 }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "entity/zelk_record.hpp"
+#include "infrastructure/database/check_constraint.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/query_builder/quib.hpp"
@@ -111,6 +112,7 @@ class TableRepository : public RepositoryMixin {
     if constexpr (std::is_integral_v<Key>) {
       if (spec_.requirePositiveKey && keyOf(record) <= 0) throw InvalidPrimaryKeyException();
     }
+    checkTableConstraints(spec_.table, record.toJson());
     try {
       insert(record);
       return keyOf(record);
@@ -132,6 +134,7 @@ class TableRepository : public RepositoryMixin {
   // key; while a save's baseline is in scope (update_baseline.hpp) only the
   // columns that differ from it.
   void updateRecord(const Key& key, const Entity& record) const {
+    checkTableConstraints(spec_.table, record.toJson());
     if (const Entity* loaded = UpdateBaseline<Entity>::take()) {
       updateChangedColumns(key, *loaded, record);
       return;

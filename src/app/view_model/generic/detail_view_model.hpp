@@ -127,7 +127,12 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
               guardedBy(this, [this, ticket, candidate, previous, completion](QFuture<Key> done) {
                 const bool current = loads_.isCurrent(ticket);
                 const auto saved = form_steps::writeOutcome(done, current, error, busy, completion);
-                if (!saved) return;
+                if (!saved) {
+                  if (!previous && MysqlErrorUtil::isCommitUnknown(futureError(done))) {
+                    confirmStore(ticket, Traits::keyOf(candidate));
+                  }
+                  return;
+                }
                 const Entity stored = Traits::withKey(candidate, *saved);
                 log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
                           Traits::entityName(stored, *saved));
@@ -155,6 +160,19 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   }
 
  private:
+  // A new record whose store may have landed: once it is found under its key,
+  // the form holds a stored record (the next save updates it) and the write is logged.
+  void confirmStore(RunCounter::Ticket ticket, Key key) {
+    form_steps::confirmUnknownStore<Traits>(this, repository_, key, [this, ticket, key](Entity row) {
+      const bool current = loads_.isCurrent(ticket);
+      if (current && storedKey.value()) return;  // a later save stored it, and logged that
+      log_.post(ActivityActionType::create, Traits::entityName(row, key));
+      if (!current) return;
+      record = row;
+      storedKey = key;
+    });
+  }
+
   std::shared_ptr<Repository> repository_;
   ActivityLogPoster log_;
   RunCounter loads_;

@@ -7,13 +7,17 @@
 #include <QFuture>
 #include <QProperty>
 #include <QString>
+#include <QTimer>
+#include <chrono>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "infrastructure/async/background_task.hpp"
+#include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "repository/update_baseline.hpp"
@@ -84,6 +88,35 @@ std::optional<T> writeOutcome(const QFuture<T>& done, bool current, ErrorLine& e
     completion.fail(failure);
     return std::nullopt;
   }
+}
+
+// How often, and how many times, a store of unknown outcome is looked for
+// while the server does not answer.
+inline constexpr std::chrono::milliseconds kConfirmRetry{500};
+inline constexpr int kConfirmAttempts = 120;
+
+// A store whose COMMIT went unanswered may have landed. The record is read by
+// the key it was stored under once the server answers again (a read that
+// fails on the connection is tried again later); found runs on the UI thread,
+// while context lives, when the row is there, so that the next "保存" updates
+// it instead of inserting it a second time.
+template <class Traits>
+void confirmUnknownStore(QObject* context, std::shared_ptr<typename Traits::Repository> repository,
+                         typename Traits::Key key, std::function<void(typename Traits::Entity)> found,
+                         int attemptsLeft = kConfirmAttempts) {
+  using Entity = typename Traits::Entity;
+  runInBackground([repository, key] { return Traits::get(*repository, key); })
+      .then(QCoreApplication::instance(),
+            guardedBy(context, [context, repository, key, found, attemptsLeft](QFuture<std::optional<Entity>> done) {
+              try {
+                if (std::optional<Entity> row = done.result()) found(std::move(*row));
+              } catch (...) {
+                if (attemptsLeft <= 1 || !MysqlErrorUtil::isLinkFailure(std::current_exception())) return;
+                QTimer::singleShot(kConfirmRetry, context, [context, repository, key, found, attemptsLeft] {
+                  confirmUnknownStore<Traits>(context, repository, key, found, attemptsLeft - 1);
+                });
+              }
+            }));
 }
 
 }  // namespace zelk::form_steps

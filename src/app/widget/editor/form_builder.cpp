@@ -6,8 +6,10 @@
 #include <QVBoxLayout>
 
 #include "infrastructure/async/background_task.hpp"
+#include "infrastructure/database/check_constraint.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 #include "quib/quib_exception.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/editor/refused_field.hpp"
@@ -308,47 +310,6 @@ ZelkFormButtons::ZelkFormButtons(QProperty<bool>& busy, std::function<void()> on
 
 namespace {
 
-struct ServerRefusal {
-  int code = 0;
-  std::string column;
-};
-
-// The column a server error names: "... for column 'x' at row 1", or the
-// last part of "`db`.`table`.`x`".
-std::string columnOfMessage(std::string_view message) {
-  const auto at = message.find("column ");
-  if (at == std::string_view::npos) return {};
-  std::string_view rest = message.substr(at + 7);
-  std::string column;
-  while (!rest.empty() && (rest.front() == '\'' || rest.front() == '`')) {
-    const char quote = rest.front();
-    const auto end = rest.find(quote, 1);
-    if (end == std::string_view::npos) return {};
-    column = std::string(rest.substr(1, end - 1));
-    rest.remove_prefix(end + 1);
-    if (!rest.starts_with('.')) break;
-    rest.remove_prefix(1);
-  }
-  return column;
-}
-
-std::optional<ServerRefusal> serverRefusal(const std::exception_ptr& failure) {
-  std::exception_ptr link = failure;
-  while (link) {
-    try {
-      std::rethrow_exception(link);
-    } catch (const quib::QuibException& e) {
-      if (const auto code = MysqlErrorUtil::serverErrorCode(e.message())) {
-        return ServerRefusal{*code, columnOfMessage(e.message())};
-      }
-      link = e.cause();
-    } catch (...) {
-      return std::nullopt;
-    }
-  }
-  return std::nullopt;
-}
-
 QString labelOfField(const std::vector<FormSectionSpec>& sections, std::string_view field) {
   for (const auto& section : sections) {
     for (const auto& row : section.rows) {
@@ -371,28 +332,32 @@ struct SaveFailure {
 
 SaveFailure describeSaveFailure(const std::exception_ptr& failure, const std::vector<FormSectionSpec>& sections,
                                 const RecordFormFields& form) {
+  const auto labelOf = [&](const std::string& column) {
+    if (const auto field = form.fieldOfColumn(column)) return labelOfField(sections, *field);
+    return QString();
+  };
+  const auto fieldOf = [&](const std::string& column) -> std::optional<std::string> {
+    if (const auto field = form.fieldOfColumn(column)) return std::string(*field);
+    return std::nullopt;
+  };
+  const auto rangeText = [](const QString& label, std::int64_t min, const std::optional<std::int64_t>& max) {
+    return QStringLiteral("「%1」的值%2，请检查后重试").arg(label, QString::fromStdString(valueRangeRule(min, max)));
+  };
   // A value checked before the write: named by its label where the form has one.
   try {
     if (failure) std::rethrow_exception(failure);
   } catch (const ValueOutOfRangeException& range) {
-    if (const auto field = form.fieldOfColumn(range.column())) {
-      const QString label = labelOfField(sections, *field);
-      if (!label.isEmpty()) {
-        return {QStringLiteral("「%1」的值必须在 %2 到 %3 之间，请检查后重试").arg(label).arg(range.min()).arg(range.max()),
-                std::string(*field)};
-      }
+    if (const QString label = labelOf(range.column()); !label.isEmpty()) {
+      return {rangeText(label, range.min(), range.max()), fieldOf(range.column())};
     }
   } catch (...) {
   }
-  const auto refusal = serverRefusal(failure);
+  const auto refusal = MysqlErrorUtil::refusedValue(failure);
   if (refusal && !refusal->column.empty()) {
-    QString label;
-    std::optional<std::string> field;
-    if (const auto known = form.fieldOfColumn(refusal->column)) {
-      label = labelOfField(sections, *known);
-      field = std::string(*known);
-    }
+    QString label = labelOf(refusal->column);
+    const std::optional<std::string> field = fieldOf(refusal->column);
     if (label.isEmpty()) label = QString::fromStdString(refusal->column);
+    if (refusal->constraint) return {rangeText(label, refusal->constraint->min, refusal->constraint->max), field};
     switch (refusal->code) {
       case 1264:
         return {QStringLiteral("「%1」的值超出允许范围，请检查后重试").arg(label), field};
