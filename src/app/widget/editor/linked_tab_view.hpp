@@ -55,6 +55,8 @@ struct LinkedTabDeclaration {
   // The form rows over the view model's controllers; built each time a dialog opens.
   std::function<std::vector<RowDialogRow>(VM&)> form;
   bool inlineError = true;
+  std::optional<RowConfirmTexts> copyConfirm = std::nullopt;
+  RowConfirmTexts deleteConfirm = defaultDeleteConfirm();
 };
 
 // The widgets and the user-facing steps that do not depend on the table.
@@ -108,7 +110,8 @@ class LinkedTabView : public LinkedTabViewBase {
       : LinkedTabViewBase(link, declaration.inlineError, parent),
         viewModel_(viewModel ? std::move(viewModel) : ServiceLocator::instance().create<VM>()),
         actions_(*this, *viewModel_,
-                 {declaration.createDialog, declaration.editDialog, std::move(declaration.form), {}}) {
+                 {declaration.createDialog, declaration.editDialog, std::move(declaration.form), {},
+                  declaration.copyConfirm, declaration.deleteConfirm}) {
     typedTable_ = new ZelkDataTable<Brief>(this);
     typedTable_->setShrinkWrap(true);
     typedTable_->setLoading(false);
