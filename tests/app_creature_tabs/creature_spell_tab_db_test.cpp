@@ -78,10 +78,10 @@ TEST_F(CreatureSpellTabDbTest, CreatesCopiesMovesAndDeletesRows) {
   EXPECT_EQ(slotRows(48), (std::vector<std::string>{"0,9080,12340", "3,9080,12340", "5,7165,12340"}));
   EXPECT_EQ(vm->total.value(), 3);
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "creature_template_spell create CreatureTemplateSpellKey(creatureID: 48, index: 2)",
-                            "creature_template_spell copy CreatureTemplateSpellKey(creatureID: 48, index: 0)",
-                            "creature_template_spell update CreatureTemplateSpellKey(creatureID: 48, index: 1)",
-                            "creature_template_spell delete CreatureTemplateSpellKey(creatureID: 48, index: 2)",
+                            "creature_template_spell create CreatureTemplateSpell 48/2",
+                            "creature_template_spell copy CreatureTemplateSpell 48/0",
+                            "creature_template_spell update CreatureTemplateSpell 48/1",
+                            "creature_template_spell delete CreatureTemplateSpell 48/2",
                         }));
 }
 

@@ -167,9 +167,9 @@ TEST_F(QuestTabsDbTest, EveryStarterAndEnderTabCreatesEditsAndDeletesItsRows) {
   createEditDelete(*this, *d, "gameobject_questender", 31);
   const auto log = activity();
   ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.front(), "creature_queststarter create CreatureQuestStarterKey(id: 77, quest: 109)");
-  EXPECT_EQ(log[1], "creature_queststarter update CreatureQuestStarterKey(id: 77, quest: 109)");
-  EXPECT_EQ(log[2], "creature_queststarter delete CreatureQuestStarterKey(id: 77, quest: 110)");
+  EXPECT_EQ(log.front(), "creature_queststarter create CreatureQuestStarter 77/109");
+  EXPECT_EQ(log[1], "creature_queststarter update CreatureQuestStarter 77/109");
+  EXPECT_EQ(log[2], "creature_queststarter delete CreatureQuestStarter 77/110");
 }
 
 TEST_F(QuestTabsDbTest, AStarterTabPagesByFiftyAndStepsBackAfterDeletingTheLastRow) {

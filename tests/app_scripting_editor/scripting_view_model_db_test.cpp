@@ -136,7 +136,7 @@ TEST_F(ScriptingViewModelDbTest, SmartScriptListLogsByCommentOrKeyAndACopyOfAVan
   ASSERT_EQ(settle(list.copy({95, 0, 0, 0})), "");
   drainEvents();
   ASSERT_EQ(recorder.entries.size(), 2u);
-  EXPECT_EQ(recorder.entries[0].entityName, "SmartScriptKey(entryOrGuid: 5, sourceType: 0, id: 2, link: 0)");
+  EXPECT_EQ(recorder.entries[0].entityName, "SmartScript 5/0/2/0");
   EXPECT_EQ(recorder.entries[0].module, "smart_scripts");
   EXPECT_EQ(recorder.entries[1].actionType, ActivityActionType::copy);
   EXPECT_EQ(recorder.entries[1].entityName, scalar("SELECT comment FROM " + table("smart_scripts") +

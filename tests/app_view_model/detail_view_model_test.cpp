@@ -226,4 +226,47 @@ TEST_F(DetailViewModelTest, ATabLinkedToZeroLoadsAndSavesNothing) {
   EXPECT_EQ(repository->script.count("get"), 0);
 }
 
+TEST_F(DetailViewModelTest, ASaveWhosePageClosesIsLoggedOnce) {
+  const struct {
+    const char* form;  // "main" or "tab"
+    bool stored;       // an update of a stored row, else the insert of a new one
+    const char* failure;
+    std::size_t logged;
+  } cases[] = {
+      {"main", false, "", 1}, {"main", true, "", 1}, {"tab", false, "", 1},
+      {"tab", true, "", 1},   {"main", true, "duplicate", 0}, {"tab", false, "duplicate", 0},
+  };
+  for (const auto& c : cases) {
+    const std::string label = std::string(c.form) + (c.stored ? " update " : " store ") + c.failure;
+    recorder.entries.clear();
+    repository = std::make_shared<FakeChildRepository>(std::vector<std::int64_t>{1}, 3);
+    const char* call = c.stored ? "update" : "store";
+    auto gate = std::make_shared<Gate>();
+    QFuture<void> save;
+    if (std::string(c.form) == "main") {
+      auto vm = std::make_unique<MainViewModel>(repository, bus);
+      ASSERT_EQ(settle(c.stored ? vm->initSignals(2) : vm->initSignals(std::nullopt)), "") << label;
+      repository->script.gates[call] = gate;
+      if (*c.failure) repository->script.failures[call] = c.failure;
+      save = vm->persist();
+    } else {
+      auto vm = std::make_unique<TabViewModel>(repository, bus);
+      ASSERT_EQ(settle(vm->setLinkKey(c.stored ? 1 : 9)), "") << label;
+      repository->script.gates[call] = gate;
+      if (*c.failure) repository->script.failures[call] = c.failure;
+      save = vm->persist();
+    }
+    // The view model went with its page while the write was held.
+    gate->open();
+    ASSERT_TRUE(test::pumpUntil([&] { return save.isFinished(); })) << label;
+    test::drainEvents();
+    EXPECT_EQ(repository->script.count(call), 1) << label;
+    ASSERT_EQ(recorder.entries.size(), c.logged) << label;
+    if (c.logged) {
+      EXPECT_EQ(recorder.entries[0].actionType, c.stored ? ActivityActionType::update : ActivityActionType::create)
+          << label;
+    }
+  }
+}
+
 }  // namespace

@@ -122,7 +122,10 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     busy = true;
     error = std::nullopt;
     Completion completion;
-    form_steps::storeOrUpdate<Traits>(repository_, previous, previous ? storedRow_ : std::nullopt, candidate)
+    const ActivityActionType action = previous ? ActivityActionType::update : ActivityActionType::create;
+    postWhenWritten(form_steps::storeOrUpdate<Traits>(repository_, previous, previous ? storedRow_ : std::nullopt, candidate), log_, action,
+                    machineRecords<Traits>(action),
+                    [candidate](const Key& saved) { return Traits::entityName(Traits::withKey(candidate, saved), saved); })
         .then(QCoreApplication::instance(),
               guardedBy(this, [this, ticket, candidate, previous, completion](QFuture<Key> done) {
                 const bool current = loads_.isCurrent(ticket);
@@ -134,8 +137,6 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
                   return;
                 }
                 const Entity stored = Traits::withKey(candidate, *saved);
-                log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
-                          Traits::entityName(stored, *saved));
                 if (current) {
                   record = stored;
                   storedKey = *saved;

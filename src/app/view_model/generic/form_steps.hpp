@@ -67,10 +67,12 @@ QFuture<typename Traits::Key> storeOrUpdate(std::shared_ptr<typename Traits::Rep
   });
 }
 
-// A read that failed: shown on the error line and logged.
+// A read that failed: shown on the error line and logged with its reason on
+// the same line (the user's text), the failure's own text as the detail.
 inline void reportReadFailure(ErrorLine& error, const std::exception_ptr& failure, const char* logText) {
-  error = QString::fromStdString(zelkErrorMessage(failure));
-  LoggerUtil::instance().e(std::string(logText), failure);
+  const std::string reason = zelkErrorMessage(failure);
+  error = QString::fromStdString(reason);
+  LoggerUtil::instance().e(std::string(logText) + reason, failure);
 }
 
 // A write's result, or none when it failed: then the failure is on the error

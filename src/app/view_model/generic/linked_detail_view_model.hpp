@@ -118,15 +118,16 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     busy = true;
     error = std::nullopt;
     Completion completion;
-    form_steps::storeOrUpdate<Traits>(repository_, previous, previous ? storedRow_ : std::nullopt, candidate)
+    const ActivityActionType action = previous ? ActivityActionType::update : ActivityActionType::create;
+    // Logged under the key the row was stored by.
+    postWhenWritten(form_steps::storeOrUpdate<Traits>(repository_, previous, previous ? storedRow_ : std::nullopt, candidate), log_, action,
+                    machineRecords<Traits>(action),
+                    [previous](const Key& saved) { return Traits::entityName(previous ? *previous : saved); })
         .then(QCoreApplication::instance(),
-              guardedBy(this, [this, ticket, candidate, previous, completion](QFuture<Key> done) {
+              guardedBy(this, [this, ticket, candidate, completion](QFuture<Key> done) {
                 const bool current = ticket.isCurrent(links_, linkKey.value());
                 const auto saved = form_steps::writeOutcome(done, current, error, busy, completion);
                 if (!saved) return;
-                // The write happened: it is logged under the key it was stored by.
-                log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
-                          Traits::entityName(previous ? *previous : *saved));
                 if (!current) {
                   busy = false;
                   completion.succeed();

@@ -15,10 +15,12 @@
 //   static Entity createDefault(const Repository&, const Link&);  // the default row of a link
 //   static Entity blank(const Link&);                              // the form after a new link
 //   static Key keyOf(const Entity&);
-//   static std::string entityName(const Key&, const std::optional<Entity>& row);
+//   static std::string entityName(const Key&, const std::optional<Entity>& row);  // (a copy and a
+//                                                 // delete take the name the list shows, when it shows one)
 //   static bool usable(const Link&);             // false (link 0): empty tab, nothing to create
 //   optional: static Key copy(const Repository&, const Key&);
 //   optional: static constexpr bool kLogsDeletes = false;  // a delete posts no activity
+//   optional: static constexpr bool recordsItself(ActivityActionType);  // its use case posts that write
 // The subclass writes the form: applyCandidate and collectCandidate.
 // Repository calls run on the thread pool; state lives on the UI thread.
 #pragma once
@@ -30,6 +32,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -42,7 +45,9 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/form_steps.hpp"
+#include "view_model/generic/key_text.hpp"
 #include "view_model/generic/run_counter.hpp"
+#include "view_model/generic/shown_name.hpp"
 #include "widget/form/field_controller_mixin.hpp"
 
 namespace zelk {
@@ -94,6 +99,13 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   // form is filled (edit, create, a new link), not cleared by a refresh, so a
   // refresh that lands while the dialog is open keeps "更新" an update.
   const std::optional<Key>& formKey() const { return formKey_; }
+
+  // The value of the key column a taken key moved on, when the last save
+  // stored a new row under another key than the form's (a set number or an
+  // index that was taken meanwhile); none otherwise.
+  const std::optional<std::string>& lastStoredElsewhere() const { return storedElsewhere_; }
+  // The key column's value of the last copy's new row ("复制成功" names it).
+  const std::optional<std::string>& lastCopiedTo() const { return copiedTo_; }
 
   QFuture<void> setLinkKey(Link link) {
     operations_.bump();
@@ -236,6 +248,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     const std::optional<Key> updateKey = formKey_;
     const std::optional<Entity> loaded = updateKey ? formRow_ : std::nullopt;
     return write(
+        updateKey ? ActivityActionType::update : ActivityActionType::create,
         [candidate, updateKey, loaded](const Repository& repository) {
           Key stored;
           if (updateKey) {
@@ -246,10 +259,10 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
           }
           return std::make_pair(stored, nameOf(repository, stored));
         },
-        [this, updateKey, candidate](const Key& logged, const std::string& name, bool current) {
-          log_.post(updateKey ? ActivityActionType::update : ActivityActionType::create, name);
+        [this, updateKey, candidate](const Key& stored, bool current) {
+          storedElsewhere_ = updateKey ? std::nullopt : changedKeyValue(Traits::keyOf(candidate), stored);
           if (current) {
-            formKey_ = updateKey ? Traits::keyOf(candidate) : logged;
+            formKey_ = updateKey ? Traits::keyOf(candidate) : stored;
             formRow_ = candidate;
           }
           return current;
@@ -259,16 +272,14 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   QFuture<void> destroy(Key key) {
     if (auto refused = guardFailure()) return failedFuture<void>(refused);
     return write(
-        [key](const Repository& repository) {
+        ActivityActionType::delete_,
+        [key, shown = shownNameOf(items.value(), key)](const Repository& repository) {
           // Named before the row goes.
-          std::string name = nameOf(repository, key);
+          std::string name = shown ? *shown : nameOf(repository, key);
           Traits::destroy(repository, key);
           return std::make_pair(key, std::move(name));
         },
-        [this](const Key&, const std::string& name, bool current) {
-          if (current && kLogsDeletes) log_.post(ActivityActionType::delete_, name);
-          return current;
-        });
+        [](const Key&, bool current) { return current; });
   }
 
   QFuture<void> copy(Key key)
@@ -276,12 +287,13 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   {
     if (auto refused = guardFailure()) return failedFuture<void>(refused);
     return write(
-        [key](const Repository& repository) {
-          Traits::copy(repository, key);
-          return std::make_pair(key, nameOf(repository, key));
+        ActivityActionType::copy,
+        [key, shown = shownNameOf(items.value(), key)](const Repository& repository) {
+          const Key copied = Traits::copy(repository, key);
+          return std::make_pair(copied, shown ? *shown : nameOf(repository, key));
         },
-        [this](const Key&, const std::string& name, bool current) {
-          if (current) log_.post(ActivityActionType::copy, name);
+        [this, key](const Key& copied, bool current) {
+          copiedTo_ = changedKeyValue(key, copied);
           return current;
         });
   }
@@ -330,22 +342,26 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   }
 
   // Every write, once its guard passed: `work` runs on the thread pool and
-  // gives the key and entity name; `done` logs (and tells whether to
-  // refresh); a failure is reported to the caller whether or not the write is
-  // still current.
+  // gives the key and entity name; its activity entry is posted there once it
+  // succeeded, whatever becomes of the tab or its link; `done` then applies it
+  // (and tells whether to refresh). A failure is reported to the caller
+  // whether or not the write is still current.
   template <class Work, class Done>
-  QFuture<void> write(Work work, Done done) {
+  QFuture<void> write(ActivityActionType action, Work work, Done done) {
     const LinkedTicket<Link> ticket{operations_.take(), *linkKey.value()};
     busy = true;
     error = std::nullopt;
-    auto running = runInBackground([repository = repository_, work] { return work(*repository); });
+    const bool posts = machineRecords<Traits>(action) && (action != ActivityActionType::delete_ || kLogsDeletes);
+    auto running = postWhenWritten(runInBackground([repository = repository_, work] { return work(*repository); }),
+                                   log_, action, posts,
+                                   [](const std::pair<Key, std::string>& written) { return written.second; });
     Completion completion;
     running.then(QCoreApplication::instance(),
                  guardedBy(this, [this, ticket, completion, done](QFuture<std::pair<Key, std::string>> finished) {
                    const bool current = ticket.isCurrent(operations_, linkValue());
                    const auto result = form_steps::writeOutcome(finished, current, error, busy, completion);
                    if (!result) return;
-                   if (!done(result->first, result->second, current)) {
+                   if (!done(result->first, current)) {
                      busy = false;
                      completion.succeed();
                      return;
@@ -385,6 +401,8 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   std::optional<Key> formKey_;
   // The row formKey_'s update compares with: as read by edit, or as last saved.
   std::optional<Entity> formRow_;
+  std::optional<std::string> storedElsewhere_;
+  std::optional<std::string> copiedTo_;
 };
 
 }  // namespace zelk

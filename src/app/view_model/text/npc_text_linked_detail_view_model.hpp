@@ -46,6 +46,8 @@ struct NpcTextTabTraits {
     return e;
   }
   static std::string entityName(const Key& id) { return "NpcText " + std::to_string(id); }
+  // SaveNpcTextUseCase posts the entry of every save.
+  static constexpr bool recordsItself(ActivityActionType) { return true; }
   static bool usable(const Link& id) { return id >= 1; }
   static void validate(const Entity& e) {
     if (e.id <= 0) {

@@ -59,6 +59,8 @@ struct LinkedTabDeclaration {
   bool inlineError = true;
   // Rows are selected with a click and acted on from the toolbar.
   bool selectionToolbar = false;
+  std::optional<RowConfirmTexts> copyConfirm = std::nullopt;
+  RowConfirmTexts deleteConfirm = defaultDeleteConfirm();
 };
 
 // The widgets and the user-facing steps that do not depend on the table.
@@ -134,7 +136,8 @@ class LinkedTabView : public LinkedTabViewBase {
       : LinkedTabViewBase(link, {declaration.inlineError, declaration.selectionToolbar, VM::kHasCopy}, parent),
         viewModel_(viewModel ? std::move(viewModel) : ServiceLocator::instance().create<VM>()),
         actions_(*this, *viewModel_,
-                 {declaration.createDialog, declaration.editDialog, std::move(declaration.form), {}}) {
+                 {declaration.createDialog, declaration.editDialog, std::move(declaration.form), {},
+                  declaration.copyConfirm, declaration.deleteConfirm}) {
     typedTable_ = new ZelkDataTable<Brief>(this);
     typedTable_->setShrinkWrap(true);
     typedTable_->setLoading(false);

@@ -172,20 +172,25 @@ QMenu* ListPageBase::openRowMenu(const QPointF& globalPosition, bool busy, RowAc
   std::vector<ZelkContextMenuItem> items{{QStringLiteral("编辑"), glyph("pencil"), true, std::move(actions.edit)}};
   if (copy) {
     items.push_back(
-        {QStringLiteral("复制"), glyph("copy"), !busy, [this, copy] { confirmWrite(ListWriteTexts::copy(), copy); }});
+        {QStringLiteral("复制"), glyph("copy"), !busy,
+         [this, copy, copiedText = std::move(actions.copiedText)] {
+           confirmWrite(ListWriteTexts::copy(), copy, copiedText);
+         }});
   }
   items.push_back({QStringLiteral("删除"), glyph("trash2"), !busy,
                    [this, destroy] { confirmWrite(ListWriteTexts::destroy(), destroy); }});
   return showZelkContextMenu(this, items, globalPosition.toPoint());
 }
 
-void ListPageBase::confirmWrite(const ListWriteTexts& texts, std::function<QFuture<void>()> write) {
+void ListPageBase::confirmWrite(const ListWriteTexts& texts, std::function<QFuture<void>()> write,
+                                std::function<QString()> successText) {
   DialogUtil::instance()
       .confirm(texts.confirmLabel, texts.message, texts.title, texts.destructive)
-      .then(QCoreApplication::instance(), guardedBy(this, [this, texts, write = std::move(write)](bool confirmed) {
+      .then(QCoreApplication::instance(),
+            guardedBy(this, [this, texts, write = std::move(write), successText = std::move(successText)](bool confirmed) {
               if (!confirmed) return;
               write().then(
-                  QCoreApplication::instance(), guardedBy(this, [texts](QFuture<void> done) {
+                  QCoreApplication::instance(), guardedBy(this, [texts, successText](QFuture<void> done) {
                     try {
                       done.waitForFinished();
                     } catch (...) {
@@ -193,7 +198,7 @@ void ListPageBase::confirmWrite(const ListWriteTexts& texts, std::function<QFutu
                                                    QString::fromStdString(zelkErrorMessage(std::current_exception())));
                       return;
                     }
-                    DialogUtil::instance().success(texts.success);
+                    DialogUtil::instance().success(successText ? successText() : texts.success);
                   }));
             }));
 }
