@@ -60,7 +60,9 @@ TEST(FieldControllers, ARealShowsItsFloatsShortestTextAndReadsBackAsTheSameFloat
     // Text left as it was reads back as the same float, and a real that is no
     // float as itself.
     EXPECT_EQ(static_cast<float>(d.collect()), static_cast<float>(c.value)) << c.text;
-    if (static_cast<double>(static_cast<float>(c.value)) != c.value) EXPECT_EQ(d.collect(), c.value) << c.text;
+    if (static_cast<double>(static_cast<float>(c.value)) != c.value) {
+      EXPECT_EQ(d.collect(), c.value) << c.text;
+    }
   }
 }
 

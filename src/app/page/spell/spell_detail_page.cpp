@@ -54,7 +54,7 @@ SpellDetailPage::SpellDetailPage(std::optional<std::int64_t> spellKey, QWidget* 
 SpellDetailPage::SpellDetailPage(std::optional<std::int64_t> spellKey, std::unique_ptr<SpellDetailViewModel> viewModel,
                                  QWidget* parent)
     : DetailPage(QStringLiteral("法术详情"), spellKey, std::move(viewModel), parent) {
-  using Make = QWidget* (*)(int, QWidget*);
+  using Make = QWidget* (*)(std::int64_t, QWidget*);
   static const std::array<std::pair<const char*, Make>, kTabCount - 1> kChildTabs = {{
       {"bonus-", &spellBonusDataTab},
       {"custom-", &spellCustomAttrTab},
