@@ -12,8 +12,10 @@
 #include <QToolButton>
 
 #include "app_creature_detail/creature_detail_db.hpp"
+#include "page/creature/creature_quest_item_view.hpp"
 #include "page/creature/creature_template_detail_page.hpp"
 #include "page/creature/creature_template_view.hpp"
+#include "page/loot/loot_template_views.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
 #include "widget/dialog/zelk_toast.hpp"
@@ -199,3 +201,38 @@ TEST_F(CreatureTemplateDetailPageDbTest, AMissingCreatureShowsTheLoadFailure) {
 }
 
 }  // namespace
+
+TEST_F(CreatureTemplateDetailPageDbTest, AnEntryAndLootIdAboveTheIntRangeLinkTheirTabs) {
+  constexpr std::int64_t kBig = 3'000'000'000;
+  const std::string big = std::to_string(kBig);
+  scratch_->copyWorldTable("creature_questitem");
+  scratch_->copyWorldTable("creature_loot_template");
+  exec("CREATE TEMPORARY TABLE " + table("big_creature") + " AS SELECT * FROM " + table("creature_template") + " WHERE entry = 3");
+  exec("UPDATE " + table("big_creature") + " SET entry = " + big + ", lootid = " + big);
+  exec("INSERT INTO " + table("creature_template") + " SELECT * FROM " + table("big_creature"));
+  exec("INSERT INTO " + table("creature_questitem") + " SELECT " + big + ", Idx, ItemId, VerifiedBuild FROM " +
+       table("creature_questitem") + " WHERE CreatureEntry = 3");
+  exec("INSERT INTO " + table("creature_loot_template") + " SELECT " + big +
+       ", Item, Reference, Chance, QuestRequired, LootMode, GroupId, MinCount, MaxCount, Comment FROM " +
+       table("creature_loot_template") + " WHERE Entry = 3");
+  const auto rowsOf = [&](const char* name, const char* column) {
+    return std::size_t(std::stoll(scalar("SELECT COUNT(*) FROM " + table(name) + " WHERE " + column + " = " + big)));
+  };
+  ASSERT_GT(rowsOf("creature_questitem", "CreatureEntry"), 0u);
+  ASSERT_GT(rowsOf("creature_loot_template", "Entry"), 0u);
+
+  open(kBig);
+  EXPECT_EQ(page->pageKey(6), QString::fromStdString("quest-item-" + big));
+  EXPECT_EQ(page->pageKey(9), QString::fromStdString("loot-" + big));
+  choose(6);
+  auto* questItems = dynamic_cast<CreatureQuestItemView*>(page->tabPage(6));
+  ASSERT_NE(questItems, nullptr);
+  EXPECT_EQ(questItems->parentKey(), kBig);
+  ASSERT_TRUE(pumpUntil([&] { return questItems->viewModel().items.value().size() == rowsOf("creature_questitem", "CreatureEntry"); }));
+  EXPECT_EQ(questItems->viewModel().items.value().front().creatureEntry, kBig);
+  choose(9);
+  auto* loot = dynamic_cast<CreatureLootTemplateView*>(page->tabPage(9));
+  ASSERT_NE(loot, nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return loot->viewModel().items.value().size() == rowsOf("creature_loot_template", "Entry"); }));
+  EXPECT_EQ(loot->viewModel().items.value().front().entry, kBig);
+}

@@ -51,6 +51,16 @@ TEST(DbcSyncSummary, FiveAndSixErrors) {
             "6 个错误");
 }
 
+// A run that failed before any file says so, without counts of files it never saw.
+TEST(DbcSyncSummary, AFailureBeforeAnyFileHasNoCounts) {
+  const DbcSyncResult none = DbcSyncResult::failure(DbcSyncOperation::import_, DbcSyncStage::scanning,
+                                                    "未在目录中找到需要的 DBC 文件。\n目录：/srv/dbc");
+  EXPECT_EQ(formatDbcSyncFailureSummary(none, "导入"), "导入失败：\n未在目录中找到需要的 DBC 文件。\n目录：/srv/dbc");
+  // Every file failed: the counts stay, they name what was tried.
+  DbcSyncResult allFailed{DbcSyncOperation::import_, 0, 0, {err({}, "Map.dbc", "broken")}, false};
+  EXPECT_EQ(formatDbcSyncFailureSummary(allFailed, "导入"), "导入结束，部分文件失败（成功 0，跳过 0）：\nMap.dbc: broken");
+}
+
 TEST(DbcSyncStream, BuffersUntilListenedAndEndsOnce) {
   DbcSyncStream stream;
   stream.add(DbcSyncStatus{"a"});

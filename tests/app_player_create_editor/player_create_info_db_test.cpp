@@ -120,7 +120,7 @@ TEST_F(PlayerCreateInfoDbTest, DeletesByTheCompositeKeyAndLogsItsText) {
   EXPECT_EQ(vm.total.value(), 61);
   EXPECT_EQ(settle(vm.destroy(Key{1, 2})), "playercreateinfo record not found");
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "playercreateinfo delete PlayerCreateInfoKey(race: 1, class_: 2)"}));
+                            "playercreateinfo delete PlayerCreateInfo 1/2"}));
 }
 
 TEST_F(PlayerCreateInfoDbTest, DetailStoresLoadsMovesAndRefusesTakenPairs) {

@@ -183,6 +183,18 @@ TEST_F(PlayerCreatePageUiTest, DialogsOfTheTabsAndTheMaskTabsErrorLine) {
   ASSERT_TRUE(pumpUntil([&] { return skills->viewModel().error.value().has_value(); }));
   EXPECT_EQ(*skills->viewModel().error.value(), "相同主键的记录已存在");
   EXPECT_FALSE(skills->rowDialog()->isClosed());
+  // The user reads the failure on a shown error line, of the open dialog or of the tab.
+  const auto shownErrorLines = [&] {
+    QStringList shown;
+    QList<ZelkInlineError*> lines = skills->rowDialog()->findChildren<ZelkInlineError*>();
+    if (skills->inlineError()) lines << skills->inlineError();
+    for (ZelkInlineError* line : lines) {
+      if (line->isVisible() && line->message()) shown << *line->message();
+    }
+    return shown;
+  };
+  ASSERT_TRUE(pumpUntil([&] { return !shownErrorLines().filter(QStringLiteral("相同主键的记录已存在")).isEmpty(); }))
+      << shownErrorLines().join(u'|').toStdString();
 }
 
 TEST_F(PlayerCreatePageUiTest, ListPagesShowTheirCells) {

@@ -22,7 +22,9 @@
 #include "support/form_check.hpp"
 #include "support/qt_wait.hpp"
 #include "view_model/spell/spell_detail_view_model.hpp"
+#include "widget/dialog/zelk_dialog.hpp"
 #include "widget/dialog/zelk_toast.hpp"
+#include "widget/locale/dbc_locale_field_editor.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/picker/zelk_flag_picker.hpp"
 #include "widget/zelk_shad_select.hpp"
@@ -96,6 +98,44 @@ TEST_F(SpellDetailPageUiTest, AStoredSpellShowsEveryTab) {
   EXPECT_EQ(mechanic->currentText(), QStringLiteral("37"));
   auto* power = dynamic_cast<ZelkShadSelect<qint64>*>(form()->control("powerType"));
   EXPECT_EQ(power->currentText(), QStringLiteral("生命值"));
+}
+
+// The languages dialog of each of the four texts, opened from the form: it writes its own 15 slots, never the
+// form's unsaved zhCN text (which goes back into the form) and never another text's slots.
+TEST_F(SpellDetailPageUiTest, EachLanguagesDialogWritesOnlyItsOwnSlotsAndNeverTheDraft) {
+  open(1);
+  const struct {
+    const char* field;
+    std::string own;
+    std::string other;
+  } texts[] = {{"nameLangZhCN", "Name_lang", "NameSubtext_lang"},
+               {"nameSubtextLangZhCN", "NameSubtext_lang", "Description_lang"},
+               {"descriptionLangZhCN", "Description_lang", "AuraDescription_lang"},
+               {"auraDescriptionLangZhCN", "AuraDescription_lang", "Name_lang"}};
+  for (const auto& t : texts) {
+    SCOPED_TRACE(t.field);
+    auto* picker = dynamic_cast<ZelkLocalePicker*>(form()->control(t.field));
+    ASSERT_NE(picker, nullptr);
+    const std::string storedZhCN = spellColumn(1, t.own + "_zhCN");
+    const std::string otherKoKR = spellColumn(1, t.other + "_koKR");
+    picker->selectAll();
+    picker->insert(QStringLiteral("草稿"));
+    picker->button()->click();
+    DbcLocaleFieldEditor* editor = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+      const auto open = ZelkDialogPresenter::openDialogs(page.get());
+      editor = open.isEmpty() ? nullptr : dynamic_cast<DbcLocaleFieldEditor*>(open.back());
+      return editor != nullptr;
+    }));
+    EXPECT_EQ(editor->input(4)->text(), QStringLiteral("草稿"));
+    editor->input(1)->setText(QString::fromStdString(t.own) + QStringLiteral(" 한국어"));
+    editor->saveButton()->click();
+    ASSERT_TRUE(pumpUntil([&] { return ZelkDialogPresenter::openDialogs(page.get()).isEmpty(); }));
+    EXPECT_EQ(spellColumn(1, t.own + "_koKR"), t.own + " 한국어");
+    EXPECT_EQ(spellColumn(1, t.own + "_zhCN"), storedZhCN) << "the form's draft is not stored";
+    EXPECT_EQ(spellColumn(1, t.other + "_koKR"), otherKoKR);
+    EXPECT_EQ(picker->text(), QStringLiteral("草稿"));
+  }
 }
 
 TEST_F(SpellDetailPageUiTest, TheFormComesUpInStagesShowingTheSpellInEverySection) {

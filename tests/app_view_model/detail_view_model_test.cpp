@@ -145,6 +145,36 @@ TEST_F(DetailViewModelTest, TheBusyGuardRefusesASecondSave) {
   EXPECT_EQ(vm.storedKey.value(), 2);
 }
 
+// Text typed while a save is held on its worker survives the save's end as an
+// unsaved change, in the main form and in the one-to-one tab; the next save
+// writes it.
+template <class VM, class Start>
+void expectTypingDuringASaveSurvives(FakeChildRepository& repository, VM& vm, Start start, test::ChildKey row) {
+  ASSERT_EQ(settle(start(vm)), "");
+  vm.form.comment().editingController().setText(QStringLiteral("saved"));
+  auto gate = std::make_shared<Gate>();
+  repository.script.gates["update"] = gate;
+  auto save = vm.persist();
+  vm.form.comment().editingController().setText(QStringLiteral("typed meanwhile"));
+  gate->open();
+  ASSERT_EQ(settle(save), "");
+  repository.script.gates.clear();
+  EXPECT_EQ(vm.form.comment().editingController().text(), QStringLiteral("typed meanwhile"));
+  EXPECT_EQ(vm.record.value()->comment, "saved");
+  EXPECT_EQ(repository.get(row)->comment, "saved");
+  ASSERT_EQ(settle(vm.persist()), "");
+  EXPECT_EQ(repository.get(row)->comment, "typed meanwhile");
+}
+
+TEST_F(DetailViewModelTest, TextTypedWhileASaveRunsStaysInTheForm) {
+  MainViewModel main(repository, bus);
+  expectTypingDuringASaveSurvives(*repository, main, [](MainViewModel& vm) { return vm.initSignals(2); },
+                                  test::ChildKey{1, 2});
+  TabViewModel tab(repository, bus);
+  expectTypingDuringASaveSurvives(*repository, tab, [](TabViewModel& vm) { return vm.setLinkKey(1); },
+                                  test::ChildKey{1, 1});
+}
+
 TEST_F(DetailViewModelTest, TheTabShowsTheDefaultRowThenStoresIt) {
   TabViewModel vm(repository, bus);
   ASSERT_EQ(settle(vm.setLinkKey(7)), "");
@@ -194,6 +224,49 @@ TEST_F(DetailViewModelTest, ATabLinkedToZeroLoadsAndSavesNothing) {
   EXPECT_EQ(vm.record.value(), std::nullopt);
   EXPECT_EQ(settle(vm.persist()), "link record not loaded");
   EXPECT_EQ(repository->script.count("get"), 0);
+}
+
+TEST_F(DetailViewModelTest, ASaveWhosePageClosesIsLoggedOnce) {
+  const struct {
+    const char* form;  // "main" or "tab"
+    bool stored;       // an update of a stored row, else the insert of a new one
+    const char* failure;
+    std::size_t logged;
+  } cases[] = {
+      {"main", false, "", 1}, {"main", true, "", 1}, {"tab", false, "", 1},
+      {"tab", true, "", 1},   {"main", true, "duplicate", 0}, {"tab", false, "duplicate", 0},
+  };
+  for (const auto& c : cases) {
+    const std::string label = std::string(c.form) + (c.stored ? " update " : " store ") + c.failure;
+    recorder.entries.clear();
+    repository = std::make_shared<FakeChildRepository>(std::vector<std::int64_t>{1}, 3);
+    const char* call = c.stored ? "update" : "store";
+    auto gate = std::make_shared<Gate>();
+    QFuture<void> save;
+    if (std::string(c.form) == "main") {
+      auto vm = std::make_unique<MainViewModel>(repository, bus);
+      ASSERT_EQ(settle(c.stored ? vm->initSignals(2) : vm->initSignals(std::nullopt)), "") << label;
+      repository->script.gates[call] = gate;
+      if (*c.failure) repository->script.failures[call] = c.failure;
+      save = vm->persist();
+    } else {
+      auto vm = std::make_unique<TabViewModel>(repository, bus);
+      ASSERT_EQ(settle(vm->setLinkKey(c.stored ? 1 : 9)), "") << label;
+      repository->script.gates[call] = gate;
+      if (*c.failure) repository->script.failures[call] = c.failure;
+      save = vm->persist();
+    }
+    // The view model went with its page while the write was held.
+    gate->open();
+    ASSERT_TRUE(test::pumpUntil([&] { return save.isFinished(); })) << label;
+    test::drainEvents();
+    EXPECT_EQ(repository->script.count(call), 1) << label;
+    ASSERT_EQ(recorder.entries.size(), c.logged) << label;
+    if (c.logged) {
+      EXPECT_EQ(recorder.entries[0].actionType, c.stored ? ActivityActionType::update : ActivityActionType::create)
+          << label;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The list machine over a scripted repository: superseded loads dropped, the
-// busy guard, page clamping and the page correction after a delete, and the
-// outcome of a write whatever its log or a later load does.
+// busy guard, page clamping and the page correction after a delete, the
+// outcome of a write whatever its log or a later load does, and one activity
+// entry per committed write whatever the page does meanwhile.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -254,6 +255,41 @@ TEST_F(ListViewModelTest, AFailedLoadKeepsTheRowsAndShowsItsPrefix) {
   repository->script.failures.clear();
   EXPECT_EQ(settle(vm->search()), "");
   EXPECT_EQ(vm->error.value(), std::nullopt);
+}
+
+TEST_F(ListViewModelTest, AWriteIsLoggedOnceWhateverThePageDoesMeanwhile) {
+  const struct {
+    const char* op;
+    const char* meanwhile;  // "close": the page goes; "page": a page change overtakes the write
+    const char* failure;
+    std::size_t logged;
+  } cases[] = {
+      {"destroy", "close", "", 1}, {"copy", "close", "", 1},          {"destroy", "page", "", 1},
+      {"copy", "page", "", 1},     {"destroy", "close", "not found", 0}, {"copy", "page", "duplicate", 0},
+  };
+  for (const auto& c : cases) {
+    const std::string label = std::string(c.op) + "/" + c.meanwhile + "/" + c.failure;
+    make(120);
+    recorder.entries.clear();
+    ASSERT_EQ(settle(vm->initSignals()), "");
+    auto gate = std::make_shared<Gate>();
+    repository->script.gates[c.op] = gate;
+    if (*c.failure) repository->script.failures[c.op] = c.failure;
+    auto write = std::string(c.op) == "destroy" ? vm->destroy(7) : vm->copy(7);
+    if (std::string(c.meanwhile) == "close") {
+      vm.reset();
+    } else {
+      ASSERT_EQ(settle(vm->paginate(2)), "");
+    }
+    gate->open();
+    ASSERT_TRUE(test::pumpUntil([&] { return write.isFinished(); })) << label;
+    test::drainEvents();
+    EXPECT_EQ(repository->calls.size(), *c.failure ? 0u : 1u) << label;
+    ASSERT_EQ(recorder.entries.size(), c.logged) << label;
+    if (c.logged) {
+      EXPECT_EQ(recorder.entries[0].entityName, "row7") << label;
+    }
+  }
 }
 
 }  // namespace

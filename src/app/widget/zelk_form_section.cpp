@@ -3,6 +3,7 @@
 #include "widget/zelk_theme.hpp"
 
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -30,5 +31,30 @@ ZelkFormSection::ZelkFormSection(const QString& title, const QList<QWidget*>& ch
 }
 
 void ZelkFormSection::addChild(QWidget* child) { rows_->addWidget(child); }
+
+QWidget* ZelkFormSection::gridBody(int columns) {
+  const bool gridIsLast = grid_ && rows_->count() > 0 && rows_->itemAt(rows_->count() - 1)->widget() == gridHost_;
+  if (!gridIsLast) {
+    gridHost_ = new QWidget(card_);
+    grid_ = new QGridLayout(gridHost_);
+    grid_->setContentsMargins(0, 0, 0, 0);
+    grid_->setHorizontalSpacing(16);
+    grid_->setVerticalSpacing(rows_->spacing());
+    gridRows_ = 0;
+    rows_->addWidget(gridHost_);
+  }
+  for (int c = 0; c < columns; ++c) grid_->setColumnStretch(c, 1);
+  return gridHost_;
+}
+
+void ZelkFormSection::addGridRow(const QList<QWidget*>& items) {
+  int column = 0;
+  for (QWidget* item : items) {
+    grid_->addWidget(item, gridRows_, column++);
+    // A widget made inside a shown one stays hidden until shown itself.
+    if (gridHost_->isVisible()) item->show();
+  }
+  ++gridRows_;
+}
 
 }  // namespace zelk

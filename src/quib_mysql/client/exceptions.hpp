@@ -55,6 +55,15 @@ class MysqlTransactionException : public MysqlClientException {
       : MysqlClientException("Transaction failed: " + transactionError + "; rollback also failed: " + rollbackError) {}
 };
 
+// The COMMIT was sent but its answer never came (a time-out, a lost
+// connection): the server may have committed or rolled back. The connection
+// is closed, so nothing else of that transaction can still commit.
+class MysqlCommitUnknownException : public MysqlClientException {
+ public:
+  explicit MysqlCommitUnknownException(const std::string& cause)
+      : MysqlClientException("MysqlCommitUnknownException", "COMMIT outcome unknown: " + cause) {}
+};
+
 // A column value that does not convert to its column's kind (a number that
 // does not parse, text that is not UTF-8). Only that command fails: the rest
 // of the result is read and the connection stays usable.

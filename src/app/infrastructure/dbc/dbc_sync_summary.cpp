@@ -5,8 +5,14 @@
 namespace zelk {
 
 std::string formatDbcSyncFailureSummary(const DbcSyncResult& result, const std::string& verb) {
-  std::string text = verb + "结束，部分文件失败（成功 " + std::to_string(result.written) + "，跳过 " +
-                     std::to_string(result.skipped) + "）：\n";
+  // A run that failed before any file (nothing found, no connection) failed as a whole:
+  // "成功 0，跳过 0" would read as if files had been looked at.
+  const bool wholeRun = std::all_of(result.errors.begin(), result.errors.end(),
+                                    [](const DbcSyncError& e) { return !e.fileName && !e.tableName; });
+  const bool nothingDone = result.written == 0 && result.skipped == 0 && wholeRun;
+  std::string text = nothingDone ? verb + "失败：\n"
+                                 : verb + "结束，部分文件失败（成功 " + std::to_string(result.written) + "，跳过 " +
+                                       std::to_string(result.skipped) + "）：\n";
   const std::size_t shown = std::min<std::size_t>(5, result.errors.size());
   for (std::size_t i = 0; i < shown; ++i) {
     if (i > 0) text += "\n";

@@ -92,7 +92,7 @@ class LootTemplateTabView : public QWidget {
   }
 
  protected:
-  LootTemplateTabView(int link, LootTabOptions options, QWidget* parent)
+  LootTemplateTabView(std::int64_t link, LootTabOptions options, QWidget* parent)
       : QWidget(parent),
         options_(std::move(options)),
         vm_(ServiceLocator::instance().create<VM>()),
@@ -102,7 +102,7 @@ class LootTemplateTabView : public QWidget {
     vm_->setLinkKey(link);
   }
   // The spell tab follows its spell under the same identity.
-  void relink(int link) { vm_->setLinkKey(link); }
+  void relink(std::int64_t link) { vm_->setLinkKey(link); }
 
  private:
   bool isToolbarKind() const { return options_.kind == LootTabKind::gameObject; }
@@ -193,7 +193,8 @@ class LootTemplateTabView : public QWidget {
            [](const Brief& r) { return ZelkTableCell::ofText(lootChanceText(r.chance) + QLatin1Char('%')); }},
           {QStringLiteral("需要任务"), 100, 1,
            [](const Brief& r) {
-             return ZelkTableCell::ofText(r.questRequired == 1 ? QStringLiteral("需要") : QStringLiteral("不需要"));
+             return ZelkTableCell::ofText(
+                 lootQuestRequiredText(r.questRequired, QStringLiteral("需要"), QStringLiteral("不需要")));
            }},
           {QStringLiteral("最小数量"), 80, 1,
            [](const Brief& r) { return ZelkTableCell::ofText(QString::number(r.minCount)); }},
@@ -225,7 +226,7 @@ class LootTemplateTabView : public QWidget {
       out.push_back({QStringLiteral("数量"), 120, 1,
                      [](const Brief& r) { return ZelkTableCell::ofText(lootCountText(r.minCount, r.maxCount)); }});
       out.push_back({QStringLiteral("任务"), 120, 1, [](const Brief& r) {
-                       return ZelkTableCell::ofText(r.questRequired == 1 ? QStringLiteral("是") : QStringLiteral("否"));
+                       return ZelkTableCell::ofText(lootQuestRequiredText(r.questRequired));
                      }});
       out.push_back({QStringLiteral("组"), 120, 1,
                      [](const Brief& r) { return ZelkTableCell::ofText(QString::number(r.groupId)); }});

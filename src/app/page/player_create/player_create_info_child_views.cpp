@@ -15,6 +15,7 @@ namespace {
 ZelkTableCell text(const QString& value) { return ZelkTableCell::ofText(value); }
 ZelkTableCell number(std::int64_t value) { return ZelkTableCell::ofText(QString::number(value)); }
 QString textOf(const std::string& value) { return QString::fromStdString(value); }
+QString textOf(const std::optional<std::string>& value) { return QString::fromStdString(value.value_or(std::string())); }
 
 RowDialogField raceSelect(SelectFieldController<qint64>& controller) {
   return selectField(QStringLiteral("种族"), QStringLiteral("race"), controller,

@@ -53,7 +53,7 @@ class PlayerCreateChildView : public LinkedTabView<VM>, public RaceClassLinked {
         [this] { this->table()->setLoading(this->viewModel().loading.value()); });
   }
 
-  void linkTo(int) override {
+  void linkTo(std::int64_t) override {
     if (race_ && class_) this->viewModel().setLinkKey(PlayerCreateInfoKey{*race_, *class_});
   }
 

@@ -33,7 +33,9 @@ std::vector<FormSectionSpec> addonSections() {
       {t("任务链"),
        {{input(t("前置任务"), "prevQuestId", t("PrevQuestID")),
          picker(t("后续任务"), "nextQuestId", t("NextQuestID"), entityPickerOf(D::questTemplate())),
-         input(t("互斥组"), "exclusiveGroup", t("ExclusiveGroup"))}}},
+         input(t("互斥组"), "exclusiveGroup", t("ExclusiveGroup")),
+         picker(t("面包屑任务"), "breadcrumbForQuestId", t("BreadcrumbForQuestId"),
+                entityPickerOf(D::questTemplate()))}}},
       {t("接取条件"),
        {{picker(t("需要技能"), "requiredSkillId", t("RequiredSkillId"), entityPickerOf(D::skillLine())),
          input(t("需要技能点数"), "requiredSkillPoints", t("RequiredSkillPoints")),
@@ -88,16 +90,16 @@ const std::vector<FlagItem>& questSpecialFlags() {
   return items;
 }
 
-QuestTemplateAddonView::QuestTemplateAddonView(int questId, QWidget* parent,
+QuestTemplateAddonView::QuestTemplateAddonView(std::int64_t questId, QWidget* parent,
                                                std::unique_ptr<QuestTemplateAddonLinkedDetailViewModel> viewModel)
     : LinkedDetailTabView(questId, {addonSections(), t("模版补充数据已保存")}, parent, std::move(viewModel)) {}
 
-QuestOfferRewardView::QuestOfferRewardView(int questId, QWidget* parent,
+QuestOfferRewardView::QuestOfferRewardView(std::int64_t questId, QWidget* parent,
                                            std::unique_ptr<QuestOfferRewardLinkedDetailViewModel> viewModel)
     : LinkedDetailTabView(questId, {offerRewardSections(), t("发放奖励数据已保存")}, parent, std::move(viewModel)),
       storedKeyNotifier_(followStoredKey(*this)) {}
 
-QuestRequestItemsView::QuestRequestItemsView(int questId, QWidget* parent,
+QuestRequestItemsView::QuestRequestItemsView(std::int64_t questId, QWidget* parent,
                                              std::unique_ptr<QuestRequestItemsLinkedDetailViewModel> viewModel)
     : LinkedDetailTabView(questId, {requestItemsSections(), t("提交物品数据已保存")}, parent, std::move(viewModel)),
       storedKeyNotifier_(followStoredKey(*this)) {}

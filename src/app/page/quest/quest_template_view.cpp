@@ -8,6 +8,7 @@
 #include "view_model/quest/quest_template_detail_view_model.hpp"
 #include "widget/editor/form_save.hpp"
 #include "widget/kit_support.hpp"
+#include "widget/locale/locale_owner.hpp"
 #include "widget/locale/zelk_locale_picker_delegates_quest.hpp"
 #include "widget/picker/signed_entity_sources.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
@@ -221,6 +222,7 @@ QuestTemplateView::QuestTemplateView(QuestTemplateDetailViewModel& viewModel, st
                                      QWidget* parent)
     : FormTabView(parent), viewModel_(viewModel) {
   place({0, 12, 0, 12}, questTemplateSections(), viewModel.form(), storedKey, viewModel.busy);
+  followLocaleOwner(form(), viewModel.storedKey);
 }
 
 void QuestTemplateView::persist() {

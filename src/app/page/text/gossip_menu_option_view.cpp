@@ -64,6 +64,8 @@ LinkedTabDeclaration<ViewModel> declaration() {
   };
   d.createDialog = {t("新增选项"), t("新增一条选项记录")};
   d.editDialog = {t("编辑选项"), t("编辑选中的选项记录")};
+  d.copyConfirm = RowConfirmTexts{t("复制"), t("确认复制该选项？"), t("确认复制"), false};
+  d.deleteConfirm = {t("删除"), t("将永久删除该选项，确认继续？"), t("确认删除"), true};
   d.form = [](ViewModel& vm) -> std::vector<RowDialogRow> {
     return {
         {{built(vm, form::input(t("编号"), "optionId", t("OptionID"))),
@@ -114,10 +116,10 @@ const SelectOptionsPtr& gossipOptionIcons() {
   return o;
 }
 
-GossipMenuOptionView::GossipMenuOptionView(int menuId, QWidget* parent, std::unique_ptr<ViewModel> viewModel)
+GossipMenuOptionView::GossipMenuOptionView(std::int64_t menuId, QWidget* parent, std::unique_ptr<ViewModel> viewModel)
     : LinkedTabView(menuId, declaration(), parent, std::move(viewModel)) {}
 
-void GossipMenuOptionView::linkTo(int menuId) {
+void GossipMenuOptionView::linkTo(std::int64_t menuId) {
   if (menuId != 0) viewModel().setLinkKey(menuId);
 }
 

@@ -56,7 +56,7 @@ std::vector<FormSectionSpec> NpcTextView::sections() {
   return out;
 }
 
-NpcTextView::NpcTextView(int textId, QWidget* parent, std::unique_ptr<NpcTextLinkedDetailViewModel> viewModel)
+NpcTextView::NpcTextView(std::int64_t textId, QWidget* parent, std::unique_ptr<NpcTextLinkedDetailViewModel> viewModel)
     : LinkedDetailTabView(textId, {sections(), t("保存成功")}, parent, std::move(viewModel)) {
   // The translations belong to the stored text only.
   auto owner = [this] {

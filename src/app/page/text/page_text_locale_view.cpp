@@ -51,12 +51,12 @@ LinkedTabDeclaration<ViewModel> declaration() {
 
 PageTextLocaleView::PageTextLocaleView(std::optional<std::int64_t> pageTextId, QWidget* parent,
                                        std::unique_ptr<ViewModel> viewModel)
-    : LinkedTabView(int(pageTextId.value_or(0)), declaration(), parent, std::move(viewModel)) {
+    : LinkedTabView(pageTextId.value_or(0), declaration(), parent, std::move(viewModel)) {
   createButton()->setText(t("新增本地化"));
 }
 
 void PageTextLocaleView::setPageTextId(std::optional<std::int64_t> pageTextId) {
-  if (pageTextId) setParentKey(int(*pageTextId));
+  if (pageTextId) setParentKey(*pageTextId);
 }
 
 }  // namespace zelk

@@ -63,6 +63,10 @@ class GameObjectTemplateDetailViewModel : public DetailViewModel<GameObjectTempl
   // The type first (its listener sets the editors), then the data values.
   void applyCandidate(const GameObjectTemplateEntity& row) override;
   GameObjectTemplateEntity collectCandidate() const override;
+  // A retry moves only the entry, a field of the form.
+  void settleCandidate(const GameObjectTemplateEntity& saved, const GameObjectTemplateEntity& stored) override {
+    form_.settle(saved, stored);
+  }
 
  private:
   void makeDataControllers();

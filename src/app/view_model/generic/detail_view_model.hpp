@@ -13,7 +13,8 @@
 //   static Entity withKey(Entity, const Key&);
 //   static std::string entityName(const Entity&, const Key&);
 //   static void validate(const Entity&);             // optional: throws to refuse a save
-// The subclass writes the form: applyCandidate and collectCandidate.
+// The subclass writes the form: applyCandidate and collectCandidate, and
+// settleCandidate where it can show the store's changes alone.
 // Repository calls run on the thread pool; state lives on the UI thread.
 #pragma once
 
@@ -86,6 +87,7 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
                 Entity row = done.result();
                 record = row;
                 storedKey = key;
+                storedRow_ = key ? std::optional<Entity>(row) : std::nullopt;
                 applyCandidate(row);
                 loaded_ = true;
                 completion.succeed();
@@ -100,7 +102,9 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   }
 
   // The key the store returns is the one applied to the record, the form's
-  // key field, `storedKey` and the activity log.
+  // key field, `storedKey` and the activity log. An update writes only the
+  // columns changed since the record was loaded (or last saved); the form
+  // keeps what was typed while the save ran.
   QFuture<void> persist() {
     if (busy.value()) return failedFuture<void>(std::make_exception_ptr(BusyException()));
     if (!loaded_) return failedFuture<void>(std::make_exception_ptr(RecordNotLoadedError()));
@@ -118,19 +122,26 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     busy = true;
     error = std::nullopt;
     Completion completion;
-    form_steps::storeOrUpdate<Traits>(repository_, previous, candidate)
+    const ActivityActionType action = previous ? ActivityActionType::update : ActivityActionType::create;
+    postWhenWritten(form_steps::storeOrUpdate<Traits>(repository_, previous, previous ? storedRow_ : std::nullopt, candidate), log_, action,
+                    machineRecords<Traits>(action),
+                    [candidate](const Key& saved) { return Traits::entityName(Traits::withKey(candidate, saved), saved); })
         .then(QCoreApplication::instance(),
               guardedBy(this, [this, ticket, candidate, previous, completion](QFuture<Key> done) {
                 const bool current = loads_.isCurrent(ticket);
                 const auto saved = form_steps::writeOutcome(done, current, error, busy, completion);
-                if (!saved) return;
+                if (!saved) {
+                  if (!previous && MysqlErrorUtil::isCommitUnknown(futureError(done))) {
+                    confirmStore(ticket, Traits::keyOf(candidate));
+                  }
+                  return;
+                }
                 const Entity stored = Traits::withKey(candidate, *saved);
-                log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
-                          Traits::entityName(stored, *saved));
                 if (current) {
                   record = stored;
                   storedKey = *saved;
-                  applyCandidate(stored);
+                  storedRow_ = stored;
+                  settleCandidate(candidate, stored);
                 }
                 completion.succeed();
                 busy = false;
@@ -141,12 +152,35 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
  protected:
   virtual void applyCandidate(const Entity& row) = 0;
   virtual Entity collectCandidate() const = 0;
+  // After a save of `saved`, stored as `stored`: the form shows what the
+  // store changed (the key of a retry) and nothing else. A form over a
+  // RecordForm settles it; without one the whole record is applied, and only
+  // when the store changed something.
+  virtual void settleCandidate(const Entity& saved, const Entity& stored) {
+    if (!(saved == stored)) applyCandidate(stored);
+  }
 
  private:
+  // A new record whose store may have landed: once it is found under its key,
+  // the form holds a stored record (the next save updates it) and the write is logged.
+  void confirmStore(RunCounter::Ticket ticket, Key key) {
+    form_steps::confirmUnknownStore<Traits>(this, repository_, key, [this, ticket, key](Entity row) {
+      const bool current = loads_.isCurrent(ticket);
+      if (current && storedKey.value()) return;  // a later save stored it, and logged that
+      log_.post(ActivityActionType::create, Traits::entityName(row, key));
+      if (!current) return;
+      record = row;
+      storedKey = key;
+    });
+  }
+
   std::shared_ptr<Repository> repository_;
   ActivityLogPoster log_;
   RunCounter loads_;
   bool loaded_ = false;
+  // The row as stored when loaded or last saved: what an update compares
+  // with. Not `record`, which a form may move on before a save.
+  std::optional<Entity> storedRow_;
 };
 
 }  // namespace zelk

@@ -1,6 +1,7 @@
 // The machine of every one-to-one tab: the parent's single child row (or an
 // unsaved default row when it has none) in a form, and "保存", which stores
-// the row when none is stored yet and updates it otherwise. No delete.
+// the row when none is stored yet and updates the columns changed since it was
+// read otherwise. No delete.
 //
 // A table supplies a Traits type:
 //   using Repository, Link, Key, Entity;
@@ -64,6 +65,7 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     linkKey = link;
     linkUsable = Traits::usable(link);
     storedKey = std::nullopt;
+    storedRow_ = std::nullopt;
     return refresh();
   }
 
@@ -73,6 +75,7 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     if (!linkKey.value() || !Traits::usable(*linkKey.value())) {
       record = std::nullopt;
       storedKey = std::nullopt;
+      storedRow_ = std::nullopt;
       return readyFuture();
     }
     const Link link = *linkKey.value();
@@ -90,6 +93,7 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
                   auto [row, stored] = done.result();
                   record = row;
                   storedKey = stored ? std::optional<Key>(Traits::keyOf(row)) : std::nullopt;
+                  storedRow_ = stored ? std::optional<Entity>(row) : std::nullopt;
                   applyCandidate(row);
                 } catch (...) {
                   form_steps::reportReadFailure(error, std::current_exception(), "加载关联记录失败: ");
@@ -114,26 +118,29 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     busy = true;
     error = std::nullopt;
     Completion completion;
-    form_steps::storeOrUpdate<Traits>(repository_, previous, candidate)
+    const ActivityActionType action = previous ? ActivityActionType::update : ActivityActionType::create;
+    // Logged under the key the row was stored by.
+    postWhenWritten(form_steps::storeOrUpdate<Traits>(repository_, previous, previous ? storedRow_ : std::nullopt, candidate), log_, action,
+                    machineRecords<Traits>(action),
+                    [previous](const Key& saved) { return Traits::entityName(previous ? *previous : saved); })
         .then(QCoreApplication::instance(),
-              guardedBy(this, [this, ticket, candidate, previous, completion](QFuture<Key> done) {
+              guardedBy(this, [this, ticket, candidate, completion](QFuture<Key> done) {
                 const bool current = ticket.isCurrent(links_, linkKey.value());
                 const auto saved = form_steps::writeOutcome(done, current, error, busy, completion);
                 if (!saved) return;
-                // The write happened: it is logged under the key it was stored by.
-                log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
-                          Traits::entityName(previous ? *previous : *saved));
                 if (!current) {
                   busy = false;
                   completion.succeed();
                   return;
                 }
-                record = Traits::withKey(candidate, *saved);
+                // Not read back: the form keeps what was typed while the save ran.
+                const Entity stored = Traits::withKey(candidate, *saved);
+                record = stored;
                 storedKey = *saved;
-                refresh().then(QCoreApplication::instance(), guardedBy(this, [this, completion] {
-                                 busy = false;
-                                 completion.succeed();
-                               }));
+                storedRow_ = stored;
+                settleCandidate(candidate, stored);
+                busy = false;
+                completion.succeed();
               }));
     return completion.future();
   }
@@ -147,12 +154,19 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
  protected:
   virtual void applyCandidate(const Entity& row) = 0;
   virtual Entity collectCandidate() const = 0;
+  // As DetailViewModel's: after a save only what the store changed is shown.
+  virtual void settleCandidate(const Entity& saved, const Entity& stored) {
+    if (!(saved == stored)) applyCandidate(stored);
+  }
 
  private:
   std::shared_ptr<Repository> repository_;
   ActivityLogPoster log_;
   RunCounter refreshes_;
   RunCounter links_;
+  // The row as stored when read or last saved: what an update compares with.
+  // Not `record`, which a form may move on before a save.
+  std::optional<Entity> storedRow_;
 };
 
 }  // namespace zelk

@@ -51,6 +51,9 @@ class QuestTemplateDetailViewModel : public DetailViewModel<QuestTemplateDetailT
 
  protected:
   void applyCandidate(const QuestTemplateEntity& row) override { form_.apply(row); }
+  void settleCandidate(const QuestTemplateEntity& saved, const QuestTemplateEntity& stored) override {
+    form_.settle(saved, stored);
+  }
   QuestTemplateEntity collectCandidate() const override { return form_.collect(); }
 
  private:

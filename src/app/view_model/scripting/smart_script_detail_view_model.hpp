@@ -68,7 +68,8 @@ class SmartScriptDetailViewModel : public DetailViewModel<SmartScriptDetailTrait
   IntFieldControllerGroup& paramGroup(const std::string& field) { return form_.groupController(field); }
 
   // The id proposed for a new line once the entry or source type changed;
-  // resolves when the proposal (if any) is in the form.
+  // resolves when the proposal (if any) is in the form. An id the user typed
+  // is theirs: no proposal replaces it.
   QFuture<void> proposeId();
 
  protected:
@@ -85,6 +86,9 @@ class SmartScriptDetailViewModel : public DetailViewModel<SmartScriptDetailTrait
   std::shared_ptr<SmartScriptRepository> repository_;
   RecordForm<SmartScriptEntity> form_;
   RunCounter proposals_;
+  // The id text the form was last given (the record's, then each proposal);
+  // any other text in the field was typed.
+  QString proposedIdText_;
   bool applying_ = false;
 };
 

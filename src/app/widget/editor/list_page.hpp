@@ -25,6 +25,7 @@
 #include "router/route.hpp"
 #include "router/router_menu.hpp"
 #include "view_model/generic/list_view_model.hpp"
+#include "widget/editor/write_toast.hpp"
 #include "widget/zelk_data_table.hpp"
 
 class QHBoxLayout;
@@ -102,13 +103,16 @@ class ListPageBase : public QWidget {
     std::function<void()> edit;
     std::function<QFuture<void>()> copy;
     std::function<QFuture<void>()> destroy;
+    // The copy's toast, read once it succeeded while the page lives.
+    std::function<QString()> copiedText = nullptr;
   };
   // The row menu at the pointer; copy and delete are offered only while no
   // write runs, copy only when given.
   QMenu* openRowMenu(const QPointF& globalPosition, bool busy, RowActions actions);
   // Asks first; a confirmed write ends in a toast or, with the prefix, an error dialog.
   // Nothing shows once the page is gone.
-  void confirmWrite(const ListWriteTexts& texts, std::function<QFuture<void>()> write);
+  void confirmWrite(const ListWriteTexts& texts, std::function<QFuture<void>()> write,
+                    std::function<QString()> successText = nullptr);
 
   void showState(const std::optional<QString>& error, int page, std::int64_t total);
 
@@ -167,7 +171,8 @@ class ListPage : public ListPageBase {
     openRowMenu(tap.globalPosition, viewModel_->busy.value(),
                 {.edit = [this, key] { decl_.openDetail(key); },
                  .copy = std::move(copy),
-                 .destroy = [this, key] { return viewModel_->destroy(key); }});
+                 .destroy = [this, key] { return viewModel_->destroy(key); },
+                 .copiedText = [this] { return numberedToast(QStringLiteral("复制成功"), viewModel_->lastCopiedTo()); }});
   }
 
   // A table whose Traits say kCopyable = false offers no "复制".

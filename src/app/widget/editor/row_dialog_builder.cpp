@@ -117,23 +117,22 @@ ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
   if (spec.busy) new BusyFollower(*spec.busy, save);
 
   QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->dismiss(); });
-  QObject::connect(save, &QPushButton::clicked, dialog, [dialog, run = std::move(spec.save)] {
+  QObject::connect(save, &QPushButton::clicked, dialog,
+                   [dialog, run = std::move(spec.save), savedText = std::move(spec.savedText)] {
     if (!run) return;
-    dialog->setDismissBlocked(true);
     QPointer<ZelkDialog> shown(dialog);
-    run().then(
-        QCoreApplication::instance(), guardedBy(dialog, [shown](QFuture<void> done) {
-          if (!shown) return;
-          shown->setDismissBlocked(false);
-          try {
-            done.waitForFinished();
-          } catch (...) {
-            DialogUtil::instance().error(QStringLiteral("保存失败：") + kit::errorText(std::current_exception()));
-            return;
-          }
-          DialogUtil::instance().success(QStringLiteral("保存成功"));
-          shown->closeWith(true);
-        }));
+    // Bound to the application, not the dialog: "取消" or a click outside may
+    // close it meanwhile, and the result still reaches the user.
+    run().then(QCoreApplication::instance(), [shown, savedText](QFuture<void> done) {
+      try {
+        done.waitForFinished();
+      } catch (...) {
+        DialogUtil::instance().error(QStringLiteral("保存失败：") + kit::errorText(std::current_exception()));
+        return;
+      }
+      DialogUtil::instance().success(savedText ? savedText() : QStringLiteral("保存成功"));
+      if (shown && !shown->isClosed()) shown->closeWith(true);
+    });
   });
   return dialog;
 }

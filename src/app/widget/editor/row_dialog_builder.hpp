@@ -5,10 +5,11 @@
 // bind to the view model's field controllers; the dialog holds no values.
 //
 // Saving: the button follows `busy` (enabled while it is false) and runs
-// `save`; success shows the toast "保存成功" and closes the dialog; a failure
+// `save`; success shows the toast "保存成功" (or `savedText`) and closes the dialog; a failure
 // shows "保存失败：" and the user text in the error dialog and leaves the
-// dialog open with what was typed. While a save runs the dialog cannot be
-// dismissed, so its result always has a dialog to land on. UI thread only.
+// dialog open with what was typed. "取消" and a click outside still close the
+// dialog while a save runs: the write goes on and its result still shows (the
+// toast, or the error dialog). UI thread only.
 #pragma once
 
 #include <QFuture>
@@ -54,6 +55,8 @@ struct RowDialogSpec {
   bool updates = false;  // the button reads "更新"
   QProperty<bool>* busy = nullptr;
   std::function<QFuture<void>()> save;
+  // The toast of a save that succeeded; "保存成功" when empty.
+  std::function<QString()> savedText;
 };
 
 RowDialogField emptyField();

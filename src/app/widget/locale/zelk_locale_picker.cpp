@@ -1,5 +1,7 @@
 #include "widget/locale/zelk_locale_picker.hpp"
 
+#include "widget/dialog/zelk_toast.hpp"
+#include "widget/kit_support.hpp"
 #include "widget/locale/dbc_locale_field_editor.hpp"
 #include "widget/picker/trailing_button.hpp"
 #include "widget/zelk_icons.hpp"
@@ -59,7 +61,16 @@ void ZelkLocalePicker::openLocaleDialog() {
         [save = dbc->save, id](const std::vector<DbcLocaleFieldValue>& values) { save(id, values); }, title_, prepare)
         .then(QCoreApplication::instance(),
               guardedBy(this, [self](std::optional<std::vector<DbcLocaleFieldValue>> saved) {
-                if (self && saved && self->onSaved_) self->onSaved_(*saved);
+                if (!self || !saved || !self->onSaved_) return;
+                // The form taking the texts back can refuse them; the user hears of it here, since
+                // nothing waits on this continuation.
+                try {
+                  self->onSaved_(*saved);
+                } catch (...) {
+                  const auto error = std::current_exception();
+                  kit::logError(QStringLiteral("多语言回填失败: ") + self->title_, error);
+                  ZelkToaster::show(self, kit::errorText(error), ZelkToastStyle::destructive);
+                }
               }));
   }
 }
