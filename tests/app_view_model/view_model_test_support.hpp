@@ -21,6 +21,7 @@
 #include "event/event_bus.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
+#include "support/gate.hpp"
 #include "support/qt_wait.hpp"
 
 namespace zelk::test {
@@ -33,26 +34,6 @@ inline void ensureCoreApplication() {
   new QCoreApplication(argc, argv);
   // Held calls occupy pool threads; keep enough for the calls behind them.
   QThreadPool::globalInstance()->setMaxThreadCount(16);
-}
-
-// Holds a worker until opened; waiting on an open gate returns at once.
-class Gate {
- public:
-  void open() {
-    std::call_once(once_, [this] { promise_.set_value(); });
-  }
-  void wait() const { future_.wait(); }
-
- private:
-  std::promise<void> promise_;
-  std::shared_future<void> future_{promise_.get_future().share()};
-  std::once_flag once_;
-};
-using GatePtr = std::shared_ptr<Gate>;
-inline GatePtr openGate() {
-  auto gate = std::make_shared<Gate>();
-  gate->open();
-  return gate;
 }
 
 // The script of a fake repository, set before the call starts: a gate holds

@@ -144,8 +144,10 @@ TEST(DatabaseLocaleEditor, FailedSaveKeepsEditsAndLocksWhileSaving) {
 
   probe.gate->release(1);
   ASSERT_TRUE(waitFor([&] { return !editor->saving(); }));
-  EXPECT_EQ(editor->error(), QStringLiteral("保存失败: search exploded"));
-  EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(QStringLiteral("保存失败: search exploded")));
+  // The user reads Chinese; what the save threw follows only as detail.
+  const QString failed = QStringLiteral("保存失败: 操作失败，请重试（详情：search exploded）");
+  EXPECT_EQ(editor->error(), failed);
+  EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(failed));
   EXPECT_EQ(editor->input(0, 0)->text(), QStringLiteral("zhCN"));
   EXPECT_TRUE(editor->saveButton()->isEnabled());
   EXPECT_TRUE(editor->cancelButton()->isEnabled());
@@ -164,7 +166,8 @@ TEST(DatabaseLocaleEditor, LoadFailureShowsToastAndNoDialog) {
   ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
   EXPECT_EQ(result.result(), std::nullopt);
   EXPECT_TRUE(host.dialogs().isEmpty());
-  EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(QStringLiteral("加载失败: no table")));
+  EXPECT_TRUE(
+      ZelkToaster::visibleMessages(&host.window).contains(QStringLiteral("加载失败: 操作失败，请重试（详情：no table）")));
 }
 
 TEST(LocalePicker, ButtonNeedsTheRightOwner) {
@@ -261,10 +264,11 @@ TEST(DbcLocaleEditor, SaveErrorReenablesButtons) {
   auto* editor = host.top<DbcLocaleFieldEditor>();
   editor->saveButton()->click();
   ASSERT_TRUE(waitFor([&] { return editor->error().has_value(); }));
-  EXPECT_EQ(*editor->error(), QStringLiteral("保存失败: refused"));
+  const QString failed = QStringLiteral("保存失败: 操作失败，请重试（详情：refused）");
+  EXPECT_EQ(*editor->error(), failed);
   EXPECT_TRUE(editor->saveButton()->isEnabled());
   EXPECT_TRUE(editor->cancelButton()->isEnabled());
-  EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(QStringLiteral("保存失败: refused")));
+  EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(failed));
   editor->cancelButton()->click();
   ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
   EXPECT_EQ(result.result(), std::nullopt);

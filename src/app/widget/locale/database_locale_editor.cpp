@@ -53,29 +53,6 @@ std::optional<DatabaseLocaleRow> changedLocaleRow(const DatabaseLocaleRow& loade
   return DatabaseLocaleRow(loaded.locale(), std::move(written));
 }
 
-namespace {
-
-// A loaded line's values as loaded (no entry for NULL) and which of its texts
-// the user edited, kept beside the line's widget.
-class LoadedLine final : public QObject {
- public:
-  LoadedLine(const DatabaseLocaleRow& row, const std::vector<QLineEdit*>& inputs, QWidget* line)
-      : QObject(line), row_(row), edited_(inputs.size(), false) {
-    for (std::size_t k = 0; k < inputs.size(); ++k) {
-      QObject::connect(inputs[k], &QLineEdit::textChanged, this, [this, k] { edited_[k] = true; });
-    }
-  }
-  static LoadedLine* of(QWidget* line) { return line->findChild<LoadedLine*>(QString(), Qt::FindDirectChildrenOnly); }
-  const DatabaseLocaleRow& row() const { return row_; }
-  const std::vector<bool>& edited() const { return edited_; }
-
- private:
-  DatabaseLocaleRow row_;
-  std::vector<bool> edited_;
-};
-
-}  // namespace
-
 QFuture<std::optional<bool>> DatabaseLocaleEditor::show(QWidget* context, const QStringList& headers,
                                                          const QStringList& keys, LoadRows loadRows, Save save,
                                                          const QString& title) {
@@ -165,10 +142,7 @@ DatabaseLocaleEditor::DatabaseLocaleEditor(QWidget* context, const QString& titl
 
   for (const DatabaseLocaleRow& row : initialRows) {
     if (row.locale() && !initialLocales_.contains(*row.locale())) initialLocales_ << *row.locale();
-    QStringList texts;
-    for (const QString& key : keys_) texts << row.values().value(key);
-    appendLine(row.locale(), texts);
-    if (row.locale()) new LoadedLine(row, rows_.back().inputs, rows_.back().widget);
+    appendLine(row);
   }
 
   addButton_ = new QPushButton(QStringLiteral("添加"), this);
@@ -187,16 +161,21 @@ DatabaseLocaleEditor::DatabaseLocaleEditor(QWidget* context, const QString& titl
   redraw();
 }
 
-void DatabaseLocaleEditor::appendLine(std::optional<QString> locale, const QStringList& texts) {
+void DatabaseLocaleEditor::appendLine(std::optional<DatabaseLocaleRow> loaded) {
   Line line;
-  line.locale = std::move(locale);
+  if (loaded) line.locale = loaded->locale();
+  // A row without a locale is shown like an added line and written whole.
+  if (line.locale) line.loaded = loaded;
+  line.edited = std::make_shared<std::vector<bool>>(std::size_t(keys_.size()), false);
   line.widget = new QWidget(this);
   auto* row = new QHBoxLayout(line.widget);
   row->setContentsMargins(0, 4, 0, 4);
   row->setSpacing(16);
   for (int k = 0; k < keys_.size(); ++k) {
-    auto* input = new QLineEdit(texts.value(k), line.widget);
+    auto* input = new QLineEdit(loaded ? loaded->values().value(keys_[k]) : QString(), line.widget);
     input->setStyleSheet(theme::inputStyle());
+    QObject::connect(input, &QLineEdit::textChanged, input,
+                     [edited = line.edited, k] { (*edited)[std::size_t(k)] = true; });
     line.inputs.push_back(input);
     row->addWidget(input, 1);
   }
@@ -222,7 +201,7 @@ void DatabaseLocaleEditor::appendLine(std::optional<QString> locale, const QStri
 
 void DatabaseLocaleEditor::addRow() {
   if (saving_) return;
-  appendLine(std::nullopt, QStringList());
+  appendLine(std::nullopt);
   redraw();
 }
 
@@ -254,10 +233,9 @@ void DatabaseLocaleEditor::save() {
       values.insert(keys_[k], texts.back());
     }
     DatabaseLocaleRow shown(line.locale, std::move(values));
-    const LoadedLine* loaded = line.locale ? LoadedLine::of(line.widget) : nullptr;
-    if (!loaded) {
+    if (!line.loaded) {
       written.push_back(shown);
-    } else if (auto changed = changedLocaleRow(loaded->row(), keys_, texts, loaded->edited())) {
+    } else if (auto changed = changedLocaleRow(*line.loaded, keys_, texts, *line.edited)) {
       written.push_back(std::move(*changed));
     }
     rows.push_back(std::move(shown));
