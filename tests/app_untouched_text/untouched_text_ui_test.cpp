@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <any>
 #include <functional>
@@ -262,27 +263,44 @@ TEST_F(TranslationDialogTest, NullTextsStayNullAndOnlyTheEditedCellChanges) {
 
 // ---- Child-tab dialogs ----
 
+// A text field's value, whether the form shows it as a plain or a nullable text.
+std::optional<QString> textOf(FieldControllerBase& c) {
+  if (auto* plain = dynamic_cast<StringFieldController*>(&c)) return plain->collect();
+  if (auto* nullable = dynamic_cast<NullableStringFieldController*>(&c)) return nullable->collect();
+  ADD_FAILURE() << "not a text field";
+  return std::nullopt;
+}
+void setText(FieldControllerBase& c, const QString& text) {
+  if (auto* plain = dynamic_cast<StringFieldController*>(&c)) return plain->init(text);
+  if (auto* nullable = dynamic_cast<NullableStringFieldController*>(&c)) return nullable->init(text);
+  ADD_FAILURE() << "not a text field";
+}
+
+// The form's field of a child tab's machine.
+template <class VM>
+std::function<FieldControllerBase&(VM&)> formField(const char* field) {
+  return [field](VM& vm) -> FieldControllerBase& { return vm.form().controller(field); };
+}
+
 class ChildTabTest : public UntouchedTextTest {
  protected:
   // Saves every row of the link unchanged through the machine (edit, then persist as the dialog's save
   // does): the table keeps its checksum. Then edits the text of the row holding "原文": only that cell
   // changes.
-  template <class VM, class Text>
+  template <class VM>
   void expectUntouched(VM& vm, const typename VM::Link& link, const std::string& name, const std::string& column,
-                       Text& (VM::*text)()) {
+                       const std::function<FieldControllerBase&(VM&)>& text) {
     SCOPED_TRACE(name);
     ASSERT_EQ(settle(vm.setLinkKey(link)), "");
     ASSERT_GE(vm.items.value().size(), 2u);
     const std::string before = checksum(name);
-    const auto keys = [&] {
-      std::vector<decltype(vm.items.value().front().key())> out;
-      for (const auto& brief : vm.items.value()) out.push_back(brief.key());
-      return out;
-    }();
-    std::optional<decltype(keys.front())> original;
+    using Key = typename VM::Key;
+    std::vector<Key> keys;
+    for (const auto& brief : vm.items.value()) keys.push_back(brief.key());
+    std::optional<Key> original;
     for (const auto& key : keys) {
       ASSERT_EQ(settle(vm.edit(key)), "");
-      if ((vm.*text)().collect() == QStringLiteral("原文")) original = key;
+      if (textOf(text(vm)) == QStringLiteral("原文")) original = key;
       ASSERT_EQ(settle(vm.persist()), "");
     }
     EXPECT_EQ(checksum(name), before) << "an unchanged save wrote";
@@ -290,7 +308,7 @@ class ChildTabTest : public UntouchedTextTest {
 
     const Cells stored = cells(name);
     ASSERT_EQ(settle(vm.edit(*original)), "");
-    (vm.*text)().init(kEdited);
+    setText(text(vm), kEdited);
     ASSERT_EQ(settle(vm.persist()), "");
     const auto changed = changes(name, stored, cells(name));
     ASSERT_EQ(changed.size(), 1u) << joined(changed, "; ");
@@ -305,7 +323,7 @@ TEST_F(ChildTabTest, PlayerCreationNotesAndPageTranslationsStayNull) {
   exec("INSERT INTO " + table("playercreateinfo_spell_custom") +
        " VALUES (0, 0, 900001, NULL), (0, 0, 900002, '原文'), (0, 0, 900003, '')");
   exec("INSERT INTO " + table("playercreateinfo_cast_spell") + " VALUES (0, 0, 900001, NULL), (0, 0, 900002, '原文')");
-  // The skills of every race and class: some NULL, one to edit.
+  // Rows of masks 0 belong to every race and class. The skills: some NULL, one to edit.
   setNull("playercreateinfo_skills", {"comment"}, "raceMask = 0 AND classMask = 0 AND skill IN (95, 162)");
   exec("UPDATE " + table("playercreateinfo_skills") +
        " SET comment = '原文' WHERE raceMask = 0 AND classMask = 0 AND skill = 183");
@@ -317,32 +335,32 @@ TEST_F(ChildTabTest, PlayerCreationNotesAndPageTranslationsStayNull) {
        "(SELECT MAX(locale) FROM (SELECT * FROM " + table("page_text_locale") + ") p WHERE ID = 15)");
 
   const PlayerCreateInfoKey human{1, 1};
-  const PlayerCreateInfoKey any{0, 0};
   {
     PlayerCreateInfoItemLinkedListViewModel vm(std::make_shared<PlayerCreateInfoItemRepository>(), bus);
     expectUntouched(vm, human, "playercreateinfo_item", "Note",
-                    &PlayerCreateInfoItemLinkedListViewModel::noteController);
+                    formField<PlayerCreateInfoItemLinkedListViewModel>("note"));
   }
   {
     PlayerCreateInfoSkillLinkedListViewModel vm(std::make_shared<PlayerCreateInfoSkillRepository>(), bus);
     expectUntouched(vm, human, "playercreateinfo_skills", "comment",
-                    &PlayerCreateInfoSkillLinkedListViewModel::commentController);
+                    formField<PlayerCreateInfoSkillLinkedListViewModel>("comment"));
   }
   {
     PlayerCreateInfoSpellCustomLinkedListViewModel vm(std::make_shared<PlayerCreateInfoSpellCustomRepository>(),
                                                       bus);
-    expectUntouched(vm, any, "playercreateinfo_spell_custom", "Note",
-                    &PlayerCreateInfoSpellCustomLinkedListViewModel::noteController);
+    expectUntouched(vm, human, "playercreateinfo_spell_custom", "Note",
+                    formField<PlayerCreateInfoSpellCustomLinkedListViewModel>("note"));
   }
   {
     PlayerCreateInfoCastSpellLinkedListViewModel vm(std::make_shared<PlayerCreateInfoCastSpellRepository>(), bus);
-    expectUntouched(vm, any, "playercreateinfo_cast_spell", "note",
-                    &PlayerCreateInfoCastSpellLinkedListViewModel::noteController);
+    expectUntouched(vm, human, "playercreateinfo_cast_spell", "note",
+                    formField<PlayerCreateInfoCastSpellLinkedListViewModel>("note"));
   }
   {
     PageTextLocaleLinkedListViewModel vm(std::make_shared<PageTextLocaleRepository>(), bus);
-    expectUntouched(vm, std::int64_t{15}, "page_text_locale", "Text",
-                    &PageTextLocaleLinkedListViewModel::textController);
+    expectUntouched<PageTextLocaleLinkedListViewModel>(
+        vm, std::int64_t{15}, "page_text_locale", "Text",
+        [](PageTextLocaleLinkedListViewModel& m) -> FieldControllerBase& { return m.textController(); });
   }
 }
 

@@ -257,7 +257,9 @@ TEST_F(PickerDbTest, RefusedLocaleSaveKeepsTheDialogAndTheRows) {
   editor->input(editor->lineCount() - 1, 0)->setText(QString::fromStdString(before[1].first));
   editor->saveButton()->click();
   ASSERT_TRUE(test::waitFor([&] { return editor->error().has_value(); }));
-  EXPECT_TRUE(editor->error()->startsWith(QStringLiteral("保存失败: "))) << editor->error()->toStdString();
+  // The server's refusal reaches the user in Chinese, its own words only as detail.
+  EXPECT_TRUE(editor->error()->startsWith(QStringLiteral("保存失败: 已存在键值相同的记录，请修改后重试（详情：")))
+      << editor->error()->toStdString();
   EXPECT_FALSE(editor->isClosed());
   EXPECT_EQ(editor->input(0, 1)->text(), QStringLiteral("改过"));
   EXPECT_EQ(localeRows(3), before);

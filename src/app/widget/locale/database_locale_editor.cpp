@@ -53,6 +53,36 @@ std::optional<DatabaseLocaleRow> changedLocaleRow(const DatabaseLocaleRow& loade
   return DatabaseLocaleRow(loaded.locale(), std::move(written));
 }
 
+namespace {
+
+// A loaded line's values as loaded (no entry for NULL) and which of its texts
+// the user edited, kept beside the line's widget.
+class LoadedLine final : public QObject {
+ public:
+  LoadedLine(const DatabaseLocaleRow& row, const std::vector<QLineEdit*>& inputs, QWidget* line)
+      : QObject(line), row_(row), edited_(inputs.size(), false) {
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+      QObject::connect(inputs[k], &QLineEdit::textChanged, this, [this, k] { edited_[k] = true; });
+    }
+  }
+  // Told by its type through RTTI: the class has no meta-object of its own,
+  // so findChild would take the line's first child of any type for it.
+  static LoadedLine* of(QWidget* line) {
+    for (QObject* child : line->children()) {
+      if (auto* loaded = dynamic_cast<LoadedLine*>(child)) return loaded;
+    }
+    return nullptr;
+  }
+  const DatabaseLocaleRow& row() const { return row_; }
+  const std::vector<bool>& edited() const { return edited_; }
+
+ private:
+  DatabaseLocaleRow row_;
+  std::vector<bool> edited_;
+};
+
+}  // namespace
+
 QFuture<std::optional<bool>> DatabaseLocaleEditor::show(QWidget* context, const QStringList& headers,
                                                          const QStringList& keys, LoadRows loadRows, Save save,
                                                          const QString& title) {
@@ -142,7 +172,10 @@ DatabaseLocaleEditor::DatabaseLocaleEditor(QWidget* context, const QString& titl
 
   for (const DatabaseLocaleRow& row : initialRows) {
     if (row.locale() && !initialLocales_.contains(*row.locale())) initialLocales_ << *row.locale();
-    appendLine(row);
+    QStringList texts;
+    for (const QString& key : keys_) texts << row.values().value(key);
+    appendLine(row.locale(), texts);
+    if (row.locale()) new LoadedLine(row, rows_.back().inputs, rows_.back().widget);
   }
 
   addButton_ = new QPushButton(QStringLiteral("添加"), this);
@@ -161,21 +194,16 @@ DatabaseLocaleEditor::DatabaseLocaleEditor(QWidget* context, const QString& titl
   redraw();
 }
 
-void DatabaseLocaleEditor::appendLine(std::optional<DatabaseLocaleRow> loaded) {
+void DatabaseLocaleEditor::appendLine(std::optional<QString> locale, const QStringList& texts) {
   Line line;
-  if (loaded) line.locale = loaded->locale();
-  // A row without a locale is shown like an added line and written whole.
-  if (line.locale) line.loaded = loaded;
-  line.edited = std::make_shared<std::vector<bool>>(std::size_t(keys_.size()), false);
+  line.locale = std::move(locale);
   line.widget = new QWidget(this);
   auto* row = new QHBoxLayout(line.widget);
   row->setContentsMargins(0, 4, 0, 4);
   row->setSpacing(16);
   for (int k = 0; k < keys_.size(); ++k) {
-    auto* input = new QLineEdit(loaded ? loaded->values().value(keys_[k]) : QString(), line.widget);
+    auto* input = new QLineEdit(texts.value(k), line.widget);
     input->setStyleSheet(theme::inputStyle());
-    QObject::connect(input, &QLineEdit::textChanged, input,
-                     [edited = line.edited, k] { (*edited)[std::size_t(k)] = true; });
     line.inputs.push_back(input);
     row->addWidget(input, 1);
   }
@@ -201,7 +229,7 @@ void DatabaseLocaleEditor::appendLine(std::optional<DatabaseLocaleRow> loaded) {
 
 void DatabaseLocaleEditor::addRow() {
   if (saving_) return;
-  appendLine(std::nullopt);
+  appendLine(std::nullopt, QStringList());
   redraw();
 }
 
@@ -233,9 +261,10 @@ void DatabaseLocaleEditor::save() {
       values.insert(keys_[k], texts.back());
     }
     DatabaseLocaleRow shown(line.locale, std::move(values));
-    if (!line.loaded) {
+    const LoadedLine* loaded = line.locale ? LoadedLine::of(line.widget) : nullptr;
+    if (!loaded) {
       written.push_back(shown);
-    } else if (auto changed = changedLocaleRow(*line.loaded, keys_, texts, *line.edited)) {
+    } else if (auto changed = changedLocaleRow(loaded->row(), keys_, texts, loaded->edited())) {
       written.push_back(std::move(*changed));
     }
     rows.push_back(std::move(shown));

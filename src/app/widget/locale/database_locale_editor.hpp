@@ -12,7 +12,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -84,14 +83,12 @@ class DatabaseLocaleEditor final : public ZelkDialog {
  private:
   struct Line {
     std::optional<QString> locale;
-    std::optional<DatabaseLocaleRow> loaded;  // as loaded (no entry for NULL); none for an added line
-    std::shared_ptr<std::vector<bool>> edited;  // per key: the user typed in it
     std::vector<QLineEdit*> inputs;
     QToolButton* remove = nullptr;
     QWidget* widget = nullptr;
   };
 
-  void appendLine(std::optional<DatabaseLocaleRow> loaded);
+  void appendLine(std::optional<QString> locale, const QStringList& texts);
   void redraw();
 
   QString title_;
