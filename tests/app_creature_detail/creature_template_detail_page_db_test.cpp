@@ -1,7 +1,8 @@
 // The creature detail page driven through its widgets (offscreen) against
 // the server: twelve tabs keyed and enabled by the stored creature, a save
 // through "保存" with its toast, a loot tab re-created for a changed loot id,
-// and the load failure dialog.
+// the load failure dialog, and an entry and loot ids above the int range
+// whose tabs list their rows.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -11,10 +12,19 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app_creature_detail/creature_detail_db.hpp"
+#include "page/creature/creature_equip_template_view.hpp"
+#include "page/creature/creature_on_kill_reputation_view.hpp"
 #include "page/creature/creature_quest_item_view.hpp"
+#include "page/creature/creature_template_addon_view.hpp"
+#include "page/creature/creature_template_resistance_view.hpp"
 #include "page/creature/creature_template_detail_page.hpp"
 #include "page/creature/creature_template_view.hpp"
+#include "page/creature/npc_vendor_view.hpp"
 #include "page/loot/loot_template_views.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
@@ -200,39 +210,91 @@ TEST_F(CreatureTemplateDetailPageDbTest, AMissingCreatureShowsTheLoadFailure) {
   EXPECT_EQ(disabledTabs(), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
-}  // namespace
-
 TEST_F(CreatureTemplateDetailPageDbTest, AnEntryAndLootIdAboveTheIntRangeLinkTheirTabs) {
   constexpr std::int64_t kBig = 3'000'000'000;
   const std::string big = std::to_string(kBig);
-  scratch_->copyWorldTable("creature_questitem");
-  scratch_->copyWorldTable("creature_loot_template");
   exec("CREATE TEMPORARY TABLE " + table("big_creature") + " AS SELECT * FROM " + table("creature_template") + " WHERE entry = 3");
-  exec("UPDATE " + table("big_creature") + " SET entry = " + big + ", lootid = " + big);
+  exec("UPDATE " + table("big_creature") + " SET entry = " + big + ", lootid = " + big + ", skinloot = " + big);
   exec("INSERT INTO " + table("creature_template") + " SELECT * FROM " + table("big_creature"));
-  exec("INSERT INTO " + table("creature_questitem") + " SELECT " + big + ", Idx, ItemId, VerifiedBuild FROM " +
-       table("creature_questitem") + " WHERE CreatureEntry = 3");
-  exec("INSERT INTO " + table("creature_loot_template") + " SELECT " + big +
-       ", Item, Reference, Chance, QuestRequired, LootMode, GroupId, MinCount, MaxCount, Comment FROM " +
-       table("creature_loot_template") + " WHERE Entry = 3");
-  const auto rowsOf = [&](const char* name, const char* column) {
+
+  // Each tab's table gets the rows of its first stored link again under the big key. The spell and
+  // trainer tabs are left out: their names come from client tables this suite does not provide.
+  const struct {
+    int tab;
+    const char* prefix;
+    const char* table;
+    const char* column;
+    bool oneRow;
+  } cases[] = {
+      {1, "addon-", "creature_template_addon", "entry", true},
+      {2, "reputation-", "creature_onkill_reputation", "creature_id", true},
+      {3, "resistance-", "creature_template_resistance", "CreatureID", false},
+      {5, "equip-", "creature_equip_template", "CreatureID", false},
+      {6, "quest-item-", "creature_questitem", "CreatureEntry", false},
+      {7, "vendor-", "npc_vendor", "entry", false},
+      {9, "loot-", "creature_loot_template", "Entry", false},
+      {11, "skinning-", "skinning_loot_template", "Entry", false},
+  };
+  const auto rowsOf = [&](const std::string& name, const std::string& column) {
     return std::size_t(std::stoll(scalar("SELECT COUNT(*) FROM " + table(name) + " WHERE " + column + " = " + big)));
   };
-  ASSERT_GT(rowsOf("creature_questitem", "CreatureEntry"), 0u);
-  ASSERT_GT(rowsOf("creature_loot_template", "Entry"), 0u);
+  for (const auto& c : cases) {
+    const std::string copy = table(std::string("big_") + c.table);
+    scratch_->copyWorldTable(c.table);
+    const std::string source = scalar("SELECT MIN(" + std::string(c.column) + ") FROM " + table(c.table));
+    exec("CREATE TEMPORARY TABLE " + copy + " AS SELECT * FROM " + table(c.table) + " WHERE " + c.column + " = " + source);
+    exec("UPDATE " + copy + " SET " + c.column + " = " + big);
+    exec("INSERT INTO " + table(c.table) + " SELECT * FROM " + copy);
+    ASSERT_GT(rowsOf(c.table, c.column), 0u) << c.table;
+  }
 
   open(kBig);
-  EXPECT_EQ(page->pageKey(6), QString::fromStdString("quest-item-" + big));
-  EXPECT_EQ(page->pageKey(9), QString::fromStdString("loot-" + big));
-  choose(6);
-  auto* questItems = dynamic_cast<CreatureQuestItemView*>(page->tabPage(6));
-  ASSERT_NE(questItems, nullptr);
-  EXPECT_EQ(questItems->parentKey(), kBig);
-  ASSERT_TRUE(pumpUntil([&] { return questItems->viewModel().items.value().size() == rowsOf("creature_questitem", "CreatureEntry"); }));
-  EXPECT_EQ(questItems->viewModel().items.value().front().creatureEntry, kBig);
-  choose(9);
-  auto* loot = dynamic_cast<CreatureLootTemplateView*>(page->tabPage(9));
-  ASSERT_NE(loot, nullptr);
-  ASSERT_TRUE(pumpUntil([&] { return loot->viewModel().items.value().size() == rowsOf("creature_loot_template", "Entry"); }));
-  EXPECT_EQ(loot->viewModel().items.value().front().entry, kBig);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    EXPECT_EQ(page->pageKey(c.tab), QString::fromLatin1(c.prefix) + QString::fromStdString(big));
+    choose(c.tab);
+    QWidget* tab = page->tabPage(c.tab);
+    if (c.oneRow) {
+      const auto storedKey = [&]() -> std::optional<std::int64_t> {
+        if (auto* addon = dynamic_cast<CreatureTemplateAddonView*>(tab)) return addon->viewModel().storedKey.value();
+        if (auto* reputation = dynamic_cast<CreatureOnKillReputationView*>(tab)) {
+          return reputation->viewModel().storedKey.value();
+        }
+        return std::nullopt;
+      };
+      EXPECT_TRUE(pumpUntil([&] { return storedKey() == kBig; }));
+      continue;
+    }
+    const auto listed = [&]() -> std::optional<std::vector<std::int64_t>> {
+      const auto links = [](const auto& items, auto link) {
+        std::vector<std::int64_t> out;
+        for (const auto& row : items) out.push_back(link(row));
+        return out;
+      };
+      if (auto* v = dynamic_cast<CreatureTemplateResistanceView*>(tab)) {
+        return links(v->viewModel().items.value(), [](const auto& r) { return r.creatureID; });
+      }
+      if (auto* v = dynamic_cast<CreatureEquipTemplateView*>(tab)) {
+        return links(v->viewModel().items.value(), [](const auto& r) { return r.creatureID; });
+      }
+      if (auto* v = dynamic_cast<CreatureQuestItemView*>(tab)) {
+        return links(v->viewModel().items.value(), [](const auto& r) { return r.creatureEntry; });
+      }
+      if (auto* v = dynamic_cast<NpcVendorView*>(tab)) {
+        return links(v->viewModel().items.value(), [](const auto& r) { return r.entry; });
+      }
+      if (auto* v = dynamic_cast<CreatureLootTemplateView*>(tab)) {
+        return links(v->viewModel().items.value(), [](const auto& r) { return r.entry; });
+      }
+      if (auto* v = dynamic_cast<SkinningLootTemplateView*>(tab)) {
+        return links(v->viewModel().items.value(), [](const auto& r) { return r.entry; });
+      }
+      return std::nullopt;
+    };
+    ASSERT_TRUE(listed().has_value());
+    EXPECT_TRUE(pumpUntil([&] { return listed()->size() == rowsOf(c.table, c.column); }));
+    EXPECT_EQ(*listed(), std::vector<std::int64_t>(listed()->size(), kBig));
+  }
 }
+
+}  // namespace

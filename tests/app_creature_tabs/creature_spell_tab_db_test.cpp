@@ -81,7 +81,7 @@ TEST_F(CreatureSpellTabDbTest, CreatesCopiesMovesAndDeletesRows) {
                             "creature_template_spell create CreatureTemplateSpell 48/2",
                             "creature_template_spell copy CreatureTemplateSpell 48/0",
                             "creature_template_spell update CreatureTemplateSpell 48/1",
-                            "creature_template_spell delete CreatureTemplateSpell 48/2",
+                            "creature_template_spell delete 毒药",  // as the list showed it
                         }));
 }
 

@@ -4,6 +4,7 @@
 // dialog opens, and a dialog closed while its save is held.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -124,6 +125,12 @@ class LinkedTabBuilderTest : public ::testing::Test {
     QTest::keyClicks(edit, text);
   }
   QStringList toasts() { return ZelkToaster::visibleMessages(&window); }
+  void hideToasts() {
+    for (auto* toast : window.findChildren<QLabel*>(QStringLiteral("zelkToast"), Qt::FindDirectChildrenOnly)) {
+      toast->hide();
+    }
+    ASSERT_TRUE(toasts().isEmpty());
+  }
   // The text of the error dialog on top, empty when there is none.
   QString errorText() {
     ZelkDialog* dialog = top();
@@ -194,7 +201,8 @@ TEST_F(LinkedTabBuilderTest, AFailedSaveKeepsTheDialogAndWhatWasTyped) {
     const char* shown;
   } cases[] = {
       {"duplicate", "保存失败：相同主键的记录已存在"},
-      {"server gone", "保存失败：server gone"},
+      // A failure without a known cause says so in Chinese; the server's own text is the detail.
+      {"server gone", "保存失败：操作失败，请重试（详情：server gone）"},
   };
   for (const auto& c : cases) {
     repository->script.failures["update"] = c.failure;
@@ -228,7 +236,7 @@ TEST_F(LinkedTabBuilderTest, AWriteThatFailsAfterTheLinkChangedIsStillReportedAs
   ASSERT_TRUE(waitFor([&] { return view->viewModel().linkKey.value() == std::int64_t{8}; }));
   gate->open();
   ASSERT_TRUE(waitFor([&] { return !errorText().isEmpty(); }));
-  EXPECT_EQ(errorText(), QStringLiteral("保存失败：refused"));
+  EXPECT_EQ(errorText(), QStringLiteral("保存失败：操作失败，请重试（详情：refused）"));
   EXPECT_FALSE(toasts().contains(QStringLiteral("保存成功")));
 }
 
@@ -240,7 +248,7 @@ TEST_F(LinkedTabBuilderTest, TheRowMenuCopiesAndDeletesAfterTheConfirmation) {
   for (auto* action : menu->actions()) labels << action->text();
   EXPECT_EQ(labels, (QStringList{QStringLiteral("编辑"), QStringLiteral("复制"), QStringLiteral("删除")}));
   menu->actions().at(1)->trigger();
-  ASSERT_TRUE(waitFor([&] { return toasts().contains(QStringLiteral("复制成功")); }));
+  ASSERT_TRUE(waitFor([&] { return toasts().contains(QStringLiteral("复制成功（编号 4）")); }));
   EXPECT_TRUE(stored(7, 4));
 
   view->destroyRow({7, 1});
@@ -292,7 +300,7 @@ TEST_F(LinkedTabBuilderTest, AToolbarTabActsOnTheClickedRowAndHasNoMenu) {
   ASSERT_TRUE(waitFor([&] { return dialogs().isEmpty(); }));
 
   bar->copyButton()->click();
-  ASSERT_TRUE(waitFor([&] { return toasts().contains(QStringLiteral("复制成功")); }));
+  ASSERT_TRUE(waitFor([&] { return toasts().contains(QStringLiteral("复制成功（编号 4）")); }));
   EXPECT_TRUE(stored(7, 4));
   // The refresh after the copy clears the selection.
   ASSERT_TRUE(waitFor([&] { return !bar->editButton()->isEnabled(); }));
@@ -328,7 +336,7 @@ TEST_F(LinkedTabBuilderTest, ADialogClosedDuringAHeldSaveLeavesTheWriteToFinish)
   } cases[] = {
       {"cancel", "", "保存成功"},
       {"outside", "", "保存成功"},
-      {"cancel", "refused", "保存失败：refused"},
+      {"cancel", "refused", "保存失败：操作失败，请重试（详情：refused）"},
   };
   std::int64_t next = 4;
   for (const auto& c : cases) {
@@ -352,6 +360,7 @@ TEST_F(LinkedTabBuilderTest, ADialogClosedDuringAHeldSaveLeavesTheWriteToFinish)
       QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(3, 3));
     }
     ASSERT_TRUE(waitFor([&] { return !watched; })) << label;  // closed and gone while the write is held
+    hideToasts();  // the previous case's toast would answer for this one
     gate->open();
     if (*c.failure) {
       ASSERT_TRUE(waitFor([&] { return !errorText().isEmpty(); })) << label;

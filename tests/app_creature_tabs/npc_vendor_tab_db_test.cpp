@@ -100,8 +100,9 @@ TEST_F(NpcVendorTabDbTest, AChangedItemMovesTheRowAndADeleteRemovesIt) {
   ASSERT_EQ(settle(vm->destroy(Key{74, 17, 0})), "");
   EXPECT_EQ(goods(74).size(), after.size() - 1);
   EXPECT_EQ(settle(vm->destroy(Key{74, 17, 0})), "npc_vendor record not found");
+  // A delete is named as the list showed the row: its item's name.
   EXPECT_EQ(activity(), (std::vector<std::string>{"npc_vendor update NpcVendor 74/792/0",
-                                                  "npc_vendor delete NpcVendor 74/17/0"}));
+                                                  "npc_vendor delete 马丁之怒"}));
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ TEST_F(AddonTabDbTest, TheDefaultRowIsStoredThenUpdated) {
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(rows("gameobject_template_addon", "entry, faction, flags, mingold, maxgold, artkit0, artkit3", "entry = 4"),
             std::vector<std::string>{"4|35|1025|0|0|0|7"});
-  EXPECT_EQ(activity(), (std::vector<std::string>{"gameobject_template_addon create 4",
-                                                  "gameobject_template_addon update 4"}));
+  EXPECT_EQ(activity(), (std::vector<std::string>{"gameobject_template_addon create GameObjectTemplateAddon 4",
+                                                  "gameobject_template_addon update GameObjectTemplateAddon 4"}));
 }
 
 TEST_F(AddonTabDbTest, AStoredRowSavedUnchangedMovedOrRefused) {

@@ -27,8 +27,8 @@ void registerTab(ServiceLocator& locator) {
 
 class LootTabViewDbTest : public test::LootDbTest {
  protected:
-  void openTab(const std::string& lootTable) {
-    openLoot(lootTable);
+  void openTab(const std::string& lootTable, const std::vector<std::string>& more = {}) {
+    openLoot(lootTable, more);
     auto& locator = ServiceLocator::instance();
     locator.registerSingleton(std::make_shared<EventBus>());
     registerTab<CreatureLootTemplateRepository, CreatureLootTemplateLinkedListViewModel>(locator);
@@ -57,13 +57,14 @@ class LootTabViewDbTest : public test::LootDbTest {
 };
 
 TEST_F(LootTabViewDbTest, TheCreatureTabShowsItsRowsAndAddsOneThroughTheRowDialog) {
-  openTab("creature_loot_template");
+  openTab("creature_loot_template", {"reference_loot_template"});
   const auto link = busiest("creature_loot_template");
   // The busiest loot id gets a row that pulls in a reference template, so the reference cells are seen.
   const std::string reference = scalar("SELECT MIN(Entry) FROM " + table("reference_loot_template"));
+  ASSERT_NE(reference, "NULL");
   admin().exec("INSERT INTO " + table("creature_loot_template") + " (Entry, Item, Reference) VALUES (" +
                std::to_string(link) + ", 1, " + reference + ")");
-  auto* view = show<CreatureLootTemplateView>(static_cast<int>(link));
+  auto* view = show<CreatureLootTemplateView>(link);
   auto* table = view->table();
   ASSERT_TRUE(pumpUntil([&] { return !table->rows().empty(); }));
   EXPECT_EQ(std::to_string(table->rows().size()), count("creature_loot_template", "Entry = " + std::to_string(link)));
@@ -156,7 +157,7 @@ TEST_F(LootTabViewDbTest, ALootIdOfZeroShowsAnEmptyTabWithoutNew) {
 
 TEST_F(LootTabViewDbTest, TheGameObjectTabActsOnTheSelectedRowFromItsToolbar) {
   openTab("gameobject_loot_template");
-  auto* view = show<GameObjectLootTemplateView>(static_cast<int>(busiest("gameobject_loot_template")));
+  auto* view = show<GameObjectLootTemplateView>(busiest("gameobject_loot_template"));
   auto* table = view->table();
   ASSERT_TRUE(pumpUntil([&] { return !table->rows().empty(); }));
   EXPECT_FALSE(view->editButton()->isEnabled());
@@ -172,9 +173,14 @@ TEST_F(LootTabViewDbTest, TheGameObjectTabActsOnTheSelectedRowFromItsToolbar) {
   ASSERT_TRUE(pumpUntil([&] { return view->openDialog() != nullptr; }));
   EXPECT_EQ(view->openDialog()->titleLabel()->text(), "编辑掉落");
   EXPECT_EQ(view->saveButton()->text(), "更新");
-  // LootMode is a plain number here.
-  EXPECT_EQ(view->viewModel().lootModeController().editingController().text(),
-            QString::number(view->viewModel().lootModeController().collect()));
+  // LootMode is a plain number here: the stored one of the selected row.
+  const auto& selected = table->rows().front();
+  const std::string lootMode =
+      scalar("SELECT LootMode FROM " + this->table("gameobject_loot_template") + " WHERE Entry = " +
+             std::to_string(selected.entry) + " AND Item = " + std::to_string(selected.item) +
+             " AND Reference = " + std::to_string(selected.reference) + " AND GroupId = " +
+             std::to_string(selected.groupId));
+  EXPECT_EQ(view->viewModel().lootModeController().editingController().text(), QString::fromStdString(lootMode));
   view->openDialog()->dismiss();
   ASSERT_TRUE(pumpUntil([&] { return view->openDialog() == nullptr; }));
   EXPECT_TRUE(view->editButton()->isEnabled());  // closing without saving keeps the selection

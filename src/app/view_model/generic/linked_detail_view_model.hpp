@@ -12,7 +12,7 @@
 //   static void update(const Repository&, const Key&, const Entity&);
 //   static Key keyOf(const Entity&);
 //   static Entity withKey(Entity, const Key&);
-//   static std::string entityName(const Key&);       // the key in decimal
+//   static std::string entityName(const Key&);       // the log name of the row under that key
 //   static bool usable(const Link&);                 // false (link 0): nothing to load or save
 // The subclass writes the form: applyCandidate and collectCandidate.
 // Repository calls run on the thread pool; state lives on the UI thread.
@@ -23,6 +23,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "di/service_locator.hpp"
@@ -133,6 +134,14 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
                   completion.succeed();
                   return;
                 }
+                if (!belongsToLink(*saved)) {
+                  // Moved to another parent's key: this parent has no row now; show what it has.
+                  refresh().then(QCoreApplication::instance(), guardedBy(this, [this, completion] {
+                                   busy = false;
+                                   completion.succeed();
+                                 }));
+                  return;
+                }
                 // Not read back: the form keeps what was typed while the save ran.
                 const Entity stored = Traits::withKey(candidate, *saved);
                 record = stored;
@@ -160,6 +169,16 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   }
 
  private:
+  // A one-row table is keyed by its parent's own number: a row stored under
+  // another key is no longer this parent's.
+  bool belongsToLink(const Key& key) const {
+    if constexpr (std::is_same_v<Key, Link>) {
+      return linkKey.value() && *linkKey.value() == key;
+    } else {
+      return true;
+    }
+  }
+
   std::shared_ptr<Repository> repository_;
   ActivityLogPoster log_;
   RunCounter refreshes_;
