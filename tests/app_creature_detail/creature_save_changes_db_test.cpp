@@ -89,12 +89,14 @@ TEST_F(CreatureSaveChangesDbTest, TextTypedWhileTheSaveIsHeldSurvivesItsEnd) {
   EXPECT_EQ(column("name", 3), "renamed meanwhile");
 }
 
-// An encoded surrogate and a stray byte, stored as bytes: the list and the
-// form read them as U+FFFD, and no save the user makes elsewhere rewrites them.
+// An encoded high and low surrogate, the malformed text MariaDB takes into a
+// utf8mb4 column (it refuses a stray byte even without strict mode; the codec's
+// own test covers those): the list and the form read them as U+FFFD, and no
+// save the user makes elsewhere rewrites them.
 TEST_F(CreatureSaveChangesDbTest, ANameStoredAsMalformedUtf8KeepsItsBytes) {
-  exec("UPDATE " + table("creature_template") + " SET name = CONCAT('Bad', X'EDA080', 'name', X'FF') WHERE entry = 3");
+  exec("UPDATE " + table("creature_template") + " SET name = CONCAT('Bad', X'EDA080', 'name', X'EDBFBF') WHERE entry = 3");
   const std::string before = hexName(3);
-  ASSERT_EQ(before, "426164EDA0806E616D65FF");
+  ASSERT_EQ(before, "426164EDA0806E616D65EDBFBF");
 
   CreatureTemplateListViewModel list(repository, bus);
   ASSERT_EQ(settle(list.initSignals()), "");
@@ -103,13 +105,13 @@ TEST_F(CreatureSaveChangesDbTest, ANameStoredAsMalformedUtf8KeepsItsBytes) {
   for (const auto& row : list.items.value()) {
     if (row.entry != 3) continue;
     listed = true;
-    EXPECT_EQ(row.name, "Bad\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDname\xEF\xBF\xBD");
+    EXPECT_EQ(row.name, "Bad\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDname\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
   }
   EXPECT_TRUE(listed);
 
   auto vm = opened(3);
   EXPECT_EQ(vm->nameController().editingController().text(),
-            QStringLiteral("Bad\uFFFD\uFFFD\uFFFDname\uFFFD"));
+            QStringLiteral("Bad\uFFFD\uFFFD\uFFFDname\uFFFD\uFFFD\uFFFD"));
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(hexName(3), before);
   type(vm->form().intController("minLevel"), "21");

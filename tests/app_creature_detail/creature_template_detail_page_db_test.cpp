@@ -125,7 +125,7 @@ TEST_F(CreatureTemplateDetailPageDbTest, ANewCreatureOpensItsTabsOnceSaved) {
   page->tabs()->handleTap(3);
   EXPECT_EQ(page->tabs()->index(), 0) << "a disabled tab does nothing";
   ASSERT_NE(mainView(), nullptr);
-  for (ZelkLocalePicker* picker : mainView()->form().localePickers()) EXPECT_FALSE(picker->button()->isEnabled());
+  for (ZelkLocaleControl* picker : mainView()->form().localePickers()) EXPECT_FALSE(picker->button()->isEnabled());
 
   const std::string entry = input("entry")->text().toStdString();
   retype("name", QStringLiteral("新生物"));
@@ -138,7 +138,7 @@ TEST_F(CreatureTemplateDetailPageDbTest, ANewCreatureOpensItsTabsOnceSaved) {
   // The main form was re-created for the stored creature, with the typed values.
   ASSERT_TRUE(pumpUntil([&] { return mainView() && mainView()->isVisible(); }));
   EXPECT_EQ(input("name")->text(), QStringLiteral("新生物"));
-  for (ZelkLocalePicker* picker : mainView()->form().localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
+  for (ZelkLocaleControl* picker : mainView()->form().localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
 }
 
 TEST_F(CreatureTemplateDetailPageDbTest, AnOpenedCreatureFillsTheFormBuiltWhileItLoaded) {
@@ -152,7 +152,7 @@ TEST_F(CreatureTemplateDetailPageDbTest, AnOpenedCreatureFillsTheFormBuiltWhileI
   EXPECT_EQ(page->tabPage(0), before.data()) << "the load fills the form built meanwhile, it does not make another";
   EXPECT_EQ(page->pageKey(0), QStringLiteral("main-3"));
   EXPECT_EQ(input("entry")->text(), QStringLiteral("3"));
-  for (ZelkLocalePicker* picker : mainView()->form().localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
+  for (ZelkLocaleControl* picker : mainView()->form().localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
 }
 
 TEST_F(CreatureTemplateDetailPageDbTest, ASavedLootIdRecreatesOnlyItsLootTab) {

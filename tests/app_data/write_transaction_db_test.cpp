@@ -42,7 +42,7 @@ class WriteTransactionDbTest : public test::QuestDbTest {
     });
   }
   void TearDown() override {
-    relay->resume();
+    if (relay) relay->resume();  // none when the set-up failed before it
     disconnectEditor();
     relay.reset();
     scratch_.reset();
@@ -91,7 +91,7 @@ TEST_F(WriteTransactionDbTest, AnInsertThatTimesOutLandsNothingAndTheNextSaveSto
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(quests("ID >= " + next), "1");
   EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(std::stoll(next)));
-  EXPECT_EQ(activity(), std::vector<std::string>{"quest_template create QuestTemplate " + next});
+  EXPECT_EQ(activity(), std::vector<std::string>{"quest_template create " + next});
 }
 
 // A list action alike: the copy that times out says so and lands nothing.
@@ -129,8 +129,54 @@ TEST_F(WriteTransactionDbTest, ACommitWithoutAnswerIsUnknownAndTheRecordIsReadBa
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(quests("ID >= " + next), "1");
   EXPECT_EQ(quests("ID = " + next + " AND MinLevel = 7"), "1");
-  EXPECT_EQ(activity(), (std::vector<std::string>{"quest_template create QuestTemplate " + next,
-                                                  "quest_template update QuestTemplate " + next}));
+  EXPECT_EQ(activity(), (std::vector<std::string>{"quest_template create " + next,
+                                                  "quest_template update " + next}));
+}
+
+// The ID typed was taken, so the store sent the row under the next free one:
+// that is the one read back, never the other quest under the ID typed.
+TEST_F(WriteTransactionDbTest, AMovedKeyWhoseCommitWentUnansweredIsReadBackUnderIt) {
+  auto vm = newQuest();
+  const std::string next = scalar("SELECT MAX(ID) + 1 FROM " + table("quest_template"));
+  const std::string taken = scalar("SELECT MIN(ID) FROM " + table("quest_template"));
+  const std::string takenBefore = scalar("SELECT CONCAT_WS('|', LogTitle, MinLevel) FROM " + table("quest_template") +
+                                         " WHERE ID = " + taken);
+  vm->idController().init(std::stoll(taken));
+  relay->holdWhen(TcpRelay::query("COMMIT"));
+  EXPECT_NE(settle(vm->persist()), "");
+  EXPECT_EQ(errorLine(*vm).rfind("保存结果未知：", 0), 0u) << errorLine(*vm);
+  relay->resume();
+  ASSERT_TRUE(test::pumpUntil([&] { return vm->storedKey.value().has_value(); }));
+  EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(std::stoll(next)));
+  EXPECT_EQ(vm->idController().collect(), std::stoll(next));
+
+  vm->form().intController("minLevel").init(9);
+  ASSERT_EQ(settle(vm->persist()), "");
+  EXPECT_EQ(quests("ID = " + next + " AND MinLevel = 9"), "1");
+  EXPECT_EQ(scalar("SELECT CONCAT_WS('|', LogTitle, MinLevel) FROM " + table("quest_template") + " WHERE ID = " + taken),
+            takenBefore);
+}
+
+// "保存" again the moment the server answers, before the form has looked: the
+// COMMIT that was on its way and the new save meet; whichever way the server
+// decides, there is one row, and the log holds the writes that happened.
+TEST_F(WriteTransactionDbTest, ASaveAsTheServerAnswersAgainNeverStoresASecondRow) {
+  auto vm = newQuest();
+  const std::string next = scalar("SELECT MAX(ID) + 1 FROM " + table("quest_template"));
+  relay->holdWhen(TcpRelay::query("COMMIT"));
+  EXPECT_NE(settle(vm->persist()), "");
+  EXPECT_EQ(errorLine(*vm).rfind("保存结果未知：", 0), 0u) << errorLine(*vm);
+  relay->resume();
+  vm->form().intController("minLevel").init(8);
+  ASSERT_EQ(settle(vm->persist()), "") << errorLine(*vm);
+  EXPECT_EQ(quests("ID >= " + next), "1");
+  EXPECT_EQ(quests("ID = " + next + " AND MinLevel = 8"), "1");
+  EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(std::stoll(next)));
+  const auto log = activity();
+  const std::string created = "quest_template create QuestTemplate " + next;
+  EXPECT_TRUE(log == std::vector<std::string>{created} ||
+              log == (std::vector<std::string>{created, "quest_template update QuestTemplate " + next}))
+      << ::testing::PrintToString(log);
 }
 
 TEST_F(WriteTransactionDbTest, ACommitThatNeverArrivesLeavesTheRecordNew) {
@@ -146,7 +192,7 @@ TEST_F(WriteTransactionDbTest, ACommitThatNeverArrivesLeavesTheRecordNew) {
   EXPECT_EQ(quests("ID >= " + next), "1");
   EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(std::stoll(next)));
   test::drainEvents();
-  EXPECT_EQ(activity(), std::vector<std::string>{"quest_template create QuestTemplate " + next});
+  EXPECT_EQ(activity(), std::vector<std::string>{"quest_template create " + next});
 }
 
 TEST_F(WriteTransactionDbTest, AConnectionCutDuringALocaleStoreLandsNothing) {

@@ -271,7 +271,12 @@ TEST(FormBuilder, ARefusedValueIsScrolledToAndOutlinedUntilEdited) {
   ASSERT_TRUE(test::pumpUntil([&] { return window.findChildren<RefusedFieldMark*>().size() == 1; }));
   ASSERT_EQ(markOf()->control(), built.control("name"));
   QTest::keyClick(built.control("name"), Qt::Key_A);
-  ASSERT_TRUE(test::pumpUntil([&] { return markOf() == nullptr; }));
+  // The key event came from outside any event loop: its deferred deletes run
+  // only when asked for, as a running loop would.
+  ASSERT_TRUE(test::pumpUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return markOf() == nullptr;
+  }));
 }
 
 TEST(FormBuilder, ToastShowsTheOutcomeOnlyWhileTheFormIsShown) {

@@ -183,11 +183,15 @@ TEST_F(CreatureListPageDbTest, TheRowMenuConfirmsCopiesAndDeletes) {
   QApplication::processEvents();
   EXPECT_EQ(count("entry = " + std::to_string(entry)), "1");
 
+  // The toast names the entry the copy went under.
+  const std::string next = scalar("SELECT MAX(entry) + 1 FROM " + table("creature_template"));
   choose(0, QStringLiteral("复制"));
   ASSERT_TRUE(waitFor([&] { return dialogText().contains(QStringLiteral("确定要复制这条记录吗？")); }));
   answer("confirmAccept");
-  ASSERT_TRUE(waitFor([&] { return toastShown(QStringLiteral("复制成功")); }));
+  const QString copied = QStringLiteral("复制成功（编号 %1）").arg(QString::fromStdString(next));
+  ASSERT_TRUE(waitFor([&] { return toastShown(copied); })) << ZelkToaster::visibleMessages(&host.window).join(u'|').toStdString();
   EXPECT_EQ(vm().total.value(), total + 1);
+  EXPECT_EQ(count("entry = " + next), "1");
 
   choose(0, QStringLiteral("删除"));
   answer("confirmAccept");

@@ -137,8 +137,8 @@ TYPED_TEST(LootTabViewModelDbTest, CreateEditAndDeleteARowWithTheirActivityEntri
     ActivityActionType action;
     std::string name;
   } logged[] = {{ActivityActionType::create, "新掉落"},
-                {ActivityActionType::update, key.toString()},  // the old key: no row is left under it
-                {ActivityActionType::delete_, moved.toString()}};
+                {ActivityActionType::update, keyActivityName(key)},  // the old key: no row is left under it
+                {ActivityActionType::delete_, keyActivityName(moved)}};
   for (std::size_t i = 0; i < std::size(logged); ++i) {
     EXPECT_EQ(this->recorder.entries[i].module, this->kTable);
     EXPECT_EQ(this->recorder.entries[i].actionType, logged[i].action) << i;

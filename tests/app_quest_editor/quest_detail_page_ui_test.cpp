@@ -27,6 +27,7 @@
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/locale/zelk_locale_picker_delegates_quest.hpp"
 #include "widget/zelk_tab.hpp"
+#include "widget/zelk_text_area.hpp"
 
 namespace {
 
@@ -148,7 +149,7 @@ TEST_F(QuestDetailPageUiTest, ANewQuestUnlocksItsTabsWithTheFirstSave) {
   auto* reward = dynamic_cast<QuestOfferRewardView*>(page->tabPage(3));
   ASSERT_NE(reward, nullptr);
   ASSERT_TRUE(pumpUntil([&] { return reward->viewModel().record.value().has_value(); }));
-  auto* text = reward->builtForm().controlAs<ZelkLocalePicker>("rewardText");
+  auto* text = reward->builtForm().controlAs<ZelkLocaleTextArea>("rewardText");
   ASSERT_NE(text, nullptr);
   EXPECT_FALSE(text->button()->isEnabled());
   reward->buttons()->saveButton()->click();

@@ -56,8 +56,10 @@ TEST_F(QuestTabsDbTest, AOneRowTabShowsTheDefaultRowAndTheFirstSaveInsertsIt) {
   ASSERT_EQ(settle(reward->persist()), "");
   EXPECT_EQ(rows("quest_offer_reward", "ID, EmoteDelay2, RewardText", "ID = 1"),
             std::vector<std::string>{"1|500|谢谢你"});
-  EXPECT_EQ(activity(), (std::vector<std::string>{"quest_template_addon create 9999", "quest_template_addon update 9999",
-                                                  "quest_request_items create 1", "quest_offer_reward create 1"}));
+  EXPECT_EQ(activity(), (std::vector<std::string>{"quest_template_addon create QuestTemplateAddon 9999",
+                                                  "quest_template_addon update QuestTemplateAddon 9999",
+                                                  "quest_request_items create QuestRequestItems 1",
+                                                  "quest_offer_reward create QuestOfferReward 1"}));
 }
 
 TEST_F(QuestTabsDbTest, RefusedOneRowSavesWriteNothing) {

@@ -46,7 +46,7 @@ TEST_F(ScriptingViewModelDbTest, ANewSmartScriptLineProposesTheNextIdOfTheChosen
   EXPECT_EQ(vm.idController().collect(), 2);
   drainEvents();
   ASSERT_EQ(recorder.entries.size(), 1u);
-  EXPECT_EQ(recorder.entries[0].entityName, "SmartScript");
+  EXPECT_EQ(recorder.entries[0].entityName, "SmartScript 10/9/2/0");  // no comment: the key, as the list logs it
   EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::create);
 }
 
@@ -214,10 +214,10 @@ TEST_F(ScriptingViewModelDbTest, TypesBeyondTheTablesAreShownKeptAndSavedUnchang
   EXPECT_EQ(count("conditions", "SourceTypeOrReferenceId = 25 AND ConditionTypeOrReference = 41 AND Comment = 'still unknown'"),
             "1");
   const std::string edited = checksum("conditions");
-  vm.conditionTypeController().init(42);
+  vm.conditionTypeController().init(50);  // 42 is a known type (stand state); 50 is not
   EXPECT_NE(settle(vm.persist()), "");
   EXPECT_EQ(vm.error.value(),
-            QStringLiteral("字段 ConditionTypeOrReference 的值 42 不是当前核心加载的条件类型，请从列表中选择"));
+            QStringLiteral("字段 ConditionTypeOrReference 的值 50 不是当前核心加载的条件类型，请从列表中选择"));
   EXPECT_EQ(checksum("conditions"), edited);
 
   exec("INSERT INTO " + table("smart_scripts") +

@@ -120,7 +120,7 @@ TEST_F(Wizard, NothingConfiguredOpensOnTheFirstStepAndAnEmptyFieldStays) {
 
 TEST_F(Wizard, ADeletedDbcDirectoryOpensTheSecondStep) {
   configure(true, true);
-  std::filesystem::remove(dbcDir_.toStdString());
+  std::filesystem::remove_all(dbcDir_.toStdString());
   SetupWizardDialog* wizard = open();
   ASSERT_NE(wizard, nullptr);
   EXPECT_EQ(wizard->step(), 1);
@@ -201,9 +201,9 @@ TEST_F(Wizard, MissingTablesImportThenExtractWithoutAnotherClick) {
   EXPECT_EQ(wizard->importPanel()->messageText(), "Spell.dbc");
   EXPECT_FALSE(visibleButtons(wizard).contains("上一步"));  // no actions while busy
 
-  import_.finish(WorkflowStatus::succeeded, std::nullopt, test::FakeResult{5, 3});
+  import_.finish(WorkflowStatus::succeeded, std::nullopt, test::FakeResult{5, 3, {"Light.dbc", "Lock.dbc", "Map.dbc"}});
   ASSERT_TRUE(pumpUntil([&] { return icon_.starts == 1; }));
-  ASSERT_TRUE(waitFor(wizard, "导入完成：写入 5 个文件，跳过 3 个。"));
+  ASSERT_TRUE(waitFor(wizard, "导入完成：写入 5 个文件，跳过 3 个。\n跳过的空文件：Light.dbc、Lock.dbc、Map.dbc"));
   EXPECT_EQ(icon_.path, clientDir_);
 }
 

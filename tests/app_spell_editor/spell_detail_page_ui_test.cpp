@@ -92,7 +92,7 @@ TEST_F(SpellDetailPageUiTest, AStoredSpellShowsEveryTab) {
   select(0);
   ASSERT_NE(form(), nullptr);
   EXPECT_EQ(qobject_cast<QLineEdit*>(form()->control("nameLangZhCN"))->text(), QString::fromUtf8("火球术 \"炎\" it's"));
-  for (ZelkLocalePicker* picker : form()->localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
+  for (ZelkLocaleControl* picker : form()->localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
   auto* mechanic = dynamic_cast<ZelkShadSelect<qint64>*>(form()->control("mechanic"));
   ASSERT_NE(mechanic, nullptr);
   EXPECT_EQ(mechanic->currentText(), QStringLiteral("37"));
@@ -170,7 +170,7 @@ TEST_F(SpellDetailPageUiTest, ANewSpellUnlocksItsTabsAtItsFirstSave) {
     select(i);
     EXPECT_EQ(page->tabs()->index(), 0) << "tab " << i << " is disabled";
   }
-  for (ZelkLocalePicker* picker : form()->localePickers()) EXPECT_FALSE(picker->button()->isEnabled());
+  for (ZelkLocaleControl* picker : form()->localePickers()) EXPECT_FALSE(picker->button()->isEnabled());
   // An unused effect slot: only the type and the class masks can be changed.
   EXPECT_TRUE(editable(0, "effect"));
   EXPECT_FALSE(editable(0, "effectBasePoints"));
@@ -187,7 +187,7 @@ TEST_F(SpellDetailPageUiTest, ANewSpellUnlocksItsTabsAtItsFirstSave) {
   select(7);
   EXPECT_EQ(page->tabs()->index(), 7);
   select(0);
-  for (ZelkLocalePicker* picker : form()->localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
+  for (ZelkLocaleControl* picker : form()->localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
 }
 
 TEST_F(SpellDetailPageUiTest, TheMiscValueFollowsTheEffectAndTheAura) {

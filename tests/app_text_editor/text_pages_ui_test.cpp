@@ -1,7 +1,7 @@
 // The gossip menu page driven through its widgets (offscreen) against the server: its three tabs enabled
-// by the stored menu, and the options tab opening the option dialog, whose save button updates a stored
-// option and whose locale buttons open only for a stored one, and which asks before a copy and a delete in
-// its own words; the list pages' filters.
+// by the stored menu, and the options tab opening the option dialog, whose save button reads "保存" also
+// for a stored option and whose locale buttons open only for a stored one, and which asks before a copy
+// and a delete in its own words; the page text translations' edit dialog; the list pages' filters.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -26,11 +26,12 @@ namespace {
 using namespace zelk;
 using test::pumpUntil;
 
-// The locale pickers of a dialog (the picker has no meta-object of its own, so it is told by its type).
-std::vector<ZelkLocalePicker*> localePickersOf(QWidget* dialog) {
-  std::vector<ZelkLocalePicker*> out;
-  for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
-    if (auto* picker = dynamic_cast<ZelkLocalePicker*>(edit)) out.push_back(picker);
+// The locale pickers of a dialog, one-line or multi-line (they have no meta-object of their own, so they are
+// told by their type).
+std::vector<ZelkLocaleControl*> localePickersOf(QWidget* dialog) {
+  std::vector<ZelkLocaleControl*> out;
+  for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+    if (auto* picker = dynamic_cast<ZelkLocaleControl*>(widget)) out.push_back(picker);
   }
   return out;
 }
@@ -83,7 +84,7 @@ TEST_F(TextPagesUiTest, TheGossipMenuPageOpensTheOptionDialog) {
   ASSERT_TRUE(pumpUntil([&] { return options->rowDialog() != nullptr; }));
   auto* save = options->rowDialog()->findChild<QPushButton*>(QStringLiteral("rowDialogSave"));
   ASSERT_NE(save, nullptr);
-  EXPECT_EQ(save->text(), QStringLiteral("更新"));
+  EXPECT_EQ(save->text(), QStringLiteral("保存"));  // also for a stored option
   const auto pickers = localePickersOf(options->rowDialog());
   ASSERT_EQ(pickers.size(), 2u);
   for (auto* picker : pickers) EXPECT_TRUE(picker->button()->isEnabled());
@@ -120,6 +121,15 @@ TEST_F(TextPagesUiTest, APageTextSavedUnderAnotherIdKeepsItsTabsAndRelinksTheTra
   ASSERT_NE(locales, nullptr);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(locales->parentKey(), 15);
+  // A stored translation's dialog saves with "保存", as a new one's does.
+  ASSERT_TRUE(pumpUntil([&] { return locales->table()->dataRowCount() > 0; }));
+  locales->editRow(PageTextLocaleKey{15, "deDE"});
+  ASSERT_TRUE(pumpUntil([&] { return locales->rowDialog() != nullptr; }));
+  EXPECT_EQ(locales->rowDialog()->titleLabel()->text(), QStringLiteral("编辑本地化"));
+  EXPECT_EQ(locales->rowDialog()->findChild<QPushButton*>(QStringLiteral("rowDialogSave"))->text(),
+            QStringLiteral("保存"));
+  locales->rowDialog()->findChild<QPushButton*>(QStringLiteral("rowDialogCancel"))->click();
+  ASSERT_TRUE(pumpUntil([&] { return locales->rowDialog() == nullptr; }));
 
   texts.viewModel().idController().init(7715);
   form->buttons()->saveButton()->click();

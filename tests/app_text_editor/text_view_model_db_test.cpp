@@ -98,8 +98,9 @@ TEST_F(TextViewModelDbTest, OptionsAreCreatedEditedCopiedAndDeleted) {
   EXPECT_EQ(rows("gossip_menu_option", "OptionID, OptionNpcFlag", "MenuID = 88888", "OptionID"),
             (Strings{"1,0", "2,134217727", "3,0", "4,134217727"}));
   EXPECT_EQ(vm.total.value(), 4);
-  // One entry per write: the use cases log the save and the delete, the tab only the copy.
-  EXPECT_EQ(activity(), Strings{"gossip_menu_option copy GossipMenuOption 88888/2"});
+  // One entry per write: the use cases log the save and the delete, the tab only the copy, which is
+  // named as the list shows its source row.
+  EXPECT_EQ(activity(), Strings{"gossip_menu_option copy 新选项"});
   EXPECT_EQ(useCaseActivity(), (Strings{"gossip_menu_option create GossipMenuOption 88888/2",
                                         "gossip_menu_option update GossipMenuOption 88888/2",
                                         "gossip_menu_option delete GossipMenuOption 88888/0"}));

@@ -1,7 +1,7 @@
 // The one-to-many tab machine over a scripted child table: page clamping,
 // superseded refreshes, the busy and link guards in order, the edit key kept
 // across a refresh, writes overtaken by a link change or outliving their tab
-// (each committed one logged once), and a link of 0.
+// (each committed one logged once), a failed refresh's log line, and a link of 0.
 #include <gtest/gtest.h>
 
 #include "fake_child_table.hpp"
@@ -95,6 +95,24 @@ TEST_F(LinkedListViewModelTest, OnlyTheLatestRefreshFillsTheList) {
   EXPECT_EQ(settle(first), "");
   ASSERT_EQ(vm->items.value().size(), 3u);
   EXPECT_EQ(vm->items.value().front().link, 2);
+}
+
+// A failed refresh names its reason on the error line and on the log's line,
+// also when the failure carries no text of its own; the rows stay.
+TEST_F(LinkedListViewModelTest, AFailedRefreshLogsItsReason) {
+  for (const char* failure : {"server gone", "unexplained"}) {
+    make({7}, 3);
+    ASSERT_EQ(settle(vm->setLinkKey(7)), "");
+    test::ErrorLog log;
+    repository->script.failures["page"] = failure;
+    EXPECT_EQ(settle(vm->refresh()), "");
+    ASSERT_TRUE(vm->error.value()) << failure;
+    const std::string reason = vm->error.value()->toStdString();
+    EXPECT_FALSE(reason.empty()) << failure;
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"刷新子表列表失败: " + reason}) << failure;
+    EXPECT_EQ(vm->items.value().size(), 3u);
+    EXPECT_FALSE(vm->loading.value());
+  }
 }
 
 TEST_F(LinkedListViewModelTest, TheGuardRefusesBusyFirstThenAMissingLink) {

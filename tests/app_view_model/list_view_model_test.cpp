@@ -244,17 +244,33 @@ TEST_F(ListViewModelTest, AFailedNameReadNeverUndoesTheWrite) {
 }
 
 TEST_F(ListViewModelTest, AFailedLoadKeepsTheRowsAndShowsItsPrefix) {
-  make(60);
-  ASSERT_EQ(settle(vm->initSignals()), "");
-  repository->script.failures["count"] = "server gone";
-  EXPECT_EQ(settle(vm->paginate(2)), "");
-  EXPECT_EQ(vm->error.value(), QStringLiteral("刷新列表失败: server gone"));
-  EXPECT_EQ(vm->items.value().size(), 50u);
-  EXPECT_EQ(vm->total.value(), 60);
-  EXPECT_FALSE(vm->loading.value());
-  repository->script.failures.clear();
-  EXPECT_EQ(settle(vm->search()), "");
-  EXPECT_EQ(vm->error.value(), std::nullopt);
+  // The error line and the log line both give a reason, also for a failure
+  // without any text of its own.
+  const struct {
+    const char* failure;
+    const char* shown;
+  } cases[] = {{"server gone", "刷新列表失败: 操作失败，请重试（详情：server gone）"}, {"unexplained", nullptr}};
+  for (const auto& c : cases) {
+    make(60);
+    ASSERT_EQ(settle(vm->initSignals()), "");
+    test::ErrorLog log;
+    repository->script.failures["count"] = c.failure;
+    EXPECT_EQ(settle(vm->paginate(2)), "");
+    ASSERT_TRUE(vm->error.value()) << c.failure;
+    const std::string shown = vm->error.value()->toStdString();
+    if (c.shown) {
+      EXPECT_EQ(shown, c.shown);
+    }
+    EXPECT_TRUE(shown.starts_with("刷新列表失败: ")) << shown;
+    EXPECT_GT(shown.size(), std::string("刷新列表失败: ").size()) << c.failure;
+    EXPECT_EQ(log.lines(), std::vector<std::string>{shown}) << c.failure;
+    EXPECT_EQ(vm->items.value().size(), 50u);
+    EXPECT_EQ(vm->total.value(), 60);
+    EXPECT_FALSE(vm->loading.value());
+    repository->script.failures.clear();
+    EXPECT_EQ(settle(vm->search()), "");
+    EXPECT_EQ(vm->error.value(), std::nullopt);
+  }
 }
 
 TEST_F(ListViewModelTest, AWriteIsLoggedOnceWhateverThePageDoesMeanwhile) {

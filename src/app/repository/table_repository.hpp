@@ -28,6 +28,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/query_builder/quib.hpp"
 #include "repository/repository_mixin.hpp"
+#include "repository/store_attempt.hpp"
 #include "repository/update_baseline.hpp"
 
 namespace zelk {
@@ -114,6 +115,7 @@ class TableRepository : public RepositoryMixin {
     }
     checkTableConstraints(spec_.table, record.toJson());
     try {
+      StoreAttempt<Key>::note(keyOf(record));
       insert(record);
       return keyOf(record);
     } catch (const std::exception& error) {
@@ -122,6 +124,7 @@ class TableRepository : public RepositoryMixin {
     }
     const Entity moved = withNextNumber(record);
     try {
+      StoreAttempt<Key>::note(keyOf(moved));
       insert(moved);
     } catch (const std::exception& error) {
       if (MysqlErrorUtil::isDuplicateEntry(error)) throw DuplicateKeyException::forTable(table());
@@ -143,7 +146,9 @@ class TableRepository : public RepositoryMixin {
   }
 
   // Writes the columns in which `record` differs from `loaded`, the row as it
-  // was read (a changed key column re-keys the row); nothing when none differ.
+  // was read (a changed key column re-keys the row); nothing when none differ,
+  // though a row deleted meanwhile still fails the save rather than passing
+  // for a stored one.
   void updateChangedColumns(const Key& key, const Entity& loaded, const Entity& record) const {
     const RowMap before = loaded.toJson();
     RowMap after = record.toJson();
@@ -152,7 +157,11 @@ class TableRepository : public RepositoryMixin {
       if (i < before.size() && before[i].first == after[i].first && before[i].second == after[i].second) continue;
       changed.push_back(std::move(after[i]));
     }
-    if (changed.empty()) return;
+    if (changed.empty()) {
+      auto query = quib().table(quotedTable_);
+      if (whereKey(query, key).count() == 0) throw RecordNotFoundException::forTable(table());
+      return;
+    }
     writeUpdate(key, prepareWriteJson(changed));
   }
 

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zelk {
 
 ZelkFormSection::ZelkFormSection(const QString& title, const QList<QWidget*>& children, QWidget* parent)
@@ -41,16 +43,23 @@ QWidget* ZelkFormSection::gridBody(int columns) {
     grid_->setHorizontalSpacing(16);
     grid_->setVerticalSpacing(rows_->spacing());
     gridRows_ = 0;
+    gridColumns_ = 0;
     rows_->addWidget(gridHost_);
   }
   for (int c = 0; c < columns; ++c) grid_->setColumnStretch(c, 1);
+  gridColumns_ = std::max(gridColumns_, columns);
   return gridHost_;
 }
 
-void ZelkFormSection::addGridRow(const QList<QWidget*>& items) {
+void ZelkFormSection::addGridRow(const QList<QWidget*>& items, const QList<int>& spans) {
   int column = 0;
-  for (QWidget* item : items) {
-    grid_->addWidget(item, gridRows_, column++);
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    QWidget* item = items[i];
+    const int asked = i < spans.size() ? spans[i] : 1;
+    const int rest = std::max(1, gridColumns_ - column);
+    const int span = asked <= 0 ? rest : std::min(asked, rest);
+    grid_->addWidget(item, gridRows_, column, 1, span);
+    column += span;
     // A widget made inside a shown one stays hidden until shown itself.
     if (gridHost_->isVisible()) item->show();
   }

@@ -21,8 +21,9 @@ class ZelkFormSection : public QWidget {
   // The parent of the field rows' items, with `columns` equal columns; a row
   // added with addChild since the last grid row starts a new grid below it.
   QWidget* gridBody(int columns);
-  // One row of items made as children of gridBody(), left to right.
-  void addGridRow(const QList<QWidget*>& items);
+  // One row of items made as children of gridBody(), left to right; item i
+  // takes spans[i] cells (one where no span is given; 0: the rest of the row).
+  void addGridRow(const QList<QWidget*>& items, const QList<int>& spans = {});
 
  private:
   QWidget* card_;
@@ -30,6 +31,7 @@ class ZelkFormSection : public QWidget {
   QWidget* gridHost_ = nullptr;
   QGridLayout* grid_ = nullptr;
   int gridRows_ = 0;
+  int gridColumns_ = 0;
 };
 
 }  // namespace zelk

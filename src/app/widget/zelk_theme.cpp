@@ -35,6 +35,16 @@ QString lineEditRules(const QString& selector) {
            css(mutedForeground()));
 }
 
+// The multi-line inputs in the same look; the document keeps its own margin inside the padding.
+QString textAreaRules(const QString& selector) {
+  return QStringLiteral(
+             "%1{background:%2;border:1px solid %3;border-radius:6px;padding:2px 4px;color:%4;}"
+             "%1:focus{border:1px solid %5;}"
+             "%1[zelkReadOnly=\"true\"]{background:%6;color:%7;}")
+      .arg(selector, css(surface()), css(border()), css(onSurface()), css(outline()), css(muted()),
+           css(mutedForeground()));
+}
+
 // The rules of the widgets every form has many of (its labels, inputs and
 // picker buttons), in the application's sheet: parsed once, where a sheet of
 // each widget's own costs a parse and a polish per widget.
@@ -42,6 +52,7 @@ QString formWidgetStyle() {
   return QStringLiteral("QLabel#zelkFormLabel{color:%1;font-size:14px;}").arg(css(onSurface())) +
          QStringLiteral("QLineEdit,QTextEdit,QPlainTextEdit{%1}").arg(selectionRules()) +
          lineEditRules(QStringLiteral("QLineEdit[zelkInput=\"true\"]")) +
+         textAreaRules(QStringLiteral("QPlainTextEdit[zelkInput=\"true\"]")) +
          QStringLiteral(
              "QToolButton#pickerButton{border:none;border-radius:4px;padding:0;background:transparent;}"
              "QToolButton#pickerButton:hover{background:%1;}"

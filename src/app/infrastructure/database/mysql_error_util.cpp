@@ -183,6 +183,19 @@ bool MysqlErrorUtil::isLinkFailure(const std::exception_ptr& error) {
   return ofError(error, [](const std::exception& e) { return linkFailure(e).has_value(); }, false);
 }
 
+std::optional<std::uint32_t> MysqlErrorUtil::commitUnknownSession(const std::exception_ptr& error) {
+  return ofError(
+      error,
+      [](const std::exception& e) {
+        return walkChain(e, [](const std::exception& link) -> std::optional<std::uint32_t> {
+          const auto* unknown = dynamic_cast<const quib::MysqlCommitUnknownException*>(&link);
+          if (!unknown || unknown->sessionId() == 0) return std::nullopt;
+          return unknown->sessionId();
+        });
+      },
+      std::optional<std::uint32_t>());
+}
+
 bool MysqlErrorUtil::isCommitUnknown(const std::exception_ptr& error) {
   return ofError(
       error,

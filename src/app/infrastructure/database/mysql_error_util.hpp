@@ -5,6 +5,7 @@
 // went wrong with the connection.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
@@ -64,6 +65,9 @@ class MysqlErrorUtil {
   static bool isLinkFailure(const std::exception_ptr& error);
   // A write whose COMMIT went unanswered: it may or may not have landed.
   static bool isCommitUnknown(const std::exception_ptr& error);
+  // The server's id of that write's session, once whose end its outcome is
+  // final; none when not such a failure or the id is not known.
+  static std::optional<std::uint32_t> commitUnknownSession(const std::exception_ptr& error);
 };
 
 }  // namespace zelk

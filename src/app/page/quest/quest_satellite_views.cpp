@@ -58,17 +58,19 @@ std::vector<FormSectionSpec> offerRewardSections() {
              emotePicker("表情2", "emote2", "Emote2"), input(t("表情延迟2"), "emoteDelay2", t("EmoteDelay2"))},
             {emotePicker("表情3", "emote3", "Emote3"), input(t("表情延迟3"), "emoteDelay3", t("EmoteDelay3")),
              emotePicker("表情4", "emote4", "Emote4"), input(t("表情延迟4"), "emoteDelay4", t("EmoteDelay4"))},
-            {locale(t("奖励文本"), "rewardText", t("RewardText"), QuestLocalePickerDelegates::questOfferReward(),
-                    t("奖励文本"))}}}};
+            {form::multiLine(locale(t("奖励文本"), "rewardText", t("RewardText"),
+                                    QuestLocalePickerDelegates::questOfferReward(), t("奖励文本")),
+                             6)}}}};
 }
 
 std::vector<FormSectionSpec> requestItemsSections() {
   return {basics(),
           {t("表情与完成文本"),
            {{emotePicker("完成表情", "emoteOnComplete", "EmoteOnComplete"),
-             emotePicker("未完成表情", "emoteOnIncomplete", "EmoteOnIncomplete"),
-             locale(t("完成文本"), "completionText", t("CompletionText"), QuestLocalePickerDelegates::questRequestItems(),
-                    t("完成文本"))}}}};
+             emotePicker("未完成表情", "emoteOnIncomplete", "EmoteOnIncomplete")},
+            {form::multiLine(locale(t("完成文本"), "completionText", t("CompletionText"),
+                                    QuestLocalePickerDelegates::questRequestItems(), t("完成文本")),
+                             6)}}}};
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "infrastructure/async/background_task.hpp"
 #include "page/scaffold/scaffold_page.hpp"
 #include "page/setting/directory_path_config_dialog.hpp"
+#include "view_model/client_data/dbc_workflow_text.hpp"
 #include "view_model/setting/setup_status_view_model.hpp"
 #include "widget/zelk_icons.hpp"
 #include "widget/zelk_theme.hpp"
@@ -351,9 +352,9 @@ QWidget* SetupWizardDialog::buildImportCard() {
   } else if (importCompleted()) {
     const auto [written, skipped] =
         importVm_.resultCounts ? importVm_.resultCounts() : std::pair<long long, long long>{0, 0};
-    QString text = QStringLiteral("导入完成：写入 %1 个文件").arg(written);
-    if (skipped >= 1) text += QStringLiteral("，跳过 %1 个").arg(skipped);
-    layout->addWidget(settingDialogBanner(theme::primary(), kIconSuccess, text + QStringLiteral("。")));
+    const auto files = importVm_.resultSkippedFiles ? importVm_.resultSkippedFiles() : std::vector<std::string>{};
+    layout->addWidget(
+        settingDialogBanner(theme::primary(), kIconSuccess, dbcImportSuccessText(written, skipped, files)));
   } else if (status == WorkflowStatus::failed) {
     layout->addWidget(
         settingDialogBanner(theme::destructive(), kIconError, importVm_.error->value().value_or(tr8(kImportFailed))));

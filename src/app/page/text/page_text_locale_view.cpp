@@ -35,13 +35,13 @@ LinkedTabDeclaration<ViewModel> declaration() {
   };
   d.createDialog = {t("新增本地化"), {}};
   d.editDialog = {t("编辑本地化"), {}};
+  d.updateLabel = false;
   d.form = [](ViewModel& vm) -> std::vector<RowDialogRow> {
     return {
         {{numberField(t("编号"), QStringLiteral("ID"), vm.idController()),
           selectField(t("语言"), QStringLiteral("locale"), vm.localeController(), localeOptions()),
-          stringField(t("文本"), QStringLiteral("Text"), vm.textController())}},
-        {{numberField(t("验证版本"), QStringLiteral("VerifiedBuild"), vm.verifiedBuildController()), emptyField(),
-          emptyField()}},
+          numberField(t("验证版本"), QStringLiteral("VerifiedBuild"), vm.verifiedBuildController())}},
+        {{textAreaField(t("文本"), QStringLiteral("Text"), vm.textController(), 8)}},
     };
   };
   return d;

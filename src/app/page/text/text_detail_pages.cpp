@@ -76,10 +76,11 @@ GossipMenuDetailPage::GossipMenuDetailPage(std::optional<GossipMenuKey> key,
 
 std::vector<FormSectionSpec> PageTextDetailPage::sections() {
   return {{t("基本信息"),
-           {{form::input(t("编号"), "id", QStringLiteral("ID")), form::input(t("文本"), "text", QStringLiteral("Text")),
+           {{form::input(t("编号"), "id", QStringLiteral("ID")),
              form::picker(t("下一页文本"), "nextPageId", QStringLiteral("NextPageID"),
                           entityPickerOf(ZelkEntityPickerDelegates::pageText())),
-             form::input(t("验证版本"), "verifiedBuild", QStringLiteral("VerifiedBuild"))}}}};
+             form::input(t("验证版本"), "verifiedBuild", QStringLiteral("VerifiedBuild"))},
+            {form::multiLine(form::input(t("文本"), "text", QStringLiteral("Text")), 10)}}}};
 }
 
 PageTextDetailPage::PageTextDetailPage(std::optional<std::int64_t> pageTextKey, QWidget* parent)

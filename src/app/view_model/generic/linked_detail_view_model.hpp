@@ -21,6 +21,7 @@
 #include <QObject>
 #include <QProperty>
 #include <QString>
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <type_traits>

@@ -37,12 +37,15 @@
 #include <utility>
 #include <vector>
 
+#include "constant/page_size.hpp"
 #include "di/service_locator.hpp"
 #include "event/event_bus.hpp"
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
+#include "repository/missing_client_tables.hpp"
+#include "view_model/generic/client_table_note.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/form_steps.hpp"
 #include "view_model/generic/key_text.hpp"
@@ -67,7 +70,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   using Key = typename Traits::Key;
   using Entity = typename Traits::Entity;
   using Brief = typename Traits::Brief;
-  static constexpr std::int64_t kPageSize = 50;
+  static constexpr std::int64_t kPageSize = kListPageSize;
   static constexpr bool kHasCopy = requires(const Repository& r, const Key& k) { Traits::copy(r, k); };
   static constexpr bool kLogsDeletes = [] {
     if constexpr (requires { Traits::kLogsDeletes; }) {
@@ -92,6 +95,9 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   QProperty<bool> loading{false};
   QProperty<bool> busy{false};
   QProperty<std::optional<QString>> error;
+  // The client tables the last page went without (a DBC import that left them
+  // out), named with what importing them brings back; none when nothing is missing.
+  QProperty<std::optional<QString>> clientTableNote;
   // False while unlinked or linked to 0: the tab is empty and "新增" disabled.
   QProperty<bool> canCreate{false};
 
@@ -137,6 +143,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     total = 0;
     loading = false;
     error = std::nullopt;
+    clientTableNote = std::nullopt;
     applyCandidate(blankRow);
   }
 
@@ -156,29 +163,35 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
       page = 1;
       items = std::vector<Brief>{};
       total = 0;
+      clientTableNote = std::nullopt;
       loading = false;
       return readyFuture();
     }
     const std::int64_t wanted = page.value();
     loading = true;
     auto repository = repository_;
+    using Read = std::tuple<std::int64_t, std::int64_t, std::vector<Brief>, AbsentClientTables>;
     return runInBackground([repository, link, wanted] {
+             MissingClientTableScope missing;
              const std::int64_t count = Traits::count(*repository, link);
              const std::int64_t pages = std::max<std::int64_t>(1, (count + kPageSize - 1) / kPageSize);
              const std::int64_t shown = std::clamp<std::int64_t>(wanted, 1, pages);
-             return std::make_tuple(count, shown, Traits::page(*repository, link, shown));
+             auto rows = Traits::page(*repository, link, shown);
+             return Read(count, shown, std::move(rows), missing.tables());
            })
         .then(QCoreApplication::instance(),
-              guardedBy(this, [this, ticket](QFuture<std::tuple<std::int64_t, std::int64_t, std::vector<Brief>>> done) {
+              guardedBy(this, [this, ticket](QFuture<Read> done) {
                 if (!refreshes_.isCurrent(ticket)) return;
                 try {
-                  auto [count, shown, rows] = done.result();
+                  auto [count, shown, rows, absent] = done.result();
                   page = static_cast<int>(shown);
                   items = std::move(rows);
                   total = count;
+                  clientTableNote = clientTableNoteText(absent);
                   editingKey = std::nullopt;
                   selectedKey = std::nullopt;
                 } catch (...) {
+                  clientTableNote = std::nullopt;
                   form_steps::reportReadFailure(error, std::current_exception(), "刷新子表列表失败: ");
                 }
                 loading = false;

@@ -12,6 +12,8 @@
 //   static void destroy(const Repository&, const Key&);
 //   static Key copy(const Repository&, const Key&);
 //   static std::string entityName(const std::optional<Entity>&, const Key&);
+//   optional: static constexpr std::string_view kKeyFilterField;  // the filter finding one row by
+//             its key: writes made away from the page are logged as the list shows the row
 // The paging itself is PagedQuery's. Repository calls run on the thread pool;
 // state lives on the UI thread.
 #pragma once
@@ -190,8 +192,9 @@ class ListViewModel : public QObject,
     return completion.future();
   }
 
+  // A row no longer on the page: as the list would show it now.
   static std::string nameOf(const Repository& repository, const Key& key) {
-    return entityNameBestEffort([&] { return Traits::entityName(Traits::get(repository, key), key); },
+    return entityNameBestEffort([&] { return listedName<Traits>(repository, key, Traits::get(repository, key)); },
                                 Traits::entityName(std::nullopt, key));
   }
 

@@ -13,6 +13,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "repository/item/item_template_repository.hpp"
 #include "view_model/generic/detail_view_model.hpp"
+#include "view_model/item/item_template_list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
 
 namespace zelk {
@@ -39,6 +40,8 @@ struct ItemTemplateDetailTraits {
   using Repository = ItemTemplateRepository;
   using Key = std::int64_t;
   using Entity = ItemTemplateEntity;
+  // Saves are logged under the name the list shows for the row.
+  using ListTraits = ItemTemplateListTraits;
 
   static constexpr const char* kModule = "item_template";
 
@@ -51,8 +54,6 @@ struct ItemTemplateDetailTraits {
     e.entry = entry;
     return e;
   }
-  // The name as typed, possibly empty.
-  static std::string entityName(const Entity& e, const Key&) { return e.name; }
 };
 
 class ItemTemplateDetailViewModel : public DetailViewModel<ItemTemplateDetailTraits> {

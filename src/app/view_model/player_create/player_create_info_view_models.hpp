@@ -55,6 +55,8 @@ struct PlayerCreateInfoDetailTraits {
   using Repository = PlayerCreateInfoRepository;
   using Key = PlayerCreateInfoKey;
   using Entity = PlayerCreateInfoEntity;
+  // Logged by its key, as the list logs it.
+  using ListTraits = PlayerCreateInfoListTraits;
 
   static constexpr const char* kModule = "playercreateinfo";
 
@@ -68,7 +70,6 @@ struct PlayerCreateInfoDetailTraits {
     e.class_ = key.class_;
     return e;
   }
-  static std::string entityName(const Entity&, const Key&) { return "PlayerCreateInfo"; }
 };
 
 class PlayerCreateInfoDetailViewModel : public DetailViewModel<PlayerCreateInfoDetailTraits> {

@@ -17,6 +17,7 @@
 #include "repository/scripting/smart_script_repository.hpp"
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/generic/run_counter.hpp"
+#include "view_model/scripting/smart_script_list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
 
 namespace zelk {
@@ -25,6 +26,8 @@ struct SmartScriptDetailTraits {
   using Repository = SmartScriptRepository;
   using Key = SmartScriptKey;
   using Entity = SmartScriptEntity;
+  // A line is logged as the list names it: its comment, else its key.
+  using ListTraits = SmartScriptListTraits;
 
   static constexpr const char* kModule = "smart_scripts";
 
@@ -40,8 +43,6 @@ struct SmartScriptDetailTraits {
     e.link = key.link;
     return e;
   }
-  // Every line is logged under the same name.
-  static std::string entityName(const Entity&, const Key&) { return "SmartScript"; }
 };
 
 class SmartScriptDetailViewModel : public DetailViewModel<SmartScriptDetailTraits> {

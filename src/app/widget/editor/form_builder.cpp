@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <string>
+
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/database/check_constraint.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
@@ -19,6 +22,7 @@
 #include "widget/zelk_form_section.hpp"
 #include "widget/zelk_number_input.hpp"
 #include "widget/zelk_string_input.hpp"
+#include "widget/zelk_text_area.hpp"
 #include "widget/zelk_theme.hpp"
 
 namespace zelk {
@@ -78,6 +82,17 @@ FormField readOnly(FormField field) {
   return field;
 }
 
+FormField multiLine(FormField field, int lines) {
+  field.lines = std::max(2, lines);
+  if (field.span == 1) field.span = 0;
+  return field;
+}
+
+FormField spanning(FormField field, int cells) {
+  field.span = std::max(0, cells);
+  return field;
+}
+
 }  // namespace form
 
 QWidget* BuiltForm::control(std::string_view field) const {
@@ -91,10 +106,10 @@ QWidget* BuiltForm::control(std::string_view field) const {
 
 void BuiltForm::setLocaleOwner(std::optional<qint64> owner) const {
   parts_->localeOwner = owner;
-  for (ZelkLocalePicker* picker : parts_->localePickers) picker->setOwner(owner);
+  for (ZelkLocaleControl* picker : parts_->localePickers) picker->setOwner(owner);
 }
 
-const std::vector<ZelkLocalePicker*>& BuiltForm::localePickers() const {
+const std::vector<ZelkLocaleControl*>& BuiltForm::localePickers() const {
   finish();
   return parts_->localePickers;
 }
@@ -123,6 +138,10 @@ FieldControl checkedControl(const FormField& field, const RecordFormFields& form
   const FieldControl control = field.control == FieldControl::byKind ? made : field.control;
   if (controllerControl(control) != controllerControl(made)) {
     throw std::logic_error("form field " + field.field + " asks for a control its controller cannot back");
+  }
+  if (field.lines > 0 && control != FieldControl::textInput && control != FieldControl::nullableTextInput &&
+      control != FieldControl::localePicker) {
+    throw std::logic_error("form field " + field.field + " is multi-line but not a text");
   }
   switch (control) {
     case FieldControl::intInput:
@@ -174,8 +193,16 @@ QWidget* makeControl(const FormField& field, const RecordFormFields& form, std::
       return new ZelkNumberInput(controllerOf<DoubleFieldController>(field, form), field.placeholder,
                                  field.readOnly);
     case FieldControl::textInput:
+      if (field.lines > 0) {
+        return new ZelkTextArea(controllerOf<StringFieldController>(field, form).editingController(),
+                                field.placeholder, field.lines);
+      }
       return new ZelkStringInput(controllerOf<StringFieldController>(field, form), field.placeholder);
     case FieldControl::nullableTextInput:
+      if (field.lines > 0) {
+        return new ZelkNullableTextArea(controllerOf<NullableStringFieldController>(field, form), field.placeholder,
+                                        field.lines);
+      }
       return new ZelkNullableStringInput(controllerOf<NullableStringFieldController>(field, form),
                                          field.placeholder);
     case FieldControl::select:
@@ -187,6 +214,10 @@ QWidget* makeControl(const FormField& field, const RecordFormFields& form, std::
     case FieldControl::entityPicker:
       return field.picker(controllerOf<IntFieldController>(field, form), field.placeholder);
     case FieldControl::localePicker:
+      if (field.lines > 0) {
+        return new ZelkLocaleTextArea(controllerOf<StringFieldController>(field, form), *field.locale, localeOwner,
+                                      field.placeholder, titleOf(field), field.lines, field.localeSaved);
+      }
       return new ZelkLocalePicker(controllerOf<StringFieldController>(field, form), *field.locale, localeOwner,
                                   field.placeholder, titleOf(field), field.localeSaved);
     default:
@@ -233,13 +264,17 @@ QWidget* FormBuilder::buildRow(const std::vector<FormField>& fields, const Recor
                                BuiltForm::Parts& parts, int columns, ZelkFormSection* section) {
   QWidget* grid = section->gridBody(columns);
   QList<QWidget*> items;
+  QList<int> spans;
   for (const FormField& field : fields) {
     QWidget* control = buildControl(field, form, parts.localeOwner);
     parts.controls[field.field] = control;
-    if (auto* locale = dynamic_cast<ZelkLocalePicker*>(control)) parts.localePickers.push_back(locale);
-    items.push_back(new ZelkFormItem(field.label, control, grid));
+    if (auto* locale = dynamic_cast<ZelkLocaleControl*>(control)) parts.localePickers.push_back(locale);
+    auto* item = new ZelkFormItem(field.label, control, grid);
+    if (field.lines > 0) item->alignLabelToFirstLine();
+    items.push_back(item);
+    spans.push_back(field.span);
   }
-  section->addGridRow(items);
+  section->addGridRow(items, spans);
   return grid;
 }
 

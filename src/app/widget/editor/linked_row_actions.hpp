@@ -6,8 +6,9 @@
 // go to the error dialog after their prefix ("创建失败：", "加载失败：",
 // "复制失败：", "删除失败："); an operation a newer one overtook shows
 // nothing. The dialog's button says "更新" exactly when the view model holds
-// the key of a stored row, taken when the dialog opens. The views differ only
-// in their widgets. UI thread only.
+// the key of a stored row, taken when the dialog opens (unless the tab's
+// dialogs say "保存" for both). The views differ only in their widgets.
+// UI thread only.
 #pragma once
 
 #include <QFuture>
@@ -62,6 +63,10 @@ struct LinkedRowDialogs {
   // Asked before "复制" when set; "删除" always asks.
   std::optional<RowConfirmTexts> copyConfirm = std::nullopt;
   RowConfirmTexts deleteConfirm = defaultDeleteConfirm();
+  // The edit dialog's button reads "更新"; false: "保存" in both dialogs.
+  bool updateLabel = true;
+  // A failed save shows on the open dialog's error line, not in the error dialog.
+  bool dialogErrorLine = false;
 };
 
 namespace linked_rows {
@@ -165,7 +170,8 @@ class LinkedRowActions {
     RowDialogSpec spec;
     spec.texts = texts;
     spec.rows = dialogs_.form ? dialogs_.form(vm_) : std::vector<RowDialogRow>{};
-    spec.updates = vm_.formKey().has_value();
+    spec.updates = dialogs_.updateLabel && vm_.formKey().has_value();
+    spec.errorLine = dialogs_.dialogErrorLine;
     spec.busy = &vm_.busy;
     spec.save = [this] { return vm_.persist(); };
     // Read once the save finished; the tab (and with it this and the view model) may be gone by then.

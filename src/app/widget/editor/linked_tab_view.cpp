@@ -5,7 +5,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "constant/page_size.hpp"
 #include "widget/zelk_header.hpp"
+#include "widget/zelk_inline_notice.hpp"
 #include "widget/zelk_pagination.hpp"
 #include "widget/zelk_theme.hpp"
 
@@ -13,7 +15,7 @@ namespace zelk {
 
 namespace {
 
-constexpr int kPageSize = 50;
+constexpr int kPageSize = kListPageSize;
 constexpr int kGap = 16;
 
 }  // namespace
@@ -48,6 +50,8 @@ LinkedTabViewBase::LinkedTabViewBase(std::int64_t parentKey, Toolbar bar, QWidge
     inlineError_ = new ZelkInlineError(std::nullopt, body);
     content_->addWidget(inlineError_);
   }
+  notice_ = new ZelkInlineNotice(body);
+  content_->addWidget(notice_);
   auto* toolbar = new QHBoxLayout();
   toolbar->setSpacing(8);
   createButton_ = toolbarButton(QStringLiteral("新增"), theme::ButtonStyle::primary, "linkedTabCreate", body);
@@ -112,6 +116,8 @@ void LinkedTabViewBase::setSelectionEnabled(bool enabled) {
 void LinkedTabViewBase::showError(const std::optional<QString>& message) {
   if (inlineError_) inlineError_->setMessage(message);
 }
+
+void LinkedTabViewBase::showNotice(const std::optional<QString>& message) { notice_->setMessage(message); }
 
 void LinkedTabViewBase::showPage(int page, std::int64_t total) {
   pagination_->setState(page, kPageSize, static_cast<int>(total));

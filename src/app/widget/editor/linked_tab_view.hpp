@@ -1,5 +1,6 @@
 // The view of every one-to-many tab, written once over LinkedListViewModel:
-// an inline error line (unless the tab has none), the toolbar with "新增" and
+// an inline error line (unless the tab has none), the note on missing client
+// tables, the toolbar with "新增" and
 // the pager, and the rows shrink-wrapped in a table; a double click edits a
 // row, a right click opens its menu ("编辑", "复制" when the table offers a
 // copy, "删除"); the row steps and dialogs are LinkedRowActions. A tab that
@@ -46,6 +47,7 @@ namespace zelk {
 
 class ZelkDialog;
 class ZelkInlineError;
+class ZelkInlineNotice;
 class ZelkPagination;
 
 template <class VM>
@@ -61,6 +63,10 @@ struct LinkedTabDeclaration {
   bool selectionToolbar = false;
   std::optional<RowConfirmTexts> copyConfirm = std::nullopt;
   RowConfirmTexts deleteConfirm = defaultDeleteConfirm();
+  // The edit dialog's button reads "更新"; false: "保存" in both dialogs.
+  bool updateLabel = true;
+  // A failed save shows on the open dialog's error line, not in the error dialog.
+  bool dialogErrorLine = false;
 };
 
 // The widgets and the user-facing steps that do not depend on the table.
@@ -70,6 +76,8 @@ class LinkedTabViewBase : public QWidget {
 
   std::int64_t parentKey() const { return parentKey_; }
   ZelkInlineError* inlineError() const { return inlineError_; }
+  // The note on client tables the rows go without.
+  ZelkInlineNotice* notice() const { return notice_; }
   QPushButton* createButton() const { return createButton_; }
   // The selected row's toolbar buttons; null unless the tab acts from its toolbar
   // (and no copy button when the table offers no copy).
@@ -101,6 +109,7 @@ class LinkedTabViewBase : public QWidget {
   bool linked_ = false;
   QVBoxLayout* content_ = nullptr;
   ZelkInlineError* inlineError_ = nullptr;
+  ZelkInlineNotice* notice_ = nullptr;
   QPushButton* createButton_ = nullptr;
   QPushButton* editButton_ = nullptr;
   QPushButton* copyButton_ = nullptr;
@@ -121,6 +130,7 @@ class LinkedTabViewBase : public QWidget {
   void connectToolbar(ToolbarActions actions);
   void setSelectionEnabled(bool enabled);
   void showError(const std::optional<QString>& message);
+  void showNotice(const std::optional<QString>& message);
   void showPage(int page, std::int64_t total);
   void setCreateEnabled(bool enabled);
 };
@@ -137,7 +147,8 @@ class LinkedTabView : public LinkedTabViewBase {
         viewModel_(viewModel ? std::move(viewModel) : ServiceLocator::instance().create<VM>()),
         actions_(*this, *viewModel_,
                  {declaration.createDialog, declaration.editDialog, std::move(declaration.form), {},
-                  declaration.copyConfirm, declaration.deleteConfirm}) {
+                  declaration.copyConfirm, declaration.deleteConfirm, declaration.updateLabel,
+                  declaration.dialogErrorLine}) {
     typedTable_ = new ZelkDataTable<Brief>(this);
     typedTable_->setShrinkWrap(true);
     typedTable_->setLoading(false);
@@ -168,6 +179,7 @@ class LinkedTabView : public LinkedTabViewBase {
     notifiers_.push_back(vm.page.addNotifier(pager));
     notifiers_.push_back(vm.total.addNotifier(pager));
     notifiers_.push_back(vm.error.addNotifier([this] { showError(viewModel_->error.value()); }));
+    notifiers_.push_back(vm.clientTableNote.addNotifier([this] { showNotice(viewModel_->clientTableNote.value()); }));
     // Disabled only while linked to a parent that can have no rows (a link of 0).
     auto creatable = [this] { setCreateEnabled(!viewModel_->linkKey.value() || viewModel_->canCreate.value()); };
     notifiers_.push_back(vm.linkKey.addNotifier(creatable));

@@ -17,6 +17,7 @@
 #include "widget/dialog/zelk_context_menu.hpp"
 #include "widget/zelk_header.hpp"
 #include "widget/zelk_icons.hpp"
+#include "widget/zelk_inline_notice.hpp"
 #include "widget/zelk_pagination.hpp"
 #include "widget/zelk_string_input.hpp"
 #include "widget/zelk_theme.hpp"
@@ -120,7 +121,7 @@ void ListPageBase::addFilterInput(StringFieldController& controller, const QStri
 }
 
 void ListPageBase::finishLayout(ZelkDataTableBase* table) {
-  // The buttons take a column as wide as one input.
+  // Each input takes a quarter of the row; the buttons the rest (one share at least).
   auto* buttons = new QWidget(filterCard_);
   auto* buttonRow = new QHBoxLayout(buttons);
   buttonRow->setContentsMargins(0, 0, 0, 0);
@@ -130,7 +131,7 @@ void ListPageBase::finishLayout(ZelkDataTableBase* table) {
   buttonRow->addWidget(searchButton_);
   buttonRow->addWidget(resetButton_);
   buttonRow->addStretch();
-  filterRow_->addWidget(buttons, 1);
+  filterRow_->addWidget(buttons, std::max(1, 4 - int(filterInputs_.size())));
 
   auto* tableCard = card(this, "listTableCard");
   auto* tableColumn = new QVBoxLayout(tableCard);
@@ -138,6 +139,8 @@ void ListPageBase::finishLayout(ZelkDataTableBase* table) {
   tableColumn->setSpacing(kGap);
   errorLine_ = new ZelkInlineError(std::nullopt, tableCard);
   tableColumn->addWidget(errorLine_);
+  noticeLine_ = new ZelkInlineNotice(tableCard);
+  tableColumn->addWidget(noticeLine_);
   auto* toolbar = new QHBoxLayout();
   toolbar->setSpacing(kGap);
   addButton_ = button(tableCard, QStringLiteral("新增"), theme::ButtonStyle::primary, false);
@@ -160,6 +163,8 @@ void ListPageBase::connectActions(std::function<void()> search, std::function<vo
   new ReloadWhenShownAgain(this, [this, paginate] { paginate(pagination_->page()); });
   pagination_->setOnChange(std::move(paginate));
 }
+
+void ListPageBase::showNotice(const std::optional<QString>& note) { noticeLine_->setMessage(note); }
 
 void ListPageBase::showState(const std::optional<QString>& error, int page, std::int64_t total) {
   errorLine_->setMessage(error);

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "constant/page_size.hpp"
 #include "router/route.hpp"
 #include "router/router_menu.hpp"
 #include "view_model/generic/list_view_model.hpp"
@@ -37,6 +38,7 @@ namespace zelk {
 
 class StringFieldController;
 class ZelkInlineError;
+class ZelkInlineNotice;
 class ZelkPagination;
 class ZelkStringInput;
 
@@ -80,7 +82,7 @@ class ListPageBase : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kPageSize = 50;
+  static constexpr int kPageSize = kListPageSize;
 
   const std::vector<ZelkStringInput*>& filterInputs() const { return filterInputs_; }
   QPushButton* searchButton() const { return searchButton_; }
@@ -88,6 +90,8 @@ class ListPageBase : public QWidget {
   QPushButton* addButton() const { return addButton_; }
   ZelkPagination* pagination() const { return pagination_; }
   ZelkInlineError* errorLine() const { return errorLine_; }
+  // The note on client tables the rows go without.
+  ZelkInlineNotice* noticeLine() const { return noticeLine_; }
   virtual ZelkDataTableBase* tableWidget() const = 0;
 
  protected:
@@ -115,6 +119,7 @@ class ListPageBase : public QWidget {
                     std::function<QString()> successText = nullptr);
 
   void showState(const std::optional<QString>& error, int page, std::int64_t total);
+  void showNotice(const std::optional<QString>& note);
 
  private:
   QVBoxLayout* column_ = nullptr;
@@ -126,6 +131,7 @@ class ListPageBase : public QWidget {
   QPushButton* addButton_ = nullptr;
   ZelkPagination* pagination_ = nullptr;
   ZelkInlineError* errorLine_ = nullptr;
+  ZelkInlineNotice* noticeLine_ = nullptr;
 };
 
 template <class Traits>
@@ -154,6 +160,10 @@ class ListPage : public ListPageBase {
     notifiers_.push_back(vm.error.addNotifier(state));
     notifiers_.push_back(vm.page.addNotifier(state));
     notifiers_.push_back(vm.total.addNotifier(state));
+    if constexpr (requires { vm.clientTableNote; }) {
+      notifiers_.push_back(
+          vm.clientTableNote.addNotifier([this] { showNotice(viewModel_->clientTableNote.value()); }));
+    }
     table_->setResetKey(vm.queryVersion.value());
     state();
     vm.initSignals();

@@ -46,7 +46,8 @@ QWidget* findFieldControl(const RecordFormFields& form, std::string_view field) 
 void markRefusedField(const RecordFormFields& form, std::string_view field) {
   QWidget* control = findFieldControl(form, field);
   if (!control) return;
-  for (RefusedFieldMark* old : control->window()->findChildren<RefusedFieldMark*>()) old->deleteLater();
+  // At once, not later: one outline per window even before the loop runs again.
+  for (RefusedFieldMark* old : control->window()->findChildren<RefusedFieldMark*>()) delete old;
   for (QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
     // The viewport's parent is the scroll area.
     if (auto* scroll = qobject_cast<QScrollArea*>(w)) scroll->ensureWidgetVisible(control, 24, 48);

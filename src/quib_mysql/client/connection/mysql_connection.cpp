@@ -183,7 +183,7 @@ void MysqlConnection::commit() {
     // Still connected: the COMMIT never left (the idle wait ran out), the
     // caller's ROLLBACK ends the transaction.
     if (connected()) throw;
-    throw MysqlCommitUnknownException(describeError(std::current_exception()));
+    throw MysqlCommitUnknownException(describeError(std::current_exception()), runner_.connectionId());
   }
 }
 

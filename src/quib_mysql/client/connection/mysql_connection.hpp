@@ -100,6 +100,8 @@ class MysqlConnection {
   bool checkAlive();
   MysqlCommandExecutor& commands() { return commands_; }
   const MysqlHandshakeRunner& handshake() const { return runner_; }
+  // The server's id of this session (CONNECTION_ID()), once connected.
+  std::uint32_t sessionId() const { return runner_.connectionId(); }
   const MysqlConnectionOptions& options() const { return options_; }
 
   // START TRANSACTION, callback, COMMIT; ROLLBACK when anything fails. A
