@@ -58,6 +58,7 @@ class ImportWorkflow : public ::testing::Test {
       }
       std::vector<DbcWorkerError> errors;
       if (script->failOne.load()) errors.push_back({"dbc_map", "Map.dbc", "writing", "broken"});
+      for (int i = 0; i < script->skipped.load(); ++i) port.sendSkipped("Empty" + std::to_string(i + 1) + ".dbc");
       port.sendResult(script->written.load(), script->skipped.load(), errors, false);
     });
     useCase_ = std::make_shared<ImportDbcUseCase>(config_, sync_);
@@ -255,7 +256,8 @@ TEST_F(ImportDialogTest, RunsWithProgressSurvivesReopeningAndEndsWithTheBanner) 
   ASSERT_TRUE(pumpUntil([&] { return again->view() == DbcImportDialog::View::succeeded; }));
   const QStringList labels = visibleTexts(again);
   EXPECT_TRUE(labels.contains("导入完成"));
-  EXPECT_TRUE(labels.contains("导入完成：写入 12 个文件，跳过 2 个。")) << labels.join("|").toStdString();
+  EXPECT_TRUE(labels.contains("导入完成：写入 12 个文件，跳过 2 个。\n跳过的空文件：Empty1.dbc、Empty2.dbc"))
+      << labels.join("|").toStdString();
   visibleButton(again, "完成")->click();
   ASSERT_TRUE(pumpUntil([&] { return ZelkDialogPresenter::openDialogs(&window_).isEmpty(); }));
 }

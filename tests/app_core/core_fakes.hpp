@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "di/di.hpp"
+#include "quib/quib_exception.hpp"
 #include "di/service_locator.hpp"
 #include "infrastructure/config/config_util.hpp"
 #include "repository/core/activity_log_repository.hpp"
@@ -65,7 +66,7 @@ class FakeVersionRepository : public VersionRepository {
  public:
   void connect() override {}
   VersionEntity getVersion() override {
-    if (empty) throw std::runtime_error("QuibException: No record found");
+    if (empty) throw quib::QuibException("No record found");  // as the query builder fails on an empty table
     return VersionEntity{"core 1", "rev 2", "db 3", 0};
   }
   bool empty = false;

@@ -115,7 +115,7 @@ TEST_F(CoreViewModelTest, ToggleWritesThenUpdatesTheList) {
   ASSERT_TRUE(settle(failed));
   EXPECT_ANY_THROW(failed.waitForFinished());
   EXPECT_FALSE(services_.featureState->features.value().front()->isFavorite);
-  EXPECT_EQ(services_.featureState->error.value(), std::optional<QString>(QStringLiteral("更新收藏状态失败: write refused")));
+  EXPECT_EQ(services_.featureState->error.value(), std::optional<QString>(QStringLiteral("更新收藏状态失败: 操作失败，请重试（详情：write refused）")));
 
   const auto errorBefore = services_.featureState->error.value();
   const auto writesBefore = services_.features->writes.size();
@@ -161,7 +161,7 @@ TEST_F(CoreViewModelTest, DashboardFailureKeepsValuesAndCombinesErrors) {
   auto future = vm.initSignals();
   ASSERT_TRUE(settle(future));
   EXPECT_ANY_THROW(future.waitForFinished());
-  EXPECT_EQ(vm.error.value(), std::optional<QString>(QStringLiteral("QuibException: No record found")));
+  EXPECT_EQ(vm.error.value(), std::optional<QString>(QStringLiteral("数据库操作失败，请检查后重试（详情：No record found）")));
   EXPECT_EQ(vm.coreVersion.value(), QString());
   EXPECT_EQ(vm.usageCount.value(), 0);
   EXPECT_FALSE(vm.loading.value());

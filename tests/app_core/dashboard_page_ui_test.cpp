@@ -144,7 +144,7 @@ TEST_F(DashboardPageTest, AFailedLoadShowsTheErrorDialogOnce) {
     for (auto* dialog : ZelkDialogPresenter::openDialogs(&window_)) shown = dialog->descriptionLabel()->text();
     return !shown.isEmpty();
   }));
-  EXPECT_EQ(shown, QStringLiteral("加载仪表板数据失败：QuibException: No record found"));
+  EXPECT_EQ(shown, QStringLiteral("加载仪表板数据失败：数据库操作失败，请检查后重试（详情：No record found）"));
   EXPECT_EQ(ZelkDialogPresenter::openDialogs(&window_).size(), 1);
   EXPECT_EQ(page_->findChild<QLabel*>(QStringLiteral("moduleCount"))->text(), QStringLiteral("0"));
 }

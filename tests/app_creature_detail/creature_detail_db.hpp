@@ -1,6 +1,7 @@
 // Shared set-up of the creature detail tests: the store tests' scratch
 // database with the creature tables, the services the detail page takes from
-// the locator, one QApplication on the offscreen platform, and waits.
+// the locator, the client table its tabs join, one QApplication on the
+// offscreen platform, and waits.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -38,6 +39,10 @@ class CreatureDetailDbTest : public CreatureItemDbTest {
   void SetUp() override {
     ensureWidgetApplication();
     CreatureItemDbTest::SetUp();
+    // The loot and quest-item tabs join the client's item display info; the suite holds the
+    // shared-schema lock, so no other suite swaps that schema away meanwhile.
+    exec("CREATE DATABASE IF NOT EXISTS zelk DEFAULT CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci");
+    exec("CREATE TABLE IF NOT EXISTS zelk.dbc_item_display_info (ID INT NOT NULL PRIMARY KEY, InventoryIcon0 TEXT)");
     // The page's tabs take their view models from the locator.
     for (const auto group : {di::Group::Repositories, di::Group::UseCases, di::Group::InteractionViewModels}) {
       registerCreatureServices(ServiceLocator::instance(), group);

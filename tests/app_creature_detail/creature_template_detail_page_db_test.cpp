@@ -1,7 +1,8 @@
 // The creature detail page driven through its widgets (offscreen) against
 // the server: twelve tabs keyed and enabled by the stored creature, a save
 // through "保存" with its toast, a loot tab re-created for a changed loot id,
-// and the load failure dialog.
+// the load failure dialog, and an entry and loot ids above the int range
+// whose tabs list their rows.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -11,9 +12,20 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app_creature_detail/creature_detail_db.hpp"
+#include "page/creature/creature_equip_template_view.hpp"
+#include "page/creature/creature_on_kill_reputation_view.hpp"
+#include "page/creature/creature_quest_item_view.hpp"
+#include "page/creature/creature_template_addon_view.hpp"
+#include "page/creature/creature_template_resistance_view.hpp"
 #include "page/creature/creature_template_detail_page.hpp"
 #include "page/creature/creature_template_view.hpp"
+#include "page/creature/npc_vendor_view.hpp"
+#include "page/loot/loot_template_views.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
 #include "widget/dialog/zelk_toast.hpp"
@@ -113,7 +125,7 @@ TEST_F(CreatureTemplateDetailPageDbTest, ANewCreatureOpensItsTabsOnceSaved) {
   page->tabs()->handleTap(3);
   EXPECT_EQ(page->tabs()->index(), 0) << "a disabled tab does nothing";
   ASSERT_NE(mainView(), nullptr);
-  for (ZelkLocalePicker* picker : mainView()->form().localePickers()) EXPECT_FALSE(picker->button()->isEnabled());
+  for (ZelkLocaleControl* picker : mainView()->form().localePickers()) EXPECT_FALSE(picker->button()->isEnabled());
 
   const std::string entry = input("entry")->text().toStdString();
   retype("name", QStringLiteral("新生物"));
@@ -126,7 +138,7 @@ TEST_F(CreatureTemplateDetailPageDbTest, ANewCreatureOpensItsTabsOnceSaved) {
   // The main form was re-created for the stored creature, with the typed values.
   ASSERT_TRUE(pumpUntil([&] { return mainView() && mainView()->isVisible(); }));
   EXPECT_EQ(input("name")->text(), QStringLiteral("新生物"));
-  for (ZelkLocalePicker* picker : mainView()->form().localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
+  for (ZelkLocaleControl* picker : mainView()->form().localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
 }
 
 TEST_F(CreatureTemplateDetailPageDbTest, AnOpenedCreatureFillsTheFormBuiltWhileItLoaded) {
@@ -140,7 +152,7 @@ TEST_F(CreatureTemplateDetailPageDbTest, AnOpenedCreatureFillsTheFormBuiltWhileI
   EXPECT_EQ(page->tabPage(0), before.data()) << "the load fills the form built meanwhile, it does not make another";
   EXPECT_EQ(page->pageKey(0), QStringLiteral("main-3"));
   EXPECT_EQ(input("entry")->text(), QStringLiteral("3"));
-  for (ZelkLocalePicker* picker : mainView()->form().localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
+  for (ZelkLocaleControl* picker : mainView()->form().localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
 }
 
 TEST_F(CreatureTemplateDetailPageDbTest, ASavedLootIdRecreatesOnlyItsLootTab) {
@@ -196,6 +208,93 @@ TEST_F(CreatureTemplateDetailPageDbTest, AMissingCreatureShowsTheLoadFailure) {
   }
   EXPECT_TRUE(found);
   EXPECT_EQ(disabledTabs(), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+}
+
+TEST_F(CreatureTemplateDetailPageDbTest, AnEntryAndLootIdAboveTheIntRangeLinkTheirTabs) {
+  constexpr std::int64_t kBig = 3'000'000'000;
+  const std::string big = std::to_string(kBig);
+  exec("CREATE TEMPORARY TABLE " + table("big_creature") + " AS SELECT * FROM " + table("creature_template") + " WHERE entry = 3");
+  exec("UPDATE " + table("big_creature") + " SET entry = " + big + ", lootid = " + big + ", skinloot = " + big);
+  exec("INSERT INTO " + table("creature_template") + " SELECT * FROM " + table("big_creature"));
+
+  // Each tab's table gets the rows of its first stored link again under the big key. The spell and
+  // trainer tabs are left out: their names come from client tables this suite does not provide.
+  const struct {
+    int tab;
+    const char* prefix;
+    const char* table;
+    const char* column;
+    bool oneRow;
+  } cases[] = {
+      {1, "addon-", "creature_template_addon", "entry", true},
+      {2, "reputation-", "creature_onkill_reputation", "creature_id", true},
+      {3, "resistance-", "creature_template_resistance", "CreatureID", false},
+      {5, "equip-", "creature_equip_template", "CreatureID", false},
+      {6, "quest-item-", "creature_questitem", "CreatureEntry", false},
+      {7, "vendor-", "npc_vendor", "entry", false},
+      {9, "loot-", "creature_loot_template", "Entry", false},
+      {11, "skinning-", "skinning_loot_template", "Entry", false},
+  };
+  const auto rowsOf = [&](const std::string& name, const std::string& column) {
+    return std::size_t(std::stoll(scalar("SELECT COUNT(*) FROM " + table(name) + " WHERE " + column + " = " + big)));
+  };
+  for (const auto& c : cases) {
+    const std::string copy = table(std::string("big_") + c.table);
+    scratch_->copyWorldTable(c.table);
+    const std::string source = scalar("SELECT MIN(" + std::string(c.column) + ") FROM " + table(c.table));
+    exec("CREATE TEMPORARY TABLE " + copy + " AS SELECT * FROM " + table(c.table) + " WHERE " + c.column + " = " + source);
+    exec("UPDATE " + copy + " SET " + c.column + " = " + big);
+    exec("INSERT INTO " + table(c.table) + " SELECT * FROM " + copy);
+    ASSERT_GT(rowsOf(c.table, c.column), 0u) << c.table;
+  }
+
+  open(kBig);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    EXPECT_EQ(page->pageKey(c.tab), QString::fromLatin1(c.prefix) + QString::fromStdString(big));
+    choose(c.tab);
+    QWidget* tab = page->tabPage(c.tab);
+    if (c.oneRow) {
+      const auto storedKey = [&]() -> std::optional<std::int64_t> {
+        if (auto* addon = dynamic_cast<CreatureTemplateAddonView*>(tab)) return addon->viewModel().storedKey.value();
+        if (auto* reputation = dynamic_cast<CreatureOnKillReputationView*>(tab)) {
+          return reputation->viewModel().storedKey.value();
+        }
+        return std::nullopt;
+      };
+      EXPECT_TRUE(pumpUntil([&] { return storedKey() == kBig; }));
+      continue;
+    }
+    const auto listed = [&]() -> std::optional<std::vector<std::int64_t>> {
+      const auto links = [](const auto& items, auto link) {
+        std::vector<std::int64_t> out;
+        for (const auto& row : items) out.push_back(link(row));
+        return out;
+      };
+      if (auto* v = dynamic_cast<CreatureTemplateResistanceView*>(tab)) {
+        return links(v->viewModel().items.value(), [](const auto& r) { return r.creatureID; });
+      }
+      if (auto* v = dynamic_cast<CreatureEquipTemplateView*>(tab)) {
+        return links(v->viewModel().items.value(), [](const auto& r) { return r.creatureID; });
+      }
+      if (auto* v = dynamic_cast<CreatureQuestItemView*>(tab)) {
+        return links(v->viewModel().items.value(), [](const auto& r) { return r.creatureEntry; });
+      }
+      if (auto* v = dynamic_cast<NpcVendorView*>(tab)) {
+        return links(v->viewModel().items.value(), [](const auto& r) { return r.entry; });
+      }
+      if (auto* v = dynamic_cast<CreatureLootTemplateView*>(tab)) {
+        return links(v->viewModel().items.value(), [](const auto& r) { return r.entry; });
+      }
+      if (auto* v = dynamic_cast<SkinningLootTemplateView*>(tab)) {
+        return links(v->viewModel().items.value(), [](const auto& r) { return r.entry; });
+      }
+      return std::nullopt;
+    };
+    ASSERT_TRUE(listed().has_value());
+    EXPECT_TRUE(pumpUntil([&] { return listed()->size() == rowsOf(c.table, c.column); }));
+    EXPECT_EQ(*listed(), std::vector<std::int64_t>(listed()->size(), kBig));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The creature detail view model against the server and the fixture: a new
 // creature's entry and defaults, load-edit-save-reload, fixture rows saved
-// unchanged, refused saves that write nothing, and the entry moving a row.
+// unchanged, refused saves that write nothing, the entry moving a row, and the
+// name a save is logged under.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,7 +70,7 @@ TEST_F(CreatureTemplateDetailViewModelDbTest, ANewCreatureTakesTheNextEntryAndTh
   ASSERT_EQ(recorder.entries.size(), 2u);
   EXPECT_EQ(recorder.entries[0].module, "creature_template");
   EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::create);
-  EXPECT_EQ(recorder.entries[0].entityName, "");
+  EXPECT_EQ(recorder.entries[0].entityName, next);  // no name: the entry, as the list logs it
   EXPECT_EQ(recorder.entries[1].actionType, ActivityActionType::update);
 }
 
@@ -94,6 +95,29 @@ TEST_F(CreatureTemplateDetailViewModelDbTest, AnEditedCreatureReloadsAsSaved) {
   EXPECT_EQ(column("IconName", 3), "Interact");
   EXPECT_EQ(column("speed_run", 3), "1.5");
   EXPECT_EQ(column("subname", 3), "") << "an empty title stays empty, not NULL";
+}
+
+// The activity feed names a saved creature as the list shows it: the zhCN
+// name while locales are on, the stored name otherwise, the entry for none.
+TEST_F(CreatureTemplateDetailViewModelDbTest, ASaveIsLoggedUnderTheNameTheListShows) {
+  exec("UPDATE " + table("creature_template") + " SET name = '' WHERE entry = 3");
+  const struct {
+    bool locale;
+    std::int64_t entry;
+    const char* logged;
+  } cases[] = {{true, 54, "科瑞娜·斯蒂利"}, {false, 54, "Corina Steele"}, {true, 3, "3"}};
+  for (const auto& c : cases) {
+    setLocale(c.locale);
+    recorder.entries.clear();
+    vm = makeViewModel();
+    ASSERT_EQ(settle(vm->initSignals(c.entry)), "");
+    type("minLevel", QStringLiteral("9"));
+    ASSERT_EQ(settle(vm->persist()), "");
+    test::drainEvents();
+    ASSERT_EQ(recorder.entries.size(), 1u) << c.entry << c.locale;
+    EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::update);
+    EXPECT_EQ(recorder.entries[0].entityName, c.logged) << c.locale;
+  }
 }
 
 TEST_F(CreatureTemplateDetailViewModelDbTest, SavingEveryFixtureRowUnchangedLeavesTheTableAsItWas) {

@@ -79,22 +79,35 @@ TEST_F(CreatureTemplateListViewModelDbTest, FiltersByEntryAndByNameWithTheLocale
 }
 
 TEST_F(CreatureTemplateListViewModelDbTest, CopyAddsARowAndLogsTheSource) {
-  ASSERT_EQ(settle(vm->initSignals()), "");
-  const std::int64_t before = vm->total.value();
-  const std::string next = scalar("SELECT MAX(entry) + 1 FROM " + table("creature_template"));
-  ASSERT_EQ(settle(vm->copy(54)), "");
-  EXPECT_EQ(vm->total.value(), before + 1);
-  EXPECT_EQ(count("entry = " + next + " AND name = 'Corina Steele'"), "1");
-  EXPECT_EQ(vm->page.value(), 1);
-  test::drainEvents();
-  ASSERT_EQ(recorder.entries.size(), 1u);
-  EXPECT_EQ(recorder.entries[0].module, "creature_template");
-  EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::copy);
-  EXPECT_EQ(recorder.entries[0].entityName, "Corina Steele");
+  // The entry names the source as the list shows it: the zhCN name while
+  // locales are on.
+  const struct {
+    bool locale;
+    const char* logged;
+  } cases[] = {{true, "科瑞娜·斯蒂利"}, {false, "Corina Steele"}};
+  for (const auto& c : cases) {
+    setLocale(c.locale);
+    recorder.entries.clear();
+    ASSERT_EQ(settle(vm->search()), "");
+    const std::int64_t before = vm->total.value();
+    const std::string next = scalar("SELECT MAX(entry) + 1 FROM " + table("creature_template"));
+    ASSERT_EQ(settle(vm->copy(54)), "");
+    EXPECT_EQ(vm->total.value(), before + 1);
+    EXPECT_EQ(count("entry = " + next + " AND name = 'Corina Steele'"), "1");
+    EXPECT_EQ(vm->lastCopiedTo(), std::optional<std::string>(next));
+    EXPECT_EQ(vm->page.value(), 1);
+    test::drainEvents();
+    ASSERT_EQ(recorder.entries.size(), 1u) << c.locale;
+    EXPECT_EQ(recorder.entries[0].module, "creature_template");
+    EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::copy);
+    EXPECT_EQ(recorder.entries[0].entityName, c.logged);
+  }
 
   EXPECT_EQ(settle(vm->copy(999999)), "record not found");
   EXPECT_EQ(vm->error.value(), QStringLiteral("记录不存在，可能已被其他操作修改或删除"));
   EXPECT_FALSE(vm->busy.value());
+  test::drainEvents();
+  EXPECT_EQ(recorder.entries.size(), 1u);  // nothing for the failed copy
 }
 
 TEST_F(CreatureTemplateListViewModelDbTest, DeletingTheOnlyRowOfTheLastPageStepsBack) {

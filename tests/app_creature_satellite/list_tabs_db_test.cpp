@@ -45,7 +45,7 @@ TEST_F(EquipTabDbTest, ACreatureWithoutSetsIsEmptyAndProposesSetOne) {
   EXPECT_EQ(sets("1"), std::vector<std::string>{"1|1|17|0|0|0"});
   EXPECT_EQ(vm->total.value(), 1);
   EXPECT_EQ(activity(),
-            std::vector<std::string>{"creature_equip_template create CreatureEquipTemplateKey(creatureID: 1, id: 1)"});
+            std::vector<std::string>{"creature_equip_template create CreatureEquipTemplate 1/1"});
 }
 
 TEST_F(EquipTabDbTest, SetNumbersFollowTheHighestWithoutReusingGaps) {
@@ -85,7 +85,7 @@ TEST_F(EquipTabDbTest, EditAndSaveUpdatesMovesOrRefusesATakenKey) {
   EXPECT_EQ(vm->formKey(), std::optional(key));
   ASSERT_EQ(settle(vm->persist()), "");  // unchanged
   EXPECT_EQ(checksum("creature_equip_template"), before);
-  EXPECT_EQ(activity().back(), "creature_equip_template update CreatureEquipTemplateKey(creatureID: 61, id: 1)");
+  EXPECT_EQ(activity().back(), "creature_equip_template update CreatureEquipTemplate 61/1");
 
   // Onto another set of the same creature: refused, nothing changes.
   exec("INSERT INTO " + table("creature_equip_template") + " VALUES (61, 2, 0, 0, 0, 1)");
@@ -114,8 +114,10 @@ TEST_F(EquipTabDbTest, ASetNumberTakenMeanwhileIsStoredUnderTheNextAndNamedSo) {
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(sets("6"), (std::vector<std::string>{"6|1|5276|0|0|18019", "6|2|0|0|0|0", "6|3|25|0|0|0"}));
   EXPECT_EQ(vm->formKey(), std::optional(CreatureEquipTemplateKey{.creatureID = 6, .id = 3}));
+  EXPECT_EQ(vm->lastStoredElsewhere(), "3");  // the number the toast names
+  EXPECT_EQ(vm->items.value().back().id, 3);
   EXPECT_EQ(activity(),
-            std::vector<std::string>{"creature_equip_template create CreatureEquipTemplateKey(creatureID: 6, id: 3)"});
+            std::vector<std::string>{"creature_equip_template create CreatureEquipTemplate 6/3"});
 }
 
 TEST_F(EquipTabDbTest, CopyAndDeleteWriteAndLogTheSourceKey) {
@@ -124,11 +126,12 @@ TEST_F(EquipTabDbTest, CopyAndDeleteWriteAndLogTheSourceKey) {
   ASSERT_EQ(settle(vm->copy(source)), "");
   EXPECT_EQ(sets("68"), (std::vector<std::string>{"68|1|1899|143|2551|18019", "68|2|1899|143|2551|18019"}));
   EXPECT_EQ(vm->total.value(), 2);
+  EXPECT_EQ(vm->lastCopiedTo(), "2");
   ASSERT_EQ(settle(vm->destroy(source)), "");
   EXPECT_EQ(sets("68"), std::vector<std::string>{"68|2|1899|143|2551|18019"});
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "creature_equip_template copy CreatureEquipTemplateKey(creatureID: 68, id: 1)",
-                            "creature_equip_template delete CreatureEquipTemplateKey(creatureID: 68, id: 1)"}));
+                            "creature_equip_template copy CreatureEquipTemplate 68/1",
+                            "creature_equip_template delete CreatureEquipTemplate 68/1"}));
   EXPECT_EQ(settle(vm->destroy(source)), "creature_equip_template record not found");
   EXPECT_EQ(settle(vm->copy(source)), "record not found");
 }
@@ -195,10 +198,10 @@ TEST_F(QuestItemTabDbTest, CreateEditCopyDeleteAndTheirLogNames) {
   ASSERT_EQ(settle(vm->destroy({.creatureEntry = 3, .idx = 1})), "");
   EXPECT_EQ(vm->total.value(), 3);
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "creature_questitem update CreatureQuestItemKey(creatureEntry: 3, idx: 0)",
-                            "creature_questitem create CreatureQuestItemKey(creatureEntry: 3, idx: 2)",
-                            "creature_questitem copy CreatureQuestItemKey(creatureEntry: 3, idx: 0)",
-                            "creature_questitem delete CreatureQuestItemKey(creatureEntry: 3, idx: 1)"}));
+                            "creature_questitem update CreatureQuestItem 3/0",
+                            "creature_questitem create CreatureQuestItem 3/2",
+                            "creature_questitem copy CreatureQuestItem 3/0",
+                            "creature_questitem delete CreatureQuestItem 3/1"}));
 }
 
 TEST_F(QuestItemTabDbTest, DeletingTheOnlyRowOfTheLastPageShowsTheNewLastPage) {

@@ -62,7 +62,7 @@ TEST_F(CreatureResistanceTabDbTest, ListsCreatesEditsAndDeletesTheRowsOfACreatur
 
   // Schools 1 to 6 are taken: neither a new row nor a copy.
   EXPECT_EQ(settle(vm->create()), "creature resistance schools are full; only 1-6 are allowed");
-  EXPECT_EQ(vm->error.value(), QStringLiteral("输入不合法，请检查后重试"));
+  EXPECT_EQ(vm->error.value(), QStringLiteral("该生物的 6 种抗性类型（1-6）已全部添加，请修改已有的抗性记录"));
   EXPECT_EQ(settle(vm->copy(Key{329, 2})), "creature resistance schools are full; only 1-6 are allowed");
   EXPECT_EQ(schools(329).size(), 6u);
 
@@ -76,9 +76,9 @@ TEST_F(CreatureResistanceTabDbTest, ListsCreatesEditsAndDeletesTheRowsOfACreatur
   EXPECT_EQ(schools(329).size(), 5u);
   EXPECT_EQ(vm->total.value(), 5);
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "creature_template_resistance create CreatureTemplateResistanceKey(creatureID: 329, school: 1)",
-                            "creature_template_resistance update CreatureTemplateResistanceKey(creatureID: 329, school: 3)",
-                            "creature_template_resistance delete CreatureTemplateResistanceKey(creatureID: 329, school: 3)",
+                            "creature_template_resistance create CreatureTemplateResistance 329/1",
+                            "creature_template_resistance update CreatureTemplateResistance 329/3",
+                            "creature_template_resistance delete CreatureTemplateResistance 329/3",
                         }));
 }
 
@@ -88,7 +88,7 @@ TEST_F(CreatureResistanceTabDbTest, ACopyTakesTheFirstFreeSchoolAndKeepsTheValue
   EXPECT_EQ(schools(157), (std::vector<std::string>{"1,40,12340", "5,40,12340", "6,10,12340"}));
   EXPECT_EQ(vm->total.value(), 3);
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "creature_template_resistance copy CreatureTemplateResistanceKey(creatureID: 157, school: 5)"}));
+                            "creature_template_resistance copy CreatureTemplateResistance 157/5"}));
   EXPECT_EQ(settle(vm->copy(Key{157, 4})), "record not found");
 }
 
@@ -111,6 +111,18 @@ TEST_F(CreatureResistanceTabDbTest, ADuplicateSchoolIsRefusedAndNothingMoves) {
   ASSERT_EQ(settle(vm->edit(Key{264, 6})), "");
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(checksum("creature_template_resistance"), before);
+}
+
+// School 0 is no school the table takes: the row dialog's save is refused
+// before the write with the sentence the server's CHECK refusal gives too.
+TEST_F(CreatureResistanceTabDbTest, SchoolZeroIsRefusedByNameBeforeTheWrite) {
+  ASSERT_EQ(settle(vm->setLinkKey(329)), "");
+  const auto before = schools(329);
+  ASSERT_EQ(settle(vm->create()), "");
+  vm->schoolController().init(0);
+  EXPECT_EQ(settle(vm->persist()), "value of School out of range [1, 6]");
+  EXPECT_EQ(vm->error.value(), QStringLiteral("字段 School 的值必须在 1 到 6 之间，请检查后重试"));
+  EXPECT_EQ(schools(329), before);
 }
 
 }  // namespace

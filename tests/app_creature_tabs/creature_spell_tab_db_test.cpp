@@ -78,11 +78,32 @@ TEST_F(CreatureSpellTabDbTest, CreatesCopiesMovesAndDeletesRows) {
   EXPECT_EQ(slotRows(48), (std::vector<std::string>{"0,9080,12340", "3,9080,12340", "5,7165,12340"}));
   EXPECT_EQ(vm->total.value(), 3);
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "creature_template_spell create CreatureTemplateSpellKey(creatureID: 48, index: 2)",
-                            "creature_template_spell copy CreatureTemplateSpellKey(creatureID: 48, index: 0)",
-                            "creature_template_spell update CreatureTemplateSpellKey(creatureID: 48, index: 1)",
-                            "creature_template_spell delete CreatureTemplateSpellKey(creatureID: 48, index: 2)",
+                            "creature_template_spell create CreatureTemplateSpell 48/2",
+                            "creature_template_spell copy CreatureTemplateSpell 48/0",
+                            "creature_template_spell update CreatureTemplateSpell 48/1",
+                            "creature_template_spell delete 毒药",  // as the list showed it
                         }));
+}
+
+// Two users edit one slot in their row dialogs: each save writes the columns
+// its user changed, so both changes stay; on the same column the later wins.
+TEST_F(CreatureSpellTabDbTest, TwoDialogsOverOneRowKeepBothChanges) {
+  CreatureTemplateSpellLinkedListViewModel other(repository, bus);
+  ASSERT_EQ(settle(vm->setLinkKey(48)), "");
+  ASSERT_EQ(settle(other.setLinkKey(48)), "");
+  ASSERT_EQ(settle(vm->edit(Key{48, 1})), "");
+  ASSERT_EQ(settle(other.edit(Key{48, 1})), "");
+  vm->spellController().init(744);
+  ASSERT_EQ(settle(vm->persist()), "");
+  other.verifiedBuildController().init(1);
+  ASSERT_EQ(settle(other.persist()), "");
+  EXPECT_EQ(slotRows(48)[1], "1,744,1");
+
+  vm->verifiedBuildController().init(2);
+  ASSERT_EQ(settle(vm->persist()), "");
+  other.verifiedBuildController().init(3);
+  ASSERT_EQ(settle(other.persist()), "");
+  EXPECT_EQ(slotRows(48)[1], "1,744,3");
 }
 
 TEST_F(CreatureSpellTabDbTest, ATakenOrAFullSlotIsRefusedAndNothingIsWritten) {
@@ -97,7 +118,13 @@ TEST_F(CreatureSpellTabDbTest, ATakenOrAFullSlotIsRefusedAndNothingIsWritten) {
        " VALUES (95, 2, 1, 0), (95, 3, 1, 0), (95, 4, 1, 0), (95, 5, 1, 0), (95, 6, 1, 0), (95, 7, 1, 0)");
   const auto before = checksum("creature_template_spell");
   EXPECT_EQ(settle(vm->create()), "creature skill slots are full; only 0-7 are allowed");
+  EXPECT_EQ(vm->error.value(), QStringLiteral("该生物的 8 个技能槽位（0-7）已全部占用，请修改已有的技能记录"));
   EXPECT_EQ(settle(vm->copy(Key{95, 0})), "creature skill slots are full; only 0-7 are allowed");
+  // A slot beyond 7 is refused by name before the write.
+  ASSERT_EQ(settle(vm->edit(Key{95, 7})), "");
+  vm->indexController().init(8);
+  EXPECT_EQ(settle(vm->persist()), "value of Index out of range [0, 7]");
+  EXPECT_EQ(vm->error.value(), QStringLiteral("字段 Index 的值必须在 0 到 7 之间，请检查后重试"));
   EXPECT_EQ(checksum("creature_template_spell"), before);
   EXPECT_TRUE(activity().empty());
 }

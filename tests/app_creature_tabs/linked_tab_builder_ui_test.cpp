@@ -1,9 +1,10 @@
 // The linked-tab view and row-dialog builder over a scripted child table,
 // offscreen: the toolbar, the create and edit dialogs with their save button,
-// the toasts and error dialogs, the row menu, and the edit key captured when
-// the dialog opens.
+// the toasts and error dialogs, the row menu, the edit key captured when the
+// dialog opens, and a dialog closed while its save is held.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -124,6 +125,12 @@ class LinkedTabBuilderTest : public ::testing::Test {
     QTest::keyClicks(edit, text);
   }
   QStringList toasts() { return ZelkToaster::visibleMessages(&window); }
+  void hideToasts() {
+    for (auto* toast : window.findChildren<QLabel*>(QStringLiteral("zelkToast"), Qt::FindDirectChildrenOnly)) {
+      toast->hide();
+    }
+    ASSERT_TRUE(toasts().isEmpty());
+  }
   // The text of the error dialog on top, empty when there is none.
   QString errorText() {
     ZelkDialog* dialog = top();
@@ -194,7 +201,8 @@ TEST_F(LinkedTabBuilderTest, AFailedSaveKeepsTheDialogAndWhatWasTyped) {
     const char* shown;
   } cases[] = {
       {"duplicate", "保存失败：相同主键的记录已存在"},
-      {"server gone", "保存失败：server gone"},
+      // A failure without a known cause says so in Chinese; the server's own text is the detail.
+      {"server gone", "保存失败：操作失败，请重试（详情：server gone）"},
   };
   for (const auto& c : cases) {
     repository->script.failures["update"] = c.failure;
@@ -228,7 +236,7 @@ TEST_F(LinkedTabBuilderTest, AWriteThatFailsAfterTheLinkChangedIsStillReportedAs
   ASSERT_TRUE(waitFor([&] { return view->viewModel().linkKey.value() == std::int64_t{8}; }));
   gate->open();
   ASSERT_TRUE(waitFor([&] { return !errorText().isEmpty(); }));
-  EXPECT_EQ(errorText(), QStringLiteral("保存失败：refused"));
+  EXPECT_EQ(errorText(), QStringLiteral("保存失败：操作失败，请重试（详情：refused）"));
   EXPECT_FALSE(toasts().contains(QStringLiteral("保存成功")));
 }
 
@@ -240,7 +248,7 @@ TEST_F(LinkedTabBuilderTest, TheRowMenuCopiesAndDeletesAfterTheConfirmation) {
   for (auto* action : menu->actions()) labels << action->text();
   EXPECT_EQ(labels, (QStringList{QStringLiteral("编辑"), QStringLiteral("复制"), QStringLiteral("删除")}));
   menu->actions().at(1)->trigger();
-  ASSERT_TRUE(waitFor([&] { return toasts().contains(QStringLiteral("复制成功")); }));
+  ASSERT_TRUE(waitFor([&] { return toasts().contains(QStringLiteral("复制成功（编号 4）")); }));
   EXPECT_TRUE(stored(7, 4));
 
   view->destroyRow({7, 1});
@@ -259,6 +267,54 @@ TEST_F(LinkedTabBuilderTest, TheRowMenuCopiesAndDeletesAfterTheConfirmation) {
   EXPECT_FALSE(stored(7, 1));
 }
 
+TEST_F(LinkedTabBuilderTest, AToolbarTabActsOnTheClickedRowAndHasNoMenu) {
+  EXPECT_EQ(view->editButton(), nullptr) << "a menu tab has no selection buttons";
+  auto d = declaration();
+  d.selectionToolbar = true;
+  auto* bar = new LinkedTabView<ChildViewModel>(7, std::move(d), &window,
+                                                std::make_unique<ChildViewModel>(repository, bus));
+  bar->resize(1000, 700);
+  bar->show();
+  ASSERT_TRUE(waitFor([&] { return bar->table()->rows().size() == 3; }));
+  for (QPushButton* button : {bar->editButton(), bar->copyButton(), bar->deleteButton()}) {
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
+  }
+  EXPECT_EQ(bar->copyButton()->text(), QStringLiteral("复制"));
+  bar->table()->handleRowSecondaryTapDown(2);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(qobject_cast<QMenu*>(QApplication::activePopupWidget()), nullptr);
+
+  bar->table()->handleRowTap(2);  // the second body row
+  EXPECT_EQ(bar->viewModel().selectedKey.value(), (ChildKey{7, 2}));
+  EXPECT_TRUE(bar->table()->isHighlighted(1));
+  EXPECT_FALSE(bar->table()->isHighlighted(0));
+  for (QPushButton* button : {bar->editButton(), bar->copyButton(), bar->deleteButton()}) {
+    EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
+  }
+  bar->editButton()->click();
+  ZelkDialog* dialog = waitForDialog(QStringLiteral("编辑子项"));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(input(dialog, QStringLiteral("id"))->text(), QStringLiteral("2"));
+  dialog->dismiss();
+  ASSERT_TRUE(waitFor([&] { return dialogs().isEmpty(); }));
+
+  bar->copyButton()->click();
+  ASSERT_TRUE(waitFor([&] { return toasts().contains(QStringLiteral("复制成功（编号 4）")); }));
+  EXPECT_TRUE(stored(7, 4));
+  // The refresh after the copy clears the selection.
+  ASSERT_TRUE(waitFor([&] { return !bar->editButton()->isEnabled(); }));
+
+  bar->table()->handleRowTap(1);
+  bar->deleteButton()->click();
+  ZelkDialog* confirm = waitForDialog(QStringLiteral("确认删除"));
+  ASSERT_NE(confirm, nullptr);
+  confirm->findChild<QPushButton*>(QStringLiteral("confirmAccept"))->click();
+  ASSERT_TRUE(waitFor([&] { return toasts().contains(QStringLiteral("删除成功")); }));
+  EXPECT_FALSE(stored(7, 1));
+  delete bar;
+}
+
 TEST_F(LinkedTabBuilderTest, AGuardFailureShowsItsPrefixAndALinkOfZeroDisablesCreate) {
   view->editRow({7, 99});
   ASSERT_TRUE(waitFor([&] { return !errorText().isEmpty(); }));
@@ -270,6 +326,86 @@ TEST_F(LinkedTabBuilderTest, AGuardFailureShowsItsPrefixAndALinkOfZeroDisablesCr
   view->setParentKey(0);
   ASSERT_TRUE(waitFor([&] { return view->table()->rows().empty(); }));
   EXPECT_FALSE(view->createButton()->isEnabled());
+}
+
+TEST_F(LinkedTabBuilderTest, ADialogClosedDuringAHeldSaveLeavesTheWriteToFinish) {
+  const struct {
+    const char* close;  // "cancel" or "outside"
+    const char* failure;
+    const char* shown;
+  } cases[] = {
+      {"cancel", "", "保存成功"},
+      {"outside", "", "保存成功"},
+      {"cancel", "refused", "保存失败：操作失败，请重试（详情：refused）"},
+  };
+  std::int64_t next = 4;
+  for (const auto& c : cases) {
+    const std::string label = std::string(c.close) + "/" + c.failure;
+    auto gate = std::make_shared<test::Gate>();
+    repository->script.gates["store"] = gate;
+    repository->script.failures.clear();
+    if (*c.failure) repository->script.failures["store"] = c.failure;
+    view->createButton()->click();
+    ZelkDialog* dialog = waitForDialog(QStringLiteral("新增子项"));
+    ASSERT_NE(dialog, nullptr) << label;
+    retype(input(dialog, QStringLiteral("comment")), QStringLiteral("held"));
+    saveButton(dialog)->click();
+    ASSERT_TRUE(waitFor([&] { return !saveButton(dialog)->isEnabled(); })) << label;
+    QPointer<ZelkDialog> watched(dialog);
+    if (std::string(c.close) == "cancel") {
+      dialog->findChild<QPushButton*>(QStringLiteral("rowDialogCancel"))->click();
+    } else {
+      auto* barrier = window.findChild<QWidget*>(QStringLiteral("zelkModalBarrier"));
+      ASSERT_NE(barrier, nullptr) << label;
+      QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(3, 3));
+    }
+    ASSERT_TRUE(waitFor([&] { return !watched; })) << label;  // closed and gone while the write is held
+    hideToasts();  // the previous case's toast would answer for this one
+    gate->open();
+    if (*c.failure) {
+      ASSERT_TRUE(waitFor([&] { return !errorText().isEmpty(); })) << label;
+      EXPECT_EQ(errorText(), QString::fromUtf8(c.shown)) << label;
+      top()->dismiss();
+      EXPECT_FALSE(stored(7, next)) << label;
+    } else {
+      ASSERT_TRUE(waitFor([&] { return toasts().contains(QString::fromUtf8(c.shown)); })) << label;
+      ASSERT_TRUE(stored(7, next)) << label;
+      EXPECT_EQ(stored(7, next)->comment, "held") << label;
+      ++next;
+    }
+    ASSERT_TRUE(waitFor([&] { return !view->viewModel().busy.value() && dialogs().isEmpty(); })) << label;
+  }
+  EXPECT_EQ(view->table()->rows().size(), 5u);
+}
+
+TEST_F(LinkedTabBuilderTest, TheToastNamesTheNumberARowWentUnderWhenItsOwnWasTaken) {
+  view->createButton()->click();
+  ZelkDialog* dialog = waitForDialog(QStringLiteral("新增子项"));
+  ASSERT_NE(dialog, nullptr);
+  retype(input(dialog, QStringLiteral("id")), QStringLiteral("2"));  // taken: the store moves it to 4
+  saveButton(dialog)->click();
+  ASSERT_TRUE(waitFor([&] { return toasts().contains(QStringLiteral("保存成功（编号 4）")); }));
+  ASSERT_TRUE(waitFor([&] { return view->table()->rows().size() == 4; }));
+  EXPECT_EQ(view->table()->rows().back().id, 4);
+}
+
+TEST_F(LinkedTabBuilderTest, ATabClosedDuringAHeldSaveStillWritesAndLogsOnce) {
+  test::ActivityRecorder recorder(*bus);
+  auto gate = std::make_shared<test::Gate>();
+  repository->script.gates["store"] = gate;
+  view->createButton()->click();
+  ZelkDialog* dialog = waitForDialog(QStringLiteral("新增子项"));
+  ASSERT_NE(dialog, nullptr);
+  saveButton(dialog)->click();
+  ASSERT_TRUE(waitFor([&] { return !saveButton(dialog)->isEnabled(); }));
+  delete view;  // the tab, its dialog and its view model go while the write is held
+  view = nullptr;
+  gate->open();
+  ASSERT_TRUE(waitFor([&] { return stored(7, 4).has_value() && !recorder.entries.empty(); }));
+  test::drainEvents();
+  ASSERT_EQ(recorder.entries.size(), 1u);
+  EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::create);
+  EXPECT_TRUE(dialogs().isEmpty());
 }
 
 }  // namespace

@@ -145,8 +145,10 @@ TEST_F(DatabaseDbTest, FailureInsideATransactionShowsTheInnerError) {
     FAIL() << "duplicate accepted";
   } catch (const std::exception& e) {
     const std::string text = zelkErrorMessage(e);
-    EXPECT_EQ(text.rfind("QuibException: MysqlServerException [1062]", 0), 0u) << text;
-    EXPECT_EQ(text.find("QuibException: QuibException"), std::string::npos) << text;
+    EXPECT_EQ(text.rfind("已存在键值相同的记录，请修改后重试（详情：Duplicate entry '1", 0), 0u) << text;
+    const std::size_t first = text.find("Duplicate entry");
+    EXPECT_EQ(text.find("Duplicate entry", first + 1), std::string::npos) << text;
+    EXPECT_EQ(text.find("QuibException"), std::string::npos) << text;
   }
   try {
     tx.execute([&] {

@@ -65,6 +65,23 @@ TEST_F(DatabaseTransactionTest, OtherThreadsDoNotJoin) {
   EXPECT_EQ(kinds(), (std::vector<std::string>{"begin", "begin", "commit", "commit"}));
 }
 
+// A write outside any block gets a transaction of its own, so a write whose
+// connection dies before its COMMIT has not landed; reads and writes inside a
+// block get none.
+TEST_F(DatabaseTransactionTest, EveryWriteRunsInATransaction) {
+  const quib::Quib quib = Database::instance().quib();
+  quib.statement("a");
+  quib.affectingStatement("b");
+  quib.select("c");
+  tx.execute([&] {
+    quib.statement("d");
+    quib.affectingStatement("e");
+  });
+  quib.transaction([&] { quib.statement("f"); });
+  EXPECT_EQ(kinds(), (std::vector<std::string>{"begin", "a", "commit", "begin", "affecting", "commit", "select", "begin",
+                                               "d", "affecting", "commit", "begin", "f", "commit"}));
+}
+
 TEST_F(DatabaseTransactionTest, NotConnected) {
   Database::instance().disconnect();
   EXPECT_THROW(tx.execute([] {}), DatabaseNotConnectedException);

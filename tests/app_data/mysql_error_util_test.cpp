@@ -51,6 +51,12 @@ TEST(MysqlErrorUtil, RefusedValuesNameTheirColumn) {
        1366, "exp"},
       {"MysqlServerException [1366]: Incorrect integer value: 'x' for column 'exp' at row 1", 1366, "exp"},
       {"MysqlServerException [1265]: Data truncated for column 'rank' at row 2", 1265, "rank"},
+      {"MysqlServerException [1048]: Column 'School' cannot be null", 1048, "School"},
+      {"MysqlServerException [4025]: CONSTRAINT `creature_template_resistance_chk_1` failed for "
+       "`w`.`creature_template_resistance`",
+       4025, "School"},
+      {"MysqlServerException [3819]: Check constraint 'creature_template_spell_chk_1' is violated.", 3819, "Index"},
+      {"MysqlServerException [4025]: CONSTRAINT `someone_elses_chk` failed for `w`.`t`", 4025, ""},
       {"MysqlServerException [1264]: Out of range value", 1264, ""},
       {"MysqlServerException [1264]: Out of range value for column 'unclosed", 1264, ""},
       {"MysqlServerException [1062]: Duplicate entry '7' for key 'PRIMARY'", 0, ""},
@@ -72,6 +78,17 @@ TEST(MysqlErrorUtil, RefusedValuesNameTheirColumn) {
   EXPECT_FALSE(MysqlErrorUtil::refusedValue(wrap("MysqlServerException [1452]: fk",
                                                  std::make_exception_ptr(wrap(cases[0].message)))));
   EXPECT_FALSE(MysqlErrorUtil::refusedValue(std::runtime_error(cases[0].message)));
+}
+
+TEST(MysqlErrorUtil, CheckRefusalsNameTheirConstraint) {
+  EXPECT_EQ(MysqlErrorUtil::refusedConstraint("CONSTRAINT `a_chk_1` failed for `db`.`a`"), "a_chk_1");
+  EXPECT_EQ(MysqlErrorUtil::refusedConstraint("Check constraint 'b_chk_2' is violated."), "b_chk_2");
+  EXPECT_EQ(MysqlErrorUtil::refusedConstraint("Column 'x' cannot be null"), "");
+  const auto refused = MysqlErrorUtil::refusedValue(
+      wrap("MysqlServerException [4025]: CONSTRAINT `someone_elses_chk` failed for `w`.`t`"));
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->constraintName, "someone_elses_chk");
+  EXPECT_EQ(refused->constraint, nullptr);
 }
 
 }  // namespace

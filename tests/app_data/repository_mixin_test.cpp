@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "database/database.hpp"
 #include "di/service_locator.hpp"
@@ -55,8 +57,11 @@ TEST_F(RepositoryMixinTest, ReconnectClosesTheOldDriverAndKeepsHandlesAlive) {
   Database::instance().connect(std::make_shared<quib::test::RecordingDriver>(), nullptr);
   EXPECT_EQ(driver->closed, 1);
   EXPECT_NE(repo.quib().driver(), held.driver());
-  held.statement("select 1");  // the old handle still reaches its own driver
-  EXPECT_EQ(driver->log.back().sql, "select 1");
+  held.statement("select 1");  // the old handle still reaches its own driver, in a transaction of its own
+  ASSERT_GE(driver->log.size(), 3u);
+  const std::vector<std::string> tail = {driver->log[driver->log.size() - 3].sql, driver->log[driver->log.size() - 2].sql,
+                                         driver->log.back().sql};
+  EXPECT_EQ(tail, (std::vector<std::string>{"START TRANSACTION", "select 1", "COMMIT"}));
 }
 
 TEST_F(RepositoryMixinTest, PrepareWriteJsonQuotesEveryKeyInOrder) {

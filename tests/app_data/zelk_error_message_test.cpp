@@ -8,11 +8,13 @@
 #include <stdexcept>
 
 #include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/util/field_value_util.hpp"
 #include "quib/argument_error.hpp"
 #include "quib/quib_exception.hpp"
+#include "quib_mysql/client/exceptions.hpp"
 
 namespace zelk {
 namespace {
@@ -61,16 +63,23 @@ TEST(ZelkErrorMessage, EachKindHasItsText) {
       {"file system", [] { throw FileSystemException("cannot rename"); }, "文件系统错误，请检查路径后重试"},
       {"std file system", [] { std::filesystem::rename("/nonexistent/zelk/a", "/nonexistent/zelk/b"); },
        "文件系统错误，请检查路径后重试"},
-      {"quib without cause", [] { throw quib::QuibException("No record found"); }, "QuibException: No record found"},
+      {"quib without cause", [] { throw quib::QuibException("No record found"); },
+       "数据库操作失败，请检查后重试（详情：No record found）"},
       {"quib with cause",
        [] {
          throw quib::QuibException("MysqlServerException [1146]: Table 'w.x' doesn't exist",
                                    std::make_exception_ptr(std::runtime_error(
                                        "MysqlServerException [1146]: Table 'w.x' doesn't exist")));
        },
-       "QuibException: MysqlServerException [1146]: Table 'w.x' doesn't exist\nCaused by: MysqlServerException "
-       "[1146]: Table 'w.x' doesn't exist"},
-      {"other", [] { throw std::runtime_error("timed out after 10 s"); }, "timed out after 10 s"},
+       "数据库拒绝了该操作（错误 1146），请检查后重试（详情：Table 'w.x' doesn't exist）"},
+      {"other", [] { throw std::runtime_error("timed out after 10 s"); }, "操作失败，请重试（详情：timed out after 10 s）"},
+      {"other in Chinese", [] { throw std::runtime_error("任务物品索引必须在 0 到 5 之间"); },
+       "任务物品索引必须在 0 到 5 之间"},
+      {"refused input", [] { throw RefusedInputException("a gossip menu supports at most 32 options", "菜单已满"); },
+       "菜单已满"},
+      {"range", [] { throw ValueOutOfRangeException("Index", 0, 7); }, "字段 Index 的值必须在 0 到 7 之间，请检查后重试"},
+      {"range without an upper end", [] { throw ValueOutOfRangeException("chance", 0, std::nullopt); },
+       "字段 chance 的值不能小于 0，请检查后重试"},
   };
   for (const Case& c : cases) EXPECT_EQ(messageOf(c.raise), c.text) << c.name;
 }
@@ -81,7 +90,7 @@ TEST(ZelkErrorMessage, WrappedFailuresShowTheInnerError) {
   const std::string server = "MysqlServerException [1062]: Duplicate entry '1-1' for key 'PRIMARY'";
   const auto statement = std::make_exception_ptr(
       quib::QuibException(server, std::make_exception_ptr(std::runtime_error(server))));
-  const std::string statementText = "QuibException: " + server + "\nCaused by: " + server;
+  const std::string statementText = "已存在键值相同的记录，请修改后重试（详情：Duplicate entry '1-1' for key 'PRIMARY'）";
   const auto wrap = [](std::exception_ptr cause) {
     std::string message;
     try {
@@ -106,7 +115,7 @@ TEST(ZelkErrorMessage, WrappedFailuresShowTheInnerError) {
       {"application error wrapped twice", wrap(std::make_exception_ptr(wrap(duplicate))), "相同主键的记录已存在"},
       {"state error in a transaction", wrap(std::make_exception_ptr(StateError("no result"))), "内部状态异常，请重试"},
       {"library error stays behind the driver", wrap(std::make_exception_ptr(std::out_of_range("column 7"))),
-       "QuibException: column 7\nCaused by: column 7"},      {"refused value in a transaction",
+       "数据库操作失败，请检查后重试（详情：column 7）"},      {"refused value in a transaction",
        wrap(std::make_exception_ptr(quib::QuibException(
            "MysqlServerException [1406]: Data too long for column 'name' at row 1",
            std::make_exception_ptr(std::runtime_error("too long"))))),
@@ -121,13 +130,78 @@ TEST(ZelkErrorMessage, WrappedFailuresShowTheInnerError) {
   for (const Case& c : cases) EXPECT_EQ(zelkErrorMessage(c.error), c.text) << c.name;
 }
 
-// The family is matched by exact class: a subclass shows its own text.
+// The family is matched by exact class; a subclass shows the text of the kind
+// it derives from unless it wrote a Chinese one of its own.
 TEST(ZelkErrorMessage, OwnExceptionsMatchTheirExactClass) {
   struct SpecialDuplicate : DuplicateKeyException {
     SpecialDuplicate() : DuplicateKeyException("special") {}
   };
-  EXPECT_EQ(zelkErrorMessage(SpecialDuplicate()), "special");
-  EXPECT_EQ(messageOf([] { throw 42; }), "unknown error");
+  EXPECT_EQ(zelkErrorMessage(SpecialDuplicate()), "相同主键的记录已存在");
+  EXPECT_EQ(messageOf([] { throw 42; }), "发生未知错误，请重试");
+}
+
+// What the driver raises, wrapped as it wraps it: once for a statement, twice
+// inside a transaction block. The sentence says what happened and what to do;
+// the client's or the server's own text follows only as detail.
+TEST(ZelkErrorMessage, DatabaseFailuresSayWhatHappenedAndWhatToDo) {
+  const auto asDriver = [](auto error) {
+    const auto cause = std::make_exception_ptr(error);
+    const quib::QuibException statement(error.what(), cause);
+    return quib::QuibException(statement.what(), std::make_exception_ptr(statement));
+  };
+  struct Case {
+    const char* name;
+    quib::QuibException error;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"killed server", asDriver(quib::MysqlClientException("MySQL socket closed before the current operation completed")),
+       "与数据库的连接已断开，操作未完成，请确认数据库服务器正在运行后重试（详情：MysqlClientException: MySQL socket "
+       "closed before the current operation completed）"},
+      {"refused connection", asDriver(quib::MysqlClientException("Can not connect to 127.0.0.1:9: Connection refused")),
+       "无法连接数据库服务器，请确认主机地址和端口正确、数据库服务器已启动后重试（详情：MysqlClientException: Can not "
+       "connect to 127.0.0.1:9: Connection refused）"},
+      {"unknown host", asDriver(quib::MysqlClientException("Can not resolve host nowhere: Name or service not known")),
+       "找不到数据库主机，请检查主机地址后重试（详情：MysqlClientException: Can not resolve host nowhere: Name or "
+       "service not known）"},
+      {"command time-out", asDriver(quib::MysqlTimeoutException("MySQL command exceeded 10000ms")),
+       "数据库响应超时，操作未完成，请检查网络和数据库服务器的状态后重试（详情：TimeoutException: MySQL command "
+       "exceeded 10000ms）"},
+      {"connect time-out", asDriver(quib::MysqlTimeoutException("Connecting to h:3306 exceeded 10000ms")),
+       "连接数据库超时，请检查主机地址、端口和网络后重试（详情：TimeoutException: Connecting to h:3306 exceeded "
+       "10000ms）"},
+      {"commit unanswered", asDriver(quib::MysqlCommitUnknownException("TimeoutException: MySQL command exceeded 10000ms")),
+       "保存结果未知：提交时数据库没有应答，修改可能已经写入，也可能没有写入，请在数据库恢复后重新加载确认（详情："
+       "MysqlCommitUnknownException: COMMIT outcome unknown: TimeoutException: MySQL command exceeded 10000ms）"},
+      {"command denied", asDriver(quib::MysqlServerException(1142, "CREATE command denied to user 'u'@'h' for table 't'")),
+       "数据库账号没有执行该操作的权限，请为该账号授予所需权限后重试（详情：CREATE command denied to user 'u'@'h' for "
+       "table 't'）"},
+      {"database denied", asDriver(quib::MysqlServerException(1044, "Access denied for user 'u'@'h' to database 'd'")),
+       "数据库账号无权访问该数据库，请检查账号的权限或连接设置中的数据库名后重试（详情：Access denied for user "
+       "'u'@'h' to database 'd'）"},
+      {"login denied", asDriver(quib::MysqlServerException(1045, "Access denied for user 'u'@'h' (using password: YES)")),
+       "数据库拒绝登录，请检查用户名和密码后重试（详情：Access denied for user 'u'@'h' (using password: YES)）"},
+      {"unknown database", asDriver(quib::MysqlServerException(1049, "Unknown database 'd'")),
+       "数据库不存在，请检查连接设置中的数据库名后重试（详情：Unknown database 'd'）"},
+      {"not null", asDriver(quib::MysqlServerException(1048, "Column 'School' cannot be null")),
+       "字段 School 不能为空，数据库拒绝保存，请检查后重试"},
+      {"check, MariaDB",
+       asDriver(quib::MysqlServerException(
+           4025, "CONSTRAINT `creature_template_resistance_chk_1` failed for `w`.`creature_template_resistance`")),
+       "字段 School 的值必须在 1 到 6 之间，请检查后重试"},
+      {"check, MySQL", asDriver(quib::MysqlServerException(3819, "Check constraint 'creature_template_spell_chk_1' is violated.")),
+       "字段 Index 的值必须在 0 到 7 之间，请检查后重试"},
+      {"check without an upper end",
+       asDriver(quib::MysqlServerException(4025, "CONSTRAINT `item_enchantment_template_chk_1` failed for `w`.`t`")),
+       "字段 chance 的值不能小于 0，请检查后重试"},
+      {"check unknown to the editor", asDriver(quib::MysqlServerException(4025, "CONSTRAINT `custom_chk` failed for `w`.`t`")),
+       "数据库的检查约束 custom_chk 拒绝了该值，请检查后重试"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(zelkErrorMessage(c.error), c.text) << c.name;
+  // The same failures outside the driver's wrapping read alike.
+  EXPECT_EQ(zelkErrorMessage(quib::MysqlTimeoutException("MySQL command exceeded 5ms")),
+            "数据库响应超时，操作未完成，请检查网络和数据库服务器的状态后重试（详情：TimeoutException: MySQL command "
+            "exceeded 5ms）");
 }
 
 TEST(ZelkException, FixedTexts) {

@@ -129,6 +129,7 @@ TEST_F(ImportTest, ZeroRecordFileIsSkippedAndItsTableKept) {
   EXPECT_TRUE(result.success());
   EXPECT_EQ(result.written, 1);
   EXPECT_EQ(result.skipped, 1);
+  EXPECT_EQ(result.skippedFiles, std::vector<std::string>{"Spell.dbc"});
   EXPECT_EQ(compareTable(admin_, spell, syntheticRecords(spell.schema, 3)), "");
   EXPECT_EQ(rowCount("dbc_talent"), 2);
   const DbcSyncProgress zero = DbcSyncCount{"Spell.dbc", 1, 2, 0, 0};

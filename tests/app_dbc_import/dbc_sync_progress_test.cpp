@@ -51,6 +51,38 @@ TEST(DbcSyncSummary, FiveAndSixErrors) {
             "6 个错误");
 }
 
+// A run that failed before any file says so, without counts of files it never saw.
+TEST(DbcSyncSummary, AFailureBeforeAnyFileHasNoCounts) {
+  const DbcSyncResult none = DbcSyncResult::failure(DbcSyncOperation::import_, DbcSyncStage::scanning,
+                                                    "未在目录中找到需要的 DBC 文件。\n目录：/srv/dbc");
+  EXPECT_EQ(formatDbcSyncFailureSummary(none, "导入"), "导入失败：\n未在目录中找到需要的 DBC 文件。\n目录：/srv/dbc");
+  // Every file failed: the counts stay, they name what was tried.
+  DbcSyncResult allFailed{DbcSyncOperation::import_, 0, 0, {err({}, "Map.dbc", "broken")}, false};
+  EXPECT_EQ(formatDbcSyncFailureSummary(allFailed, "导入"), "导入结束，部分文件失败（成功 0，跳过 0）：\nMap.dbc: broken");
+}
+
+TEST(DbcSyncSummary, SkippedFilesAreNamedUpToTen) {
+  const struct {
+    int files;
+    std::string text;
+  } cases[] = {
+      {0, ""},
+      {1, "跳过的空文件：F1.dbc"},
+      {3, "跳过的空文件：F1.dbc、F2.dbc、F3.dbc"},
+      {10, "跳过的空文件：F1.dbc、F2.dbc、F3.dbc、F4.dbc、F5.dbc、F6.dbc、F7.dbc、F8.dbc、F9.dbc、F10.dbc"},
+      {12, "跳过的空文件：F1.dbc、F2.dbc、F3.dbc、F4.dbc、F5.dbc、F6.dbc、F7.dbc、F8.dbc、F9.dbc、F10.dbc 等 12 个"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> files;
+    for (int i = 1; i <= c.files; ++i) files.push_back("F" + std::to_string(i) + ".dbc");
+    EXPECT_EQ(formatDbcSkippedFiles(files), c.text) << c.files;
+  }
+  // A run with failures names its empty files after the errors.
+  DbcSyncResult result{DbcSyncOperation::import_, 1, 2, {err({}, "Map.dbc", "broken")}, false, {"Light.dbc", "Lock.dbc"}};
+  EXPECT_EQ(formatDbcSyncFailureSummary(result, "导入"),
+            "导入结束，部分文件失败（成功 1，跳过 2）：\nMap.dbc: broken\n跳过的空文件：Light.dbc、Lock.dbc");
+}
+
 TEST(DbcSyncStream, BuffersUntilListenedAndEndsOnce) {
   DbcSyncStream stream;
   stream.add(DbcSyncStatus{"a"});

@@ -1,14 +1,14 @@
 // The languages dialog of a client string against the server: the dialog
 // writes the other 15 slots at once but never the form's unsaved zhCN text,
 // which goes back into the form and is written by its 保存; a record that is
-// gone fails the store; each spell member changes only its own columns.
+// gone fails the store. The spell form's four dialogs are tested through the
+// form (spell_detail_page_ui_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "dbc_item_editor_support.hpp"
-#include "repository/spell/spell_repository.hpp"
 #include "view_model/dbc_item/item_set_view_model.hpp"
 #include "view_model/dbc_item/spell_item_enchantment_view_model.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
@@ -35,10 +35,8 @@ class DbcLocaleEditorDbTest : public DbcItemEditorTest {
  protected:
   void SetUp() override {
     DbcItemEditorTest::SetUp();
-    ServiceLocator::instance().registerSingleton(std::make_shared<SpellRepository>());
     importRecords({{"dbc_item_set", records("dbc_item_set", 3)},
-                   {"dbc_spell_item_enchantment", records("dbc_spell_item_enchantment", 3)},
-                   {"dbc_spell", records("dbc_spell", 2)}});
+                   {"dbc_spell_item_enchantment", records("dbc_spell_item_enchantment", 3)}});
   }
 };
 
@@ -85,23 +83,6 @@ TEST_F(DbcLocaleEditorDbTest, AStoreForARecordThatIsGoneFails) {
   } catch (const std::exception& e) {
     EXPECT_EQ(std::string(e.what()), "DBC record not found, cannot save locale: zelk.dbc_spell_item_enchantment ID=3");
     EXPECT_EQ(zelkErrorMessage(std::current_exception()), "记录不存在，可能已被其他操作修改或删除");
-  }
-}
-
-TEST_F(DbcLocaleEditorDbTest, EachSpellMemberChangesOnlyItsOwnColumns) {
-  const struct {
-    const DbcLocaleFieldEditorDelegate& delegate;
-    const char* own;
-    const char* other;
-  } members[] = {{ZelkLocalePickerDelegates::dbcSpellName(), "Name_lang_koKR", "NameSubtext_lang_koKR"},
-                 {ZelkLocalePickerDelegates::dbcSpellNameSubtext(), "NameSubtext_lang_koKR", "Description_lang_koKR"},
-                 {ZelkLocalePickerDelegates::dbcSpellDescription(), "Description_lang_koKR", "AuraDescription_lang_koKR"},
-                 {ZelkLocalePickerDelegates::dbcSpellAuraDescription(), "AuraDescription_lang_koKR", "Name_lang_koKR"}};
-  for (const auto& m : members) {
-    const std::string other = cell("dbc_spell", 1, m.other);
-    m.delegate.save(1, localeTexts("zh", QString::fromUtf8(m.own)));
-    EXPECT_EQ(cell("dbc_spell", 1, m.own), m.own);
-    EXPECT_EQ(cell("dbc_spell", 1, m.other), other) << m.own;
   }
 }
 

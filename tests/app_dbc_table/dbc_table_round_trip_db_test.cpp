@@ -18,7 +18,9 @@
 #include "repository/dbc_achievement/emote_text_repository.hpp"
 #include "repository/dbc_achievement/talent_repository.hpp"
 #include "repository/dbc_achievement/talent_tab_repository.hpp"
+#include "repository/dbc_item/currency_type_repository.hpp"
 #include "repository/dbc_item/gem_property_repository.hpp"
+#include "repository/dbc_item/glyph_property_repository.hpp"
 #include "repository/dbc_item/item_extended_cost_repository.hpp"
 #include "repository/dbc_item/item_set_repository.hpp"
 #include "repository/dbc_item/spell_item_enchantment_condition_repository.hpp"
@@ -79,6 +81,10 @@ std::vector<RoundTrip> roundTrips() {
       readOnly("dbc_spell_focus_object", &SpellFocusObjectRepository::getSpellFocusObjects),
       readOnly("dbc_gem_properties", &GemPropertyRepository::getGemProperties),
       readOnly("dbc_item_set", &ItemSetRepository::getItemSets),
+      through("dbc_glyph_properties", &GlyphPropertyRepository::getGlyphProperties,
+              &GlyphPropertyRepository::updateGlyphProperty),
+      through("dbc_currency_types", &CurrencyTypeRepository::getCurrencyTypes,
+              &CurrencyTypeRepository::updateCurrencyType),
       readOnly("dbc_spell_item_enchantment_condition",
                &SpellItemEnchantmentConditionRepository::getSpellItemEnchantmentConditions),
       readOnly("dbc_item_extended_cost", &ItemExtendedCostRepository::getItemExtendedCosts),

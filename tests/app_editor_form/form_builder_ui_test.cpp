@@ -10,12 +10,15 @@
 #include <QLineEdit>
 #include <QPromise>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app_editor_form/sample_record.hpp"
 #include "infrastructure/async/background_task.hpp"
+#include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/quib_exception.hpp"
 #include "quib_mysql/client/exceptions.hpp"
@@ -23,6 +26,7 @@
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/editor/form_builder.hpp"
 #include "widget/editor/keyed_tab_page.hpp"
+#include "widget/editor/refused_field.hpp"
 #include "widget/picker/zelk_flag_picker.hpp"
 #include "widget/zelk_form_section.hpp"
 #include "widget/zelk_number_input.hpp"
@@ -203,11 +207,76 @@ TEST(FormBuilder, SaveFailureTextNamesTheFieldTheServerRefused) {
       {serverFailure(1366, "Incorrect integer value: 'x' for column `db`.`t`.`Target` at row 1"),
        "「目标」的值不合法，请检查后重试"},
       {serverFailure(1264, "Out of range value for column 'Big' at row 1"), "「Big」的值超出允许范围，请检查后重试"},
+      {serverFailure(1048, "Column 'Name' cannot be null"), "「名称」不能为空，请检查后重试"},
+      {serverFailure(4025, "CONSTRAINT `creature_template_resistance_chk_1` failed for `w`.`creature_template_resistance`"),
+       "「School」的值必须在 1 到 6 之间，请检查后重试"},
+      {serverFailure(3819, "Check constraint 'item_enchantment_template_chk_1' is violated."),
+       "「chance」的值不能小于 0，请检查后重试"},
+      {serverFailure(4025, "CONSTRAINT `someone_elses_chk` failed for `w`.`t`"),
+       "数据库的检查约束 someone_elses_chk 拒绝了该值，请检查后重试"},
+      {std::make_exception_ptr(ValueOutOfRangeException("ID", 0, std::nullopt)), "「编号」的值不能小于 0，请检查后重试"},
       {std::make_exception_ptr(DuplicateKeyException::forTable("t")), "相同主键的记录已存在"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(saveFailureText(c.failure, sections, owner.form), QString::fromUtf8(c.text));
   }
+}
+
+// A refused value is shown, not only named: its control is scrolled into view
+// and outlined until the user types in it; a failure of no field marks nothing.
+TEST(FormBuilder, ARefusedValueIsScrolledToAndOutlinedUntilEdited) {
+  SampleOwner owner;
+  const auto sections = sampleSections();
+  QWidget window;
+  window.resize(900, 320);
+  auto* layout = new QVBoxLayout(&window);
+  auto* scroll = new QScrollArea(&window);
+  scroll->setWidgetResizable(true);
+  layout->addWidget(scroll);
+  auto* content = new QWidget();
+  auto* column = new QVBoxLayout(content);
+  auto* filler = new QWidget(content);
+  filler->setFixedHeight(1500);  // the refused field sits far below the first screen
+  column->addWidget(filler);
+  BuiltForm built = FormBuilder::build(sections, owner.form, std::nullopt, content);
+  column->addWidget(built.widget);
+  scroll->setWidget(content);
+  window.show();
+  QApplication::processEvents();
+  QWidget* caption = built.control("caption");
+  ASSERT_NE(caption, nullptr);
+  ASSERT_EQ(scroll->verticalScrollBar()->value(), 0);
+  const auto markOf = [&]() -> RefusedFieldMark* { return window.findChild<RefusedFieldMark*>(); };
+
+  EXPECT_EQ(saveFailureText(std::make_exception_ptr(DuplicateKeyException::forTable("t")), sections, owner.form),
+            QStringLiteral("相同主键的记录已存在"));
+  QApplication::processEvents();
+  EXPECT_EQ(markOf(), nullptr);
+  EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+
+  EXPECT_EQ(saveFailureText(serverFailure(1406, "Data too long for column 'Caption' at row 1"), sections, owner.form),
+            QStringLiteral("「说明」的内容过长，请检查后重试"));
+  QApplication::processEvents();
+  EXPECT_GT(scroll->verticalScrollBar()->value(), 0);
+  const QRect shown(caption->mapTo(scroll->viewport(), QPoint(0, 0)), caption->size());
+  EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << shown.y();
+  RefusedFieldMark* mark = markOf();
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->control(), caption);
+  EXPECT_TRUE(mark->isVisible());
+  EXPECT_TRUE(mark->geometry().contains(caption->geometry()));
+
+  // Another refusal moves the outline; typing in the field removes it.
+  saveFailureText(serverFailure(1406, "Data too long for column 'Name' at row 1"), sections, owner.form);
+  ASSERT_TRUE(test::pumpUntil([&] { return window.findChildren<RefusedFieldMark*>().size() == 1; }));
+  ASSERT_EQ(markOf()->control(), built.control("name"));
+  QTest::keyClick(built.control("name"), Qt::Key_A);
+  // The key event came from outside any event loop: its deferred deletes run
+  // only when asked for, as a running loop would.
+  ASSERT_TRUE(test::pumpUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return markOf() == nullptr;
+  }));
 }
 
 TEST(FormBuilder, ToastShowsTheOutcomeOnlyWhileTheFormIsShown) {

@@ -228,6 +228,42 @@ TEST(RecordForm, AKeptFieldHasNoControllerAndKeepsItsValueUntilRebased) {
   EXPECT_EQ(got.ratio, loaded.ratio);
 }
 
+// After a save only what the store changed is shown: a key moved on by a
+// retry; text typed while the save ran stays, and later collects start from
+// what was stored (a NULL the save replaced is no longer NULL).
+TEST(RecordForm, SettlingASaveRefillsOnlyTheFieldsTheStoreChanged) {
+  FieldControllerMixin owner;
+  RecordForm<SampleRecord> form(owner, {keptField("name"), textField("caption")});
+  SampleRecord loaded{};
+  loaded.id = 5;
+  loaded.caption = std::nullopt;
+  loaded.name = "kept";
+  form.apply(loaded);
+  form.stringController("caption").editingController().setText(QStringLiteral("saved"));
+  const SampleRecord saved = form.collect();
+  ASSERT_EQ(saved.caption, std::optional<std::string>("saved"));
+
+  // While the save runs: typed text, and a dialog that rewrote a kept field.
+  form.stringController("caption").editingController().setText(QString());
+  form.intController("target").editingController().setText(QStringLiteral("77"));
+  SampleRecord written = saved;
+  written.name = "from dialog";
+  form.rebase(written);
+
+  SampleRecord stored = saved;
+  stored.id = 8;  // the store took the next free key
+  form.settle(saved, stored);
+  EXPECT_EQ(form.intController("id").editingController().text(), QStringLiteral("8"));
+  EXPECT_EQ(form.stringController("caption").editingController().text(), QString());
+  EXPECT_EQ(form.intController("target").editingController().text(), QStringLiteral("77"));
+  const SampleRecord next = form.collect();
+  EXPECT_EQ(next.id, 8);
+  EXPECT_EQ(next.target, 77);
+  EXPECT_EQ(next.caption, std::optional<std::string>("")) << "emptied on purpose after the save stored a text";
+  EXPECT_EQ(next.name, "from dialog");
+  EXPECT_EQ(form.lastApplied().caption, std::optional<std::string>("saved"));
+}
+
 TEST(RecordForm, VisitsTheFieldsInTheOrderItIsGiven) {
   FieldControllerMixin owner;
   RecordForm<SampleRecord> form(owner, test::sampleOverrides(), {"target", "ratio", "id"});

@@ -183,11 +183,15 @@ TEST_F(CreatureListPageDbTest, TheRowMenuConfirmsCopiesAndDeletes) {
   QApplication::processEvents();
   EXPECT_EQ(count("entry = " + std::to_string(entry)), "1");
 
+  // The toast names the entry the copy went under.
+  const std::string next = scalar("SELECT MAX(entry) + 1 FROM " + table("creature_template"));
   choose(0, QStringLiteral("复制"));
   ASSERT_TRUE(waitFor([&] { return dialogText().contains(QStringLiteral("确定要复制这条记录吗？")); }));
   answer("confirmAccept");
-  ASSERT_TRUE(waitFor([&] { return toastShown(QStringLiteral("复制成功")); }));
+  const QString copied = QStringLiteral("复制成功（编号 %1）").arg(QString::fromStdString(next));
+  ASSERT_TRUE(waitFor([&] { return toastShown(copied); })) << ZelkToaster::visibleMessages(&host.window).join(u'|').toStdString();
   EXPECT_EQ(vm().total.value(), total + 1);
+  EXPECT_EQ(count("entry = " + next), "1");
 
   choose(0, QStringLiteral("删除"));
   answer("confirmAccept");
@@ -195,6 +199,41 @@ TEST_F(CreatureListPageDbTest, TheRowMenuConfirmsCopiesAndDeletes) {
   EXPECT_EQ(count("entry = " + std::to_string(entry)), "0");
   EXPECT_EQ(vm().total.value(), total);
   EXPECT_NE(page->table()->rows()[0].entry, entry);
+}
+
+// Back from a detail page the list shows what was saved there meanwhile, on the
+// page it was left at, and a row whose key changed is copied under its new key.
+TEST_F(CreatureListPageDbTest, AListShownAgainReloadsItsCurrentPage) {
+  open();
+  page->pagination()->handleClick(2);
+  ASSERT_TRUE(waitFor([&] { return !vm().loading.value() && page->pagination()->page() == 2; }));
+  const std::int64_t first = page->table()->rows()[0].entry;
+  const std::int64_t second = page->table()->rows()[1].entry;
+  const std::string moved = scalar("SELECT MAX(entry) + 1000 FROM " + table("creature_template"));
+  page->hide();  // the detail page covers the list
+  exec("UPDATE " + table("creature_template") + " SET minlevel = 77 WHERE entry = " + std::to_string(first));
+  exec("UPDATE " + table("creature_template") + " SET entry = " + moved + " WHERE entry = " + std::to_string(second));
+  EXPECT_NE(cell(0, 3), QStringLiteral("77"));
+  page->show();
+  ASSERT_TRUE(waitFor([&] { return !vm().loading.value() && cell(0, 3) == QStringLiteral("77"); }));
+  EXPECT_EQ(page->pagination()->page(), 2);
+  EXPECT_NE(page->table()->rows()[1].entry, second);
+
+  const std::int64_t total = vm().total.value();
+  const auto row = [&](const std::string& entry) {
+    const auto& rows = page->table()->rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (std::to_string(rows[i].entry) == entry) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  // The moved row sorts last: back to the last page, where it is.
+  page->pagination()->handleClick(ZelkPagination::pageCount(page->pagination()->total(), ListPageBase::kPageSize));
+  ASSERT_TRUE(waitFor([&] { return !vm().loading.value() && row(moved) >= 0; }));
+  choose(row(moved), QStringLiteral("复制"));
+  answer("confirmAccept");
+  ASSERT_TRUE(waitFor([&] { return vm().total.value() == total + 1; }));
+  EXPECT_TRUE(host.dialogs().isEmpty()) << dialogText().toStdString();
 }
 
 TEST_F(CreatureListPageDbTest, AFailedDeleteShowsItsPrefixedError) {

@@ -105,7 +105,7 @@ TEST_F(ItemTemplateListViewModelDbTest, CopyStaysOnItsPageAndLogsTheSource) {
   ASSERT_EQ(recorder.entries.size(), 1u);
   EXPECT_EQ(recorder.entries[0].module, "item_template");
   EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::copy);
-  EXPECT_EQ(recorder.entries[0].entityName, "Worn Shortsword");
+  EXPECT_EQ(recorder.entries[0].entityName, "破损的短剑");  // as the list shows it
 
   EXPECT_EQ(settle(vm->copy(999999)), "record not found");
   EXPECT_FALSE(vm->busy.value());

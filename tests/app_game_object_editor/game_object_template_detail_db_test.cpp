@@ -51,7 +51,8 @@ TEST_F(GameObjectTemplateDetailDbTest, ANewGameObjectTakesTheNextEntryAndTheDefa
   EXPECT_EQ(vm->storedKey.value(), next);
   EXPECT_EQ(column(next, "size"), "1");
   EXPECT_EQ(column(next, "VerifiedBuild"), "0");
-  EXPECT_EQ(activity(), std::vector<std::string>{"gameobject_template create "});  // the empty name
+  // No name: the entry, as the list logs such a row.
+  EXPECT_EQ(activity(), std::vector<std::string>{"gameobject_template create " + std::to_string(next)});
 }
 
 TEST_F(GameObjectTemplateDetailDbTest, EveryFixtureRowSavedUnchangedLeavesTheTableAsItWas) {

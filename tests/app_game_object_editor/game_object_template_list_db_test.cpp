@@ -125,7 +125,7 @@ TEST_F(GameObjectTemplateListDbTest, CopyAndDeleteLogTheSourceAndMoveOffAnEmptie
   EXPECT_EQ(vm->error.value(), QStringLiteral("记录不存在，可能已被其他操作修改或删除"));
   const auto log = activity();
   ASSERT_EQ(log.size(), 3u);
-  EXPECT_EQ(log[0], "gameobject_template copy Old Lion Statue");
+  EXPECT_EQ(log[0], "gameobject_template copy 陈旧的石狮子");  // named as the list shows the row
   EXPECT_EQ(log[2], "gameobject_template delete 30");
 }
 

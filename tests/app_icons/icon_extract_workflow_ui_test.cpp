@@ -294,7 +294,7 @@ TEST_F(IconWorkflow, ViewModelReportsFailuresAsSummaryOrExecuteError) {
   QFuture<void> run = vm.start();
   ASSERT_TRUE(pumpUntil([&] { return run.isFinished(); }));
   EXPECT_EQ(vm.status.value(), WorkflowStatus::failed);
-  EXPECT_EQ(vm.error.value(), std::optional<QString>("提取结束，部分文件失败（成功 0，跳过 0）：\n提取进程意外结束，未返回结果"));
+  EXPECT_EQ(vm.error.value(), std::optional<QString>("提取失败：\n提取进程意外结束，未返回结果"));
 
   vm.setPath(clientText() + "/missing");
   QFuture<void> missing = vm.start();

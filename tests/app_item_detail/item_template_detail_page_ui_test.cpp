@@ -164,8 +164,13 @@ TEST_F(ItemTemplateDetailPageUiTest, TheFirstSaveOfANewItemUnlocksTheTabs) {
 }
 
 TEST_F(ItemTemplateDetailPageUiTest, ValuesNoOptionNamesShowAsTheirNumber) {
-  exec("UPDATE " + table("item_template") + " SET Quality = 9, class = 4, subclass = 6, InventoryType = 29 WHERE entry = 35");
+  exec("UPDATE " + table("item_template") +
+       " SET Quality = 9, class = 4, subclass = 6, InventoryType = 29, LanguageID = 7, dmg_min1 = 33.3 WHERE entry = 35");
   open(35);
+  // The client's language numbers: 7 is the humans' common tongue.
+  EXPECT_EQ(control<ZelkShadSelect<qint64>>("languageId")->currentText(), QStringLiteral("通用语（人类）"));
+  // A FLOAT column shows the float's own shortest text.
+  EXPECT_EQ(input("dmgMin1")->text(), QStringLiteral("33.3"));
   EXPECT_EQ(control<ZelkShadSelect<qint64>>("quality")->currentText(), QStringLiteral("9"));
   EXPECT_EQ(control<ZelkShadSelect<qint64>>("inventoryType")->currentText(), QStringLiteral("29"));
   auto* subclass = control<ZelkShadSelect<qint64>>("subclass");

@@ -222,10 +222,34 @@ TEST_F(ItemTemplateDetailViewModelDbTest, ChangingTheEntryMovesTheRowOrIsRefused
 TEST_F(ItemTemplateDetailViewModelDbTest, ANewItemOnATakenEntryIsRefusedNotReKeyed) {
   auto vm = make();
   ASSERT_EQ(settle(vm->initSignals(std::nullopt)), "");
-  vm->entryController().init(17);
-  EXPECT_EQ(settle(vm->persist()), "duplicate key in item_template");
+  const std::int64_t proposed = vm->entryController().collect();
+  vm->nameController().init(QStringLiteral("后到的物品"));
+  // Another user stores an item under the proposed entry meanwhile.
+  exec("INSERT INTO " + table("item_template") + " (entry, name) VALUES (" + std::to_string(proposed) + ", 'first')");
+  const std::string next = std::to_string(proposed + 1);
+  const std::string refusal =
+      "相同主键的记录已存在：物品编号 " + std::to_string(proposed) + " 已被占用，已填入下一个可用编号 " + next + "，再次保存即可";
+  EXPECT_EQ(settle(vm->persist()), refusal);
+  EXPECT_EQ(vm->error.value(), QString::fromStdString(refusal));
   EXPECT_EQ(vm->storedKey.value(), std::nullopt);
+  EXPECT_EQ(column(proposed, "name"), "first");
+  // The next free entry waits in the field, unsaved; what was typed stays.
+  EXPECT_EQ(vm->entryController().collect(), proposed + 1);
+  EXPECT_EQ(vm->nameController().collect(), QStringLiteral("后到的物品"));
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("item_template") + " WHERE entry = " + next), "0");
+  ASSERT_EQ(settle(vm->persist()), "");
+  EXPECT_EQ(vm->storedKey.value(), proposed + 1);
+  EXPECT_EQ(column(proposed + 1, "name"), "后到的物品");
+
+  auto typed = make();
+  ASSERT_EQ(settle(typed->initSignals(std::nullopt)), "");
+  typed->entryController().init(17);
+  EXPECT_NE(settle(typed->persist()).find("物品编号 17 已被占用"), std::string::npos);
   EXPECT_EQ(column(17, "name"), "Martin Fury");
+  test::drainEvents();
+  ASSERT_EQ(recorder.entries.size(), 1u);  // the one item stored
+  recorder.entries.clear();
+  vm = std::move(typed);
   vm->entryController().init(0);
   settle(vm->persist());
   EXPECT_EQ(vm->error.value(), QStringLiteral("主键必须在新建时显式分配"));

@@ -7,6 +7,7 @@
 #include <QThreadPool>
 
 #include <string>
+#include <vector>
 
 #include "app_world_data/world_db_fixture.hpp"
 
@@ -25,9 +26,11 @@ inline void ensureLootApplication() {
 
 class LootDbTest : public WorldDbTest {
  protected:
-  void openLoot(const std::string& lootTable) {
+  void openLoot(const std::string& lootTable, const std::vector<std::string>& more = {}) {
     ensureLootApplication();
-    open({lootTable, "item_template", "item_template_locale"});
+    std::vector<std::string> tables{lootTable, "item_template", "item_template_locale"};
+    tables.insert(tables.end(), more.begin(), more.end());
+    open(tables);
     admin().exec("CREATE DATABASE IF NOT EXISTS zelk DEFAULT CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci");
     admin().exec(
         "CREATE TABLE IF NOT EXISTS zelk.dbc_item_display_info (ID INT NOT NULL PRIMARY KEY, InventoryIcon0 TEXT)");

@@ -10,6 +10,7 @@
 #include "di/registration.hpp"
 #include "event/event_bus.hpp"
 #include "page/loot/loot_template_views.hpp"
+#include "page/loot/reference_loot_template_list_page.hpp"
 #include "support/qt_wait.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
 
@@ -26,8 +27,8 @@ void registerTab(ServiceLocator& locator) {
 
 class LootTabViewDbTest : public test::LootDbTest {
  protected:
-  void openTab(const std::string& lootTable) {
-    openLoot(lootTable);
+  void openTab(const std::string& lootTable, const std::vector<std::string>& more = {}) {
+    openLoot(lootTable, more);
     auto& locator = ServiceLocator::instance();
     locator.registerSingleton(std::make_shared<EventBus>());
     registerTab<CreatureLootTemplateRepository, CreatureLootTemplateLinkedListViewModel>(locator);
@@ -38,7 +39,7 @@ class LootTabViewDbTest : public test::LootDbTest {
     LootDbTest::TearDown();
   }
   template <class View>
-  View* show(int link) {
+  View* show(std::int64_t link) {
     window = std::make_unique<QWidget>();
     window->resize(1200, 900);
     auto* view = new View(link, window.get());
@@ -56,23 +57,28 @@ class LootTabViewDbTest : public test::LootDbTest {
 };
 
 TEST_F(LootTabViewDbTest, TheCreatureTabShowsItsRowsAndAddsOneThroughTheRowDialog) {
-  openTab("creature_loot_template");
+  openTab("creature_loot_template", {"reference_loot_template"});
   const auto link = busiest("creature_loot_template");
-  auto* view = show<CreatureLootTemplateView>(static_cast<int>(link));
+  // The busiest loot id gets a row that pulls in a reference template, so the reference cells are seen.
+  const std::string reference = scalar("SELECT MIN(Entry) FROM " + table("reference_loot_template"));
+  ASSERT_NE(reference, "NULL");
+  admin().exec("INSERT INTO " + table("creature_loot_template") + " (Entry, Item, Reference) VALUES (" +
+               std::to_string(link) + ", 1, " + reference + ")");
+  auto* view = show<CreatureLootTemplateView>(link);
   auto* table = view->table();
   ASSERT_TRUE(pumpUntil([&] { return !table->rows().empty(); }));
   EXPECT_EQ(std::to_string(table->rows().size()), count("creature_loot_template", "Entry = " + std::to_string(link)));
   EXPECT_TRUE(view->createButton()->isEnabled());
 
-  // Row 0 of the fixture's loot id 3 pulls in a reference template.
+  int referenceRows = 0;
   for (int row = 0; row < table->dataRowCount(); ++row) {
     const auto& brief = table->rows()[std::size_t(row)];
     if (brief.reference == 0) continue;
-    EXPECT_EQ(table->cellAt(row, 0).text, QString::number(brief.item) + " (R)");
+    ++referenceRows;
+    EXPECT_EQ(table->cellAt(row, 0).text, QString::number(brief.reference) + " (R)");
     EXPECT_EQ(table->cellAt(row, 1).text, "关联掉落");
-    break;
   }
-  EXPECT_EQ(table->cellAt(0, 2).text, lootChanceText(table->rows()[0].chance) + "%");
+  EXPECT_GE(referenceRows, 1);
 
   view->createButton()->click();
   ASSERT_TRUE(pumpUntil([&] { return view->openDialog() != nullptr; }));
@@ -88,6 +94,56 @@ TEST_F(LootTabViewDbTest, TheCreatureTabShowsItsRowsAndAddsOneThroughTheRowDialo
                                      count("creature_loot_template", "Entry = " + std::to_string(link)); }));
 }
 
+TEST(LootTexts, OneQuestRequiredValueReadsTheSameInEveryLootList) {
+  const auto referenceList = ReferenceLootTemplateListPage::declaration();
+  const auto& questColumn = referenceList.columns.at(4);
+  ASSERT_EQ(questColumn.label, "需要任务");
+  const struct {
+    std::int64_t value;
+    QString text;
+  } cases[] = {{0, "否"}, {1, "是"}, {2, "2"}, {-1, "-1"}, {255, "255"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(lootQuestRequiredText(c.value), c.text) << c.value;
+    BriefReferenceLootTemplateEntity row;
+    row.questRequired = c.value;
+    EXPECT_EQ(questColumn.builder(row).text, c.text) << c.value;
+  }
+  EXPECT_EQ(lootQuestRequiredText(1, "需要", "不需要"), "需要");
+  EXPECT_EQ(lootQuestRequiredText(3, "需要", "不需要"), "3");
+  // A reference row names its reference template, whatever its Item holds.
+  EXPECT_EQ(lootItemIdText(1, 34001), "34001 (R)");
+  EXPECT_EQ(lootItemIdText(25, 0), "25");
+}
+
+TEST_F(LootTabViewDbTest, AQuestRequiredOfTwoAndAFloatChanceShowAsStoredAndSaveUnchanged) {
+  openTab("creature_loot_template");
+  const auto link = busiest("creature_loot_template");
+  const std::string where = "Entry = " + std::to_string(link) + " AND Reference = 0";
+  const std::string item = scalar("SELECT MIN(Item) FROM " + table("creature_loot_template") + " WHERE " + where);
+  admin().exec("UPDATE " + table("creature_loot_template") + " SET QuestRequired = 2, Chance = 33.3 WHERE Entry = " +
+       std::to_string(link) + " AND Item = " + item);
+  const auto checksum = [&] { return admin().query("CHECKSUM TABLE " + table("creature_loot_template")).at(0).at(1); };
+  const auto before = checksum();
+  auto* view = show<CreatureLootTemplateView>(link);
+  auto* table = view->table();
+  ASSERT_TRUE(pumpUntil([&] { return !table->rows().empty(); }));
+  int row = -1;
+  for (int i = 0; i < table->dataRowCount(); ++i) {
+    if (table->rows()[std::size_t(i)].item == std::stoll(item)) row = i;
+  }
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(table->cellAt(row, 2).text, "33.3%");
+  EXPECT_EQ(table->cellAt(row, 4).text, "2");
+
+  view->editRow(table->rows()[std::size_t(row)].key());
+  ASSERT_TRUE(pumpUntil([&] { return view->openDialog() != nullptr && !view->viewModel().loading.value(); }));
+  EXPECT_EQ(view->viewModel().chanceController().editingController().text(), "33.3");
+  EXPECT_EQ(view->viewModel().questRequiredController().collect(), 2);
+  view->saveButton()->click();
+  ASSERT_TRUE(pumpUntil([&] { return view->openDialog() == nullptr; }));
+  EXPECT_EQ(checksum(), before);
+}
+
 TEST_F(LootTabViewDbTest, ALootIdOfZeroShowsAnEmptyTabWithoutNew) {
   openTab("creature_loot_template");
   admin().exec("INSERT INTO " + table("creature_loot_template") + " (Entry, Item) VALUES (0, 25)");
@@ -101,7 +157,7 @@ TEST_F(LootTabViewDbTest, ALootIdOfZeroShowsAnEmptyTabWithoutNew) {
 
 TEST_F(LootTabViewDbTest, TheGameObjectTabActsOnTheSelectedRowFromItsToolbar) {
   openTab("gameobject_loot_template");
-  auto* view = show<GameObjectLootTemplateView>(static_cast<int>(busiest("gameobject_loot_template")));
+  auto* view = show<GameObjectLootTemplateView>(busiest("gameobject_loot_template"));
   auto* table = view->table();
   ASSERT_TRUE(pumpUntil([&] { return !table->rows().empty(); }));
   EXPECT_FALSE(view->editButton()->isEnabled());
@@ -117,9 +173,14 @@ TEST_F(LootTabViewDbTest, TheGameObjectTabActsOnTheSelectedRowFromItsToolbar) {
   ASSERT_TRUE(pumpUntil([&] { return view->openDialog() != nullptr; }));
   EXPECT_EQ(view->openDialog()->titleLabel()->text(), "编辑掉落");
   EXPECT_EQ(view->saveButton()->text(), "更新");
-  // LootMode is a plain number here.
-  EXPECT_EQ(view->viewModel().lootModeController().editingController().text(),
-            QString::number(view->viewModel().lootModeController().collect()));
+  // LootMode is a plain number here: the stored one of the selected row.
+  const auto& selected = table->rows().front();
+  const std::string lootMode =
+      scalar("SELECT LootMode FROM " + this->table("gameobject_loot_template") + " WHERE Entry = " +
+             std::to_string(selected.entry) + " AND Item = " + std::to_string(selected.item) +
+             " AND Reference = " + std::to_string(selected.reference) + " AND GroupId = " +
+             std::to_string(selected.groupId));
+  EXPECT_EQ(view->viewModel().lootModeController().editingController().text(), QString::fromStdString(lootMode));
   view->openDialog()->dismiss();
   ASSERT_TRUE(pumpUntil([&] { return view->openDialog() == nullptr; }));
   EXPECT_TRUE(view->editButton()->isEnabled());  // closing without saving keeps the selection

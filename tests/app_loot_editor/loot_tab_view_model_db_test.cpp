@@ -137,8 +137,8 @@ TYPED_TEST(LootTabViewModelDbTest, CreateEditAndDeleteARowWithTheirActivityEntri
     ActivityActionType action;
     std::string name;
   } logged[] = {{ActivityActionType::create, "新掉落"},
-                {ActivityActionType::update, key.toString()},  // the old key: no row is left under it
-                {ActivityActionType::delete_, moved.toString()}};
+                {ActivityActionType::update, keyActivityName(key)},  // the old key: no row is left under it
+                {ActivityActionType::delete_, keyActivityName(moved)}};
   for (std::size_t i = 0; i < std::size(logged); ++i) {
     EXPECT_EQ(this->recorder.entries[i].module, this->kTable);
     EXPECT_EQ(this->recorder.entries[i].actionType, logged[i].action) << i;
@@ -243,6 +243,54 @@ TYPED_TEST(LootTabViewModelDbTest, ALootIdOfZeroListsNothingAndCreatesNothing) {
   EXPECT_EQ(settle(vm.persist()), "link record not loaded");
   EXPECT_EQ(this->checksum(), before);
   EXPECT_EQ(this->errorText(), "none");
+}
+
+// The loot ids of an int unsigned Entry go past the int range (the game object, pickpocketing and
+// spell tables hold mediumints): a link of 3,000,000,000 lists its rows, and a row is added, edited
+// and deleted under it.
+template <class VM>
+class WideLootIdDbTest : public LootTabViewModelDbTest<VM> {};
+
+using WideLootTabViewModels =
+    ::testing::Types<CreatureLootTemplateLinkedListViewModel, SkinningLootTemplateLinkedListViewModel,
+                     ItemLootTemplateLinkedListViewModel, DisenchantLootTemplateLinkedListViewModel,
+                     ProspectingLootTemplateLinkedListViewModel, MillingLootTemplateLinkedListViewModel>;
+TYPED_TEST_SUITE(WideLootIdDbTest, WideLootTabViewModels);
+
+TYPED_TEST(WideLootIdDbTest, ALootIdAboveTheIntRangeListsAndWritesItsRows) {
+  using Key = typename TestFixture::Key;
+  constexpr std::int64_t kBig = 3'000'000'000;
+  const std::string big = std::to_string(kBig);
+  auto& vm = *this->vm;
+  const std::string table = this->table(this->kTable);
+  const std::string copy = this->table("big_loot");
+  this->admin().exec("CREATE TEMPORARY TABLE " + copy + " AS SELECT * FROM " + table + " WHERE Entry = " +
+                     std::to_string(this->busiestLootId()));
+  this->admin().exec("UPDATE " + copy + " SET Entry = " + big);
+  this->admin().exec("INSERT INTO " + table + " SELECT * FROM " + copy);
+  const std::string stored = this->rows("Entry = " + big);
+  ASSERT_NE(stored, "0");
+
+  ASSERT_EQ(settle(vm.setLinkKey(kBig)), "");
+  EXPECT_EQ(std::to_string(vm.total.value()), stored);
+  ASSERT_FALSE(vm.items.value().empty());
+  for (const auto& row : vm.items.value()) EXPECT_EQ(row.entry, kBig);
+
+  this->fillNewRow(2000001, "");
+  EXPECT_EQ(vm.entryController().editingController().text(), QString::fromStdString(big));
+  ASSERT_EQ(settle(vm.persist()), "");
+  EXPECT_EQ(this->rows("Entry = " + big + " AND Item = 2000001"), "1");
+
+  Key key;
+  key.entry = kBig;
+  key.item = 2000001;
+  ASSERT_EQ(settle(vm.edit(key)), "");
+  EXPECT_EQ(vm.entryController().collect(), kBig);
+  vm.minCountController().init(2);
+  ASSERT_EQ(settle(vm.persist()), "");
+  EXPECT_EQ(this->rows("Entry = " + big + " AND Item = 2000001 AND MinCount = 2"), "1");
+  ASSERT_EQ(settle(vm.destroy(key)), "");
+  EXPECT_EQ(this->rows("Entry = " + big), stored);
 }
 
 }  // namespace

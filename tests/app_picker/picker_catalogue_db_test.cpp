@@ -202,10 +202,9 @@ TEST_F(PickerCatalogueDbTest, EveryKeyReportsAMissingTableWithItsFailureText) {
       error = std::current_exception();
     }
     ASSERT_TRUE(error);
-    // The line the dialog shows above its filters.
-    const QString line = c.failureText + QStringLiteral(": ") + kit::errorText(error);
-    EXPECT_TRUE(line.startsWith(c.failureText + QStringLiteral(": ")));
-    EXPECT_GT(line.size(), c.failureText.size() + 2);
+    // The dialog shows the key's failure text before this; it must name the table that is missing.
+    const std::string bare = c.table.substr(c.table.rfind('.') == std::string::npos ? 0 : c.table.rfind('.') + 1);
+    EXPECT_TRUE(kit::errorText(error).contains(QString::fromStdString(bare))) << kit::errorText(error).toStdString();
     EXPECT_ANY_THROW(c.count(emptyTexts(c)));
   }
 }

@@ -23,8 +23,10 @@
 #include "repository/item/item_template_repository.hpp"
 #include "repository/loot/loot_template_repositories.hpp"
 #include "repository/quest/quest_template_repository.hpp"
+#include "repository/spell/spell_duration_repository.hpp"
 #include "repository/spell/spell_focus_object_repository.hpp"
 #include "repository/spell/spell_icon_repository.hpp"
+#include "repository/spell/spell_range_repository.hpp"
 #include "repository/spell/spell_repository.hpp"
 #include "repository/text/broadcast_text_repository.hpp"
 #include "repository/text/gossip_menu_repository.hpp"
@@ -69,6 +71,7 @@
 #include "repository/reference_world/zone_music_repository.hpp"
 #include "support/test_database.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
+#include "widget/zelk_entity_picker_delegates_spell_lookups.hpp"
 
 namespace zelk::test {
 
@@ -115,6 +118,8 @@ inline const std::vector<CatalogueTable>& catalogueTables() {
       {"zelk.dbc_spell", recordColumns<SpellEntity>(), {{"SpellIconID", "ID"}}},
       {"zelk.dbc_spell_icon", recordColumns<SpellIconEntity>()},
       {"zelk.dbc_spell_focus_object", recordColumns<SpellFocusObjectEntity>()},
+      {"zelk.dbc_spell_range", recordColumns<SpellRangeEntity>()},
+      {"zelk.dbc_spell_duration", recordColumns<SpellDurationEntity>()},
       {"zelk.dbc_area_table", recordColumns<AreaTableEntity>()},
       {"zelk.dbc_emotes_text", recordColumns<EmoteTextEntity>()},
       {"zelk.dbc_emotes_text_data", recordColumns<EmoteTextDataEntity>()},
@@ -498,6 +503,19 @@ inline const std::vector<PickerKeyCase>& pickerKeyCases() {
          .columnLabels = labels({"编号", "图标文件"}), .columnWidths = {120, F}, .table = "zelk.dbc_spell_icon",
          .textFilter = 1, .textColumn = "TextureFilename",
          .cells = own("zelk.dbc_spell_icon", {"ID", "TextureFilename"})}));
+    // The spell form's 施法范围 and 持续时间: ranges shown with one decimal.
+    k.push_back(pickerKeyCase<SpellRangeRepository>(
+        "spellRange", &SpellLookupPickerDelegates::spellRange,
+        {.title = "技能射程", .failureText = "搜索射程失败", .filterLabels = labels({"射程ID", "射程名称"}),
+         .columnLabels = labels({"编号", "名称", "最小射程", "最大射程"}), .columnWidths = {120, F, 120, 120},
+         .table = "zelk.dbc_spell_range", .textFilter = 1, .textColumn = "DisplayName_lang_zhCN",
+         .cells = own("zelk.dbc_spell_range", {"ID", "DisplayName_lang_zhCN", "RangeMin0", "RangeMax0"})}));
+    k.push_back(pickerKeyCase<SpellDurationRepository>(
+        "spellDuration", &SpellLookupPickerDelegates::spellDuration,
+        {.title = "持续时间", .failureText = "搜索持续时间失败", .filterLabels = labels({"持续时间ID"}),
+         .columnLabels = labels({"编号", "持续时间", "每级增加值", "最大持续时间"}), .columnWidths = {120, 120, 120, F},
+         .table = "zelk.dbc_spell_duration",
+         .cells = own("zelk.dbc_spell_duration", {"ID", "Duration", "DurationPerLevel", "MaxDuration"})}));
     k.push_back(pickerKeyCase<SpellFocusObjectRepository>(
         "spellFocusObject", &D::spellFocusObject,
         {.title = "法术焦点对象", .failureText = "搜索 SpellFocusObject.dbc 失败", .filterLabels = labels({"焦点 ID", "名称"}),

@@ -85,12 +85,18 @@ TEST_F(PlayerCreateChildDbTest, ItemsListSharedRowsAndKeepAmountAndNote) {
   EXPECT_EQ(items, (std::vector<std::int64_t>{10, 11, 12, 13}));
   EXPECT_EQ(vm->amountController().collect(), 1);
 
-  // Unchanged save of a row with a NULL note writes an empty text.
+  // An unchanged save of a row with a NULL note keeps it NULL; a note emptied on purpose is an empty text.
   ASSERT_EQ(settle(vm->edit(PlayerCreateInfoItemKey{0, 0, 10})), "");
   EXPECT_EQ(vm->raceController().collect(), 0);
+  EXPECT_EQ(vm->noteController().collect(), QString());
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(rows("playercreateinfo_item", "amount, IFNULL(Note, 'NULL')", "itemid = 10", "itemid"),
-            (std::vector<std::string>{"1,"}));
+            (std::vector<std::string>{"1,NULL"}));
+  ASSERT_EQ(settle(vm->edit(PlayerCreateInfoItemKey{0, 1, 11})), "");
+  vm->noteController().editingController().setText(QString());
+  ASSERT_EQ(settle(vm->persist()), "");
+  EXPECT_EQ(rows("playercreateinfo_item", "IFNULL(Note, 'NULL')", "itemid = 11", "itemid"),
+            (std::vector<std::string>{""}));
 
   // A taken item of the pair is refused; the same item shared by race 0 is not.
   ASSERT_EQ(settle(vm->create()), "");

@@ -120,7 +120,7 @@ TEST_F(PlayerCreateInfoDbTest, DeletesByTheCompositeKeyAndLogsItsText) {
   EXPECT_EQ(vm.total.value(), 61);
   EXPECT_EQ(settle(vm.destroy(Key{1, 2})), "playercreateinfo record not found");
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "playercreateinfo delete PlayerCreateInfoKey(race: 1, class_: 2)"}));
+                            "playercreateinfo delete PlayerCreateInfo 1/2"}));
 }
 
 TEST_F(PlayerCreateInfoDbTest, DetailStoresLoadsMovesAndRefusesTakenPairs) {
@@ -172,9 +172,10 @@ TEST_F(PlayerCreateInfoDbTest, DetailStoresLoadsMovesAndRefusesTakenPairs) {
     EXPECT_EQ(settle(vm.initSignals(Key{9, 9})), "record not found");
     EXPECT_EQ(vm.error.value(), QStringLiteral("记录不存在，可能已被其他操作修改或删除"));
   }
-  EXPECT_EQ(activity(), (std::vector<std::string>{"playercreateinfo create PlayerCreateInfo",
-                                                  "playercreateinfo update PlayerCreateInfo",
-                                                  "playercreateinfo update PlayerCreateInfo"}));
+  // By the key each save stored, as the list logs a row.
+  EXPECT_EQ(activity(), (std::vector<std::string>{"playercreateinfo create PlayerCreateInfo 1/3",
+                                                  "playercreateinfo update PlayerCreateInfo 1/3",
+                                                  "playercreateinfo update PlayerCreateInfo 1/7"}));
 }
 
 TEST_F(PlayerCreateInfoDbTest, SavingEveryFixtureRowUnchangedKeepsTheTable) {

@@ -1,7 +1,9 @@
 // The player creation and reference loot pages offscreen against the server:
 // the detail page's tabs disabled while the row is new and each child tab
 // showing its rows and opening its dialog, a save that moves the row and
-// relinks the tabs, a failed save that keeps its dialog open, the list's cells, and the routes with their composite keys.
+// relinks the tabs, the edit dialogs' save buttons, a failed save shown on the
+// open dialog's error line, the list's cells, and the routes with their
+// composite keys.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -146,6 +148,8 @@ TEST_F(PlayerCreatePageUiTest, ANewRowKeepsItsTabsDisabledUntilStoredAndAMoveRel
 }
 
 TEST_F(PlayerCreatePageUiTest, DialogsOfTheTabsAndTheMaskTabsErrorLine) {
+  exec("INSERT INTO " + table("playercreateinfo_item") + " VALUES (1, 1, 6948, 1, 'hearthstone')");
+  exec("INSERT INTO " + table("playercreateinfo_spell_custom") + " VALUES (0, 1, 668, NULL)");
   open(Key{1, 1});
   choose(1);
   auto* actions = tab<PlayerCreateInfoActionView>(1);
@@ -162,27 +166,80 @@ TEST_F(PlayerCreatePageUiTest, DialogsOfTheTabsAndTheMaskTabsErrorLine) {
   ASSERT_NE(number, nullptr);
   EXPECT_EQ(number->placeholderText(), "action (0..16777215)");
   EXPECT_EQ(number->text(), "6603");
+  // The two race-and-class tabs report a failed save in the error dialog, so their dialogs have no line.
+  EXPECT_EQ(actions->rowDialog()->findChild<ZelkInlineError*>(QStringLiteral("rowDialogError")), nullptr);
   actions->rowDialog()->findChild<QPushButton*>(QStringLiteral("rowDialogCancel"))->click();
 
+  // The edit dialog of each tab: its title and its save button, which says "保存" also when the
+  // skill and login-spell dialogs edit a stored row; only the mask tabs have an error line.
+  const auto editDialogOf = [&]<class View>(int index, View*) {
+    choose(index);
+    View* view = tab<View>(index);
+    EXPECT_TRUE(pumpUntil([&] { return view->table()->dataRowCount() > 0; })) << index;
+    view->editRow(view->table()->rows().front().key());
+    EXPECT_TRUE(pumpUntil([&] { return view->rowDialog() != nullptr; })) << index;
+    ZelkDialog* dialog = view->rowDialog();
+    if (!dialog) return QStringList{};
+    const QStringList shown{dialog->titleLabel()->text(),
+                            dialog->findChild<QPushButton*>(QStringLiteral("rowDialogSave"))->text(),
+                            dialog->findChild<ZelkInlineError*>(QStringLiteral("rowDialogError")) ? "line" : "-"};
+    dialog->findChild<QPushButton*>(QStringLiteral("rowDialogCancel"))->click();
+    EXPECT_TRUE(pumpUntil([&] { return view->rowDialog() == nullptr; })) << index;
+    return shown;
+  };
+  EXPECT_EQ(editDialogOf(2, static_cast<PlayerCreateInfoItemView*>(nullptr)),
+            (QStringList{"编辑起始物品", "更新", "-"}));
+  EXPECT_EQ(editDialogOf(3, static_cast<PlayerCreateInfoSkillView*>(nullptr)), (QStringList{"编辑技能", "保存", "line"}));
+  EXPECT_EQ(editDialogOf(4, static_cast<PlayerCreateInfoSpellCustomView*>(nullptr)),
+            (QStringList{"编辑自定义法术", "更新", "line"}));
+  EXPECT_EQ(editDialogOf(5, static_cast<PlayerCreateInfoCastSpellView*>(nullptr)),
+            (QStringList{"编辑登录施法", "保存", "line"}));
+
+  // A new skill under a taken key: the failure shows on the open dialog's error line, which the
+  // dialog opened without; no error dialog; the dialog stays open with the input.
   choose(3);
   auto* skills = tab<PlayerCreateInfoSkillView>(3);
-  ASSERT_TRUE(pumpUntil([&] { return skills->table()->dataRowCount() > 0; }));
   const auto existing = skills->table()->rows().front().key();
-  skills->editRow(existing);
-  ASSERT_TRUE(pumpUntil([&] { return skills->rowDialog() != nullptr; }));
-  EXPECT_EQ(skills->rowDialog()->titleLabel()->text(), "编辑技能");
-  skills->rowDialog()->findChild<QPushButton*>(QStringLiteral("rowDialogCancel"))->click();
-
-  // A new row under a taken key: the save fails and the dialog stays open with the input.
+  const auto errorDialogs = [&] {
+    QStringList shown;
+    for (ZelkDialog* dialog : ZelkDialogPresenter::openDialogs(window.get())) {
+      if (dialog->titleLabel()->text() == QStringLiteral("错误")) shown << dialog->descriptionLabel()->text();
+    }
+    return shown;
+  };
   skills->showCreateDialog();
   ASSERT_TRUE(pumpUntil([&] { return skills->rowDialog() != nullptr && !skills->rowDialog()->isClosed(); }));
+  ZelkDialog* dialog = skills->rowDialog();
+  auto* line = dialog->findChild<ZelkInlineError*>(QStringLiteral("rowDialogError"));
+  ASSERT_NE(line, nullptr);
+  EXPECT_FALSE(line->message().has_value());
+  EXPECT_FALSE(line->isVisible());
+  EXPECT_EQ(dialog->findChild<QPushButton*>(QStringLiteral("rowDialogSave"))->text(), "保存");
   skills->viewModel().raceMaskController().init(existing.raceMask);
   skills->viewModel().classMaskController().init(existing.classMask);
   skills->viewModel().skillController().init(existing.skill);
-  skills->rowDialog()->findChild<QPushButton*>(QStringLiteral("rowDialogSave"))->click();
-  ASSERT_TRUE(pumpUntil([&] { return skills->viewModel().error.value().has_value(); }));
-  EXPECT_EQ(*skills->viewModel().error.value(), "相同主键的记录已存在");
-  EXPECT_FALSE(skills->rowDialog()->isClosed());
+  dialog->findChild<QPushButton*>(QStringLiteral("rowDialogSave"))->click();
+  ASSERT_TRUE(pumpUntil([&] { return line->message().has_value(); }));
+  EXPECT_EQ(*line->message(), "保存失败：相同主键的记录已存在");
+  EXPECT_TRUE(line->isVisible());
+  // The text sits inside the box's padding, not against its edge, with the height that needs.
+  ASSERT_TRUE(pumpUntil([&] { return line->height() >= line->heightForWidth(line->width()); }));
+  EXPECT_GT(line->contentsRect().top(), 0);
+  EXPECT_GT(line->contentsRect().left(), 0);
+  EXPECT_EQ(skills->viewModel().error.value(), QStringLiteral("相同主键的记录已存在"));
+  EXPECT_FALSE(dialog->isClosed());
+  EXPECT_EQ(skills->viewModel().skillController().collect(), existing.skill);
+  EXPECT_TRUE(errorDialogs().isEmpty()) << errorDialogs().join(u'|').toStdString();
+
+  // Closed after the failure and opened again: no error line.
+  dialog->findChild<QPushButton*>(QStringLiteral("rowDialogCancel"))->click();
+  ASSERT_TRUE(pumpUntil([&] { return skills->rowDialog() == nullptr; }));
+  skills->showCreateDialog();
+  ASSERT_TRUE(pumpUntil([&] { return skills->rowDialog() != nullptr && !skills->rowDialog()->isClosed(); }));
+  auto* fresh = skills->rowDialog()->findChild<ZelkInlineError*>(QStringLiteral("rowDialogError"));
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_FALSE(fresh->message().has_value());
+  EXPECT_FALSE(fresh->isVisible());
 }
 
 TEST_F(PlayerCreatePageUiTest, ListPagesShowTheirCells) {

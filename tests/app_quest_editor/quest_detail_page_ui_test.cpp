@@ -22,10 +22,12 @@
 #include "page/quest/quest_template_view.hpp"
 #include "support/qt_wait.hpp"
 #include "view_model/quest/quest_template_detail_view_model.hpp"
+#include "widget/zelk_icons.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/locale/zelk_locale_picker_delegates_quest.hpp"
 #include "widget/zelk_tab.hpp"
+#include "widget/zelk_text_area.hpp"
 
 namespace {
 
@@ -67,6 +69,7 @@ class QuestDetailPageUiTest : public test::QuestDbTest {
 };
 
 TEST_F(QuestDetailPageUiTest, AStoredQuestShowsEveryTabUnderItsId) {
+  exec("UPDATE " + table("quest_template_addon") + " SET BreadcrumbForQuestId = 413 WHERE ID = 13");
   open(13);
   const char* keys[] = {"main-13",           "addon-13",         "request-13",          "reward-13",
                         "creature-start-13", "creature-end-13", "gameobject-start-13", "gameobject-end-13"};
@@ -84,10 +87,43 @@ TEST_F(QuestDetailPageUiTest, AStoredQuestShowsEveryTabUnderItsId) {
   auto* starters = dynamic_cast<CreatureQuestStarterView*>(page->tabPage(4));
   ASSERT_NE(starters, nullptr);
   ASSERT_TRUE(pumpUntil([&] { return starters->viewModel().items.value().size() == 1; }));
+  // The starter and ender tabs' "新增" carries its add icon.
+  ASSERT_TRUE(ZelkIcons::available());
+  for (int i = 4; i < 8; ++i) {
+    auto* tab = dynamic_cast<LinkedTabViewBase*>(page->tabPage(i));
+    ASSERT_NE(tab, nullptr) << i;
+    EXPECT_FALSE(tab->createButton()->icon().isNull()) << i;
+  }
   auto* addon = dynamic_cast<QuestTemplateAddonView*>(page->tabPage(1));
   ASSERT_NE(addon, nullptr);
   ASSERT_TRUE(pumpUntil([&] { return addon->viewModel().record.value().has_value(); }));
   EXPECT_EQ(addon->viewModel().idController().collect(), 13);
+  // The breadcrumb quest sits in the quest chain section behind the exclusive group.
+  QWidget* breadcrumb = addon->builtForm().control("breadcrumbForQuestId");
+  ASSERT_NE(breadcrumb, nullptr);
+  // The quest picker is itself the line that shows the ID.
+  auto* quest = qobject_cast<QLineEdit*>(breadcrumb);
+  ASSERT_NE(quest, nullptr);
+  EXPECT_EQ(quest->text(), QStringLiteral("413"));
+  EXPECT_EQ(quest->placeholderText(), QStringLiteral("BreadcrumbForQuestId"));
+}
+
+TEST_F(QuestDetailPageUiTest, AQuestIdAboveTheIntRangeLinksItsTabs) {
+  constexpr std::int64_t kBig = 3'000'000'000;
+  const std::string big = std::to_string(kBig);
+  exec("CREATE TEMPORARY TABLE " + table("big_quest") + " AS SELECT * FROM " + table("quest_template") + " WHERE ID = 13");
+  exec("UPDATE " + table("big_quest") + " SET ID = " + big);
+  exec("INSERT INTO " + table("quest_template") + " SELECT * FROM " + table("big_quest"));
+  exec("INSERT INTO " + table("creature_queststarter") + " SELECT id, " + big + " FROM " +
+       table("creature_queststarter") + " WHERE quest = 13");
+  open(kBig);
+  EXPECT_EQ(page->pageKey(4).toStdString(), "creature-start-" + big);
+  select(4);
+  auto* starters = dynamic_cast<CreatureQuestStarterView*>(page->tabPage(4));
+  ASSERT_NE(starters, nullptr);
+  EXPECT_EQ(starters->parentKey(), kBig);
+  ASSERT_TRUE(pumpUntil([&] { return starters->viewModel().items.value().size() == 1; }));
+  EXPECT_EQ(starters->viewModel().items.value().front().quest, kBig);
 }
 
 TEST_F(QuestDetailPageUiTest, ANewQuestUnlocksItsTabsWithTheFirstSave) {
@@ -114,7 +150,7 @@ TEST_F(QuestDetailPageUiTest, ANewQuestUnlocksItsTabsWithTheFirstSave) {
   auto* reward = dynamic_cast<QuestOfferRewardView*>(page->tabPage(3));
   ASSERT_NE(reward, nullptr);
   ASSERT_TRUE(pumpUntil([&] { return reward->viewModel().record.value().has_value(); }));
-  auto* text = reward->builtForm().controlAs<ZelkLocalePicker>("rewardText");
+  auto* text = reward->builtForm().controlAs<ZelkLocaleTextArea>("rewardText");
   ASSERT_NE(text, nullptr);
   EXPECT_FALSE(text->button()->isEnabled());
   reward->buttons()->saveButton()->click();

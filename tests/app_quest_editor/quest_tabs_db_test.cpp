@@ -56,8 +56,10 @@ TEST_F(QuestTabsDbTest, AOneRowTabShowsTheDefaultRowAndTheFirstSaveInsertsIt) {
   ASSERT_EQ(settle(reward->persist()), "");
   EXPECT_EQ(rows("quest_offer_reward", "ID, EmoteDelay2, RewardText", "ID = 1"),
             std::vector<std::string>{"1|500|谢谢你"});
-  EXPECT_EQ(activity(), (std::vector<std::string>{"quest_template_addon create 9999", "quest_template_addon update 9999",
-                                                  "quest_request_items create 1", "quest_offer_reward create 1"}));
+  EXPECT_EQ(activity(), (std::vector<std::string>{"quest_template_addon create QuestTemplateAddon 9999",
+                                                  "quest_template_addon update QuestTemplateAddon 9999",
+                                                  "quest_request_items create QuestRequestItems 1",
+                                                  "quest_offer_reward create QuestOfferReward 1"}));
 }
 
 TEST_F(QuestTabsDbTest, RefusedOneRowSavesWriteNothing) {
@@ -167,9 +169,9 @@ TEST_F(QuestTabsDbTest, EveryStarterAndEnderTabCreatesEditsAndDeletesItsRows) {
   createEditDelete(*this, *d, "gameobject_questender", 31);
   const auto log = activity();
   ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.front(), "creature_queststarter create CreatureQuestStarterKey(id: 77, quest: 109)");
-  EXPECT_EQ(log[1], "creature_queststarter update CreatureQuestStarterKey(id: 77, quest: 109)");
-  EXPECT_EQ(log[2], "creature_queststarter delete CreatureQuestStarterKey(id: 77, quest: 110)");
+  EXPECT_EQ(log.front(), "creature_queststarter create CreatureQuestStarter 77/109");
+  EXPECT_EQ(log[1], "creature_queststarter update CreatureQuestStarter 77/109");
+  EXPECT_EQ(log[2], "creature_queststarter delete CreatureQuestStarter 77/110");
 }
 
 TEST_F(QuestTabsDbTest, AStarterTabPagesByFiftyAndStepsBackAfterDeletingTheLastRow) {
@@ -187,6 +189,21 @@ TEST_F(QuestTabsDbTest, AStarterTabPagesByFiftyAndStepsBackAfterDeletingTheLastR
   EXPECT_EQ(vm->total.value(), 100);
   EXPECT_EQ(vm->page.value(), 2);
   EXPECT_EQ(vm->items.value().front().id, 5051);
+}
+
+TEST_F(QuestTabsDbTest, TheBreadcrumbQuestIsReadWrittenAndKept) {
+  exec("UPDATE " + table("quest_template_addon") + " SET BreadcrumbForQuestId = 413 WHERE ID = 2");
+  const std::string before = checksum("quest_template_addon");
+  auto addon = make<QuestTemplateAddonLinkedDetailViewModel>();
+  ASSERT_EQ(settle(addon->setLinkKey(2)), "");
+  EXPECT_EQ(addon->form().intController("breadcrumbForQuestId").collect(), 413);
+  ASSERT_EQ(settle(addon->persist()), "");
+  EXPECT_EQ(checksum("quest_template_addon"), before);
+
+  addon->form().intController("breadcrumbForQuestId").init(13);
+  ASSERT_EQ(settle(addon->persist()), "");
+  EXPECT_EQ(rows("quest_template_addon", "ExclusiveGroup, BreadcrumbForQuestId, RewardMailTemplateID", "ID = 2"),
+            std::vector<std::string>{"-2|13|0"});
 }
 
 TEST_F(QuestTabsDbTest, EveryFixtureRowSavedUnchangedLeavesItsTableAsItWas) {

@@ -96,7 +96,8 @@ TEST_F(QuestTemplateDbTest, ACopyTakesTheNextIdAndIsLoggedUnderTheSource) {
   // Only quest_template is copied.
   EXPECT_EQ(count("quest_template_addon", "1 = 1"), satellites);
   EXPECT_EQ(vm->page.value(), 1);
-  EXPECT_EQ(activity(), std::vector<std::string>{"quest_template copy Sharptalon's Claw"});
+  // Under the title the list shows for the source.
+  EXPECT_EQ(activity(), std::vector<std::string>{"quest_template copy 沙普塔隆的爪子"});
   EXPECT_EQ(settle(vm->copy(999999)), "record not found");
 }
 
@@ -119,8 +120,8 @@ TEST_F(QuestTemplateDbTest, ANewQuestTakesTheNextIdAndTheDefaults) {
   vm->form().intController("minLevel").init(7);
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(quests("ID = " + next + " AND MinLevel = 7"), "1");
-  EXPECT_EQ(activity(), (std::vector<std::string>{"quest_template create QuestTemplate " + next,
-                                                  "quest_template update QuestTemplate " + next}));
+  // Logged under the title the list shows.
+  EXPECT_EQ(activity(), (std::vector<std::string>{"quest_template create 新任务", "quest_template update 新任务"}));
 }
 
 TEST_F(QuestTemplateDbTest, ATakenIdOfANewQuestIsStoredUnderTheNextFreeOne) {
@@ -132,7 +133,7 @@ TEST_F(QuestTemplateDbTest, ATakenIdOfANewQuestIsStoredUnderTheNextFreeOne) {
   // The stored ID reaches the form, the key and the log.
   EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(std::stoll(next)));
   EXPECT_EQ(vm->idController().editingController().text().toStdString(), next);
-  EXPECT_EQ(activity(), std::vector<std::string>{"quest_template create QuestTemplate " + next});
+  EXPECT_EQ(activity(), std::vector<std::string>{"quest_template create " + next});  // no title: the ID
   EXPECT_EQ(quests("ID = 1 AND LogTitle = 'Kanrethad''s Quest'"), "1");
 }
 
@@ -145,7 +146,8 @@ TEST_F(QuestTemplateDbTest, RenumberingMovesOnlyTheQuestRow) {
   EXPECT_EQ(quests("ID = 900"), "1");
   EXPECT_EQ(quests("ID = 1"), "0");
   EXPECT_EQ(count("quest_template_locale", "ID = 1"), "7");
-  EXPECT_EQ(activity().back(), "quest_template update QuestTemplate 900");
+  // The translations stayed under 1: the list shows 900's own title.
+  EXPECT_EQ(activity().back(), "quest_template update Kanrethad's Quest");
 }
 
 TEST_F(QuestTemplateDbTest, RefusedLoadsAndSavesWriteNothing) {

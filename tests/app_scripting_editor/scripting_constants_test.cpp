@@ -10,6 +10,7 @@
 #include "constant/scripting/condition_value_config.hpp"
 #include "constant/scripting/smart_script_constants.hpp"
 #include "entity/scripting/smart_script_entity.hpp"
+#include "infrastructure/errors/zelk_exception.hpp"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST(ConditionTypes, CountTargetsAndRefuseTypesTheCoreDoesNotLoad) {
     e.conditionTypeOrReference = condition;
     try {
       requireWriteableConditionType(e);
-    } catch (const std::invalid_argument& error) {
+    } catch (const RefusedInputException& error) {
       return error.what();
     }
     return "";

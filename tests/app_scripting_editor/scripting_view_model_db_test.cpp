@@ -46,8 +46,31 @@ TEST_F(ScriptingViewModelDbTest, ANewSmartScriptLineProposesTheNextIdOfTheChosen
   EXPECT_EQ(vm.idController().collect(), 2);
   drainEvents();
   ASSERT_EQ(recorder.entries.size(), 1u);
-  EXPECT_EQ(recorder.entries[0].entityName, "SmartScript");
+  EXPECT_EQ(recorder.entries[0].entityName, "SmartScript 10/9/2/0");  // no comment: the key, as the list logs it
   EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::create);
+}
+
+TEST_F(ScriptingViewModelDbTest, ANewSmartScriptLineKeepsTheIdTheUserTyped) {
+  SmartScriptDetailViewModel vm(scripts, bus);
+  ASSERT_EQ(settle(vm.initSignals(std::nullopt)), "");
+  type(vm.idController(), QStringLiteral("50"));
+  type(vm.entryOrGuidController(), QStringLiteral("68"));
+  ASSERT_EQ(settle(vm.proposeId()), "");
+  EXPECT_EQ(vm.idController().collect(), 50);
+  vm.sourceTypeController().init(9);
+  ASSERT_EQ(settle(vm.proposeId()), "");
+  EXPECT_EQ(vm.idController().collect(), 50);
+  ASSERT_EQ(settle(vm.persist()), "");
+  EXPECT_EQ(vm.storedKey.value(), (SmartScriptKey{68, 9, 50, 0}));
+
+  // Typed while a proposal was on its way: the typed id still wins.
+  SmartScriptDetailViewModel other(scripts, bus);
+  ASSERT_EQ(settle(other.initSignals(std::nullopt)), "");
+  type(other.entryOrGuidController(), QStringLiteral("68"));
+  QFuture<void> pending = other.proposeId();
+  type(other.idController(), QStringLiteral("40"));
+  ASSERT_EQ(settle(pending), "");
+  EXPECT_EQ(other.idController().collect(), 40);
 }
 
 TEST_F(ScriptingViewModelDbTest, SmartScriptParameterEditorsFollowTheTypesAndKeepTheirValues) {
@@ -113,7 +136,7 @@ TEST_F(ScriptingViewModelDbTest, SmartScriptListLogsByCommentOrKeyAndACopyOfAVan
   ASSERT_EQ(settle(list.copy({95, 0, 0, 0})), "");
   drainEvents();
   ASSERT_EQ(recorder.entries.size(), 2u);
-  EXPECT_EQ(recorder.entries[0].entityName, "SmartScriptKey(entryOrGuid: 5, sourceType: 0, id: 2, link: 0)");
+  EXPECT_EQ(recorder.entries[0].entityName, "SmartScript 5/0/2/0");
   EXPECT_EQ(recorder.entries[0].module, "smart_scripts");
   EXPECT_EQ(recorder.entries[1].actionType, ActivityActionType::copy);
   EXPECT_EQ(recorder.entries[1].entityName, scalar("SELECT comment FROM " + table("smart_scripts") +
@@ -126,13 +149,15 @@ TEST_F(ScriptingViewModelDbTest, ConditionDetailSavesModesRefusesUnloadedTypesAn
   ASSERT_EQ(settle(fresh.initSignals(std::nullopt)), "");
   const std::string before = checksum("conditions");
   EXPECT_NE(settle(fresh.persist()), "");  // source type 0 is not loaded by the core
-  EXPECT_EQ(fresh.error.value(), QStringLiteral("输入或参数不合法，请检查后重试"));
+  EXPECT_EQ(fresh.error.value(),
+            QStringLiteral("字段 SourceTypeOrReferenceId 的值 0 不是当前核心加载的来源类型，请从列表中选择"));
   EXPECT_EQ(checksum("conditions"), before);
 
   // Template source 7 and template condition 12: the hidden fields are not saved.
   fresh.sourceModeController().init(ConditionDetailViewModel::kTemplateMode);
   type(fresh.sourceReferenceIdController(), QStringLiteral("0"));
   EXPECT_NE(settle(fresh.persist()), "");  // reference ID must be positive
+  EXPECT_EQ(fresh.error.value(), QStringLiteral("字段 SourceTypeOrReferenceId 的引用 ID 必须大于 0，当前为 0"));
   type(fresh.sourceReferenceIdController(), QStringLiteral("7"));
   fresh.conditionModeController().init(ConditionDetailViewModel::kTemplateMode);
   type(fresh.conditionReferenceIdController(), QStringLiteral("12"));
@@ -161,6 +186,51 @@ TEST_F(ScriptingViewModelDbTest, ConditionDetailSavesModesRefusesUnloadedTypesAn
   EXPECT_EQ(vm.storedKey.value(), moved);
   EXPECT_FALSE(conditions->getCondition(key).has_value());
   EXPECT_TRUE(conditions->getCondition(moved).has_value());
+}
+
+// Rows whose types the editor's tables do not name: shown by their number,
+// kept, and saved unchanged; a type changed to another unknown one is refused
+// by field and value.
+TEST_F(ScriptingViewModelDbTest, TypesBeyondTheTablesAreShownKeptAndSavedUnchanged) {
+  exec("INSERT INTO " + table("conditions") +
+       " (SourceTypeOrReferenceId, SourceGroup, SourceEntry, SourceId, ElseGroup, ConditionTypeOrReference, "
+       "ConditionTarget, ConditionValue1, ConditionValue2, ConditionValue3, NegativeCondition, ErrorType, ErrorTextId, "
+       "ScriptName, Comment) VALUES (25, 1, 2, 0, 0, 41, 0, 3, 0, 0, 0, 0, 0, '', 'unknown types')");
+  ConditionKey key{};
+  key.sourceTypeOrReferenceId = 25;
+  key.sourceGroup = 1;
+  key.sourceEntry = 2;
+  key.conditionTypeOrReference = 41;
+  key.conditionValue1 = 3;
+  ConditionDetailViewModel vm(conditions, bus);
+  ASSERT_EQ(settle(vm.initSignals(key)), "");
+  EXPECT_EQ(vm.sourceType.value(), 25);
+  EXPECT_EQ(vm.conditionType.value(), 41);
+  const std::string before = checksum("conditions");
+  ASSERT_EQ(settle(vm.persist()), "");
+  EXPECT_EQ(checksum("conditions"), before);
+  vm.form().stringController("comment").editingController().setText(QStringLiteral("still unknown"));
+  ASSERT_EQ(settle(vm.persist()), "");
+  EXPECT_EQ(count("conditions", "SourceTypeOrReferenceId = 25 AND ConditionTypeOrReference = 41 AND Comment = 'still unknown'"),
+            "1");
+  const std::string edited = checksum("conditions");
+  vm.conditionTypeController().init(50);  // 42 is a known type (stand state); 50 is not
+  EXPECT_NE(settle(vm.persist()), "");
+  EXPECT_EQ(vm.error.value(),
+            QStringLiteral("字段 ConditionTypeOrReference 的值 50 不是当前核心加载的条件类型，请从列表中选择"));
+  EXPECT_EQ(checksum("conditions"), edited);
+
+  exec("INSERT INTO " + table("smart_scripts") +
+       " (entryorguid, source_type, id, link, event_type, action_type, target_type, comment) VALUES "
+       "(424242, 0, 0, 0, 250, 250, 250, 'beyond the tables')");
+  SmartScriptDetailViewModel script(scripts, bus);
+  ASSERT_EQ(settle(script.initSignals(SmartScriptKey{.entryOrGuid = 424242, .sourceType = 0, .id = 0, .link = 0})), "");
+  EXPECT_EQ(script.eventType.value(), 250);
+  EXPECT_EQ(script.actionType.value(), 250);
+  EXPECT_EQ(script.targetType.value(), 250);
+  const std::string scriptsBefore = checksum("smart_scripts");
+  ASSERT_EQ(settle(script.persist()), "");
+  EXPECT_EQ(checksum("smart_scripts"), scriptsBefore);
 }
 
 TEST_F(ScriptingViewModelDbTest, ConditionEditorsFollowTheSourceAndConditionTypes) {

@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "infrastructure/async/background_task.hpp"
 #include "view_model/core/workflow_status.hpp"
@@ -19,6 +21,7 @@ namespace zelk::test {
 struct FakeResult {
   long long written = 0;
   long long skipped = 0;
+  std::vector<std::string> skippedFiles{};
   bool operator==(const FakeResult&) const = default;
 };
 

@@ -24,7 +24,13 @@ struct SettingConfig {
 
   static QString qpath(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
   // A directory under the scratch directory, created.
+  // A directory with one file in it: an empty one is refused as a setting.
   QString makeDir(const std::string& name) const {
+    std::filesystem::create_directories(dir.path() / name);
+    std::ofstream(dir.path() / name / "placeholder");
+    return qpath(dir.path() / name);
+  }
+  QString makeEmptyDir(const std::string& name) const {
     std::filesystem::create_directories(dir.path() / name);
     return qpath(dir.path() / name);
   }

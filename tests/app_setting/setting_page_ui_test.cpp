@@ -7,6 +7,7 @@
 #include "page/setting/directory_path_config_dialog.hpp"
 #include "page/setting/directory_setting_row.hpp"
 #include "page/setting/setting_page.hpp"
+#include "page/setting/setup_wizard_dialog.hpp"
 #include "setting_fixture.hpp"
 #include "view_model/setting/setup_status_view_model.hpp"
 #include "widget/dialog/dialog_util.hpp"
@@ -285,6 +286,24 @@ TEST_F(SettingPageTest, TheProjectPageOpensOnlyAWebAddressAndReportsFailure) {
       pumpUntil([&] { return dialogs().isEmpty(); });
     }
   }
+}
+
+// A user who left the first-run wizard for later finds it again here.
+TEST_F(SettingPageTest, TheFirstRunWizardOpensFromTheDirectorySection) {
+  SettingPageTools t = tools();
+  EXPECT_FALSE(showPage(SettingPageTools{})->wizardButton()->isEnabled());
+  t.openSetupWizard = [this](QWidget* context) {
+    SetupWizardDialog::open(context, setup_, settingImportTaskView(import_), settingTaskView(icon_));
+  };
+  SettingPage* page = showPage(std::move(t));
+  ASSERT_TRUE(page->wizardButton()->isEnabled());
+  EXPECT_TRUE(visibleTexts(page).contains("首次设置引导"));
+  page->wizardButton()->click();
+  ASSERT_TRUE(pumpUntil([&] { return dialogs().size() == 1; }));
+  auto* wizard = qobject_cast<SetupWizardDialog*>(dialogs().front());
+  ASSERT_NE(wizard, nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return wizard->loaded(); }));
+  EXPECT_EQ(wizard->step(), 0);
 }
 
 }  // namespace

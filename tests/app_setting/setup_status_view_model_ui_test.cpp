@@ -76,7 +76,7 @@ TEST_F(SetupStatus, SetupIsCompleteOnlyWithBothDirectoriesPresentAndIconsExtract
   }
 }
 
-TEST_F(SetupStatus, SaveRefusesBlankAndMissingDirectoriesWithoutTouchingTheFile) {
+TEST_F(SetupStatus, SaveRefusesBlankMissingAndEmptyDirectoriesWithoutTouchingTheFile) {
   env_.writeConfig("dbc_path: /kept\n");
   ASSERT_TRUE(awaitVoid(vm_.prepare()));
   EXPECT_EQ(await(vm_.saveDbcPath("   ")), std::optional<bool>(false));
@@ -86,6 +86,12 @@ TEST_F(SetupStatus, SaveRefusesBlankAndMissingDirectoriesWithoutTouchingTheFile)
   const QString gone = env_.missingDir("gone");
   EXPECT_EQ(await(vm_.saveDbcPath(" " + gone + " ")), std::optional<bool>(false));
   EXPECT_EQ(vm_.dbcPathError.value(), std::optional<QString>(QStringLiteral("目录不存在：") + gone));
+  // An empty directory holds neither DBC files nor a client.
+  const QString empty = env_.makeEmptyDir("empty");
+  EXPECT_EQ(await(vm_.saveDbcPath(empty)), std::optional<bool>(false));
+  EXPECT_EQ(vm_.dbcPathError.value(), std::optional<QString>(QStringLiteral("目录为空，请选择服务端 DBC 目录：") + empty));
+  EXPECT_EQ(await(vm_.saveClientDir(empty)), std::optional<bool>(false));
+  EXPECT_EQ(vm_.clientDirError.value(), std::optional<QString>(QStringLiteral("目录为空，请选择客户端目录：") + empty));
   EXPECT_EQ(vm_.dbcPath.value(), std::optional<QString>(QStringLiteral("/kept")));
   EXPECT_EQ(env_.saved().text("dbc_path"), QStringLiteral("/kept"));
   EXPECT_FALSE(env_.saved().contains("client_dir"));

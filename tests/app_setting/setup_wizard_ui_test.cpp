@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QPointer>
+#include <QMouseEvent>
+
+#include <fstream>
+#include <iterator>
 #include <QRegularExpression>
 
 #include "fake_workflow.hpp"
@@ -20,6 +25,21 @@ using test::pumpUntil;
 using test::visibleButton;
 using test::visibleButtons;
 using test::visibleTexts;
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A press on the dimmed barrier beside the dialog.
+void pressOnBarrier(QWidget* window) {
+  auto* barrier = window->findChild<QWidget*>(QStringLiteral("zelkModalBarrier"));
+  ASSERT_NE(barrier, nullptr);
+  const QPointF at(4, 4);
+  QMouseEvent press(QEvent::MouseButtonPress, at, barrier->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(barrier, &press);
+}
 
 class Wizard : public ::testing::Test {
  protected:
@@ -100,7 +120,7 @@ TEST_F(Wizard, NothingConfiguredOpensOnTheFirstStepAndAnEmptyFieldStays) {
 
 TEST_F(Wizard, ADeletedDbcDirectoryOpensTheSecondStep) {
   configure(true, true);
-  std::filesystem::remove(dbcDir_.toStdString());
+  std::filesystem::remove_all(dbcDir_.toStdString());
   SetupWizardDialog* wizard = open();
   ASSERT_NE(wizard, nullptr);
   EXPECT_EQ(wizard->step(), 1);
@@ -181,9 +201,9 @@ TEST_F(Wizard, MissingTablesImportThenExtractWithoutAnotherClick) {
   EXPECT_EQ(wizard->importPanel()->messageText(), "Spell.dbc");
   EXPECT_FALSE(visibleButtons(wizard).contains("上一步"));  // no actions while busy
 
-  import_.finish(WorkflowStatus::succeeded, std::nullopt, test::FakeResult{5, 3});
+  import_.finish(WorkflowStatus::succeeded, std::nullopt, test::FakeResult{5, 3, {"Light.dbc", "Lock.dbc", "Map.dbc"}});
   ASSERT_TRUE(pumpUntil([&] { return icon_.starts == 1; }));
-  ASSERT_TRUE(waitFor(wizard, "导入完成：写入 5 个文件，跳过 3 个。"));
+  ASSERT_TRUE(waitFor(wizard, "导入完成：写入 5 个文件，跳过 3 个。\n跳过的空文件：Light.dbc、Lock.dbc、Map.dbc"));
   EXPECT_EQ(icon_.path, clientDir_);
 }
 
@@ -209,7 +229,7 @@ TEST_F(Wizard, ABlockingTableCheckOffersRetryOverTheSavedDirectoryOrExit) {
   ScaffoldPage::setExitHandler([] { std::_Exit(0); });
 }
 
-TEST_F(Wizard, CancellingAnImportDisablesItsButtonAndTheEscapeKeyDoesNotClose) {
+TEST_F(Wizard, CancellingAnImportDisablesItsButtonAndOffersToSetUpLater) {
   configure(true, true);
   SetupWizardDialog* wizard = open();
   ASSERT_NE(wizard, nullptr);
@@ -219,18 +239,51 @@ TEST_F(Wizard, CancellingAnImportDisablesItsButtonAndTheEscapeKeyDoesNotClose) {
   QPushButton* cancelling = visibleButton(wizard, "正在取消…");
   ASSERT_NE(cancelling, nullptr);
   EXPECT_FALSE(cancelling->isEnabled());
-  EXPECT_EQ(visibleButtons(wizard), (QStringList{"正在取消…"}));
-
-  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QCoreApplication::sendEvent(wizard, &escape);
-  settle();
-  EXPECT_EQ(ZelkDialogPresenter::openDialogs(&window_).size(), 1);
-  EXPECT_FALSE(wizard->isClosed());
+  EXPECT_EQ(visibleButtons(wizard), (QStringList{"正在取消…", "稍后设置"}));
 
   import_.finish(WorkflowStatus::failed, QStringLiteral("导入已取消"));
   ASSERT_TRUE(waitFor(wizard, "导入已取消"));
-  EXPECT_TRUE(visibleButtons(wizard).contains("重试"));
+  EXPECT_EQ(visibleButtons(wizard).filter(QRegularExpression("重试|退出应用|稍后设置")),
+            (QStringList{"稍后设置", "重试", "退出应用"}));
   EXPECT_EQ(icon_.starts, 0);
+}
+
+// A server host without a game client: every step lets the user go on to the
+// world-table editors, by "稍后设置" or by the escape key; a click outside does not.
+TEST_F(Wizard, EveryStepCanBeLeftForLaterWithoutWritingAnything) {
+  struct Case {
+    const char* name;
+    bool client;
+    bool dbc;
+    int step;
+    bool byEscape;
+  };
+  const Case cases[] = {{"nothing set", false, false, 0, false},
+                        {"no DBC directory", true, false, 1, true},
+                        {"nothing imported", true, true, 2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    configure(c.client, c.dbc);
+    const std::string before = readFile(env_.dir.path() / "config.yaml");
+    SetupWizardDialog* wizard = open();
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->step(), c.step);
+    QPointer<SetupWizardDialog> alive(wizard);
+    pressOnBarrier(&window_);
+    settle();
+    ASSERT_TRUE(alive);
+    EXPECT_FALSE(wizard->isClosed());
+    if (c.byEscape) {
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(wizard, &escape);
+      settle();
+    } else {
+      click(wizard, "稍后设置");
+    }
+    EXPECT_TRUE(pumpUntil([&] { return ZelkDialogPresenter::openDialogs(&window_).isEmpty(); }));
+    EXPECT_EQ(readFile(env_.dir.path() / "config.yaml"), before);
+    EXPECT_EQ(import_.starts + icon_.starts, 0);
+  }
 }
 
 }  // namespace

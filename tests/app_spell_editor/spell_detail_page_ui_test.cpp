@@ -22,7 +22,9 @@
 #include "support/form_check.hpp"
 #include "support/qt_wait.hpp"
 #include "view_model/spell/spell_detail_view_model.hpp"
+#include "widget/dialog/zelk_dialog.hpp"
 #include "widget/dialog/zelk_toast.hpp"
+#include "widget/locale/dbc_locale_field_editor.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/picker/zelk_flag_picker.hpp"
 #include "widget/zelk_shad_select.hpp"
@@ -90,12 +92,50 @@ TEST_F(SpellDetailPageUiTest, AStoredSpellShowsEveryTab) {
   select(0);
   ASSERT_NE(form(), nullptr);
   EXPECT_EQ(qobject_cast<QLineEdit*>(form()->control("nameLangZhCN"))->text(), QString::fromUtf8("火球术 \"炎\" it's"));
-  for (ZelkLocalePicker* picker : form()->localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
+  for (ZelkLocaleControl* picker : form()->localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
   auto* mechanic = dynamic_cast<ZelkShadSelect<qint64>*>(form()->control("mechanic"));
   ASSERT_NE(mechanic, nullptr);
   EXPECT_EQ(mechanic->currentText(), QStringLiteral("37"));
   auto* power = dynamic_cast<ZelkShadSelect<qint64>*>(form()->control("powerType"));
   EXPECT_EQ(power->currentText(), QStringLiteral("生命值"));
+}
+
+// The languages dialog of each of the four texts, opened from the form: it writes its own 15 slots, never the
+// form's unsaved zhCN text (which goes back into the form) and never another text's slots.
+TEST_F(SpellDetailPageUiTest, EachLanguagesDialogWritesOnlyItsOwnSlotsAndNeverTheDraft) {
+  open(1);
+  const struct {
+    const char* field;
+    std::string own;
+    std::string other;
+  } texts[] = {{"nameLangZhCN", "Name_lang", "NameSubtext_lang"},
+               {"nameSubtextLangZhCN", "NameSubtext_lang", "Description_lang"},
+               {"descriptionLangZhCN", "Description_lang", "AuraDescription_lang"},
+               {"auraDescriptionLangZhCN", "AuraDescription_lang", "Name_lang"}};
+  for (const auto& t : texts) {
+    SCOPED_TRACE(t.field);
+    auto* picker = dynamic_cast<ZelkLocalePicker*>(form()->control(t.field));
+    ASSERT_NE(picker, nullptr);
+    const std::string storedZhCN = spellColumn(1, t.own + "_zhCN");
+    const std::string otherKoKR = spellColumn(1, t.other + "_koKR");
+    picker->selectAll();
+    picker->insert(QStringLiteral("草稿"));
+    picker->button()->click();
+    DbcLocaleFieldEditor* editor = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+      const auto open = ZelkDialogPresenter::openDialogs(page.get());
+      editor = open.isEmpty() ? nullptr : dynamic_cast<DbcLocaleFieldEditor*>(open.back());
+      return editor != nullptr;
+    }));
+    EXPECT_EQ(editor->input(4)->text(), QStringLiteral("草稿"));
+    editor->input(1)->setText(QString::fromStdString(t.own) + QStringLiteral(" 한국어"));
+    editor->saveButton()->click();
+    ASSERT_TRUE(pumpUntil([&] { return ZelkDialogPresenter::openDialogs(page.get()).isEmpty(); }));
+    EXPECT_EQ(spellColumn(1, t.own + "_koKR"), t.own + " 한국어");
+    EXPECT_EQ(spellColumn(1, t.own + "_zhCN"), storedZhCN) << "the form's draft is not stored";
+    EXPECT_EQ(spellColumn(1, t.other + "_koKR"), otherKoKR);
+    EXPECT_EQ(picker->text(), QStringLiteral("草稿"));
+  }
 }
 
 TEST_F(SpellDetailPageUiTest, TheFormComesUpInStagesShowingTheSpellInEverySection) {
@@ -130,7 +170,7 @@ TEST_F(SpellDetailPageUiTest, ANewSpellUnlocksItsTabsAtItsFirstSave) {
     select(i);
     EXPECT_EQ(page->tabs()->index(), 0) << "tab " << i << " is disabled";
   }
-  for (ZelkLocalePicker* picker : form()->localePickers()) EXPECT_FALSE(picker->button()->isEnabled());
+  for (ZelkLocaleControl* picker : form()->localePickers()) EXPECT_FALSE(picker->button()->isEnabled());
   // An unused effect slot: only the type and the class masks can be changed.
   EXPECT_TRUE(editable(0, "effect"));
   EXPECT_FALSE(editable(0, "effectBasePoints"));
@@ -147,7 +187,7 @@ TEST_F(SpellDetailPageUiTest, ANewSpellUnlocksItsTabsAtItsFirstSave) {
   select(7);
   EXPECT_EQ(page->tabs()->index(), 7);
   select(0);
-  for (ZelkLocalePicker* picker : form()->localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
+  for (ZelkLocaleControl* picker : form()->localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
 }
 
 TEST_F(SpellDetailPageUiTest, TheMiscValueFollowsTheEffectAndTheAura) {

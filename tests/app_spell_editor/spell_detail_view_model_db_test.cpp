@@ -198,7 +198,7 @@ TEST_F(SpellDetailViewModelDbTest, ChangingTheIdOfAStoredSpellMovesItsRow) {
   test::drainEvents();
   ASSERT_EQ(recorder.entries.size(), 1u);
   EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::update);
-  EXPECT_EQ(recorder.entries[0].entityName, "");
+  EXPECT_EQ(recorder.entries[0].entityName, "Plain");  // no Chinese name: the one the list shows
 }
 
 TEST_F(SpellDetailViewModelDbTest, AFailedLoadLeavesNothingToSave) {

@@ -1,6 +1,6 @@
 // The spell list against the server: the page of spells with their icon and
 // Chinese or English texts, the ID and name filters, and copying and deleting,
-// each logged as "dbc_spell" with the spell's Chinese name or its ID.
+// each logged as "dbc_spell" with the name the list shows for the spell.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -62,7 +62,7 @@ TEST_F(SpellListViewModelDbTest, CopiesAndDeletesAreLoggedUnderTheTable) {
   EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::copy);
   EXPECT_EQ(recorder.entries[0].entityName, "火球术 \"炎\" it's");
   EXPECT_EQ(recorder.entries[1].actionType, ActivityActionType::delete_);
-  EXPECT_EQ(recorder.entries[1].entityName, "100");
+  EXPECT_EQ(recorder.entries[1].entityName, "Plain");  // no Chinese name: the English one the list shows
 }
 
 }  // namespace

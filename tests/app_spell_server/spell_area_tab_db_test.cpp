@@ -41,8 +41,7 @@ TEST_F(SpellAreaTabDbTest, ANewRowSavedUnchangedStoresTheTablesDefaults) {
   ASSERT_EQ(vm->items.value().size(), 1u);
   EXPECT_EQ(vm->items.value().front().questStartStatusLabel(), QStringLiteral("已奖励"));
   EXPECT_EQ(vm->items.value().front().questEndStatusLabel(), QStringLiteral("未接取, 已完成, 进行中"));
-  EXPECT_EQ(activity(), std::vector<std::string>{"spell_area create SpellAreaKey(spell: 50000, area: 0, questStart: 0, "
-                                                 "auraSpell: 0, racemask: 0, gender: 2)"});
+  EXPECT_EQ(activity(), std::vector<std::string>{"spell_area create SpellArea 50000/0/0/0/0/2"});
 }
 
 TEST(SpellAreaLabels, StatusMasksNameTheirListedBits) {
@@ -84,10 +83,8 @@ TEST_F(SpellAreaTabDbTest, RowsAreOrderedByTheKeyColumnsAndEditsMoveThem) {
   EXPECT_EQ(areasOf(35499), std::vector<std::string>{"4100|0|9|0|690|0|1|64|11"});
   EXPECT_EQ(vm->total.value(), 2);
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "spell_area update SpellAreaKey(spell: 35480, area: 4100, questStart: 0, auraSpell: 0, "
-                            "racemask: 690, gender: 0)",
-                            "spell_area update SpellAreaKey(spell: 35480, area: 4100, questStart: 0, auraSpell: 0, "
-                            "racemask: 690, gender: 0)"}));
+                            "spell_area update SpellArea 35480/4100/0/0/690/0",
+                            "spell_area update SpellArea 35480/4100/0/0/690/0"}));
 }
 
 TEST_F(SpellAreaTabDbTest, OutOfRangeValuesAreRefusedBeforeTheWrite) {

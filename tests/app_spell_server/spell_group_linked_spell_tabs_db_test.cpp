@@ -41,15 +41,25 @@ TEST_F(SpellGroupTabDbTest, NewRowsAndCopiesTakeTheTablesNextGroupNumber) {
   EXPECT_EQ(groupsOf(469), (std::vector<std::string>{"1002|0", "1114|0", "1115|0"}));
   EXPECT_EQ(vm->total.value(), 3);
 
-  // An edit keeps the column the tab does not edit.
+  // The special flag goes with the copy, shows in the edit dialog and stays
+  // through an edit of the group number.
   ASSERT_EQ(settle(vm->setLinkKey(6343)), "");
+  ASSERT_EQ(settle(vm->copy(SpellGroupKey{1014, 6343})), "");
+  EXPECT_EQ(groupsOf(6343), (std::vector<std::string>{"1014|4096", "1116|4096"}));
   ASSERT_EQ(settle(vm->edit(SpellGroupKey{1014, 6343})), "");
+  EXPECT_EQ(vm->specialFlagController().collect(), 4096);
   vm->idController().init(1200);
   ASSERT_EQ(settle(vm->persist()), "");
-  EXPECT_EQ(groupsOf(6343), std::vector<std::string>{"1200|4096"});
-  EXPECT_EQ(activity(), (std::vector<std::string>{"spell_group create SpellGroupKey(id: 1114, spellId: 469)",
-                                                  "spell_group copy SpellGroupKey(id: 1002, spellId: 469)",
-                                                  "spell_group update SpellGroupKey(id: 1014, spellId: 6343)"}));
+  EXPECT_EQ(groupsOf(6343), (std::vector<std::string>{"1116|4096", "1200|4096"}));
+  ASSERT_EQ(settle(vm->edit(SpellGroupKey{1200, 6343})), "");
+  vm->specialFlagController().init(8);
+  ASSERT_EQ(settle(vm->persist()), "");
+  EXPECT_EQ(groupsOf(6343), (std::vector<std::string>{"1116|4096", "1200|8"}));
+  EXPECT_EQ(activity(), (std::vector<std::string>{"spell_group create SpellGroup 1114/469",
+                                                  "spell_group copy SpellGroup 1002/469",
+                                                  "spell_group copy SpellGroup 1014/6343",
+                                                  "spell_group update SpellGroup 1014/6343",
+                                                  "spell_group update SpellGroup 1200/6343"}));
 }
 
 TEST_F(SpellGroupTabDbTest, AGroupTheSpellIsInAlreadyIsRefused) {
@@ -120,7 +130,7 @@ TEST_F(SpellLinkedSpellTabDbTest, ACopyTakesTheLowestFreeLinkType) {
   EXPECT_EQ(vm->error.value(), QStringLiteral("记录不存在，可能已被其他操作修改或删除"));
   // The copies are named by their comment, the commentless one by its source key.
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "spell_linked_spell copy SpellLinkedSpellKey(spellTrigger: 500, spellEffect: 600, type: 0)",
+                            "spell_linked_spell copy SpellLinkedSpell 500/600/0",
                             "spell_linked_spell copy neg", "spell_linked_spell copy odd"}));
 }
 
@@ -146,7 +156,7 @@ TEST_F(SpellLinkedSpellTabDbTest, EditsMoveRowsAndATakenTypeIsRefused) {
   // The update is named by the key it had (no row is under it any more).
   EXPECT_EQ(activity(),
             (std::vector<std::string>{
-                "spell_linked_spell update SpellLinkedSpellKey(spellTrigger: 100, spellEffect: 200, type: 0)",
+                "spell_linked_spell update SpellLinkedSpell 100/200/0",
                 "spell_linked_spell create 去除", "spell_linked_spell delete one"}));
 }
 

@@ -13,6 +13,7 @@
 #include "app_spell_server/spell_server_db.hpp"
 #include "page/spell_server/spell_area_view.hpp"
 #include "page/spell_server/spell_bonus_data_view.hpp"
+#include "page/spell_server/spell_rank_view.hpp"
 #include "support/qt_wait.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
@@ -61,6 +62,26 @@ class SpellServerTabViewsUiTest : public test::SpellServerDbTest {
 
   QWidget window;
 };
+
+TEST_F(SpellServerTabViewsUiTest, TheRankTabShowsEachSpellByItsIdWithItsNameBeside) {
+  // 145 has a name but no subtext; 146 has no client name here.
+  exec("INSERT INTO " + table("spell_ranks") + " VALUES (133, 146, 4)");
+  auto* view = new SpellRankView(133, &window,
+                                 std::make_unique<SpellRankLinkedListViewModel>(std::make_shared<SpellRankRepository>(), bus));
+  view->resize(1000, 600);
+  view->show();
+  auto* table = view->table();
+  ASSERT_TRUE(pumpUntil([&] { return table->rows().size() == 4; }));
+  const QString shown[][2] = {{"133 火球术 - 等级 1", "133 火球术 - 等级 1"},
+                              {"133 火球术 - 等级 1", "143 火球术 - 等级 2"},
+                              {"133 火球术 - 等级 1", "145 火球术"},
+                              {"133 火球术 - 等级 1", "146"}};
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_EQ(table->cellAt(row, 0).text, shown[row][0]) << row;
+    EXPECT_EQ(table->cellAt(row, 1).text, shown[row][1]) << row;
+  }
+  delete view;
+}
 
 TEST_F(SpellServerTabViewsUiTest, TheAreaTabCreatesARowThroughItsDialog) {
   auto* view = new SpellAreaView(

@@ -1,6 +1,7 @@
 // The gossip menu page driven through its widgets (offscreen) against the server: its three tabs enabled
-// by the stored menu, and the options tab opening the option dialog, whose save button updates a stored
-// option and whose locale buttons open only for a stored one; the list pages' filters.
+// by the stored menu, and the options tab opening the option dialog, whose save button reads "保存" also
+// for a stored option and whose locale buttons open only for a stored one, and which asks before a copy
+// and a delete in its own words; the page text translations' edit dialog; the list pages' filters.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,11 +26,12 @@ namespace {
 using namespace zelk;
 using test::pumpUntil;
 
-// The locale pickers of a dialog (the picker has no meta-object of its own, so it is told by its type).
-std::vector<ZelkLocalePicker*> localePickersOf(QWidget* dialog) {
-  std::vector<ZelkLocalePicker*> out;
-  for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
-    if (auto* picker = dynamic_cast<ZelkLocalePicker*>(edit)) out.push_back(picker);
+// The locale pickers of a dialog, one-line or multi-line (they have no meta-object of their own, so they are
+// told by their type).
+std::vector<ZelkLocaleControl*> localePickersOf(QWidget* dialog) {
+  std::vector<ZelkLocaleControl*> out;
+  for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+    if (auto* picker = dynamic_cast<ZelkLocaleControl*>(widget)) out.push_back(picker);
   }
   return out;
 }
@@ -82,7 +84,7 @@ TEST_F(TextPagesUiTest, TheGossipMenuPageOpensTheOptionDialog) {
   ASSERT_TRUE(pumpUntil([&] { return options->rowDialog() != nullptr; }));
   auto* save = options->rowDialog()->findChild<QPushButton*>(QStringLiteral("rowDialogSave"));
   ASSERT_NE(save, nullptr);
-  EXPECT_EQ(save->text(), QStringLiteral("更新"));
+  EXPECT_EQ(save->text(), QStringLiteral("保存"));  // also for a stored option
   const auto pickers = localePickersOf(options->rowDialog());
   ASSERT_EQ(pickers.size(), 2u);
   for (auto* picker : pickers) EXPECT_TRUE(picker->button()->isEnabled());
@@ -119,6 +121,15 @@ TEST_F(TextPagesUiTest, APageTextSavedUnderAnotherIdKeepsItsTabsAndRelinksTheTra
   ASSERT_NE(locales, nullptr);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(locales->parentKey(), 15);
+  // A stored translation's dialog saves with "保存", as a new one's does.
+  ASSERT_TRUE(pumpUntil([&] { return locales->table()->dataRowCount() > 0; }));
+  locales->editRow(PageTextLocaleKey{15, "deDE"});
+  ASSERT_TRUE(pumpUntil([&] { return locales->rowDialog() != nullptr; }));
+  EXPECT_EQ(locales->rowDialog()->titleLabel()->text(), QStringLiteral("编辑本地化"));
+  EXPECT_EQ(locales->rowDialog()->findChild<QPushButton*>(QStringLiteral("rowDialogSave"))->text(),
+            QStringLiteral("保存"));
+  locales->rowDialog()->findChild<QPushButton*>(QStringLiteral("rowDialogCancel"))->click();
+  ASSERT_TRUE(pumpUntil([&] { return locales->rowDialog() == nullptr; }));
 
   texts.viewModel().idController().init(7715);
   form->buttons()->saveButton()->click();
@@ -139,6 +150,46 @@ TEST_F(TextPagesUiTest, TheListPagesSearchTheirFilters) {
   pages.viewModel().filterController("id").init(QStringLiteral("15"));
   pages.viewModel().search();
   ASSERT_TRUE(pumpUntil([&] { return !pages.viewModel().loading.value() && pages.viewModel().total.value() == 1; }));
+}
+
+TEST_F(TextPagesUiTest, TheOptionsTabAsksBeforeItCopiesOrDeletes) {
+  exec("INSERT INTO " + table("gossip_menu_option") + " (MenuID, OptionID, OptionText) VALUES (21, 5, '选项五')");
+  page = std::make_unique<GossipMenuDetailPage>(GossipMenuKey{21, 518}, window.get());
+  page->resize(1400, 900);
+  page->show();
+  ASSERT_TRUE(pumpUntil([&] { return page->viewModel().storedKey.value().has_value(); }));
+  choose(2);
+  auto* options = dynamic_cast<GossipMenuOptionView*>(page->tabPage(2));
+  ASSERT_NE(options, nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return !options->viewModel().items.value().empty(); }));
+  const std::int64_t before = options->viewModel().total.value();
+  auto top = [&]() -> ZelkDialog* {
+    const auto open = ZelkDialogPresenter::openDialogs(window.get());
+    return open.isEmpty() ? nullptr : open.back();
+  };
+  auto answer = [&](const char* title, const char* message, const char* accept, bool yes) {
+    ASSERT_TRUE(pumpUntil([&] { return top() && top()->titleLabel()->text() == QString::fromUtf8(title); })) << title;
+    EXPECT_EQ(top()->descriptionLabel()->text(), QString::fromUtf8(message));
+    auto* confirm = top()->findChild<QPushButton*>(QStringLiteral("confirmAccept"));
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->text(), QString::fromUtf8(accept));
+    top()->findChild<QPushButton*>(yes ? QStringLiteral("confirmAccept") : QStringLiteral("confirmCancel"))->click();
+    ASSERT_TRUE(pumpUntil([&] { return top() == nullptr; }));
+  };
+  const std::string countOfMenu = "SELECT COUNT(*) FROM " + table("gossip_menu_option") + " WHERE MenuID = 21";
+  const std::string stored = scalar(countOfMenu);
+
+  options->copyRow({21, 5});
+  answer("确认复制", "确认复制该选项？", "复制", false);
+  EXPECT_EQ(scalar(countOfMenu), stored) << "a copy refused at its confirmation writes nothing";
+  options->copyRow({21, 5});
+  answer("确认复制", "确认复制该选项？", "复制", true);
+  ASSERT_TRUE(pumpUntil([&] { return options->viewModel().total.value() == before + 1; }));
+
+  options->destroyRow({21, 5});
+  answer("确认删除", "将永久删除该选项，确认继续？", "删除", true);
+  ASSERT_TRUE(pumpUntil([&] { return options->viewModel().total.value() == before; }));
+  EXPECT_EQ(rows("gossip_menu_option", "OptionID", "MenuID = 21 AND OptionID = 5", "OptionID"), std::vector<std::string>{});
 }
 
 }  // namespace

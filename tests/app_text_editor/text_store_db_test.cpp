@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app_text_editor/text_editor_db.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 #include "repository/text/gossip_menu_option_repository.hpp"
 #include "repository/text/gossip_menu_repository.hpp"
 #include "repository/text/page_text_repository.hpp"
@@ -138,6 +139,11 @@ TEST_F(TextStoreDbTest, OptionSavesKeepTheLimitAndTakeTheirLocaleRowsAlong) {
   EXPECT_NE(failureOf([&] { save.execute({.key = std::nullopt, .record = extra}); })
                 .find("a gossip menu supports at most 32 options"),
             std::string::npos);
+  try {
+    save.execute({.key = std::nullopt, .record = extra});
+  } catch (...) {
+    EXPECT_EQ(zelkErrorMessage(std::current_exception()), "每个对话菜单最多只能有 32 个选项，该菜单已满，请先删除不用的选项");
+  }
   row.menuId = 77777;
   EXPECT_NE(failureOf([&] { save.execute({.key = GossipMenuOptionKey{.menuId = 0, .optionId = 90}, .record = row}); })
                 .find("a gossip menu supports at most 32 options"),

@@ -1,5 +1,5 @@
 // The text editors' view models against the server: a new gossip menu with its reserved NPC text, its
-// update and its refusals; the options tab's create, edit, copy and delete with both activity entries; the
+// update and its refusals; the options tab's create, edit, copy and delete with one activity entry each; the
 // NPC text tab on a missing and a stored text; the page text detail following a re-keyed store; and the
 // translations tab choosing the first free locale.
 #include <gtest/gtest.h>
@@ -49,13 +49,17 @@ TEST_F(TextViewModelDbTest, ANewGossipMenuIsCreatedWithItsReservedText) {
     QString menuId;
     QString textId;
     std::string failure;
-  } refused[] = {{"", QString::number(text), "invalid MenuID"},
-                 {QString::number(menu), "0", "invalid NPC text selection"},
-                 {QString::number(menu), "999999", "NPC text does not exist: 999999"}};
+    QString shown;  // the error line names the limit
+  } refused[] = {{"", QString::number(text), "invalid MenuID", QStringLiteral("菜单 ID 必须大于 0")},
+                 {QString::number(menu), "0", "invalid NPC text selection",
+                  QStringLiteral("NPC 文本 ID 必须大于 0，请选择有效的文本")},
+                 {QString::number(menu), "999999", "NPC text does not exist: 999999",
+                  QStringLiteral("NPC 文本 999999 不存在，请选择已有的文本")}};
   for (const auto& c : refused) {
     vm.menuIdController().editingController().setText(c.menuId);
     vm.textIdController().editingController().setText(c.textId);
     EXPECT_EQ(settle(vm.persist()), c.failure);
+    EXPECT_EQ(vm.error.value(), c.shown) << c.failure;
   }
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("gossip_menu") + " WHERE MenuID = " + std::to_string(menu)), "0");
 
@@ -64,11 +68,11 @@ TEST_F(TextViewModelDbTest, ANewGossipMenuIsCreatedWithItsReservedText) {
   ASSERT_EQ(settle(vm.persist()), "");
   EXPECT_EQ(vm.storedKey.value(), (GossipMenuKey{menu, text}));
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("npc_text") + " WHERE ID = " + std::to_string(text)), "1");
-  // The next save updates and logs "GossipMenu"; the creation was logged by its use case alone.
+  // The next save updates and logs the menu's key; the creation was logged by its use case alone.
   vm.textIdController().init(518);
   ASSERT_EQ(settle(vm.persist()), "");
   EXPECT_EQ(rows("gossip_menu", "TextID", "MenuID = " + std::to_string(menu), "TextID"), Strings{"518"});
-  EXPECT_EQ(activity(), (Strings{"gossip_menu create GossipMenu", "gossip_menu update GossipMenu"}));
+  EXPECT_EQ(activity(), Strings{"gossip_menu update GossipMenu " + std::to_string(menu) + "/518"});
   EXPECT_EQ(useCaseActivity(), Strings{"gossip_menu create GossipMenu " + std::to_string(menu) + "/" + std::to_string(text)});
 }
 
@@ -94,10 +98,9 @@ TEST_F(TextViewModelDbTest, OptionsAreCreatedEditedCopiedAndDeleted) {
   EXPECT_EQ(rows("gossip_menu_option", "OptionID, OptionNpcFlag", "MenuID = 88888", "OptionID"),
             (Strings{"1,0", "2,134217727", "3,0", "4,134217727"}));
   EXPECT_EQ(vm.total.value(), 4);
-  EXPECT_EQ(activity(), (Strings{"gossip_menu_option create GossipMenuOptionKey(menuId: 88888, optionId: 2)",
-                                 "gossip_menu_option update GossipMenuOptionKey(menuId: 88888, optionId: 2)",
-                                 "gossip_menu_option copy GossipMenuOptionKey(menuId: 88888, optionId: 2)",
-                                 "gossip_menu_option delete GossipMenuOptionKey(menuId: 88888, optionId: 0)"}));
+  // One entry per write: the use cases log the save and the delete, the tab only the copy, which is
+  // named as the list shows its source row.
+  EXPECT_EQ(activity(), Strings{"gossip_menu_option copy 新选项"});
   EXPECT_EQ(useCaseActivity(), (Strings{"gossip_menu_option create GossipMenuOption 88888/2",
                                         "gossip_menu_option update GossipMenuOption 88888/2",
                                         "gossip_menu_option delete GossipMenuOption 88888/0"}));
@@ -129,10 +132,11 @@ TEST_F(TextViewModelDbTest, TheNpcTextTabInsertsAMissingTextThenUpdatesIt) {
   vm.form().doubleController("probability0").editingController().setText(QStringLiteral("0.5"));
   vm.form().intController("id").editingController().setText(QString());
   EXPECT_EQ(settle(vm.persist()), "save the gossip menu and select a valid text first");
+  EXPECT_EQ(vm.error.value(), QStringLiteral("NPC 文本 ID 必须大于 0，请先保存对话菜单并选择有效的文本"));
   vm.form().intController("id").init(987654);
   ASSERT_EQ(settle(vm.persist()), "");
   EXPECT_EQ(useCaseActivity(), (Strings{"npc_text create NpcText 987654", "npc_text update NpcText 987654"}));
-  EXPECT_EQ(activity(), (Strings{"npc_text create NpcText 987654", "npc_text update NpcText 987654"}));
+  EXPECT_TRUE(activity().empty());  // the use case's entries are the only ones
 }
 
 TEST_F(TextViewModelDbTest, APageTextStoredUnderAnotherIdShowsThatId) {
@@ -165,6 +169,7 @@ TEST_F(TextViewModelDbTest, ANewTranslationTakesTheFirstFreeLocale) {
     exec("INSERT INTO " + table("page_text_locale") + " VALUES (900001, '" + locale + "', '', 0)");
   }
   EXPECT_EQ(settle(vm.create()), "all supported locale languages already exist");
+  EXPECT_EQ(vm.error.value(), QStringLiteral("该页面文本的 8 种语言翻译都已存在，无法再新增，请编辑已有的翻译"));
   EXPECT_EQ(activity(), Strings{"page_text_locale create PageTextLocale"});
 }
 

@@ -1,10 +1,15 @@
 // The main-form and one-to-one tab machines over a scripted table: the key a
 // store returns is the one applied everywhere, a failed load refuses "保存",
-// a write overtaken by a link change still reports its failure, and a link of
-// 0 loads and saves nothing.
+// a write overtaken by a link change still reports its failure, a committed
+// save is logged once whether its page closed or moved on meanwhile, and a
+// link of 0 loads and saves nothing.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "fake_child_table.hpp"
+#include "quib/quib_exception.hpp"
+#include "quib_mysql/client/exceptions.hpp"
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/generic/linked_detail_view_model.hpp"
 
@@ -81,6 +86,34 @@ class TabViewModel : public LinkedDetailViewModel<TabTraits> {
   ChildRow collectCandidate() const override { return form.collect(); }
 };
 
+// The main form over a store whose COMMIT answer is lost once armed: after
+// the row landed, or before it did.
+struct LostAnswer {
+  static inline std::atomic<int> armed{0};  // 1: lost after the write, 2: before it
+};
+struct LostAnswerTraits : MainTraits {
+  static Key store(const Repository& r, const Entity& e) {
+    const int lost = LostAnswer::armed.exchange(0);
+    const auto commitUnknown = [] {
+      throw quib::QuibException("COMMIT outcome unknown",
+                                std::make_exception_ptr(quib::MysqlCommitUnknownException("MySQL command timed out")));
+    };
+    if (lost == 2) commitUnknown();
+    const Key key = MainTraits::store(r, e);
+    if (lost == 1) commitUnknown();
+    return key;
+  }
+};
+class LostAnswerViewModel : public DetailViewModel<LostAnswerTraits> {
+ public:
+  using DetailViewModel::DetailViewModel;
+  test::ChildForm form{*this};
+
+ protected:
+  void applyCandidate(const ChildRow& row) override { form.apply(row); }
+  ChildRow collectCandidate() const override { return form.collect(); }
+};
+
 class DetailViewModelTest : public ::testing::Test {
  protected:
   void SetUp() override { test::ensureCoreApplication(); }
@@ -116,7 +149,7 @@ TEST_F(DetailViewModelTest, AFailedLoadRefusesTheSave) {
     const int writes = repository->script.count("store") + repository->script.count("update");
     repository->script.failures[key ? "get" : "create"] = "connection reset";
     EXPECT_EQ(settle(vm.initSignals(key)), "connection reset");
-    EXPECT_EQ(vm.error.value(), QStringLiteral("connection reset"));
+    EXPECT_EQ(vm.error.value(), QStringLiteral("操作失败，请重试（详情：connection reset）"));
     EXPECT_FALSE(vm.loading.value());
     vm.form.id().init(2);
     EXPECT_EQ(settle(vm.persist()), "记录未加载，请重新加载后再保存");
@@ -126,6 +159,60 @@ TEST_F(DetailViewModelTest, AFailedLoadRefusesTheSave) {
     EXPECT_EQ(settle(vm.persist()), "");
   }
   EXPECT_EQ(settle(MainViewModel(repository, bus).initSignals(99)), "record not found");
+}
+
+// A new record's save whose COMMIT went unanswered says so; the form finds the
+// row once the store answers and then updates it. Where nothing landed, or
+// the next "保存" comes while the form still looks, there is never a second row
+// and one entry per write.
+TEST_F(DetailViewModelTest, AStoreOfUnknownOutcomeIsFoundOrStoredOnce) {
+  const struct {
+    const char* name;
+    int lost;
+    bool saveWhileLooking;
+  } cases[] = {{"landed", 1, false}, {"landed, saved again at once", 1, true}, {"never landed", 2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    repository = std::make_shared<FakeChildRepository>(std::vector<std::int64_t>{1}, 3);
+    recorder.entries.clear();
+    LostAnswerViewModel vm(repository, bus);
+    ASSERT_EQ(settle(vm.initSignals(std::nullopt)), "");
+    vm.form.comment().init(QStringLiteral("first"));
+    auto look = std::make_shared<Gate>();
+    if (c.saveWhileLooking) repository->script.gates["get"] = look;
+    LostAnswer::armed = c.lost;
+    EXPECT_NE(settle(vm.persist()), "");
+    EXPECT_EQ(vm.error.value().value_or(QString()).toStdString().rfind("保存结果未知：", 0), 0u);
+    EXPECT_EQ(vm.storedKey.value(), std::nullopt);
+    if (c.saveWhileLooking) {
+      vm.form.comment().init(QStringLiteral("second"));
+      auto again = vm.persist();
+      look->open();
+      ASSERT_EQ(settle(again), "");
+    } else {
+      if (c.lost == 1) {
+        ASSERT_TRUE(test::pumpUntil([&] { return vm.storedKey.value().has_value(); }));
+        EXPECT_EQ(vm.form.id().collect(), 4);
+      } else {
+        ASSERT_TRUE(test::pumpUntil([&] { return repository->script.count("get") == 1; }));
+      }
+      vm.form.comment().init(QStringLiteral("second"));
+      ASSERT_EQ(settle(vm.persist()), "");
+    }
+    EXPECT_EQ(vm.storedKey.value(), 4);
+    std::vector<std::string> rows;
+    for (const auto& row : repository->rows()) {
+      if (row.id > 3) rows.push_back(std::to_string(row.id) + " " + row.comment);
+    }
+    EXPECT_EQ(rows, std::vector<std::string>{"4 second"});
+    test::drainEvents();
+    std::vector<ActivityActionType> entries;
+    for (const auto& e : recorder.entries) entries.push_back(e.actionType);
+    const std::vector<ActivityActionType> expected =
+        c.lost == 1 ? std::vector<ActivityActionType>{ActivityActionType::create, ActivityActionType::update}
+                    : std::vector<ActivityActionType>{ActivityActionType::create};
+    EXPECT_EQ(entries, expected);
+  }
 }
 
 TEST_F(DetailViewModelTest, TheBusyGuardRefusesASecondSave) {
@@ -143,6 +230,36 @@ TEST_F(DetailViewModelTest, TheBusyGuardRefusesASecondSave) {
   EXPECT_EQ(settle(vm.persist()), "duplicate key in fake_table");
   EXPECT_EQ(vm.error.value(), QStringLiteral("相同主键的记录已存在"));
   EXPECT_EQ(vm.storedKey.value(), 2);
+}
+
+// Text typed while a save is held on its worker survives the save's end as an
+// unsaved change, in the main form and in the one-to-one tab; the next save
+// writes it.
+template <class VM, class Start>
+void expectTypingDuringASaveSurvives(FakeChildRepository& repository, VM& vm, Start start, test::ChildKey row) {
+  ASSERT_EQ(settle(start(vm)), "");
+  vm.form.comment().editingController().setText(QStringLiteral("saved"));
+  auto gate = std::make_shared<Gate>();
+  repository.script.gates["update"] = gate;
+  auto save = vm.persist();
+  vm.form.comment().editingController().setText(QStringLiteral("typed meanwhile"));
+  gate->open();
+  ASSERT_EQ(settle(save), "");
+  repository.script.gates.clear();
+  EXPECT_EQ(vm.form.comment().editingController().text(), QStringLiteral("typed meanwhile"));
+  EXPECT_EQ(vm.record.value()->comment, "saved");
+  EXPECT_EQ(repository.get(row)->comment, "saved");
+  ASSERT_EQ(settle(vm.persist()), "");
+  EXPECT_EQ(repository.get(row)->comment, "typed meanwhile");
+}
+
+TEST_F(DetailViewModelTest, TextTypedWhileASaveRunsStaysInTheForm) {
+  MainViewModel main(repository, bus);
+  expectTypingDuringASaveSurvives(*repository, main, [](MainViewModel& vm) { return vm.initSignals(2); },
+                                  test::ChildKey{1, 2});
+  TabViewModel tab(repository, bus);
+  expectTypingDuringASaveSurvives(*repository, tab, [](TabViewModel& vm) { return vm.setLinkKey(1); },
+                                  test::ChildKey{1, 1});
 }
 
 TEST_F(DetailViewModelTest, TheTabShowsTheDefaultRowThenStoresIt) {
@@ -194,6 +311,63 @@ TEST_F(DetailViewModelTest, ATabLinkedToZeroLoadsAndSavesNothing) {
   EXPECT_EQ(vm.record.value(), std::nullopt);
   EXPECT_EQ(settle(vm.persist()), "link record not loaded");
   EXPECT_EQ(repository->script.count("get"), 0);
+}
+
+TEST_F(DetailViewModelTest, ASaveIsLoggedOnceWhateverItsPageDoesMeanwhile) {
+  const struct {
+    const char* form;       // "main" or "tab"
+    bool stored;            // an update of a stored row, else the insert of a new one
+    const char* meanwhile;  // "close": the page goes; "move": it loads another record or link
+    const char* failure;
+    std::size_t logged;
+  } cases[] = {
+      {"main", false, "close", "", 1}, {"main", true, "close", "", 1},          {"tab", false, "close", "", 1},
+      {"tab", true, "close", "", 1},   {"main", false, "move", "", 1},          {"main", true, "move", "", 1},
+      {"tab", false, "move", "", 1},   {"tab", true, "move", "", 1},            {"main", true, "close", "duplicate", 0},
+      {"tab", false, "close", "duplicate", 0}, {"main", false, "move", "duplicate", 0},
+  };
+  for (const auto& c : cases) {
+    const std::string label =
+        std::string(c.form) + (c.stored ? " update " : " store ") + c.meanwhile + " " + c.failure;
+    recorder.entries.clear();
+    repository = std::make_shared<FakeChildRepository>(std::vector<std::int64_t>{1}, 3);
+    const char* call = c.stored ? "update" : "store";
+    auto gate = std::make_shared<Gate>();
+    std::unique_ptr<MainViewModel> main;
+    std::unique_ptr<TabViewModel> tab;
+    QFuture<void> save;
+    if (std::string(c.form) == "main") {
+      main = std::make_unique<MainViewModel>(repository, bus);
+      ASSERT_EQ(settle(c.stored ? main->initSignals(2) : main->initSignals(std::nullopt)), "") << label;
+      repository->script.gates[call] = gate;
+      if (*c.failure) repository->script.failures[call] = c.failure;
+      save = main->persist();
+    } else {
+      tab = std::make_unique<TabViewModel>(repository, bus);
+      ASSERT_EQ(settle(tab->setLinkKey(c.stored ? 1 : 9)), "") << label;
+      repository->script.gates[call] = gate;
+      if (*c.failure) repository->script.failures[call] = c.failure;
+      save = tab->persist();
+    }
+    // While the write is held, the page goes or shows something else.
+    if (std::string(c.meanwhile) == "close") {
+      main.reset();
+      tab.reset();
+    } else if (main) {
+      ASSERT_EQ(settle(main->initSignals(3)), "") << label;
+    } else {
+      ASSERT_EQ(settle(tab->setLinkKey(2)), "") << label;
+    }
+    gate->open();
+    ASSERT_TRUE(test::pumpUntil([&] { return save.isFinished(); })) << label;
+    test::drainEvents();
+    EXPECT_EQ(repository->script.count(call), 1) << label;
+    ASSERT_EQ(recorder.entries.size(), c.logged) << label;
+    if (c.logged) {
+      EXPECT_EQ(recorder.entries[0].actionType, c.stored ? ActivityActionType::update : ActivityActionType::create)
+          << label;
+    }
+  }
 }
 
 }  // namespace

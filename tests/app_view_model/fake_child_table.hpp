@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "entity/zelk_record.hpp"
 #include "view_model_test_support.hpp"
 #include "widget/form/field_controller.hpp"
 #include "widget/form/field_controller_mixin.hpp"
@@ -23,6 +24,7 @@ struct ChildKey {
   std::string toString() const {
     return "ChildKey(link: " + std::to_string(link) + ", id: " + std::to_string(id) + ")";
   }
+  RowMap toJson() const { return {{"link", quib::Value{link}}, {"id", quib::Value{id}}}; }
 };
 
 struct ChildRow {

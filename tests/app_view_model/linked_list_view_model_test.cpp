@@ -1,6 +1,7 @@
 // The one-to-many tab machine over a scripted child table: page clamping,
 // superseded refreshes, the busy and link guards in order, the edit key kept
-// across a refresh, writes overtaken by a link change, and a link of 0.
+// across a refresh, writes overtaken by a link change or outliving their tab
+// (each committed one logged once), a failed refresh's log line, and a link of 0.
 #include <gtest/gtest.h>
 
 #include "fake_child_table.hpp"
@@ -96,6 +97,24 @@ TEST_F(LinkedListViewModelTest, OnlyTheLatestRefreshFillsTheList) {
   EXPECT_EQ(vm->items.value().front().link, 2);
 }
 
+// A failed refresh names its reason on the error line and on the log's line,
+// also when the failure carries no text of its own; the rows stay.
+TEST_F(LinkedListViewModelTest, AFailedRefreshLogsItsReason) {
+  for (const char* failure : {"server gone", "unexplained"}) {
+    make({7}, 3);
+    ASSERT_EQ(settle(vm->setLinkKey(7)), "");
+    test::ErrorLog log;
+    repository->script.failures["page"] = failure;
+    EXPECT_EQ(settle(vm->refresh()), "");
+    ASSERT_TRUE(vm->error.value()) << failure;
+    const std::string reason = vm->error.value()->toStdString();
+    EXPECT_FALSE(reason.empty()) << failure;
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"刷新子表列表失败: " + reason}) << failure;
+    EXPECT_EQ(vm->items.value().size(), 3u);
+    EXPECT_FALSE(vm->loading.value());
+  }
+}
+
 TEST_F(LinkedListViewModelTest, TheGuardRefusesBusyFirstThenAMissingLink) {
   make({1}, 2);
   EXPECT_EQ(settle(vm->create()), "link record not loaded");
@@ -156,8 +175,8 @@ TEST_F(LinkedListViewModelTest, AWriteOvertakenByALinkChange) {
   } cases[] = {
       {"update", "duplicate", "duplicate key in fake_table", 0},
       {"destroy", "not found", "fake_table record not found", 0},
-      {"update", "", "", 1},   // a save is logged even when overtaken
-      {"destroy", "", "", 0},  // a delete is not
+      {"update", "", "", 1},   // a committed write is logged even when overtaken
+      {"destroy", "", "", 1},
   };
   for (const auto& c : cases) {
     make({1, 2}, 2);
@@ -223,6 +242,56 @@ TEST_F(LinkedListViewModelTest, CopyAndDeleteAreNamedByTheRowOrItsKey) {
   EXPECT_EQ(recorder.entries[0].entityName, "ChildKey(link: 1, id: 51)");
   EXPECT_EQ(recorder.entries[1].actionType, ActivityActionType::copy);
   EXPECT_EQ(recorder.entries[1].entityName, "ChildKey(link: 1, id: 3)");
+}
+
+TEST_F(LinkedListViewModelTest, AWriteWhoseTabClosesIsLoggedOnce) {
+  const struct {
+    const char* op;
+    const char* failure;
+    std::size_t logged;
+  } cases[] = {{"store", "", 1}, {"update", "", 1}, {"copy", "", 1},
+               {"destroy", "", 1}, {"update", "duplicate", 0}, {"copy", "not found", 0}};
+  for (const auto& c : cases) {
+    const std::string op = c.op;
+    make({1}, 3);
+    recorder.entries.clear();
+    ASSERT_EQ(settle(vm->setLinkKey(1)), "");
+    if (op == "update") {
+      ASSERT_EQ(settle(vm->edit({1, 2})), "");
+    }
+    if (op == "store") {
+      ASSERT_EQ(settle(vm->create()), "");
+    }
+    auto gate = std::make_shared<Gate>();
+    repository->script.gates[op] = gate;
+    if (*c.failure) repository->script.failures[op] = c.failure;
+    QFuture<void> write = op == "copy" ? vm->copy({1, 2}) : op == "destroy" ? vm->destroy({1, 2}) : vm->persist();
+    vm.reset();
+    gate->open();
+    ASSERT_TRUE(test::pumpUntil([&] { return write.isFinished(); })) << op;
+    test::drainEvents();
+    EXPECT_EQ(repository->script.count(op), 1) << op;
+    ASSERT_EQ(recorder.entries.size(), c.logged) << op << c.failure;
+    if (c.logged) {
+      EXPECT_EQ(recorder.entries[0].module, "fake_table") << op;
+    }
+  }
+}
+
+TEST_F(LinkedListViewModelTest, ANewRowUnderATakenKeyNamesTheNumberItWentUnder) {
+  make({1}, 2);
+  ASSERT_EQ(settle(vm->setLinkKey(1)), "");
+  ASSERT_EQ(settle(vm->create()), "");
+  ASSERT_EQ(settle(vm->persist()), "");  // the proposed id 3 was free
+  EXPECT_EQ(vm->lastStoredElsewhere(), std::nullopt);
+  ASSERT_EQ(settle(vm->create()), "");
+  vm->form.id().init(1);  // taken meanwhile: stored under 4
+  ASSERT_EQ(settle(vm->persist()), "");
+  EXPECT_EQ(vm->lastStoredElsewhere(), "4");
+  EXPECT_EQ(vm->formKey(), (ChildKey{1, 4}));
+  ASSERT_EQ(settle(vm->edit({1, 4})), "");
+  ASSERT_EQ(settle(vm->persist()), "");  // an update stays where it is
+  EXPECT_EQ(vm->lastStoredElsewhere(), std::nullopt);
 }
 
 }  // namespace

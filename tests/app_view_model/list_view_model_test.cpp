@@ -1,6 +1,7 @@
 // The list machine over a scripted repository: superseded loads dropped, the
-// busy guard, page clamping and the page correction after a delete, and the
-// outcome of a write whatever its log or a later load does.
+// busy guard, page clamping and the page correction after a delete, the
+// outcome of a write whatever its log or a later load does, and one activity
+// entry per committed write whatever the page does meanwhile.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -243,17 +244,68 @@ TEST_F(ListViewModelTest, AFailedNameReadNeverUndoesTheWrite) {
 }
 
 TEST_F(ListViewModelTest, AFailedLoadKeepsTheRowsAndShowsItsPrefix) {
-  make(60);
-  ASSERT_EQ(settle(vm->initSignals()), "");
-  repository->script.failures["count"] = "server gone";
-  EXPECT_EQ(settle(vm->paginate(2)), "");
-  EXPECT_EQ(vm->error.value(), QStringLiteral("刷新列表失败: server gone"));
-  EXPECT_EQ(vm->items.value().size(), 50u);
-  EXPECT_EQ(vm->total.value(), 60);
-  EXPECT_FALSE(vm->loading.value());
-  repository->script.failures.clear();
-  EXPECT_EQ(settle(vm->search()), "");
-  EXPECT_EQ(vm->error.value(), std::nullopt);
+  // The error line and the log line both give a reason, also for a failure
+  // without any text of its own.
+  const struct {
+    const char* failure;
+    const char* shown;
+  } cases[] = {{"server gone", "刷新列表失败: 操作失败，请重试（详情：server gone）"}, {"unexplained", nullptr}};
+  for (const auto& c : cases) {
+    make(60);
+    ASSERT_EQ(settle(vm->initSignals()), "");
+    test::ErrorLog log;
+    repository->script.failures["count"] = c.failure;
+    EXPECT_EQ(settle(vm->paginate(2)), "");
+    ASSERT_TRUE(vm->error.value()) << c.failure;
+    const std::string shown = vm->error.value()->toStdString();
+    if (c.shown) {
+      EXPECT_EQ(shown, c.shown);
+    }
+    EXPECT_TRUE(shown.starts_with("刷新列表失败: ")) << shown;
+    EXPECT_GT(shown.size(), std::string("刷新列表失败: ").size()) << c.failure;
+    EXPECT_EQ(log.lines(), std::vector<std::string>{shown}) << c.failure;
+    EXPECT_EQ(vm->items.value().size(), 50u);
+    EXPECT_EQ(vm->total.value(), 60);
+    EXPECT_FALSE(vm->loading.value());
+    repository->script.failures.clear();
+    EXPECT_EQ(settle(vm->search()), "");
+    EXPECT_EQ(vm->error.value(), std::nullopt);
+  }
+}
+
+TEST_F(ListViewModelTest, AWriteIsLoggedOnceWhateverThePageDoesMeanwhile) {
+  const struct {
+    const char* op;
+    const char* meanwhile;  // "close": the page goes; "page": a page change overtakes the write
+    const char* failure;
+    std::size_t logged;
+  } cases[] = {
+      {"destroy", "close", "", 1}, {"copy", "close", "", 1},          {"destroy", "page", "", 1},
+      {"copy", "page", "", 1},     {"destroy", "close", "not found", 0}, {"copy", "page", "duplicate", 0},
+  };
+  for (const auto& c : cases) {
+    const std::string label = std::string(c.op) + "/" + c.meanwhile + "/" + c.failure;
+    make(120);
+    recorder.entries.clear();
+    ASSERT_EQ(settle(vm->initSignals()), "");
+    auto gate = std::make_shared<Gate>();
+    repository->script.gates[c.op] = gate;
+    if (*c.failure) repository->script.failures[c.op] = c.failure;
+    auto write = std::string(c.op) == "destroy" ? vm->destroy(7) : vm->copy(7);
+    if (std::string(c.meanwhile) == "close") {
+      vm.reset();
+    } else {
+      ASSERT_EQ(settle(vm->paginate(2)), "");
+    }
+    gate->open();
+    ASSERT_TRUE(test::pumpUntil([&] { return write.isFinished(); })) << label;
+    test::drainEvents();
+    EXPECT_EQ(repository->calls.size(), *c.failure ? 0u : 1u) << label;
+    ASSERT_EQ(recorder.entries.size(), c.logged) << label;
+    if (c.logged) {
+      EXPECT_EQ(recorder.entries[0].entityName, "row7") << label;
+    }
+  }
 }
 
 }  // namespace

@@ -21,6 +21,9 @@
 #include "event/event_bus.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
+#include "support/gate.hpp"
+#include "infrastructure/logging/logger_util.hpp"
+#include "quib/quib_exception.hpp"
 #include "support/qt_wait.hpp"
 
 namespace zelk::test {
@@ -35,29 +38,9 @@ inline void ensureCoreApplication() {
   QThreadPool::globalInstance()->setMaxThreadCount(16);
 }
 
-// Holds a worker until opened; waiting on an open gate returns at once.
-class Gate {
- public:
-  void open() {
-    std::call_once(once_, [this] { promise_.set_value(); });
-  }
-  void wait() const { future_.wait(); }
-
- private:
-  std::promise<void> promise_;
-  std::shared_future<void> future_{promise_.get_future().share()};
-  std::once_flag once_;
-};
-using GatePtr = std::shared_ptr<Gate>;
-inline GatePtr openGate() {
-  auto gate = std::make_shared<Gate>();
-  gate->open();
-  return gate;
-}
-
 // The script of a fake repository, set before the call starts: a gate holds
 // the call on its worker, a failure fails it after the gate ("not found",
-// "duplicate" or any other text as a plain error). Calls are recorded.
+// "duplicate", "unexplained" or any other text as a plain error). Calls are recorded.
 class ScriptedCalls {
  public:
   void hold(const std::string& call) const {
@@ -72,6 +55,8 @@ class ScriptedCalls {
     if (gate) gate->wait();
     if (failure == "not found") throw RecordNotFoundException("fake_table record not found");
     if (failure == "duplicate") throw DuplicateKeyException::forTable("fake_table");
+    // A driver failure around an application error without any text.
+    if (failure == "unexplained") throw quib::QuibException("", std::make_exception_ptr(ZelkException("")));
     if (!failure.empty()) throw std::runtime_error(failure);
   }
   std::vector<std::string> calls() const {
@@ -90,6 +75,27 @@ class ScriptedCalls {
  private:
   mutable std::mutex mutex_;
   mutable std::vector<std::string> calls_;
+};
+
+// The error lines logged while it lives.
+class ErrorLog {
+ public:
+  ErrorLog() {
+    LoggerUtil::instance().setSink([this](LogLevel level, const std::string& message, const std::string&) {
+      if (level != LogLevel::error) return;
+      std::lock_guard lock(mutex_);
+      lines_.push_back(message);
+    });
+  }
+  ~ErrorLog() { LoggerUtil::instance().setSink(nullptr); }
+  std::vector<std::string> lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> lines_;
 };
 
 // Every EntityWrittenEvent posted on the bus, in arrival order.

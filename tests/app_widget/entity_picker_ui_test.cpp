@@ -190,7 +190,7 @@ TEST(EntityPicker, FailureKeepsRowsAndShowsErrorLine) {
   dialog->paginate(2);
   EXPECT_EQ(dialog->tableResetKey(), resetKey + 1);
   ASSERT_TRUE(waitFor([&] { return dialog->error().has_value(); }));
-  EXPECT_EQ(*dialog->error(), QStringLiteral("搜索生物失败: search exploded"));
+  EXPECT_EQ(*dialog->error(), QStringLiteral("搜索生物失败: 操作失败，请重试（详情：search exploded）"));
   EXPECT_EQ(dialog->items().size(), 50u);
   EXPECT_EQ(dialog->items().front().entry, 1);
   // The next good search clears the line and shows page 2.

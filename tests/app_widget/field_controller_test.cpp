@@ -39,6 +39,33 @@ TEST(FieldControllers, TextBackedParsingAndFormatting) {
   EXPECT_DOUBLE_EQ(d.collect(), 1.25);
 }
 
+TEST(FieldControllers, ARealShowsItsFloatsShortestTextAndReadsBackAsTheSameFloat) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {double(33.3f), "33.3"},       // a FLOAT column's value, widened on the way in
+      {double(1.14286f), "1.14286"},
+      {double(0.1f), "0.1"},
+      {0.1, "0.1"},                  // a DOUBLE's own shortest text
+      {33.3, "33.3"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {1e-7, "1e-7"},
+      {100.0, "100"},
+  };
+  for (const auto& c : cases) {
+    DoubleFieldController d;
+    d.init(c.value);
+    EXPECT_EQ(d.editingController().text(), QString::fromUtf8(c.text)) << c.value;
+    // Text left as it was reads back as the same float, and a real that is no
+    // float as itself.
+    EXPECT_EQ(static_cast<float>(d.collect()), static_cast<float>(c.value)) << c.text;
+    if (static_cast<double>(static_cast<float>(c.value)) != c.value) {
+      EXPECT_EQ(d.collect(), c.value) << c.text;
+    }
+  }
+}
+
 TEST(FieldControllers, FlagFormatAndParse) {
   struct Case {
     qint64 value;
@@ -49,7 +76,10 @@ TEST(FieldControllers, FlagFormatAndParse) {
       {0, "0 (0x00000000)"},
       {2147483648LL, "2147483648 (0x80000000)"},
       {4294967296LL, "4294967296 (0x100000000)"},
-      {-5, "-5 (0x-00000005)"},
+      {-1, "-1 (0xFFFFFFFF)"},
+      {-5, "-5 (0xFFFFFFFB)"},
+      {-2147483648LL, "-2147483648 (0x80000000)"},
+      {-2147483649LL, "-2147483649 (0xFFFFFFFF7FFFFFFF)"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FlagFieldController::formatFlagValue(c.value), QString::fromUtf8(c.text)) << c.value;

@@ -3,6 +3,7 @@
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/locale/database_locale_editor.hpp"
 #include "widget/locale/dbc_locale_field_editor.hpp"
+#include "widget/locale/locale_row_changes.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,44 @@ TEST(LocaleRows, DiffListsDeletionsInLoadOrder) {
   EXPECT_TRUE(diffLocaleRows({}, {}).deletedLocales.isEmpty());
 }
 
+TEST(LocaleRows, ALoadedLineWritesOnlyTheTextsTheUserChanged) {
+  const DatabaseLocaleRow stored = DatabaseLocaleRow::persisted(
+      {{QStringLiteral("locale"), QStringLiteral("deDE")}, {QStringLiteral("name"), QStringLiteral("Name")}});
+  // No "name" entry: the stored text is NULL.
+  const DatabaseLocaleRow null = DatabaseLocaleRow::persisted({{QStringLiteral("locale"), QStringLiteral("deDE")}});
+  const auto written = [](const std::optional<DatabaseLocaleRow>& row) {
+    return row ? std::optional<QMap<QString, QString>>(row->values()) : std::nullopt;
+  };
+  using Texts = QMap<QString, QString>;
+  const QString de = QStringLiteral("deDE");
+  const struct {
+    const char* what;
+    const DatabaseLocaleRow& loaded;
+    QStringList texts;
+    std::vector<bool> edited;
+    std::optional<Texts> expected;
+  } cases[] = {
+      {"untouched", stored, {de, QStringLiteral("Name")}, {false, false}, std::nullopt},
+      {"typed back to what it was", stored, {de, QStringLiteral("Name")}, {false, true}, std::nullopt},
+      {"changed", stored, {de, QStringLiteral("Neu")}, {false, true}, Texts{{"locale", de}, {"name", "Neu"}}},
+      {"emptied", stored, {de, QString()}, {false, true}, Texts{{"locale", de}, {"name", ""}}},
+      {"renamed only", stored, {QStringLiteral("frFR"), QStringLiteral("Name")}, {true, false},
+       Texts{{"locale", "frFR"}}},
+      {"NULL untouched", null, {de, QString()}, {false, false}, std::nullopt},
+      {"NULL emptied on purpose", null, {de, QString()}, {false, true}, Texts{{"locale", de}, {"name", ""}}},
+      {"NULL filled", null, {de, QStringLiteral("Neu")}, {false, true}, Texts{{"locale", de}, {"name", "Neu"}}},
+  };
+  for (const auto& c : cases) {
+    const auto row = changedLocaleRow(c.loaded, kKeys, c.texts, c.edited);
+    EXPECT_EQ(written(row), c.expected) << c.what;
+    if (row) {
+      EXPECT_EQ(row->locale(), QStringLiteral("deDE")) << c.what << ": the row is updated under its loaded key";
+    }
+  }
+  EXPECT_EQ(localeRowText(null, QStringLiteral("name")), std::nullopt);
+  EXPECT_EQ(localeRowText(stored, QStringLiteral("name")), std::optional<std::string>("Name"));
+}
+
 struct SaveProbe {
   std::shared_ptr<Gate> gate = std::make_shared<Gate>(true);
   std::shared_ptr<std::vector<DatabaseLocaleChanges>> saved = std::make_shared<std::vector<DatabaseLocaleChanges>>();
@@ -72,12 +111,11 @@ TEST(DatabaseLocaleEditor, RemoveAddAndSave) {
   EXPECT_EQ(result.result(), std::optional<bool>(true));
   ASSERT_EQ(probe.saved->size(), 1u);
   const auto& changes = probe.saved->front();
-  ASSERT_EQ(changes.rows.size(), 2u);
-  EXPECT_EQ(changes.rows[0].locale(), QStringLiteral("zhCN"));
-  EXPECT_EQ(changes.rows[0].values().value("name"), QStringLiteral("名字"));
-  EXPECT_FALSE(changes.rows[1].locale().has_value());
-  EXPECT_EQ(changes.rows[1].values().value("locale"), QStringLiteral("frFR"));
-  EXPECT_EQ(changes.rows[1].values().value("name"), QStringLiteral(" Nom "));
+  // The zhCN line the user left alone is not written.
+  ASSERT_EQ(changes.rows.size(), 1u);
+  EXPECT_FALSE(changes.rows[0].locale().has_value());
+  EXPECT_EQ(changes.rows[0].values().value("locale"), QStringLiteral("frFR"));
+  EXPECT_EQ(changes.rows[0].values().value("name"), QStringLiteral(" Nom "));
   EXPECT_EQ(changes.deletedLocales, QStringList{QStringLiteral("deDE")});
 }
 
@@ -106,8 +144,10 @@ TEST(DatabaseLocaleEditor, FailedSaveKeepsEditsAndLocksWhileSaving) {
 
   probe.gate->release(1);
   ASSERT_TRUE(waitFor([&] { return !editor->saving(); }));
-  EXPECT_EQ(editor->error(), QStringLiteral("保存失败: search exploded"));
-  EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(QStringLiteral("保存失败: search exploded")));
+  // The user reads Chinese; what the save threw follows only as detail.
+  const QString failed = QStringLiteral("保存失败: 操作失败，请重试（详情：search exploded）");
+  EXPECT_EQ(editor->error(), failed);
+  EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(failed));
   EXPECT_EQ(editor->input(0, 0)->text(), QStringLiteral("zhCN"));
   EXPECT_TRUE(editor->saveButton()->isEnabled());
   EXPECT_TRUE(editor->cancelButton()->isEnabled());
@@ -126,7 +166,8 @@ TEST(DatabaseLocaleEditor, LoadFailureShowsToastAndNoDialog) {
   ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
   EXPECT_EQ(result.result(), std::nullopt);
   EXPECT_TRUE(host.dialogs().isEmpty());
-  EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(QStringLiteral("加载失败: no table")));
+  EXPECT_TRUE(
+      ZelkToaster::visibleMessages(&host.window).contains(QStringLiteral("加载失败: 操作失败，请重试（详情：no table）")));
 }
 
 TEST(LocalePicker, ButtonNeedsTheRightOwner) {
@@ -223,10 +264,11 @@ TEST(DbcLocaleEditor, SaveErrorReenablesButtons) {
   auto* editor = host.top<DbcLocaleFieldEditor>();
   editor->saveButton()->click();
   ASSERT_TRUE(waitFor([&] { return editor->error().has_value(); }));
-  EXPECT_EQ(*editor->error(), QStringLiteral("保存失败: refused"));
+  const QString failed = QStringLiteral("保存失败: 操作失败，请重试（详情：refused）");
+  EXPECT_EQ(*editor->error(), failed);
   EXPECT_TRUE(editor->saveButton()->isEnabled());
   EXPECT_TRUE(editor->cancelButton()->isEnabled());
-  EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(QStringLiteral("保存失败: refused")));
+  EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(failed));
   editor->cancelButton()->click();
   ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
   EXPECT_EQ(result.result(), std::nullopt);

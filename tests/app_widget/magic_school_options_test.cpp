@@ -18,6 +18,10 @@ TEST(MagicSchools, SevenNamedSchoolsAndAnUnknownNumberShownAsItself) {
     EXPECT_EQ(options[std::size_t(i)].second, names[i]);
     EXPECT_EQ(magicSchoolName(i), names[i]);
   }
+  // A resistance row takes schools 1 to 6 only.
+  const auto& resistances = *resistanceSchoolOptions();
+  ASSERT_EQ(resistances.size(), 6u);
+  for (std::size_t i = 0; i < resistances.size(); ++i) EXPECT_EQ(resistances[i], options[i + 1]);
   EXPECT_EQ(magicSchoolName(7), QStringLiteral("未知 (7)"));
   EXPECT_EQ(magicSchoolName(-1), QStringLiteral("未知 (-1)"));
 }

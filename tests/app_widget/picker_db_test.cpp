@@ -9,6 +9,7 @@
 #include "quib_mysql/mysql_driver.hpp"
 #include "support/editor_config.hpp"
 #include "support/test_database.hpp"
+#include "widget/locale/locale_row_changes.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
 
@@ -95,8 +96,12 @@ DatabaseLocaleEditorDelegate localeDelegate() {
     auto query = Database::instance().quib().table("creature_template_locale");
     query.select({"locale", "Name"}).where("entry", std::int64_t(entry)).orderBy("locale");
     for (const auto& row : query.get()) {
-      rows.push_back(DatabaseLocaleRow::persisted({{QStringLiteral("locale"), QString::fromStdString(text(row["locale"]))},
-                                                   {QStringLiteral("Name"), QString::fromStdString(text(row["Name"]))}}));
+      QMap<QString, QString> values{{QStringLiteral("locale"), QString::fromStdString(text(row["locale"]))}};
+      // A NULL name has no entry.
+      if (!quib::isNull(row["Name"])) {
+        values.insert(QStringLiteral("Name"), QString::fromStdString(text(row["Name"])));
+      }
+      rows.push_back(DatabaseLocaleRow::persisted(std::move(values)));
     }
     return rows;
   };
@@ -111,15 +116,21 @@ DatabaseLocaleEditorDelegate localeDelegate() {
       }
       for (const auto& row : changes.rows) {
         const std::string locale = row.values().value(QStringLiteral("locale")).toStdString();
-        const std::string name = row.values().value(QStringLiteral("Name")).toStdString();
+        // A text the row does not carry keeps what is stored.
+        const auto name = localeRowText(row, QStringLiteral("Name"));
         if (row.locale()) {
+          quib::ValueMap set{{"`locale`", locale}};
+          if (name) set.emplace_back("`Name`", *name);
           q.table("creature_template_locale")
               .where("entry", std::int64_t(entry))
               .where("locale", row.locale()->toStdString())
-              .update({{"`locale`", locale}, {"`Name`", name}});
+              .update(set);
         } else {
           q.table("creature_template_locale")
-              .insert({{{"`entry`", std::int64_t(entry)}, {"`locale`", locale}, {"`Name`", name}, {"`Title`", std::string()}}});
+              .insert({{{"`entry`", std::int64_t(entry)},
+                        {"`locale`", locale},
+                        {"`Name`", name.value_or(std::string())},
+                        {"`Title`", std::string()}}});
         }
       }
     });
@@ -246,7 +257,9 @@ TEST_F(PickerDbTest, RefusedLocaleSaveKeepsTheDialogAndTheRows) {
   editor->input(editor->lineCount() - 1, 0)->setText(QString::fromStdString(before[1].first));
   editor->saveButton()->click();
   ASSERT_TRUE(test::waitFor([&] { return editor->error().has_value(); }));
-  EXPECT_TRUE(editor->error()->startsWith(QStringLiteral("保存失败: "))) << editor->error()->toStdString();
+  // The server's refusal reaches the user in Chinese, its own words only as detail.
+  EXPECT_TRUE(editor->error()->startsWith(QStringLiteral("保存失败: 已存在键值相同的记录，请修改后重试（详情：")))
+      << editor->error()->toStdString();
   EXPECT_FALSE(editor->isClosed());
   EXPECT_EQ(editor->input(0, 1)->text(), QStringLiteral("改过"));
   EXPECT_EQ(localeRows(3), before);

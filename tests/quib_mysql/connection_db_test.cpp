@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 
 #include "quib_mysql/client/connection/mysql_connection.hpp"
@@ -57,6 +58,8 @@ TEST(MysqlConnection, NativePasswordLoginWithoutTls) {
   EXPECT_EQ(scalarText(*conn, "SELECT @@character_set_connection"), "utf8mb4");
   EXPECT_EQ(scalarText(*conn, "SELECT @@character_set_results"), "utf8mb4");
   EXPECT_EQ(scalarText(*conn, "SELECT 40 + 2"), "42");
+  EXPECT_NE(conn->sessionId(), 0u);  // the greeting's id is the server's own name of the session
+  EXPECT_EQ(scalarText(*conn, "SELECT CONNECTION_ID()"), std::to_string(conn->sessionId()));
   EXPECT_EQ(scalarText(*conn, "SELECT 'zhCN 中文'"), "zhCN 中文");
   EXPECT_EQ(scalarText(*conn, "SHOW SESSION STATUS LIKE 'Ssl_cipher'") , "Ssl_cipher");
   auto cipher = conn->execute("SHOW SESSION STATUS LIKE 'Ssl_cipher'");

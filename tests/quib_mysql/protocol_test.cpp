@@ -347,5 +347,39 @@ TEST(StatementPrepare, ResponseDecoding) {
             std::string::npos);
 }
 
+
+// A stored text the server let through malformed reads with U+FFFD for each
+// ill-formed part (its longest well-formed prefix), never as a failure.
+TEST(TextValues, MalformedTextReadsWithReplacementCharacters) {
+  const std::string r = "\xEF\xBF\xBD";
+  const struct {
+    const char* name;
+    B bytes;
+    std::string text;
+  } cases[] = {
+      {"valid text is kept", {'a', 0xE4, 0xB8, 0xAD, 0xF0, 0x9F, 0x98, 0x80}, "a\xE4\xB8\xAD\xF0\x9F\x98\x80"},
+      {"encoded surrogate", {'A', 0xED, 0xA0, 0x80, 'B'}, "A" + r + r + r + "B"},
+      {"stray continuation byte", {0x80, 'x'}, r + "x"},
+      {"Latin-1 byte", {'c', 'a', 'f', 0xE9}, "caf" + r},
+      {"cut three-byte sequence", {0xE4, 0xB8, 'z'}, r + "z"},
+      {"cut at the end", {'z', 0xF0, 0x9F, 0x98}, "z" + r},
+      {"overlong", {0xC0, 0xAF}, r + r},
+      {"above U+10FFFF", {0xF4, 0x90, 0x80, 0x80}, r + r + r + r},
+      {"never a lead byte", {0xFF, 0xFE}, r + r},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(lossyUtf8Text(c.bytes), c.text) << c.name;
+    Value binary;
+    B lenenc = {std::uint8_t(c.bytes.size())};
+    lenenc.insert(lenenc.end(), c.bytes.begin(), c.bytes.end());
+    decodeBinaryColumnValue(MysqlColumnType::VAR_STRING, lenenc, 0, 45, false, binary);
+    EXPECT_EQ(binary, Value(c.text)) << c.name;
+    std::vector<Value> row;
+    MysqlPacketDecoder::decodeTextRow(packet(1, lenenc), {column(MysqlColumnType::VAR_STRING, 45)}, row);
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_EQ(row[0], Value(c.text)) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace quib

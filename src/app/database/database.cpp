@@ -1,5 +1,7 @@
 #include "database/database.hpp"
 
+#include "database/transactional_write_driver.hpp"
+
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib_mysql/mysql_config.hpp"
 #include "quib_mysql/mysql_driver.hpp"
@@ -29,11 +31,11 @@ void Database::connect(const quib::MysqlConfig& config, quib::Quib::Listener lis
     std::lock_guard lock(mutex_);
     config_ = std::make_shared<const quib::MysqlConfig>(session);
   }
-  replace(quib::Quib(std::make_shared<quib::MysqlDriver>(std::move(session)), std::move(listener)));
+  connect(std::make_shared<quib::MysqlDriver>(std::move(session)), std::move(listener));
 }
 
 void Database::connect(std::shared_ptr<quib::DatabaseDriver> driver, quib::Quib::Listener listener) {
-  replace(quib::Quib(std::move(driver), std::move(listener)));
+  replace(quib::Quib(std::make_shared<TransactionalWriteDriver>(std::move(driver)), std::move(listener)));
 }
 
 void Database::disconnect() { replace(std::nullopt); }

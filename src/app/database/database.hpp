@@ -35,7 +35,8 @@ class Database {
   // the first one on the first query), its sessions in kEditorSqlMode. The old
   // one, if any, is closed.
   void connect(const quib::MysqlConfig& config, quib::Quib::Listener listener);
-  // The same over a given driver (other drivers, tests).
+  // The same over a given driver (other drivers, tests). Either way every
+  // write outside a transaction block runs in one of its own.
   void connect(std::shared_ptr<quib::DatabaseDriver> driver, quib::Quib::Listener listener);
   // Closes and forgets the current query builder.
   void disconnect();

@@ -5,17 +5,20 @@
 #pragma once
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "entity/zelk_record.hpp"
 #include "quib/query_builder/quib.hpp"
 #include "quib/value.hpp"
 #include "repository/lookup_spec.hpp"
+#include "repository/missing_client_tables.hpp"
 #include "repository/repository_mixin.hpp"
 
 namespace zelk {
@@ -108,6 +111,54 @@ quib::QueryBuilder& applyLookupFilter(quib::QueryBuilder& query, const LookupSpe
 
 namespace detail {
 
+// The alias of a join's table ("didi" of "zelk.dbc_item_display_info as didi"), the table without one.
+inline std::string_view joinAlias(std::string_view table) {
+  const auto at = table.rfind(" as ");
+  return at == std::string_view::npos ? table : table.substr(at + 4);
+}
+
+// Whether a column or select item names a column of that alias ("didi.ID", "count(didi.ID) as n").
+inline bool namesAlias(std::string_view text, std::string_view alias) {
+  const std::string prefix = std::string(alias) + ".";
+  for (auto at = text.find(prefix); at != std::string_view::npos; at = text.find(prefix, at + 1)) {
+    const char before = at == 0 ? ' ' : text[at - 1];
+    if (!(std::isalnum(static_cast<unsigned char>(before)) || before == '_' || before == '.')) return true;
+  }
+  return false;
+}
+
+inline bool namesAny(std::string_view text, const std::vector<std::string_view>& aliases) {
+  return std::any_of(aliases.begin(), aliases.end(), [&](std::string_view a) { return namesAlias(text, a); });
+}
+
+// The aliases of the joins a read leaves out: those on an absent table, and
+// those joined on a join left out.
+template <class Filter>
+std::vector<std::string_view> droppedAliases(const LookupSpec<Filter>& spec, const AbsentClientTables& absent) {
+  std::vector<std::string_view> dropped;
+  if (absent.empty()) return dropped;
+  for (const auto& join : spec.joins) {
+    const bool gone = std::find(absent.begin(), absent.end(), clientTableName(join.table)) != absent.end();
+    if (gone || namesAny(join.left, dropped) || namesAny(join.right, dropped)) dropped.push_back(joinAlias(join.table));
+  }
+  return dropped;
+}
+
+// A select item of a join left out reads as NULL under its own name.
+inline std::string nullItem(std::string_view item) {
+  const auto as = item.rfind(" as ");
+  std::string_view name = as != std::string_view::npos ? item.substr(as + 4) : item.substr(item.rfind('.') + 1);
+  return "NULL as " + std::string(name);
+}
+
+inline std::vector<std::string> selectItems(const std::vector<std::string_view>& items,
+                                            const std::vector<std::string_view>& dropped) {
+  std::vector<std::string> out;
+  out.reserve(items.size());
+  for (auto item : items) out.push_back(namesAny(item, dropped) ? nullItem(item) : std::string(item));
+  return out;
+}
+
 inline std::string aliased(std::string_view table, std::string_view alias) {
   std::string text(table);
   if (!alias.empty()) {
@@ -129,13 +180,14 @@ inline void addLocaleJoin(quib::QueryBuilder& query, const LocaleJoin& join) {
 // then the not-null conditions of the joins that drop unmatched rows.
 template <class Filter>
 void addJoins(quib::QueryBuilder& query, const LookupSpec<Filter>& spec, bool joins, bool localeJoin,
-              bool count) {
+              bool count, const std::vector<std::string_view>& dropped = {}) {
   const auto& list = spec.joins;
   for (std::size_t at = 0; at <= list.size(); ++at) {
     if (localeJoin && at == spec.localeJoinAfter) addLocaleJoin(query, *spec.localeJoin);
     if (!joins || at == list.size()) continue;
     const auto& join = list[at];
     if (count && join.listOnly) continue;
+    if (std::find(dropped.begin(), dropped.end(), joinAlias(join.table)) != dropped.end()) continue;
     query.leftJoin(std::string(join.table),
                    [&](quib::JoinClause& clause) { clause.on(std::string(join.left), std::string(join.right)); });
   }
@@ -152,9 +204,10 @@ void addOrders(quib::QueryBuilder& query, std::string_view first, const LookupSp
 }
 
 template <class Filter>
-void addGroups(quib::QueryBuilder& query, const LookupSpec<Filter>& spec) {
+void addGroups(quib::QueryBuilder& query, const LookupSpec<Filter>& spec,
+               const std::vector<std::string_view>& dropped = {}) {
   if (spec.groups.empty()) return;
-  query.select(std::vector<std::string>(spec.briefColumns.begin(), spec.briefColumns.end()));
+  query.select(selectItems(spec.briefColumns, dropped));
   for (auto group : spec.groups) query.groupBy(std::string(group));
 }
 
@@ -165,16 +218,19 @@ void addGroups(quib::QueryBuilder& query, const LookupSpec<Filter>& spec) {
 // given); otherwise the bare table with the plain columns (or the aliased one,
 // where its conditions need the alias). A grouped table counts its groups.
 // The locale join holds at most one row per key, so it never changes the count.
+// Without the absent client tables (lookupCanGoWithout allows them): their
+// joins left out, their columns NULL.
 template <class Filter>
 quib::QueryBuilder lookupCountQuery(const quib::Quib& quib, const LookupSpec<Filter>& spec, const Filter* filter,
-                                    bool locale = false) {
+                                    bool locale = false, const AbsentClientTables& absent = {}) {
   const bool join = lookupNeedsJoin(spec, filter, locale);
   const bool localeJoin = lookupNeedsLocaleJoin(spec, filter, locale);
   const bool keepAlias = join || localeJoin || spec.plainCountKeepsAlias;
+  const auto dropped = detail::droppedAliases(spec, absent);
   auto query = quib.table(keepAlias ? detail::aliased(spec.table, spec.alias) : std::string(spec.table));
-  detail::addJoins(query, spec, join, localeJoin, true);
+  detail::addJoins(query, spec, join, localeJoin, true, dropped);
   applyLookupFilter(query, spec, filter, !(join || localeJoin), localeJoin);
-  detail::addGroups(query, spec);
+  detail::addGroups(query, spec, dropped);
   return query;
 }
 
@@ -182,17 +238,18 @@ quib::QueryBuilder lookupCountQuery(const quib::Quib& quib, const LookupSpec<Fil
 // groups, the order and the window of one page.
 template <class Filter>
 quib::QueryBuilder lookupPageQuery(const quib::Quib& quib, const LookupSpec<Filter>& spec, const Filter* filter,
-                                   std::int64_t page, bool locale = false) {
+                                   std::int64_t page, bool locale = false, const AbsentClientTables& absent = {}) {
   const bool localeJoin = locale && spec.localeJoin.has_value();
+  const auto dropped = detail::droppedAliases(spec, absent);
   auto query = quib.table(detail::aliased(spec.table, spec.alias));
-  std::vector<std::string> columns(spec.briefColumns.begin(), spec.briefColumns.end());
+  std::vector<std::string> columns = detail::selectItems(spec.briefColumns, dropped);
   if (localeJoin) {
     const auto at = std::min(spec.localeColumnsAt, columns.size());
     columns.insert(columns.begin() + static_cast<std::ptrdiff_t>(at), spec.localeColumns.begin(),
                    spec.localeColumns.end());
   }
   query.select(std::move(columns));
-  detail::addJoins(query, spec, true, localeJoin, false);
+  detail::addJoins(query, spec, true, localeJoin, false, dropped);
   applyLookupFilter(query, spec, filter, false, localeJoin);
   for (auto group : spec.groups) query.groupBy(std::string(group));
   detail::addOrders(query, spec.pageOrder, spec);
@@ -205,22 +262,81 @@ using LookupExtra = std::function<void(quib::QueryBuilder&)>;
 
 // The reads of a list over its spec, run for a repository (its connection and
 // its locale switch); extra adds the repository's own condition.
+// Whether a read of the list may go without these client tables: each is the
+// table of a join that only adds columns (not one that drops unmatched rows),
+// and nothing the rows are chosen, grouped or ordered by comes from a join
+// left out.
+template <class Filter>
+bool lookupCanGoWithout(const LookupSpec<Filter>& spec, const Filter* filter, bool locale,
+                        const AbsentClientTables& absent) {
+  for (const auto& table : absent) {
+    const bool optionalJoin = std::any_of(spec.joins.begin(), spec.joins.end(), [&](const LookupJoin& join) {
+      return !join.matchedOnly && clientTableName(join.table) == table;
+    });
+    if (!optionalJoin) return false;
+  }
+  const auto dropped = detail::droppedAliases(spec, absent);
+  for (const auto& join : spec.joins) {
+    if (join.matchedOnly && std::find(dropped.begin(), dropped.end(), detail::joinAlias(join.table)) != dropped.end()) {
+      return false;
+    }
+  }
+  if (filter != nullptr) {
+    for (const auto& condition : spec.conditions) {
+      if (!lookupConditionActive(condition, *filter)) continue;
+      for (auto column : condition.columns) {
+        if (detail::namesAny(column, dropped)) return false;
+      }
+      for (auto column : condition.localeColumns) {
+        if (locale && detail::namesAny(column, dropped)) return false;
+      }
+    }
+  }
+  if (locale && spec.localeJoin) {
+    for (const auto& pair : spec.localeJoin->on) {
+      if (detail::namesAny(pair.left, dropped)) return false;
+    }
+  }
+  for (auto group : spec.groups) {
+    if (detail::namesAny(group, dropped)) return false;
+  }
+  for (auto column : spec.thenOrderBy) {
+    if (detail::namesAny(column, dropped)) return false;
+  }
+  return !detail::namesAny(spec.pageOrder, dropped);
+}
+
+// The reads of a list over its spec, run for a repository (its connection and
+// its locale switch); extra adds the repository's own condition. A client
+// table the list joins only for its columns that is missing is gone without
+// (and noted).
 template <class Filter>
 std::int64_t countListRows(const RepositoryMixin& repository, const LookupSpec<Filter>& spec,
                            const std::optional<Filter>& filter, const LookupExtra& extra = nullptr) {
-  auto query = lookupCountQuery(repository.quib(), spec, filter ? &*filter : nullptr, repository.localeEnabled());
-  if (extra) extra(query);
-  return query.count();
+  const Filter* given = filter ? &*filter : nullptr;
+  const bool locale = repository.localeEnabled();
+  return readWithoutMissingClientTables(
+      [&](const AbsentClientTables& absent) { return lookupCanGoWithout(spec, given, locale, absent); },
+      [&](const AbsentClientTables& absent) {
+        auto query = lookupCountQuery(repository.quib(), spec, given, locale, absent);
+        if (extra) extra(query);
+        return query.count();
+      });
 }
 
 template <class Brief, class Filter>
 std::vector<Brief> pageListRows(const RepositoryMixin& repository, const LookupSpec<Filter>& spec,
                                 const std::optional<Filter>& filter, std::int64_t page,
                                 const LookupExtra& extra = nullptr) {
-  auto query =
-      lookupPageQuery(repository.quib(), spec, filter ? &*filter : nullptr, page, repository.localeEnabled());
-  if (extra) extra(query);
-  return recordsFromRows<Brief>(query.get());
+  const Filter* given = filter ? &*filter : nullptr;
+  const bool locale = repository.localeEnabled();
+  return readWithoutMissingClientTables(
+      [&](const AbsentClientTables& absent) { return lookupCanGoWithout(spec, given, locale, absent); },
+      [&](const AbsentClientTables& absent) {
+        auto query = lookupPageQuery(repository.quib(), spec, given, page, locale, absent);
+        if (extra) extra(query);
+        return recordsFromRows<Brief>(query.get());
+      });
 }
 
 // Every row with every column; in the server's order unless the table asks for one.

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "constant/page_size.hpp"
 #include "quib/query_builder/quib.hpp"
 #include "quib/value.hpp"
 #include "repository/sql_identifier.hpp"
@@ -17,7 +18,7 @@ namespace zelk {
 class RepositoryMixin {
  public:
   // Rows per page of every list query: limit pageSize, offset (page - 1) * pageSize.
-  static constexpr int pageSize = 50;
+  static constexpr int pageSize = kListPageSize;
   static std::int64_t pageOffset(std::int64_t page) { return (page - 1) * pageSize; }
 
   // Database::instance().quib(); throws DatabaseNotConnectedException.

@@ -23,10 +23,13 @@
 #include <vector>
 
 #include "entity/zelk_record.hpp"
+#include "infrastructure/database/check_constraint.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/query_builder/quib.hpp"
 #include "repository/repository_mixin.hpp"
+#include "repository/store_attempt.hpp"
+#include "repository/update_baseline.hpp"
 
 namespace zelk {
 
@@ -110,7 +113,9 @@ class TableRepository : public RepositoryMixin {
     if constexpr (std::is_integral_v<Key>) {
       if (spec_.requirePositiveKey && keyOf(record) <= 0) throw InvalidPrimaryKeyException();
     }
+    checkTableConstraints(spec_.table, record.toJson());
     try {
+      StoreAttempt<Key>::note(keyOf(record));
       insert(record);
       return keyOf(record);
     } catch (const std::exception& error) {
@@ -119,6 +124,7 @@ class TableRepository : public RepositoryMixin {
     }
     const Entity moved = withNextNumber(record);
     try {
+      StoreAttempt<Key>::note(keyOf(moved));
       insert(moved);
     } catch (const std::exception& error) {
       if (MysqlErrorUtil::isDuplicateEntry(error)) throw DuplicateKeyException::forTable(table());
@@ -127,18 +133,36 @@ class TableRepository : public RepositoryMixin {
     return keyOf(moved);
   }
 
-  // Writes every column, the key columns included, into the row of the given key.
+  // Writes every column, the key columns included, into the row of the given
+  // key; while a save's baseline is in scope (update_baseline.hpp) only the
+  // columns that differ from it.
   void updateRecord(const Key& key, const Entity& record) const {
-    auto query = quib().table(quotedTable_);
-    whereKey(query, key);
-    std::int64_t matched = 0;
-    try {
-      matched = query.update(prepareWriteJson(record.toJson()));
-    } catch (const std::exception& error) {
-      if (MysqlErrorUtil::isDuplicateEntry(error)) throw DuplicateKeyException::forTable(table());
-      throw;
+    checkTableConstraints(spec_.table, record.toJson());
+    if (const Entity* loaded = UpdateBaseline<Entity>::take()) {
+      updateChangedColumns(key, *loaded, record);
+      return;
     }
-    if (matched == 0) throw RecordNotFoundException::forTable(table());
+    writeUpdate(key, prepareWriteJson(record.toJson()));
+  }
+
+  // Writes the columns in which `record` differs from `loaded`, the row as it
+  // was read (a changed key column re-keys the row); nothing when none differ,
+  // though a row deleted meanwhile still fails the save rather than passing
+  // for a stored one.
+  void updateChangedColumns(const Key& key, const Entity& loaded, const Entity& record) const {
+    const RowMap before = loaded.toJson();
+    RowMap after = record.toJson();
+    quib::ValueMap changed;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      if (i < before.size() && before[i].first == after[i].first && before[i].second == after[i].second) continue;
+      changed.push_back(std::move(after[i]));
+    }
+    if (changed.empty()) {
+      auto query = quib().table(quotedTable_);
+      if (whereKey(query, key).count() == 0) throw RecordNotFoundException::forTable(table());
+      return;
+    }
+    writeUpdate(key, prepareWriteJson(changed));
   }
 
   void destroyRecord(const Key& key) const {
@@ -151,6 +175,19 @@ class TableRepository : public RepositoryMixin {
 
  private:
   std::string table() const { return std::string(spec_.table); }
+
+  void writeUpdate(const Key& key, const quib::ValueMap& columns) const {
+    auto query = quib().table(quotedTable_);
+    whereKey(query, key);
+    std::int64_t matched = 0;
+    try {
+      matched = query.update(columns);
+    } catch (const std::exception& error) {
+      if (MysqlErrorUtil::isDuplicateEntry(error)) throw DuplicateKeyException::forTable(table());
+      throw;
+    }
+    if (matched == 0) throw RecordNotFoundException::forTable(table());
+  }
 
   void insert(const Entity& record) const { quib().table(quotedTable_).insert({prepareWriteJson(record.toJson())}); }
 

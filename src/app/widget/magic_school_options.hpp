@@ -15,6 +15,9 @@
 namespace zelk {
 
 const std::shared_ptr<const ZelkSelectOptions<qint64>>& magicSchoolOptions();
+// The six schools a resistance row may hold, 1 "神圣" to 6 "奥术": physical
+// damage has no resistance row (the table refuses school 0).
+const std::shared_ptr<const ZelkSelectOptions<qint64>>& resistanceSchoolOptions();
 // The school's name, or "未知 (n)" for a number outside 0 to 6.
 QString magicSchoolName(std::int64_t school);
 

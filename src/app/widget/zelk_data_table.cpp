@@ -283,6 +283,13 @@ std::vector<double> ZelkDataTableBase::columnWidths(const std::vector<std::optio
   }
   const double free = std::max(120.0, available - fixed);
   std::vector<double> out;
+  // Only fixed columns and room to spare: they grow alike and fill the width,
+  // rather than leave a bare strip beside the table.
+  const bool allFixed = std::all_of(widths.begin(), widths.end(), [](const auto& w) { return w.has_value(); });
+  if (allFixed && fixed > 0 && available > fixed) {
+    for (const auto& width : widths) out.push_back(*width * available / fixed);
+    return out;
+  }
   for (std::size_t i = 0; i < widths.size(); ++i) {
     if (widths[i]) {
       out.push_back(*widths[i]);

@@ -87,6 +87,9 @@ class ZelkDataTableBase : public QWidget {
   void handlePointerDown(Qt::MouseButtons buttons, const QPointF& globalPosition);
   void handleRowSecondaryTapDown(int kitRow);
 
+  // Fixed columns keep their widths beside flexible ones, which share the
+  // rest (at least 120 together); columns that are all fixed fill a wider
+  // table in proportion.
   static std::vector<double> columnWidths(const std::vector<std::optional<double>>& widths,
                                           const std::vector<double>& flexes, double available);
   std::vector<double> currentColumnWidths() const;

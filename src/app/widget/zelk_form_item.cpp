@@ -10,6 +10,7 @@ ZelkFormItem::ZelkFormItem(const QString& label, QWidget* child, QWidget* parent
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(16);
   auto* text = new QLabel(label, this);
+  label_ = text;
   text->setObjectName(QStringLiteral("zelkFormLabel"));
   text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // An empty label takes no width at all.
@@ -20,6 +21,13 @@ ZelkFormItem::ZelkFormItem(const QString& label, QWidget* child, QWidget* parent
   }
   row->addWidget(text);
   row->addWidget(child, 1);
+}
+
+// As high as a one-line input (the kit's 34 px), both at the top of a row that may be taller.
+void ZelkFormItem::alignLabelToFirstLine() {
+  label_->setMinimumHeight(34);
+  layout()->setAlignment(label_, Qt::AlignTop);
+  layout()->setAlignment(child_, Qt::AlignTop);
 }
 
 }  // namespace zelk

@@ -1,12 +1,14 @@
 // A titled section of a form: the title, then a card holding the rows. A row
 // made as a child of body() joins without being moved: moving a built
-// subtree into a styled parent restyles every widget in it again.
+// subtree into a styled parent restyles every widget in it again. Field rows
+// share one grid, so a short last row keeps the columns of the rows above.
 #pragma once
 
 #include <QWidget>
 
 #include <initializer_list>
 
+class QGridLayout;
 class QVBoxLayout;
 
 namespace zelk {
@@ -16,10 +18,20 @@ class ZelkFormSection : public QWidget {
   ZelkFormSection(const QString& title, const QList<QWidget*>& children, QWidget* parent = nullptr);
   void addChild(QWidget* child);
   QWidget* body() const { return card_; }
+  // The parent of the field rows' items, with `columns` equal columns; a row
+  // added with addChild since the last grid row starts a new grid below it.
+  QWidget* gridBody(int columns);
+  // One row of items made as children of gridBody(), left to right; item i
+  // takes spans[i] cells (one where no span is given; 0: the rest of the row).
+  void addGridRow(const QList<QWidget*>& items, const QList<int>& spans = {});
 
  private:
   QWidget* card_;
   QVBoxLayout* rows_;
+  QWidget* gridHost_ = nullptr;
+  QGridLayout* grid_ = nullptr;
+  int gridRows_ = 0;
+  int gridColumns_ = 0;
 };
 
 }  // namespace zelk

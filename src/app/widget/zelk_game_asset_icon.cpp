@@ -70,20 +70,48 @@ QSize ZelkGameAssetIcon::sizeHint() const {
   return {side, side};
 }
 
+std::optional<QString> ZelkGameAssetIcon::pathOf(const QString& name) {
+  const std::string key = GameIconPaths::normalizeIconName(name.toStdString());
+  // Empty, a device name, ...: no file of the cache can have this name.
+  if (!GameIconPaths::isSafeIconKey(key)) return std::nullopt;
+  return QString::fromStdString(GameIconPaths::blpPath(key));
+}
+
+void ZelkGameAssetIcon::paintIcon(QPainter& p, const QRectF& box, const QImage& image, double radius) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  QPainterPath clip;
+  if (radius > 0) {
+    clip.addRoundedRect(box, radius, radius);
+  } else {
+    clip.addRect(box);
+  }
+  p.setClipPath(clip, Qt::IntersectClip);
+  if (image.isNull()) {
+    paintMissingGlyph(p, box);
+  } else {
+    // Cover: scale to fill the box, crop the overflow around the centre.
+    const QSizeF scaled = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
+    const QRectF target(box.center().x() - scaled.width() / 2, box.center().y() - scaled.height() / 2,
+                        scaled.width(), scaled.height());
+    p.drawImage(target, image);
+  }
+  p.restore();
+}
+
 void ZelkGameAssetIcon::load() {
   image_ = QImage();
   loading_ = true;
   update();
-  const std::string key = GameIconPaths::normalizeIconName(name_.toStdString());
-  if (!GameIconPaths::isSafeIconKey(key)) {
-    // No file of the cache can have this name (empty, a device name, ...).
+  const std::optional<QString> path = pathOf(name_);
+  if (!path) {
     requestedPath_.clear();
     loading_ = false;
     return;
   }
-  const QString path = QString::fromStdString(GameIconPaths::blpPath(key));
-  requestedPath_ = path;
-  GameIconCache::instance().load(path, this, [this, path](const QImage& image) {
+  requestedPath_ = *path;
+  GameIconCache::instance().load(*path, this, [this, path = *path](const QImage& image) {
     if (requestedPath_ != path) return;  // an answer for an older name
     image_ = image;
     loading_ = false;
@@ -94,23 +122,7 @@ void ZelkGameAssetIcon::load() {
 void ZelkGameAssetIcon::paintEvent(QPaintEvent*) {
   if (image_.isNull() && loading_) return;
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QRectF box(0, 0, size_, size_);
-  if (radius_ > 0) {
-    QPainterPath clip;
-    clip.addRoundedRect(box, radius_, radius_);
-    p.setClipPath(clip);
-  }
-  if (image_.isNull()) {
-    paintMissingGlyph(p, box);
-    return;
-  }
-  // Cover: scale to fill the box, crop the overflow around the centre.
-  const QSizeF scaled = QSizeF(image_.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
-  const QRectF target((box.width() - scaled.width()) / 2, (box.height() - scaled.height()) / 2, scaled.width(),
-                      scaled.height());
-  p.drawImage(target, image_);
+  paintIcon(p, QRectF(0, 0, size_, size_), image_, radius_);
 }
 
 }  // namespace zelk

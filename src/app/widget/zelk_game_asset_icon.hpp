@@ -6,8 +6,13 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
+
+class QPainter;
 
 namespace zelk {
 
@@ -30,6 +35,11 @@ class ZelkGameAssetIcon : public QWidget {
   const QString& requestedPath() const { return requestedPath_; }
 
   QSize sizeHint() const override;
+
+  // The cache path of an icon name; none when no file can have that name.
+  static std::optional<QString> pathOf(const QString& name);
+  // Draws a loaded icon (or, for a null image, the missing-image glyph) in box, clipped to its rounded corners.
+  static void paintIcon(QPainter& painter, const QRectF& box, const QImage& image, double radius);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -49,7 +49,6 @@ ZelkInlineError::ZelkInlineError(const std::optional<QString>& message, QWidget*
   setStyleSheet(QStringLiteral("QLabel{background:%1;border:1px solid %2;border-radius:6px;padding:8px;color:%3;}")
                     .arg(theme::css(theme::withOpacity(theme::destructive(), 0.1)),
                          theme::css(theme::withOpacity(theme::destructive(), 0.4)), theme::css(theme::destructive())));
-  setContentsMargins(0, 0, 0, 8);
   setMessage(message);
 }
 

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <utility>
+
 namespace zelk {
 
 namespace {
@@ -56,9 +58,14 @@ const IconFont& iconFont() {
         f.codePoints.insert(lowerCamel(it.key()), static_cast<char32_t>(it.value().toInt()));
       }
     }
+    // Names the pages use that the pinned font lacks, drawn with the nearest glyph it has.
+    for (const auto& [name, stand] : {std::pair{QStringLiteral("databaseImport"), QStringLiteral("import")}}) {
+      if (!f.codePoints.contains(name) && f.codePoints.contains(stand)) f.codePoints.insert(name, f.codePoints[stand]);
+    }
     // Plain stand-ins for the glyphs the kit itself draws.
     f.fallbacks = {{ZelkIcons::kSearch, QStringLiteral("…")},   {ZelkIcons::kFlags, QStringLiteral("≡")},
                    {ZelkIcons::kLanguages, QStringLiteral("文")}, {ZelkIcons::kRemove, QStringLiteral("×")},
+                   {57714, QStringLiteral("✎")},                  {57502, QStringLiteral("⧉")},
                    {57454, QStringLiteral("‹")},                  {57455, QStringLiteral("›")},
                    {57778, QStringLiteral("×")},                  {57628, QStringLiteral("–")},
                    {57703, QStringLiteral("□")}};

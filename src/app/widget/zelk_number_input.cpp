@@ -1,17 +1,36 @@
 #include "widget/zelk_number_input.hpp"
 
 #include "widget/zelk_readonly_input.hpp"
+#include "widget/zelk_wheel_guard.hpp"
+
+#include <algorithm>
 
 namespace zelk {
 
+bool CharacterFilter::allowed(QChar c) const {
+  return c.isDigit() ? c.unicode() < 128 : (c == QLatin1Char('-') || (allowPoint_ && c == QLatin1Char('.')));
+}
+
 QValidator::State CharacterFilter::validate(QString& input, int& pos) const {
+  if (std::all_of(input.cbegin(), input.cend(), [this](QChar c) { return allowed(c); })) return Acceptable;
+  // What the edit put in: the text between the parts it shares with the text before.
+  const qsizetype common = std::min(previous_.size(), input.size());
+  qsizetype head = 0;
+  while (head < common && previous_.at(head) == input.at(head)) ++head;
+  qsizetype tail = 0;
+  while (tail < common - head && previous_.at(previous_.size() - 1 - tail) == input.at(input.size() - 1 - tail)) {
+    ++tail;
+  }
+  const QStringView inserted = QStringView(input).mid(head, input.size() - head - tail);
+  if (!inserted.isEmpty() && std::none_of(inserted.begin(), inserted.end(), [this](QChar c) { return allowed(c); })) {
+    return Invalid;
+  }
   QString kept;
   kept.reserve(input.size());
   int newPos = pos;
   for (int i = 0; i < input.size(); ++i) {
     const QChar c = input.at(i);
-    const bool ok = c.isDigit() ? c.unicode() < 128 : (c == QLatin1Char('-') || (allowPoint_ && c == QLatin1Char('.')));
-    if (ok) {
+    if (allowed(c)) {
       kept += c;
     } else if (i < pos) {
       --newPos;
@@ -36,13 +55,14 @@ ZelkNumberInput::ZelkNumberInput(DoubleFieldController& controller, const QStrin
 
 void ZelkNumberInput::setUp(TextEditingController& text, bool allowPoint, const QString& placeholder,
                             bool readOnly) {
-  // One filter per kind, shared by every input of that kind.
-  static CharacterFilter* const intFilter = new CharacterFilter(false, nullptr);
-  static CharacterFilter* const doubleFilter = new CharacterFilter(true, nullptr);
-  setValidator(allowPoint ? doubleFilter : intFilter);
+  auto* filter = new CharacterFilter(allowPoint, this);
+  setValidator(filter);
   setPlaceholderText(placeholder);
   setInputMethodHints(allowPoint ? Qt::ImhFormattedNumbersOnly : Qt::ImhDigitsOnly);
   bindLineEdit(this, text);
+  filter->setPrevious(this->text());
+  connect(this, &QLineEdit::textChanged, filter, &CharacterFilter::setPrevious);
+  guardWheel(this);
   ZelkReadonlyInput::resolve(readOnly).apply(this);
 }
 

@@ -10,14 +10,22 @@
 
 namespace zelk {
 
-// Drops every character outside the allowed set instead of refusing the edit.
+// Drops every character outside the allowed set instead of refusing the edit,
+// so a pasted "1,000" keeps its digits; an edit that inserts nothing allowed
+// (a letter typed over a selection) is refused whole and the text stays.
+// One per input: it compares each edit with the text before it.
 class CharacterFilter final : public QValidator {
  public:
   CharacterFilter(bool allowPoint, QObject* parent) : QValidator(parent), allowPoint_(allowPoint) {}
   State validate(QString& input, int& pos) const override;
+  // The text the next edit starts from.
+  void setPrevious(const QString& text) { previous_ = text; }
 
  private:
+  bool allowed(QChar c) const;
+
   bool allowPoint_;
+  QString previous_;
 };
 
 class ZelkNumberInput : public QLineEdit {

@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "constant/page_size.hpp"
+
 class QHBoxLayout;
 
 namespace zelk {
@@ -48,7 +50,7 @@ class ZelkPagination : public QWidget {
 
   std::function<void(int)> onChange_;
   int page_ = 1;
-  int pageSize_ = 50;
+  int pageSize_ = kListPageSize;
   int total_ = 0;
   std::vector<PaginationTile> tiles_;
   QHBoxLayout* row_ = nullptr;

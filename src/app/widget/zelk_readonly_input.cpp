@@ -3,6 +3,7 @@
 #include "widget/form/change_notifier.hpp"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QStyle>
 
@@ -45,6 +46,20 @@ void ZelkReadonlyInput::apply(QLineEdit* input) const {
     input->setCursor(Qt::IBeamCursor);
   }
   input->setFocusPolicy(readOnly ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+void ZelkReadonlyInput::apply(QPlainTextEdit* area) const {
+  area->setReadOnly(readOnly);
+  area->setProperty("zelkReadOnly", readOnly);
+  if (area->styleSheet().isEmpty()) area->setProperty("zelkInput", true);
+  if (area->testAttribute(Qt::WA_WState_Polished)) {
+    area->style()->unpolish(area);
+    area->style()->polish(area);
+  }
+  // The text stays selectable; the caret goes with the edit.
+  area->setTextInteractionFlags(readOnly ? Qt::TextSelectableByMouse : Qt::TextEditorInteraction);
+  area->viewport()->setCursor(readOnly && cursor ? *cursor : Qt::IBeamCursor);
+  area->setFocusPolicy(readOnly ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 void bindLineEdit(QLineEdit* input, TextEditingController& controller) {

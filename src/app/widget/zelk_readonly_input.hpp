@@ -7,6 +7,7 @@
 #include <optional>
 
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace zelk {
 
@@ -18,6 +19,7 @@ struct ZelkReadonlyInput {
   static ZelkReadonlyInput resolve(bool readOnly);
   // Applies the look and behaviour to an input.
   void apply(QLineEdit* input) const;
+  void apply(QPlainTextEdit* area) const;
 };
 
 // Binds an input to a text holder both ways; the binding ends with either.

@@ -9,6 +9,7 @@
 
 #include "widget/zelk_icons.hpp"
 #include "widget/zelk_theme.hpp"
+#include "widget/zelk_wheel_guard.hpp"
 
 namespace zelk {
 
@@ -18,6 +19,7 @@ ZelkSelectBase::ZelkSelectBase(const QString& placeholder, bool enabled, std::op
   setPlaceholderText(placeholder);
   setEnabled(enabled);
   setCursor(Qt::PointingHandCursor);
+  guardWheel(this);
   setMinimumHeight(36);
   // Sized by the form's columns rather than by its longest option, so a select with long option names does not
   // squeeze the inputs beside it; the open list is widened to its names instead (showPopup).

@@ -3,25 +3,58 @@
 #include "widget/zelk_theme.hpp"
 
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include <algorithm>
 
 namespace zelk {
+
+namespace {
+
+class FadeVeil final : public QWidget {
+ public:
+  explicit FadeVeil(QWidget* parent) : QWidget(parent) { hide(); }
+  void setCover(double cover) {
+    cover_ = cover;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QColor colour = backdrop();
+    colour.setAlphaF(float(std::clamp(cover_, 0.0, 1.0)));
+    QPainter(this).fillRect(rect(), colour);
+  }
+
+ private:
+  // The colour the pages are drawn on: that of the nearest ancestor that fills its background.
+  QColor backdrop() const {
+    for (const QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+      if (w->autoFillBackground() || w->isWindow()) return w->palette().color(w->backgroundRole());
+    }
+    return palette().color(QPalette::Window);
+  }
+
+  double cover_ = 0;
+};
+
+}  // namespace
 
 LazyIndexedStack::LazyIndexedStack(std::vector<ZelkPageFactory> children, QWidget* parent)
     : QWidget(parent), factories_(std::move(children)), built_(factories_.size(), nullptr) {
   stack_ = new QStackedLayout(this);
   stack_->setContentsMargins(0, 0, 0, 0);
+  veil_ = new FadeVeil(this);
 }
 
 void LazyIndexedStack::setIndex(int index) {
@@ -35,6 +68,27 @@ void LazyIndexedStack::setIndex(int index) {
     stack_->addWidget(page);
   }
   stack_->setCurrentWidget(page);
+  // A page built just now lies above the veil.
+  veil_->raise();
+}
+
+void LazyIndexedStack::setPageOpacity(double opacity) {
+  pageOpacity_ = std::clamp(opacity, 0.0, 1.0);
+  auto* veil = static_cast<FadeVeil*>(veil_);
+  veil->setCover(1.0 - pageOpacity_);
+  if (pageOpacity_ >= 1.0) {
+    // Hiding the veil repaints everything under it from the pages themselves.
+    veil->hide();
+    return;
+  }
+  veil->setGeometry(rect());
+  veil->raise();
+  veil->show();
+}
+
+void LazyIndexedStack::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  veil_->setGeometry(rect());
 }
 
 QWidget* LazyIndexedStack::builtPage(int index) const {
@@ -125,11 +179,10 @@ ZelkTab::ZelkTab(const QStringList& labels, std::vector<ZelkPageFactory> pages, 
   row->installEventFilter(this);
 
   stack_ = new LazyIndexedStack(std::move(pages), this);
-  opacity_ = new QGraphicsOpacityEffect(stack_);
-  opacity_->setOpacity(1.0);
-  stack_->setGraphicsEffect(opacity_);
-  fade_ = new QPropertyAnimation(opacity_, "opacity", this);
+  fade_ = new QVariantAnimation(this);
   fade_->setDuration(kFadeMs);
+  connect(fade_, &QVariantAnimation::valueChanged, this,
+          [this](const QVariant& value) { stack_->setPageOpacity(value.toDouble()); });
   column->addWidget(stack_, 1);
 
   stack_->setIndex(0);
@@ -194,7 +247,6 @@ void ZelkTab::handleTap(int index) {
   if (switching_ || index == index_ || index < 0 || index >= int(items_.size())) return;
   if (disabled_.count(index)) return;
   switching_ = true;
-  QPointer<ZelkTab> self(this);
 
   // Scroll the tapped tab to the middle of the bar, then fade out, switch, fade in.
   QWidget* item = items_[std::size_t(index)];
@@ -207,22 +259,31 @@ void ZelkTab::handleTap(int index) {
   scrollAnimation->start(QAbstractAnimation::DeleteWhenStopped);
 
   QTimer::singleShot(kScrollMs, this, [this, index] {
-    fade_->stop();
-    fade_->setStartValue(opacity_->opacity());
-    fade_->setEndValue(0.0);
-    fade_->start();
+    fadeTo(0.0);
     QTimer::singleShot(kFadeMs, this, [this, index] {
+      // The animation's last frame may still be due: the old page goes fully
+      // out of sight before the new one is shown.
+      fade_->stop();
+      stack_->setPageOpacity(0.0);
       index_ = index;
       stack_->setIndex(index);
       updateItems();
       moveIndicator(true);
-      fade_->stop();
-      fade_->setStartValue(opacity_->opacity());
-      fade_->setEndValue(1.0);
-      fade_->start();
-      QTimer::singleShot(kFadeMs, this, [this] { switching_ = false; });
+      fadeTo(1.0);
+      QTimer::singleShot(kFadeMs, this, [this] {
+        fade_->stop();
+        stack_->setPageOpacity(1.0);
+        switching_ = false;
+      });
     });
   });
+}
+
+void ZelkTab::fadeTo(double opacity) {
+  fade_->stop();
+  fade_->setStartValue(stack_->pageOpacity());
+  fade_->setEndValue(opacity);
+  fade_->start();
 }
 
 }  // namespace zelk

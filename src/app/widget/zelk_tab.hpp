@@ -1,5 +1,8 @@
 // The tab bar of detail pages with a sliding underline, and the page area
-// below it that fades between pages. A page is built the first time its tab
+// below it that fades between pages. The fade is a veil drawn over the pages
+// in the colour they sit on, never an effect on the pages themselves: pages
+// keep painting straight to the window, and once the veil is gone nothing of
+// the previous page is left on screen. A page is built the first time its tab
 // is shown and then kept, so a visited tab keeps its rows, scroll position
 // and unsaved input.
 #pragma once
@@ -10,9 +13,9 @@
 #include <set>
 #include <vector>
 
-class QGraphicsOpacityEffect;
 class QHBoxLayout;
 class QPropertyAnimation;
+class QVariantAnimation;
 class QScrollArea;
 class QStackedLayout;
 
@@ -27,12 +30,21 @@ class LazyIndexedStack : public QWidget {
   int index() const { return index_; }
   // The page at `index`, or null while it has never been shown.
   QWidget* builtPage(int index) const;
+  // How much of the current page shows through the veil: 1 uncovered, 0 hidden.
+  void setPageOpacity(double opacity);
+  double pageOpacity() const { return pageOpacity_; }
+  QWidget* veil() const { return veil_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   std::vector<ZelkPageFactory> factories_;
   std::vector<QWidget*> built_;
   std::set<int> activated_;
   QStackedLayout* stack_;
+  QWidget* veil_;
+  double pageOpacity_ = 1.0;
   int index_ = -1;
 };
 
@@ -63,6 +75,7 @@ class ZelkTab : public QWidget {
  private:
   void updateItems();
   void moveIndicator(bool animate);
+  void fadeTo(double opacity);
 
   QStringList labels_;
   std::set<int> disabled_;
@@ -71,8 +84,7 @@ class ZelkTab : public QWidget {
   QWidget* indicator_ = nullptr;
   QPropertyAnimation* indicatorAnimation_ = nullptr;
   LazyIndexedStack* stack_ = nullptr;
-  QGraphicsOpacityEffect* opacity_ = nullptr;
-  QPropertyAnimation* fade_ = nullptr;
+  QVariantAnimation* fade_ = nullptr;
   int index_ = 0;
   bool switching_ = false;
 };

@@ -17,16 +17,32 @@ QString scrollBarStyle() {
 
 namespace {
 
+// Selected text in light on the primary colour: readable in every input, the read-only ones included.
+QString selectionRules() {
+  return QStringLiteral("selection-background-color:%1;selection-color:%2;")
+      .arg(css(primary()), css(primaryForeground()));
+}
+
 // The kit's line-edit look for the inputs `selector` picks: the application
 // sheet's form inputs and the sheet a dialog's own input is given alike.
 QString lineEditRules(const QString& selector) {
   return QStringLiteral(
              "%1{background:%2;border:1px solid %3;border-radius:6px;padding:0 8px;min-height:34px;"
-             "color:%4;selection-background-color:%5;}"
+             "color:%4;%5}"
              "%1:focus{border:1px solid %6;}"
              "%1[zelkReadOnly=\"true\"]{background:%7;color:%8;}")
-      .arg(selector, css(surface()), css(border()), css(onSurface()), css(withOpacity(primary(), 0.25)),
-           css(outline()), css(muted()), css(mutedForeground()));
+      .arg(selector, css(surface()), css(border()), css(onSurface()), selectionRules(), css(outline()), css(muted()),
+           css(mutedForeground()));
+}
+
+// The multi-line inputs in the same look; the document keeps its own margin inside the padding.
+QString textAreaRules(const QString& selector) {
+  return QStringLiteral(
+             "%1{background:%2;border:1px solid %3;border-radius:6px;padding:2px 4px;color:%4;}"
+             "%1:focus{border:1px solid %5;}"
+             "%1[zelkReadOnly=\"true\"]{background:%6;color:%7;}")
+      .arg(selector, css(surface()), css(border()), css(onSurface()), css(outline()), css(muted()),
+           css(mutedForeground()));
 }
 
 // The rules of the widgets every form has many of (its labels, inputs and
@@ -34,7 +50,9 @@ QString lineEditRules(const QString& selector) {
 // each widget's own costs a parse and a polish per widget.
 QString formWidgetStyle() {
   return QStringLiteral("QLabel#zelkFormLabel{color:%1;font-size:14px;}").arg(css(onSurface())) +
+         QStringLiteral("QLineEdit,QTextEdit,QPlainTextEdit{%1}").arg(selectionRules()) +
          lineEditRules(QStringLiteral("QLineEdit[zelkInput=\"true\"]")) +
+         textAreaRules(QStringLiteral("QPlainTextEdit[zelkInput=\"true\"]")) +
          QStringLiteral(
              "QToolButton#pickerButton{border:none;border-radius:4px;padding:0;background:transparent;}"
              "QToolButton#pickerButton:hover{background:%1;}"

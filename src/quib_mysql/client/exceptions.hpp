@@ -55,6 +55,22 @@ class MysqlTransactionException : public MysqlClientException {
       : MysqlClientException("Transaction failed: " + transactionError + "; rollback also failed: " + rollbackError) {}
 };
 
+// The COMMIT was sent but its answer never came (a time-out, a lost
+// connection): the server may have committed or rolled back. The connection
+// is closed, so nothing else of that transaction can still commit. The
+// outcome is final once the server's session `sessionId` (the connection id
+// of its greeting; 0 when unknown) has ended.
+class MysqlCommitUnknownException : public MysqlClientException {
+ public:
+  explicit MysqlCommitUnknownException(const std::string& cause, std::uint32_t sessionId = 0)
+      : MysqlClientException("MysqlCommitUnknownException", "COMMIT outcome unknown: " + cause),
+        sessionId_(sessionId) {}
+  std::uint32_t sessionId() const { return sessionId_; }
+
+ private:
+  std::uint32_t sessionId_;
+};
+
 // A column value that does not convert to its column's kind (a number that
 // does not parse, text that is not UTF-8). Only that command fails: the rest
 // of the result is read and the connection stays usable.

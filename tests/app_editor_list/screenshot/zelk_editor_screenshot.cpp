@@ -31,6 +31,7 @@
 #include "page/spell/spell_effect_section.hpp"
 #include "page/spell/spell_view.hpp"
 #include "page/text/gossip_menu_option_view.hpp"
+#include "page/text/page_text_locale_view.hpp"
 #include "quib_mysql/mysql_driver.hpp"
 #include "router/route_key.hpp"
 #include "router/route_pages.hpp"
@@ -64,6 +65,7 @@ constexpr Shot kShots[] = {
     {"ItemTemplateListRoute", "02-item-list.png"},
     {"SpellListRoute", "05-spell-list.png"},
     {"GemPropertyListRoute", "06-gem-property-list.png"},
+    {"ItemExtendedCostListRoute", "07-item-extended-cost-list.png"},
 };
 
 using SaveShot = std::function<void(const QString& file)>;
@@ -138,6 +140,19 @@ bool openGossipOption(DetailPageBase& page, const SaveShot& save) {
   return true;
 }
 
+// The translations tab with its dialog open: the text in its area.
+bool openPageTextLocale(DetailPageBase& page, const SaveShot& save) {
+  if (!showTab(page, 1)) return false;
+  auto* locales = dynamic_cast<PageTextLocaleView*>(page.tabPage(1));
+  if (!locales) return false;
+  locales->showCreateDialog();
+  if (!waitFor([&] { return locales->rowDialog() != nullptr; }, 20000)) return false;
+  settleTab();
+  save(shotFile("91-page-text-detail", "locale-dialog"));
+  locales->rowDialog()->close();
+  return true;
+}
+
 QVariant intKey(qlonglong key) { return QVariant(key); }
 
 const std::vector<DetailShot>& detailShots() {
@@ -154,6 +169,7 @@ const std::vector<DetailShot>& detailShots() {
        "71-condition-detail"},
       {"PlayerCreateInfoDetailRoute", [] { return routeKey(PlayerCreateInfoKey{1, 1}); }, "80-player-create-detail"},
       {"GemPropertyDetailRoute", [] { return intKey(1); }, "90-gem-property-detail"},
+      {"RouteTextDetailRoute", [] { return intKey(15); }, "91-page-text-detail", openPageTextLocale},
   };
   return shots;
 }
@@ -197,9 +213,24 @@ class ClientDataSamples {
                        {{{"ID", std::int64_t{1}}, {"Name_lang_zhCN", std::string("+8 力量")}}});
     test::writeDbcFile(dir_.path(), "dbc_gem_properties",
                        {{{"ID", std::int64_t{1}}, {"Enchant_ID", std::int64_t{1}}, {"Type", std::int64_t{2}}}});
+    // One cost of five items (its list wraps) and one of a single item.
+    test::writeDbcFile(dir_.path(), "dbc_item_extended_cost",
+                       {{{"ID", std::int64_t{1}},
+                         {"HonorPoints", std::int64_t{1500}},
+                         {"ItemID0", std::int64_t{19322}},
+                         {"ItemCount0", std::int64_t{2}},
+                         {"ItemID1", std::int64_t{40753}},
+                         {"ItemCount1", std::int64_t{10}},
+                         {"ItemID2", std::int64_t{43228}},
+                         {"ItemCount2", std::int64_t{25}},
+                         {"ItemID3", std::int64_t{44990}},
+                         {"ItemCount3", std::int64_t{40}},
+                         {"ItemID4", std::int64_t{47241}},
+                         {"ItemCount4", std::int64_t{15}}},
+                        {{"ID", std::int64_t{2}}, {"ItemID0", std::int64_t{29434}}, {"ItemCount0", std::int64_t{5}}}});
     failure_ = test::importDbcDirectory(dir_.path(), config);
     made_ = {"dbc_spell", "dbc_spell_icon", "dbc_spell_range", "dbc_spell_duration", "dbc_spell_item_enchantment",
-             "dbc_gem_properties"};
+             "dbc_gem_properties", "dbc_item_extended_cost"};
   }
   ~ClientDataSamples() {
     for (const auto& table : made_) admin_.exec("drop table if exists zelk." + table);

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "infrastructure/errors/zelk_exception.hpp"
+
 namespace zelk {
 
 namespace {
@@ -14,10 +16,10 @@ bool hasKey(const OptionList& options, qint64 value) {
   return false;
 }
 
-// An argument error in the form "Invalid argument (Name): 25: message".
-[[noreturn]] void refuse(const char* name, qint64 value, const std::string& message) {
-  throw std::invalid_argument(std::string("Invalid argument (") + name + "): " + std::to_string(value) + ": " +
-                              message);
+// The log reads "Invalid argument (Name): 25: message"; the user the field, the value and why.
+[[noreturn]] void refuse(const char* name, qint64 value, const std::string& message, const std::string& why) {
+  throw RefusedInputException(std::string("Invalid argument (") + name + "): " + std::to_string(value) + ": " + message,
+                              std::string("字段 ") + name + " 的值 " + std::to_string(value) + " " + why);
 }
 
 }  // namespace
@@ -429,19 +431,24 @@ OptionList conditionTargetOptions(qint64 sourceType) {
   return out;
 }
 
-void requireWriteableConditionType(const ConditionEntity& record) {
+void requireWriteableConditionType(const ConditionEntity& record, const std::optional<ConditionEntity>& stored) {
   const qint64 source = record.sourceTypeOrReferenceId;
-  if (source >= 0 && !hasKey(kConditionSourceTypeOptions(), source)) {
-    refuse("SourceTypeOrReferenceId", source, "current 3.3.5a core does not load this source type");
+  const bool keptSource = stored && stored->sourceTypeOrReferenceId == source;
+  if (source >= 0 && !keptSource && !hasKey(kConditionSourceTypeOptions(), source)) {
+    refuse("SourceTypeOrReferenceId", source, "current 3.3.5a core does not load this source type",
+           "不是当前核心加载的来源类型，请从列表中选择");
   }
   if (source < 0 && (record.sourceGroup != 0 || record.sourceEntry != 0)) {
-    throw std::invalid_argument("Invalid argument(s): reference template cannot set SourceGroup or SourceEntry");
+    throw RefusedInputException("Invalid argument(s): reference template cannot set SourceGroup or SourceEntry",
+                                "引用模板不能设置 SourceGroup 或 SourceEntry，请把两者设为 0");
   }
   const qint64 condition = record.conditionTypeOrReference;
   if (condition < 0) return;
-  if (!hasKey(kConditionTypeOptions(), condition)) {
+  const bool keptCondition = stored && stored->conditionTypeOrReference == condition;
+  if (!keptCondition && !hasKey(kConditionTypeOptions(), condition)) {
     refuse("ConditionTypeOrReference", condition,
-           "unsupported condition type: " + std::to_string(condition) + " (not loaded by 3.3.5a core)");
+           "unsupported condition type: " + std::to_string(condition) + " (not loaded by 3.3.5a core)",
+           "不是当前核心加载的条件类型，请从列表中选择");
   }
 }
 

@@ -4,6 +4,8 @@
 // the server core does not load. Pure data and functions.
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QtGlobal>
 
@@ -27,9 +29,12 @@ int conditionTargetCount(qint64 sourceType);
 // reference template).
 OptionList conditionTargetOptions(qint64 sourceType);
 
-// Throws ArgumentError when the record names a source or condition type the
-// server core does not load, or a reference template with a group or entry.
-void requireWriteableConditionType(const ConditionEntity& record);
+// Throws RefusedInputException when the record names a source or condition
+// type the server core does not load, or a reference template with a group or
+// entry. A type the stored row already holds (stored) passes: a row the
+// editor cannot name is kept as it is, not refused on its next save.
+void requireWriteableConditionType(const ConditionEntity& record,
+                                   const std::optional<ConditionEntity>& stored = std::nullopt);
 
 // "引用 -5" for a negative value, else the name in `options` or the number.
 QString conditionTypeLabel(qint64 value, const OptionList& options);

@@ -2,7 +2,8 @@
 // rows name one race and class (0 in an item row: every race or class); the
 // skill, custom-spell and login cast-spell rows a race mask and a class mask
 // (0: all). The cast-spell table has no key: a row is identified by all four
-// values, its nullable note included.
+// values, its nullable note included. The notes and comments of the other
+// tables are nullable too: a NULL nobody edited is written back as NULL.
 #pragma once
 
 #include <optional>
@@ -26,7 +27,7 @@
   F(class_, "class", Int, 0)                   \
   F(itemId, "itemid", Int, 0)                  \
   F(amount, "amount", Int, 1)                  \
-  F(note, "Note", Text, "")
+  F(note, "Note", NullableText, "")
 #define ZELK_PLAYER_CREATE_INFO_ITEM_KEY_FIELDS(F) \
   F(race, "race", Int, 0)                          \
   F(class_, "class", Int, 0)                       \
@@ -37,7 +38,7 @@
   F(classMask, "classMask", Int, 0)             \
   F(skill, "skill", Int, 0)                     \
   F(rank, "rank", Int, 0)                       \
-  F(comment, "comment", Text, "")
+  F(comment, "comment", NullableText, "")
 #define ZELK_PLAYER_CREATE_INFO_SKILL_KEY_FIELDS(F) \
   F(raceMask, "raceMask", Int, 0)                   \
   F(classMask, "classMask", Int, 0)                 \
@@ -47,7 +48,7 @@
   F(raceMask, "racemask", Int, 0)                      \
   F(classMask, "classmask", Int, 0)                    \
   F(spell, "Spell", Int, 0)                            \
-  F(note, "Note", Text, "")
+  F(note, "Note", NullableText, "")
 #define ZELK_PLAYER_CREATE_INFO_SPELL_CUSTOM_KEY_FIELDS(F) \
   F(raceMask, "racemask", Int, 0)                          \
   F(classMask, "classmask", Int, 0)                        \

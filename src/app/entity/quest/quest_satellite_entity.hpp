@@ -7,8 +7,6 @@
 
 #include "entity/zelk_record.hpp"
 
-// quest_template_addon as the world database defines it; the breadcrumb
-// column of newer servers is not part of it.
 #define ZELK_QUEST_TEMPLATE_ADDON_FIELDS(F)                     \
   F(id, "ID", Int, 0)                                           \
   F(maxLevel, "MaxLevel", Int, 0)                               \
@@ -17,6 +15,7 @@
   F(prevQuestId, "PrevQuestID", Int, 0)                         \
   F(nextQuestId, "NextQuestID", Int, 0)                         \
   F(exclusiveGroup, "ExclusiveGroup", Int, 0)                   \
+  F(breadcrumbForQuestId, "BreadcrumbForQuestId", Int, 0)       \
   F(rewardMailTemplateId, "RewardMailTemplateID", Int, 0)       \
   F(rewardMailDelay, "RewardMailDelay", Int, 0)                 \
   F(requiredSkillId, "RequiredSkillID", Int, 0)                 \

@@ -550,6 +550,7 @@ class ImportRun {
         dropQuietly(staging);
         stagingPresent = false;
         ++skipped_;
+        port_.sendSkipped(fileName);
         return;
       }
       fileStage = "validating";

@@ -60,6 +60,8 @@ class DbcImportWorkerPort {
   virtual void sendCount(const std::string& fileName, int filesFinished, int fileCount, long long written,
                          std::optional<long long> total) = 0;
   virtual void sendResult(int written, int skipped, const std::vector<DbcWorkerError>& errors, bool cancelled) = 0;
+  // A file passed over because it holds no records; before the result.
+  virtual void sendSkipped(const std::string& fileName) { (void)fileName; }
 };
 
 // Shared by the main side and the worker: the cancel request, and the kill

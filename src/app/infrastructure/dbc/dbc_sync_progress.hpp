@@ -56,6 +56,8 @@ struct DbcSyncResult {
   int skipped = 0;
   std::vector<DbcSyncError> errors;
   bool cancelled = false;
+  // The import's files skipped for holding no records, in the order met.
+  std::vector<std::string> skippedFiles{};
 
   bool success() const { return !cancelled && errors.empty(); }
   bool operator==(const DbcSyncResult&) const = default;
@@ -69,8 +71,11 @@ struct DbcSyncResult {
 using DbcSyncProgress = std::variant<DbcSyncStatus, DbcSyncCount, DbcSyncResult>;
 
 // The failure text of a finished task that is neither cancelled nor a success;
-// verb is "导入" or "导出".
+// verb is "导入" or "导出". The files skipped as empty follow on a line of their own.
 std::string formatDbcSyncFailureSummary(const DbcSyncResult& result, const std::string& verb);
+
+// "跳过的空文件：A.dbc、B.dbc" (the first ten, then "等 <n> 个"); empty for none.
+std::string formatDbcSkippedFiles(const std::vector<std::string>& files);
 
 // The verdict of one table check.
 struct DbcTableCheckResult {

@@ -89,6 +89,7 @@ class WorkerChannel final : public DbcImportWorkerPort {
   std::function<void(std::string, std::string, std::optional<std::string>)> onStatus;
   std::function<void(DbcSyncCount)> onCount;
   std::function<void(std::vector<DbcWorkerError>, int, int, bool)> onResult;
+  std::function<void(std::string)> onSkipped;
   std::function<void(std::string)> onError;
   std::function<void()> onExit;
 
@@ -113,6 +114,9 @@ class WorkerChannel final : public DbcImportWorkerPort {
   }
   void sendResult(int written, int skipped, const std::vector<DbcWorkerError>& errors, bool cancelled) override {
     post([f = onResult, errors, written, skipped, cancelled] { f(errors, written, skipped, cancelled); });
+  }
+  void sendSkipped(const std::string& fileName) override {
+    post([f = onSkipped, fileName] { f(fileName); });
   }
 
  private:
@@ -156,6 +160,7 @@ struct DbcSyncUtil::ImportJob {
   bool controlKnown = false;
   bool cancelRequested = false;
   bool killed = false;
+  std::vector<std::string> skippedFiles;  // told by the worker before its result
   std::vector<std::function<void()>> onDone;
 };
 
@@ -218,6 +223,9 @@ std::shared_ptr<DbcSyncStream> DbcSyncUtil::import(const std::string& directory,
   job->channel->onStatus = [weak](std::string, std::string text, std::optional<std::string>) {
     if (auto j = weak.lock(); j && !j->finished) j->stream->add(DbcSyncStatus{std::move(text)});
   };
+  job->channel->onSkipped = [weak](std::string fileName) {
+    if (auto j = weak.lock(); j && !j->finished) j->skippedFiles.push_back(std::move(fileName));
+  };
   job->channel->onCount = [weak](DbcSyncCount count) {
     if (auto j = weak.lock(); j && !j->finished) j->stream->add(count);
   };
@@ -226,6 +234,7 @@ std::shared_ptr<DbcSyncStream> DbcSyncUtil::import(const std::string& directory,
     if (!j) return;
     DbcSyncResult result{DbcSyncOperation::import_, written, skipped, {}, cancelled};
     for (const auto& e : errors) result.errors.push_back(parseWorkerError(e));
+    result.skippedFiles = j->skippedFiles;
     finish(j, std::move(result));
   };
   job->channel->onError = [this, weak](std::string text) {

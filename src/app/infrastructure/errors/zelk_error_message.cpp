@@ -2,11 +2,13 @@
 
 #include <yaml-cpp/exceptions.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <typeinfo>
 
+#include "infrastructure/database/check_constraint.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
@@ -26,6 +28,16 @@ bool isA(const std::exception& e) {
   return dynamic_cast<const T*>(&e) != nullptr;
 }
 
+bool isAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// What the client or the server said, after the Chinese sentence.
+std::string withDetail(std::string sentence, std::string_view detail) {
+  if (detail.empty()) return sentence;
+  return sentence + "（详情：" + std::string(detail) + "）";
+}
+
 const char* updateText(UpdateErrorKind kind) {
   switch (kind) {
     case UpdateErrorKind::network:
@@ -42,26 +54,62 @@ const char* updateText(UpdateErrorKind kind) {
   return "更新失败";
 }
 
-// The fixed text of a known kind; none for anything else.
-std::optional<std::string> classifiedText(const std::exception& e) {
+// The application's own kinds and their fixed texts.
+struct FamilyKind {
+  bool (*exactly)(const std::exception&);
+  bool (*derived)(const std::exception&);
+  const char* text;
+};
+
+template <class T>
+constexpr FamilyKind familyKind(const char* text) {
+  return {&isExactly<T>, &isA<T>, text};
+}
+
+constexpr FamilyKind kFamily[] = {
+    familyKind<DatabaseNotConnectedException>("数据库未连接，请先连接数据库"),
+    familyKind<ValidationException>("输入不合法，请检查后重试"),
+    familyKind<IdExhaustedException>("记录 ID 已用尽，无法继续新增"),
+    familyKind<LinkNotLoadedException>("关联记录尚未加载"),
+    familyKind<BusyException>("操作正在执行，请稍候"),
+    familyKind<InvalidPrimaryKeyException>("主键必须在新建时显式分配"),
+    familyKind<DuplicateKeyException>("相同主键的记录已存在"),
+    familyKind<RecordNotFoundException>("记录不存在，可能已被其他操作修改或删除"),
+    familyKind<StateError>("内部状态异常，请重试"),
+};
+
+// The fixed text of the family, matched by exact class.
+std::optional<std::string> familyText(const std::exception& e) {
   if (isExactly<UpdateException>(e)) return updateText(static_cast<const UpdateException&>(e).kind());
-  if (isExactly<DatabaseNotConnectedException>(e)) return "数据库未连接，请先连接数据库";
-  if (isExactly<ValidationException>(e)) return "输入不合法，请检查后重试";
-  if (isExactly<IdExhaustedException>(e)) return "记录 ID 已用尽，无法继续新增";
-  if (isExactly<LinkNotLoadedException>(e)) return "关联记录尚未加载";
-  if (isExactly<BusyException>(e)) return "操作正在执行，请稍候";
-  if (isExactly<InvalidPrimaryKeyException>(e)) return "主键必须在新建时显式分配";
-  if (isExactly<DuplicateKeyException>(e)) return "相同主键的记录已存在";
-  if (isExactly<RecordNotFoundException>(e)) return "记录不存在，可能已被其他操作修改或删除";
-  if (const auto* range = dynamic_cast<const ValueOutOfRangeException*>(&e)) {
-    return "字段 " + range->column() + " 的值必须在 " + std::to_string(range->min()) + " 到 " +
-           std::to_string(range->max()) + " 之间，请检查后重试";
+  for (const FamilyKind& kind : kFamily) {
+    if (kind.exactly(e)) return kind.text;
   }
+  return std::nullopt;
+}
+
+// The text of a subclass of the family: its own where it wrote a Chinese
+// one, else that of the kind it derives from.
+std::optional<std::string> subclassText(const std::exception& e) {
+  if (!isA<ZelkException>(e) && !isA<StateError>(e)) return std::nullopt;
+  if (const auto* refused = dynamic_cast<const RefusedInputException*>(&e)) return refused->userText();
+  if (!isAscii(e.what())) return std::string(e.what());
+  if (const auto* update = dynamic_cast<const UpdateException*>(&e)) return updateText(update->kind());
+  for (const FamilyKind& kind : kFamily) {
+    if (kind.derived(e)) return kind.text;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> classifiedText(const std::exception& e) {
+  if (auto text = familyText(e)) return text;
+  if (const auto* range = dynamic_cast<const ValueOutOfRangeException*>(&e)) {
+    return "字段 " + range->column() + " 的值" + valueRangeRule(range->min(), range->max()) + "，请检查后重试";
+  }
+  if (auto text = subclassText(e)) return text;
   if (isA<std::invalid_argument>(e) || isA<std::out_of_range>(e) || isA<std::length_error>(e) ||
       isA<std::domain_error>(e)) {
     return "输入或参数不合法，请检查后重试";
   }
-  if (isExactly<StateError>(e)) return "内部状态异常，请重试";
   if (isA<FormatException>(e) || isA<YAML::ParserException>(e) || isA<YAML::BadConversion>(e)) {
     return "输入格式不正确，请检查后重试";
   }
@@ -73,51 +121,119 @@ std::optional<std::string> classifiedText(const std::exception& e) {
 
 // A value the server refused under the editor's strict mode, with its column.
 std::string refusedText(const MysqlErrorUtil::RefusedValue& refused) {
+  if (refused.constraint) {
+    return "字段 " + refused.column + " 的值" + valueRangeRule(refused.constraint->min, refused.constraint->max) +
+           "，请检查后重试";
+  }
   const std::string field = refused.column.empty() ? "字段" : "字段 " + refused.column + " ";
   switch (refused.code) {
+    case 1048:
+      return field + "不能为空，数据库拒绝保存，请检查后重试";
     case 1264:
       return field + "的值超出范围，数据库拒绝保存，请检查后重试";
     case 1406:
       return field + "的值过长，数据库拒绝保存，请检查后重试";
+    case 3819:
+    case 4025:
+      return refused.constraintName.empty()
+                 ? std::string("数据库的检查约束拒绝了该值，请检查后重试")
+                 : "数据库的检查约束 " + refused.constraintName + " 拒绝了该值，请检查后重试";
     default:
       return field + "的值与列的类型不符，数据库拒绝保存，请检查后重试";
   }
 }
 
+std::string serverText(const MysqlErrorUtil::ServerError& server) {
+  switch (server.code) {
+    case 1142:
+      return withDetail("数据库账号没有执行该操作的权限，请为该账号授予所需权限后重试", server.text);
+    case 1044:
+      return withDetail("数据库账号无权访问该数据库，请检查账号的权限或连接设置中的数据库名后重试", server.text);
+    case 1045:
+      return withDetail("数据库拒绝登录，请检查用户名和密码后重试", server.text);
+    case 1062:
+      return withDetail("已存在键值相同的记录，请修改后重试", server.text);
+    case 1049:
+      return withDetail("数据库不存在，请检查连接设置中的数据库名后重试", server.text);
+    default:
+      return withDetail("数据库拒绝了该操作（错误 " + std::to_string(server.code) + "），请检查后重试", server.text);
+  }
+}
+
+std::string linkText(const MysqlErrorUtil::LinkFailure& failure) {
+  using Kind = MysqlErrorUtil::LinkFailureKind;
+  switch (failure.kind) {
+    case Kind::commitUnknown:
+      return withDetail(
+          "保存结果未知：提交时数据库没有应答，修改可能已经写入，也可能没有写入，请在数据库恢复后重新加载确认",
+          failure.text);
+    case Kind::connectTimedOut:
+      return withDetail("连接数据库超时，请检查主机地址、端口和网络后重试", failure.text);
+    case Kind::timedOut:
+      return withDetail("数据库响应超时，操作未完成，请检查网络和数据库服务器的状态后重试", failure.text);
+    case Kind::refused:
+      return withDetail("无法连接数据库服务器，请确认主机地址和端口正确、数据库服务器已启动后重试", failure.text);
+    case Kind::unknownHost:
+      return withDetail("找不到数据库主机，请检查主机地址后重试", failure.text);
+    case Kind::tls:
+      return withDetail("与数据库建立加密连接失败，请检查服务器的 SSL 设置后重试", failure.text);
+    case Kind::lost:
+      break;
+  }
+  return withDetail("与数据库的连接已断开，操作未完成，请确认数据库服务器正在运行后重试", failure.text);
+}
+
+// The error a driver failure wraps: the application error a transaction
+// block threw, found under any number of driver links.
+std::optional<std::string> wrappedApplicationText(const quib::QuibException& wrapper) {
+  if (!wrapper.cause()) return std::nullopt;
+  try {
+    std::rethrow_exception(wrapper.cause());
+  } catch (const quib::QuibException& inner) {
+    return wrappedApplicationText(inner);
+  } catch (const std::exception& inner) {
+    if (isA<ZelkException>(inner) || isA<StateError>(inner) || isA<FormatException>(inner) ||
+        isA<FileSystemException>(inner)) {
+      return classifiedText(inner).value_or(inner.what());
+    }
+  } catch (...) {
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
+std::string valueRangeRule(std::int64_t min, const std::optional<std::int64_t>& max) {
+  if (max) return "必须在 " + std::to_string(min) + " 到 " + std::to_string(*max) + " 之间";
+  return "不能小于 " + std::to_string(min);
+}
+
 std::string zelkErrorMessage(const std::exception& e) {
+  if (const auto link = MysqlErrorUtil::linkFailure(e); link && link->kind == MysqlErrorUtil::LinkFailureKind::commitUnknown) {
+    return linkText(*link);
+  }
   if (const auto* wrapper = dynamic_cast<const quib::QuibException*>(&e)) {
     if (const auto refused = MysqlErrorUtil::refusedValue(e)) return refusedText(*refused);
-    // The driver wraps whatever a transaction block throws: a failed statement
-    // arrives wrapped twice, an application error once. Show the inner one.
-    // Library errors of the client stay behind the driver's own text.
-    if (wrapper->cause()) {
-      try {
-        std::rethrow_exception(wrapper->cause());
-      } catch (const quib::QuibException& inner) {
-        return zelkErrorMessage(inner);
-      } catch (const std::exception& inner) {
-        if (isA<ZelkException>(inner) || isA<StateError>(inner) || isA<FormatException>(inner) ||
-            isA<FileSystemException>(inner)) {
-          return classifiedText(inner).value_or(inner.what());
-        }
-      } catch (...) {
-      }
-    }
-    return e.what();
+    if (const auto server = MysqlErrorUtil::serverError(e)) return serverText(*server);
+    // A transaction block's own failure arrives wrapped by the driver.
+    if (auto text = wrappedApplicationText(*wrapper)) return *text;
+    if (const auto link = MysqlErrorUtil::linkFailure(e)) return linkText(*link);
+    return withDetail("数据库操作失败，请检查后重试", wrapper->message());
   }
-  return classifiedText(e).value_or(e.what());
+  if (const auto link = MysqlErrorUtil::linkFailure(e)) return linkText(*link);
+  if (auto text = classifiedText(e)) return *text;
+  if (!isAscii(e.what())) return e.what();
+  return withDetail("操作失败，请重试", e.what());
 }
 
 std::string zelkErrorMessage(const std::exception_ptr& error) {
-  if (!error) return "unknown error";
+  if (!error) return "发生未知错误，请重试";
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
     return zelkErrorMessage(e);
   } catch (...) {
-    return "unknown error";
+    return "发生未知错误，请重试";
   }
 }
 

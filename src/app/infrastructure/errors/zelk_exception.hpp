@@ -29,6 +29,20 @@ class ValidationException : public ZelkException {
   explicit ValidationException(std::string message) : ZelkException(std::move(message)) {}
 };
 
+// An input the editor refuses with a sentence no fixed text could say: the
+// limit it reached (the options of a gossip menu, the translations of a page
+// text, a slot number) or the field and value it cannot take. Besides the
+// English text for the log it carries the Chinese sentence the user reads.
+class RefusedInputException : public ValidationException {
+ public:
+  RefusedInputException(std::string message, std::string userText)
+      : ValidationException(std::move(message)), userText_(std::move(userText)) {}
+  const std::string& userText() const { return userText_; }
+
+ private:
+  std::string userText_;
+};
+
 class IdExhaustedException : public ZelkException {
  public:
   explicit IdExhaustedException(std::string message) : ZelkException(std::move(message)) {}

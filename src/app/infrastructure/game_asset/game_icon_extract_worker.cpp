@@ -8,6 +8,8 @@
 #include <mutex>
 #include <typeinfo>
 
+#include "infrastructure/errors/zelk_error_message.hpp"
+
 #if defined(__GNUG__)
 #include <cxxabi.h>
 #endif
@@ -61,9 +63,9 @@ void GameIconExtractWorker::run() {
         start_, openArchive_, cancelled_, [this](const GameIconExtractProgress& value) { emit progress(value); },
         [this](const GameIconExtractionResult& value) { emit result(value); });
   } catch (const std::exception& e) {
-    emit failed(QString::fromStdString(e.what()), originOf(e));
+    emit failed(QString::fromStdString(zelkErrorMessage(e)), originOf(e));
   } catch (...) {
-    emit failed(QStringLiteral("unknown error"), QStringLiteral("non-standard exception thrown in the icon extraction worker"));
+    emit failed(QStringLiteral("发生未知错误"), QStringLiteral("non-standard exception thrown in the icon extraction worker"));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "page/client_data/dbc_import_dialog.hpp"
 
 #include "view_model/client_data/dbc_import_workflow_view_model.hpp"
+#include "view_model/client_data/dbc_workflow_text.hpp"
 
 namespace zelk {
 
@@ -18,14 +19,6 @@ const char* const kStart = "开始导入";
 const QString kIconTitle = QStringLiteral("databaseImport");
 const QString kIconStart = QStringLiteral("play");
 
-QString successText(const std::optional<DbcSyncResult>& result) {
-  const int written = result ? result->written : 0;
-  const int skipped = result ? result->skipped : 0;
-  QString text = QStringLiteral("导入完成：写入 %1 个文件").arg(written);
-  if (skipped >= 1) text += QStringLiteral("，跳过 %1 个").arg(skipped);
-  return text + QStringLiteral("。");
-}
-
 }  // namespace
 
 DbcImportDialog::DbcImportDialog(DbcImportWorkflowViewModel& viewModel, QWidget* parent)
@@ -42,7 +35,7 @@ DbcImportDialog::DbcImportDialog(DbcImportWorkflowViewModel& viewModel, QWidget*
                 .titleIcon = kIconTitle,
                 .startIcon = kIconStart,
                 .holdOpenWhileRunning = true},
-          [](const DbcImportWorkflowViewModel& vm) { return successText(vm.result.value()); }, parent) {
+          [](const DbcImportWorkflowViewModel& vm) { return dbcImportSuccessText(vm.result.value()); }, parent) {
   setObjectName(QStringLiteral("dbcImportDialog"));
 }
 

@@ -45,7 +45,7 @@ LinkedTabDeclaration<ViewModel> declaration() {
 
 }  // namespace
 
-CreatureEquipTemplateView::CreatureEquipTemplateView(int link, QWidget* parent, std::unique_ptr<ViewModel> viewModel)
+CreatureEquipTemplateView::CreatureEquipTemplateView(std::int64_t link, QWidget* parent, std::unique_ptr<ViewModel> viewModel)
     : LinkedTabView(link, declaration(), parent, std::move(viewModel)) {}
 
 }  // namespace zelk

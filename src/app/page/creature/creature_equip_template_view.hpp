@@ -11,7 +11,7 @@ namespace zelk {
 
 class CreatureEquipTemplateView : public LinkedTabView<CreatureEquipTemplateLinkedListViewModel> {
  public:
-  explicit CreatureEquipTemplateView(int link, QWidget* parent = nullptr,
+  explicit CreatureEquipTemplateView(std::int64_t link, QWidget* parent = nullptr,
                                      std::unique_ptr<CreatureEquipTemplateLinkedListViewModel> viewModel = nullptr);
 };
 

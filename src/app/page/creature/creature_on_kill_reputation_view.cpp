@@ -34,7 +34,7 @@ std::vector<FormSectionSpec> sections() {
 }  // namespace
 
 CreatureOnKillReputationView::CreatureOnKillReputationView(
-    int link, QWidget* parent, std::unique_ptr<CreatureOnKillReputationLinkedDetailViewModel> viewModel)
+    std::int64_t link, QWidget* parent, std::unique_ptr<CreatureOnKillReputationLinkedDetailViewModel> viewModel)
     : LinkedDetailTabView(link, {sections(), QStringLiteral("击杀声望数据已保存")}, parent, std::move(viewModel)) {}
 
 }  // namespace zelk

@@ -12,7 +12,7 @@ namespace zelk {
 class CreatureOnKillReputationView : public LinkedDetailTabView<CreatureOnKillReputationLinkedDetailViewModel> {
  public:
   explicit CreatureOnKillReputationView(
-      int link, QWidget* parent = nullptr,
+      std::int64_t link, QWidget* parent = nullptr,
       std::unique_ptr<CreatureOnKillReputationLinkedDetailViewModel> viewModel = nullptr);
 };
 

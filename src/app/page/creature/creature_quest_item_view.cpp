@@ -4,7 +4,7 @@
 
 namespace zelk {
 
-CreatureQuestItemView::CreatureQuestItemView(int link, QWidget* parent,
+CreatureQuestItemView::CreatureQuestItemView(std::int64_t link, QWidget* parent,
                                              std::unique_ptr<CreatureQuestItemLinkedListViewModel> viewModel)
     : LinkedTabView(link,
                     questItemTabDeclaration(QStringLiteral("生物ID"), QStringLiteral("CreatureEntry"),

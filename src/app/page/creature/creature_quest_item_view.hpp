@@ -11,7 +11,7 @@ namespace zelk {
 
 class CreatureQuestItemView : public LinkedTabView<CreatureQuestItemLinkedListViewModel> {
  public:
-  explicit CreatureQuestItemView(int link, QWidget* parent = nullptr,
+  explicit CreatureQuestItemView(std::int64_t link, QWidget* parent = nullptr,
                                  std::unique_ptr<CreatureQuestItemLinkedListViewModel> viewModel = nullptr);
 };
 

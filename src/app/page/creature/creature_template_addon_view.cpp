@@ -33,7 +33,7 @@ std::vector<FormSectionSpec> sections() {
 
 }  // namespace
 
-CreatureTemplateAddonView::CreatureTemplateAddonView(int link, QWidget* parent,
+CreatureTemplateAddonView::CreatureTemplateAddonView(std::int64_t link, QWidget* parent,
                                                      std::unique_ptr<CreatureTemplateAddonLinkedDetailViewModel> viewModel)
     : LinkedDetailTabView(link, {sections(), QStringLiteral("模板补充数据已保存")}, parent, std::move(viewModel)) {}
 

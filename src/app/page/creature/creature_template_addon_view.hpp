@@ -11,7 +11,7 @@ namespace zelk {
 
 class CreatureTemplateAddonView : public LinkedDetailTabView<CreatureTemplateAddonLinkedDetailViewModel> {
  public:
-  explicit CreatureTemplateAddonView(int link, QWidget* parent = nullptr,
+  explicit CreatureTemplateAddonView(std::int64_t link, QWidget* parent = nullptr,
                                      std::unique_ptr<CreatureTemplateAddonLinkedDetailViewModel> viewModel = nullptr);
 };
 

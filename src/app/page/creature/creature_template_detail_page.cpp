@@ -18,7 +18,7 @@ namespace zelk {
 namespace {
 
 template <class View>
-QWidget* tabView(int link, QWidget* parent) {
+QWidget* tabView(std::int64_t link, QWidget* parent) {
   return new View(link, parent);
 }
 
@@ -28,7 +28,7 @@ enum class TabLink { entry, lootId, pickpocketLoot, skinLoot };
 struct ChildTab {
   const char* keyPrefix;
   TabLink link;
-  QWidget* (*make)(int link, QWidget* parent);
+  QWidget* (*make)(std::int64_t link, QWidget* parent);
 };
 
 // Tabs 1 to 11, in order.
@@ -101,7 +101,7 @@ CreatureTemplateDetailPage::CreatureTemplateDetailPage(std::optional<std::int64_
     const ChildTab& child = kChildTabs[std::size_t(i - 1)];
     tabs.push_back({tabLabels()[std::size_t(i)],
                     [this, i, &child] { return QString::fromLatin1(child.keyPrefix) + QString::number(linkOf(i)); },
-                    [this, i, &child](QWidget* parent) { return child.make(int(linkOf(i)), parent); }});
+                    [this, i, &child](QWidget* parent) { return child.make(linkOf(i), parent); }});
   }
   start(std::move(tabs));
 }

@@ -24,7 +24,8 @@ LinkedTabDeclaration<ViewModel> declaration() {
   d.form = [](ViewModel& vm) -> std::vector<RowDialogRow> {
     return {
         {{numberField(QStringLiteral("生物ID"), QStringLiteral("CreatureID"), vm.creatureIDController()),
-          selectField(QStringLiteral("抗性类型"), QStringLiteral("School"), vm.schoolController(), magicSchoolOptions()),
+          selectField(QStringLiteral("抗性类型"), QStringLiteral("School"), vm.schoolController(),
+                      resistanceSchoolOptions()),
           numberField(QStringLiteral("抗性值"), QStringLiteral("Resistance"), vm.resistanceController())}},
         {{numberField(QStringLiteral("验证版本"), QStringLiteral("VerifiedBuild"), vm.verifiedBuildController())}},
     };
@@ -34,7 +35,7 @@ LinkedTabDeclaration<ViewModel> declaration() {
 
 }  // namespace
 
-CreatureTemplateResistanceView::CreatureTemplateResistanceView(int link, QWidget* parent,
+CreatureTemplateResistanceView::CreatureTemplateResistanceView(std::int64_t link, QWidget* parent,
                                                                std::unique_ptr<ViewModel> viewModel)
     : LinkedTabView(link, declaration(), parent, std::move(viewModel)) {}
 

@@ -12,7 +12,7 @@ namespace zelk {
 
 class CreatureTemplateResistanceView : public LinkedTabView<CreatureTemplateResistanceLinkedListViewModel> {
  public:
-  explicit CreatureTemplateResistanceView(int link, QWidget* parent = nullptr,
+  explicit CreatureTemplateResistanceView(std::int64_t link, QWidget* parent = nullptr,
                                           std::unique_ptr<CreatureTemplateResistanceLinkedListViewModel> viewModel = nullptr);
 
   // "物理" … "奥术" for 0 to 6, otherwise "未知 (n)".

@@ -34,7 +34,7 @@ LinkedTabDeclaration<ViewModel> declaration() {
 
 }  // namespace
 
-CreatureTemplateSpellView::CreatureTemplateSpellView(int link, QWidget* parent, std::unique_ptr<ViewModel> viewModel)
+CreatureTemplateSpellView::CreatureTemplateSpellView(std::int64_t link, QWidget* parent, std::unique_ptr<ViewModel> viewModel)
     : LinkedTabView(link, declaration(), parent, std::move(viewModel)) {}
 
 }  // namespace zelk

@@ -8,7 +8,7 @@ namespace zelk {
 
 class CreatureTemplateSpellView : public LinkedTabView<CreatureTemplateSpellLinkedListViewModel> {
  public:
-  explicit CreatureTemplateSpellView(int link, QWidget* parent = nullptr,
+  explicit CreatureTemplateSpellView(std::int64_t link, QWidget* parent = nullptr,
                                      std::unique_ptr<CreatureTemplateSpellLinkedListViewModel> viewModel = nullptr);
 };
 

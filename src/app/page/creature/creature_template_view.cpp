@@ -5,6 +5,7 @@
 #include "view_model/creature/creature_template_detail_view_model.hpp"
 #include "widget/editor/form_save.hpp"
 #include "widget/kit_support.hpp"
+#include "widget/locale/locale_owner.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "widget/magic_school_options.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
@@ -159,6 +160,7 @@ CreatureTemplateView::CreatureTemplateView(CreatureTemplateDetailViewModel& view
                                            std::optional<qint64> storedKey, QWidget* parent)
     : FormTabView(parent), viewModel_(viewModel) {
   place({0, 12, 0, 12}, creatureTemplateSections(), viewModel.form(), storedKey, viewModel.busy);
+  followLocaleOwner(form(), viewModel.storedKey);
 }
 
 void CreatureTemplateView::persist() {

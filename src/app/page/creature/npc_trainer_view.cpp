@@ -48,10 +48,10 @@ LinkedTabDeclaration<ViewModel> declaration() {
 
 }  // namespace
 
-NpcTrainerView::NpcTrainerView(int link, QWidget* parent, std::unique_ptr<ViewModel> viewModel)
+NpcTrainerView::NpcTrainerView(std::int64_t link, QWidget* parent, std::unique_ptr<ViewModel> viewModel)
     : LinkedTabView(link, declaration(), parent, std::move(viewModel)) {}
 
-void NpcTrainerView::linkTo(int creatureEntry) {
+void NpcTrainerView::linkTo(std::int64_t creatureEntry) {
   auto fail = [this](const std::exception_ptr& failure) {
     ZelkToaster::show(this, kit::errorText(failure), ZelkToastStyle::destructive);
   };

@@ -11,13 +11,13 @@ namespace zelk {
 
 class NpcTrainerView : public LinkedTabView<NpcTrainerLinkedListViewModel> {
  public:
-  explicit NpcTrainerView(int link, QWidget* parent = nullptr,
+  explicit NpcTrainerView(std::int64_t link, QWidget* parent = nullptr,
                           std::unique_ptr<NpcTrainerLinkedListViewModel> viewModel = nullptr);
 
  protected:
   // Resolves the creature's trainer, then links to it (or unlinks); a failure
   // is shown as a toast of its user text and leaves the tab as it was.
-  void linkTo(int creatureEntry) override;
+  void linkTo(std::int64_t creatureEntry) override;
 };
 
 }  // namespace zelk

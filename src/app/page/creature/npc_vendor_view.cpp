@@ -1,6 +1,7 @@
 #include "page/creature/npc_vendor_view.hpp"
 
 #include "constant/item_quality.hpp"
+#include "widget/editor/reference_text.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 
 namespace zelk {
@@ -23,7 +24,7 @@ LinkedTabDeclaration<ViewModel> declaration() {
       {QStringLiteral("插槽"), 120.0, 1, [](const Brief& r) { return number(r.slot); }},
       {QStringLiteral("物品名称"), std::nullopt, 1,
        [](const Brief& r) {
-         return ZelkTableCell::ofText(QString::fromStdString(r.displayName()),
+         return ZelkTableCell::ofText(referenceText(r.item, r.displayName()),
                                       NpcVendorView::qualityColor(r.itemQuality));
        }},
       {QStringLiteral("最大数量"), 120.0, 1,
@@ -51,7 +52,7 @@ LinkedTabDeclaration<ViewModel> declaration() {
 
 }  // namespace
 
-NpcVendorView::NpcVendorView(int link, QWidget* parent, std::unique_ptr<ViewModel> viewModel)
+NpcVendorView::NpcVendorView(std::int64_t link, QWidget* parent, std::unique_ptr<ViewModel> viewModel)
     : LinkedTabView(link, declaration(), parent, std::move(viewModel)) {}
 
 QColor NpcVendorView::qualityColor(std::int64_t quality) {

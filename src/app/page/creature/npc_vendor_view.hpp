@@ -13,7 +13,7 @@ namespace zelk {
 
 class NpcVendorView : public LinkedTabView<NpcVendorLinkedListViewModel> {
  public:
-  explicit NpcVendorView(int link, QWidget* parent = nullptr,
+  explicit NpcVendorView(std::int64_t link, QWidget* parent = nullptr,
                          std::unique_ptr<NpcVendorLinkedListViewModel> viewModel = nullptr);
 
   // The item name's colour: the quality colours of 0 to 7, white for any other value.

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "page/dbc_item/dbc_item_cells.hpp"
+#include "widget/locale/locale_owner.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
@@ -28,10 +29,12 @@ FormField localeText(VM& vm, std::optional<std::int64_t> key, const char* label,
                      const char* placeholder, const DbcLocaleFieldEditorDelegate& delegate, const char* title,
                      Apply apply) {
   return form::custom(t(label), field, [&vm, key, field, placeholder, &delegate, title, apply]() -> QWidget* {
-    return new ZelkLocalePicker(vm.form().stringController(field), delegate, key, t(placeholder), t(title),
-                                [self = QPointer<VM>(&vm), apply](const std::vector<DbcLocaleFieldValue>& values) {
-                                  if (self) ((*self).*apply)(values);
-                                });
+    auto* picker = new ZelkLocalePicker(vm.form().stringController(field), delegate, key, t(placeholder), t(title),
+                                        [self = QPointer<VM>(&vm), apply](const std::vector<DbcLocaleFieldValue>& values) {
+                                          if (self) ((*self).*apply)(values);
+                                        });
+    followLocaleOwner(picker, vm.storedKey);
+    return picker;
   });
 }
 

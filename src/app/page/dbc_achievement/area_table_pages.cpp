@@ -9,6 +9,7 @@
 #include <string>
 
 #include "page/dbc_item/dbc_item_cells.hpp"
+#include "widget/locale/locale_owner.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
@@ -28,11 +29,13 @@ Page::Texts texts() { return {.title = t("区域详情"), .tabLabel = t("区域"
 
 FormField areaName(VM& vm, std::optional<std::int64_t> key) {
   return form::custom(t("名称"), "areaNameLangZhCN", [&vm, key]() -> QWidget* {
-    return new ZelkLocalePicker(vm.nameController(), ZelkLocalePickerDelegates::dbcAreaTableAreaName(), key,
-                                t("AreaName_lang_zhCN"), t("区域名称本地化"),
-                                [self = QPointer<VM>(&vm)](const std::vector<DbcLocaleFieldValue>& values) {
-                                  if (self) self->applyAreaNameLocales(values);
-                                });
+    auto* picker = new ZelkLocalePicker(vm.nameController(), ZelkLocalePickerDelegates::dbcAreaTableAreaName(), key,
+                                        t("AreaName_lang_zhCN"), t("区域名称本地化"),
+                                        [self = QPointer<VM>(&vm)](const std::vector<DbcLocaleFieldValue>& values) {
+                                          if (self) self->applyAreaNameLocales(values);
+                                        });
+    followLocaleOwner(picker, vm.storedKey);
+    return picker;
   });
 }
 

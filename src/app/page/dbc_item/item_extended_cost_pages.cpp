@@ -1,6 +1,11 @@
 #include "page/dbc_item/item_extended_cost_pages.hpp"
 
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextLayout>
+
 #include "page/dbc_item/dbc_item_cells.hpp"
+#include "widget/zelk_theme.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 
 namespace zelk {
@@ -29,6 +34,34 @@ const SelectOptionsPtr& arenaBracketOptions() {
 }
 
 namespace {
+
+// Up to two wrapped lines, the second cut with "…" when the text goes on.
+ZelkTableCell twoLineCell(QString text) {
+  ZelkTableCell cell = ZelkTableCell::ofText(text);
+  cell.paint = [text](QPainter* p, const QRect& rect) {
+    const QFontMetrics metrics(p->font());
+    QTextLayout layout(text, p->font());
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    if (first.isValid()) first.setLineWidth(rect.width());
+    layout.endLayout();
+    const int lineHeight = metrics.height();
+    const bool wraps = first.isValid() && first.textLength() < text.size();
+    const int top = rect.top() + (rect.height() - lineHeight * (wraps ? 2 : 1)) / 2;
+    p->setPen(theme::onSurface());
+    const auto line = [&](const QString& shown, int row) {
+      p->drawText(QRect(rect.left(), top + row * lineHeight, rect.width(), lineHeight),
+                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    };
+    if (!wraps) {
+      line(metrics.elidedText(text, Qt::ElideRight, rect.width()), 0);
+      return;
+    }
+    line(text.left(first.textLength()).trimmed(), 0);
+    line(metrics.elidedText(text.mid(first.textLength()).trimmed(), Qt::ElideRight, rect.width()), 1);
+  };
+  return cell;
+}
 
 FormField itemPicker(int slot) {
   const QString n = QString::number(slot);
@@ -67,7 +100,8 @@ ItemExtendedCostListPage::Decl ItemExtendedCostListPage::declaration() {
       .columns = {{t("编号"), 120, 1, [](const Row& r) { return numberCell(r.id); }},
                   {t("荣誉点数"), 120, 1, [](const Row& r) { return numberCell(r.honorPoints); }},
                   {t("竞技场点数"), 120, 1, [](const Row& r) { return numberCell(r.arenaPoints); }},
-                  {t("物品列表"), std::nullopt, 1, [](const Row& r) { return textCell(r.displayItems()); }}},
+                  {t("物品列表"), std::nullopt, 1,
+                   [](const Row& r) { return twoLineCell(QString::fromStdString(r.displayItems())); }}},
       .keyOf = [](const Row& r) { return r.id; },
       .openDetail = openDetailRoute(RouterMenu::itemExtendedCost, RouteName::ItemExtendedCostDetailRoute),
   };

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "page/dbc_item/dbc_item_cells.hpp"
+#include "widget/locale/locale_owner.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
@@ -26,6 +27,7 @@ QWidget* nameSection(ItemSetDetailViewModel& vm, std::optional<std::int64_t> key
       t("套装名称本地化"), [self = QPointer<ItemSetDetailViewModel>(&vm)](const std::vector<DbcLocaleFieldValue>& values) {
         if (self) self->applyNameLocales(values);
       });
+  followLocaleOwner(picker, vm.storedKey);
   return handSection(t("名称文本"), {{t("名称"), picker}});
 }
 

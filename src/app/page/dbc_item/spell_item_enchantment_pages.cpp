@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "page/dbc_item/dbc_item_cells.hpp"
+#include "widget/locale/locale_owner.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "widget/magic_school_options.hpp"
@@ -41,6 +42,7 @@ QWidget* basicSection(VM& vm, std::optional<std::int64_t> key) {
       t("附魔名称本地化"), [self = QPointer<VM>(&vm)](const std::vector<DbcLocaleFieldValue>& values) {
         if (self) self->applyNameLocales(values);
       });
+  followLocaleOwner(name, vm.storedKey);
   return handSection(t("基本信息"), {{t("编号"), new ZelkNumberInput(vm.idController(), t("ID"))},
                                      {t("名称"), name},
                                      {t("充能次数"), new ZelkNumberInput(vm.form().intController("charges"), t("Charges"))}});

@@ -13,6 +13,7 @@
 
 #include "page/dbc_item/dbc_item_cells.hpp"
 #include "widget/editor/dbc_editor_page.hpp"
+#include "widget/locale/locale_owner.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 
 namespace zelk {
@@ -32,11 +33,13 @@ std::vector<FormSectionSpec> localizedNameSections(DetailVM& vm, std::optional<s
                                                    const LocalizedNameForm& f) {
   using dbc_item::t;
   auto picker = [&vm, key, f] {
-    return new ZelkLocalePicker(vm.form().stringController(f.nameField), *f.delegate, key, f.namePlaceholder,
-                                f.dialogTitle,
-                                [self = QPointer<DetailVM>(&vm)](const std::vector<DbcLocaleFieldValue>& values) {
-                                  if (self) self->applyNameLocales(values);
-                                });
+    auto* picker = new ZelkLocalePicker(vm.form().stringController(f.nameField), *f.delegate, key,
+                                        f.namePlaceholder, f.dialogTitle,
+                                        [self = QPointer<DetailVM>(&vm)](const std::vector<DbcLocaleFieldValue>& values) {
+                                          if (self) self->applyNameLocales(values);
+                                        });
+    followLocaleOwner(picker, vm.storedKey);
+    return picker;
   };
   return {{t("基本信息"),
            {{form::input(t("编号"), "id", t("ID")), form::custom(t("名称"), f.nameField, picker),

@@ -4,11 +4,20 @@
 
 namespace zelk {
 
-GameObjectQuestItemView::GameObjectQuestItemView(int link, QWidget* parent,
+namespace {
+
+// Rows are selected and acted on from the toolbar; the table has no menu.
+LinkedTabDeclaration<GameObjectQuestItemLinkedListViewModel> declaration() {
+  auto d = questItemTabDeclaration(QStringLiteral("游戏对象编号"), QStringLiteral("GameObjectEntry"),
+                                   &GameObjectQuestItemLinkedListViewModel::gameObjectEntryController);
+  d.selectionToolbar = true;
+  return d;
+}
+
+}  // namespace
+
+GameObjectQuestItemView::GameObjectQuestItemView(std::int64_t link, QWidget* parent,
                                                  std::unique_ptr<GameObjectQuestItemLinkedListViewModel> viewModel)
-    : LinkedTabView(link,
-                    questItemTabDeclaration(QStringLiteral("游戏对象编号"), QStringLiteral("GameObjectEntry"),
-                                            &GameObjectQuestItemLinkedListViewModel::gameObjectEntryController),
-                    parent, std::move(viewModel)) {}
+    : LinkedTabView(link, declaration(), parent, std::move(viewModel)) {}
 
 }  // namespace zelk

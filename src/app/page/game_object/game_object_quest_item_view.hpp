@@ -11,7 +11,7 @@ namespace zelk {
 
 class GameObjectQuestItemView : public LinkedTabView<GameObjectQuestItemLinkedListViewModel> {
  public:
-  explicit GameObjectQuestItemView(int link, QWidget* parent = nullptr,
+  explicit GameObjectQuestItemView(std::int64_t link, QWidget* parent = nullptr,
                                    std::unique_ptr<GameObjectQuestItemLinkedListViewModel> viewModel = nullptr);
 };
 

@@ -41,7 +41,7 @@ const std::vector<FlagItem>& gameObjectAddonFlags() {
 }
 
 GameObjectTemplateAddonView::GameObjectTemplateAddonView(
-    int link, QWidget* parent, std::unique_ptr<GameObjectTemplateAddonLinkedDetailViewModel> viewModel)
+    std::int64_t link, QWidget* parent, std::unique_ptr<GameObjectTemplateAddonLinkedDetailViewModel> viewModel)
     : LinkedDetailTabView(link, {sections(), t("模板补充数据已保存")}, parent, std::move(viewModel)) {}
 
 }  // namespace zelk

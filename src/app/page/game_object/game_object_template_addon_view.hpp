@@ -16,7 +16,7 @@ const std::vector<FlagItem>& gameObjectAddonFlags();
 
 class GameObjectTemplateAddonView : public LinkedDetailTabView<GameObjectTemplateAddonLinkedDetailViewModel> {
  public:
-  explicit GameObjectTemplateAddonView(int link, QWidget* parent = nullptr,
+  explicit GameObjectTemplateAddonView(std::int64_t link, QWidget* parent = nullptr,
                                        std::unique_ptr<GameObjectTemplateAddonLinkedDetailViewModel> viewModel = nullptr);
 };
 

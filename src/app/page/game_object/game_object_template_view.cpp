@@ -12,6 +12,7 @@
 #include "widget/editor/form_column.hpp"
 #include "widget/editor/form_save.hpp"
 #include "widget/kit_support.hpp"
+#include "widget/locale/locale_owner.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_form_section.hpp"
@@ -107,6 +108,8 @@ GameObjectTemplateView::GameObjectTemplateView(GameObjectTemplateDetailViewModel
   bottom_ = FormBuilder::build({all[2]}, viewModel.form(), storedKey, content);
   column_->addWidget(bottom_.widget);
   buttons_ = addFormButtons(formColumn, viewModel.busy, [this] { persist(); });
+  followLocaleOwner(top_, viewModel.storedKey);
+  followLocaleOwner(bottom_, viewModel.storedKey);
 
   typeNotifier_ = viewModel_.selectedType.addNotifier([this] { rebuildDataSection(); });
 }

@@ -42,7 +42,7 @@ class GameObjectTemplateView final : public QWidget {
 
   // The control of a declared field ("entry", "name", "type", ...).
   QWidget* control(std::string_view field) const;
-  const std::vector<ZelkLocalePicker*>& localePickers() const { return top_.localePickers(); }
+  const std::vector<ZelkLocaleControl*>& localePickers() const { return top_.localePickers(); }
   // The form row of Data<index> as shown now.
   ZelkFormItem* dataItem(int index) const { return dataItems_.at(std::size_t(index)); }
   ZelkFormButtons* buttons() const { return buttons_; }

@@ -50,7 +50,7 @@ void ItemEnchantmentTemplateView::setLink(std::optional<ItemEnchantmentTemplateL
   changeParentKey(++generation_);
 }
 
-void ItemEnchantmentTemplateView::linkTo(int) {
+void ItemEnchantmentTemplateView::linkTo(std::int64_t) {
   if (link_) {
     viewModel().setLinkKey(*link_);
   } else if (viewModel().linkKey.value()) {

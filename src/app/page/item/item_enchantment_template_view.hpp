@@ -27,7 +27,7 @@ class ItemEnchantmentTemplateView : public LinkedTabView<ItemEnchantmentTemplate
 
  protected:
   // The base counts links; the group itself lives here.
-  void linkTo(int generation) override;
+  void linkTo(std::int64_t generation) override;
 
  private:
   std::optional<ItemEnchantmentTemplateLinkKey> link_;

@@ -55,7 +55,7 @@ ItemTemplateDetailPage::ItemTemplateDetailPage(std::optional<std::int64_t> itemT
   const auto lootTab = [this](int index, const char* prefix, auto make) {
     return DetailTab{tabLabels()[std::size_t(index)],
                      [this, index, prefix] { return QString::fromLatin1(prefix) + QString::number(lootLinkOf(index)); },
-                     [this, index, make](QWidget* parent) -> QWidget* { return make(int(lootLinkOf(index)), parent); }};
+                     [this, index, make](QWidget* parent) -> QWidget* { return make(lootLinkOf(index), parent); }};
   };
   std::vector<DetailTab> tabs;
   tabs.push_back({tabLabels()[kForm],
@@ -74,13 +74,13 @@ ItemTemplateDetailPage::ItemTemplateDetailPage(std::optional<std::int64_t> itemT
                   [this](QWidget* parent) -> QWidget* {
                     return new ItemEnchantmentTemplateView(itemEnchantmentLinkOf(this->viewModel().record.value()), parent);
                   }});
-  tabs.push_back(lootTab(kItemLoot, "loot-", [](int link, QWidget* p) { return new ItemLootTemplateView(link, p); }));
+  tabs.push_back(lootTab(kItemLoot, "loot-", [](std::int64_t link, QWidget* p) { return new ItemLootTemplateView(link, p); }));
   tabs.push_back(lootTab(kDisenchantLoot, "disenchant-",
-                         [](int link, QWidget* p) { return new DisenchantLootTemplateView(link, p); }));
+                         [](std::int64_t link, QWidget* p) { return new DisenchantLootTemplateView(link, p); }));
   tabs.push_back(lootTab(kProspectingLoot, "prospecting-",
-                         [](int link, QWidget* p) { return new ProspectingLootTemplateView(link, p); }));
+                         [](std::int64_t link, QWidget* p) { return new ProspectingLootTemplateView(link, p); }));
   tabs.push_back(
-      lootTab(kMillingLoot, "milling-", [](int link, QWidget* p) { return new MillingLootTemplateView(link, p); }));
+      lootTab(kMillingLoot, "milling-", [](std::int64_t link, QWidget* p) { return new MillingLootTemplateView(link, p); }));
   start(std::move(tabs));
 }
 

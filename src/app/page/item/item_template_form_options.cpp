@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "constant/item_class_names.hpp"
+#include "page/text/npc_text_view.hpp"
 
 namespace zelk::item_form {
 
@@ -109,13 +110,8 @@ SelectOptionsPtr pageMaterialOptions() {
   return options;
 }
 
-SelectOptionsPtr languageOptions() {
-  static const auto options =
-      optionsOf({{0, "通用语"}, {1, "兽人语"}, {2, "矮人语"}, {3, "达纳苏斯语"}, {6, "亡灵语"}, {7, "牛头人语"},
-                 {8, "侏儒语"}, {10, "血精灵语"}, {11, "德莱尼语"}, {12, "龙语"}, {13, "恶魔语"}, {14, "泰坦语"},
-                 {33, "纳迦语"}, {35, "亡灵语"}});
-  return options;
-}
+// The client's language numbers, one table with the NPC text's.
+SelectOptionsPtr languageOptions() { return npcTextLanguages(); }
 
 SelectOptionsPtr spellTriggerOptions() {
   static const auto options = optionsOf(

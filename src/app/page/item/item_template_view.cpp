@@ -165,7 +165,8 @@ std::vector<FormSectionSpec> ItemTemplateView::sections() {
 
 ItemTemplateView::ItemTemplateView(ItemTemplateDetailViewModel& viewModel, QWidget* parent)
     : QWidget(parent), viewModel_(viewModel), staging_(new StagedBuild(this)), sections_(sections()) {
-  const FormColumn formColumn = scrollingFormColumn(this, {0, 0, 0, 0});
+  // The first section title keeps its distance from the tab bar above, as in every detail form.
+  const FormColumn formColumn = scrollingFormColumn(this, {0, 16, 0, 16});
   built_ = FormBuilder::buildStaged(sections_, viewModel_.form(), viewModel_.storedKey.value(), *staging_,
                                     formColumn.content);
   formColumn.column->addWidget(built_.widget);

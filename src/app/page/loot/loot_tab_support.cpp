@@ -25,7 +25,13 @@ QString lootCountText(std::int64_t minCount, std::int64_t maxCount) {
 }
 
 QString lootItemIdText(std::int64_t item, std::int64_t reference) {
-  return reference != 0 ? QString::number(item) + QStringLiteral(" (R)") : QString::number(item);
+  return reference != 0 ? QString::number(reference) + QStringLiteral(" (R)") : QString::number(item);
+}
+
+QString lootQuestRequiredText(std::int64_t questRequired, const QString& yes, const QString& no) {
+  if (questRequired == 1) return yes;
+  if (questRequired == 0) return no;
+  return QString::number(questRequired);
 }
 
 QColor lootQualityColor(std::int64_t quality, LootQualityFallback fallback) {

@@ -24,7 +24,11 @@ const std::vector<FlagItem>& lootModeFlags();
 // A chance as the shortest decimal that reads back (100.0, 0.5, 1e-7).
 QString lootChanceText(double chance);
 QString lootCountText(std::int64_t minCount, std::int64_t maxCount);
+// A reference row names the reference template it draws from: "34001 (R)".
 QString lootItemIdText(std::int64_t item, std::int64_t reference);
+// QuestRequired as the same text in every loot list: 1 and 0 by their words, any other value by its number.
+QString lootQuestRequiredText(std::int64_t questRequired, const QString& yes = QStringLiteral("是"),
+                              const QString& no = QStringLiteral("否"));
 
 enum class LootQualityFallback { white, black };
 // The name colour of the ordinary tabs: the item quality table, a quality outside it white or black.

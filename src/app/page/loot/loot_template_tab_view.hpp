@@ -30,6 +30,7 @@
 #include "widget/zelk_data_table.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_header.hpp"
+#include "widget/zelk_inline_notice.hpp"
 #include "widget/zelk_pagination.hpp"
 
 namespace zelk {
@@ -69,6 +70,8 @@ class LootTemplateTabView : public QWidget {
   ZelkDataTable<Brief>* table() const { return table_; }
   ZelkPagination* pagination() const { return pagination_; }
   ZelkInlineError* inlineError() const { return error_; }
+  // The note on client tables the rows go without.
+  ZelkInlineNotice* notice() const { return notice_; }
   QPushButton* createButton() const { return create_; }
   // The game object tab's toolbar; none on the others.
   QPushButton* editButton() const { return edit_; }
@@ -92,7 +95,7 @@ class LootTemplateTabView : public QWidget {
   }
 
  protected:
-  LootTemplateTabView(int link, LootTabOptions options, QWidget* parent)
+  LootTemplateTabView(std::int64_t link, LootTabOptions options, QWidget* parent)
       : QWidget(parent),
         options_(std::move(options)),
         vm_(ServiceLocator::instance().create<VM>()),
@@ -102,7 +105,7 @@ class LootTemplateTabView : public QWidget {
     vm_->setLinkKey(link);
   }
   // The spell tab follows its spell under the same identity.
-  void relink(int link) { vm_->setLinkKey(link); }
+  void relink(std::int64_t link) { vm_->setLinkKey(link); }
 
  private:
   bool isToolbarKind() const { return options_.kind == LootTabKind::gameObject; }
@@ -113,6 +116,8 @@ class LootTemplateTabView : public QWidget {
     column->setSpacing(16);
     error_ = new ZelkInlineError(std::nullopt, this);
     column->addWidget(error_);
+    notice_ = new ZelkInlineNotice(this);
+    column->addWidget(notice_);
 
     auto* toolbar = new QHBoxLayout;
     toolbar->setSpacing(8);
@@ -162,6 +167,7 @@ class LootTemplateTabView : public QWidget {
     notifiers_.push_back(vm_->page.addNotifier(show));
     notifiers_.push_back(vm_->total.addNotifier(show));
     notifiers_.push_back(vm_->error.addNotifier(show));
+    notifiers_.push_back(vm_->clientTableNote.addNotifier(show));
     notifiers_.push_back(vm_->selectedKey.addNotifier(show));
     notifiers_.push_back(vm_->canCreate.addNotifier(show));
     showState();
@@ -169,8 +175,9 @@ class LootTemplateTabView : public QWidget {
 
   void showState() {
     error_->setMessage(vm_->error.value());
+    notice_->setMessage(vm_->clientTableNote.value());
     create_->setEnabled(vm_->canCreate.value());
-    pagination_->setState(vm_->page.value(), 50, static_cast<int>(vm_->total.value()));
+    pagination_->setState(vm_->page.value(), kListPageSize, static_cast<int>(vm_->total.value()));
     table_->setRows(vm_->items.value());
     if (isToolbarKind()) {
       const auto& selected = vm_->selectedKey.value();
@@ -193,7 +200,8 @@ class LootTemplateTabView : public QWidget {
            [](const Brief& r) { return ZelkTableCell::ofText(lootChanceText(r.chance) + QLatin1Char('%')); }},
           {QStringLiteral("需要任务"), 100, 1,
            [](const Brief& r) {
-             return ZelkTableCell::ofText(r.questRequired == 1 ? QStringLiteral("需要") : QStringLiteral("不需要"));
+             return ZelkTableCell::ofText(
+                 lootQuestRequiredText(r.questRequired, QStringLiteral("需要"), QStringLiteral("不需要")));
            }},
           {QStringLiteral("最小数量"), 80, 1,
            [](const Brief& r) { return ZelkTableCell::ofText(QString::number(r.minCount)); }},
@@ -225,7 +233,7 @@ class LootTemplateTabView : public QWidget {
       out.push_back({QStringLiteral("数量"), 120, 1,
                      [](const Brief& r) { return ZelkTableCell::ofText(lootCountText(r.minCount, r.maxCount)); }});
       out.push_back({QStringLiteral("任务"), 120, 1, [](const Brief& r) {
-                       return ZelkTableCell::ofText(r.questRequired == 1 ? QStringLiteral("是") : QStringLiteral("否"));
+                       return ZelkTableCell::ofText(lootQuestRequiredText(r.questRequired));
                      }});
       out.push_back({QStringLiteral("组"), 120, 1,
                      [](const Brief& r) { return ZelkTableCell::ofText(QString::number(r.groupId)); }});
@@ -285,6 +293,7 @@ class LootTemplateTabView : public QWidget {
   LinkedRowActions<VM> actions_;
   std::vector<QPropertyNotifier> notifiers_;
   ZelkInlineError* error_ = nullptr;
+  ZelkInlineNotice* notice_ = nullptr;
   QPushButton* create_ = nullptr;
   QPushButton* edit_ = nullptr;
   QPushButton* delete_ = nullptr;

@@ -1,4 +1,4 @@
-// The nine loot tabs, each `View(int link, QWidget* parent = nullptr)` with the loot id its host
+// The nine loot tabs, each `View(std::int64_t link, QWidget* parent = nullptr)` with the loot id its host
 // gives: the creature's lootid, pickpocketloot and skinloot; the game object's entry; the item's
 // entry (item, prospecting and milling loot) and DisenchantID; the spell's ID. A host keys the tab
 // by its link, so another link makes a new tab; only the spell tab follows a link in place.
@@ -9,7 +9,7 @@
 #define ZELK_LOOT_VIEW_(Word)                                                        \
   class Word##View final : public LootTemplateTabView<Word##LinkedListViewModel> {   \
    public:                                                                           \
-    explicit Word##View(int link, QWidget* parent = nullptr);                        \
+    explicit Word##View(std::int64_t link, QWidget* parent = nullptr);                        \
   };
 
 namespace zelk {
@@ -25,9 +25,9 @@ ZELK_LOOT_VIEW_(MillingLootTemplate)
 
 class SpellLootTemplateView final : public LootTemplateTabView<SpellLootTemplateLinkedListViewModel> {
  public:
-  explicit SpellLootTemplateView(int link, QWidget* parent = nullptr);
+  explicit SpellLootTemplateView(std::int64_t link, QWidget* parent = nullptr);
   // Another spell under the same tab: the same view model, back to page 1.
-  void setLink(int link) { relink(link); }
+  void setLink(std::int64_t link) { relink(link); }
 };
 
 }  // namespace zelk

@@ -3,11 +3,11 @@
 
 namespace zelk {
 
-CreatureLootTemplateView::CreatureLootTemplateView(int link, QWidget* parent)
+CreatureLootTemplateView::CreatureLootTemplateView(std::int64_t link, QWidget* parent)
     : LootTemplateTabView(link, ordinaryLootTab({}, LootQualityFallback::white), parent) {}
-PickpocketingLootTemplateView::PickpocketingLootTemplateView(int link, QWidget* parent)
+PickpocketingLootTemplateView::PickpocketingLootTemplateView(std::int64_t link, QWidget* parent)
     : LootTemplateTabView(link, ordinaryLootTab({}, LootQualityFallback::black), parent) {}
-SkinningLootTemplateView::SkinningLootTemplateView(int link, QWidget* parent)
+SkinningLootTemplateView::SkinningLootTemplateView(std::int64_t link, QWidget* parent)
     : LootTemplateTabView(link, ordinaryLootTab({}, LootQualityFallback::black), parent) {}
 
 }  // namespace zelk

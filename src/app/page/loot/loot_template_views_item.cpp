@@ -10,13 +10,13 @@ LootFormLabels itemLabels() {
 }
 }  // namespace
 
-ItemLootTemplateView::ItemLootTemplateView(int link, QWidget* parent)
+ItemLootTemplateView::ItemLootTemplateView(std::int64_t link, QWidget* parent)
     : LootTemplateTabView(link, ordinaryLootTab(itemLabels(), LootQualityFallback::white), parent) {}
-DisenchantLootTemplateView::DisenchantLootTemplateView(int link, QWidget* parent)
+DisenchantLootTemplateView::DisenchantLootTemplateView(std::int64_t link, QWidget* parent)
     : LootTemplateTabView(link, ordinaryLootTab(itemLabels(), LootQualityFallback::white), parent) {}
-ProspectingLootTemplateView::ProspectingLootTemplateView(int link, QWidget* parent)
+ProspectingLootTemplateView::ProspectingLootTemplateView(std::int64_t link, QWidget* parent)
     : LootTemplateTabView(link, ordinaryLootTab(itemLabels(), LootQualityFallback::black), parent) {}
-MillingLootTemplateView::MillingLootTemplateView(int link, QWidget* parent)
+MillingLootTemplateView::MillingLootTemplateView(std::int64_t link, QWidget* parent)
     : LootTemplateTabView(link, ordinaryLootTab(itemLabels(), LootQualityFallback::black), parent) {}
 
 }  // namespace zelk

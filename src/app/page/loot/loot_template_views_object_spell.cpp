@@ -3,7 +3,7 @@
 
 namespace zelk {
 
-GameObjectLootTemplateView::GameObjectLootTemplateView(int link, QWidget* parent)
+GameObjectLootTemplateView::GameObjectLootTemplateView(std::int64_t link, QWidget* parent)
     : LootTemplateTabView(link,
                           {.kind = LootTabKind::gameObject,
                            .labels = {.entry = QStringLiteral("游戏对象编号"), .item = QStringLiteral("物品 ID"),
@@ -11,7 +11,7 @@ GameObjectLootTemplateView::GameObjectLootTemplateView(int link, QWidget* parent
                            .fallback = LootQualityFallback::black},
                           parent) {}
 
-SpellLootTemplateView::SpellLootTemplateView(int link, QWidget* parent)
+SpellLootTemplateView::SpellLootTemplateView(std::int64_t link, QWidget* parent)
     : LootTemplateTabView(link, {.kind = LootTabKind::spell, .labels = {}, .fallback = LootQualityFallback::black},
                           parent) {}
 

@@ -34,7 +34,7 @@ ListPageDecl<ReferenceLootTemplateListTraits> ReferenceLootTemplateListPage::dec
                    [](const Row& r) { return ZelkTableCell::ofText(lootChanceText(r.chance) + QLatin1Char('%')); }},
                   {QStringLiteral("需要任务"), 120, 1,
                    [](const Row& r) {
-                     return ZelkTableCell::ofText(r.questRequired != 0 ? QStringLiteral("是") : QStringLiteral("否"));
+                     return ZelkTableCell::ofText(lootQuestRequiredText(r.questRequired));
                    }},
                   {QStringLiteral("最小数量"), 120, 1, [](const Row& r) { return number(r.minCount); }},
                   {QStringLiteral("最大数量"), 120, 1, [](const Row& r) { return number(r.maxCount); }}},

@@ -15,6 +15,7 @@ namespace {
 ZelkTableCell text(const QString& value) { return ZelkTableCell::ofText(value); }
 ZelkTableCell number(std::int64_t value) { return ZelkTableCell::ofText(QString::number(value)); }
 QString textOf(const std::string& value) { return QString::fromStdString(value); }
+QString textOf(const std::optional<std::string>& value) { return QString::fromStdString(value.value_or(std::string())); }
 
 RowDialogField raceSelect(SelectFieldController<qint64>& controller) {
   return selectField(QStringLiteral("种族"), QStringLiteral("race"), controller,
@@ -125,6 +126,8 @@ LinkedTabDeclaration<PlayerCreateInfoSkillLinkedListViewModel> skillDeclaration(
   using VM = PlayerCreateInfoSkillLinkedListViewModel;
   using Brief = BriefPlayerCreateInfoSkillEntity;
   auto d = childDeclaration<VM>(QStringLiteral("技能"));
+  d.updateLabel = false;
+  d.dialogErrorLine = true;
   d.columns = {
       {QStringLiteral("种族掩码"), 150.0, 1, [](const Brief& r) { return text(playerRaceMaskLabel(r.raceMask)); }},
       {QStringLiteral("职业掩码"), 150.0, 1, [](const Brief& r) { return text(playerClassMaskLabel(r.classMask)); }},
@@ -149,6 +152,7 @@ LinkedTabDeclaration<PlayerCreateInfoSpellCustomLinkedListViewModel> spellCustom
   using VM = PlayerCreateInfoSpellCustomLinkedListViewModel;
   using Brief = BriefPlayerCreateInfoSpellCustomEntity;
   auto d = childDeclaration<VM>(QStringLiteral("自定义法术"));
+  d.dialogErrorLine = true;
   d.columns = {
       {QStringLiteral("种族掩码"), 120.0, 1, [](const Brief& r) { return text(playerRaceMaskLabel(r.raceMask)); }},
       {QStringLiteral("职业掩码"), 120.0, 1, [](const Brief& r) { return text(playerClassMaskLabel(r.classMask)); }},
@@ -171,6 +175,8 @@ LinkedTabDeclaration<PlayerCreateInfoCastSpellLinkedListViewModel> castSpellDecl
   using VM = PlayerCreateInfoCastSpellLinkedListViewModel;
   using Brief = BriefPlayerCreateInfoCastSpellEntity;
   auto d = childDeclaration<VM>(QStringLiteral("登录施法"));
+  d.updateLabel = false;
+  d.dialogErrorLine = true;
   d.columns = {
       {QStringLiteral("种族掩码"), 180.0, 1, [](const Brief& r) { return text(playerRaceMaskLabel(r.raceMask)); }},
       {QStringLiteral("职业掩码"), 180.0, 1, [](const Brief& r) { return text(playerClassMaskLabel(r.classMask)); }},

@@ -2,8 +2,9 @@
 // over LinkedTabView linked to the parent's race and class. A tab is given
 // both (none while the parent is new: then "新增" stays disabled and nothing
 // loads); another pair relinks the same view, an equal pair or a missing
-// value keeps the link. The tabs show their loading state and errors.
-// UI thread only.
+// value keeps the link. The tabs show their loading state and errors; the
+// mask tabs' dialogs show a failed save on their own error line, and the skill
+// and login-spell dialogs say "保存" when editing too. UI thread only.
 #pragma once
 
 #include <QPropertyNotifier>
@@ -53,7 +54,7 @@ class PlayerCreateChildView : public LinkedTabView<VM>, public RaceClassLinked {
         [this] { this->table()->setLoading(this->viewModel().loading.value()); });
   }
 
-  void linkTo(int) override {
+  void linkTo(std::int64_t) override {
     if (race_ && class_) this->viewModel().setLinkKey(PlayerCreateInfoKey{*race_, *class_});
   }
 

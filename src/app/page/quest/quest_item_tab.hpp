@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "constant/item_quality.hpp"
+#include "widget/editor/reference_text.hpp"
 #include "widget/editor/linked_tab_view.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 
@@ -20,7 +21,7 @@ LinkedTabDeclaration<ViewModel> questItemTabDeclaration(const QString& ownerLabe
       {QStringLiteral("索引"), 120.0, 1, [](const Brief& r) { return ZelkTableCell::ofText(QString::number(r.idx)); }},
       {QStringLiteral("物品名称"), std::nullopt, 1,
        [](const Brief& r) {
-         return ZelkTableCell::ofText(QString::fromStdString(r.displayName()), getItemQualityColor(int(r.itemQuality)));
+         return ZelkTableCell::ofText(referenceText(r.itemId, r.displayName()), getItemQualityColor(r.itemQuality >= 0 && r.itemQuality <= 7 ? int(r.itemQuality) : -1));
        }},
       {QStringLiteral("验证版本"), 120.0, 1,
        [](const Brief& r) {

@@ -1,12 +1,23 @@
 #include "page/quest/quest_relation_views.hpp"
 
+#include <QPushButton>
+
 #include "widget/zelk_entity_picker_delegates.hpp"
+#include "widget/zelk_icons.hpp"
+#include "widget/zelk_theme.hpp"
 
 namespace zelk {
 
 namespace {
 
 QString t(const char* text) { return QString::fromUtf8(text); }
+
+// "新增" with its leading 16-px add icon.
+void showAddIcon(LinkedTabViewBase& view) {
+  if (const auto plus = ZelkIcons::codePointOf(QStringLiteral("plus"))) {
+    view.createButton()->setIcon(ZelkIcons::icon(*plus, 16, theme::primaryForeground()));
+  }
+}
 
 // noun: "生物" or "物体", role: "开始" or "结束". Creatures are picked from
 // their templates; a game object's entry is typed.
@@ -34,24 +45,32 @@ LinkedTabDeclaration<VM> relationTab(const char* role, bool creature) {
 
 }  // namespace
 
-CreatureQuestStarterView::CreatureQuestStarterView(int questId, QWidget* parent,
+CreatureQuestStarterView::CreatureQuestStarterView(std::int64_t questId, QWidget* parent,
                                                    std::unique_ptr<CreatureQuestStarterLinkedListViewModel> vm)
     : LinkedTabView(questId, relationTab<CreatureQuestStarterLinkedListViewModel>("开始", true), parent,
-                    std::move(vm)) {}
+                    std::move(vm)) {
+  showAddIcon(*this);
+}
 
-CreatureQuestEnderView::CreatureQuestEnderView(int questId, QWidget* parent,
+CreatureQuestEnderView::CreatureQuestEnderView(std::int64_t questId, QWidget* parent,
                                                std::unique_ptr<CreatureQuestEnderLinkedListViewModel> vm)
     : LinkedTabView(questId, relationTab<CreatureQuestEnderLinkedListViewModel>("结束", true), parent,
-                    std::move(vm)) {}
+                    std::move(vm)) {
+  showAddIcon(*this);
+}
 
-GameObjectQuestStarterView::GameObjectQuestStarterView(int questId, QWidget* parent,
+GameObjectQuestStarterView::GameObjectQuestStarterView(std::int64_t questId, QWidget* parent,
                                                        std::unique_ptr<GameObjectQuestStarterLinkedListViewModel> vm)
     : LinkedTabView(questId, relationTab<GameObjectQuestStarterLinkedListViewModel>("开始", false), parent,
-                    std::move(vm)) {}
+                    std::move(vm)) {
+  showAddIcon(*this);
+}
 
-GameObjectQuestEnderView::GameObjectQuestEnderView(int questId, QWidget* parent,
+GameObjectQuestEnderView::GameObjectQuestEnderView(std::int64_t questId, QWidget* parent,
                                                    std::unique_ptr<GameObjectQuestEnderLinkedListViewModel> vm)
     : LinkedTabView(questId, relationTab<GameObjectQuestEnderLinkedListViewModel>("结束", false), parent,
-                    std::move(vm)) {}
+                    std::move(vm)) {
+  showAddIcon(*this);
+}
 
 }  // namespace zelk

@@ -14,7 +14,7 @@ namespace zelk {
 #define ZELK_QUEST_RELATION_VIEW_(Word)                                                                   \
   class Word##View : public LinkedTabView<Word##LinkedListViewModel> {                                     \
    public:                                                                                                 \
-    explicit Word##View(int questId, QWidget* parent = nullptr,                                            \
+    explicit Word##View(std::int64_t questId, QWidget* parent = nullptr,                                            \
                         std::unique_ptr<Word##LinkedListViewModel> viewModel = nullptr);                   \
   };
 

@@ -33,7 +33,9 @@ std::vector<FormSectionSpec> addonSections() {
       {t("任务链"),
        {{input(t("前置任务"), "prevQuestId", t("PrevQuestID")),
          picker(t("后续任务"), "nextQuestId", t("NextQuestID"), entityPickerOf(D::questTemplate())),
-         input(t("互斥组"), "exclusiveGroup", t("ExclusiveGroup"))}}},
+         input(t("互斥组"), "exclusiveGroup", t("ExclusiveGroup")),
+         picker(t("面包屑任务"), "breadcrumbForQuestId", t("BreadcrumbForQuestId"),
+                entityPickerOf(D::questTemplate()))}}},
       {t("接取条件"),
        {{picker(t("需要技能"), "requiredSkillId", t("RequiredSkillId"), entityPickerOf(D::skillLine())),
          input(t("需要技能点数"), "requiredSkillPoints", t("RequiredSkillPoints")),
@@ -56,17 +58,19 @@ std::vector<FormSectionSpec> offerRewardSections() {
              emotePicker("表情2", "emote2", "Emote2"), input(t("表情延迟2"), "emoteDelay2", t("EmoteDelay2"))},
             {emotePicker("表情3", "emote3", "Emote3"), input(t("表情延迟3"), "emoteDelay3", t("EmoteDelay3")),
              emotePicker("表情4", "emote4", "Emote4"), input(t("表情延迟4"), "emoteDelay4", t("EmoteDelay4"))},
-            {locale(t("奖励文本"), "rewardText", t("RewardText"), QuestLocalePickerDelegates::questOfferReward(),
-                    t("奖励文本"))}}}};
+            {form::multiLine(locale(t("奖励文本"), "rewardText", t("RewardText"),
+                                    QuestLocalePickerDelegates::questOfferReward(), t("奖励文本")),
+                             6)}}}};
 }
 
 std::vector<FormSectionSpec> requestItemsSections() {
   return {basics(),
           {t("表情与完成文本"),
            {{emotePicker("完成表情", "emoteOnComplete", "EmoteOnComplete"),
-             emotePicker("未完成表情", "emoteOnIncomplete", "EmoteOnIncomplete"),
-             locale(t("完成文本"), "completionText", t("CompletionText"), QuestLocalePickerDelegates::questRequestItems(),
-                    t("完成文本"))}}}};
+             emotePicker("未完成表情", "emoteOnIncomplete", "EmoteOnIncomplete")},
+            {form::multiLine(locale(t("完成文本"), "completionText", t("CompletionText"),
+                                    QuestLocalePickerDelegates::questRequestItems(), t("完成文本")),
+                             6)}}}};
 }
 
 }  // namespace
@@ -88,16 +92,16 @@ const std::vector<FlagItem>& questSpecialFlags() {
   return items;
 }
 
-QuestTemplateAddonView::QuestTemplateAddonView(int questId, QWidget* parent,
+QuestTemplateAddonView::QuestTemplateAddonView(std::int64_t questId, QWidget* parent,
                                                std::unique_ptr<QuestTemplateAddonLinkedDetailViewModel> viewModel)
     : LinkedDetailTabView(questId, {addonSections(), t("模版补充数据已保存")}, parent, std::move(viewModel)) {}
 
-QuestOfferRewardView::QuestOfferRewardView(int questId, QWidget* parent,
+QuestOfferRewardView::QuestOfferRewardView(std::int64_t questId, QWidget* parent,
                                            std::unique_ptr<QuestOfferRewardLinkedDetailViewModel> viewModel)
     : LinkedDetailTabView(questId, {offerRewardSections(), t("发放奖励数据已保存")}, parent, std::move(viewModel)),
       storedKeyNotifier_(followStoredKey(*this)) {}
 
-QuestRequestItemsView::QuestRequestItemsView(int questId, QWidget* parent,
+QuestRequestItemsView::QuestRequestItemsView(std::int64_t questId, QWidget* parent,
                                              std::unique_ptr<QuestRequestItemsLinkedDetailViewModel> viewModel)
     : LinkedDetailTabView(questId, {requestItemsSections(), t("提交物品数据已保存")}, parent, std::move(viewModel)),
       storedKeyNotifier_(followStoredKey(*this)) {}

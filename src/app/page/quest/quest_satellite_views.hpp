@@ -34,7 +34,7 @@ QPropertyNotifier followStoredKey(View& view) {
 #define ZELK_QUEST_SATELLITE_VIEW_(Word)                                                                    \
   class Word##View : public LinkedDetailTabView<Word##LinkedDetailViewModel> {                               \
    public:                                                                                                   \
-    explicit Word##View(int questId, QWidget* parent = nullptr,                                              \
+    explicit Word##View(std::int64_t questId, QWidget* parent = nullptr,                                              \
                         std::unique_ptr<Word##LinkedDetailViewModel> viewModel = nullptr);                   \
                                                                                                              \
    private:                                                                                                  \

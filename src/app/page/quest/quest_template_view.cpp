@@ -8,6 +8,7 @@
 #include "view_model/quest/quest_template_detail_view_model.hpp"
 #include "widget/editor/form_save.hpp"
 #include "widget/kit_support.hpp"
+#include "widget/locale/locale_owner.hpp"
 #include "widget/locale/zelk_locale_picker_delegates_quest.hpp"
 #include "widget/picker/signed_entity_sources.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
@@ -26,8 +27,10 @@ using L = QuestLocalePickerDelegates;
 using form::flags;
 using form::input;
 using form::locale;
+using form::multiLine;
 using form::picker;
 using form::select;
+using form::spanning;
 
 const SelectOptionsPtr& questTypes() {
   static const auto o = selectOptions({{0, t("0（自动完成）")}, {1, t("1")}, {2, t("2（默认）")}});
@@ -158,12 +161,17 @@ FormSectionSpec texts() {
     objectiveRow.push_back(locale(s(label), n("objectiveText", i), s(n("ObjectiveText", i)),
                                   *objectiveTexts[std::size_t(i - 1)], s(label)));
   }
+  // The title and the objective texts are short; the descriptions get text areas of the row's width.
   return {t("任务文本"),
-          {{text("日志标题", "logTitle", "LogTitle", L::questTemplateTitle()),
-            text("日志描述", "logDescription", "LogDescription", L::questTemplateObjectives())},
-           {text("任务描述", "questDescription", "QuestDescription", L::questTemplateDetails()),
-            text("区域描述", "areaDescription", "AreaDescription", L::questTemplateEndText())},
-           {text("完成日志", "questCompletionLog", "QuestCompletionLog", L::questTemplateCompletedText())},
+          {{spanning(text("日志标题", "logTitle", "LogTitle", L::questTemplateTitle()), 2)},
+           {multiLine(text("任务描述", "questDescription", "QuestDescription", L::questTemplateDetails()), 6)},
+           {multiLine(text("日志描述", "logDescription", "LogDescription", L::questTemplateObjectives()), 3)},
+           {spanning(multiLine(text("区域描述", "areaDescription", "AreaDescription", L::questTemplateEndText()), 3),
+                     2),
+            spanning(multiLine(text("完成日志", "questCompletionLog", "QuestCompletionLog",
+                                    L::questTemplateCompletedText()),
+                               3),
+                     2)},
            objectiveRow}};
 }
 
@@ -221,6 +229,7 @@ QuestTemplateView::QuestTemplateView(QuestTemplateDetailViewModel& viewModel, st
                                      QWidget* parent)
     : FormTabView(parent), viewModel_(viewModel) {
   place({0, 12, 0, 12}, questTemplateSections(), viewModel.form(), storedKey, viewModel.busy);
+  followLocaleOwner(form(), viewModel.storedKey);
 }
 
 void QuestTemplateView::persist() {

@@ -14,6 +14,7 @@
 #include "page/setting/directory_setting_row.hpp"
 #include "page/setting/icon_extract_dialog.hpp"
 #include "page/setting/setup_check.hpp"
+#include "page/setting/setup_wizard_dialog.hpp"
 #include "page/update/update_dialog.hpp"
 #include "view_model/client_data/dbc_export_workflow_view_model.hpp"
 #include "view_model/client_data/dbc_import_workflow_view_model.hpp"
@@ -31,6 +32,9 @@ namespace {
 // Texts of the page, top to bottom.
 const char* const kHeading = "设置";
 const char* const kDirectorySection = "目录设置";
+const char* const kWizardTitle = "首次设置引导";
+const char* const kWizardDescription = "按步骤设置客户端目录与服务端 DBC 目录，导入 DBC 数据并提取游戏图标。";
+const char* const kWizardButton = "打开";
 const char* const kDbcSection = "DBC 数据管理";
 const char* const kImportTitle = "导入 DBC 文件";
 const char* const kImportDescription =
@@ -139,6 +143,12 @@ SettingPageTools applicationSettingPageTools() {
       UpdateDialog::open(context, *update);
     };
   }
+  if (tools.importTask && tools.iconTask && locator.isRegistered<SetupStatusViewModel>()) {
+    SetupStatusViewModel* setup = &locator.get<SetupStatusViewModel>();
+    tools.openSetupWizard = [setup, importTask = *tools.importTask, iconTask = *tools.iconTask](QWidget* context) {
+      SetupWizardDialog::open(context, *setup, importTask, iconTask);
+    };
+  }
   if (tools.importTask) {
     DbcImportWorkflowViewModel* import = &locator.get<DbcImportWorkflowViewModel>();
     tools.openImport = [import](QWidget* context) { DbcImportDialog::open(context, *import); };
@@ -195,6 +205,12 @@ void SettingPage::build() {
 
   QList<QWidget*> directories;
   for (DirectoryConfigTarget target : kDirectoryConfigTargets) directories << new DirectorySettingRow(setup_, target);
+  wizardButton_ = smallButton(kWizardButton, theme::ButtonStyle::outline);
+  wizardButton_->setObjectName(QStringLiteral("settingWizardButton"));
+  connect(wizardButton_, &QPushButton::clicked, this, [this] {
+    if (tools_.openSetupWizard) tools_.openSetupWizard(this);
+  });
+  directories << item(kWizardTitle, description(kWizardDescription), wizardButton_);
   column->addWidget(section(kDirectorySection, directories));
 
   importButton_ = smallButton(kImportButton, theme::ButtonStyle::primary);
@@ -236,6 +252,7 @@ QString SettingPage::updateDescription() const { return updateDescription_->text
 
 void SettingPage::refresh() {
   const bool dbcBusy = running(tools_.importTask) || running(tools_.exportTask);
+  wizardButton_->setEnabled(static_cast<bool>(tools_.openSetupWizard));
   importButton_->setEnabled(!dbcBusy && static_cast<bool>(tools_.openImport));
   exportButton_->setEnabled(!dbcBusy && static_cast<bool>(tools_.openExport));
   iconButton_->setEnabled(!running(tools_.iconTask) && static_cast<bool>(tools_.openIcon));

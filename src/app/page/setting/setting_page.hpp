@@ -26,6 +26,8 @@ class SetupStatusViewModel;
 // What the page drives besides the directory settings. A tool without its
 // opener leaves its button disabled.
 struct SettingPageTools {
+  // The first-run wizard, for a user who chose "稍后设置".
+  std::function<void(QWidget* context)> openSetupWizard;
   std::optional<SettingTaskView> importTask;
   std::function<void(QWidget* context)> openImport;
   std::optional<SettingTaskView> exportTask;
@@ -56,6 +58,7 @@ class SettingPage : public QWidget {
   SettingPage(SetupStatusViewModel& setup, SettingPageTools tools, QWidget* parent = nullptr);
   ~SettingPage() override;
 
+  QPushButton* wizardButton() const { return wizardButton_; }
   QPushButton* importButton() const { return importButton_; }
   QPushButton* exportButton() const { return exportButton_; }
   QPushButton* iconButton() const { return iconButton_; }
@@ -78,6 +81,7 @@ class SettingPage : public QWidget {
   SetupStatusViewModel& setup_;
   SettingPageTools tools_;
   bool shownOnce_ = false;
+  QPushButton* wizardButton_ = nullptr;
   QPushButton* importButton_ = nullptr;
   QPushButton* exportButton_ = nullptr;
   QPushButton* iconButton_ = nullptr;

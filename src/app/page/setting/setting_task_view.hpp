@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct SettingTaskView {
   std::function<bool()> tablesReady;
   // Files written and skipped by the last run; {0, 0} without a result.
   std::function<std::pair<long long, long long>()> resultCounts;
+  // The files the last run skipped as empty; none without a result.
+  std::function<std::vector<std::string>()> resultSkippedFiles;
   // Every value whose change should redraw what shows the task.
   std::vector<QUntypedBindable> watched;
 
@@ -76,6 +79,10 @@ SettingTaskView settingImportTaskView(ViewModel& vm) {
     const auto& result = vm.result.value();
     if (!result) return {0, 0};
     return {static_cast<long long>(result->written), static_cast<long long>(result->skipped)};
+  };
+  view.resultSkippedFiles = [&vm]() -> std::vector<std::string> {
+    const auto& result = vm.result.value();
+    return result ? result->skippedFiles : std::vector<std::string>{};
   };
   return view;
 }

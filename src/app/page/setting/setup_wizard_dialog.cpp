@@ -5,6 +5,7 @@
 #include "page/setting/setup_wizard_dialog.hpp"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 #include "infrastructure/async/background_task.hpp"
 #include "page/scaffold/scaffold_page.hpp"
 #include "page/setting/directory_path_config_dialog.hpp"
+#include "view_model/client_data/dbc_workflow_text.hpp"
 #include "view_model/setting/setup_status_view_model.hpp"
 #include "widget/zelk_icons.hpp"
 #include "widget/zelk_theme.hpp"
@@ -43,6 +45,7 @@ const char* const kBack = "上一步";
 const char* const kEnter = "进入应用";
 const char* const kRetry = "重试";
 const char* const kExit = "退出应用";
+const char* const kLater = "稍后设置";
 const char* const kStartImport = "开始导入";
 const char* const kStartExtract = "开始提取";
 const QString kIconWizard = QStringLiteral("wandSparkles");
@@ -123,8 +126,6 @@ SetupWizardDialog::SetupWizardDialog(SetupStatusViewModel& setupVm, SettingTaskV
                                      QWidget* parent)
     : LiveSettingDialog(parent), setupVm_(setupVm), importVm_(std::move(importVm)), iconVm_(std::move(iconVm)) {
   setObjectName(QStringLiteral("setupWizardDialog"));
-  // Neither the escape key nor a click outside ends the wizard.
-  setDismissBlocked(true);
   watch(step_, loaded_, setupVm_.clientDir, setupVm_.dbcPath, setupVm_.clientDirExists, setupVm_.dbcPathExists);
   for (auto& bindable : importVm_.watched) watch(bindable);
   for (auto& bindable : iconVm_.watched) watch(bindable);
@@ -135,6 +136,20 @@ SetupWizardDialog::SetupWizardDialog(SetupStatusViewModel& setupVm, SettingTaskV
 SetupWizardDialog::~SetupWizardDialog() = default;
 
 DirectoryPathForm* SetupWizardDialog::directoryForm() const { return form_; }
+
+void SetupWizardDialog::later() {
+  // Tasks already running go on: their view models belong to the application.
+  closeWith(false);
+}
+
+void SetupWizardDialog::keyPressEvent(QKeyEvent* event) {
+  // A click outside does not end the wizard, but the escape key is "稍后设置".
+  if (event->key() == Qt::Key_Escape) {
+    later();
+    return;
+  }
+  LiveSettingDialog::keyPressEvent(event);
+}
 
 void SetupWizardDialog::open(QWidget* context, SetupStatusViewModel& setupVm, SettingTaskView importVm,
                              SettingTaskView iconVm) {
@@ -337,9 +352,9 @@ QWidget* SetupWizardDialog::buildImportCard() {
   } else if (importCompleted()) {
     const auto [written, skipped] =
         importVm_.resultCounts ? importVm_.resultCounts() : std::pair<long long, long long>{0, 0};
-    QString text = QStringLiteral("导入完成：写入 %1 个文件").arg(written);
-    if (skipped >= 1) text += QStringLiteral("，跳过 %1 个").arg(skipped);
-    layout->addWidget(settingDialogBanner(theme::primary(), kIconSuccess, text + QStringLiteral("。")));
+    const auto files = importVm_.resultSkippedFiles ? importVm_.resultSkippedFiles() : std::vector<std::string>{};
+    layout->addWidget(
+        settingDialogBanner(theme::primary(), kIconSuccess, dbcImportSuccessText(written, skipped, files)));
   } else if (status == WorkflowStatus::failed) {
     layout->addWidget(
         settingDialogBanner(theme::destructive(), kIconError, importVm_.error->value().value_or(tr8(kImportFailed))));
@@ -387,6 +402,10 @@ QList<QPushButton*> SetupWizardDialog::buildActions() {
     actions << b;
     return b;
   };
+  // The world-table editors need no client files: the user may go on without them.
+  if (!(importCompleted() && iconVm_.statusValue() == WorkflowStatus::succeeded && step == 2)) {
+    add(kLater, theme::ButtonStyle::ghost, [this] { later(); });
+  }
   if (step == 0) {
     add(kNext, theme::ButtonStyle::primary, [this] { saveAndAdvance(0); });
     return actions;

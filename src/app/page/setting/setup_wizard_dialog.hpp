@@ -1,9 +1,10 @@
 // The first-run setup wizard: client directory, DBC directory, then the DBC
 // import followed by the icon extraction. It owns no workflow: it edits the
 // directories through SetupStatusViewModel and drives the process-wide import
-// and icon view models, so a task started elsewhere shows here too. It cannot
-// be dismissed; "进入应用" closes it, "退出应用" ends the process.
-// UI thread only.
+// and icon view models, so a task started elsewhere shows here too. A click
+// outside does not close it; "稍后设置" (or the escape key) closes it until the
+// next start or until the settings page opens it again, "进入应用" closes it
+// once done, "退出应用" ends the process. UI thread only.
 #pragma once
 
 #include <QPointer>
@@ -41,7 +42,11 @@ class SetupWizardDialog : public LiveSettingDialog {
   // Chip i as "done", "active" or "other".
   QStringList chipStates() const { return chipStates_; }
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  void later();
   bool importCompleted() const;
   bool isStepDone(int step) const;
   bool stillShown() const { return !isClosed(); }

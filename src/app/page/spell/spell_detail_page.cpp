@@ -16,16 +16,16 @@
 namespace zelk {
 
 template <class View>
-QWidget* spellTab(int spellId, QWidget* parent) {
+QWidget* spellTab(std::int64_t spellId, QWidget* parent) {
   return new View(spellId, parent);
 }
 
-QWidget* spellBonusDataTab(int spellId, QWidget* parent) { return spellTab<SpellBonusDataView>(spellId, parent); }
-QWidget* spellCustomAttrTab(int spellId, QWidget* parent) { return spellTab<SpellCustomAttrView>(spellId, parent); }
-QWidget* spellAreaTab(int spellId, QWidget* parent) { return spellTab<SpellAreaView>(spellId, parent); }
-QWidget* spellGroupTab(int spellId, QWidget* parent) { return spellTab<SpellGroupView>(spellId, parent); }
-QWidget* spellLinkedSpellTab(int spellId, QWidget* parent) { return spellTab<SpellLinkedSpellView>(spellId, parent); }
-QWidget* spellRankTab(int spellId, QWidget* parent) { return spellTab<SpellRankView>(spellId, parent); }
+QWidget* spellBonusDataTab(std::int64_t spellId, QWidget* parent) { return spellTab<SpellBonusDataView>(spellId, parent); }
+QWidget* spellCustomAttrTab(std::int64_t spellId, QWidget* parent) { return spellTab<SpellCustomAttrView>(spellId, parent); }
+QWidget* spellAreaTab(std::int64_t spellId, QWidget* parent) { return spellTab<SpellAreaView>(spellId, parent); }
+QWidget* spellGroupTab(std::int64_t spellId, QWidget* parent) { return spellTab<SpellGroupView>(spellId, parent); }
+QWidget* spellLinkedSpellTab(std::int64_t spellId, QWidget* parent) { return spellTab<SpellLinkedSpellView>(spellId, parent); }
+QWidget* spellRankTab(std::int64_t spellId, QWidget* parent) { return spellTab<SpellRankView>(spellId, parent); }
 
 QString SpellDetailRouteArgs::toString() const {
   return intDetailRouteArgsText(RouteName::SpellDetailRoute, spellKey, key);
@@ -54,7 +54,7 @@ SpellDetailPage::SpellDetailPage(std::optional<std::int64_t> spellKey, QWidget* 
 SpellDetailPage::SpellDetailPage(std::optional<std::int64_t> spellKey, std::unique_ptr<SpellDetailViewModel> viewModel,
                                  QWidget* parent)
     : DetailPage(QStringLiteral("法术详情"), spellKey, std::move(viewModel), parent) {
-  using Make = QWidget* (*)(int, QWidget*);
+  using Make = QWidget* (*)(std::int64_t, QWidget*);
   static const std::array<std::pair<const char*, Make>, kTabCount - 1> kChildTabs = {{
       {"bonus-", &spellBonusDataTab},
       {"custom-", &spellCustomAttrTab},
@@ -80,6 +80,6 @@ SpellDetailPage::SpellDetailPage(std::optional<std::int64_t> spellKey, std::uniq
   start(std::move(tabs));
 }
 
-int SpellDetailPage::storedId() const { return int(viewModel().storedKey.value().value_or(0)); }
+std::int64_t SpellDetailPage::storedId() const { return viewModel().storedKey.value().value_or(0); }
 
 }  // namespace zelk

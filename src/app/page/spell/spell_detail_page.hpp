@@ -33,12 +33,12 @@ struct SpellDetailRouteArgs {
 };
 
 // The views of the spell server tables, each given the stored spell ID.
-QWidget* spellBonusDataTab(int spellId, QWidget* parent);
-QWidget* spellCustomAttrTab(int spellId, QWidget* parent);
-QWidget* spellAreaTab(int spellId, QWidget* parent);
-QWidget* spellGroupTab(int spellId, QWidget* parent);
-QWidget* spellLinkedSpellTab(int spellId, QWidget* parent);
-QWidget* spellRankTab(int spellId, QWidget* parent);
+QWidget* spellBonusDataTab(std::int64_t spellId, QWidget* parent);
+QWidget* spellCustomAttrTab(std::int64_t spellId, QWidget* parent);
+QWidget* spellAreaTab(std::int64_t spellId, QWidget* parent);
+QWidget* spellGroupTab(std::int64_t spellId, QWidget* parent);
+QWidget* spellLinkedSpellTab(std::int64_t spellId, QWidget* parent);
+QWidget* spellRankTab(std::int64_t spellId, QWidget* parent);
 
 class SpellDetailPage final : public DetailPage<SpellDetailViewModel> {
  public:
@@ -53,7 +53,7 @@ class SpellDetailPage final : public DetailPage<SpellDetailViewModel> {
   std::optional<std::int64_t> spellKey() const { return initialKey(); }
 
  private:
-  int storedId() const;
+  std::int64_t storedId() const;
 };
 
 }  // namespace zelk

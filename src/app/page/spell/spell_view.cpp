@@ -2,13 +2,11 @@
 
 #include <QVBoxLayout>
 
-#include "constant/dbc_locale_fields.hpp"
-#include "di/service_locator.hpp"
 #include "page/spell/spell_effect_section.hpp"
 #include "page/spell/spell_form_options.hpp"
-#include "repository/spell/spell_repository.hpp"
 #include "view_model/spell/spell_detail_view_model.hpp"
 #include "widget/editor/form_column.hpp"
+#include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_entity_picker_delegates_spell_lookups.hpp"
 
@@ -36,28 +34,6 @@ FormField pick(const char* label, const char* field, const char* placeholder, co
   return form::picker(text(label), field, text(placeholder), entityPickerOf(delegate));
 }
 
-// The DBC locale editor of one of the four spell texts: its dialog writes the
-// 16 slots of the row itself.
-ZelkLocaleEditorDelegate spellTextLocale(const DbcLocaleFieldDefinition& definition) {
-  return DbcLocaleFieldEditorDelegate{
-      .definition = definition,
-      .load = [definition](qint64 id) {
-        return ServiceLocator::instance().get<SpellRepository>().loadDbcLocaleField(id, definition);
-      },
-      .save = [definition](qint64 id, const std::vector<DbcLocaleFieldValue>& values) {
-        ServiceLocator::instance().get<SpellRepository>().storeDbcLocaleField(id, definition, values);
-      },
-  };
-}
-
-// The locale editors of the four texts, one line each.
-ZelkLocaleEditorDelegate spellNameLocale() { return spellTextLocale(DbcLocaleFields::spellName()); }
-ZelkLocaleEditorDelegate spellNameSubtextLocale() { return spellTextLocale(DbcLocaleFields::spellNameSubtext()); }
-ZelkLocaleEditorDelegate spellDescriptionLocale() { return spellTextLocale(DbcLocaleFields::spellDescription()); }
-ZelkLocaleEditorDelegate spellAuraDescriptionLocale() {
-  return spellTextLocale(DbcLocaleFields::spellAuraDescription());
-}
-
 // The four localised texts: the zhCN slot in the input, the languages
 // button opening the row's locale dialog, whose saved values go back into the
 // view model's record and the input.
@@ -65,19 +41,19 @@ struct LocalisedText {
   const char* label;
   const char* field;
   const char* placeholder;
-  ZelkLocaleEditorDelegate (*delegate)();
+  const DbcLocaleFieldEditorDelegate& (*delegate)();
   const char* dialogTitle;
   void (SpellDetailViewModel::*apply)(const std::vector<DbcLocaleFieldValue>&);
 };
 
 constexpr LocalisedText kTexts[] = {
-    {"名称", "nameLangZhCN", "Name_Lang_zhCN", &spellNameLocale, "法术名称本地化",
+    {"名称", "nameLangZhCN", "Name_Lang_zhCN", &ZelkLocalePickerDelegates::dbcSpellName, "法术名称本地化",
      &SpellDetailViewModel::applyNameLocales},
-    {"子名称", "nameSubtextLangZhCN", "NameSubtext_Lang_zhCN", &spellNameSubtextLocale, "法术副标题本地化",
+    {"子名称", "nameSubtextLangZhCN", "NameSubtext_Lang_zhCN", &ZelkLocalePickerDelegates::dbcSpellNameSubtext, "法术副标题本地化",
      &SpellDetailViewModel::applyNameSubtextLocales},
-    {"描述", "descriptionLangZhCN", "Description_Lang_zhCN", &spellDescriptionLocale, "法术描述本地化",
+    {"描述", "descriptionLangZhCN", "Description_Lang_zhCN", &ZelkLocalePickerDelegates::dbcSpellDescription, "法术描述本地化",
      &SpellDetailViewModel::applyDescriptionLocales},
-    {"Buff描述", "auraDescriptionLangZhCN", "AuraDescription_Lang_zhCN", &spellAuraDescriptionLocale,
+    {"Buff描述", "auraDescriptionLangZhCN", "AuraDescription_Lang_zhCN", &ZelkLocalePickerDelegates::dbcSpellAuraDescription,
      "光环描述本地化", &SpellDetailViewModel::applyAuraDescriptionLocales},
 };
 

@@ -36,7 +36,7 @@ class SpellView final : public QWidget {
   // The control of a field of the fifteen plain sections.
   QWidget* control(std::string_view field) const;
   SpellEffectSection* effectSection(int slot) const;
-  const std::vector<ZelkLocalePicker*>& localePickers() const { return head_.localePickers(); }
+  const std::vector<ZelkLocaleControl*>& localePickers() const { return head_.localePickers(); }
   ZelkFormButtons* buttons() const;
   bool isComplete() const { return staging_->complete(); }
 

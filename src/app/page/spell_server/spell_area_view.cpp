@@ -49,7 +49,7 @@ LinkedTabDeclaration<SpellAreaLinkedListViewModel> areaDeclaration() {
 
 }  // namespace
 
-SpellAreaView::SpellAreaView(int spellId, QWidget* parent, std::unique_ptr<SpellAreaLinkedListViewModel> viewModel)
+SpellAreaView::SpellAreaView(std::int64_t spellId, QWidget* parent, std::unique_ptr<SpellAreaLinkedListViewModel> viewModel)
     : LinkedTabView(spellId, areaDeclaration(), parent, std::move(viewModel)) {}
 
 }  // namespace zelk

@@ -11,7 +11,7 @@ namespace zelk {
 
 class SpellAreaView : public LinkedTabView<SpellAreaLinkedListViewModel> {
  public:
-  explicit SpellAreaView(int spellId, QWidget* parent = nullptr, std::unique_ptr<SpellAreaLinkedListViewModel> viewModel = nullptr);
+  explicit SpellAreaView(std::int64_t spellId, QWidget* parent = nullptr, std::unique_ptr<SpellAreaLinkedListViewModel> viewModel = nullptr);
 };
 
 }  // namespace zelk

@@ -16,7 +16,7 @@ std::vector<FormSectionSpec> sections() {
 
 }  // namespace
 
-SpellBonusDataView::SpellBonusDataView(int spellId, QWidget* parent,
+SpellBonusDataView::SpellBonusDataView(std::int64_t spellId, QWidget* parent,
                                        std::unique_ptr<SpellBonusDataLinkedDetailViewModel> viewModel)
     : LinkedDetailTabView(spellId, {sections(), QStringLiteral("奖励系数已保存")}, parent, std::move(viewModel)) {}
 

@@ -12,7 +12,7 @@ namespace zelk {
 
 class SpellBonusDataView : public LinkedDetailTabView<SpellBonusDataLinkedDetailViewModel> {
  public:
-  explicit SpellBonusDataView(int spellId, QWidget* parent = nullptr,
+  explicit SpellBonusDataView(std::int64_t spellId, QWidget* parent = nullptr,
                               std::unique_ptr<SpellBonusDataLinkedDetailViewModel> viewModel = nullptr);
 };
 

@@ -15,7 +15,7 @@ std::vector<FormSectionSpec> sections() {
 
 }  // namespace
 
-SpellCustomAttrView::SpellCustomAttrView(int spellId, QWidget* parent,
+SpellCustomAttrView::SpellCustomAttrView(std::int64_t spellId, QWidget* parent,
                                          std::unique_ptr<SpellCustomAttrLinkedDetailViewModel> viewModel)
     : LinkedDetailTabView(spellId, {sections(), QStringLiteral("自定义属性已保存")}, parent, std::move(viewModel)) {}
 

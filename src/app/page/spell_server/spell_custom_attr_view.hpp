@@ -12,7 +12,7 @@ namespace zelk {
 
 class SpellCustomAttrView : public LinkedDetailTabView<SpellCustomAttrLinkedDetailViewModel> {
  public:
-  explicit SpellCustomAttrView(int spellId, QWidget* parent = nullptr,
+  explicit SpellCustomAttrView(std::int64_t spellId, QWidget* parent = nullptr,
                                std::unique_ptr<SpellCustomAttrLinkedDetailViewModel> viewModel = nullptr);
 };
 

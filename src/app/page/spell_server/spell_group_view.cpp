@@ -16,14 +16,15 @@ LinkedTabDeclaration<SpellGroupLinkedListViewModel> groupDeclaration() {
   d.editDialog = {QStringLiteral("编辑技能组"), QStringLiteral("编辑选中的技能组记录")};
   d.form = [](SpellGroupLinkedListViewModel& vm) -> std::vector<RowDialogRow> {
     return {{{numberField(QStringLiteral("法术ID"), QStringLiteral("spell_id"), vm.spellIdController()),
-              numberField(QStringLiteral("技能组"), QStringLiteral("id"), vm.idController()), emptyField()}}};
+              numberField(QStringLiteral("技能组"), QStringLiteral("id"), vm.idController()),
+              numberField(QStringLiteral("特殊标志"), QStringLiteral("special_flag"), vm.specialFlagController())}}};
   };
   return d;
 }
 
 }  // namespace
 
-SpellGroupView::SpellGroupView(int spellId, QWidget* parent, std::unique_ptr<SpellGroupLinkedListViewModel> viewModel)
+SpellGroupView::SpellGroupView(std::int64_t spellId, QWidget* parent, std::unique_ptr<SpellGroupLinkedListViewModel> viewModel)
     : LinkedTabView(spellId, groupDeclaration(), parent, std::move(viewModel)) {}
 
 }  // namespace zelk

@@ -11,7 +11,7 @@ namespace zelk {
 
 class SpellGroupView : public LinkedTabView<SpellGroupLinkedListViewModel> {
  public:
-  explicit SpellGroupView(int spellId, QWidget* parent = nullptr, std::unique_ptr<SpellGroupLinkedListViewModel> viewModel = nullptr);
+  explicit SpellGroupView(std::int64_t spellId, QWidget* parent = nullptr, std::unique_ptr<SpellGroupLinkedListViewModel> viewModel = nullptr);
 };
 
 }  // namespace zelk

@@ -31,7 +31,7 @@ LinkedTabDeclaration<SpellLinkedSpellLinkedListViewModel> linkedSpellDeclaration
 
 }  // namespace
 
-SpellLinkedSpellView::SpellLinkedSpellView(int spellId, QWidget* parent,
+SpellLinkedSpellView::SpellLinkedSpellView(std::int64_t spellId, QWidget* parent,
                                            std::unique_ptr<SpellLinkedSpellLinkedListViewModel> viewModel)
     : LinkedTabView(spellId, linkedSpellDeclaration(), parent, std::move(viewModel)) {}
 

@@ -11,7 +11,7 @@ namespace zelk {
 
 class SpellLinkedSpellView : public LinkedTabView<SpellLinkedSpellLinkedListViewModel> {
  public:
-  explicit SpellLinkedSpellView(int spellId, QWidget* parent = nullptr, std::unique_ptr<SpellLinkedSpellLinkedListViewModel> viewModel = nullptr);
+  explicit SpellLinkedSpellView(std::int64_t spellId, QWidget* parent = nullptr, std::unique_ptr<SpellLinkedSpellLinkedListViewModel> viewModel = nullptr);
 };
 
 }  // namespace zelk

@@ -13,8 +13,8 @@ LinkedTabDeclaration<SpellRankLinkedListViewModel> rankDeclaration() {
   LinkedTabDeclaration<SpellRankLinkedListViewModel> d;
   d.columns = {
       {QStringLiteral("起始技能"), std::nullopt, 1,
-       [](const Brief& r) { return spellNameCell(r.firstSpellName, r.firstSpellSubtext); }},
-      {QStringLiteral("技能"), std::nullopt, 1, [](const Brief& r) { return spellNameCell(r.spellName, r.spellSubtext); }},
+       [](const Brief& r) { return spellNameCell(r.firstSpellId, r.firstSpellName, r.firstSpellSubtext); }},
+      {QStringLiteral("技能"), std::nullopt, 1, [](const Brief& r) { return spellNameCell(r.spellId, r.spellName, r.spellSubtext); }},
       {QStringLiteral("排行"), 120.0, 1, [](const Brief& r) { return spellServerNumberCell(r.rank); }},
   };
   d.createDialog = {QStringLiteral("新增技能排行"), QStringLiteral("新增一条技能排行记录")};
@@ -31,7 +31,7 @@ LinkedTabDeclaration<SpellRankLinkedListViewModel> rankDeclaration() {
 
 }  // namespace
 
-SpellRankView::SpellRankView(int spellId, QWidget* parent, std::unique_ptr<SpellRankLinkedListViewModel> viewModel)
+SpellRankView::SpellRankView(std::int64_t spellId, QWidget* parent, std::unique_ptr<SpellRankLinkedListViewModel> viewModel)
     : LinkedTabView(spellId, rankDeclaration(), parent, std::move(viewModel)) {}
 
 }  // namespace zelk

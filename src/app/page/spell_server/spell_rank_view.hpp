@@ -11,7 +11,7 @@ namespace zelk {
 
 class SpellRankView : public LinkedTabView<SpellRankLinkedListViewModel> {
  public:
-  explicit SpellRankView(int spellId, QWidget* parent = nullptr, std::unique_ptr<SpellRankLinkedListViewModel> viewModel = nullptr);
+  explicit SpellRankView(std::int64_t spellId, QWidget* parent = nullptr, std::unique_ptr<SpellRankLinkedListViewModel> viewModel = nullptr);
 };
 
 }  // namespace zelk

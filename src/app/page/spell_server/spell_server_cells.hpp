@@ -15,6 +15,7 @@
 #include "widget/form/field_controller.hpp"
 #include "widget/picker/zelk_flag_picker.hpp"
 #include "widget/zelk_data_table.hpp"
+#include "widget/editor/reference_text.hpp"
 #include "widget/zelk_shad_select.hpp"
 
 namespace zelk {
@@ -22,9 +23,9 @@ namespace zelk {
 inline ZelkTableCell spellServerTextCell(const QString& text) { return ZelkTableCell::ofText(text); }
 inline ZelkTableCell spellServerNumberCell(std::int64_t value) { return ZelkTableCell::ofText(QString::number(value)); }
 
-// The name, then " - " and the subtext when there is one.
-inline ZelkTableCell spellNameCell(const std::string& name, const std::string& subtext) {
-  return ZelkTableCell::ofText(QString::fromStdString(subtext.empty() ? name : name + " - " + subtext));
+// The spell's id, then its name and " - " and the subtext when there is one.
+inline ZelkTableCell spellNameCell(std::int64_t id, const std::string& name, const std::string& subtext) {
+  return ZelkTableCell::ofText(referenceText(id, subtext.empty() || name.empty() ? name : name + " - " + subtext));
 }
 
 inline std::shared_ptr<const ZelkSelectOptions<qint64>> spellServerOptions(const ZelkSelectOptions<qint64>& choices) {

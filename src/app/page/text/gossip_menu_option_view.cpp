@@ -5,6 +5,7 @@
 #include "page/creature/creature_template_view.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
+#include "widget/zelk_text_area.hpp"
 
 namespace zelk {
 
@@ -38,17 +39,18 @@ RowDialogField built(ViewModel& vm, FormField field) {
           }};
 }
 
-// A text of the option with its zhCN translation, editable once the dialog opened a stored option.
+// A text of the option with its translations, in a text area across the dialog; the
+// translations open once the dialog opened a stored option.
 RowDialogField localeText(ViewModel& vm, const char* label, const char* placeholder, StringFieldController& controller,
                           const CompositeKeyLocaleEditorDelegate& delegate) {
   const std::optional<GossipMenuOptionKey> owner = vm.formKey();
-  return {t(label), [&controller, &delegate, owner, label = t(label), placeholder = t(placeholder)](QWidget* parent) {
-            std::optional<std::any> ownerKey;
-            if (owner) ownerKey = std::any(*owner);
-            auto* picker = new ZelkLocalePicker(controller, delegate, owner ? std::optional<qint64>(owner->menuId) : std::nullopt,
-                                                placeholder, label, {}, ownerKey, parent);
-            return static_cast<QWidget*>(picker);
-          }};
+  return wideField(t(label), [&controller, &delegate, owner, label = t(label),
+                              placeholder = t(placeholder)](QWidget* parent) -> QWidget* {
+    std::optional<std::any> ownerKey;
+    if (owner) ownerKey = std::any(*owner);
+    return new ZelkLocaleTextArea(controller, delegate, owner ? std::optional<qint64>(owner->menuId) : std::nullopt,
+                                  placeholder, label, 3, {}, ownerKey, parent);
+  });
 }
 
 LinkedTabDeclaration<ViewModel> declaration() {
@@ -64,6 +66,9 @@ LinkedTabDeclaration<ViewModel> declaration() {
   };
   d.createDialog = {t("新增选项"), t("新增一条选项记录")};
   d.editDialog = {t("编辑选项"), t("编辑选中的选项记录")};
+  d.updateLabel = false;
+  d.copyConfirm = RowConfirmTexts{t("复制"), t("确认复制该选项？"), t("确认复制"), false};
+  d.deleteConfirm = {t("删除"), t("将永久删除该选项，确认继续？"), t("确认删除"), true};
   d.form = [](ViewModel& vm) -> std::vector<RowDialogRow> {
     return {
         {{built(vm, form::input(t("编号"), "optionId", t("OptionID"))),
@@ -76,15 +81,16 @@ LinkedTabDeclaration<ViewModel> declaration() {
         {{pickerField(t("兴趣点"), t("ActionPoiID"), vm.actionPoiIdController(),
                       ZelkEntityPickerDelegates::pointOfInterest()),
           built(vm, form::select(t("输入密码"), "boxCoded", t("BoxCoded"), noYes())),
-          localeText(vm, "选项文本", "OptionText", vm.optionTextController(),
-                     ZelkLocalePickerDelegates::gossipMenuOptionOptionText())}},
-        {{pickerField(t("选项广播文本"), t("OptionBroadcastTextID"), vm.optionBroadcastTextIdController(),
-                      ZelkEntityPickerDelegates::broadcastText()),
-          built(vm, form::input(t("验证版本"), "verifiedBuild", t("VerifiedBuild"))),
-          localeText(vm, "确认文本", "BoxText", vm.boxTextController(), ZelkLocalePickerDelegates::gossipMenuOptionBoxText())}},
+          pickerField(t("选项广播文本"), t("OptionBroadcastTextID"), vm.optionBroadcastTextIdController(),
+                      ZelkEntityPickerDelegates::broadcastText())}},
         {{pickerField(t("确认广播文本"), t("BoxBroadcastTextID"), vm.boxBroadcastTextIdController(),
                       ZelkEntityPickerDelegates::broadcastText()),
-          built(vm, form::input(t("所需铜币"), "boxMoney", t("BoxMoney"))), emptyField()}},
+          built(vm, form::input(t("所需铜币"), "boxMoney", t("BoxMoney"))),
+          built(vm, form::input(t("验证版本"), "verifiedBuild", t("VerifiedBuild")))}},
+        // The two texts last, each across the dialog.
+        {{localeText(vm, "选项文本", "OptionText", vm.optionTextController(),
+                     ZelkLocalePickerDelegates::gossipMenuOptionOptionText())}},
+        {{localeText(vm, "确认文本", "BoxText", vm.boxTextController(), ZelkLocalePickerDelegates::gossipMenuOptionBoxText())}},
     };
   };
   return d;
@@ -114,10 +120,10 @@ const SelectOptionsPtr& gossipOptionIcons() {
   return o;
 }
 
-GossipMenuOptionView::GossipMenuOptionView(int menuId, QWidget* parent, std::unique_ptr<ViewModel> viewModel)
+GossipMenuOptionView::GossipMenuOptionView(std::int64_t menuId, QWidget* parent, std::unique_ptr<ViewModel> viewModel)
     : LinkedTabView(menuId, declaration(), parent, std::move(viewModel)) {}
 
-void GossipMenuOptionView::linkTo(int menuId) {
+void GossipMenuOptionView::linkTo(std::int64_t menuId) {
   if (menuId != 0) viewModel().setLinkKey(menuId);
 }
 

@@ -18,12 +18,12 @@ const SelectOptionsPtr& gossipOptionIcons();
 
 class GossipMenuOptionView : public LinkedTabView<GossipMenuOptionLinkedListViewModel> {
  public:
-  explicit GossipMenuOptionView(int menuId, QWidget* parent = nullptr,
+  explicit GossipMenuOptionView(std::int64_t menuId, QWidget* parent = nullptr,
                                 std::unique_ptr<GossipMenuOptionLinkedListViewModel> viewModel = nullptr);
 
  protected:
   // A menu not stored yet (0) stays unlinked.
-  void linkTo(int menuId) override;
+  void linkTo(std::int64_t menuId) override;
 };
 
 }  // namespace zelk

@@ -21,19 +21,24 @@ FormSectionSpec entrySection(int n) {
   const auto delay = [&](const char* label, int i) {
     return form::input(t(label), "em" + field + std::to_string(i), QStringLiteral("em%1_%2").arg(n).arg(i));
   };
+  // The two texts side by side, each in half the row, as text areas.
   const auto text = [&](int variant) {
-    return form::locale(QStringLiteral("文本 %1").arg(variant), "text" + field + std::to_string(variant),
-                        QStringLiteral("text%1_%2").arg(n).arg(variant), ZelkLocalePickerDelegates::npcTextText(n, variant),
-                        QStringLiteral("文本 %1-%2").arg(n).arg(variant));
+    return form::spanning(
+        form::multiLine(form::locale(QStringLiteral("文本 %1").arg(variant), "text" + field + std::to_string(variant),
+                                     QStringLiteral("text%1_%2").arg(n).arg(variant),
+                                     ZelkLocalePickerDelegates::npcTextText(n, variant),
+                                     QStringLiteral("文本 %1-%2").arg(n).arg(variant)),
+                        4),
+        2);
   };
   return {QStringLiteral("组 ") + number,
           {{form::select(t("语言"), "lang" + field, QStringLiteral("lang") + number, npcTextLanguages()),
             form::input(t("几率"), "probability" + field, QStringLiteral("Probability") + number),
             form::picker(t("广播文本"), "broadcastTextId" + field, QStringLiteral("BroadcastTextID") + number,
-                         entityPickerOf(ZelkEntityPickerDelegates::broadcastText())),
-            text(0)},
-           {text(1), delay("延迟 1", 0), emote("表情 1", 1), delay("延迟 2", 2)},
-           {emote("表情 2", 3), delay("延迟 3", 4), emote("表情 3", 5)}}};
+                         entityPickerOf(ZelkEntityPickerDelegates::broadcastText()))},
+           {text(0), text(1)},
+           {delay("延迟 1", 0), emote("表情 1", 1), delay("延迟 2", 2), emote("表情 2", 3)},
+           {delay("延迟 3", 4), emote("表情 3", 5)}}};
 }
 
 }  // namespace
@@ -56,7 +61,7 @@ std::vector<FormSectionSpec> NpcTextView::sections() {
   return out;
 }
 
-NpcTextView::NpcTextView(int textId, QWidget* parent, std::unique_ptr<NpcTextLinkedDetailViewModel> viewModel)
+NpcTextView::NpcTextView(std::int64_t textId, QWidget* parent, std::unique_ptr<NpcTextLinkedDetailViewModel> viewModel)
     : LinkedDetailTabView(textId, {sections(), t("保存成功")}, parent, std::move(viewModel)) {
   // The translations belong to the stored text only.
   auto owner = [this] {

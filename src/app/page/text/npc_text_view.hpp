@@ -17,7 +17,7 @@ const SelectOptionsPtr& npcTextLanguages();
 
 class NpcTextView : public LinkedDetailTabView<NpcTextLinkedDetailViewModel> {
  public:
-  explicit NpcTextView(int textId, QWidget* parent = nullptr,
+  explicit NpcTextView(std::int64_t textId, QWidget* parent = nullptr,
                        std::unique_ptr<NpcTextLinkedDetailViewModel> viewModel = nullptr);
 
   static std::vector<FormSectionSpec> sections();

@@ -35,13 +35,13 @@ LinkedTabDeclaration<ViewModel> declaration() {
   };
   d.createDialog = {t("新增本地化"), {}};
   d.editDialog = {t("编辑本地化"), {}};
+  d.updateLabel = false;
   d.form = [](ViewModel& vm) -> std::vector<RowDialogRow> {
     return {
         {{numberField(t("编号"), QStringLiteral("ID"), vm.idController()),
           selectField(t("语言"), QStringLiteral("locale"), vm.localeController(), localeOptions()),
-          stringField(t("文本"), QStringLiteral("Text"), vm.textController())}},
-        {{numberField(t("验证版本"), QStringLiteral("VerifiedBuild"), vm.verifiedBuildController()), emptyField(),
-          emptyField()}},
+          numberField(t("验证版本"), QStringLiteral("VerifiedBuild"), vm.verifiedBuildController())}},
+        {{textAreaField(t("文本"), QStringLiteral("Text"), vm.textController(), 8)}},
     };
   };
   return d;
@@ -51,12 +51,12 @@ LinkedTabDeclaration<ViewModel> declaration() {
 
 PageTextLocaleView::PageTextLocaleView(std::optional<std::int64_t> pageTextId, QWidget* parent,
                                        std::unique_ptr<ViewModel> viewModel)
-    : LinkedTabView(int(pageTextId.value_or(0)), declaration(), parent, std::move(viewModel)) {
+    : LinkedTabView(pageTextId.value_or(0), declaration(), parent, std::move(viewModel)) {
   createButton()->setText(t("新增本地化"));
 }
 
 void PageTextLocaleView::setPageTextId(std::optional<std::int64_t> pageTextId) {
-  if (pageTextId) setParentKey(int(*pageTextId));
+  if (pageTextId) setParentKey(*pageTextId);
 }
 
 }  // namespace zelk

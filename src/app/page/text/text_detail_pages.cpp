@@ -53,13 +53,13 @@ GossipMenuDetailPage::GossipMenuDetailPage(std::optional<GossipMenuKey> key,
   auto& vm = this->viewModel();
   // The text and the options are keyed by the bare stored TextID and MenuID.
   const auto partTab = [&vm](QString label, std::int64_t (*part)(const GossipMenuKey&),
-                             QWidget* (*make)(int link, QWidget* parent)) -> DetailTab {
+                             QWidget* (*make)(std::int64_t link, QWidget* parent)) -> DetailTab {
     const auto link = [&vm, part] {
       const auto stored = vm.storedKey.value();
       return stored ? std::optional(part(*stored)) : std::nullopt;
     };
     return {std::move(label), [link] { return link() ? QString::number(*link()) : QString(); },
-            [link, make](QWidget* parent) { return make(int(link().value_or(0)), parent); }};
+            [link, make](QWidget* parent) { return make(link().value_or(0), parent); }};
   };
   start({{t("对话"), [] { return QStringLiteral("menu"); },
           [this, &vm](QWidget* parent) -> QWidget* {
@@ -76,10 +76,11 @@ GossipMenuDetailPage::GossipMenuDetailPage(std::optional<GossipMenuKey> key,
 
 std::vector<FormSectionSpec> PageTextDetailPage::sections() {
   return {{t("基本信息"),
-           {{form::input(t("编号"), "id", QStringLiteral("ID")), form::input(t("文本"), "text", QStringLiteral("Text")),
+           {{form::input(t("编号"), "id", QStringLiteral("ID")),
              form::picker(t("下一页文本"), "nextPageId", QStringLiteral("NextPageID"),
                           entityPickerOf(ZelkEntityPickerDelegates::pageText())),
-             form::input(t("验证版本"), "verifiedBuild", QStringLiteral("VerifiedBuild"))}}}};
+             form::input(t("验证版本"), "verifiedBuild", QStringLiteral("VerifiedBuild"))},
+            {form::multiLine(form::input(t("文本"), "text", QStringLiteral("Text")), 10)}}}};
 }
 
 PageTextDetailPage::PageTextDetailPage(std::optional<std::int64_t> pageTextKey, QWidget* parent)

@@ -12,6 +12,7 @@
 #include "repository/text/text_locale_repositories.hpp"
 #include "router/route_key.hpp"
 #include "use_case/text/create_gossip_menu_use_case.hpp"
+#include "use_case/text/destroy_npc_text_use_case.hpp"
 #include "use_case/text/gossip_menu_option_use_cases.hpp"
 #include "use_case/text/save_npc_text_use_case.hpp"
 #include "view_model/text/gossip_menu_option_linked_list_view_model.hpp"
@@ -48,6 +49,7 @@ void registerTextServices(ServiceLocator& locator, di::Group group) {
       factoryWith<DestroyGossipMenuOptionUseCase, GossipMenuOptionRepository, GossipMenuOptionLocaleRepository,
                   ActivityLogService>,
       factoryWith<SaveNpcTextUseCase, NpcTextRepository, NpcTextLocaleRepository, ActivityLogService>,
+      factoryWith<DestroyNpcTextUseCase, NpcTextRepository, NpcTextLocaleRepository, ActivityLogService>,
   };
   static constexpr Registration kViewModels[] = {
       factory<GossipMenuListViewModel>,          factory<GossipMenuDetailViewModel>,

@@ -29,7 +29,8 @@ std::int64_t CreatureTemplateResistanceRepository::nextAvailableSchool(const std
   for (std::int64_t school = 1; school <= 6; ++school) {
     if (std::find(used.begin(), used.end(), school) == used.end()) return school;
   }
-  throw ValidationException("creature resistance schools are full; only 1-6 are allowed");
+  throw RefusedInputException("creature resistance schools are full; only 1-6 are allowed",
+                       "该生物的 6 种抗性类型（1-6）已全部添加，请修改已有的抗性记录");
 }
 
 CreatureTemplateResistanceEntity CreatureTemplateResistanceRepository::createCreatureTemplateResistance(

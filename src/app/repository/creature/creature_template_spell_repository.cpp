@@ -37,7 +37,8 @@ std::int64_t CreatureTemplateSpellRepository::nextAvailableIndex(const std::vect
   for (std::int64_t index = 0; index <= 7; ++index) {
     if (std::find(used.begin(), used.end(), index) == used.end()) return index;
   }
-  throw ValidationException("creature skill slots are full; only 0-7 are allowed");
+  throw RefusedInputException("creature skill slots are full; only 0-7 are allowed",
+                       "该生物的 8 个技能槽位（0-7）已全部占用，请修改已有的技能记录");
 }
 
 CreatureTemplateSpellEntity CreatureTemplateSpellRepository::createCreatureTemplateSpell(

@@ -29,7 +29,12 @@ std::int64_t GossipMenuOptionRepository::nextFreeOptionId(const std::vector<std:
   for (std::int64_t n = 0; n < kMaxOptions; ++n) {
     if (std::find(used.begin(), used.end(), n) == used.end()) return n;
   }
-  throw ValidationException("a gossip menu supports at most 32 options");
+  throw fullMenu();
+}
+
+RefusedInputException GossipMenuOptionRepository::fullMenu() {
+  return RefusedInputException("a gossip menu supports at most 32 options",
+                        "每个对话菜单最多只能有 32 个选项，该菜单已满，请先删除不用的选项");
 }
 
 GossipMenuOptionKey GossipMenuOptionRepository::storeGossipMenuOption(const GossipMenuOptionEntity& record) const {

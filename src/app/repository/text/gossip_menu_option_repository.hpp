@@ -18,6 +18,8 @@ class GossipMenuOptionRepository
  public:
   // A menu holds at most this many options; a new one takes a number below it.
   static constexpr std::int64_t kMaxOptions = 32;
+  // The refusal of a 33rd option.
+  static RefusedInputException fullMenu();
 
   GossipMenuOptionRepository();
 

@@ -60,7 +60,7 @@ class SaveGossipMenuOptionUseCase {
  private:
   void refuseFullMenu(std::int64_t menuId) const {
     if (options_->countGossipMenuOptions(menuId) >= GossipMenuOptionRepository::kMaxOptions) {
-      throw ValidationException("a gossip menu supports at most 32 options");
+      throw GossipMenuOptionRepository::fullMenu();
     }
   }
 

@@ -10,6 +10,7 @@
 
 #include "repository/creature/creature_template_repository.hpp"
 #include "view_model/generic/detail_view_model.hpp"
+#include "view_model/creature/creature_template_list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
 
 namespace zelk {
@@ -18,6 +19,8 @@ struct CreatureTemplateDetailTraits {
   using Repository = CreatureTemplateRepository;
   using Key = std::int64_t;
   using Entity = CreatureTemplateEntity;
+  // Saves are logged under the name the list shows for the row.
+  using ListTraits = CreatureTemplateListTraits;
 
   static constexpr const char* kModule = "creature_template";
 
@@ -30,8 +33,6 @@ struct CreatureTemplateDetailTraits {
     e.entry = entry;
     return e;
   }
-  // The name as typed, possibly empty.
-  static std::string entityName(const Entity& e, const Key&) { return e.name; }
   static void validate(const Entity& e);
 };
 

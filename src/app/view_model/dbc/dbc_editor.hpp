@@ -168,6 +168,7 @@ class DbcDetailViewModel : public DetailViewModel<DbcDetailTraits<Decl>> {
 
  protected:
   void applyCandidate(const Entity& row) override { form_.apply(row); }
+  void settleCandidate(const Entity& saved, const Entity& stored) override { form_.settle(saved, stored); }
   Entity collectCandidate() const override { return form_.collect(); }
 
  private:

@@ -10,7 +10,10 @@
 namespace zelk {
 
 QString formatIconExtractionFailureSummary(const GameIconExtractionResult& result) {
-  QString text = QStringLiteral("提取结束，部分文件失败（成功 %1，跳过 %2）：\n").arg(result.extracted).arg(result.skipped);
+  // Nothing extracted or skipped: the run failed as a whole (no archive, no icon list).
+  QString text = result.extracted == 0 && result.skipped == 0
+                     ? QStringLiteral("提取失败：\n")
+                     : QStringLiteral("提取结束，部分文件失败（成功 %1，跳过 %2）：\n").arg(result.extracted).arg(result.skipped);
   QStringList lines;
   for (std::size_t i = 0; i < result.errors.size() && i < 5; ++i) lines << QString::fromStdString(result.errors[i]);
   text += lines.join(QLatin1Char('\n'));

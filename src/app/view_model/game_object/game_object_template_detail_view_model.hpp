@@ -16,6 +16,7 @@
 
 #include "repository/game_object/game_object_template_repository.hpp"
 #include "view_model/generic/detail_view_model.hpp"
+#include "view_model/game_object/game_object_template_list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
 
 namespace zelk {
@@ -24,6 +25,8 @@ struct GameObjectTemplateDetailTraits {
   using Repository = GameObjectTemplateRepository;
   using Key = std::int64_t;
   using Entity = GameObjectTemplateEntity;
+  // Saves are logged under the name the list shows for the row.
+  using ListTraits = GameObjectTemplateListTraits;
 
   static constexpr const char* kModule = "gameobject_template";
 
@@ -36,8 +39,6 @@ struct GameObjectTemplateDetailTraits {
     e.entry = entry;
     return e;
   }
-  // The name as typed, possibly empty.
-  static std::string entityName(const Entity& e, const Key&) { return e.name; }
 };
 
 class GameObjectTemplateDetailViewModel : public DetailViewModel<GameObjectTemplateDetailTraits> {
@@ -63,6 +64,10 @@ class GameObjectTemplateDetailViewModel : public DetailViewModel<GameObjectTempl
   // The type first (its listener sets the editors), then the data values.
   void applyCandidate(const GameObjectTemplateEntity& row) override;
   GameObjectTemplateEntity collectCandidate() const override;
+  // A retry moves only the entry, a field of the form.
+  void settleCandidate(const GameObjectTemplateEntity& saved, const GameObjectTemplateEntity& stored) override {
+    form_.settle(saved, stored);
+  }
 
  private:
   void makeDataControllers();

@@ -16,7 +16,8 @@ void ActivityLogPoster::post(ActivityActionType action, const std::string& entit
     ActivityLogEntity entity{module_, action, entityName, QDateTime::currentDateTime()};
     bus_->fire(EntityWrittenEvent(std::move(entity)));
   } catch (...) {
-    LoggerUtil::instance().e(std::string("写入活动日志失败: "), std::current_exception());
+    const auto failure = std::current_exception();
+    LoggerUtil::instance().e("写入活动日志失败: " + describeError(failure), failure);
   }
 }
 
@@ -25,7 +26,8 @@ std::string entityNameBestEffort(const std::function<std::string()>& read, std::
     return read();
   } catch (...) {
     try {
-      LoggerUtil::instance().e(std::string("读取活动日志记录失败: "), std::current_exception());
+      const auto failure = std::current_exception();
+      LoggerUtil::instance().e("读取活动日志记录失败: " + describeError(failure), failure);
     } catch (...) {
     }
   }

@@ -2,7 +2,11 @@
 // (module, action, entity name, now) on the bus. Best effort by design: the
 // write it records has already happened, so a failure here (reading the row
 // for its name, or posting) is logged and never turns that write into a failure.
+// The machines post from the worker right after the write committed, so the
+// entry does not depend on the page or tab that started it still being there.
 #pragma once
+
+#include <QFuture>
 
 #include <exception>
 #include <functional>
@@ -32,5 +36,32 @@ class ActivityLogPoster {
 // The entity name that `read` gives, or `fallback` when it fails (logged).
 // Runs on the caller's thread: a worker, beside the write.
 std::string entityNameBestEffort(const std::function<std::string()>& read, std::string fallback) noexcept;
+
+// False for the writes whose table records them itself (a use case that posts
+// after its own transaction): the machine then posts nothing, so each write
+// gets one entry. A table opts in with
+//   static constexpr bool recordsItself(ActivityActionType action);
+template <class Traits>
+constexpr bool machineRecords(ActivityActionType action) {
+  if constexpr (requires { Traits::recordsItself(action); }) {
+    return !Traits::recordsItself(action);
+  } else {
+    return true;
+  }
+}
+
+// `write` with its entry posted once it succeeded, on the thread that finished
+// it (the worker), before any continuation of the caller runs; a failed write
+// posts nothing and keeps its failure. `name` gives the entity name from the
+// write's result.
+template <class T, class Name>
+QFuture<T> postWhenWritten(QFuture<T> write, ActivityLogPoster poster, ActivityActionType action, bool posts,
+                           Name name) {
+  return write.then([poster = std::move(poster), action, posts, name = std::move(name)](QFuture<T> done) {
+    T result = done.result();
+    if (posts) poster.post(action, entityNameBestEffort([&] { return name(result); }, std::string()));
+    return result;
+  });
+}
 
 }  // namespace zelk

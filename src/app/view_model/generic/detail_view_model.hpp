@@ -11,15 +11,19 @@
 //   static void update(const Repository&, const Key&, const Entity&);
 //   static Key keyOf(const Entity&);
 //   static Entity withKey(Entity, const Key&);
-//   static std::string entityName(const Entity&, const Key&);
+//   static std::string entityName(const Entity&, const Key&);  // the log's name, or:
+//   using ListTraits = ...;  // the table's list (same repository and entity): a save
+//                            // is logged under the name that list shows for the row
 //   static void validate(const Entity&);             // optional: throws to refuse a save
-// The subclass writes the form: applyCandidate and collectCandidate.
+// The subclass writes the form: applyCandidate and collectCandidate, and
+// settleCandidate where it can show the store's changes alone.
 // Repository calls run on the thread pool; state lives on the UI thread.
 #pragma once
 
 #include <QObject>
 #include <QProperty>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -32,6 +36,7 @@
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/form_steps.hpp"
 #include "view_model/generic/run_counter.hpp"
+#include "view_model/generic/shown_name.hpp"
 #include "widget/form/field_controller_mixin.hpp"
 
 namespace zelk {
@@ -68,6 +73,7 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   QFuture<void> initSignals(std::optional<Key> key) {
     const RunCounter::Ticket ticket = loads_.take();
     loaded_ = false;
+    unknown_.reset();  // that record's watch goes on without this form
     loading = true;
     error = std::nullopt;
     auto repository = repository_;
@@ -86,6 +92,7 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
                 Entity row = done.result();
                 record = row;
                 storedKey = key;
+                storedRow_ = key ? std::optional<Entity>(row) : std::nullopt;
                 applyCandidate(row);
                 loaded_ = true;
                 completion.succeed();
@@ -100,7 +107,11 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   }
 
   // The key the store returns is the one applied to the record, the form's
-  // key field, `storedKey` and the activity log.
+  // key field, `storedKey` and the activity log. An update writes only the
+  // columns changed since the record was loaded (or last saved); the form
+  // keeps what was typed while the save ran. After a store of unknown outcome
+  // the next save first decides it: a row that landed is updated, never
+  // stored a second time.
   QFuture<void> persist() {
     if (busy.value()) return failedFuture<void>(std::make_exception_ptr(BusyException()));
     if (!loaded_) return failedFuture<void>(std::make_exception_ptr(RecordNotLoadedError()));
@@ -118,35 +129,122 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     busy = true;
     error = std::nullopt;
     Completion completion;
-    form_steps::storeOrUpdate<Traits>(repository_, previous, candidate)
-        .then(QCoreApplication::instance(),
-              guardedBy(this, [this, ticket, candidate, previous, completion](QFuture<Key> done) {
-                const bool current = loads_.isCurrent(ticket);
-                const auto saved = form_steps::writeOutcome(done, current, error, busy, completion);
-                if (!saved) return;
-                const Entity stored = Traits::withKey(candidate, *saved);
-                log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
-                          Traits::entityName(stored, *saved));
-                if (current) {
-                  record = stored;
-                  storedKey = *saved;
-                  applyCandidate(stored);
-                }
-                completion.succeed();
-                busy = false;
-              }));
+    const auto unknown = previous ? nullptr : unknown_;
+    auto sent = std::make_shared<std::optional<Key>>();
+    QFuture<Key> write = unknown ? afterUnknownStore(unknown, candidate, sent) : storeOrUpdate(previous, candidate, sent);
+    // Not guarded by the form alone: a store of unknown outcome is watched,
+    // and logged when it landed, also when the page went meanwhile.
+    write.then(QCoreApplication::instance(), [self = QPointer<DetailViewModel>(this), repository = repository_,
+                                              log = log_, ticket, candidate, previous, sent,
+                                              completion](QFuture<Key> done) {
+      if (const auto failure = futureError(done); !previous && MysqlErrorUtil::isCommitUnknown(failure)) {
+        auto unknown = std::make_shared<UnknownStore>(sent->value_or(Traits::keyOf(candidate)),
+                                                      MysqlErrorUtil::commitUnknownSession(failure), log,
+                                                      machineRecords<Traits>(ActivityActionType::create));
+        if (self) {
+          self->watchStore(ticket, candidate, unknown);
+        } else {
+          form_steps::watchUnknownStore<Traits>(nullptr, repository, unknown, [](const std::optional<Entity>&) {});
+        }
+      }
+      if (self) self->settleWrite(done, ticket, candidate, completion);
+    });
     return completion.future();
   }
 
  protected:
   virtual void applyCandidate(const Entity& row) = 0;
   virtual Entity collectCandidate() const = 0;
+  // After a save of `saved`, stored as `stored`: the form shows what the
+  // store changed (the key of a retry) and nothing else. A form over a
+  // RecordForm settles it; without one the whole record is applied, and only
+  // when the store changed something.
+  virtual void settleCandidate(const Entity& saved, const Entity& stored) {
+    if (!(saved == stored)) applyCandidate(stored);
+  }
 
  private:
+  using UnknownStore = form_steps::UnknownStore<Traits>;
+
+  // The store or update of a save, logged once it committed.
+  QFuture<Key> storeOrUpdate(const std::optional<Key>& previous, const Entity& candidate,
+                             std::shared_ptr<std::optional<Key>> sent) {
+    const ActivityActionType action = previous ? ActivityActionType::update : ActivityActionType::create;
+    return postWhenWritten(
+        form_steps::storeOrUpdate<Traits>(repository_, previous, previous ? storedRow_ : std::nullopt, candidate,
+                                          std::move(sent)),
+        log_, action, machineRecords<Traits>(action),
+        [repository = repository_, candidate](const Key& saved) {
+          return savedRecordName<Traits>(*repository, Traits::withKey(candidate, saved), saved);
+        });
+  }
+
+  // The save after a store of unknown outcome: decided first, then the row that
+  // landed is updated, or the record is stored as new.
+  QFuture<Key> afterUnknownStore(std::shared_ptr<UnknownStore> unknown, const Entity& candidate,
+                                 std::shared_ptr<std::optional<Key>> sent) {
+    return runInBackground([repository = repository_, unknown = std::move(unknown), candidate, sent = std::move(sent),
+                            log = log_] {
+      const std::optional<Entity> landed = unknown->decide(*repository);
+      const ActivityActionType action = landed ? ActivityActionType::update : ActivityActionType::create;
+      Key saved;
+      if (landed) {
+        form_steps::updateChanged<Traits>(*repository, unknown->key(), landed, candidate);
+        saved = Traits::keyOf(candidate);
+      } else {
+        saved = form_steps::storeNoting<Traits>(*repository, candidate, sent.get());
+      }
+      if (machineRecords<Traits>(action)) {
+        log.post(action, entityNameBestEffort(
+                             [&] { return savedRecordName<Traits>(*repository, Traits::withKey(candidate, saved), saved); }, ""));
+      }
+      return saved;
+    });
+  }
+
+  // The end of a save on the UI thread: the stored record, or the failure.
+  void settleWrite(QFuture<Key>& done, RunCounter::Ticket ticket, const Entity& candidate, const Completion& completion) {
+    const bool current = loads_.isCurrent(ticket);
+    const auto saved = form_steps::writeOutcome(done, current, error, busy, completion);
+    if (!saved) return;
+    const Entity stored = Traits::withKey(candidate, *saved);
+    if (current) {
+      unknown_.reset();
+      record = stored;
+      storedKey = *saved;
+      storedRow_ = stored;
+      settleCandidate(candidate, stored);
+    }
+    completion.succeed();
+    busy = false;
+  }
+
+  // A new record whose store may have landed: once that is decided and it
+  // did, the form holds a stored record (the next save updates it). The watch
+  // logs the write.
+  void watchStore(RunCounter::Ticket ticket, const Entity& candidate, std::shared_ptr<UnknownStore> unknown) {
+    if (loads_.isCurrent(ticket)) unknown_ = unknown;
+    form_steps::watchUnknownStore<Traits>(
+        this, repository_, unknown, [this, ticket, candidate, unknown](const std::optional<Entity>& landed) {
+          if (!loads_.isCurrent(ticket) || unknown_ != unknown) return;  // another record, or a later save decided
+          unknown_.reset();
+          if (!landed || storedKey.value()) return;
+          record = *landed;
+          storedKey = unknown->key();
+          storedRow_ = *landed;
+          settleCandidate(candidate, Traits::withKey(candidate, unknown->key()));
+        });
+  }
+
   std::shared_ptr<Repository> repository_;
   ActivityLogPoster log_;
   RunCounter loads_;
   bool loaded_ = false;
+  // A new record's store of unknown outcome, until it is decided.
+  std::shared_ptr<UnknownStore> unknown_;
+  // The row as stored when loaded or last saved: what an update compares
+  // with. Not `record`, which a form may move on before a save.
+  std::optional<Entity> storedRow_;
 };
 
 }  // namespace zelk

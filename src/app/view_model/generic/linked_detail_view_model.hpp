@@ -1,6 +1,7 @@
 // The machine of every one-to-one tab: the parent's single child row (or an
 // unsaved default row when it has none) in a form, and "保存", which stores
-// the row when none is stored yet and updates it otherwise. No delete.
+// the row when none is stored yet and updates the columns changed since it was
+// read otherwise. No delete.
 //
 // A table supplies a Traits type:
 //   using Repository, Link, Key, Entity;
@@ -11,7 +12,7 @@
 //   static void update(const Repository&, const Key&, const Entity&);
 //   static Key keyOf(const Entity&);
 //   static Entity withKey(Entity, const Key&);
-//   static std::string entityName(const Key&);       // the key in decimal
+//   static std::string entityName(const Key&);       // the log name of the row under that key
 //   static bool usable(const Link&);                 // false (link 0): nothing to load or save
 // The subclass writes the form: applyCandidate and collectCandidate.
 // Repository calls run on the thread pool; state lives on the UI thread.
@@ -20,8 +21,10 @@
 #include <QObject>
 #include <QProperty>
 #include <QString>
+#include <concepts>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "di/service_locator.hpp"
@@ -64,6 +67,7 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     linkKey = link;
     linkUsable = Traits::usable(link);
     storedKey = std::nullopt;
+    storedRow_ = std::nullopt;
     return refresh();
   }
 
@@ -73,6 +77,7 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     if (!linkKey.value() || !Traits::usable(*linkKey.value())) {
       record = std::nullopt;
       storedKey = std::nullopt;
+      storedRow_ = std::nullopt;
       return readyFuture();
     }
     const Link link = *linkKey.value();
@@ -90,6 +95,7 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
                   auto [row, stored] = done.result();
                   record = row;
                   storedKey = stored ? std::optional<Key>(Traits::keyOf(row)) : std::nullopt;
+                  storedRow_ = stored ? std::optional<Entity>(row) : std::nullopt;
                   applyCandidate(row);
                 } catch (...) {
                   form_steps::reportReadFailure(error, std::current_exception(), "加载关联记录失败: ");
@@ -114,26 +120,37 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     busy = true;
     error = std::nullopt;
     Completion completion;
-    form_steps::storeOrUpdate<Traits>(repository_, previous, candidate)
+    const ActivityActionType action = previous ? ActivityActionType::update : ActivityActionType::create;
+    // Logged under the key the row was stored by.
+    postWhenWritten(form_steps::storeOrUpdate<Traits>(repository_, previous, previous ? storedRow_ : std::nullopt, candidate), log_, action,
+                    machineRecords<Traits>(action),
+                    [previous](const Key& saved) { return Traits::entityName(previous ? *previous : saved); })
         .then(QCoreApplication::instance(),
-              guardedBy(this, [this, ticket, candidate, previous, completion](QFuture<Key> done) {
+              guardedBy(this, [this, ticket, candidate, completion](QFuture<Key> done) {
                 const bool current = ticket.isCurrent(links_, linkKey.value());
                 const auto saved = form_steps::writeOutcome(done, current, error, busy, completion);
                 if (!saved) return;
-                // The write happened: it is logged under the key it was stored by.
-                log_.post(previous ? ActivityActionType::update : ActivityActionType::create,
-                          Traits::entityName(previous ? *previous : *saved));
                 if (!current) {
                   busy = false;
                   completion.succeed();
                   return;
                 }
-                record = Traits::withKey(candidate, *saved);
+                if (!belongsToLink(*saved)) {
+                  // Moved to another parent's key: this parent has no row now; show what it has.
+                  refresh().then(QCoreApplication::instance(), guardedBy(this, [this, completion] {
+                                   busy = false;
+                                   completion.succeed();
+                                 }));
+                  return;
+                }
+                // Not read back: the form keeps what was typed while the save ran.
+                const Entity stored = Traits::withKey(candidate, *saved);
+                record = stored;
                 storedKey = *saved;
-                refresh().then(QCoreApplication::instance(), guardedBy(this, [this, completion] {
-                                 busy = false;
-                                 completion.succeed();
-                               }));
+                storedRow_ = stored;
+                settleCandidate(candidate, stored);
+                busy = false;
+                completion.succeed();
               }));
     return completion.future();
   }
@@ -147,12 +164,29 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
  protected:
   virtual void applyCandidate(const Entity& row) = 0;
   virtual Entity collectCandidate() const = 0;
+  // As DetailViewModel's: after a save only what the store changed is shown.
+  virtual void settleCandidate(const Entity& saved, const Entity& stored) {
+    if (!(saved == stored)) applyCandidate(stored);
+  }
 
  private:
+  // A one-row table is keyed by its parent's own number: a row stored under
+  // another key is no longer this parent's.
+  bool belongsToLink(const Key& key) const {
+    if constexpr (std::is_same_v<Key, Link>) {
+      return linkKey.value() && *linkKey.value() == key;
+    } else {
+      return true;
+    }
+  }
+
   std::shared_ptr<Repository> repository_;
   ActivityLogPoster log_;
   RunCounter refreshes_;
   RunCounter links_;
+  // The row as stored when read or last saved: what an update compares with.
+  // Not `record`, which a form may move on before a save.
+  std::optional<Entity> storedRow_;
 };
 
 }  // namespace zelk

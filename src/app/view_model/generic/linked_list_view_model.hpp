@@ -15,10 +15,12 @@
 //   static Entity createDefault(const Repository&, const Link&);  // the default row of a link
 //   static Entity blank(const Link&);                              // the form after a new link
 //   static Key keyOf(const Entity&);
-//   static std::string entityName(const Key&, const std::optional<Entity>& row);
+//   static std::string entityName(const Key&, const std::optional<Entity>& row);  // (a copy and a
+//                                                 // delete take the name the list shows, when it shows one)
 //   static bool usable(const Link&);             // false (link 0): empty tab, nothing to create
 //   optional: static Key copy(const Repository&, const Key&);
 //   optional: static constexpr bool kLogsDeletes = false;  // a delete posts no activity
+//   optional: static constexpr bool recordsItself(ActivityActionType);  // its use case posts that write
 // The subclass writes the form: applyCandidate and collectCandidate.
 // Repository calls run on the thread pool; state lives on the UI thread.
 #pragma once
@@ -30,19 +32,25 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "constant/page_size.hpp"
 #include "di/service_locator.hpp"
 #include "event/event_bus.hpp"
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
+#include "repository/missing_client_tables.hpp"
+#include "view_model/generic/client_table_note.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/form_steps.hpp"
+#include "view_model/generic/key_text.hpp"
 #include "view_model/generic/run_counter.hpp"
+#include "view_model/generic/shown_name.hpp"
 #include "widget/form/field_controller_mixin.hpp"
 
 namespace zelk {
@@ -62,7 +70,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   using Key = typename Traits::Key;
   using Entity = typename Traits::Entity;
   using Brief = typename Traits::Brief;
-  static constexpr std::int64_t kPageSize = 50;
+  static constexpr std::int64_t kPageSize = kListPageSize;
   static constexpr bool kHasCopy = requires(const Repository& r, const Key& k) { Traits::copy(r, k); };
   static constexpr bool kLogsDeletes = [] {
     if constexpr (requires { Traits::kLogsDeletes; }) {
@@ -87,6 +95,9 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   QProperty<bool> loading{false};
   QProperty<bool> busy{false};
   QProperty<std::optional<QString>> error;
+  // The client tables the last page went without (a DBC import that left them
+  // out), named with what importing them brings back; none when nothing is missing.
+  QProperty<std::optional<QString>> clientTableNote;
   // False while unlinked or linked to 0: the tab is empty and "新增" disabled.
   QProperty<bool> canCreate{false};
 
@@ -94,6 +105,13 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   // form is filled (edit, create, a new link), not cleared by a refresh, so a
   // refresh that lands while the dialog is open keeps "更新" an update.
   const std::optional<Key>& formKey() const { return formKey_; }
+
+  // The value of the key column a taken key moved on, when the last save
+  // stored a new row under another key than the form's (a set number or an
+  // index that was taken meanwhile); none otherwise.
+  const std::optional<std::string>& lastStoredElsewhere() const { return storedElsewhere_; }
+  // The key column's value of the last copy's new row ("复制成功" names it).
+  const std::optional<std::string>& lastCopiedTo() const { return copiedTo_; }
 
   QFuture<void> setLinkKey(Link link) {
     operations_.bump();
@@ -103,6 +121,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     editingKey = std::nullopt;
     selectedKey = std::nullopt;
     formKey_ = std::nullopt;
+    formRow_ = std::nullopt;
     applyCandidate(Traits::blank(link));
     return refresh();
   }
@@ -119,10 +138,12 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     editingKey = std::nullopt;
     selectedKey = std::nullopt;
     formKey_ = std::nullopt;
+    formRow_ = std::nullopt;
     page = 1;
     total = 0;
     loading = false;
     error = std::nullopt;
+    clientTableNote = std::nullopt;
     applyCandidate(blankRow);
   }
 
@@ -142,29 +163,35 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
       page = 1;
       items = std::vector<Brief>{};
       total = 0;
+      clientTableNote = std::nullopt;
       loading = false;
       return readyFuture();
     }
     const std::int64_t wanted = page.value();
     loading = true;
     auto repository = repository_;
+    using Read = std::tuple<std::int64_t, std::int64_t, std::vector<Brief>, AbsentClientTables>;
     return runInBackground([repository, link, wanted] {
+             MissingClientTableScope missing;
              const std::int64_t count = Traits::count(*repository, link);
              const std::int64_t pages = std::max<std::int64_t>(1, (count + kPageSize - 1) / kPageSize);
              const std::int64_t shown = std::clamp<std::int64_t>(wanted, 1, pages);
-             return std::make_tuple(count, shown, Traits::page(*repository, link, shown));
+             auto rows = Traits::page(*repository, link, shown);
+             return Read(count, shown, std::move(rows), missing.tables());
            })
         .then(QCoreApplication::instance(),
-              guardedBy(this, [this, ticket](QFuture<std::tuple<std::int64_t, std::int64_t, std::vector<Brief>>> done) {
+              guardedBy(this, [this, ticket](QFuture<Read> done) {
                 if (!refreshes_.isCurrent(ticket)) return;
                 try {
-                  auto [count, shown, rows] = done.result();
+                  auto [count, shown, rows, absent] = done.result();
                   page = static_cast<int>(shown);
                   items = std::move(rows);
                   total = count;
+                  clientTableNote = clientTableNoteText(absent);
                   editingKey = std::nullopt;
                   selectedKey = std::nullopt;
                 } catch (...) {
+                  clientTableNote = std::nullopt;
                   form_steps::reportReadFailure(error, std::current_exception(), "刷新子表列表失败: ");
                 }
                 loading = false;
@@ -182,6 +209,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
                       editingKey = std::nullopt;
                       selectedKey = std::nullopt;
                       formKey_ = std::nullopt;
+    formRow_ = std::nullopt;
                       applyCandidate(row);
                     });
     });
@@ -205,6 +233,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
                     if (!ticket.isCurrent(operations_, linkValue())) throw OperationOvertakenError();
                     if (!row) throw RecordNotFoundException();
                     formKey_ = key;
+                    formRow_ = *row;
                     applyCandidate(*row);
                     completion.succeed();
                   } catch (...) {
@@ -220,8 +249,9 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     });
   }
 
-  // Stores the form as a new row or updates the row of formKey(). A failure
-  // reaches the caller also when a page or link change overtook the save.
+  // Stores the form as a new row or updates the row of formKey(), its columns
+  // changed since edit read it. A failure reaches the caller also when a page
+  // or link change overtook the save.
   QFuture<void> persist() {
     if (auto refused = guardFailure()) return failedFuture<void>(refused);
     Entity candidate;
@@ -229,20 +259,25 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
       return failedFuture<void>(refused);
     }
     const std::optional<Key> updateKey = formKey_;
+    const std::optional<Entity> loaded = updateKey ? formRow_ : std::nullopt;
     return write(
-        [candidate, updateKey](const Repository& repository) {
+        updateKey ? ActivityActionType::update : ActivityActionType::create,
+        [candidate, updateKey, loaded](const Repository& repository) {
           Key stored;
           if (updateKey) {
-            Traits::update(repository, *updateKey, candidate);
+            form_steps::updateChanged<Traits>(repository, *updateKey, loaded, candidate);
             stored = *updateKey;
           } else {
             stored = Traits::store(repository, candidate);
           }
           return std::make_pair(stored, nameOf(repository, stored));
         },
-        [this, updateKey, candidate](const Key& logged, const std::string& name, bool current) {
-          log_.post(updateKey ? ActivityActionType::update : ActivityActionType::create, name);
-          if (current) formKey_ = updateKey ? Traits::keyOf(candidate) : logged;
+        [this, updateKey, candidate](const Key& stored, bool current) {
+          storedElsewhere_ = updateKey ? std::nullopt : changedKeyValue(Traits::keyOf(candidate), stored);
+          if (current) {
+            formKey_ = updateKey ? Traits::keyOf(candidate) : stored;
+            formRow_ = candidate;
+          }
           return current;
         });
   }
@@ -250,16 +285,14 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   QFuture<void> destroy(Key key) {
     if (auto refused = guardFailure()) return failedFuture<void>(refused);
     return write(
-        [key](const Repository& repository) {
+        ActivityActionType::delete_,
+        [key, shown = shownNameOf(items.value(), key)](const Repository& repository) {
           // Named before the row goes.
-          std::string name = nameOf(repository, key);
+          std::string name = shown ? *shown : nameOf(repository, key);
           Traits::destroy(repository, key);
           return std::make_pair(key, std::move(name));
         },
-        [this](const Key&, const std::string& name, bool current) {
-          if (current && kLogsDeletes) log_.post(ActivityActionType::delete_, name);
-          return current;
-        });
+        [](const Key&, bool current) { return current; });
   }
 
   QFuture<void> copy(Key key)
@@ -267,12 +300,13 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   {
     if (auto refused = guardFailure()) return failedFuture<void>(refused);
     return write(
-        [key](const Repository& repository) {
-          Traits::copy(repository, key);
-          return std::make_pair(key, nameOf(repository, key));
+        ActivityActionType::copy,
+        [key, shown = shownNameOf(items.value(), key)](const Repository& repository) {
+          const Key copied = Traits::copy(repository, key);
+          return std::make_pair(copied, shown ? *shown : nameOf(repository, key));
         },
-        [this](const Key&, const std::string& name, bool current) {
-          if (current) log_.post(ActivityActionType::copy, name);
+        [this, key](const Key& copied, bool current) {
+          copiedTo_ = changedKeyValue(key, copied);
           return current;
         });
   }
@@ -321,22 +355,26 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   }
 
   // Every write, once its guard passed: `work` runs on the thread pool and
-  // gives the key and entity name; `done` logs (and tells whether to
-  // refresh); a failure is reported to the caller whether or not the write is
-  // still current.
+  // gives the key and entity name; its activity entry is posted there once it
+  // succeeded, whatever becomes of the tab or its link; `done` then applies it
+  // (and tells whether to refresh). A failure is reported to the caller
+  // whether or not the write is still current.
   template <class Work, class Done>
-  QFuture<void> write(Work work, Done done) {
+  QFuture<void> write(ActivityActionType action, Work work, Done done) {
     const LinkedTicket<Link> ticket{operations_.take(), *linkKey.value()};
     busy = true;
     error = std::nullopt;
-    auto running = runInBackground([repository = repository_, work] { return work(*repository); });
+    const bool posts = machineRecords<Traits>(action) && (action != ActivityActionType::delete_ || kLogsDeletes);
+    auto running = postWhenWritten(runInBackground([repository = repository_, work] { return work(*repository); }),
+                                   log_, action, posts,
+                                   [](const std::pair<Key, std::string>& written) { return written.second; });
     Completion completion;
     running.then(QCoreApplication::instance(),
                  guardedBy(this, [this, ticket, completion, done](QFuture<std::pair<Key, std::string>> finished) {
                    const bool current = ticket.isCurrent(operations_, linkValue());
                    const auto result = form_steps::writeOutcome(finished, current, error, busy, completion);
                    if (!result) return;
-                   if (!done(result->first, result->second, current)) {
+                   if (!done(result->first, current)) {
                      busy = false;
                      completion.succeed();
                      return;
@@ -374,6 +412,10 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   RunCounter refreshes_;
   RunCounter operations_;
   std::optional<Key> formKey_;
+  // The row formKey_'s update compares with: as read by edit, or as last saved.
+  std::optional<Entity> formRow_;
+  std::optional<std::string> storedElsewhere_;
+  std::optional<std::string> copiedTo_;
 };
 
 }  // namespace zelk

@@ -12,6 +12,8 @@
 //   static void destroy(const Repository&, const Key&);
 //   static Key copy(const Repository&, const Key&);
 //   static std::string entityName(const std::optional<Entity>&, const Key&);
+//   optional: static constexpr std::string_view kKeyFilterField;  // the filter finding one row by
+//             its key: writes made away from the page are logged as the list shows the row
 // The paging itself is PagedQuery's. Repository calls run on the thread pool;
 // state lives on the UI thread.
 #pragma once
@@ -37,8 +39,10 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
+#include "view_model/generic/key_text.hpp"
 #include "view_model/generic/paged_query.hpp"
 #include "view_model/generic/run_counter.hpp"
+#include "view_model/generic/shown_name.hpp"
 #include "widget/form/field_controller.hpp"
 #include "widget/form/field_controller_mixin.hpp"
 #include "widget/form/query_version_mixin.hpp"
@@ -123,10 +127,11 @@ class ListViewModel : public QObject,
         .then([](bool) {});
   }
 
+  // Both are logged under the name the list shows for the row, else the
+  // table's entity name of the source row.
   QFuture<void> destroy(Key key) {
-    return write(ActivityActionType::delete_, [key](const Repository& repository) {
-      std::string name = entityNameBestEffort(
-          [&] { return Traits::entityName(Traits::get(repository, key), key); }, Traits::entityName(std::nullopt, key));
+    return write(ActivityActionType::delete_, [key, shown = shownNameOf(items.value(), key)](const Repository& repository) {
+      std::string name = shown ? *shown : nameOf(repository, key);
       Traits::destroy(repository, key);
       return name;
     });
@@ -134,33 +139,40 @@ class ListViewModel : public QObject,
 
   // The copy stays on the page it lands on; the list reloads its current page.
   QFuture<void> copy(Key key) {
-    return write(ActivityActionType::copy, [key](const Repository& repository) {
-      Traits::copy(repository, key);
-      return entityNameBestEffort([&] { return Traits::entityName(Traits::get(repository, key), key); },
-                                  Traits::entityName(std::nullopt, key));
-    });
+    // Written on the worker before the write's future finishes, read after it.
+    auto copied = std::make_shared<std::optional<Key>>();
+    return write(
+        ActivityActionType::copy,
+        [key, copied, shown = shownNameOf(items.value(), key)](const Repository& repository) {
+          *copied = Traits::copy(repository, key);
+          return shown ? *shown : nameOf(repository, key);
+        },
+        [this, key, copied] { copiedTo_ = *copied ? changedKeyValue(key, **copied) : std::nullopt; });
   }
+
+  // The key column's value of the last copy's new row ("复制成功" names it).
+  const std::optional<std::string>& lastCopiedTo() const { return copiedTo_; }
 
  protected:
   QProperty<int>& pageProperty() override { return page; }
 
  private:
-  // Busy guard, the write with its entity name on a worker, then the log, the
-  // page correction after a delete and the reload. A failed write fails the
-  // returned future; a failed reload or log does not.
-  template <class Work>
-  QFuture<void> write(ActivityActionType action, Work work) {
+  // Busy guard, the write with its entity name and its log entry on a worker
+  // (posted whatever the page does meanwhile), then the page correction after
+  // a delete and the reload. A failed write fails the returned future and
+  // posts nothing; a failed reload or log does not fail it.
+  template <class Work, class After = void (*)()>
+  QFuture<void> write(ActivityActionType action, Work work, After after = [] {}) {
     if (busy.value()) return failedFuture<void>(std::make_exception_ptr(BusyException()));
     busy = true;
     error = std::nullopt;
     Completion completion;
     auto repository = repository_;
-    runInBackground([repository, work] {
-      return work(*repository);
-    }).then(QCoreApplication::instance(), guardedBy(this, [this, action, completion](QFuture<std::string> done) {
-              std::string name;
+    auto written = runInBackground([repository, work] { return work(*repository); });
+    postWhenWritten(written, log_, action, machineRecords<Traits>(action), [](const std::string& name) { return name; })
+        .then(QCoreApplication::instance(), guardedBy(this, [this, action, completion, after](QFuture<std::string> done) {
               try {
-                name = done.result();
+                done.waitForFinished();
               } catch (...) {
                 const auto failure = std::current_exception();
                 error = QString::fromStdString(zelkErrorMessage(failure));
@@ -168,7 +180,7 @@ class ListViewModel : public QObject,
                 completion.fail(failure);
                 return;
               }
-              log_.post(action, name);
+              after();
               if (action == ActivityActionType::delete_) {
                 normalizePageAfterDelete(static_cast<int>(std::clamp<std::int64_t>(total.value() - 1, 0, INT_MAX)));
               }
@@ -180,9 +192,16 @@ class ListViewModel : public QObject,
     return completion.future();
   }
 
+  // A row no longer on the page: as the list would show it now.
+  static std::string nameOf(const Repository& repository, const Key& key) {
+    return entityNameBestEffort([&] { return listedName<Traits>(repository, key, Traits::get(repository, key)); },
+                                Traits::entityName(std::nullopt, key));
+  }
+
   std::shared_ptr<Repository> repository_;
   ActivityLogPoster log_;
   std::vector<std::pair<std::string, StringFieldController*>> filters_;
+  std::optional<std::string> copiedTo_;
 };
 
 }  // namespace zelk

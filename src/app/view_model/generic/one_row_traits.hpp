@@ -1,7 +1,7 @@
 // The traits of LinkedDetailViewModel for a one-row table keyed by the
 // parent's own number (a creature's entry, a spell's id), written once over
 // the repository's named calls: the row of a link, its default row, its
-// writes, the key field, the key in decimal as the activity-log name, and
+// writes, the key field, the record's table and key as the activity-log name, and
 // nothing to load or save for link 0. An instance adds its module and, where
 // it has them, its form overrides and column bounds (RecordFormViewModel):
 //   struct SpellCustomAttrLinkedDetailTraits
@@ -17,6 +17,8 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+
+#include "view_model/generic/key_text.hpp"
 
 namespace zelk {
 
@@ -49,7 +51,8 @@ struct OneRowTraits {
     row.*KeyField = key;
     return row;
   }
-  static std::string entityName(const Key& key) { return std::to_string(key); }
+  // "CreatureTemplateAddon 133": a bare number would not say what was written.
+  static std::string entityName(const Key& key) { return std::string(recordStem<Entity>()) + " " + std::to_string(key); }
   // A parent not stored yet (0) has nothing to show.
   static bool usable(const Link& link) { return link > 0; }
 };

@@ -2,7 +2,8 @@
 // dialog): one page of rows and the total of the same filter, both read on
 // workers side by side and joined on the UI thread; only the latest load
 // writes the rows, the total, the error and `loading`. A failed load keeps
-// the previous rows and total and shows "<prefix>: <user text>".
+// the previous rows and total and shows "<prefix>: <user text>". A load that
+// went without client tables names them in clientTableNote.
 // UI thread only.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <QObject>
 #include <QProperty>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -17,9 +19,13 @@
 #include <utility>
 #include <vector>
 
+#include "constant/page_size.hpp"
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/logging/logger_util.hpp"
+#include "view_model/generic/form_steps.hpp"
+#include "repository/missing_client_tables.hpp"
+#include "view_model/generic/client_table_note.hpp"
 #include "view_model/generic/run_counter.hpp"
 
 namespace zelk {
@@ -27,13 +33,16 @@ namespace zelk {
 template <class Row>
 class PagedQuery {
  public:
-  static constexpr int kPageSize = 50;
+  static constexpr int kPageSize = kListPageSize;
 
   QProperty<std::vector<Row>> items;
   QProperty<int> page{1};
   QProperty<std::int64_t> total{0};
   QProperty<bool> loading{false};
   QProperty<std::optional<QString>> error;
+  // The client tables the last load went without, with what importing them
+  // brings back; none when nothing is missing.
+  QProperty<std::optional<QString>> clientTableNote;
 
   // The number of the latest load.
   RunCounter::Ticket latestLoad() const { return loads_.value(); }
@@ -49,22 +58,40 @@ class PagedQuery {
     const std::int64_t requested = page.value();
     loading = true;
     error = std::nullopt;
-    auto rows = runInBackground([pageRead = std::move(pageRead), requested] { return pageRead(requested); });
-    auto count = runInBackground([countRead = std::move(countRead)]() -> std::int64_t { return countRead(); });
+    auto rows = runInBackground([pageRead = std::move(pageRead), requested] {
+      MissingClientTableScope missing;
+      std::vector<Row> read = pageRead(requested);
+      return std::make_pair(std::move(read), missing.tables());
+    });
+    auto count = runInBackground([countRead = std::move(countRead)] {
+      MissingClientTableScope missing;
+      const std::int64_t read = countRead();
+      return std::make_pair(read, missing.tables());
+    });
+    using Page = std::pair<std::vector<Row>, AbsentClientTables>;
+    using Count = std::pair<std::int64_t, AbsentClientTables>;
     return joinOnContext(context, std::move(rows), std::move(count))
         .then(QCoreApplication::instance(),
               guardedBy(context, [this, ticket, failurePrefix = std::move(failurePrefix)](
-                                     QFuture<std::pair<std::vector<Row>, std::int64_t>> done) {
+                                     QFuture<std::pair<Page, Count>> done) {
                 if (!loads_.isCurrent(ticket)) return false;
                 try {
                   auto result = done.result();
-                  items = std::move(result.first);
-                  total = result.second;
+                  items = std::move(result.first.first);
+                  total = result.second.first;
+                  AbsentClientTables absent = std::move(result.first.second);
+                  for (auto& table : result.second.second) {
+                    if (std::find(absent.begin(), absent.end(), table) == absent.end()) absent.push_back(table);
+                  }
+                  clientTableNote = clientTableNoteText(absent);
                 } catch (...) {
+                  clientTableNote = std::nullopt;
                   const auto failure = std::current_exception();
-                  const QString prefix = failurePrefix + QStringLiteral(": ");
-                  LoggerUtil::instance().e(prefix, failure);
-                  error = prefix + QString::fromStdString(zelkErrorMessage(failure));
+                  // The reason on the log's line too, not only in its detail.
+                  const QString shown = failurePrefix + QStringLiteral(": ") +
+                                        QString::fromStdString(form_steps::failureReason(failure));
+                  LoggerUtil::instance().e(shown.toStdString(), failure);
+                  error = shown;
                 }
                 loading = false;
                 return true;

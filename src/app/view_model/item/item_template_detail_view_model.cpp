@@ -4,11 +4,35 @@
 
 namespace zelk {
 
+ItemTemplateDetailTraits::Key ItemTemplateDetailTraits::store(const Repository& r, const Entity& e) {
+  try {
+    return r.storeItemTemplate(e);
+  } catch (const DuplicateKeyException&) {
+    throw ItemEntryTakenError(e.entry, r.createItemTemplate().entry);
+  }
+}
+
 ItemTemplateDetailViewModel::ItemTemplateDetailViewModel() = default;
 
 ItemTemplateDetailViewModel::ItemTemplateDetailViewModel(std::shared_ptr<ItemTemplateRepository> repository,
                                                          std::shared_ptr<EventBus> bus)
     : DetailViewModel(std::move(repository), std::move(bus)) {}
+
+QFuture<void> ItemTemplateDetailViewModel::persist() {
+  Completion completion;
+  DetailViewModel::persist().then(QCoreApplication::instance(), guardedBy(this, [this, completion](QFuture<void> done) {
+    const std::exception_ptr failure = futureError(done);
+    if (!failure) return completion.succeed();
+    try {
+      std::rethrow_exception(failure);
+    } catch (const ItemEntryTakenError& taken) {
+      entryController().init(taken.next());
+    } catch (...) {
+    }
+    completion.fail(failure);
+  }));
+  return completion.future();
+}
 
 const std::vector<FieldOverride>& ItemTemplateDetailViewModel::fieldOverrides() {
   static const std::vector<FieldOverride> kOverrides = [] {

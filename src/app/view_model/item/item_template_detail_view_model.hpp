@@ -10,30 +10,50 @@
 #include <string_view>
 #include <vector>
 
+#include "infrastructure/errors/zelk_exception.hpp"
 #include "repository/item/item_template_repository.hpp"
 #include "view_model/generic/detail_view_model.hpp"
+#include "view_model/item/item_template_list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
 
 namespace zelk {
+
+// A new item whose entry another user stored meanwhile: still the refusal of a
+// taken key (nothing is re-keyed behind the user's back), naming the taken
+// entry and the next free one, which the form then holds, unsaved.
+class ItemEntryTakenError : public DuplicateKeyException {
+ public:
+  ItemEntryTakenError(std::int64_t taken, std::int64_t next)
+      : DuplicateKeyException("相同主键的记录已存在：物品编号 " + std::to_string(taken) + " 已被占用，已填入下一个可用编号 " +
+                              std::to_string(next) + "，再次保存即可"),
+        taken_(taken),
+        next_(next) {}
+  std::int64_t taken() const { return taken_; }
+  std::int64_t next() const { return next_; }
+
+ private:
+  std::int64_t taken_;
+  std::int64_t next_;
+};
 
 struct ItemTemplateDetailTraits {
   using Repository = ItemTemplateRepository;
   using Key = std::int64_t;
   using Entity = ItemTemplateEntity;
+  // Saves are logged under the name the list shows for the row.
+  using ListTraits = ItemTemplateListTraits;
 
   static constexpr const char* kModule = "item_template";
 
   static Entity create(const Repository& r) { return r.createItemTemplate(); }
   static std::optional<Entity> get(const Repository& r, const Key& entry) { return r.getItemTemplate(entry); }
-  static Key store(const Repository& r, const Entity& e) { return r.storeItemTemplate(e); }
+  static Key store(const Repository& r, const Entity& e);
   static void update(const Repository& r, const Key& entry, const Entity& e) { r.updateItemTemplate(entry, e); }
   static Key keyOf(const Entity& e) { return e.entry; }
   static Entity withKey(Entity e, const Key& entry) {
     e.entry = entry;
     return e;
   }
-  // The name as typed, possibly empty.
-  static std::string entityName(const Entity& e, const Key&) { return e.name; }
 };
 
 class ItemTemplateDetailViewModel : public DetailViewModel<ItemTemplateDetailTraits> {
@@ -43,6 +63,10 @@ class ItemTemplateDetailViewModel : public DetailViewModel<ItemTemplateDetailTra
 
   // The fields edited by a select and by a flag mask; the rest by their kind.
   static const std::vector<FieldOverride>& fieldOverrides();
+
+  // The detail machine's save; a new item refused for a taken entry leaves the
+  // next free entry in the entry field, so that the next save stores it.
+  QFuture<void> persist();
 
   RecordForm<ItemTemplateEntity>& form() { return form_; }
   const RecordForm<ItemTemplateEntity>& form() const { return form_; }

@@ -23,6 +23,8 @@ struct ItemTemplateListTraits {
 
   static constexpr const char* kModule = "item_template";
   static constexpr std::array<std::string_view, 3> kFilterFields{"entry", "name", "description"};
+  // The filter that finds one row by its key (a detail save is logged as the list shows the row).
+  static constexpr std::string_view kKeyFilterField = "entry";
 
   static std::int64_t count(const Repository& r, const Filter& f) { return r.countItemTemplates(f); }
   static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page) {

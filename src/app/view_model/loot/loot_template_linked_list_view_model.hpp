@@ -14,13 +14,14 @@
 #include <vector>
 
 #include "repository/loot/loot_template_repositories.hpp"
+#include "view_model/generic/key_text.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
 #include "widget/form/field_controller.hpp"
 
 namespace zelk {
 
 // What the nine tabs share: the link is the loot id, a row is named by its comment, else by its
-// key's text.
+// key's values ("CreatureLootTemplate 1/2").
 template <class Repo, class KeyT, class EntityT, class BriefT>
 struct LootTemplateTabTraitsBase {
   using Repository = Repo;
@@ -38,7 +39,7 @@ struct LootTemplateTabTraitsBase {
   }
   static Key keyOf(const Entity& row) { return Key::fromEntity(row); }
   static std::string entityName(const Key& key, const std::optional<Entity>& row) {
-    return row && row->comment && !row->comment->empty() ? *row->comment : key.toString();
+    return row && row->comment && !row->comment->empty() ? *row->comment : keyActivityName(key);
   }
   static bool usable(const Link& link) { return link != 0; }
 };

@@ -41,9 +41,9 @@ struct ReferenceLootTemplateListTraits {
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getReferenceLootTemplate(key); }
   static void destroy(const Repository& r, const Key& key) { r.destroyReferenceLootTemplate(key); }
   static Key copy(const Repository& r, const Key& key) { return r.copyReferenceLootTemplate(key); }
-  // The row's comment when it has one, else the key's text form.
+  // The row's comment when it has one, else the key's values.
   static std::string entityName(const std::optional<Entity>& row, const Key& key) {
-    return row && row->comment && !row->comment->empty() ? *row->comment : key.toString();
+    return row && row->comment && !row->comment->empty() ? *row->comment : keyActivityName(key);
   }
 };
 
@@ -59,6 +59,8 @@ struct ReferenceLootTemplateDetailTraits {
   using Repository = ReferenceLootTemplateRepository;
   using Key = ReferenceLootTemplateKey;
   using Entity = ReferenceLootTemplateEntity;
+  // Saves are logged as the list names the row.
+  using ListTraits = ReferenceLootTemplateListTraits;
 
   static constexpr const char* kModule = "reference_loot_template";
 
@@ -72,7 +74,6 @@ struct ReferenceLootTemplateDetailTraits {
     e.item = key.item;
     return e;
   }
-  static std::string entityName(const Entity&, const Key&) { return "ReferenceLootTemplate"; }
 };
 
 class ReferenceLootTemplateDetailViewModel : public DetailViewModel<ReferenceLootTemplateDetailTraits> {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "repository/player_create/player_create_info_child_repositories.hpp"
@@ -104,6 +105,11 @@ inline std::vector<FieldOverride> playerRaceClassSelects() {
   return {selectField("race"), selectField("class_")};
 }
 inline std::vector<FieldOverride> playerMaskFlags() { return {flagField("raceMask"), flagField("classMask")}; }
+// A nullable note in a plain input: a NULL stays NULL while its input stays empty.
+inline std::vector<FieldOverride> withPlainNote(std::vector<FieldOverride> overrides, std::string field) {
+  overrides.push_back(textField(std::move(field)));
+  return overrides;
+}
 
 // "动作按钮": `actionType` follows the type select and decides the action input.
 class PlayerCreateInfoActionLinkedListViewModel : public PlayerCreateChildViewModel<PlayerCreateInfoActionTraits> {
@@ -129,10 +135,11 @@ class PlayerCreateInfoActionLinkedListViewModel : public PlayerCreateChildViewMo
 // "起始物品".
 class PlayerCreateInfoItemLinkedListViewModel : public PlayerCreateChildViewModel<PlayerCreateInfoItemTraits> {
  public:
-  PlayerCreateInfoItemLinkedListViewModel() : PlayerCreateChildViewModel(playerRaceClassSelects()) {}
+  static std::vector<FieldOverride> overrides() { return withPlainNote(playerRaceClassSelects(), "note"); }
+  PlayerCreateInfoItemLinkedListViewModel() : PlayerCreateChildViewModel(overrides()) {}
   PlayerCreateInfoItemLinkedListViewModel(std::shared_ptr<PlayerCreateInfoItemRepository> repository,
                                           std::shared_ptr<EventBus> bus)
-      : PlayerCreateChildViewModel(playerRaceClassSelects(), std::move(repository), std::move(bus)) {}
+      : PlayerCreateChildViewModel(overrides(), std::move(repository), std::move(bus)) {}
 
   SelectFieldController<qint64>& raceController() { return form().selectController("race"); }
   SelectFieldController<qint64>& classController() { return form().selectController("class_"); }
@@ -144,10 +151,11 @@ class PlayerCreateInfoItemLinkedListViewModel : public PlayerCreateChildViewMode
 // "初始技能".
 class PlayerCreateInfoSkillLinkedListViewModel : public PlayerCreateChildViewModel<PlayerCreateInfoSkillTraits> {
  public:
-  PlayerCreateInfoSkillLinkedListViewModel() : PlayerCreateChildViewModel(playerMaskFlags()) {}
+  static std::vector<FieldOverride> overrides() { return withPlainNote(playerMaskFlags(), "comment"); }
+  PlayerCreateInfoSkillLinkedListViewModel() : PlayerCreateChildViewModel(overrides()) {}
   PlayerCreateInfoSkillLinkedListViewModel(std::shared_ptr<PlayerCreateInfoSkillRepository> repository,
                                            std::shared_ptr<EventBus> bus)
-      : PlayerCreateChildViewModel(playerMaskFlags(), std::move(repository), std::move(bus)) {}
+      : PlayerCreateChildViewModel(overrides(), std::move(repository), std::move(bus)) {}
 
   FlagFieldController& raceMaskController() { return form().flagController("raceMask"); }
   FlagFieldController& classMaskController() { return form().flagController("classMask"); }
@@ -160,10 +168,11 @@ class PlayerCreateInfoSkillLinkedListViewModel : public PlayerCreateChildViewMod
 class PlayerCreateInfoSpellCustomLinkedListViewModel
     : public PlayerCreateChildViewModel<PlayerCreateInfoSpellCustomTraits> {
  public:
-  PlayerCreateInfoSpellCustomLinkedListViewModel() : PlayerCreateChildViewModel(playerMaskFlags()) {}
+  static std::vector<FieldOverride> overrides() { return withPlainNote(playerMaskFlags(), "note"); }
+  PlayerCreateInfoSpellCustomLinkedListViewModel() : PlayerCreateChildViewModel(overrides()) {}
   PlayerCreateInfoSpellCustomLinkedListViewModel(std::shared_ptr<PlayerCreateInfoSpellCustomRepository> repository,
                                                  std::shared_ptr<EventBus> bus)
-      : PlayerCreateChildViewModel(playerMaskFlags(), std::move(repository), std::move(bus)) {}
+      : PlayerCreateChildViewModel(overrides(), std::move(repository), std::move(bus)) {}
 
   FlagFieldController& raceMaskController() { return form().flagController("raceMask"); }
   FlagFieldController& classMaskController() { return form().flagController("classMask"); }

@@ -16,6 +16,7 @@
 #include "infrastructure/errors/error_kinds.hpp"
 #include "repository/player_create/player_create_info_repository.hpp"
 #include "view_model/generic/detail_view_model.hpp"
+#include "view_model/generic/key_text.hpp"
 #include "view_model/generic/list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
 
@@ -39,7 +40,7 @@ struct PlayerCreateInfoListTraits {
   static void destroy(const Repository& r, const Key& key) { r.destroyPlayerCreateInfo(key); }
   // The table has no copy; the list page offers none (the list machine requires the operation).
   static Key copy(const Repository&, const Key&) { throw StateError("playercreateinfo has no copy"); }
-  static std::string entityName(const std::optional<Entity>&, const Key& key) { return key.toString(); }
+  static std::string entityName(const std::optional<Entity>&, const Key& key) { return keyActivityName(key); }
 };
 
 class PlayerCreateInfoListViewModel : public ListViewModel<PlayerCreateInfoListTraits> {
@@ -54,6 +55,8 @@ struct PlayerCreateInfoDetailTraits {
   using Repository = PlayerCreateInfoRepository;
   using Key = PlayerCreateInfoKey;
   using Entity = PlayerCreateInfoEntity;
+  // Logged by its key, as the list logs it.
+  using ListTraits = PlayerCreateInfoListTraits;
 
   static constexpr const char* kModule = "playercreateinfo";
 
@@ -67,7 +70,6 @@ struct PlayerCreateInfoDetailTraits {
     e.class_ = key.class_;
     return e;
   }
-  static std::string entityName(const Entity&, const Key&) { return "PlayerCreateInfo"; }
 };
 
 class PlayerCreateInfoDetailViewModel : public DetailViewModel<PlayerCreateInfoDetailTraits> {

@@ -12,6 +12,7 @@
 
 #include "repository/quest/quest_template_repository.hpp"
 #include "view_model/generic/detail_view_model.hpp"
+#include "view_model/quest/quest_template_list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
 
 namespace zelk {
@@ -20,6 +21,8 @@ struct QuestTemplateDetailTraits {
   using Repository = QuestTemplateRepository;
   using Key = std::int64_t;
   using Entity = QuestTemplateEntity;
+  // Saves are logged under the name the list shows for the row.
+  using ListTraits = QuestTemplateListTraits;
 
   static constexpr const char* kModule = "quest_template";
 
@@ -33,7 +36,6 @@ struct QuestTemplateDetailTraits {
     e.id = id;
     return e;
   }
-  static std::string entityName(const Entity&, const Key& id) { return "QuestTemplate " + std::to_string(id); }
 };
 
 class QuestTemplateDetailViewModel : public DetailViewModel<QuestTemplateDetailTraits> {
@@ -51,6 +53,9 @@ class QuestTemplateDetailViewModel : public DetailViewModel<QuestTemplateDetailT
 
  protected:
   void applyCandidate(const QuestTemplateEntity& row) override { form_.apply(row); }
+  void settleCandidate(const QuestTemplateEntity& saved, const QuestTemplateEntity& stored) override {
+    form_.settle(saved, stored);
+  }
   QuestTemplateEntity collectCandidate() const override { return form_.collect(); }
 
  private:

@@ -20,8 +20,9 @@ std::vector<FieldOverride> conditionControls() {
 // A template number is stored negated, so it must be above 0.
 qint64 positiveReferenceId(qint64 number, const char* column) {
   if (number > 0) return number;
-  throw std::invalid_argument(std::string("Invalid argument (") + column + "): " + std::to_string(number) +
-                              ": reference ID must be positive");
+  throw RefusedInputException(std::string("Invalid argument (") + column + "): " + std::to_string(number) +
+                                  ": reference ID must be positive",
+                              std::string("字段 ") + column + " 的引用 ID 必须大于 0，当前为 " + std::to_string(number));
 }
 
 }  // namespace
@@ -48,7 +49,6 @@ std::string ConditionDetailTraits::entityName(const Entity& e, const Key&) {
   return name;
 }
 
-void ConditionDetailTraits::validate(const Entity& e) { requireWriteableConditionType(e); }
 
 ConditionDetailViewModel::ConditionDetailViewModel()
     : ConditionDetailViewModel(ServiceLocator::instance().getShared<ConditionRepository>(),
@@ -144,6 +144,8 @@ ConditionEntity ConditionDetailViewModel::collectCandidate() const {
     e.conditionValue3 = 0;
     e.negativeCondition = 0;
   }
+  // Types the core does not load are refused unless the stored row holds them already.
+  requireWriteableConditionType(e, storedKey.value() ? record.value() : std::nullopt);
   return e;
 }
 

@@ -35,8 +35,6 @@ struct ConditionDetailTraits {
   static Entity withKey(Entity e, const Key& key);
   // "Condition 22/1/100/0/0 - note"; without the dash part when the comment is empty.
   static std::string entityName(const Entity& e, const Key&);
-  // Refuses the types the server core does not load (std::invalid_argument).
-  static void validate(const Entity& e);
 };
 
 class ConditionDetailViewModel : public DetailViewModel<ConditionDetailTraits> {

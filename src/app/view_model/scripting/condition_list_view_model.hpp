@@ -31,9 +31,12 @@ struct ConditionListTraits {
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getCondition(key); }
   static void destroy(const Repository& r, const Key& key) { r.destroyCondition(key); }
   static Key copy(const Repository& r, const Key& key) { return r.copyCondition(key); }
+  // The comment the list shows, else the source columns the list shows.
   static std::string entityName(const std::optional<Entity>& record, const Key& key) {
     const std::string comment = record ? record->comment.value_or(std::string()) : std::string();
-    return comment.empty() ? key.toString() : comment;
+    if (!comment.empty()) return comment;
+    return "Condition " + std::to_string(key.sourceTypeOrReferenceId) + "/" + std::to_string(key.sourceGroup) + "/" +
+           std::to_string(key.sourceEntry) + "/" + std::to_string(key.sourceId) + "/" + std::to_string(key.elseGroup);
   }
 };
 

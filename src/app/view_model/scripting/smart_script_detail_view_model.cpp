@@ -72,6 +72,7 @@ void SmartScriptDetailViewModel::attachListeners() {
 void SmartScriptDetailViewModel::applyCandidate(const SmartScriptEntity& row) {
   applying_ = true;
   form_.apply(row);
+  proposedIdText_ = idController().editingController().text();
   applying_ = false;
   refreshParamEditors();
 }
@@ -114,7 +115,11 @@ QFuture<void> SmartScriptDetailViewModel::proposeId() {
   }).then(QCoreApplication::instance(), guardedBy(this, [this, ticket, completion](QFuture<std::int64_t> done) {
             try {
               const std::int64_t next = done.result();
-              if (proposals_.isCurrent(ticket) && !storedKey.value()) idController().init(next);
+              const bool typed = idController().editingController().text() != proposedIdText_;
+              if (proposals_.isCurrent(ticket) && !storedKey.value() && !typed) {
+                idController().init(next);
+                proposedIdText_ = idController().editingController().text();
+              }
             } catch (...) {
               // The id stays as it is; the save reports a clash.
               LoggerUtil::instance().e(std::string("建议脚本 ID 失败: "), std::current_exception());

@@ -17,6 +17,7 @@
 #include "repository/scripting/smart_script_repository.hpp"
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/generic/run_counter.hpp"
+#include "view_model/scripting/smart_script_list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
 
 namespace zelk {
@@ -25,6 +26,8 @@ struct SmartScriptDetailTraits {
   using Repository = SmartScriptRepository;
   using Key = SmartScriptKey;
   using Entity = SmartScriptEntity;
+  // A line is logged as the list names it: its comment, else its key.
+  using ListTraits = SmartScriptListTraits;
 
   static constexpr const char* kModule = "smart_scripts";
 
@@ -40,8 +43,6 @@ struct SmartScriptDetailTraits {
     e.link = key.link;
     return e;
   }
-  // Every line is logged under the same name.
-  static std::string entityName(const Entity&, const Key&) { return "SmartScript"; }
 };
 
 class SmartScriptDetailViewModel : public DetailViewModel<SmartScriptDetailTraits> {
@@ -68,7 +69,8 @@ class SmartScriptDetailViewModel : public DetailViewModel<SmartScriptDetailTrait
   IntFieldControllerGroup& paramGroup(const std::string& field) { return form_.groupController(field); }
 
   // The id proposed for a new line once the entry or source type changed;
-  // resolves when the proposal (if any) is in the form.
+  // resolves when the proposal (if any) is in the form. An id the user typed
+  // is theirs: no proposal replaces it.
   QFuture<void> proposeId();
 
  protected:
@@ -85,6 +87,9 @@ class SmartScriptDetailViewModel : public DetailViewModel<SmartScriptDetailTrait
   std::shared_ptr<SmartScriptRepository> repository_;
   RecordForm<SmartScriptEntity> form_;
   RunCounter proposals_;
+  // The id text the form was last given (the record's, then each proposal);
+  // any other text in the field was typed.
+  QString proposedIdText_;
   bool applying_ = false;
 };
 

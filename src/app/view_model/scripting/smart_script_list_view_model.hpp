@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "repository/scripting/smart_script_repository.hpp"
+#include "view_model/generic/key_text.hpp"
 #include "view_model/generic/list_view_model.hpp"
 
 namespace zelk {
@@ -31,9 +32,9 @@ struct SmartScriptListTraits {
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getSmartScript(key); }
   static void destroy(const Repository& r, const Key& key) { r.destroySmartScript(key); }
   static Key copy(const Repository& r, const Key& key) { return r.copySmartScript(key); }
-  // The comment, or the key's text when the row is gone or has none.
+  // The comment, or the key's columns ("SmartScript 5/0/2/0") when the row is gone or has none.
   static std::string entityName(const std::optional<Entity>& record, const Key& key) {
-    return record && !record->comment.empty() ? record->comment : key.toString();
+    return record && !record->comment.empty() ? record->comment : keyActivityName(key);
   }
 };
 

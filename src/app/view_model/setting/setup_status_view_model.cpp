@@ -1,5 +1,6 @@
 #include "view_model/setting/setup_status_view_model.hpp"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPromise>
 
@@ -21,6 +22,11 @@ std::optional<QString> savedText(const ConfigMap& config, const std::string& key
 }
 
 bool directoryExists(const QString& path) { return QFileInfo(path).isDir(); }
+
+// Nothing the tools could read, not even a hidden file.
+bool directoryEmpty(const QString& path) {
+  return QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
 
 }  // namespace
 
@@ -84,6 +90,10 @@ QFuture<bool> SetupStatusViewModel::savePath(QProperty<std::optional<QString>>& 
   }
   if (!directoryExists(trimmed)) {
     errorValue = QStringLiteral("目录不存在：") + trimmed;
+    return readyFuture(false);
+  }
+  if (directoryEmpty(trimmed)) {
+    errorValue = QStringLiteral("目录为空，请选择") + label + QStringLiteral("：") + trimmed;
     return readyFuture(false);
   }
   errorValue = std::nullopt;

@@ -23,6 +23,7 @@
 #include "entity/dbc_locale.hpp"
 #include "repository/spell/spell_repository.hpp"
 #include "view_model/generic/detail_view_model.hpp"
+#include "view_model/spell/spell_list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
 
 namespace zelk {
@@ -31,6 +32,8 @@ struct SpellDetailTraits {
   using Repository = SpellRepository;
   using Key = std::int64_t;
   using Entity = SpellEntity;
+  // Saves are logged under the name the list shows for the row.
+  using ListTraits = SpellListTraits;
 
   static constexpr const char* kModule = "spell";
 
@@ -43,8 +46,6 @@ struct SpellDetailTraits {
     e.id = id;
     return e;
   }
-  // The Chinese name as typed, possibly empty.
-  static std::string entityName(const Entity& e, const Key&) { return e.nameLangZhCN; }
 };
 
 class SpellDetailViewModel : public DetailViewModel<SpellDetailTraits> {

@@ -24,6 +24,8 @@ struct SpellListTraits {
 
   static constexpr const char* kModule = "dbc_spell";
   static constexpr std::array<std::string_view, 2> kFilterFields{"id", "name"};
+  // The filter that finds one row by its key (a detail save is logged as the list shows the row).
+  static constexpr std::string_view kKeyFilterField = "id";
 
   static std::int64_t count(const Repository& r, const Filter& f) { return r.countSpells(f); }
   static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page) {

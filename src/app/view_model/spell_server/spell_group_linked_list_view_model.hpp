@@ -21,20 +21,25 @@ class SpellGroupLinkedListViewModel : public LinkedListViewModel<SpellGroupTrait
 
   IntFieldController& idController() { return controllerAtFirstUse(*this, id_); }
   IntFieldController& spellIdController() { return controllerAtFirstUse(*this, spellId_); }
+  IntFieldController& specialFlagController() { return controllerAtFirstUse(*this, specialFlag_); }
 
  protected:
   void applyCandidate(const Entity& row) override {
     idController().init(row.id);
     spellIdController().init(row.spellId);
+    specialFlagController().init(row.specialFlag);
   }
   Entity collectCandidate() const override {
     auto& self = const_cast<SpellGroupLinkedListViewModel&>(*this);
-    return {.id = self.idController().collect(), .spellId = self.spellIdController().collect()};
+    return {.id = self.idController().collect(),
+            .spellId = self.spellIdController().collect(),
+            .specialFlag = self.specialFlagController().collect()};
   }
 
  private:
   IntFieldController* id_ = nullptr;
   IntFieldController* spellId_ = nullptr;
+  IntFieldController* specialFlag_ = nullptr;
 };
 
 }  // namespace zelk

@@ -1,6 +1,6 @@
 // The linked spells tab's machine: the rows whose trigger is the tab's spell
 // or its negative. A row is named in the activity log by its comment, or by
-// its key's text when the comment is empty.
+// its table and key values when the comment is empty.
 #pragma once
 
 #include <QString>
@@ -24,7 +24,7 @@ struct SpellLinkedSpellTraits : LinkedTableTraits<SpellLinkedSpellRepository> {
   static Entity createDefault(const Repository& r, const Link& spellId) { return r.createSpellLinkedSpell(spellId); }
   static Key copy(const Repository& r, const Key& key) { return r.copySpellLinkedSpell(key); }
   static std::string entityName(const Key& key, const std::optional<Entity>& row) {
-    return row && !row->comment.empty() ? row->comment : key.toString();
+    return row && !row->comment.empty() ? row->comment : keyActivityName(key);
   }
   static bool usable(const Link& spellId) { return spellId > 0; }
 };

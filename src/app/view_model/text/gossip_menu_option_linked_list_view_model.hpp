@@ -1,6 +1,6 @@
 // The options tab's machine: the options of one gossip menu (the link is its MenuID; 0, a menu not stored
 // yet, leaves the tab empty) on the one-to-many machine. Saves and deletes go through their use cases,
-// each one transaction with its own activity entry beside the tab's; a new option takes the first free
+// each one transaction that posts the write's one activity entry; a new option takes the first free
 // number from 0 to 31, and a copy the next free one of its menu. A new one per tab (a factory).
 #pragma once
 
@@ -51,7 +51,9 @@ struct GossipMenuOptionTraits {
     return row;
   }
   static Key keyOf(const Entity& row) { return Key::fromEntity(row); }
-  static std::string entityName(const Key& key, const std::optional<Entity>&) { return key.toString(); }
+  static std::string entityName(const Key& key, const std::optional<Entity>&) { return gossipMenuOptionName(key); }
+  // The save and delete use cases post their own entries; a copy is the machine's.
+  static constexpr bool recordsItself(ActivityActionType action) { return action != ActivityActionType::copy; }
   static bool usable(const Link& menu) { return menu != 0; }
 };
 

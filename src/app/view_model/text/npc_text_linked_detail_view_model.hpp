@@ -46,9 +46,14 @@ struct NpcTextTabTraits {
     return e;
   }
   static std::string entityName(const Key& id) { return "NpcText " + std::to_string(id); }
+  // SaveNpcTextUseCase posts the entry of every save.
+  static constexpr bool recordsItself(ActivityActionType) { return true; }
   static bool usable(const Link& id) { return id >= 1; }
   static void validate(const Entity& e) {
-    if (e.id <= 0) throw ValidationException("save the gossip menu and select a valid text first");
+    if (e.id <= 0) {
+      throw RefusedInputException("save the gossip menu and select a valid text first",
+                           "NPC 文本 ID 必须大于 0，请先保存对话菜单并选择有效的文本");
+    }
   }
 };
 

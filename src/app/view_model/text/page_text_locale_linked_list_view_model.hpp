@@ -32,7 +32,8 @@ struct PageTextLocaleTraits : LinkedTableTraits<PageTextLocaleRepository> {
         return r.createPageTextLocale(id, std::string(locale));
       }
     }
-    throw ValidationException("all supported locale languages already exist");
+    throw RefusedInputException("all supported locale languages already exist",
+                         "该页面文本的 8 种语言翻译都已存在，无法再新增，请编辑已有的翻译");
   }
   static std::string entityName(const Key&, const std::optional<Entity>&) { return "PageTextLocale"; }
   // A page text not stored yet has no translations.

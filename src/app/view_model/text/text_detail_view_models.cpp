@@ -8,7 +8,8 @@ namespace {
 void requireNpcText(const GossipMenuDetailServices& s, const GossipMenuEntity& e) {
   if (e.textId == s.reservedNpcTextId.load()) return;
   if (!s.texts->getNpcText(e.textId)) {
-    throw ValidationException("NPC text does not exist: " + std::to_string(e.textId));
+    throw RefusedInputException("NPC text does not exist: " + std::to_string(e.textId),
+                         "NPC 文本 " + std::to_string(e.textId) + " 不存在，请选择已有的文本");
   }
 }
 
@@ -44,8 +45,8 @@ void GossipMenuDetailTraits::update(const Repository& s, const Key& key, const E
 }
 
 void GossipMenuDetailTraits::validate(const Entity& e) {
-  if (e.menuId < 1) throw ValidationException("invalid MenuID");
-  if (e.textId < 1) throw ValidationException("invalid NPC text selection");
+  if (e.menuId < 1) throw RefusedInputException("invalid MenuID", "菜单 ID 必须大于 0");
+  if (e.textId < 1) throw RefusedInputException("invalid NPC text selection", "NPC 文本 ID 必须大于 0，请选择有效的文本");
 }
 
 GossipMenuDetailViewModel::GossipMenuDetailViewModel()

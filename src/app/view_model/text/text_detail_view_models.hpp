@@ -1,7 +1,7 @@
 // The detail machines of the texts and dialogue, both on the detail machine:
 // - a gossip menu row (MenuID, TextID). A new menu gets the next menu number and a reserved, unstored
 //   NPC text ID; its first save runs CreateGossipMenuUseCase (the blank NPC text, while the reserved ID is
-//   still chosen, and the row in one transaction; the use case logs). A chosen text other than the
+//   still chosen, and the row in one transaction; the use case logs it, the machine only updates). A chosen text other than the
 //   reserved one must exist. An update may change both columns.
 // - a page text: every write checks its NextPageID chain first; a typed ID that is taken is stored under
 //   max(ID) + 1, and that ID is what the form, the tabs and the log get.
@@ -19,6 +19,7 @@
 #include "repository/text/page_text_repository.hpp"
 #include "use_case/text/create_gossip_menu_use_case.hpp"
 #include "view_model/generic/detail_view_model.hpp"
+#include "view_model/generic/key_text.hpp"
 #include "widget/editor/record_form.hpp"
 
 namespace zelk {
@@ -44,7 +45,10 @@ struct GossipMenuDetailTraits {
   static void update(const Repository& s, const Key& key, const Entity& e);
   static Key keyOf(const Entity& e) { return GossipMenuKey::fromEntity(e); }
   static Entity withKey(Entity, const Key& key) { return {.menuId = key.menuId, .textId = key.textId}; }
-  static std::string entityName(const Entity&, const Key&) { return "GossipMenu"; }
+  // "GossipMenu 5/518", as the creation's use case names it.
+  static std::string entityName(const Entity&, const Key& key) { return keyActivityName(key); }
+  // A new menu's entry is CreateGossipMenuUseCase's.
+  static constexpr bool recordsItself(ActivityActionType action) { return action == ActivityActionType::create; }
   static void validate(const Entity& e);
 };
 
@@ -63,6 +67,7 @@ class GossipMenuDetailViewModel : public DetailViewModel<GossipMenuDetailTraits>
 
  protected:
   void applyCandidate(const GossipMenuEntity& row) override { form_.apply(row); }
+  void settleCandidate(const GossipMenuEntity& saved, const GossipMenuEntity& stored) override { form_.settle(saved, stored); }
   GossipMenuEntity collectCandidate() const override { return form_.collect(); }
 
  private:
@@ -104,6 +109,7 @@ class PageTextDetailViewModel : public DetailViewModel<PageTextDetailTraits> {
 
  protected:
   void applyCandidate(const PageTextEntity& row) override { form_.apply(row); }
+  void settleCandidate(const PageTextEntity& saved, const PageTextEntity& stored) override { form_.settle(saved, stored); }
   PageTextEntity collectCandidate() const override { return form_.collect(); }
 
  private:

@@ -12,6 +12,7 @@
 
 #include "repository/text/gossip_menu_repository.hpp"
 #include "repository/text/page_text_repository.hpp"
+#include "view_model/generic/key_text.hpp"
 #include "view_model/generic/list_view_model.hpp"
 
 namespace zelk {
@@ -30,11 +31,11 @@ struct GossipMenuListTraits {
   static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page) {
     return r.getBriefGossipMenus(f, page);
   }
-  // The name is the key's text form: nothing is read.
+  // The name is the key's table and values ("GossipMenu 5/518"): nothing is read.
   static std::optional<Entity> get(const Repository&, const Key&) { return std::nullopt; }
   static void destroy(const Repository& r, const Key& key) { r.destroyGossipMenu(key); }
   static Key copy(const Repository& r, const Key& key) { return r.copyGossipMenu(key); }
-  static std::string entityName(const std::optional<Entity>&, const Key& key) { return key.toString(); }
+  static std::string entityName(const std::optional<Entity>&, const Key& key) { return keyActivityName(key); }
 };
 
 class GossipMenuListViewModel : public ListViewModel<GossipMenuListTraits> {

@@ -54,7 +54,12 @@ class ModalBarrier final : public QWidget {
     dialog_->setMaximumSize(maxW, maxH);
     QSize hint = dialog_->sizeHint().expandedTo(dialog_->minimumSizeHint());
     const int w = std::min(std::max(hint.width(), dialog_->minimumWidth()), maxW);
-    int h = dialog_->hasHeightForWidth() ? dialog_->heightForWidth(w) : hint.height();
+    int h = hint.height();
+    if (dialog_->hasHeightForWidth()) {
+      h = dialog_->heightForWidth(w);
+      // A wrapped line that comes up later (an error) adds to the height a dialog asked for, never takes it away.
+      if (dialog_->preferredPanelSize().isValid()) h = std::max(h, dialog_->preferredPanelSize().height());
+    }
     h = std::clamp(h, 0, maxH);
     dialog_->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
   }

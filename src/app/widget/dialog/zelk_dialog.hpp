@@ -38,6 +38,7 @@ class ZelkDialog : public QWidget {
   QSize maximumPanelSize() const { return maxSize_; }
   // Dialogs whose content stretches (tables, lists) ask for this size.
   void setPreferredPanelSize(const QSize& size);
+  QSize preferredPanelSize() const { return preferred_; }
   QSize sizeHint() const override;
   QVBoxLayout* contentLayout() const { return content_; }
   QHBoxLayout* footerLayout() const { return footer_; }

@@ -17,13 +17,26 @@ const QString kToastName = QStringLiteral("zelkToast");
 
 constexpr int kTopMargin = 16;
 constexpr int kToastGap = 8;
+constexpr int kMaxWidth = 420;
+
+// As wide as its text on one line; a text too long for that wraps at the widest toast.
+void sizeToText(QLabel* toast) {
+  toast->setWordWrap(false);
+  const QSize oneLine = toast->sizeHint();
+  if (oneLine.width() <= kMaxWidth) {
+    toast->resize(oneLine);
+    return;
+  }
+  toast->setWordWrap(true);
+  toast->resize(kMaxWidth, toast->heightForWidth(kMaxWidth));
+}
 
 // Oldest first, top to bottom, centred at the top of the window.
 void placeToasts(QWidget* window) {
   int top = kTopMargin;
   for (QLabel* toast : window->findChildren<QLabel*>(kToastName, Qt::FindDirectChildrenOnly)) {
     if (toast->isHidden()) continue;
-    toast->adjustSize();
+    sizeToText(toast);
     toast->move((window->width() - toast->width()) / 2, top);
     toast->raise();
     top += toast->height() + kToastGap;
@@ -65,8 +78,6 @@ void ZelkToaster::show(QWidget* context, const QString& message, ZelkToastStyle 
   if (!window->findChild<QObject*>(QStringLiteral("zelkToastPlacer"), Qt::FindDirectChildrenOnly)) new ToastPlacer(window);
   auto* toast = new ToastLabel(message, window);
   toast->setObjectName(kToastName);
-  toast->setWordWrap(true);
-  toast->setMaximumWidth(420);
   const bool destructive = style == ZelkToastStyle::destructive;
   toast->setStyleSheet(QStringLiteral("QLabel{background:%1;color:%2;border:1px solid %3;border-radius:8px;"
                                       "padding:12px 16px;font-size:14px;}")

@@ -34,7 +34,8 @@ DbcDetailRouteArgs DbcDetailRouteArgs::fromRoute(const Route& route) {
 
 DbcFormView::DbcFormView(QWidget* body, std::vector<FormSectionSpec> sections, Binding binding, QWidget* parent)
     : QWidget(parent), sections_(std::move(sections)), binding_(std::move(binding)), toastContext_(this) {
-  const FormColumn column = scrollingFormColumn(this, {0, 0, 0, 0});
+  // The first section title keeps its distance from the tab bar above, as in every detail form.
+  const FormColumn column = scrollingFormColumn(this, {0, 16, 0, 16});
   body->setParent(column.content);
   column.column->addWidget(body);
   buttons_ = addFormButtons(column, *binding_.busy, [this] { persist(); });

@@ -12,9 +12,9 @@
 namespace zelk {
 
 DetailTab linkedDetailTab(QString label, QString prefix, std::function<std::int64_t()> link,
-                          std::function<QWidget*(int link, QWidget* parent)> make) {
+                          std::function<QWidget*(std::int64_t link, QWidget* parent)> make) {
   return {std::move(label), [prefix = std::move(prefix), link] { return prefix + QString::number(link()); },
-          [link, make = std::move(make)](QWidget* parent) { return make(int(link()), parent); }};
+          [link, make = std::move(make)](QWidget* parent) { return make(link(), parent); }};
 }
 
 QString mainPageKey(const std::optional<QString>& storedKeyText) {

@@ -71,7 +71,7 @@ class DetailPageBase : public QWidget {
 // A child tab given an integer link (the stored key, a loot id), keyed
 // `prefix` + the link as it stands now.
 DetailTab linkedDetailTab(QString label, QString prefix, std::function<std::int64_t()> link,
-                          std::function<QWidget*(int link, QWidget* parent)> make);
+                          std::function<QWidget*(std::int64_t link, QWidget* parent)> make);
 
 // "main-" + the stored key, or "main-null" for a record not stored yet.
 QString mainPageKey(const std::optional<QString>& storedKeyText);

@@ -26,11 +26,11 @@ inline DetailTab fixedFormTab(QString label, std::function<QWidget*(QWidget* par
 // view, given the link.
 struct ChildTabDecl {
   const char* keyPrefix;
-  QWidget* (*make)(int link, QWidget* parent);
+  QWidget* (*make)(std::int64_t link, QWidget* parent);
 };
 
 template <class View>
-QWidget* makeLinkedView(int link, QWidget* parent) {
+QWidget* makeLinkedView(std::int64_t link, QWidget* parent) {
   return new View(link, parent);
 }
 

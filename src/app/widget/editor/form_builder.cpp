@@ -1,22 +1,28 @@
 #include "widget/editor/form_builder.hpp"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <string>
+
 #include "infrastructure/async/background_task.hpp"
+#include "infrastructure/database/check_constraint.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 #include "quib/quib_exception.hpp"
 #include "widget/dialog/zelk_toast.hpp"
+#include "widget/editor/refused_field.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/picker/zelk_flag_picker.hpp"
 #include "widget/zelk_form_item.hpp"
 #include "widget/zelk_form_section.hpp"
 #include "widget/zelk_number_input.hpp"
 #include "widget/zelk_string_input.hpp"
+#include "widget/zelk_text_area.hpp"
 #include "widget/zelk_theme.hpp"
 
 namespace zelk {
@@ -76,6 +82,17 @@ FormField readOnly(FormField field) {
   return field;
 }
 
+FormField multiLine(FormField field, int lines) {
+  field.lines = std::max(2, lines);
+  if (field.span == 1) field.span = 0;
+  return field;
+}
+
+FormField spanning(FormField field, int cells) {
+  field.span = std::max(0, cells);
+  return field;
+}
+
 }  // namespace form
 
 QWidget* BuiltForm::control(std::string_view field) const {
@@ -89,10 +106,10 @@ QWidget* BuiltForm::control(std::string_view field) const {
 
 void BuiltForm::setLocaleOwner(std::optional<qint64> owner) const {
   parts_->localeOwner = owner;
-  for (ZelkLocalePicker* picker : parts_->localePickers) picker->setOwner(owner);
+  for (ZelkLocaleControl* picker : parts_->localePickers) picker->setOwner(owner);
 }
 
-const std::vector<ZelkLocalePicker*>& BuiltForm::localePickers() const {
+const std::vector<ZelkLocaleControl*>& BuiltForm::localePickers() const {
   finish();
   return parts_->localePickers;
 }
@@ -121,6 +138,10 @@ FieldControl checkedControl(const FormField& field, const RecordFormFields& form
   const FieldControl control = field.control == FieldControl::byKind ? made : field.control;
   if (controllerControl(control) != controllerControl(made)) {
     throw std::logic_error("form field " + field.field + " asks for a control its controller cannot back");
+  }
+  if (field.lines > 0 && control != FieldControl::textInput && control != FieldControl::nullableTextInput &&
+      control != FieldControl::localePicker) {
+    throw std::logic_error("form field " + field.field + " is multi-line but not a text");
   }
   switch (control) {
     case FieldControl::intInput:
@@ -160,8 +181,9 @@ FieldControl checkedControl(const FormField& field, const RecordFormFields& form
 
 }  // namespace
 
-QWidget* FormBuilder::buildControl(const FormField& field, const RecordFormFields& form,
-                                   std::optional<qint64> localeOwner) {
+namespace {
+
+QWidget* makeControl(const FormField& field, const RecordFormFields& form, std::optional<qint64> localeOwner) {
   if (field.custom) return field.custom();
   const FieldControl control = checkedControl(field, form);
   switch (control) {
@@ -171,8 +193,16 @@ QWidget* FormBuilder::buildControl(const FormField& field, const RecordFormField
       return new ZelkNumberInput(controllerOf<DoubleFieldController>(field, form), field.placeholder,
                                  field.readOnly);
     case FieldControl::textInput:
+      if (field.lines > 0) {
+        return new ZelkTextArea(controllerOf<StringFieldController>(field, form).editingController(),
+                                field.placeholder, field.lines);
+      }
       return new ZelkStringInput(controllerOf<StringFieldController>(field, form), field.placeholder);
     case FieldControl::nullableTextInput:
+      if (field.lines > 0) {
+        return new ZelkNullableTextArea(controllerOf<NullableStringFieldController>(field, form), field.placeholder,
+                                        field.lines);
+      }
       return new ZelkNullableStringInput(controllerOf<NullableStringFieldController>(field, form),
                                          field.placeholder);
     case FieldControl::select:
@@ -184,12 +214,30 @@ QWidget* FormBuilder::buildControl(const FormField& field, const RecordFormField
     case FieldControl::entityPicker:
       return field.picker(controllerOf<IntFieldController>(field, form), field.placeholder);
     case FieldControl::localePicker:
+      if (field.lines > 0) {
+        return new ZelkLocaleTextArea(controllerOf<StringFieldController>(field, form), *field.locale, localeOwner,
+                                      field.placeholder, titleOf(field), field.lines, field.localeSaved);
+      }
       return new ZelkLocalePicker(controllerOf<StringFieldController>(field, form), *field.locale, localeOwner,
                                   field.placeholder, titleOf(field), field.localeSaved);
     default:
       break;
   }
   throw std::logic_error("form field " + field.field + " has no control");
+}
+
+}  // namespace
+
+// Each control carries its controller's identity, so a refused value can be found and marked.
+QWidget* FormBuilder::buildControl(const FormField& field, const RecordFormFields& form,
+                                   std::optional<qint64> localeOwner) {
+  QWidget* control = makeControl(field, form, localeOwner);
+  try {
+    tagFieldControl(control, form.controller(field.field));
+  } catch (...) {
+    // A custom control over no controller of the record form: nothing to mark.
+  }
+  return control;
 }
 
 namespace {
@@ -214,20 +262,20 @@ void showWithParent(QWidget* child) {
 // with its children (a move restyles the whole subtree).
 QWidget* FormBuilder::buildRow(const std::vector<FormField>& fields, const RecordFormFields& form,
                                BuiltForm::Parts& parts, int columns, ZelkFormSection* section) {
-  auto* row = new QWidget(section->body());
-  auto* grid = new QGridLayout(row);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setHorizontalSpacing(16);
-  for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, 1);
-  int cell = 0;
+  QWidget* grid = section->gridBody(columns);
+  QList<QWidget*> items;
+  QList<int> spans;
   for (const FormField& field : fields) {
     QWidget* control = buildControl(field, form, parts.localeOwner);
     parts.controls[field.field] = control;
-    if (auto* locale = dynamic_cast<ZelkLocalePicker*>(control)) parts.localePickers.push_back(locale);
-    grid->addWidget(new ZelkFormItem(field.label, control, row), 0, cell++);
+    if (auto* locale = dynamic_cast<ZelkLocaleControl*>(control)) parts.localePickers.push_back(locale);
+    auto* item = new ZelkFormItem(field.label, control, grid);
+    if (field.lines > 0) item->alignLabelToFirstLine();
+    items.push_back(item);
+    spans.push_back(field.span);
   }
-  section->addChild(row);
-  return row;
+  section->addGridRow(items, spans);
+  return grid;
 }
 
 BuiltForm FormBuilder::build(const std::vector<FormSectionSpec>& sections, const RecordFormFields& form,
@@ -297,47 +345,6 @@ ZelkFormButtons::ZelkFormButtons(QProperty<bool>& busy, std::function<void()> on
 
 namespace {
 
-struct ServerRefusal {
-  int code = 0;
-  std::string column;
-};
-
-// The column a server error names: "... for column 'x' at row 1", or the
-// last part of "`db`.`table`.`x`".
-std::string columnOfMessage(std::string_view message) {
-  const auto at = message.find("column ");
-  if (at == std::string_view::npos) return {};
-  std::string_view rest = message.substr(at + 7);
-  std::string column;
-  while (!rest.empty() && (rest.front() == '\'' || rest.front() == '`')) {
-    const char quote = rest.front();
-    const auto end = rest.find(quote, 1);
-    if (end == std::string_view::npos) return {};
-    column = std::string(rest.substr(1, end - 1));
-    rest.remove_prefix(end + 1);
-    if (!rest.starts_with('.')) break;
-    rest.remove_prefix(1);
-  }
-  return column;
-}
-
-std::optional<ServerRefusal> serverRefusal(const std::exception_ptr& failure) {
-  std::exception_ptr link = failure;
-  while (link) {
-    try {
-      std::rethrow_exception(link);
-    } catch (const quib::QuibException& e) {
-      if (const auto code = MysqlErrorUtil::serverErrorCode(e.message())) {
-        return ServerRefusal{*code, columnOfMessage(e.message())};
-      }
-      link = e.cause();
-    } catch (...) {
-      return std::nullopt;
-    }
-  }
-  return std::nullopt;
-}
-
 QString labelOfField(const std::vector<FormSectionSpec>& sections, std::string_view field) {
   for (const auto& section : sections) {
     for (const auto& row : section.rows) {
@@ -351,40 +358,67 @@ QString labelOfField(const std::vector<FormSectionSpec>& sections, std::string_v
 
 }  // namespace
 
-QString saveFailureText(std::exception_ptr failure, const std::vector<FormSectionSpec>& sections,
-                        const RecordFormFields& form) {
+namespace {
+
+struct SaveFailure {
+  QString text;
+  std::optional<std::string> field;  // the field whose value was refused
+};
+
+SaveFailure describeSaveFailure(const std::exception_ptr& failure, const std::vector<FormSectionSpec>& sections,
+                                const RecordFormFields& form) {
+  const auto labelOf = [&](const std::string& column) {
+    if (const auto field = form.fieldOfColumn(column)) return labelOfField(sections, *field);
+    return QString();
+  };
+  const auto fieldOf = [&](const std::string& column) -> std::optional<std::string> {
+    if (const auto field = form.fieldOfColumn(column)) return std::string(*field);
+    return std::nullopt;
+  };
+  const auto rangeText = [](const QString& label, std::int64_t min, const std::optional<std::int64_t>& max) {
+    return QStringLiteral("「%1」的值%2，请检查后重试").arg(label, QString::fromStdString(valueRangeRule(min, max)));
+  };
   // A value checked before the write: named by its label where the form has one.
   try {
     if (failure) std::rethrow_exception(failure);
   } catch (const ValueOutOfRangeException& range) {
-    if (const auto field = form.fieldOfColumn(range.column())) {
-      const QString label = labelOfField(sections, *field);
-      if (!label.isEmpty()) {
-        return QStringLiteral("「%1」的值必须在 %2 到 %3 之间，请检查后重试").arg(label).arg(range.min()).arg(range.max());
-      }
+    if (const QString label = labelOf(range.column()); !label.isEmpty()) {
+      return {rangeText(label, range.min(), range.max()), fieldOf(range.column())};
     }
   } catch (...) {
   }
-  const auto refusal = serverRefusal(failure);
+  const auto refusal = MysqlErrorUtil::refusedValue(failure);
   if (refusal && !refusal->column.empty()) {
-    QString label;
-    if (const auto field = form.fieldOfColumn(refusal->column)) label = labelOfField(sections, *field);
+    QString label = labelOf(refusal->column);
+    const std::optional<std::string> field = fieldOf(refusal->column);
     if (label.isEmpty()) label = QString::fromStdString(refusal->column);
+    if (refusal->constraint) return {rangeText(label, refusal->constraint->min, refusal->constraint->max), field};
     switch (refusal->code) {
       case 1264:
-        return QStringLiteral("「%1」的值超出允许范围，请检查后重试").arg(label);
+        return {QStringLiteral("「%1」的值超出允许范围，请检查后重试").arg(label), field};
       case 1406:
-        return QStringLiteral("「%1」的内容过长，请检查后重试").arg(label);
+        return {QStringLiteral("「%1」的内容过长，请检查后重试").arg(label), field};
       case 1048:
-        return QStringLiteral("「%1」不能为空，请检查后重试").arg(label);
+        return {QStringLiteral("「%1」不能为空，请检查后重试").arg(label), field};
       case 1265:
       case 1366:
-        return QStringLiteral("「%1」的值不合法，请检查后重试").arg(label);
+        return {QStringLiteral("「%1」的值不合法，请检查后重试").arg(label), field};
       default:
         break;
     }
   }
-  return kit::errorText(failure);
+  return {kit::errorText(failure), std::nullopt};
+}
+
+}  // namespace
+
+// The text names the refused field; the field's control, when a window shows
+// it, is also scrolled to, focused and outlined, so the user sees what to correct.
+QString saveFailureText(std::exception_ptr failure, const std::vector<FormSectionSpec>& sections,
+                        const RecordFormFields& form) {
+  SaveFailure described = describeSaveFailure(failure, sections, form);
+  if (described.field) markRefusedField(form, *described.field);
+  return described.text;
 }
 
 void toastSaveOutcome(QWidget* context, QFuture<void> save, std::function<QString()> successText,

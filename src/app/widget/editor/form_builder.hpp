@@ -64,6 +64,8 @@ struct FormField {
   ZelkLocalePicker::OnSaved localeSaved;           // locale picker: the values its dialog saved
   bool readOnly = false;                  // number inputs and selects
   std::function<QWidget*()> custom;       // when set: makes the control itself (a typed parameter)
+  int lines = 0;                          // text and locale controls: a text area this many lines high
+  int span = 1;                           // the cells of its row the field takes; 0: the rest of the row
 };
 
 struct FormSectionSpec {
@@ -83,6 +85,12 @@ FormField locale(QString label, std::string field, QString placeholder, ZelkLoca
 // A control the caller makes, under the label, in the field's cell.
 FormField custom(QString label, std::string field, std::function<QWidget*()> control);
 FormField readOnly(FormField field);
+// A text, nullable text or locale field as a multi-line text area of `lines`
+// lines, for texts longer than a one-line box shows; unless it spans cells
+// already, it takes the rest of its row.
+FormField multiLine(FormField field, int lines = 4);
+// The field takes `cells` cells of its row (0: the rest of the row).
+FormField spanning(FormField field, int cells);
 }  // namespace form
 
 // The built form: the column of sections and each field's control. Copies
@@ -99,7 +107,8 @@ class BuiltForm {
   // Gives every locale picker of the form its owner (a record stored later),
   // those still to be built included.
   void setLocaleOwner(std::optional<qint64> owner) const;
-  const std::vector<ZelkLocalePicker*>& localePickers() const;
+  // The one-line and the multi-line ones.
+  const std::vector<ZelkLocaleControl*>& localePickers() const;
   // False while rows of a staged build are still to come.
   bool complete() const;
 
@@ -107,7 +116,7 @@ class BuiltForm {
   friend class FormBuilder;
   struct Parts {
     std::map<std::string, QWidget*, std::less<>> controls;
-    std::vector<ZelkLocalePicker*> localePickers;
+    std::vector<ZelkLocaleControl*> localePickers;
     std::optional<qint64> localeOwner;
   };
   void finish() const;
@@ -121,8 +130,9 @@ class FormBuilder {
   static constexpr int kColumns = 4;
 
   // The sections, each row's fields in equal cells (`columns` to a row; a
-  // shorter row keeps its last cells empty). A field whose control does not
-  // fit its controller is a declaration fault: std::logic_error.
+  // shorter row keeps its last cells empty; a field may span cells). A field
+  // whose control does not fit its controller is a declaration fault:
+  // std::logic_error.
   static BuiltForm build(const std::vector<FormSectionSpec>& sections, const RecordFormFields& form,
                          std::optional<qint64> localeOwner, QWidget* parent = nullptr, int columns = kColumns);
   // The same form, its column made at once and its rows queued on `staging`

@@ -12,7 +12,7 @@
 
 namespace zelk {
 
-LinkedDetailTabViewBase::LinkedDetailTabViewBase(int parentKey, QWidget* parent)
+LinkedDetailTabViewBase::LinkedDetailTabViewBase(std::int64_t parentKey, QWidget* parent)
     : QWidget(parent), parentKey_(parentKey) {}
 
 void LinkedDetailTabViewBase::place(const std::vector<FormSectionSpec>& sections, const RecordFormFields& form,
@@ -27,7 +27,7 @@ void LinkedDetailTabViewBase::place(const std::vector<FormSectionSpec>& sections
 
 void LinkedDetailTabViewBase::showError(const std::optional<QString>& message) { inlineError_->setMessage(message); }
 
-void LinkedDetailTabViewBase::changeParentKey(int parentKey) {
+void LinkedDetailTabViewBase::changeParentKey(std::int64_t parentKey) {
   if (parentKey == parentKey_) return;
   parentKey_ = parentKey;
   if (linked_) linkTo(parentKey_);

@@ -37,27 +37,27 @@ struct LinkedDetailTabDeclaration {
 // The widgets and the user-facing steps that do not depend on the table.
 class LinkedDetailTabViewBase : public QWidget {
  public:
-  int parentKey() const { return parentKey_; }
+  std::int64_t parentKey() const { return parentKey_; }
   ZelkInlineError* inlineError() const { return inlineError_; }
   const BuiltForm& builtForm() const { return form_; }
   ZelkFormButtons* buttons() const { return buttons_; }
 
  protected:
-  LinkedDetailTabViewBase(int parentKey, QWidget* parent);
+  LinkedDetailTabViewBase(std::int64_t parentKey, QWidget* parent);
 
   // Builds the column: error line, the form, the buttons.
   void place(const std::vector<FormSectionSpec>& sections, const RecordFormFields& form, QProperty<bool>& busy);
   void showError(const std::optional<QString>& message);
-  void changeParentKey(int parentKey);
+  void changeParentKey(std::int64_t parentKey);
   // The failure of a link, as a toast with its user text alone.
   void reportLinkFailure(QFuture<void> done);
   void showEvent(QShowEvent* event) override;
 
-  virtual void linkTo(int parentKey) = 0;
+  virtual void linkTo(std::int64_t parentKey) = 0;
   virtual void save() = 0;
 
  private:
-  int parentKey_;
+  std::int64_t parentKey_;
   bool linked_ = false;
   ZelkInlineError* inlineError_ = nullptr;
   BuiltForm form_;
@@ -67,7 +67,7 @@ class LinkedDetailTabViewBase : public QWidget {
 template <class VM>
 class LinkedDetailTabView : public LinkedDetailTabViewBase {
  public:
-  LinkedDetailTabView(int link, LinkedDetailTabDeclaration declaration, QWidget* parent = nullptr,
+  LinkedDetailTabView(std::int64_t link, LinkedDetailTabDeclaration declaration, QWidget* parent = nullptr,
                       std::unique_ptr<VM> viewModel = nullptr)
       : LinkedDetailTabViewBase(link, parent),
         declaration_(std::move(declaration)),
@@ -80,10 +80,10 @@ class LinkedDetailTabView : public LinkedDetailTabViewBase {
   VM& viewModel() { return *viewModel_; }
 
   // The view is given another parent key.
-  void setParentKey(int link) { changeParentKey(link); }
+  void setParentKey(std::int64_t link) { changeParentKey(link); }
 
  protected:
-  void linkTo(int link) override { reportLinkFailure(viewModel_->setLinkKey(link)); }
+  void linkTo(std::int64_t link) override { reportLinkFailure(viewModel_->setLinkKey(link)); }
   void save() override {
     toastSaveOutcome(
         this, viewModel_->persist(), [text = declaration_.savedText] { return text; },

@@ -39,9 +39,9 @@ void reportFailure(const QString& prefix, const std::exception_ptr& failure) {
 
 void toast(const QString& message) { DialogUtil::instance().success(message); }
 
-void confirmDelete(QObject* context, std::function<void()> confirmed) {
+void confirmThen(QObject* context, const RowConfirmTexts& texts, std::function<void()> confirmed) {
   DialogUtil::instance()
-      .confirm(QStringLiteral("删除"), QStringLiteral("将永久删除该记录，确认继续？"), QStringLiteral("确认删除"), true)
+      .confirm(texts.confirmLabel, texts.message, texts.title, texts.destructive)
       .then(QCoreApplication::instance(), guardedBy(context, [confirmed = std::move(confirmed)](bool yes) {
               if (yes) confirmed();
             }));
@@ -62,3 +62,11 @@ void DialogSlot::close() {
 }
 
 }  // namespace zelk::linked_rows
+
+namespace zelk {
+
+RowConfirmTexts defaultDeleteConfirm() {
+  return {QStringLiteral("删除"), QStringLiteral("将永久删除该记录，确认继续？"), QStringLiteral("确认删除"), true};
+}
+
+}  // namespace zelk

@@ -1,12 +1,14 @@
 // What a one-to-many tab does with its rows, written once for every tab view
 // over LinkedListViewModel: "新增" loads the link's default row and opens the
 // create dialog; "编辑" loads the row and opens the edit dialog; "复制" and
-// "删除" (after "确认删除") run and toast; the row menu offers them. Errors
+// "删除" (after their confirmation: "确认删除" always, a copy's when the tab
+// asks one) run and toast; the row menu offers them. Errors
 // go to the error dialog after their prefix ("创建失败：", "加载失败：",
 // "复制失败：", "删除失败："); an operation a newer one overtook shows
 // nothing. The dialog's button says "更新" exactly when the view model holds
-// the key of a stored row, taken when the dialog opens. The views differ only
-// in their widgets. UI thread only.
+// the key of a stored row, taken when the dialog opens (unless the tab's
+// dialogs say "保存" for both). The views differ only in their widgets.
+// UI thread only.
 #pragma once
 
 #include <QFuture>
@@ -18,23 +20,38 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "widget/dialog/zelk_context_menu.hpp"
 #include "widget/editor/row_dialog_builder.hpp"
+#include "widget/editor/write_toast.hpp"
+#include "widget/zelk_icons.hpp"
 #include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
 
 class ZelkDialog;
 
-// Glyphs shown before the menu's texts (none: text only).
+// Glyphs shown before the menu's texts (none: text only): by default the
+// icon font's edit, copy and delete.
 struct LinkedRowGlyphs {
-  std::optional<char32_t> edit;
-  std::optional<char32_t> copy;
-  std::optional<char32_t> remove;
+  std::optional<char32_t> edit = 57714;
+  std::optional<char32_t> copy = 57502;
+  std::optional<char32_t> remove = ZelkIcons::kRemove;
 };
+
+// A confirmation asked before a row action.
+struct RowConfirmTexts {
+  QString confirmLabel;
+  QString message;
+  QString title;
+  bool destructive = false;
+};
+
+// "确认删除" with the destructive "删除", in the words of most tabs.
+RowConfirmTexts defaultDeleteConfirm();
 
 template <class VM>
 struct LinkedRowDialogs {
@@ -43,6 +60,13 @@ struct LinkedRowDialogs {
   // The form rows over the view model's controllers; built each time a dialog opens.
   std::function<std::vector<RowDialogRow>(VM&)> form;
   LinkedRowGlyphs glyphs;
+  // Asked before "复制" when set; "删除" always asks.
+  std::optional<RowConfirmTexts> copyConfirm = std::nullopt;
+  RowConfirmTexts deleteConfirm = defaultDeleteConfirm();
+  // The edit dialog's button reads "更新"; false: "保存" in both dialogs.
+  bool updateLabel = true;
+  // A failed save shows on the open dialog's error line, not in the error dialog.
+  bool dialogErrorLine = false;
 };
 
 namespace linked_rows {
@@ -52,8 +76,8 @@ std::exception_ptr failureOf(const QFuture<void>& done);
 // The error dialog with prefix and user text; an overtaken operation shows nothing.
 void reportFailure(const QString& prefix, const std::exception_ptr& failure);
 void toast(const QString& message);
-// "确认删除" with the destructive "删除"; runs `confirmed` only on the confirmation.
-void confirmDelete(QObject* context, std::function<void()> confirmed);
+// Asks `texts`; runs `confirmed` only on the confirmation, while `context` lives.
+void confirmThen(QObject* context, const RowConfirmTexts& texts, std::function<void()> confirmed);
 
 // The open row dialog of one tab: a new one replaces it, and it goes with the tab.
 class DialogSlot {
@@ -104,17 +128,13 @@ class LinkedRowActions {
     requires VM::kHasCopy
   {
     vm_.selectedKey = key;
-    vm_.copy(key).then(QCoreApplication::instance(), guardedBy(&host_, [](QFuture<void> done) {
-                         if (auto failure = linked_rows::failureOf(done)) {
-                           return linked_rows::reportFailure(QStringLiteral("复制失败："), failure);
-                         }
-                         linked_rows::toast(QStringLiteral("复制成功"));
-                       }));
+    if (!dialogs_.copyConfirm) return runCopy(key);
+    linked_rows::confirmThen(&host_, *dialogs_.copyConfirm, [this, key] { runCopy(key); });
   }
 
   void destroy(const Key& key) {
     vm_.selectedKey = key;
-    linked_rows::confirmDelete(&host_, [this, key] {
+    linked_rows::confirmThen(&host_, dialogs_.deleteConfirm, [this, key] {
       vm_.destroy(key).then(QCoreApplication::instance(), guardedBy(&host_, [](QFuture<void> done) {
                               if (auto failure = linked_rows::failureOf(done)) {
                                 return linked_rows::reportFailure(QStringLiteral("删除失败："), failure);
@@ -137,13 +157,27 @@ class LinkedRowActions {
   }
 
  private:
+  void runCopy(const Key& key) {
+    vm_.copy(key).then(QCoreApplication::instance(), guardedBy(&host_, [this](QFuture<void> done) {
+                         if (auto failure = linked_rows::failureOf(done)) {
+                           return linked_rows::reportFailure(QStringLiteral("复制失败："), failure);
+                         }
+                         linked_rows::toast(numberedToast(QStringLiteral("复制成功"), vm_.lastCopiedTo()));
+                       }));
+  }
+
   void openDialog(const RowDialogTexts& texts) {
     RowDialogSpec spec;
     spec.texts = texts;
     spec.rows = dialogs_.form ? dialogs_.form(vm_) : std::vector<RowDialogRow>{};
-    spec.updates = vm_.formKey().has_value();
+    spec.updates = dialogs_.updateLabel && vm_.formKey().has_value();
+    spec.errorLine = dialogs_.dialogErrorLine;
     spec.busy = &vm_.busy;
     spec.save = [this] { return vm_.persist(); };
+    // Read once the save finished; the tab (and with it this and the view model) may be gone by then.
+    spec.savedText = [this, host = QPointer<QWidget>(&host_)] {
+      return numberedToast(QStringLiteral("保存成功"), host ? vm_.lastStoredElsewhere() : std::nullopt);
+    };
     slot_.open(&host_, std::move(spec));
   }
 

@@ -5,7 +5,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "constant/page_size.hpp"
 #include "widget/zelk_header.hpp"
+#include "widget/zelk_inline_notice.hpp"
 #include "widget/zelk_pagination.hpp"
 #include "widget/zelk_theme.hpp"
 
@@ -13,12 +15,24 @@ namespace zelk {
 
 namespace {
 
-constexpr int kPageSize = 50;
+constexpr int kPageSize = kListPageSize;
 constexpr int kGap = 16;
 
 }  // namespace
 
-LinkedTabViewBase::LinkedTabViewBase(int parentKey, bool showsInlineError, QWidget* parent)
+namespace {
+
+QPushButton* toolbarButton(const QString& text, theme::ButtonStyle style, const char* name, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setStyleSheet(theme::buttonStyle(style));
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}
+
+}  // namespace
+
+LinkedTabViewBase::LinkedTabViewBase(std::int64_t parentKey, Toolbar bar, QWidget* parent)
     : QWidget(parent), parentKey_(parentKey) {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -32,26 +46,38 @@ LinkedTabViewBase::LinkedTabViewBase(int parentKey, bool showsInlineError, QWidg
   content_ = new QVBoxLayout(body);
   content_->setContentsMargins(0, kGap, 0, kGap);
   content_->setSpacing(kGap);
-  if (showsInlineError) {
+  if (bar.inlineError) {
     inlineError_ = new ZelkInlineError(std::nullopt, body);
     content_->addWidget(inlineError_);
   }
+  notice_ = new ZelkInlineNotice(body);
+  content_->addWidget(notice_);
   auto* toolbar = new QHBoxLayout();
-  createButton_ = new QPushButton(QStringLiteral("新增"), body);
-  createButton_->setObjectName(QStringLiteral("linkedTabCreate"));
-  createButton_->setStyleSheet(theme::buttonStyle(theme::ButtonStyle::primary));
-  createButton_->setCursor(Qt::PointingHandCursor);
+  toolbar->setSpacing(8);
+  createButton_ = toolbarButton(QStringLiteral("新增"), theme::ButtonStyle::primary, "linkedTabCreate", body);
   toolbar->addWidget(createButton_);
+  if (bar.selection) {
+    editButton_ = toolbarButton(QStringLiteral("编辑"), theme::ButtonStyle::ghost, "linkedTabEdit", body);
+    toolbar->addWidget(editButton_);
+    if (bar.copy) {
+      copyButton_ = toolbarButton(QStringLiteral("复制"), theme::ButtonStyle::ghost, "linkedTabCopy", body);
+      toolbar->addWidget(copyButton_);
+    }
+  }
   toolbar->addStretch(1);
   pagination_ = new ZelkPagination(body);
   toolbar->addWidget(pagination_);
+  if (bar.selection) {
+    deleteButton_ = toolbarButton(QStringLiteral("删除"), theme::ButtonStyle::destructive, "linkedTabDelete", body);
+    toolbar->addWidget(deleteButton_);
+  }
   content_->addLayout(toolbar);
   scroll->setWidget(body);
 }
 
 LinkedTabViewBase::~LinkedTabViewBase() = default;
 
-void LinkedTabViewBase::changeParentKey(int parentKey) {
+void LinkedTabViewBase::changeParentKey(std::int64_t parentKey) {
   if (parentKey == parentKey_) return;
   parentKey_ = parentKey;
   if (linked_) linkTo(parentKey_);
@@ -70,14 +96,28 @@ void LinkedTabViewBase::showEvent(QShowEvent* event) {
   linkTo(parentKey_);
 }
 
-void LinkedTabViewBase::connectToolbar(std::function<void()> onCreate, std::function<void(int)> onPage) {
-  connect(createButton_, &QPushButton::clicked, this, [onCreate = std::move(onCreate)] { onCreate(); });
-  pagination_->setOnChange(std::move(onPage));
+void LinkedTabViewBase::connectToolbar(ToolbarActions actions) {
+  const auto wire = [this](QPushButton* button, std::function<void()> act) {
+    if (button && act) connect(button, &QPushButton::clicked, this, [act = std::move(act)] { act(); });
+  };
+  wire(createButton_, std::move(actions.create));
+  wire(editButton_, std::move(actions.editSelected));
+  wire(copyButton_, std::move(actions.copySelected));
+  wire(deleteButton_, std::move(actions.destroySelected));
+  pagination_->setOnChange(std::move(actions.page));
+}
+
+void LinkedTabViewBase::setSelectionEnabled(bool enabled) {
+  for (QPushButton* button : {editButton_, copyButton_, deleteButton_}) {
+    if (button) button->setEnabled(enabled);
+  }
 }
 
 void LinkedTabViewBase::showError(const std::optional<QString>& message) {
   if (inlineError_) inlineError_->setMessage(message);
 }
+
+void LinkedTabViewBase::showNotice(const std::optional<QString>& message) { notice_->setMessage(message); }
 
 void LinkedTabViewBase::showPage(int page, std::int64_t total) {
   pagination_->setState(page, kPageSize, static_cast<int>(total));

@@ -1,5 +1,6 @@
 #include "widget/editor/list_page.hpp"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include "widget/dialog/zelk_context_menu.hpp"
 #include "widget/zelk_header.hpp"
 #include "widget/zelk_icons.hpp"
+#include "widget/zelk_inline_notice.hpp"
 #include "widget/zelk_pagination.hpp"
 #include "widget/zelk_string_input.hpp"
 #include "widget/zelk_theme.hpp"
@@ -47,6 +49,30 @@ QPushButton* button(QWidget* parent, const QString& text, theme::ButtonStyle sty
 }
 
 std::optional<char32_t> glyph(const char* name) { return ZelkIcons::codePointOf(QString::fromLatin1(name)); }
+
+// Reloads a list page's current page each time the application shows it again
+// (back from a detail page, whose saves may have changed its rows); the first
+// show was loaded when the page was built, and a window restored from the task
+// bar shows the same rows.
+class ReloadWhenShownAgain final : public QObject {
+ public:
+  ReloadWhenShownAgain(QWidget* page, std::function<void()> reload) : QObject(page), reload_(std::move(reload)) {
+    page->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == parent() && event->type() == QEvent::Show && !event->spontaneous()) {
+      if (shownBefore_) reload_();
+      shownBefore_ = true;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> reload_;
+  bool shownBefore_ = false;
+};
 
 }  // namespace
 
@@ -95,7 +121,7 @@ void ListPageBase::addFilterInput(StringFieldController& controller, const QStri
 }
 
 void ListPageBase::finishLayout(ZelkDataTableBase* table) {
-  // The buttons take a column as wide as one input.
+  // Each input takes a quarter of the row; the buttons the rest (one share at least).
   auto* buttons = new QWidget(filterCard_);
   auto* buttonRow = new QHBoxLayout(buttons);
   buttonRow->setContentsMargins(0, 0, 0, 0);
@@ -105,7 +131,7 @@ void ListPageBase::finishLayout(ZelkDataTableBase* table) {
   buttonRow->addWidget(searchButton_);
   buttonRow->addWidget(resetButton_);
   buttonRow->addStretch();
-  filterRow_->addWidget(buttons, 1);
+  filterRow_->addWidget(buttons, std::max(1, 4 - int(filterInputs_.size())));
 
   auto* tableCard = card(this, "listTableCard");
   auto* tableColumn = new QVBoxLayout(tableCard);
@@ -113,6 +139,8 @@ void ListPageBase::finishLayout(ZelkDataTableBase* table) {
   tableColumn->setSpacing(kGap);
   errorLine_ = new ZelkInlineError(std::nullopt, tableCard);
   tableColumn->addWidget(errorLine_);
+  noticeLine_ = new ZelkInlineNotice(tableCard);
+  tableColumn->addWidget(noticeLine_);
   auto* toolbar = new QHBoxLayout();
   toolbar->setSpacing(kGap);
   addButton_ = button(tableCard, QStringLiteral("新增"), theme::ButtonStyle::primary, false);
@@ -132,8 +160,11 @@ void ListPageBase::connectActions(std::function<void()> search, std::function<vo
   connect(searchButton_, &QPushButton::clicked, this, [search = std::move(search)] { search(); });
   connect(resetButton_, &QPushButton::clicked, this, [reset = std::move(reset)] { reset(); });
   connect(addButton_, &QPushButton::clicked, this, [add = std::move(add)] { add(); });
+  new ReloadWhenShownAgain(this, [this, paginate] { paginate(pagination_->page()); });
   pagination_->setOnChange(std::move(paginate));
 }
+
+void ListPageBase::showNotice(const std::optional<QString>& note) { noticeLine_->setMessage(note); }
 
 void ListPageBase::showState(const std::optional<QString>& error, int page, std::int64_t total) {
   errorLine_->setMessage(error);
@@ -146,20 +177,25 @@ QMenu* ListPageBase::openRowMenu(const QPointF& globalPosition, bool busy, RowAc
   std::vector<ZelkContextMenuItem> items{{QStringLiteral("编辑"), glyph("pencil"), true, std::move(actions.edit)}};
   if (copy) {
     items.push_back(
-        {QStringLiteral("复制"), glyph("copy"), !busy, [this, copy] { confirmWrite(ListWriteTexts::copy(), copy); }});
+        {QStringLiteral("复制"), glyph("copy"), !busy,
+         [this, copy, copiedText = std::move(actions.copiedText)] {
+           confirmWrite(ListWriteTexts::copy(), copy, copiedText);
+         }});
   }
   items.push_back({QStringLiteral("删除"), glyph("trash2"), !busy,
                    [this, destroy] { confirmWrite(ListWriteTexts::destroy(), destroy); }});
   return showZelkContextMenu(this, items, globalPosition.toPoint());
 }
 
-void ListPageBase::confirmWrite(const ListWriteTexts& texts, std::function<QFuture<void>()> write) {
+void ListPageBase::confirmWrite(const ListWriteTexts& texts, std::function<QFuture<void>()> write,
+                                std::function<QString()> successText) {
   DialogUtil::instance()
       .confirm(texts.confirmLabel, texts.message, texts.title, texts.destructive)
-      .then(QCoreApplication::instance(), guardedBy(this, [this, texts, write = std::move(write)](bool confirmed) {
+      .then(QCoreApplication::instance(),
+            guardedBy(this, [this, texts, write = std::move(write), successText = std::move(successText)](bool confirmed) {
               if (!confirmed) return;
               write().then(
-                  QCoreApplication::instance(), guardedBy(this, [texts](QFuture<void> done) {
+                  QCoreApplication::instance(), guardedBy(this, [texts, successText](QFuture<void> done) {
                     try {
                       done.waitForFinished();
                     } catch (...) {
@@ -167,7 +203,7 @@ void ListPageBase::confirmWrite(const ListWriteTexts& texts, std::function<QFutu
                                                    QString::fromStdString(zelkErrorMessage(std::current_exception())));
                       return;
                     }
-                    DialogUtil::instance().success(texts.success);
+                    DialogUtil::instance().success(successText ? successText() : texts.success);
                   }));
             }));
 }

@@ -22,9 +22,11 @@
 #include <utility>
 #include <vector>
 
+#include "constant/page_size.hpp"
 #include "router/route.hpp"
 #include "router/router_menu.hpp"
 #include "view_model/generic/list_view_model.hpp"
+#include "widget/editor/write_toast.hpp"
 #include "widget/zelk_data_table.hpp"
 
 class QHBoxLayout;
@@ -36,6 +38,7 @@ namespace zelk {
 
 class StringFieldController;
 class ZelkInlineError;
+class ZelkInlineNotice;
 class ZelkPagination;
 class ZelkStringInput;
 
@@ -79,7 +82,7 @@ class ListPageBase : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kPageSize = 50;
+  static constexpr int kPageSize = kListPageSize;
 
   const std::vector<ZelkStringInput*>& filterInputs() const { return filterInputs_; }
   QPushButton* searchButton() const { return searchButton_; }
@@ -87,6 +90,8 @@ class ListPageBase : public QWidget {
   QPushButton* addButton() const { return addButton_; }
   ZelkPagination* pagination() const { return pagination_; }
   ZelkInlineError* errorLine() const { return errorLine_; }
+  // The note on client tables the rows go without.
+  ZelkInlineNotice* noticeLine() const { return noticeLine_; }
   virtual ZelkDataTableBase* tableWidget() const = 0;
 
  protected:
@@ -102,15 +107,19 @@ class ListPageBase : public QWidget {
     std::function<void()> edit;
     std::function<QFuture<void>()> copy;
     std::function<QFuture<void>()> destroy;
+    // The copy's toast, read once it succeeded while the page lives.
+    std::function<QString()> copiedText = nullptr;
   };
   // The row menu at the pointer; copy and delete are offered only while no
   // write runs, copy only when given.
   QMenu* openRowMenu(const QPointF& globalPosition, bool busy, RowActions actions);
   // Asks first; a confirmed write ends in a toast or, with the prefix, an error dialog.
   // Nothing shows once the page is gone.
-  void confirmWrite(const ListWriteTexts& texts, std::function<QFuture<void>()> write);
+  void confirmWrite(const ListWriteTexts& texts, std::function<QFuture<void>()> write,
+                    std::function<QString()> successText = nullptr);
 
   void showState(const std::optional<QString>& error, int page, std::int64_t total);
+  void showNotice(const std::optional<QString>& note);
 
  private:
   QVBoxLayout* column_ = nullptr;
@@ -122,6 +131,7 @@ class ListPageBase : public QWidget {
   QPushButton* addButton_ = nullptr;
   ZelkPagination* pagination_ = nullptr;
   ZelkInlineError* errorLine_ = nullptr;
+  ZelkInlineNotice* noticeLine_ = nullptr;
 };
 
 template <class Traits>
@@ -150,6 +160,10 @@ class ListPage : public ListPageBase {
     notifiers_.push_back(vm.error.addNotifier(state));
     notifiers_.push_back(vm.page.addNotifier(state));
     notifiers_.push_back(vm.total.addNotifier(state));
+    if constexpr (requires { vm.clientTableNote; }) {
+      notifiers_.push_back(
+          vm.clientTableNote.addNotifier([this] { showNotice(viewModel_->clientTableNote.value()); }));
+    }
     table_->setResetKey(vm.queryVersion.value());
     state();
     vm.initSignals();
@@ -167,7 +181,8 @@ class ListPage : public ListPageBase {
     openRowMenu(tap.globalPosition, viewModel_->busy.value(),
                 {.edit = [this, key] { decl_.openDetail(key); },
                  .copy = std::move(copy),
-                 .destroy = [this, key] { return viewModel_->destroy(key); }});
+                 .destroy = [this, key] { return viewModel_->destroy(key); },
+                 .copiedText = [this] { return numberedToast(QStringLiteral("复制成功"), viewModel_->lastCopiedTo()); }});
   }
 
   // A table whose Traits say kCopyable = false offers no "复制".

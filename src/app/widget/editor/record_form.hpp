@@ -2,7 +2,8 @@
 // declaration, made by the field's kind unless an override names another
 // control (a select, a flag mask, a text for a nullable text) or none at all
 // (a field only a dialog edits, kept from the record). `apply` fills every
-// controller in the form's order; `collect` reads them back into a record.
+// controller in the form's order; `collect` reads them back into a record;
+// `settle` ends a save without refilling what the store did not change.
 //
 // Nothing the form cannot show is lost: a select keeps a value outside its
 // options, a nullable column shown by a plain input stays NULL while its input
@@ -178,6 +179,23 @@ class RecordForm final : public RecordFormFields {
     }
   }
 
+  // After a save of `saved`, which the store kept as `stored`: only a
+  // controller whose field the store changed (a key moved on by a retry) is
+  // refilled, so whatever was typed while the save ran stays in the form as an
+  // unsaved change. The stored values become what later collects start from;
+  // the fields without a controller keep theirs (a dialog may have changed
+  // them meanwhile).
+  void settle(const R& saved, const R& stored) {
+    const R kept = base_;
+    base_ = stored;
+    for (const auto& f : fields_) {
+      if (f.keep) f.keep(kept);
+    }
+    for (const auto& f : fields_) {
+      if (f.apply && !f.same(saved, stored)) f.apply(stored);
+    }
+  }
+
   const R& lastApplied() const { return base_; }
 
   FieldControl control(std::string_view field) const override { return find(field).control; }
@@ -232,6 +250,7 @@ class RecordForm final : public RecordFormFields {
     std::function<void(const R&)> apply;
     std::function<void(R&)> collect;
     std::function<void(const R&)> keep;  // a field without a controller
+    std::function<bool(const R&, const R&)> same;
   };
 
   const Field& find(std::string_view field) const {
@@ -248,7 +267,17 @@ class RecordForm final : public RecordFormFields {
 
   // One controller and its two directions, by kind and control.
   Field makeField(FieldControllerMixin& owner, const FieldInfo<R>& info, FieldControl control, qint64 fallback) {
-    Field f{info.name, info.column, control, nullptr, {}, {}, {}};
+    Field f{info.name, info.column, control, nullptr, {}, {}, {}, {}};
+    std::visit(
+        [&f](auto member) {
+          using T = std::remove_cvref_t<decltype(std::declval<const R&>().*member)>;
+          if constexpr (sizeof(T) <= sizeof(R)) {
+            f.same = [member](const R& a, const R& b) { return a.*member == b.*member; };
+          } else {
+            f.same = [](const R&, const R&) { return true; };
+          }
+        },
+        info.member);
     if (control == FieldControl::none) {
       std::visit(
           [this, &f](auto member) {

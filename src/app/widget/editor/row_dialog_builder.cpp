@@ -8,12 +8,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/zelk_form_item.hpp"
+#include "widget/zelk_header.hpp"
 #include "widget/zelk_number_input.hpp"
 #include "widget/zelk_string_input.hpp"
+#include "widget/zelk_text_area.hpp"
 #include "widget/zelk_theme.hpp"
 #include "infrastructure/async/background_task.hpp"
 
@@ -62,13 +66,20 @@ QWidget* buildForm(const std::vector<RowDialogRow>& rows, QWidget* parent) {
     }
     auto* line = new QHBoxLayout();
     line->setSpacing(kFieldGap);
-    for (int i = 0; i < kFieldsPerRow; ++i) {
-      const RowDialogField* field = i < int(row.fields.size()) ? &row.fields[std::size_t(i)] : nullptr;
+    // Slots of equal width: a field over several takes their share of the row.
+    int slot = 0;
+    for (std::size_t i = 0; slot < kFieldsPerRow; ++i) {
+      const RowDialogField* field = i < row.fields.size() ? &row.fields[i] : nullptr;
+      const int rest = kFieldsPerRow - slot;
+      const int span = !field ? 1 : field->span <= 0 ? rest : std::min(field->span, rest);
       if (field && field->make) {
-        line->addWidget(new ZelkFormItem(field->label, field->make(form), form), 1);
+        auto* item = new ZelkFormItem(field->label, field->make(form), form);
+        if (field->tall) item->alignLabelToFirstLine();
+        line->addWidget(item, span);
       } else {
-        line->addWidget(new QWidget(form), 1);
+        line->addWidget(new QWidget(form), span);
       }
+      slot += span;
     }
     column->addLayout(line);
   }
@@ -97,12 +108,29 @@ RowDialogField stringField(const QString& label, const QString& placeholder, Str
           }};
 }
 
+RowDialogField textAreaField(const QString& label, const QString& placeholder, StringFieldController& controller,
+                             int lines) {
+  return wideField(label, [&controller, placeholder, lines](QWidget* parent) -> QWidget* {
+    return new ZelkTextArea(controller.editingController(), placeholder, lines, parent);
+  });
+}
+
+RowDialogField wideField(const QString& label, std::function<QWidget*(QWidget* parent)> make) {
+  return {label, std::move(make), 0, true};
+}
+
 ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
   auto* dialog = new ZelkDialog();
   dialog->setObjectName(QStringLiteral("rowDialog"));
   dialog->setTitle(spec.texts.title);
   dialog->setDescription(spec.texts.description);
   dialog->setMaximumPanelSize(zelkDialogConstraints(context));
+  QPointer<ZelkInlineError> errorLine;
+  if (spec.errorLine) {
+    errorLine = new ZelkInlineError(std::nullopt, dialog);
+    errorLine->setObjectName(QStringLiteral("rowDialogError"));
+    dialog->contentLayout()->addWidget(errorLine);
+  }
   dialog->contentLayout()->addWidget(buildForm(spec.rows, dialog));
   dialog->contentLayout()->addSpacing(kButtonsGap - kRowGap);
 
@@ -117,23 +145,29 @@ ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
   if (spec.busy) new BusyFollower(*spec.busy, save);
 
   QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->dismiss(); });
-  QObject::connect(save, &QPushButton::clicked, dialog, [dialog, run = std::move(spec.save)] {
+  QObject::connect(save, &QPushButton::clicked, dialog,
+                   [dialog, errorLine, run = std::move(spec.save), savedText = std::move(spec.savedText)] {
     if (!run) return;
-    dialog->setDismissBlocked(true);
     QPointer<ZelkDialog> shown(dialog);
-    run().then(
-        QCoreApplication::instance(), guardedBy(dialog, [shown](QFuture<void> done) {
-          if (!shown) return;
-          shown->setDismissBlocked(false);
-          try {
-            done.waitForFinished();
-          } catch (...) {
-            DialogUtil::instance().error(QStringLiteral("保存失败：") + kit::errorText(std::current_exception()));
-            return;
-          }
-          DialogUtil::instance().success(QStringLiteral("保存成功"));
-          shown->closeWith(true);
-        }));
+    if (errorLine) errorLine->setMessage(std::nullopt);
+    // Bound to the application, not the dialog: "取消" or a click outside may
+    // close it meanwhile, and the result still reaches the user.
+    run().then(QCoreApplication::instance(), [shown, errorLine, savedText](QFuture<void> done) {
+      try {
+        done.waitForFinished();
+      } catch (...) {
+        const QString message = QStringLiteral("保存失败：") + kit::errorText(std::current_exception());
+        // A dialog closed meanwhile has no line to show it on: the error dialog does.
+        if (errorLine && shown && !shown->isClosed()) {
+          errorLine->setMessage(message);
+        } else {
+          DialogUtil::instance().error(message);
+        }
+        return;
+      }
+      DialogUtil::instance().success(savedText ? savedText() : QStringLiteral("保存成功"));
+      if (shown && !shown->isClosed()) shown->closeWith(true);
+    });
   });
   return dialog;
 }

@@ -1,14 +1,16 @@
 // The create / edit dialog of a one-to-many tab, built from declarations:
 // rows of up to three labelled fields (a short row is filled with empty
-// cells), an optional semi-bold heading above a row, then "取消" and the save
+// cells; a field may take more than one slot, as a long text's area does), an optional semi-bold heading above a row, then "取消" and the save
 // button ("保存", or "更新" for a dialog that edits a stored row). The fields
 // bind to the view model's field controllers; the dialog holds no values.
 //
 // Saving: the button follows `busy` (enabled while it is false) and runs
-// `save`; success shows the toast "保存成功" and closes the dialog; a failure
-// shows "保存失败：" and the user text in the error dialog and leaves the
-// dialog open with what was typed. While a save runs the dialog cannot be
-// dismissed, so its result always has a dialog to land on. UI thread only.
+// `save`; success shows the toast "保存成功" (or `savedText`) and closes the dialog; a failure
+// shows "保存失败：" and the user text in the error dialog, or on the dialog's
+// own error line above the form where the dialog has one, and leaves the
+// dialog open with what was typed. "取消" and a click outside still close the
+// dialog while a save runs: the write goes on and its result still shows (the
+// toast, or the error dialog). UI thread only.
 #pragma once
 
 #include <QFuture>
@@ -33,6 +35,8 @@ class ZelkDialog;
 struct RowDialogField {
   QString label;
   std::function<QWidget*(QWidget* parent)> make;
+  int span = 1;         // the slots of its row the field takes; 0: the rest of the row
+  bool tall = false;    // taller than one line (a text area): the label stands by its first line
 };
 
 struct RowDialogRow {
@@ -52,14 +56,24 @@ struct RowDialogSpec {
   RowDialogTexts texts;
   std::vector<RowDialogRow> rows;
   bool updates = false;  // the button reads "更新"
+  // A failed save shows on an error line at the top of the open dialog
+  // (named "rowDialogError", hidden until then) instead of the error dialog.
+  bool errorLine = false;
   QProperty<bool>* busy = nullptr;
   std::function<QFuture<void>()> save;
+  // The toast of a save that succeeded; "保存成功" when empty.
+  std::function<QString()> savedText;
 };
 
 RowDialogField emptyField();
 RowDialogField numberField(const QString& label, const QString& placeholder, IntFieldController& controller);
 RowDialogField numberField(const QString& label, const QString& placeholder, DoubleFieldController& controller);
 RowDialogField stringField(const QString& label, const QString& placeholder, StringFieldController& controller);
+// A long text: a text area of `lines` lines across the rest of its row.
+RowDialogField textAreaField(const QString& label, const QString& placeholder, StringFieldController& controller,
+                             int lines = 4);
+// Any tall control across the rest of its row.
+RowDialogField wideField(const QString& label, std::function<QWidget*(QWidget* parent)> make);
 
 template <class T>
 RowDialogField pickerField(const QString& label, const QString& placeholder, IntFieldController& controller,

@@ -3,7 +3,11 @@
 #include "widget/form/int_field_group_rules.hpp"
 #include "widget/kit_support.hpp"
 
+#include <cmath>
 #include <exception>
+#include <limits>
+
+#include "infrastructure/util/field_value_util.hpp"
 
 namespace zelk {
 
@@ -25,17 +29,24 @@ std::optional<qint64> tryParseInt(const QString& text) {
 QString IntFieldController::format(const qint64& value) const { return kit::formatInt(value); }
 qint64 IntFieldController::parse(const QString& text) const { return kit::parseInt(text); }
 
-QString DoubleFieldController::format(const double& value) const { return kit::formatDouble(value); }
+// A FLOAT column's value reaches the form widened to double: it shows as the
+// float's shortest text (33.3, not 33.29999923706055), which the column reads
+// back as the same float.
+QString DoubleFieldController::format(const double& value) const {
+  const float narrow = static_cast<float>(value);
+  if (std::isfinite(value) && static_cast<double>(narrow) == value) {
+    return QString::fromStdString(formatNum(narrow));
+  }
+  return kit::formatDouble(value);
+}
 double DoubleFieldController::parse(const QString& text) const { return kit::parseDouble(text); }
 
 QString FlagFieldController::hexDigits(qint64 value) {
-  // Negative masks show the magnitude after a minus sign; flag columns hold
-  // non-negative values in practice.
-  const bool negative = value < 0;
-  const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
-  QString digits = QString::number(magnitude, 16).toUpper();
-  if (digits.size() < 8) digits = digits.rightJustified(8, QLatin1Char('0'));
-  return negative ? QStringLiteral("-") + digits : digits;
+  // A negative mask (-1: every race) shows its bit pattern: 32 bits when it
+  // fits a 32-bit column, all 64 otherwise.
+  const quint64 bits = value < 0 && value >= std::numeric_limits<qint32>::min() ? quint64(quint32(qint32(value)))
+                                                                                : quint64(value);
+  return QString::number(bits, 16).toUpper().rightJustified(8, QLatin1Char('0'));
 }
 
 QString FlagFieldController::formatFlagValue(qint64 value) {

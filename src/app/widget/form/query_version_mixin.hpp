@@ -6,11 +6,13 @@
 
 #include <QProperty>
 
+#include "constant/page_size.hpp"
+
 namespace zelk {
 
 class QueryVersionMixin {
  public:
-  static constexpr int kPageSize = 50;
+  static constexpr int kPageSize = kListPageSize;
 
   virtual ~QueryVersionMixin() = default;
 

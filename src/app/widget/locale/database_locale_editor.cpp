@@ -1,5 +1,7 @@
 #include "widget/locale/database_locale_editor.hpp"
 
+#include "widget/locale/locale_row_changes.hpp"
+
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/zelk_header.hpp"
@@ -34,6 +36,52 @@ DatabaseLocaleChanges diffLocaleRows(const QStringList& initialLocales, std::vec
   changes.rows = std::move(rows);
   return changes;
 }
+
+std::optional<DatabaseLocaleRow> changedLocaleRow(const DatabaseLocaleRow& loaded, const QStringList& keys,
+                                                  const QStringList& texts, const std::vector<bool>& edited) {
+  QMap<QString, QString> written;
+  for (qsizetype k = 0; k < keys.size(); ++k) {
+    const auto stored = loaded.values().constFind(keys[k]);
+    const bool wasNull = stored == loaded.values().constEnd();
+    const bool touched = std::size_t(k) < edited.size() && edited[std::size_t(k)];
+    const QString text = texts.value(k);
+    if (wasNull ? (touched || !text.isEmpty()) : text != *stored) written.insert(keys[k], text);
+  }
+  if (written.isEmpty()) return std::nullopt;
+  const qsizetype localeIndex = keys.indexOf(QStringLiteral("locale"));
+  if (localeIndex >= 0) written.insert(QStringLiteral("locale"), texts.value(localeIndex));
+  return DatabaseLocaleRow(loaded.locale(), std::move(written));
+}
+
+namespace {
+
+// A loaded line's values as loaded (no entry for NULL) and which of its texts
+// the user edited, kept beside the line's widget.
+class LoadedLine final : public QObject {
+ public:
+  LoadedLine(const DatabaseLocaleRow& row, const std::vector<QLineEdit*>& inputs, QWidget* line)
+      : QObject(line), row_(row), edited_(inputs.size(), false) {
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+      QObject::connect(inputs[k], &QLineEdit::textChanged, this, [this, k] { edited_[k] = true; });
+    }
+  }
+  // Told by its type through RTTI: the class has no meta-object of its own,
+  // so findChild would take the line's first child of any type for it.
+  static LoadedLine* of(QWidget* line) {
+    for (QObject* child : line->children()) {
+      if (auto* loaded = dynamic_cast<LoadedLine*>(child)) return loaded;
+    }
+    return nullptr;
+  }
+  const DatabaseLocaleRow& row() const { return row_; }
+  const std::vector<bool>& edited() const { return edited_; }
+
+ private:
+  DatabaseLocaleRow row_;
+  std::vector<bool> edited_;
+};
+
+}  // namespace
 
 QFuture<std::optional<bool>> DatabaseLocaleEditor::show(QWidget* context, const QStringList& headers,
                                                          const QStringList& keys, LoadRows loadRows, Save save,
@@ -127,6 +175,7 @@ DatabaseLocaleEditor::DatabaseLocaleEditor(QWidget* context, const QString& titl
     QStringList texts;
     for (const QString& key : keys_) texts << row.values().value(key);
     appendLine(row.locale(), texts);
+    if (row.locale()) new LoadedLine(row, rows_.back().inputs, rows_.back().widget);
   }
 
   addButton_ = new QPushButton(QStringLiteral("添加"), this);
@@ -203,12 +252,25 @@ void DatabaseLocaleEditor::save() {
   error_.reset();
   redraw();
   std::vector<DatabaseLocaleRow> rows;
+  std::vector<DatabaseLocaleRow> written;  // added lines whole, loaded ones as far as the user changed them
   for (const Line& line : rows_) {
+    QStringList texts;
     QMap<QString, QString> values;
-    for (int k = 0; k < keys_.size(); ++k) values.insert(keys_[k], line.inputs[std::size_t(k)]->text());
-    rows.emplace_back(line.locale, std::move(values));
+    for (int k = 0; k < keys_.size(); ++k) {
+      texts << line.inputs[std::size_t(k)]->text();
+      values.insert(keys_[k], texts.back());
+    }
+    DatabaseLocaleRow shown(line.locale, std::move(values));
+    const LoadedLine* loaded = line.locale ? LoadedLine::of(line.widget) : nullptr;
+    if (!loaded) {
+      written.push_back(shown);
+    } else if (auto changed = changedLocaleRow(loaded->row(), keys_, texts, loaded->edited())) {
+      written.push_back(std::move(*changed));
+    }
+    rows.push_back(std::move(shown));
   }
-  const DatabaseLocaleChanges changes = diffLocaleRows(initialLocales_, std::move(rows));
+  DatabaseLocaleChanges changes = diffLocaleRows(initialLocales_, std::move(rows));
+  changes.rows = std::move(written);
   QPointer<DatabaseLocaleEditor> self(this);
   auto save = save_;
   const QString title = title_;

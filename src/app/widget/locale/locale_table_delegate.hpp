@@ -9,12 +9,16 @@
 //   static void apply(const Repository&, inserts, deleteKeys, LocaleUpdates<Key, Entity>);
 //   static Key key(std::int64_t owner, const std::string& locale);
 //   static Key keyOfBrief(const Brief&);
-//   static QMap<QString, QString> values(const Entity&, const QString& fieldKey);  // "locale" + texts
+//   static QMap<QString, QString> values(const Entity&, const QString& fieldKey);  // "locale" + texts;
+//                                                                                 // a NULL text has no entry
 //   static Entity newRecord(std::int64_t owner, const std::string& locale, const QString& fieldKey,
 //                           const std::string& text);
 //   static Entity withText(Entity stored, const std::string& locale, const QString& fieldKey,
-//                          const std::string& text);  // unknown field key: std::invalid_argument
-// Both run on the dialog's worker thread; the repository comes from the
+//                          const std::optional<std::string>& text);  // none keeps the stored text;
+//                                                                    // unknown field key: std::invalid_argument
+// Only the rows the dialog hands over are written (it leaves out the lines
+// the user did not change), and of those only the texts it carries. Both run
+// on the dialog's worker thread; the repository comes from the
 // service locator at each call. A table whose texts are nullable members and
 // whose repository has the generated names gets its Traits from
 // ZELK_OWNER_LOCALE_TRAITS below.
@@ -35,6 +39,7 @@
 #include "di/service_locator.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "repository/locale_table_repository.hpp"
+#include "widget/locale/locale_row_changes.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 
 namespace zelk {
@@ -66,9 +71,9 @@ void saveOwnerLocaleRows(std::int64_t owner, const DatabaseLocaleChanges& change
   LocaleUpdates<Key, Entity> updates;
   for (const DatabaseLocaleRow& row : changes.rows) {
     const std::string locale = row.values().value(QStringLiteral("locale")).toStdString();
-    const std::string text = row.values().value(fieldKey).toStdString();
+    const auto text = localeRowText(row, fieldKey);
     if (!row.locale()) {
-      inserts.push_back(Traits::newRecord(owner, locale, fieldKey, text));
+      inserts.push_back(Traits::newRecord(owner, locale, fieldKey, text.value_or(std::string())));
       continue;
     }
     const Key key = Traits::key(owner, row.locale()->toStdString());
@@ -87,6 +92,7 @@ void saveOwnerLocaleRows(std::int64_t owner, const DatabaseLocaleChanges& change
   }
   std::vector<Key> deletes;
   for (const QString& locale : changes.deletedLocales) deletes.push_back(Traits::key(owner, locale.toStdString()));
+  if (inserts.empty() && deletes.empty() && updates.empty()) return;
   Traits::apply(*repository, inserts, deletes, updates);
 }
 
@@ -131,7 +137,7 @@ struct OwnerLocaleTexts {
 // The Traits of the locale table Word (WordRepository, WordEntity, WordKey,
 // BriefWordEntity), whose owner is the key's and row's member `owner`, with
 // its N texts as {field key, member} pairs. A row shows only the member's own
-// text; an added row has every other text empty and VerifiedBuild 0; a save
+// text (none when NULL); an added row has every other text empty and VerifiedBuild 0; a save
 // keeps every other column as stored.
 #define ZELK_OWNER_LOCALE_TRAITS(Word, owner, kind, N, ...)                                                      \
   struct Word##Traits : OwnerLocaleTexts<Word##Repository, Word##Entity, Word##Key, Brief##Word##Entity, N> {   \
@@ -149,14 +155,15 @@ struct OwnerLocaleTexts {
     static Key key(std::int64_t o, const std::string& locale) { return {.owner = o, .locale = locale}; }      \
     static QMap<QString, QString> values(const Entity& e, const QString& fieldKey) {                           \
       const auto member = memberOf(texts(), fieldKey, kind);                                                   \
-      return {{QStringLiteral("locale"), QString::fromStdString(e.locale)},                                    \
-              {fieldKey, QString::fromStdString((e.*member).value_or(std::string()))}};                        \
+      QMap<QString, QString> out{{QStringLiteral("locale"), QString::fromStdString(e.locale)}};                \
+      if (e.*member) out.insert(fieldKey, QString::fromStdString(*(e.*member)));                               \
+      return out;                                                                                              \
     }                                                                                                          \
     static Entity withText(Entity stored, const std::string& locale, const QString& fieldKey,                  \
-                           const std::string& text) {                                                          \
+                           const std::optional<std::string>& text) {                                           \
       const auto member = memberOf(texts(), fieldKey, kind);                                                   \
       stored.locale = locale;                                                                                  \
-      stored.*member = text;                                                                                   \
+      if (text) stored.*member = *text;                                                                        \
       return stored;                                                                                           \
     }                                                                                                          \
     static Entity newRecord(std::int64_t o, const std::string& locale, const QString& fieldKey,                \

@@ -1,7 +1,8 @@
 // A localised text of a form: the main text is edited in the input and saved
 // with the form; the trailing "languages" button opens the locale editor of
 // the record (its locale-table rows, or the sixteen slots of a client
-// string). The button is enabled only once the record has an owner.
+// string). The button is enabled only once the record has an owner. The
+// multi-line form of it is ZelkLocaleTextArea (zelk_text_area.hpp).
 #pragma once
 
 #include "widget/form/field_controller.hpp"
@@ -46,20 +47,31 @@ struct DbcLocaleFieldEditorDelegate {
 using ZelkLocaleEditorDelegate =
     std::variant<DatabaseLocaleEditorDelegate, CompositeKeyLocaleEditorDelegate, DbcLocaleFieldEditorDelegate>;
 
-class ZelkLocalePicker final : public QLineEdit {
+// The languages button of a localised text and the locale editor it opens,
+// shared by the one-line picker and the multi-line text area. The main text
+// is the controller's; the button is enabled only once there is an owner.
+class ZelkLocaleControl {
  public:
   using OnSaved = std::function<void(const std::vector<DbcLocaleFieldValue>&)>;
 
-  ZelkLocalePicker(StringFieldController& controller, ZelkLocaleEditorDelegate delegate,
-                   std::optional<qint64> ownerId, const QString& placeholder, const QString& title,
-                   OnSaved onSaved = {}, std::optional<std::any> ownerKey = std::nullopt, QWidget* parent = nullptr);
+  virtual ~ZelkLocaleControl() = default;
+  ZelkLocaleControl(const ZelkLocaleControl&) = delete;
+  ZelkLocaleControl& operator=(const ZelkLocaleControl&) = delete;
 
   // A record stored or loaded later gets its owner here.
   void setOwner(std::optional<qint64> ownerId, std::optional<std::any> ownerKey = std::nullopt);
   void openLocaleDialog();
   QToolButton* button() const { return button_; }
 
+ protected:
+  // `widget` is the control itself: the editor opens over it and its end ends what the editor hands back.
+  ZelkLocaleControl(QWidget* widget, StringFieldController& controller, ZelkLocaleEditorDelegate delegate,
+                    const QString& title, OnSaved onSaved);
+  // Call once from the control's constructor, with its button.
+  void attachButton(QToolButton* button, std::optional<qint64> ownerId, std::optional<std::any> ownerKey);
+
  private:
+  QWidget* widget_;
   StringFieldController& controller_;
   ZelkLocaleEditorDelegate delegate_;
   std::optional<qint64> ownerId_;
@@ -67,6 +79,13 @@ class ZelkLocalePicker final : public QLineEdit {
   QString title_;
   OnSaved onSaved_;
   QToolButton* button_ = nullptr;
+};
+
+class ZelkLocalePicker final : public QLineEdit, public ZelkLocaleControl {
+ public:
+  ZelkLocalePicker(StringFieldController& controller, ZelkLocaleEditorDelegate delegate,
+                   std::optional<qint64> ownerId, const QString& placeholder, const QString& title,
+                   OnSaved onSaved = {}, std::optional<std::any> ownerKey = std::nullopt, QWidget* parent = nullptr);
 };
 
 }  // namespace zelk

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "repository/text/text_locale_repositories.hpp"
+#include "widget/locale/locale_row_changes.hpp"
 #include "widget/locale/locale_table_delegate.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 
@@ -12,7 +13,10 @@ namespace zelk {
 
 namespace {
 
-QString textOf(const std::optional<std::string>& text) { return QString::fromStdString(text.value_or(std::string())); }
+// A NULL text has no entry, so the dialog can tell it from an empty one.
+void insertText(QMap<QString, QString>& values, const QString& key, const std::optional<std::string>& text) {
+  if (text) values.insert(key, QString::fromStdString(*text));
+}
 
 // The text field of a locale record named by its field key, or null.
 template <class R>
@@ -45,7 +49,7 @@ struct NpcTextLocaleTraits {
     QMap<QString, QString> out{{QStringLiteral("locale"), QString::fromStdString(e.locale)}};
     for (const auto& info : Entity::schema()) {
       if (auto* member = std::get_if<std::optional<std::string> Entity::*>(&info.member)) {
-        out.insert(QString::fromUtf8(info.name.data(), qsizetype(info.name.size())), textOf(e.**member));
+        insertText(out, QString::fromUtf8(info.name.data(), qsizetype(info.name.size())), e.**member);
       }
     }
     return out;
@@ -60,11 +64,12 @@ struct NpcTextLocaleTraits {
     }
     return withText(std::move(e), locale, fieldKey, text);
   }
-  static Entity withText(Entity stored, const std::string& locale, const QString& fieldKey, const std::string& text) {
+  static Entity withText(Entity stored, const std::string& locale, const QString& fieldKey,
+                         const std::optional<std::string>& text) {
     const auto member = textField<Entity>(fieldKey);
     if (!member) throw std::invalid_argument("unknown npc_text locale field: " + fieldKey.toStdString());
     stored.locale = locale;
-    stored.*member = text;
+    if (text) stored.*member = *text;
     return stored;
   }
 };
@@ -89,9 +94,10 @@ std::vector<DatabaseLocaleRow> loadGossipMenuOptionLocaleRows(const std::any& ow
   const auto repository = ServiceLocator::instance().getShared<GossipMenuOptionLocaleRepository>();
   const auto row = repository->getGossipMenuOptionLocale({.menuId = key.menuId, .optionId = key.optionId, .locale = "zhCN"});
   if (!row) return {};
-  return {DatabaseLocaleRow::persisted({{QStringLiteral("locale"), QString::fromStdString(row->locale)},
-                                        {QStringLiteral("optionText"), textOf(row->optionText)},
-                                        {QStringLiteral("boxText"), textOf(row->boxText)}})};
+  QMap<QString, QString> values{{QStringLiteral("locale"), QString::fromStdString(row->locale)}};
+  insertText(values, QStringLiteral("optionText"), row->optionText);
+  insertText(values, QStringLiteral("boxText"), row->boxText);
+  return {DatabaseLocaleRow::persisted(std::move(values))};
 }
 
 // The dialog edits one of the two texts. Removing a locale whose row still holds the other text clears
@@ -120,7 +126,7 @@ void saveGossipMenuOptionLocaleField(const std::any& owner, const DatabaseLocale
   }
   for (const DatabaseLocaleRow& row : changes.rows) {
     const std::string locale = row.values().value(QStringLiteral("locale")).toStdString();
-    const std::string value = row.values().value(fieldKey).toStdString();
+    const auto value = localeRowText(row, fieldKey);
     const auto persisted = row.locale() ? std::optional<std::string>(row.locale()->toStdString()) : std::nullopt;
     // A new row under a locale kept above for its other text, or a row saved before: read and update.
     OptionLocaleKey key = keyOf(persisted.value_or(locale));
@@ -128,21 +134,22 @@ void saveGossipMenuOptionLocaleField(const std::any& owner, const DatabaseLocale
     if (!persisted && kept == updates.end()) {
       OptionLocale fresh{.menuId = option.menuId, .optionId = option.optionId, .locale = locale,
                          .optionText = std::string(), .boxText = std::string()};
-      fresh.*text = value;
+      fresh.*text = value.value_or(std::string());
       inserts.push_back(std::move(fresh));
       continue;
     }
     if (kept != updates.end()) {
       kept->second.locale = locale;
-      kept->second.*text = value;
+      if (value) kept->second.*text = *value;
       continue;
     }
     auto stored = repository->getGossipMenuOptionLocale(key);
     if (!stored) throw RecordNotFoundException();
     stored->locale = locale;
-    (*stored).*text = value;
+    if (value) (*stored).*text = *value;
     updates.emplace_back(key, std::move(*stored));
   }
+  if (inserts.empty() && deletes.empty() && updates.empty()) return;
   repository->applyGossipMenuOptionLocaleChanges(inserts, deletes, updates);
 }
 

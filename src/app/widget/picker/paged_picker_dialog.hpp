@@ -10,6 +10,7 @@
 #include "widget/kit_support.hpp"
 #include "widget/zelk_data_table.hpp"
 #include "widget/zelk_header.hpp"
+#include "widget/zelk_inline_notice.hpp"
 #include "widget/zelk_pagination.hpp"
 #include "widget/zelk_theme.hpp"
 #include "infrastructure/async/background_task.hpp"
@@ -63,6 +64,8 @@ class PagedPickerDialog final : public ZelkDialog {
 
     error_ = new ZelkInlineError(std::nullopt, this);
     contentLayout()->addWidget(error_);
+    notice_ = new ZelkInlineNotice(this);
+    contentLayout()->addWidget(notice_);
 
     auto* card = new QFrame(this);
     card->setObjectName(QStringLiteral("pickerFilterCard"));
@@ -139,6 +142,7 @@ class PagedPickerDialog final : public ZelkDialog {
   std::optional<qint64> selectedId() const { return selectedId_; }
   bool hasSelection() const { return hasSelection_; }
   std::optional<QString> error() const { return errorText_; }
+  std::optional<QString> clientTableNote() const { return notice_->message(); }
   ZelkDataTable<T>* table() const { return table_; }
   ZelkPagination* pagination() const { return pagination_; }
   QPushButton* searchButton() const { return searchButton_; }
@@ -210,6 +214,7 @@ class PagedPickerDialog final : public ZelkDialog {
 
   void apply(int resetKey) {
     errorText_ = query_.error.value();
+    notice_->setMessage(query_.clientTableNote.value());
     if (!errorText_) table_->setRows(query_.items.value());
     // The page and the scroll reset show together with the rows.
     pagination_->setState(query_.page.value(), kPageSize, int(query_.total.value()));
@@ -229,6 +234,7 @@ class PagedPickerDialog final : public ZelkDialog {
   PagedPickerConfig<T> config_;
   std::vector<QLineEdit*> filters_;
   ZelkInlineError* error_ = nullptr;
+  ZelkInlineNotice* notice_ = nullptr;
   ZelkDataTable<T>* table_ = nullptr;
   QLabel* emptyBox_ = nullptr;
   ZelkPagination* pagination_ = nullptr;

@@ -6,6 +6,7 @@
 #include "widget/zelk_icons.hpp"
 #include "widget/zelk_readonly_input.hpp"
 #include "widget/zelk_theme.hpp"
+#include "widget/zelk_wheel_guard.hpp"
 #include "infrastructure/async/background_task.hpp"
 
 #include <QHBoxLayout>
@@ -115,6 +116,7 @@ ZelkFlagPicker::ZelkFlagPicker(FlagFieldController& controller, std::vector<Flag
   bindLineEdit(this, controller.editingController());
   setReadOnly(true);
   setCursor(Qt::PointingHandCursor);
+  guardWheel(this);
   button_ = addTrailingButton(this, ZelkIcons::kFlags);
   QObject::connect(button_, &QToolButton::clicked, this, [this] { openDialog(); });
 }

@@ -174,6 +174,19 @@ void MysqlConnection::close() {
   markClosed(std::make_exception_ptr(MysqlClientException("MySQL connection was closed")));
 }
 
+void MysqlConnection::commit() {
+  try {
+    execute("COMMIT");
+  } catch (const MysqlServerException&) {
+    throw;  // the server answered: nothing was committed
+  } catch (...) {
+    // Still connected: the COMMIT never left (the idle wait ran out), the
+    // caller's ROLLBACK ends the transaction.
+    if (connected()) throw;
+    throw MysqlCommitUnknownException(describeError(std::current_exception()), runner_.connectionId());
+  }
+}
+
 void MysqlConnection::forceClose(std::exception_ptr error) { markClosed(std::move(error)); }
 
 void MysqlConnection::markClosed(std::exception_ptr error) {

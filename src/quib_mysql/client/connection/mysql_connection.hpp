@@ -100,9 +100,14 @@ class MysqlConnection {
   bool checkAlive();
   MysqlCommandExecutor& commands() { return commands_; }
   const MysqlHandshakeRunner& handshake() const { return runner_; }
+  // The server's id of this session (CONNECTION_ID()), once connected.
+  std::uint32_t sessionId() const { return runner_.connectionId(); }
   const MysqlConnectionOptions& options() const { return options_; }
 
-  // START TRANSACTION, callback, COMMIT; ROLLBACK when anything fails.
+  // START TRANSACTION, callback, COMMIT; ROLLBACK when anything fails. A
+  // failure that closed the connection (a time-out, a lost peer) is not
+  // rolled back here: the server drops the open transaction with the session.
+  // A COMMIT whose answer is lost that way fails with MysqlCommitUnknownException.
   template <typename F>
   auto transactional(F&& callback) -> decltype(callback(*this));
 
@@ -111,6 +116,8 @@ class MysqlConnection {
   MysqlConnection(int fd, const MysqlConnectionOptions& options);
 
   void markClosed(std::exception_ptr error);
+  // COMMIT; an answer lost with the connection is MysqlCommitUnknownException.
+  void commit();
   // Command bracket used by the executor.
   void beginCommand(const char* closedMessage);
   void endCommand();
@@ -148,11 +155,11 @@ auto MysqlConnection::transactional(F&& callback) -> decltype(callback(*this)) {
     started = true;
     if constexpr (std::is_void_v<decltype(callback(*this))>) {
       callback(*this);
-      execute("COMMIT");
+      commit();
       setInTransaction(false);
     } else {
       auto result = callback(*this);
-      execute("COMMIT");
+      commit();
       setInTransaction(false);
       return result;
     }

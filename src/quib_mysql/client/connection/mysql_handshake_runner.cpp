@@ -34,6 +34,7 @@ void MysqlHandshakeRunner::processInitialHandshake(ByteSpan packet, Deadline dea
   }
   MysqlInitialHandshakePacket greeting = MysqlInitialHandshakePacket::decode(packet);
   serverCapabilities_ = greeting.capabilityFlags;
+  connectionId_ = greeting.connectionId;
   cachesMetadata_ = requestedExtendedCapabilities(greeting) & capability::kMariadbCacheMetadata;
   nonce_ = buildAuthNonce(greeting.authPluginDataPart1, greeting.authPluginDataPart2);
   const std::uint32_t localFiles = allowLocalInfile_ ? serverCapabilities_ & capability::kLocalFiles : 0;

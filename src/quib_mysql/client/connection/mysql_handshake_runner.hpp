@@ -33,6 +33,8 @@ class MysqlHandshakeRunner {
   bool processAuthenticationResponse(ByteSpan packet, Deadline deadline, const std::string& timeoutMessage);
 
   std::uint32_t serverCapabilities() const { return serverCapabilities_; }
+  // The server's id of this session, from its greeting.
+  std::uint32_t connectionId() const { return connectionId_; }
   const std::string& authPluginName() const { return authPluginName_; }
   int authSwitchCount() const { return authSwitches_; }
   // Both sides agreed on MariaDB's metadata caching.
@@ -53,6 +55,7 @@ class MysqlHandshakeRunner {
   bool allowPublicKeyRetrieval_;
   bool allowLocalInfile_;
   std::uint32_t serverCapabilities_ = 0;
+  std::uint32_t connectionId_ = 0;
   std::string authPluginName_;
   std::vector<std::uint8_t> nonce_;
   bool awaitingPublicKey_ = false;

@@ -74,6 +74,67 @@ std::string utf8Text(ByteSpan bytes) {
   return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
+namespace {
+
+// The length of the well-formed sequence at p[0], or 0 when there is none;
+// `part` gets the length of its longest well-formed prefix (at least 1).
+std::size_t sequenceAt(const std::uint8_t* p, std::size_t n, std::size_t& part) {
+  part = 1;
+  const std::uint8_t c = p[0];
+  std::size_t len = 0;
+  std::uint8_t low = 0x80;
+  std::uint8_t high = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) {
+    len = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    len = 3;
+    if (c == 0xE0) low = 0xA0;
+    if (c == 0xED) high = 0x9F;  // D800..DFFF are surrogates, never text
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    len = 4;
+    if (c == 0xF0) low = 0x90;
+    if (c == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  for (std::size_t k = 1; k < len; ++k) {
+    if (k >= n) return 0;
+    const std::uint8_t cc = p[k];
+    if (cc < low || cc > high) return 0;
+    low = 0x80;
+    high = 0xBF;
+    part = k + 1;
+  }
+  return len;
+}
+
+}  // namespace
+
+std::string lossyUtf8Text(ByteSpan bytes) {
+  const auto* p = bytes.data();
+  const std::size_t n = bytes.size();
+  if (isValidUtf8(p, n)) return std::string(reinterpret_cast<const char*>(p), n);
+  std::string out;
+  out.reserve(n + 8);
+  std::size_t i = 0;
+  while (i < n) {
+    if (p[i] < 0x80) {
+      out.push_back(static_cast<char>(p[i++]));
+      continue;
+    }
+    std::size_t part = 1;
+    const std::size_t len = sequenceAt(p + i, n - i, part);
+    if (len) {
+      out.append(reinterpret_cast<const char*>(p + i), len);
+      i += len;
+    } else {
+      out.append("\xEF\xBF\xBD");
+      i += part;
+    }
+  }
+  return out;
+}
+
 std::string bytesToList(ByteSpan bytes) {
   std::string out = "[";
   for (std::size_t i = 0; i < bytes.size(); ++i) {

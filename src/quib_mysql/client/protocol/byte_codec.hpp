@@ -24,6 +24,10 @@ bool isValidUtf8(const std::uint8_t* p, std::size_t n);
 std::string utf8Text(ByteSpan bytes);
 // The same check without building the text.
 void checkUtf8(ByteSpan bytes);
+// The bytes as text, each ill-formed part (a stray byte, an encoded surrogate,
+// a cut sequence) replaced by U+FFFD as Unicode recommends: a stored value
+// that an old import left malformed still reads, and valid text is unchanged.
+std::string lossyUtf8Text(ByteSpan bytes);
 // "[1, 2, 3]": how packets are shown in error texts.
 std::string bytesToList(ByteSpan bytes);
 

@@ -10,7 +10,7 @@ MysqlInitialHandshakePacket MysqlInitialHandshakePacket::decode(ByteSpan packet)
   MysqlInitialHandshakePacket g;
   r.u8();          // protocol version
   r.nulBytes();    // server version
-  r.u32();         // connection id
+  g.connectionId = r.u32();
   ByteSpan part1 = r.bytes(8);
   g.authPluginDataPart1.assign(part1.begin(), part1.end());
   r.u8();  // filler

@@ -36,6 +36,8 @@ inline constexpr std::uint32_t kMariadbCacheMetadata = 0x00000010;
 inline constexpr std::uint32_t kMaxClientPacketSize = 0x03200000;
 
 struct MysqlInitialHandshakePacket {
+  // The server's id of the session (its thread id).
+  std::uint32_t connectionId = 0;
   std::vector<std::uint8_t> authPluginDataPart1;
   std::uint32_t capabilityFlags = 0;
   std::uint8_t characterSet = 0;

@@ -15,10 +15,9 @@ Bytes toBytes(ByteSpan b) { return Bytes(b.begin(), b.end()); }
   throw MysqlFormatException("Invalid number '" + std::string(reinterpret_cast<const char*>(text.data()), n) + "'");
 }
 
-std::string valueText(ByteSpan bytes) {
-  if (!isValidUtf8(bytes.data(), bytes.size())) throw MysqlFormatException("Invalid UTF-8 text");
-  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
+// A stored value the server let through malformed (an encoded surrogate in
+// utf8mb4, a stray byte) must not fail the row, let alone its whole page.
+std::string valueText(ByteSpan bytes) { return lossyUtf8Text(bytes); }
 
 [[noreturn]] void rethrowInColumn(const MysqlFormatException& e, const MysqlColumnDefinition& column) {
   throw MysqlFormatException(e.message() + " in column " + column.name);
@@ -205,8 +204,7 @@ void convertTextInto(ByteSpan text, const MysqlColumnDefinition& column, Value& 
     case MysqlTextDecode::text:
       break;
   }
-  if (!isValidUtf8(text.data(), text.size())) throw MysqlFormatException("Invalid UTF-8 text");
-  out.emplace<std::string>(reinterpret_cast<const char*>(text.data()), text.size());
+  out.emplace<std::string>(valueText(text));
 }
 
 }  // namespace

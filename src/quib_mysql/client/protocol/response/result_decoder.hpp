@@ -2,7 +2,8 @@
 // binary rows. Rows are decoded straight into their typed values (one pass,
 // no intermediate text for numbers): integers as int64_t (uint64_t for an
 // unsigned BIGINT), FLOAT as float, DOUBLE as double, binary columns as bytes,
-// everything else as UTF-8 text (dates, times and DECIMAL included).
+// everything else as UTF-8 text (dates, times and DECIMAL included; a
+// malformed part of a stored text as U+FFFD).
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,83 @@
+#include "repository/missing_client_tables.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "constant/dbc_definition.hpp"
+#include "infrastructure/database/mysql_error_util.hpp"
+
+namespace zelk {
+
+namespace {
+
+constexpr std::string_view kClientSchema = "zelk.";
+constexpr int kNoSuchTable = 1146;
+
+thread_local AbsentClientTables* innermost = nullptr;
+
+std::string lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return out;
+}
+
+void addOnce(AbsentClientTables& to, const std::string& table) {
+  if (std::find(to.begin(), to.end(), table) == to.end()) to.push_back(table);
+}
+
+// What importing the table brings back to a list row.
+const char* whatItAdds(std::string_view bare) {
+  if (bare == "dbc_item_display_info" || bare == "dbc_spell_icon") return "图标";
+  return "名称";
+}
+
+}  // namespace
+
+MissingClientTableScope::MissingClientTableScope() : outer_(innermost) { innermost = &tables_; }
+
+MissingClientTableScope::~MissingClientTableScope() {
+  innermost = outer_;
+  if (outer_) {
+    for (const auto& table : tables_) addOnce(*outer_, table);
+  }
+}
+
+void noteMissingClientTable(const std::string& table) {
+  if (innermost) addOnce(*innermost, table);
+}
+
+std::optional<std::string> missingClientTableOf(const std::exception& error) {
+  const auto server = MysqlErrorUtil::serverError(error);
+  if (!server || server->code != kNoSuchTable) return std::nullopt;
+  // "Table 'zelk.dbc_item_display_info' doesn't exist"
+  const std::string& text = server->text;
+  const auto open = text.find('\'');
+  if (open == std::string::npos) return std::nullopt;
+  const auto close = text.find('\'', open + 1);
+  if (close == std::string::npos) return std::nullopt;
+  std::string table = lower(std::string_view(text).substr(open + 1, close - open - 1));
+  if (!table.starts_with(kClientSchema)) return std::nullopt;
+  return table;
+}
+
+std::string clientTableName(std::string_view joinTable) {
+  const auto at = joinTable.find(' ');
+  std::string name = lower(joinTable.substr(0, at));
+  name.erase(std::remove(name.begin(), name.end(), '`'), name.end());
+  return name;
+}
+
+std::optional<std::string> missingClientTablesNote(const AbsentClientTables& tables) {
+  if (tables.empty()) return std::nullopt;
+  std::string note;
+  for (const auto& table : tables) {
+    const std::string bare = table.starts_with(kClientSchema) ? table.substr(kClientSchema.size()) : table;
+    const DbcDefinition* definition = dbcDefinitionByTable().find(bare);
+    const std::string name = definition ? definition->schema.name : bare;
+    if (!note.empty()) note += "\n";
+    note += "缺少客户端数据表 " + name + "，请导入 DBC 后显示" + whatItAdds(bare);
+  }
+  return note;
+}
+
+}  // namespace zelk

@@ -1,0 +1,98 @@
+// The name a list shows for one of its rows, for the activity log: the row's
+// display name or text (the zhCN one where the list shows that), found by the
+// row's key among the rows on the page. A row without such a name, or one no
+// longer on the page, has none: the table's own entity name applies then.
+// UI thread (it reads the shown rows); listedName runs beside a write, on a worker.
+#pragma once
+
+#include <concepts>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "entity/zelk_filter.hpp"
+
+namespace zelk {
+
+template <class Brief>
+std::optional<std::string> shownName(const Brief& row) {
+  std::string name;
+  if constexpr (requires { { row.displayName() } -> std::convertible_to<std::string>; }) {
+    name = row.displayName();
+  } else if constexpr (requires { { row.displayTitle() } -> std::convertible_to<std::string>; }) {
+    name = row.displayTitle();
+  } else if constexpr (requires { { row.displayText() } -> std::convertible_to<std::string>; }) {
+    name = row.displayText();
+  }
+  if (name.empty()) return std::nullopt;
+  return name;
+}
+
+template <class Brief, class Key>
+bool isRowOf(const Brief& row, const Key& key) {
+  if constexpr (requires { { row.key() == key } -> std::convertible_to<bool>; }) {
+    return row.key() == key;
+  } else if constexpr (std::is_integral_v<Key> && requires { { row.entry == key } -> std::convertible_to<bool>; }) {
+    return row.entry == key;
+  } else if constexpr (std::is_integral_v<Key> && requires { { row.id == key } -> std::convertible_to<bool>; }) {
+    return row.id == key;
+  } else {
+    return false;
+  }
+}
+
+template <class Brief, class Key>
+std::optional<std::string> shownNameOf(const std::vector<Brief>& rows, const Key& key) {
+  for (const auto& row : rows) {
+    if (isRowOf(row, key)) return shownName(row);
+  }
+  return std::nullopt;
+}
+
+// The name the table's list would show for the row of `key` now (its locale
+// switch included), read through the list's key filter when its Traits name
+// one (kKeyFilterField); else, or for a row the list shows without a name, the
+// list's own name for `row`. For writes made away from the list (a detail
+// page's save). Throws what the read throws.
+template <class ListTraits>
+std::string listedName([[maybe_unused]] const typename ListTraits::Repository& repository,
+                       const typename ListTraits::Key& key,
+                       const std::optional<typename ListTraits::Entity>& row) {
+  if constexpr (requires { ListTraits::kKeyFilterField; } && std::is_integral_v<typename ListTraits::Key>) {
+    typename ListTraits::Filter filter;
+    if (setFilterText(filter, ListTraits::kKeyFilterField, std::to_string(key))) {
+      if (auto shown = shownNameOf(ListTraits::page(repository, filter, 1), key)) return *shown;
+    }
+  }
+  return ListTraits::entityName(row, key);
+}
+
+// The log name of a detail form's saved row: the name its list shows when the
+// form's Traits name that list (ListTraits), else the form's own entityName.
+// recordName reads nothing (for a write decided later, off the form).
+template <class Traits>
+std::string recordName(const typename Traits::Entity& row, const typename Traits::Key& key) {
+  if constexpr (requires { typename Traits::ListTraits; }) {
+    return Traits::ListTraits::entityName(std::optional<typename Traits::Entity>(row), key);
+  } else {
+    return Traits::entityName(row, key);
+  }
+}
+
+// Worker, right after the write.
+template <class Traits>
+std::string savedRecordName([[maybe_unused]] const typename Traits::Repository& repository,
+                            const typename Traits::Entity& row, const typename Traits::Key& key) {
+  if constexpr (requires { typename Traits::ListTraits; }) {
+    try {
+      return listedName<typename Traits::ListTraits>(repository, key, row);
+    } catch (...) {
+      return recordName<Traits>(row, key);
+    }
+  } else {
+    return Traits::entityName(row, key);
+  }
+}
+
+}  // namespace zelk

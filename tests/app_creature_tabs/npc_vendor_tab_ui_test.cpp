@@ -1,0 +1,33 @@
+// The vendor tab's table offscreen against the server: each item by its id
+// with its name beside it, an item this database lacks by its id alone.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app_creature_tabs/creature_tabs_db.hpp"
+#include "page/creature/npc_vendor_view.hpp"
+#include "support/qt_wait.hpp"
+
+namespace {
+
+using namespace zelk;
+using test::pumpUntil;
+
+class NpcVendorTabUiTest : public test::CreatureTabsDbTest {};
+
+TEST_F(NpcVendorTabUiTest, EachItemShowsItsIdAndItsNameWhenItHasOne) {
+  setLocale(false);
+  exec("INSERT INTO " + table("npc_vendor") + " VALUES (9002, 0, 424242, 0, 0, 0, 0), (9002, 1, 25, 0, 0, 0, 0)");
+  QWidget window;
+  window.resize(1000, 600);
+  window.show();
+  auto* view = new NpcVendorView(9002, &window,
+                                 std::make_unique<NpcVendorLinkedListViewModel>(std::make_shared<NpcVendorRepository>(), bus));
+  view->resize(1000, 600);
+  view->show();
+  ASSERT_TRUE(pumpUntil([&] { return view->table()->rows().size() == 2; }));
+  EXPECT_EQ(view->table()->cellAt(0, 1).text, QStringLiteral("424242"));
+  EXPECT_EQ(view->table()->cellAt(1, 1).text, QStringLiteral("25 Worn Shortsword"));
+}
+
+}  // namespace

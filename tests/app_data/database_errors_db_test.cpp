@@ -1,0 +1,222 @@
+// Every database failure a user can meet, provoked for real against the test
+// server (refusals on copies of the fixture's tables, connection and account
+// failures through a loopback relay or a scratch account), reaches the user as
+// a Chinese sentence that names the field or says what to do.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "database/database.hpp"
+#include "infrastructure/database/check_constraint.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
+#include "repository/creature/creature_template_resistance_repository.hpp"
+#include "repository/creature/creature_template_spell_repository.hpp"
+#include "repository/item/item_enchantment_template_repository.hpp"
+#include "support/editor_config.hpp"
+#include "support/tcp_relay.hpp"
+#include "support/test_database.hpp"
+
+namespace zelk {
+namespace {
+
+template <class F>
+std::string messageOf(F&& call) {
+  try {
+    call();
+  } catch (...) {
+    return zelkErrorMessage(std::current_exception());
+  }
+  return "nothing failed";
+}
+
+std::string firstSelect() {
+  return messageOf([] { Database::instance().quib().select("select 1"); });
+}
+
+class DatabaseErrorsDbTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Database::instance().disconnect(); }
+
+  std::string table(const std::string& name) const { return "`" + scratch.name() + "`.`" + name + "`"; }
+
+  test::ScratchDatabase scratch{{"creature_template", "creature_template_resistance", "creature_template_spell",
+                                 "creature_template_model", "item_enchantment_template"}};
+};
+
+TEST_F(DatabaseErrorsDbTest, EachRefusedValueNamesItsField) {
+  Database::instance().connect(test::editorConfig(scratch.name()), nullptr);
+  struct Case {
+    const char* name;
+    std::string sql;
+    std::vector<quib::Value> bindings;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"1048 not null", "insert into " + table("creature_template_resistance") + " (CreatureID, School) values (?, ?)",
+       {std::int64_t(1), quib::Value{}}, "字段 School 不能为空，数据库拒绝保存，请检查后重试"},
+      {"1264 out of range", "update " + table("creature_template") + " set minlevel = ? where entry = 1",
+       {std::int64_t(300)}, "字段 minlevel 的值超出范围，数据库拒绝保存，请检查后重试"},
+      {"1265 cut", "update " + table("creature_template") + " set minlevel = '7x' where entry = 1", {},
+       "字段 minlevel 的值与列的类型不符，数据库拒绝保存，请检查后重试"},
+      {"1366 not a number", "update " + table("creature_template") + " set minlevel = ? where entry = 1",
+       {std::string("seven")}, "字段 minlevel 的值与列的类型不符，数据库拒绝保存，请检查后重试"},
+      {"1406 too long", "update " + table("creature_template") + " set subname = ? where entry = 1",
+       {std::string(101, 'x')}, "字段 subname 的值过长，数据库拒绝保存，请检查后重试"},
+      {"4025 school", "insert into " + table("creature_template_resistance") + " (CreatureID, School) values (?, ?)",
+       {std::int64_t(1), std::int64_t(0)}, "字段 School 的值必须在 1 到 6 之间，请检查后重试"},
+      {"4025 spell slot", "insert into " + table("creature_template_spell") + " (CreatureID, `Index`) values (?, ?)",
+       {std::int64_t(1), std::int64_t(8)}, "字段 Index 的值必须在 0 到 7 之间，请检查后重试"},
+      {"4025 model slot", "insert into " + table("creature_template_model") +
+                              " (CreatureID, Idx, CreatureDisplayID) values (?, ?, ?)",
+       {std::int64_t(1), std::int64_t(4), std::int64_t(1)}, "字段 Idx 的值必须在 0 到 3 之间，请检查后重试"},
+      {"4025 chance", "insert into " + table("item_enchantment_template") + " (entry, ench, chance) values (?, ?, ?)",
+       {std::int64_t(1), std::int64_t(1), -1.0}, "字段 chance 的值不能小于 0，请检查后重试"},
+  };
+  const auto before = scratch.admin().query("CHECKSUM TABLE " + table("creature_template"));
+  for (const Case& c : cases) {
+    EXPECT_EQ(messageOf([&] { Database::instance().quib().statement(c.sql, c.bindings); }), c.text) << c.name;
+  }
+  EXPECT_EQ(scratch.admin().query("CHECKSUM TABLE " + table("creature_template")), before);
+}
+
+// A form, a row dialog and a use case write through the repositories: the
+// check before the write refuses with the very sentence the server's refusal
+// gives, and nothing reaches the server.
+TEST_F(DatabaseErrorsDbTest, TheCheckBeforeTheWriteSaysWhatTheServerWouldSay) {
+  Database::instance().connect(test::editorConfig(scratch.name()), nullptr);
+  const auto server = [&](const std::string& sql, std::vector<quib::Value> bindings) {
+    return messageOf([&] { Database::instance().quib().statement(sql, bindings); });
+  };
+  const std::string rows = "SELECT (SELECT COUNT(*) FROM " + table("creature_template_resistance") +
+                           ") + (SELECT COUNT(*) FROM " + table("creature_template_spell") + ") + (SELECT COUNT(*) FROM " +
+                           table("item_enchantment_template") + ")";
+  const auto before = scratch.admin().scalar(rows);
+
+  EXPECT_EQ(messageOf([] {
+              CreatureTemplateResistanceRepository().storeCreatureTemplateResistance({.creatureID = 1, .school = 0});
+            }),
+            server("insert into " + table("creature_template_resistance") + " (CreatureID, School) values (1, 0)", {}));
+  EXPECT_EQ(messageOf([] { CreatureTemplateSpellRepository().storeCreatureTemplateSpell({.creatureID = 1, .index = 8}); }),
+            server("insert into " + table("creature_template_spell") + " (CreatureID, `Index`) values (1, 8)", {}));
+  EXPECT_EQ(messageOf([] {
+              ItemEnchantmentTemplateRepository().storeItemEnchantmentTemplate({.entry = 1, .ench = 1, .chance = -0.5});
+            }),
+            server("insert into " + table("item_enchantment_template") + " (entry, ench, chance) values (1, 1, -0.5)", {}));
+  EXPECT_EQ(messageOf([] {
+              ItemEnchantmentTemplateRepository().updateItemEnchantmentTemplate({.entry = 1, .ench = 1},
+                                                                                {.entry = 1, .ench = 1, .chance = -2});
+            }),
+            "字段 chance 的值不能小于 0，请检查后重试");
+  EXPECT_EQ(scratch.admin().scalar(rows), before);
+  // The limits themselves are taken.
+  EXPECT_EQ(messageOf([] {
+              CreatureTemplateResistanceRepository().storeCreatureTemplateResistance({.creatureID = 999999, .school = 6});
+              CreatureTemplateSpellRepository().storeCreatureTemplateSpell({.creatureID = 999999, .index = 7});
+              ItemEnchantmentTemplateRepository().storeItemEnchantmentTemplate({.entry = 999999, .ench = 1, .chance = 0});
+            }),
+            "nothing failed");
+}
+
+// The constraints the editor knows are those of the schema, no more, no fewer.
+TEST_F(DatabaseErrorsDbTest, TheKnownCheckConstraintsAreTheSchemas) {
+  std::vector<std::string> server;
+  for (const auto& row : scratch.admin().query(
+           "SELECT CONCAT(TABLE_NAME, '.', CONSTRAINT_NAME) FROM information_schema.CHECK_CONSTRAINTS WHERE "
+           "CONSTRAINT_SCHEMA = '" + test::dbEnv().worldDatabase + "' ORDER BY 1")) {
+    server.push_back(row.at(0).value_or(""));
+  }
+  std::vector<std::string> known;
+  for (const CheckConstraint& c : checkConstraints()) known.push_back(std::string(c.table) + "." + std::string(c.name));
+  std::sort(known.begin(), known.end());
+  EXPECT_EQ(known, server);
+}
+
+TEST_F(DatabaseErrorsDbTest, ConnectionAndAccountFailuresSayWhatToDo) {
+  const std::string user = "zelk_errors_" + std::to_string(::getpid());
+  scratch.admin().exec("CREATE USER IF NOT EXISTS '" + user + "'@'%' IDENTIFIED BY 'pw'");
+  struct DropUser {
+    test::ScratchDatabase& scratch;
+    std::string user;
+    ~DropUser() { scratch.admin().exec("DROP USER IF EXISTS '" + user + "'@'%'"); }
+  } dropUser{scratch, user};
+
+  int closedPort = 0;
+  { closedPort = test::TcpRelay("127.0.0.1", 1).port(); }  // nothing listens there once it is gone
+
+  struct Case {
+    const char* name;
+    std::function<void(quib::MysqlConfig&)> change;
+    std::string start;   // the sentence
+    std::string detail;  // part of the server's own text
+  };
+  const std::vector<Case> cases = {
+      {"refused connection", [&](quib::MysqlConfig& c) {
+         c.host = "127.0.0.1";
+         c.port = closedPort;
+       },
+       "无法连接数据库服务器，请确认主机地址和端口正确、数据库服务器已启动后重试（详情：", "Can not connect to"},
+      {"1045 wrong password", [](quib::MysqlConfig& c) { c.password += "-wrong"; },
+       "数据库拒绝登录，请检查用户名和密码后重试（详情：", "Access denied for user"},
+      {"1049 unknown database", [](quib::MysqlConfig& c) { c.database = "zelk_no_such_database"; },
+       "数据库不存在，请检查连接设置中的数据库名后重试（详情：", "Unknown database 'zelk_no_such_database'"},
+      {"1044 database denied",
+       [&](quib::MysqlConfig& c) {
+         c.username = user;
+         c.password = "pw";
+       },
+       "数据库账号无权访问该数据库，请检查账号的权限或连接设置中的数据库名后重试（详情：", "to database"},
+  };
+  for (const Case& c : cases) {
+    quib::MysqlConfig config = test::editorConfig(scratch.name());
+    c.change(config);
+    Database::instance().connect(config, nullptr);
+    const std::string text = firstSelect();
+    EXPECT_EQ(text.rfind(c.start, 0), 0u) << c.name << ": " << text;
+    EXPECT_NE(text.find(c.detail), std::string::npos) << c.name << ": " << text;
+  }
+
+  // 1142: an account that may write rows but create nothing.
+  quib::MysqlConfig limited = test::editorConfig(scratch.name());
+  limited.username = test::dbEnv().limitedUser;
+  limited.password = test::dbEnv().limitedPassword;
+  Database::instance().connect(limited, nullptr);
+  const std::string denied = messageOf([&] { Database::instance().quib().statement("create table " + table("t") + " (a int)"); });
+  EXPECT_EQ(denied.rfind("数据库账号没有执行该操作的权限，请为该账号授予所需权限后重试（详情：", 0), 0u) << denied;
+  EXPECT_NE(denied.find("CREATE command denied"), std::string::npos) << denied;
+}
+
+TEST_F(DatabaseErrorsDbTest, AStalledOrKilledServerSaysSo) {
+  quib::MysqlConfig config = test::editorConfig(scratch.name());
+  test::TcpRelay relay(config.host, config.port);
+  config.host = "127.0.0.1";
+  config.port = relay.port();
+  config.commandTimeout = std::chrono::milliseconds(300);
+  Database::instance().connect(config, nullptr);
+  ASSERT_EQ(firstSelect(), "nothing failed");
+
+  relay.holdWhen(test::TcpRelay::query("select 2"));
+  const std::string stalled = messageOf([] { Database::instance().quib().select("select 2"); });
+  EXPECT_EQ(stalled.rfind("数据库响应超时，操作未完成，请检查网络和数据库服务器的状态后重试（详情：", 0), 0u) << stalled;
+  relay.resume();
+
+  config.commandTimeout = std::chrono::milliseconds(10000);
+  Database::instance().connect(config, nullptr);
+  ASSERT_EQ(firstSelect(), "nothing failed");
+  relay.holdWhen(test::TcpRelay::query("select 3"));
+  auto killed = std::async(std::launch::async, [] { return messageOf([] { Database::instance().quib().select("select 3"); }); });
+  ASSERT_TRUE(relay.waitHolding());
+  relay.cut();
+  const std::string text = killed.get();
+  EXPECT_EQ(text, "与数据库的连接已断开，操作未完成，请确认数据库服务器正在运行后重试（详情：MysqlClientException: MySQL "
+                  "socket closed before the current operation completed）");
+  relay.resume();
+}
+
+}  // namespace
+}  // namespace zelk

@@ -1,0 +1,221 @@
+// A failed write has not landed: every write runs in a transaction, so a
+// connection that times out or drops before COMMIT leaves nothing behind;
+// a COMMIT whose answer is lost is reported as of unknown outcome and the
+// record is read back, so the next "保存" updates it instead of storing it
+// twice. The server's stall and death are played by a loopback relay in front
+// of the shared test server, with a short command time-out.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app_quest_editor/quest_db.hpp"
+#include "repository/quest/quest_locale_repository.hpp"
+#include "support/tcp_relay.hpp"
+#include "view_model/quest/quest_template_detail_view_model.hpp"
+#include "view_model/quest/quest_template_list_view_model.hpp"
+
+namespace zelk {
+namespace {
+
+using test::settle;
+using test::TcpRelay;
+
+class WriteTransactionDbTest : public test::QuestDbTest {
+ protected:
+  void SetUp() override {
+    test::ensureCoreApplication();
+    copyTables();
+    ServiceLocator::instance().registerSingleton(bus);
+    ServiceLocator::instance().registerSingleton(locale_);
+    quib::MysqlConfig config = test::editorConfig(scratch_->name());
+    relay = std::make_unique<TcpRelay>(config.host, config.port);
+    config.host = "127.0.0.1";
+    config.port = relay->port();
+    config.commandTimeout = std::chrono::milliseconds(400);
+    Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), [this](const quib::QuibQuery& q) {
+      if (onQuery) onQuery(q);
+    });
+  }
+  void TearDown() override {
+    if (relay) relay->resume();  // none when the set-up failed before it
+    disconnectEditor();
+    relay.reset();
+    scratch_.reset();
+  }
+
+  std::unique_ptr<QuestTemplateDetailViewModel> newQuest() {
+    auto vm = std::make_unique<QuestTemplateDetailViewModel>(std::make_shared<QuestTemplateRepository>(), bus);
+    EXPECT_EQ(settle(vm->initSignals(std::nullopt)), "");
+    vm->logTitleController().init(QStringLiteral("新任务"));
+    return vm;
+  }
+  std::string quests(const std::string& where) { return count("quest_template", where); }
+  std::string errorLine(const QuestTemplateDetailViewModel& vm) {
+    return vm.error.value() ? vm.error.value()->toStdString() : std::string();
+  }
+
+  // The quest INSERT's execution reaches the server only after the client gave up on it.
+  void holdInsertExecution() {
+    auto prepared = std::make_shared<std::atomic<bool>>(false);
+    relay->holdWhen([prepared, insert = TcpRelay::prepare("insert into `quest_template`"),
+                     execute = TcpRelay::execute()](std::span<const std::uint8_t> payload) {
+      if (insert(payload)) *prepared = true;
+      return *prepared && execute(payload);
+    });
+  }
+
+  std::unique_ptr<TcpRelay> relay;
+  std::function<void(const quib::QuibQuery&)> onQuery;
+};
+
+TEST_F(WriteTransactionDbTest, AnInsertThatTimesOutLandsNothingAndTheNextSaveStoresOneRow) {
+  auto vm = newQuest();
+  const std::string next = scalar("SELECT MAX(ID) + 1 FROM " + table("quest_template"));
+  holdInsertExecution();
+  EXPECT_NE(settle(vm->persist()), "");
+  EXPECT_TRUE(relay->holding());
+  EXPECT_EQ(errorLine(*vm).rfind("数据库响应超时，操作未完成", 0), 0u) << errorLine(*vm);
+  EXPECT_EQ(vm->storedKey.value(), std::nullopt);
+
+  const int finished = relay->finishedConnections();
+  relay->resume();
+  // The held INSERT runs on the server, then its session ends without COMMIT.
+  ASSERT_TRUE(test::pumpUntil([&] { return relay->finishedConnections() > finished; }));
+  EXPECT_EQ(quests("ID >= " + next), "0");
+
+  ASSERT_EQ(settle(vm->persist()), "");
+  EXPECT_EQ(quests("ID >= " + next), "1");
+  EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(std::stoll(next)));
+  EXPECT_EQ(activity(), std::vector<std::string>{"quest_template create " + next});
+}
+
+// A list action alike: the copy that times out says so and lands nothing.
+TEST_F(WriteTransactionDbTest, ACopyThatTimesOutSaysSoAndLandsNothing) {
+  QuestTemplateListViewModel list(std::make_shared<QuestTemplateRepository>(), bus);
+  ASSERT_EQ(settle(list.initSignals()), "");
+  const std::string rowsBefore = quests("1 = 1");
+  holdInsertExecution();
+  EXPECT_NE(settle(list.copy(1)), "");
+  EXPECT_TRUE(relay->holding());
+  ASSERT_TRUE(list.error.value());
+  EXPECT_EQ(list.error.value()->toStdString().rfind("数据库响应超时，操作未完成", 0), 0u) << list.error.value()->toStdString();
+  const int finished = relay->finishedConnections();
+  relay->resume();
+  ASSERT_TRUE(test::pumpUntil([&] { return relay->finishedConnections() > finished; }));
+  EXPECT_EQ(quests("1 = 1"), rowsBefore);
+  EXPECT_TRUE(activity().empty());
+}
+
+TEST_F(WriteTransactionDbTest, ACommitWithoutAnswerIsUnknownAndTheRecordIsReadBack) {
+  auto vm = newQuest();
+  const std::string next = scalar("SELECT MAX(ID) + 1 FROM " + table("quest_template"));
+  relay->holdWhen(TcpRelay::query("COMMIT"));
+  EXPECT_NE(settle(vm->persist()), "");
+  EXPECT_EQ(errorLine(*vm).rfind("保存结果未知：", 0), 0u) << errorLine(*vm);
+  EXPECT_EQ(vm->storedKey.value(), std::nullopt);
+
+  // The COMMIT arrives after all; once the server answers, the row is found.
+  relay->resume();
+  ASSERT_TRUE(test::pumpUntil([&] { return vm->storedKey.value().has_value(); }));
+  EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(std::stoll(next)));
+  EXPECT_EQ(quests("ID >= " + next), "1");
+
+  vm->form().intController("minLevel").init(7);
+  ASSERT_EQ(settle(vm->persist()), "");
+  EXPECT_EQ(quests("ID >= " + next), "1");
+  EXPECT_EQ(quests("ID = " + next + " AND MinLevel = 7"), "1");
+  EXPECT_EQ(activity(), (std::vector<std::string>{"quest_template create " + next,
+                                                  "quest_template update " + next}));
+}
+
+// The ID typed was taken, so the store sent the row under the next free one:
+// that is the one read back, never the other quest under the ID typed.
+TEST_F(WriteTransactionDbTest, AMovedKeyWhoseCommitWentUnansweredIsReadBackUnderIt) {
+  auto vm = newQuest();
+  const std::string next = scalar("SELECT MAX(ID) + 1 FROM " + table("quest_template"));
+  const std::string taken = scalar("SELECT MIN(ID) FROM " + table("quest_template"));
+  const std::string takenBefore = scalar("SELECT CONCAT_WS('|', LogTitle, MinLevel) FROM " + table("quest_template") +
+                                         " WHERE ID = " + taken);
+  vm->idController().init(std::stoll(taken));
+  relay->holdWhen(TcpRelay::query("COMMIT"));
+  EXPECT_NE(settle(vm->persist()), "");
+  EXPECT_EQ(errorLine(*vm).rfind("保存结果未知：", 0), 0u) << errorLine(*vm);
+  relay->resume();
+  ASSERT_TRUE(test::pumpUntil([&] { return vm->storedKey.value().has_value(); }));
+  EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(std::stoll(next)));
+  EXPECT_EQ(vm->idController().collect(), std::stoll(next));
+
+  vm->form().intController("minLevel").init(9);
+  ASSERT_EQ(settle(vm->persist()), "");
+  EXPECT_EQ(quests("ID = " + next + " AND MinLevel = 9"), "1");
+  EXPECT_EQ(scalar("SELECT CONCAT_WS('|', LogTitle, MinLevel) FROM " + table("quest_template") + " WHERE ID = " + taken),
+            takenBefore);
+}
+
+// "保存" again the moment the server answers, before the form has looked: the
+// COMMIT that was on its way and the new save meet; whichever way the server
+// decides, there is one row, and the log holds the writes that happened.
+TEST_F(WriteTransactionDbTest, ASaveAsTheServerAnswersAgainNeverStoresASecondRow) {
+  auto vm = newQuest();
+  const std::string next = scalar("SELECT MAX(ID) + 1 FROM " + table("quest_template"));
+  relay->holdWhen(TcpRelay::query("COMMIT"));
+  EXPECT_NE(settle(vm->persist()), "");
+  EXPECT_EQ(errorLine(*vm).rfind("保存结果未知：", 0), 0u) << errorLine(*vm);
+  relay->resume();
+  vm->form().intController("minLevel").init(8);
+  ASSERT_EQ(settle(vm->persist()), "") << errorLine(*vm);
+  EXPECT_EQ(quests("ID >= " + next), "1");
+  EXPECT_EQ(quests("ID = " + next + " AND MinLevel = 8"), "1");
+  EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(std::stoll(next)));
+  const auto log = activity();
+  const std::string created = "quest_template create QuestTemplate " + next;
+  EXPECT_TRUE(log == std::vector<std::string>{created} ||
+              log == (std::vector<std::string>{created, "quest_template update QuestTemplate " + next}))
+      << ::testing::PrintToString(log);
+}
+
+TEST_F(WriteTransactionDbTest, ACommitThatNeverArrivesLeavesTheRecordNew) {
+  auto vm = newQuest();
+  const std::string next = scalar("SELECT MAX(ID) + 1 FROM " + table("quest_template"));
+  relay->holdWhen(TcpRelay::query("COMMIT"));
+  EXPECT_NE(settle(vm->persist()), "");
+  EXPECT_EQ(errorLine(*vm).rfind("保存结果未知：", 0), 0u) << errorLine(*vm);
+  // The connection dies with the COMMIT unsent: the server rolls back.
+  relay->cut();
+  relay->resume();
+  ASSERT_EQ(settle(vm->persist()), "");
+  EXPECT_EQ(quests("ID >= " + next), "1");
+  EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(std::stoll(next)));
+  test::drainEvents();
+  EXPECT_EQ(activity(), std::vector<std::string>{"quest_template create " + next});
+}
+
+TEST_F(WriteTransactionDbTest, AConnectionCutDuringALocaleStoreLandsNothing) {
+  const std::string quest = scalar("SELECT MIN(ID) FROM " + table("quest_template") + " q WHERE NOT EXISTS (SELECT 1 FROM " +
+                                   table("quest_template_locale") + " l WHERE l.ID = q.ID)");
+  const std::int64_t id = std::stoll(quest);
+  int inserts = 0;
+  onQuery = [&](const quib::QuibQuery& q) {
+    if (q.sql.rfind("insert into `quest_template_locale`", 0) == 0 && ++inserts == 2) relay->cut();
+  };
+  const QuestTemplateLocaleRepository locales;
+  std::string failure;
+  try {
+    locales.applyQuestTemplateLocaleChanges({{.id = id, .locale = "deDE", .title = std::string("Titel")},
+                                             {.id = id, .locale = "frFR", .title = std::string("Titre")}},
+                                            {}, {});
+  } catch (...) {
+    failure = zelkErrorMessage(std::current_exception());
+  }
+  EXPECT_EQ(inserts, 2);
+  EXPECT_EQ(failure.rfind("与数据库的连接已断开，操作未完成", 0), 0u) << failure;
+  EXPECT_EQ(count("quest_template_locale", "ID = " + quest), "0");
+}
+
+}  // namespace
+}  // namespace zelk

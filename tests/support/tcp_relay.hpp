@@ -1,0 +1,78 @@
+// A loopback TCP relay for tests that need a server which stops answering or
+// drops its connections, without touching the shared test server: clients
+// connect to port(), each connection is piped to the upstream server. The
+// relay reads the client's MySQL packets as it forwards them, so a test can
+// hold the stream at a chosen command (the COMMIT, the INSERT's execution):
+// from that packet on nothing is forwarded in either direction, as if the
+// network had stalled, until resume() forwards what waited. cut() closes every
+// open connection at once, dropping what was not forwarded yet.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zelk::test {
+
+class TcpRelay {
+ public:
+  // A client packet's payload (without the 4-byte header); true holds it.
+  using HoldWhen = std::function<bool(std::span<const std::uint8_t> payload)>;
+
+  TcpRelay(std::string upstreamHost, int upstreamPort);
+  ~TcpRelay();
+  TcpRelay(const TcpRelay&) = delete;
+  TcpRelay& operator=(const TcpRelay&) = delete;
+
+  int port() const { return port_; }
+  // From the first client packet that matches, every connection stalls.
+  void holdWhen(HoldWhen predicate);
+  bool holding() const;
+  // Waits (on a condition, at most limit) until a packet is held.
+  bool waitHolding(std::chrono::milliseconds limit = std::chrono::seconds(10));
+  // Forwards what waited and goes on relaying; the hold rule is cleared.
+  void resume();
+  // Closes every open connection on both sides.
+  void cut();
+  // Connections whose both sides have ended.
+  int finishedConnections() const;
+
+  // A COM_QUERY whose text is exactly sql, or a COM_STMT_PREPARE whose text starts with it.
+  static HoldWhen query(std::string sql);
+  static HoldWhen prepare(std::string sqlStart);
+  // Any COM_STMT_EXECUTE.
+  static HoldWhen execute();
+
+ private:
+  struct Pipe;
+  void acceptLoop();
+  void pump(std::shared_ptr<Pipe> pipe);
+  void wakeAll();
+
+  std::string host_;
+  int upstreamPort_;
+  int listenFd_ = -1;
+  int port_ = 0;
+  int wake_[2] = {-1, -1};
+
+  mutable std::mutex mu_;
+  std::condition_variable resumed_;
+  std::condition_variable held_;
+  HoldWhen hold_;
+  bool stalled_ = false;
+  bool stopping_ = false;
+  int finished_ = 0;
+  std::vector<std::shared_ptr<Pipe>> pipes_;
+  std::vector<std::thread> threads_;
+  std::thread acceptor_;
+};
+
+}  // namespace zelk::test
