@@ -98,14 +98,15 @@ TEST_F(CreatureTemplateDetailViewModelDbTest, AnEditedCreatureReloadsAsSaved) {
 }
 
 // The activity feed names a saved creature as the list shows it: the zhCN
-// name while locales are on, the stored name otherwise, the entry for none.
+// name while locales are on, the stored name otherwise, the entry for none
+// (entry 3 has an empty name but a zhCN one).
 TEST_F(CreatureTemplateDetailViewModelDbTest, ASaveIsLoggedUnderTheNameTheListShows) {
   exec("UPDATE " + table("creature_template") + " SET name = '' WHERE entry = 3");
   const struct {
     bool locale;
     std::int64_t entry;
     const char* logged;
-  } cases[] = {{true, 54, "科瑞娜·斯蒂利"}, {false, 54, "Corina Steele"}, {true, 3, "3"}};
+  } cases[] = {{true, 54, "科瑞娜·斯蒂利"}, {false, 54, "Corina Steele"}, {true, 3, "食腐者"}, {false, 3, "3"}};
   for (const auto& c : cases) {
     setLocale(c.locale);
     recorder.entries.clear();

@@ -91,7 +91,7 @@ TEST_F(WriteTransactionDbTest, AnInsertThatTimesOutLandsNothingAndTheNextSaveSto
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(quests("ID >= " + next), "1");
   EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(std::stoll(next)));
-  EXPECT_EQ(activity(), std::vector<std::string>{"quest_template create " + next});
+  EXPECT_EQ(activity(), std::vector<std::string>{"quest_template create 新任务"});
 }
 
 // A list action alike: the copy that times out says so and lands nothing.
@@ -129,8 +129,8 @@ TEST_F(WriteTransactionDbTest, ACommitWithoutAnswerIsUnknownAndTheRecordIsReadBa
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(quests("ID >= " + next), "1");
   EXPECT_EQ(quests("ID = " + next + " AND MinLevel = 7"), "1");
-  EXPECT_EQ(activity(), (std::vector<std::string>{"quest_template create " + next,
-                                                  "quest_template update " + next}));
+  EXPECT_EQ(activity(), (std::vector<std::string>{"quest_template create 新任务",
+                                                  "quest_template update 新任务"}));
 }
 
 // The ID typed was taken, so the store sent the row under the next free one:
@@ -173,9 +173,9 @@ TEST_F(WriteTransactionDbTest, ASaveAsTheServerAnswersAgainNeverStoresASecondRow
   EXPECT_EQ(quests("ID = " + next + " AND MinLevel = 8"), "1");
   EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(std::stoll(next)));
   const auto log = activity();
-  const std::string created = "quest_template create QuestTemplate " + next;
+  const std::string created = "quest_template create 新任务";
   EXPECT_TRUE(log == std::vector<std::string>{created} ||
-              log == (std::vector<std::string>{created, "quest_template update QuestTemplate " + next}))
+              log == (std::vector<std::string>{created, "quest_template update 新任务"}))
       << ::testing::PrintToString(log);
 }
 
@@ -192,7 +192,7 @@ TEST_F(WriteTransactionDbTest, ACommitThatNeverArrivesLeavesTheRecordNew) {
   EXPECT_EQ(quests("ID >= " + next), "1");
   EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(std::stoll(next)));
   test::drainEvents();
-  EXPECT_EQ(activity(), std::vector<std::string>{"quest_template create " + next});
+  EXPECT_EQ(activity(), std::vector<std::string>{"quest_template create 新任务"});
 }
 
 TEST_F(WriteTransactionDbTest, AConnectionCutDuringALocaleStoreLandsNothing) {

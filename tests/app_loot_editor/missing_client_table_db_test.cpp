@@ -194,7 +194,7 @@ TEST_F(MissingClientTableDbTest, TheItemListReadsWithoutTheTableAndNotesIt) {
   ItemTemplateRepository repository;
   MissingClientTableScope missing;
   const auto rows = repository.getBriefItemTemplates(std::nullopt, 1);
-  EXPECT_EQ(std::to_string(rows.size()), count("item_template"));
+  EXPECT_EQ(rows.size(), std::min<std::size_t>(kListPageSize, std::stoul(count("item_template"))));
   for (const auto& row : rows) EXPECT_EQ(row.inventoryIcon, "");
   EXPECT_EQ(std::to_string(repository.countItemTemplates(std::nullopt)), count("item_template"));
   EXPECT_EQ(missing.tables(), AbsentClientTables{"zelk.dbc_item_display_info"});

@@ -65,8 +65,8 @@ class QuestTextAreasUiTest : public test::QuestDbTest {
     QApplication::processEvents();
   }
   QuestTemplateView* form() const { return dynamic_cast<QuestTemplateView*>(page->tabPage(0)); }
-  std::string hexOf(const std::string& columns, const std::string& from) {
-    return scalar("SELECT CONCAT_WS('|', " + columns + ") FROM " + table(from) + " WHERE ID = 1");
+  std::string hexOf(const std::string& columns, const std::string& from, int id = 1) {
+    return scalar("SELECT CONCAT_WS('|', " + columns + ") FROM " + table(from) + " WHERE ID = " + std::to_string(id));
   }
 
   std::unique_ptr<QWidget> window;
@@ -117,9 +117,9 @@ TEST_F(QuestTextAreasUiTest, TheLongTextsShowInAreasAndAnUntouchedSaveKeepsThem)
 
 TEST_F(QuestTextAreasUiTest, TheRequestAndRewardTextsShowInAreas) {
   exec("UPDATE " + table("quest_request_items") + " SET CompletionText = CONCAT('带来十张狼皮。', CHAR(10), '快去吧。') " +
-       "WHERE ID = 1");
-  const std::string requestBefore = hexOf("IFNULL(HEX(CompletionText), 'NULL')", "quest_request_items");
-  open(1);
+       "WHERE ID = 2");
+  const std::string requestBefore = hexOf("IFNULL(HEX(CompletionText), 'NULL')", "quest_request_items", 2);
+  open(2);  // a quest with both rows
   select(2);
   auto* request = dynamic_cast<QuestRequestItemsView*>(page->tabPage(2));
   ASSERT_NE(request, nullptr);
@@ -131,7 +131,7 @@ TEST_F(QuestTextAreasUiTest, TheRequestAndRewardTextsShowInAreas) {
   EXPECT_GT(itemOf(completion)->width(), 3 * itemOf(request->builtForm().control("emoteOnComplete"))->width());
   request->buttons()->saveButton()->click();
   ASSERT_TRUE(pumpUntil([&] { return !request->viewModel().busy.value(); }));
-  EXPECT_EQ(hexOf("IFNULL(HEX(CompletionText), 'NULL')", "quest_request_items"), requestBefore);
+  EXPECT_EQ(hexOf("IFNULL(HEX(CompletionText), 'NULL')", "quest_request_items", 2), requestBefore);
 
   select(3);
   auto* reward = dynamic_cast<QuestOfferRewardView*>(page->tabPage(3));

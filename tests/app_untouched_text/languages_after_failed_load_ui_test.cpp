@@ -24,6 +24,7 @@
 #include "support/editor_db_test.hpp"
 #include "widget/editor/detail_page.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
+#include "widget/zelk_text_area.hpp"
 
 namespace zelk::test {
 namespace {
@@ -55,10 +56,11 @@ const std::vector<EditorCase>& editorCases() {
   return cases;
 }
 
-std::vector<ZelkLocalePicker*> localePickersOf(QWidget* root) {
-  std::vector<ZelkLocalePicker*> out;
-  for (QLineEdit* edit : root->findChildren<QLineEdit*>()) {
-    if (auto* picker = dynamic_cast<ZelkLocalePicker*>(edit)) out.push_back(picker);
+// Every languages control: one-line pickers and multi-line text areas.
+std::vector<ZelkLocaleControl*> localePickersOf(QWidget* root) {
+  std::vector<ZelkLocaleControl*> out;
+  for (QWidget* widget : root->findChildren<QWidget*>()) {
+    if (auto* control = dynamic_cast<ZelkLocaleControl*>(widget)) out.push_back(control);
   }
   return out;
 }
@@ -96,8 +98,8 @@ class LanguagesAfterFailedLoadTest : public EditorDbTest {
     ASSERT_TRUE(waitFor([&] { return int(localePickersOf(page.get()).size()) == c.buttons; }))
         << localePickersOf(page.get()).size() << " languages buttons";
     QApplication::processEvents();
-    for (ZelkLocalePicker* picker : localePickersOf(page.get())) {
-      EXPECT_FALSE(picker->button()->isEnabled()) << picker->placeholderText().toStdString();
+    for (ZelkLocaleControl* control : localePickersOf(page.get())) {
+      EXPECT_FALSE(control->button()->isEnabled()) << dynamic_cast<QWidget*>(control)->objectName().toStdString();
     }
   }
 };
