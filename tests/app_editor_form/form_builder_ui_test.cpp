@@ -35,19 +35,11 @@
 namespace zelk {
 namespace {
 
+using test::noLocaleRows;
 using test::SampleOwner;
 using test::SampleRecord;
 
 const SelectOptionsPtr kQualities = selectOptions({{0, QStringLiteral("普通")}, {1, QStringLiteral("优秀")}});
-
-DatabaseLocaleEditorDelegate noLocaleRows() {
-  DatabaseLocaleEditorDelegate d;
-  d.keys = {QStringLiteral("locale"), QStringLiteral("name")};
-  d.headers = {QStringLiteral("语言"), QStringLiteral("名称")};
-  d.loadRows = [](qint64) { return std::vector<DatabaseLocaleRow>{}; };
-  d.save = [](qint64, const DatabaseLocaleChanges&) {};
-  return d;
-}
 
 struct FakeRow {
   qint64 id = 0;

@@ -8,6 +8,7 @@
 
 #include "entity/zelk_record.hpp"
 #include "widget/editor/record_form.hpp"
+#include "widget/locale/zelk_locale_picker.hpp"
 
 #define ZELK_SAMPLE_FIELDS(F)                 \
   F(id, "ID", Int, 0)                         \
@@ -36,6 +37,16 @@ inline std::vector<FieldOverride> sampleOverrides() {
 struct SampleOwner : FieldControllerMixin {
   RecordForm<SampleRecord> form{*this, sampleOverrides()};
 };
+
+// A languages dialog that finds no rows and stores nothing.
+inline DatabaseLocaleEditorDelegate noLocaleRows() {
+  DatabaseLocaleEditorDelegate d;
+  d.keys = {QStringLiteral("locale"), QStringLiteral("name")};
+  d.headers = {QStringLiteral("语言"), QStringLiteral("名称")};
+  d.loadRows = [](qint64) { return std::vector<DatabaseLocaleRow>{}; };
+  d.save = [](qint64, const DatabaseLocaleChanges&) {};
+  return d;
+}
 
 }  // namespace zelk::test
 

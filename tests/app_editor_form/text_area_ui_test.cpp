@@ -27,17 +27,9 @@
 namespace zelk {
 namespace {
 
+using test::noLocaleRows;
 using test::SampleOwner;
 using test::SampleRecord;
-
-DatabaseLocaleEditorDelegate noLocaleRows() {
-  DatabaseLocaleEditorDelegate d;
-  d.keys = {QStringLiteral("locale"), QStringLiteral("name")};
-  d.headers = {QStringLiteral("语言"), QStringLiteral("名称")};
-  d.loadRows = [](qint64) { return std::vector<DatabaseLocaleRow>{}; };
-  d.save = [](qint64, const DatabaseLocaleChanges&) {};
-  return d;
-}
 
 ZelkFormItem* itemOf(QWidget* control) {
   for (QWidget* w = control; w; w = w->parentWidget()) {

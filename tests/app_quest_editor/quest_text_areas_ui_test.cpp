@@ -17,6 +17,7 @@
 #include "page/quest/quest_template_view.hpp"
 #include "support/qt_wait.hpp"
 #include "widget/dialog/dialog_util.hpp"
+#include "support/form_check.hpp"
 #include "widget/locale/database_locale_editor.hpp"
 #include "widget/zelk_form_item.hpp"
 #include "widget/zelk_tab.hpp"
@@ -25,14 +26,8 @@
 namespace {
 
 using namespace zelk;
+using test::formItemOf;
 using test::pumpUntil;
-
-QWidget* itemOf(QWidget* control) {
-  for (QWidget* w = control; w; w = w->parentWidget()) {
-    if (dynamic_cast<ZelkFormItem*>(w)) return w;
-  }
-  return nullptr;
-}
 
 class QuestTextAreasUiTest : public test::QuestDbTest {
  protected:
@@ -98,11 +93,11 @@ TEST_F(QuestTextAreasUiTest, TheLongTextsShowInAreasAndAnUntouchedSaveKeepsThem)
     EXPECT_GE(area->viewport()->height(), c.lines * area->fontMetrics().lineSpacing());
   }
   // The description takes the whole row, the area and completion texts half of one each.
-  QWidget* description = itemOf(built.control("questDescription"));
-  QWidget* area = itemOf(built.control("areaDescription"));
-  QWidget* completion = itemOf(built.control("questCompletionLog"));
-  QWidget* objective1 = itemOf(built.control("objectiveText1"));
-  QWidget* objective4 = itemOf(built.control("objectiveText4"));
+  QWidget* description = formItemOf(built.control("questDescription"));
+  QWidget* area = formItemOf(built.control("areaDescription"));
+  QWidget* completion = formItemOf(built.control("questCompletionLog"));
+  QWidget* objective1 = formItemOf(built.control("objectiveText1"));
+  QWidget* objective4 = formItemOf(built.control("objectiveText4"));
   EXPECT_EQ(description->x(), objective1->x());
   EXPECT_NEAR(description->geometry().right(), objective4->geometry().right(), 2);
   EXPECT_NEAR(area->width(), completion->width(), 2);
@@ -128,7 +123,7 @@ TEST_F(QuestTextAreasUiTest, TheRequestAndRewardTextsShowInAreas) {
   ASSERT_NE(completion, nullptr);
   QApplication::processEvents();
   EXPECT_GE(completion->viewport()->height(), 6 * completion->fontMetrics().lineSpacing());
-  EXPECT_GT(itemOf(completion)->width(), 3 * itemOf(request->builtForm().control("emoteOnComplete"))->width());
+  EXPECT_GT(formItemOf(completion)->width(), 3 * formItemOf(request->builtForm().control("emoteOnComplete"))->width());
   request->buttons()->saveButton()->click();
   ASSERT_TRUE(pumpUntil([&] { return !request->viewModel().busy.value(); }));
   EXPECT_EQ(hexOf("IFNULL(HEX(CompletionText), 'NULL')", "quest_request_items", 2), requestBefore);

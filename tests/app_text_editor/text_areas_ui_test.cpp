@@ -12,14 +12,12 @@
 #include <QTableView>
 #include <QToolButton>
 
-#include "app_text_editor/text_editor_db.hpp"
-#include "di/subsystem_registration.hpp"
-#include "event/activity_log_service.hpp"
+#include "app_text_editor/text_editor_ui.hpp"
 #include "page/text/gossip_menu_option_view.hpp"
 #include "page/text/npc_text_view.hpp"
 #include "page/text/page_text_locale_view.hpp"
 #include "page/text/text_detail_pages.hpp"
-#include "repository/core/activity_log_repository.hpp"
+#include "support/form_check.hpp"
 #include "support/qt_wait.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
@@ -30,14 +28,8 @@
 namespace {
 
 using namespace zelk;
+using test::formItemOf;
 using test::pumpUntil;
-
-QWidget* itemOf(QWidget* control) {
-  for (QWidget* w = control; w; w = w->parentWidget()) {
-    if (dynamic_cast<ZelkFormItem*>(w)) return w;
-  }
-  return nullptr;
-}
 
 // Every line the area asks for shows, and it is more than one.
 void expectLines(ZelkTextArea* area, int lines) {
@@ -46,31 +38,11 @@ void expectLines(ZelkTextArea* area, int lines) {
   EXPECT_GE(area->viewport()->height(), lines * area->fontMetrics().lineSpacing());
 }
 
-class TextAreasUiTest : public test::TextEditorDbTest {
+class TextAreasUiTest : public test::TextEditorUiTest {
  protected:
-  void SetUp() override {
-    TextEditorDbTest::SetUp();
-    auto& locator = ServiceLocator::instance();
-    locator.registerSingleton(bus);
-    locator.registerSingleton(std::make_shared<ActivityLogService>(std::make_shared<ActivityLogRepository>()));
-    for (auto group : {di::Group::Repositories, di::Group::UseCases, di::Group::InteractionViewModels}) {
-      registerTextServices(locator, group);
-    }
-    window = std::make_unique<QWidget>();
-    window->resize(1400, 900);
-    window->show();
-    DialogUtil::instance().setRootWindow(window.get());
-  }
-  void TearDown() override {
-    DialogUtil::instance().setRootWindow(nullptr);
-    window.reset();
-    TextEditorDbTest::TearDown();
-  }
   std::string hexOf(const std::string& column, const std::string& from, const std::string& where) {
     return scalar("SELECT IFNULL(HEX(" + column + "), 'NULL') FROM " + table(from) + " WHERE " + where);
   }
-
-  std::unique_ptr<QWidget> window;
 };
 
 TEST_F(TextAreasUiTest, APageTextShowsInAnAreaAcrossTheFormAndSavesBackUnchanged) {
@@ -90,10 +62,10 @@ TEST_F(TextAreasUiTest, APageTextShowsInAnAreaAcrossTheFormAndSavesBackUnchanged
   expectLines(text, 10);
   EXPECT_GE(text->blockCount(), 3);
   // Alone in its row: as wide as the three cells of the row above together.
-  QWidget* id = itemOf(form->form().control("id"));
-  QWidget* build = itemOf(form->form().control("verifiedBuild"));
-  EXPECT_EQ(itemOf(text)->x(), id->x());
-  EXPECT_GT(itemOf(text)->geometry().right(), build->geometry().right());
+  QWidget* id = formItemOf(form->form().control("id"));
+  QWidget* build = formItemOf(form->form().control("verifiedBuild"));
+  EXPECT_EQ(formItemOf(text)->x(), id->x());
+  EXPECT_GT(formItemOf(text)->geometry().right(), build->geometry().right());
 
   form->buttons()->saveButton()->click();
   ASSERT_TRUE(pumpUntil([&] { return !page.viewModel().busy.value(); }));
@@ -117,8 +89,8 @@ TEST_F(TextAreasUiTest, TheNpcTextGroupsShowTheirTwoTextsSideBySideAndKeepANull)
   expectLines(female, 4);
   EXPECT_TRUE(male->button()->isEnabled()) << "the translations of a stored text open";
   EXPECT_EQ(male->y(), female->y());
-  EXPECT_NEAR(itemOf(male)->width(), itemOf(female)->width(), 2) << "each takes half the row";
-  EXPECT_GT(itemOf(male)->width(), 2 * itemOf(view.builtForm().control("probability0"))->width());
+  EXPECT_NEAR(formItemOf(male)->width(), formItemOf(female)->width(), 2) << "each takes half the row";
+  EXPECT_GT(formItemOf(male)->width(), 2 * formItemOf(view.builtForm().control("probability0"))->width());
 
   view.buttons()->saveButton()->click();
   ASSERT_TRUE(pumpUntil([&] { return !view.viewModel().busy.value(); }));
@@ -145,11 +117,11 @@ TEST_F(TextAreasUiTest, TheGossipOptionDialogShowsItsTextsAcrossTheDialog) {
   const auto inputs = dialog->findChildren<QLineEdit*>();
   ASSERT_FALSE(inputs.isEmpty());
   int right = 0;
-  for (QLineEdit* input : inputs) right = std::max(right, itemOf(input)->geometry().right());
+  for (QLineEdit* input : inputs) right = std::max(right, formItemOf(input)->geometry().right());
   for (ZelkLocaleTextArea* area : areas) {
     expectLines(area, 3);
     EXPECT_TRUE(area->button()->isEnabled());
-    EXPECT_NEAR(itemOf(area)->geometry().right(), right, 2) << "across the dialog's three slots";
+    EXPECT_NEAR(formItemOf(area)->geometry().right(), right, 2) << "across the dialog's three slots";
   }
   EXPECT_EQ(areas[0]->toPlainText(), QStringLiteral("我想看看你的货物，顺便问一下附近有什么危险。"));
   dialog->findChild<QPushButton*>(QStringLiteral("rowDialogSave"))->click();

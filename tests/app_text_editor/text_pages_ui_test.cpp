@@ -9,14 +9,11 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app_text_editor/text_editor_db.hpp"
-#include "di/subsystem_registration.hpp"
-#include "event/activity_log_service.hpp"
+#include "app_text_editor/text_editor_ui.hpp"
 #include "page/text/gossip_menu_option_view.hpp"
 #include "page/text/text_detail_pages.hpp"
 #include "page/text/text_list_pages.hpp"
-#include "repository/core/activity_log_repository.hpp"
-#include "widget/dialog/dialog_util.hpp"
+#include "support/form_check.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/zelk_tab.hpp"
@@ -26,36 +23,11 @@ namespace {
 using namespace zelk;
 using test::pumpUntil;
 
-// The locale pickers of a dialog, one-line or multi-line (they have no meta-object of their own, so they are
-// told by their type).
-std::vector<ZelkLocaleControl*> localePickersOf(QWidget* dialog) {
-  std::vector<ZelkLocaleControl*> out;
-  for (QWidget* widget : dialog->findChildren<QWidget*>()) {
-    if (auto* picker = dynamic_cast<ZelkLocaleControl*>(widget)) out.push_back(picker);
-  }
-  return out;
-}
-
-class TextPagesUiTest : public test::TextEditorDbTest {
+class TextPagesUiTest : public test::TextEditorUiTest {
  protected:
-  void SetUp() override {
-    TextEditorDbTest::SetUp();
-    auto& locator = ServiceLocator::instance();
-    locator.registerSingleton(bus);
-    locator.registerSingleton(std::make_shared<ActivityLogService>(std::make_shared<ActivityLogRepository>()));
-    for (auto group : {di::Group::Repositories, di::Group::UseCases, di::Group::InteractionViewModels}) {
-      registerTextServices(locator, group);
-    }
-    window = std::make_unique<QWidget>();
-    window->resize(1400, 900);
-    window->show();
-    DialogUtil::instance().setRootWindow(window.get());
-  }
   void TearDown() override {
     page.reset();
-    DialogUtil::instance().setRootWindow(nullptr);
-    window.reset();
-    TextEditorDbTest::TearDown();
+    TextEditorUiTest::TearDown();
   }
   void choose(int index) {
     ASSERT_TRUE(pumpUntil([&] { return !page->tabs()->switching(); }));
@@ -63,7 +35,6 @@ class TextPagesUiTest : public test::TextEditorDbTest {
     ASSERT_TRUE(pumpUntil([&] { return page->tabs()->index() == index && !page->tabs()->switching(); }));
   }
 
-  std::unique_ptr<QWidget> window;
   std::unique_ptr<GossipMenuDetailPage> page;
 };
 
@@ -85,7 +56,7 @@ TEST_F(TextPagesUiTest, TheGossipMenuPageOpensTheOptionDialog) {
   auto* save = options->rowDialog()->findChild<QPushButton*>(QStringLiteral("rowDialogSave"));
   ASSERT_NE(save, nullptr);
   EXPECT_EQ(save->text(), QStringLiteral("保存"));  // also for a stored option
-  const auto pickers = localePickersOf(options->rowDialog());
+  const auto pickers = test::localeControlsOf(options->rowDialog());
   ASSERT_EQ(pickers.size(), 2u);
   for (auto* picker : pickers) EXPECT_TRUE(picker->button()->isEnabled());
   EXPECT_EQ(options->viewModel().optionTextController().collect(), QStringLiteral("选项五"));
@@ -94,7 +65,7 @@ TEST_F(TextPagesUiTest, TheGossipMenuPageOpensTheOptionDialog) {
 
   options->showCreateDialog();
   ASSERT_TRUE(pumpUntil([&] { return options->rowDialog() != nullptr && options->rowDialog() != edited; }));
-  for (auto* picker : localePickersOf(options->rowDialog())) {
+  for (auto* picker : test::localeControlsOf(options->rowDialog())) {
     EXPECT_FALSE(picker->button()->isEnabled()) << "a new option has no translations yet";
   }
   options->rowDialog()->close();

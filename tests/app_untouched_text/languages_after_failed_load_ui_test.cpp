@@ -3,7 +3,6 @@
 // buttons can open translations of a record that never loaded.
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
 #include <QToolButton>
 
 #include <functional>
@@ -22,6 +21,7 @@
 #include "page/game_object/game_object_template_detail_page.hpp"
 #include "page/quest/quest_template_detail_page.hpp"
 #include "support/editor_db_test.hpp"
+#include "support/form_check.hpp"
 #include "widget/editor/detail_page.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/zelk_text_area.hpp"
@@ -56,15 +56,6 @@ const std::vector<EditorCase>& editorCases() {
   return cases;
 }
 
-// Every languages control: one-line pickers and multi-line text areas.
-std::vector<ZelkLocaleControl*> localePickersOf(QWidget* root) {
-  std::vector<ZelkLocaleControl*> out;
-  for (QWidget* widget : root->findChildren<QWidget*>()) {
-    if (auto* control = dynamic_cast<ZelkLocaleControl*>(widget)) out.push_back(control);
-  }
-  return out;
-}
-
 class LanguagesAfterFailedLoadTest : public EditorDbTest {
  protected:
   LanguagesAfterFailedLoadTest()
@@ -95,10 +86,10 @@ class LanguagesAfterFailedLoadTest : public EditorDbTest {
     page->resize(1400, 900);
     page->show();
     ASSERT_TRUE(waitFor([&] { return !page->loading(); }));
-    ASSERT_TRUE(waitFor([&] { return int(localePickersOf(page.get()).size()) == c.buttons; }))
-        << localePickersOf(page.get()).size() << " languages buttons";
+    ASSERT_TRUE(waitFor([&] { return int(localeControlsOf(page.get()).size()) == c.buttons; }))
+        << localeControlsOf(page.get()).size() << " languages buttons";
     QApplication::processEvents();
-    for (ZelkLocaleControl* control : localePickersOf(page.get())) {
+    for (ZelkLocaleControl* control : localeControlsOf(page.get())) {
       EXPECT_FALSE(control->button()->isEnabled()) << dynamic_cast<QWidget*>(control)->objectName().toStdString();
     }
   }

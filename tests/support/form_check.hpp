@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "widget/editor/form_builder.hpp"
+#include "widget/locale/zelk_locale_picker.hpp"
+#include "widget/zelk_form_item.hpp"
 
 namespace zelk::test {
 
@@ -46,6 +48,24 @@ inline std::vector<std::string> fieldsNotShowingTheirController(
     }
   }
   return wrong;
+}
+
+// The form item (label and input) that holds `control`, or null.
+inline QWidget* formItemOf(QWidget* control) {
+  for (QWidget* w = control; w; w = w->parentWidget()) {
+    if (dynamic_cast<ZelkFormItem*>(w)) return w;
+  }
+  return nullptr;
+}
+
+// Every languages control below `root`, one-line or multi-line. They have no
+// meta-object of their own, so they are told by their type.
+inline std::vector<ZelkLocaleControl*> localeControlsOf(QWidget* root) {
+  std::vector<ZelkLocaleControl*> out;
+  for (QWidget* widget : root->findChildren<QWidget*>()) {
+    if (auto* control = dynamic_cast<ZelkLocaleControl*>(widget)) out.push_back(control);
+  }
+  return out;
 }
 
 }  // namespace zelk::test
