@@ -152,6 +152,15 @@ TEST_F(SpellDetailPageUiTest, TheFormComesUpInStagesShowingTheSpellInEverySectio
   EXPECT_EQ(qobject_cast<QLineEdit*>(form()->control("attributesExG"))->text(), QStringLiteral("4294967295 (0xFFFFFFFF)"));
   EXPECT_TRUE(editable(0, "effectBasePoints")) << "effect 6 in use";
   EXPECT_TRUE(form()->buttons()->saveButton()->isVisible()) << "保存 comes with the last section";
+
+  // A row of three fields keeps the columns of the full row above it.
+  QApplication::processEvents();
+  const auto item = [&](const char* field) { return test::formItemOf(effect(0)->control(field))->geometry(); };
+  for (const auto& [full, shortRow] : {std::pair{"effectRadiusIndex", "effectTriggerSpell"},
+                                       std::pair{"effectChainAmplitude", "effectPointsPerCombo"}}) {
+    EXPECT_EQ(item(full).x(), item(shortRow).x()) << shortRow;
+    EXPECT_EQ(item(full).width(), item(shortRow).width()) << shortRow;
+  }
 }
 
 TEST_F(SpellDetailPageUiTest, APageClosedWhileItsFormIsBuiltStopsCleanly) {

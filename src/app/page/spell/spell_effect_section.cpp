@@ -1,6 +1,5 @@
 #include "page/spell/spell_effect_section.hpp"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -270,21 +269,18 @@ SpellEffectSection::SpellEffectSection(SpellDetailViewModel& viewModel, const QS
   layout->setContentsMargins(0, 0, 0, 0);
   auto* section = new ZelkFormSection(title, {}, this);
   layout->addWidget(section);
+  // One grid for the whole section, so the three-field rows keep the columns of the full ones.
+  QWidget* grid = section->gridBody(FormBuilder::kColumns);
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    auto* row = new QWidget(section->body());
-    auto* grid = new QGridLayout(row);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(16);
-    for (int c = 0; c < FormBuilder::kColumns; ++c) grid->setColumnStretch(c, 1);
-    int column = 0;
-    if (r == 3) grid->addWidget(miscValueBItem_, 0, column++);
+    QList<QWidget*> items;
+    if (r == 3) items.push_back(miscValueBItem_);
     for (const auto& c : rows[r]) {
       c->row = int(r);
       c->holder = holderWidget();
-      grid->addWidget(new ZelkFormItem(c->label, c->holder, row), 0, column++);
+      items.push_back(new ZelkFormItem(c->label, c->holder, grid));
     }
-    if (r == 2) grid->addWidget(miscValueItem_, 0, column++);
-    section->addChild(row);
+    if (r == 2) items.push_back(miscValueItem_);
+    section->addGridRow(items);
   }
 
   if (staging) {
