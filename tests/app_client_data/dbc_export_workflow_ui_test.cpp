@@ -158,12 +158,12 @@ TEST_F(ExportWorkflow, StartRefusesWithoutTablesOrDirectory) {
   EXPECT_EQ(settle(vm_->prepare()), "");
   EXPECT_EQ(vm_->outputDirectory.value(), std::nullopt);
   EXPECT_NE(settle(vm_->start()), "");
-  EXPECT_EQ(vm_->error.value(), "输入不合法，请检查后重试");
+  EXPECT_EQ(vm_->error.value(), "请先选择 DBC 输出目录");
   EXPECT_EQ(vm_->status.value(), WorkflowStatus::failed);
   vm_->setOutputDirectory(outText());
   vm_->setAllSelectableSelected(false);
   EXPECT_NE(settle(vm_->start()), "");
-  EXPECT_EQ(vm_->error.value(), "输入不合法，请检查后重试");
+  EXPECT_EQ(vm_->error.value(), "请至少选择一个要导出的 DBC 表");
   EXPECT_FALSE(sync_->isBusy());
   EXPECT_TRUE(fs::is_empty(outDir()));
 }
