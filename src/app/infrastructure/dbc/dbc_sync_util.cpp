@@ -276,7 +276,7 @@ std::shared_ptr<DbcSyncStream> DbcSyncUtil::import(const std::string& directory,
       } catch (const std::exception& e) {
         channel->sendError(dbcFailureText(e));
       } catch (...) {
-        channel->sendError("unknown error");
+        channel->sendError("未知错误");
       }
       channel->sendExit();
     }).detach();
