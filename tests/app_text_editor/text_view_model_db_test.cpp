@@ -5,10 +5,13 @@
 // reads it, naming its field or limit.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 
 #include "app_text_editor/text_editor_db.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
+#include "support/qt_wait.hpp"
 #include "view_model/text/text_list_view_models.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "view_model/text/gossip_menu_option_linked_list_view_model.hpp"
@@ -213,6 +216,35 @@ TEST_F(TextViewModelDbTest, TheNpcTextTabDeletesItsTextWithOneEntryAndAFailedDel
   EXPECT_EQ(count("npc_text_locale", "ID = 2"), locales);
 
   EXPECT_EQ(useCaseActivity(), Strings{"npc_text delete NpcText 1"});
+  EXPECT_TRUE(activity().empty());
+}
+
+// The entry is the use case's, posted on the worker once the delete committed: closing the tab meanwhile
+// loses neither the delete nor its entry.
+TEST_F(TextViewModelDbTest, ADeleteWhoseTabClosesMeanwhileLandsWithItsOneEntry) {
+  struct Log {
+    std::mutex lock;
+    std::vector<std::string> names;
+    std::atomic<int> count{0};
+  };
+  auto log = std::make_shared<Log>();
+  auto services = npcTextServices();
+  services->destroy = std::make_shared<DestroyNpcTextUseCase>(
+      std::make_shared<DatabaseTransaction>(), services->texts, std::make_shared<NpcTextLocaleRepository>(),
+      [log](const ActivityLogEntity& e) {
+        const std::lock_guard<std::mutex> hold(log->lock);
+        log->names.push_back(activityLine(e));
+        ++log->count;
+      });
+  auto vm = std::make_unique<NpcTextLinkedDetailViewModel>(services, bus);
+  ASSERT_EQ(settle(vm->setLinkKey(1)), "");
+  QFuture<void> deleting = vm->destroy();
+  vm.reset();
+  ASSERT_TRUE(test::pumpUntil([&] { return log->count.load() == 1; }));
+  EXPECT_EQ(count("npc_text", "ID = 1"), "0");
+  EXPECT_EQ(count("npc_text_locale", "ID = 1"), "0");
+  const std::lock_guard<std::mutex> hold(log->lock);
+  EXPECT_EQ(log->names, Strings{"npc_text delete NpcText 1"});
   EXPECT_TRUE(activity().empty());
 }
 
