@@ -17,6 +17,7 @@
 #include "infrastructure/dbc/dbc_export_registry.hpp"
 #include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 #include "page/client_data/dbc_export_dialog.hpp"
 #include "support/qt_wait.hpp"
 #include "support/temp_dir.hpp"
@@ -152,6 +153,33 @@ TEST_F(ExportWorkflow, TheListIsSortedCountedAndTickedWhereItCanBe) {
   EXPECT_FALSE(item("dbc_item_set")->selected);
   vm_->setItemSelected("no_such_table", true);
   EXPECT_EQ(vm_->selectedExportableItems().size(), items.size() - 2);
+}
+
+// The use case's own refusals as the user reads them; none starts an export.
+TEST_F(ExportWorkflow, TheUseCaseRefusesWithTheChineseTextOfWhatIsMissing) {
+  ExportDbcUseCase useCase(registry_, sync_);
+  const DbcDefinition* map = dbcDefinitionByTable().find("dbc_map");
+  ASSERT_NE(map, nullptr);
+  const struct {
+    ExportDbcInput input;
+    std::string shown;
+  } cases[] = {
+      {{{map}, "  \t", {}}, "请先选择 DBC 输出目录"},
+      {{{}, outDir().string(), {}}, "请至少选择一个要导出的 DBC 表"},
+  };
+  for (const auto& c : cases) {
+    QFuture<DbcSyncResult> run = useCase.execute(c.input);
+    ASSERT_TRUE(pumpUntil([&] { return run.isFinished(); }));
+    std::string shown;
+    try {
+      run.waitForFinished();
+    } catch (...) {
+      shown = zelkErrorMessage(std::current_exception());
+    }
+    EXPECT_EQ(shown, c.shown) << c.input.outputDirectory;
+  }
+  EXPECT_FALSE(sync_->isBusy());
+  EXPECT_TRUE(fs::is_empty(outDir()));
 }
 
 TEST_F(ExportWorkflow, StartRefusesWithoutTablesOrDirectory) {
