@@ -345,7 +345,8 @@ TEST_F(ExportLoop, AMissingDirectoryEndsBeforeTheFirstTable) {
   ASSERT_EQ(result.errors.size(), 1u);
   EXPECT_EQ(result.errors[0].stage, DbcSyncStage::preparing);
   EXPECT_FALSE(result.errors[0].tableName);
-  EXPECT_NE(result.errors[0].message.find("output directory does not exist"), std::string::npos);
+  EXPECT_EQ(result.errors[0].message,
+            "输出目录不存在：" + (tmp_.path() / "nowhere").string() + "，请检查路径后重试");
   EXPECT_TRUE(counts().empty());
 }
 

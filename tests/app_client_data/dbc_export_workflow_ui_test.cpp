@@ -17,6 +17,7 @@
 #include "infrastructure/dbc/dbc_export_registry.hpp"
 #include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 #include "page/client_data/dbc_export_dialog.hpp"
 #include "support/qt_wait.hpp"
 #include "support/temp_dir.hpp"
@@ -154,16 +155,43 @@ TEST_F(ExportWorkflow, TheListIsSortedCountedAndTickedWhereItCanBe) {
   EXPECT_EQ(vm_->selectedExportableItems().size(), items.size() - 2);
 }
 
+// The use case's own refusals as the user reads them; none starts an export.
+TEST_F(ExportWorkflow, TheUseCaseRefusesWithTheChineseTextOfWhatIsMissing) {
+  ExportDbcUseCase useCase(registry_, sync_);
+  const DbcDefinition* map = dbcDefinitionByTable().find("dbc_map");
+  ASSERT_NE(map, nullptr);
+  const struct {
+    ExportDbcInput input;
+    std::string shown;
+  } cases[] = {
+      {{{map}, "  \t", {}}, "请先选择 DBC 输出目录"},
+      {{{}, outDir().string(), {}}, "请至少选择一个要导出的 DBC 表"},
+  };
+  for (const auto& c : cases) {
+    QFuture<DbcSyncResult> run = useCase.execute(c.input);
+    ASSERT_TRUE(pumpUntil([&] { return run.isFinished(); }));
+    std::string shown;
+    try {
+      run.waitForFinished();
+    } catch (...) {
+      shown = zelkErrorMessage(std::current_exception());
+    }
+    EXPECT_EQ(shown, c.shown) << c.input.outputDirectory;
+  }
+  EXPECT_FALSE(sync_->isBusy());
+  EXPECT_TRUE(fs::is_empty(outDir()));
+}
+
 TEST_F(ExportWorkflow, StartRefusesWithoutTablesOrDirectory) {
   EXPECT_EQ(settle(vm_->prepare()), "");
   EXPECT_EQ(vm_->outputDirectory.value(), std::nullopt);
   EXPECT_NE(settle(vm_->start()), "");
-  EXPECT_EQ(vm_->error.value(), "输入不合法，请检查后重试");
+  EXPECT_EQ(vm_->error.value(), "请先选择 DBC 输出目录");
   EXPECT_EQ(vm_->status.value(), WorkflowStatus::failed);
   vm_->setOutputDirectory(outText());
   vm_->setAllSelectableSelected(false);
   EXPECT_NE(settle(vm_->start()), "");
-  EXPECT_EQ(vm_->error.value(), "输入不合法，请检查后重试");
+  EXPECT_EQ(vm_->error.value(), "请至少选择一个要导出的 DBC 表");
   EXPECT_FALSE(sync_->isBusy());
   EXPECT_TRUE(fs::is_empty(outDir()));
 }

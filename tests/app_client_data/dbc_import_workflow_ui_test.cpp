@@ -89,7 +89,7 @@ TEST_F(ImportWorkflow, PrepareReadsTheTrimmedDirectoryAndStartNeedsOne) {
   EXPECT_EQ(vm_->path.value(), std::nullopt);
   EXPECT_EQ(vm_->status.value(), WorkflowStatus::idle);
   EXPECT_NE(settle(vm_->start()), "");
-  EXPECT_EQ(vm_->error.value(), QStringLiteral("输入不合法，请检查后重试"));
+  EXPECT_EQ(vm_->error.value(), QStringLiteral("请先选择 DBC 文件所在的目录"));
   EXPECT_EQ(vm_->status.value(), WorkflowStatus::failed);
   EXPECT_FALSE(sync_->isBusy());
 

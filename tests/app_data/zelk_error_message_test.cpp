@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/user_text_errors.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
@@ -77,6 +78,10 @@ TEST(ZelkErrorMessage, EachKindHasItsText) {
        "任务物品索引必须在 0 到 5 之间"},
       {"refused input", [] { throw RefusedInputException("a gossip menu supports at most 32 options", "菜单已满"); },
        "菜单已满"},
+      {"refused argument", [] { throw RefusedArgumentError("outputDirectory", "select it first", "请先选择 DBC 输出目录", ""); },
+       "请先选择 DBC 输出目录"},
+      {"path failure", [] { throw PathFailureException("output directory does not exist: /x", "输出目录不存在：/x"); },
+       "输出目录不存在：/x"},
       {"range", [] { throw ValueOutOfRangeException("Index", 0, 7); }, "字段 Index 的值必须在 0 到 7 之间，请检查后重试"},
       {"range without an upper end", [] { throw ValueOutOfRangeException("chance", 0, std::nullopt); },
        "字段 chance 的值不能小于 0，请检查后重试"},
@@ -114,6 +119,9 @@ TEST(ZelkErrorMessage, WrappedFailuresShowTheInnerError) {
       {"application error in a transaction", wrap(duplicate), "相同主键的记录已存在"},
       {"application error wrapped twice", wrap(std::make_exception_ptr(wrap(duplicate))), "相同主键的记录已存在"},
       {"state error in a transaction", wrap(std::make_exception_ptr(StateError("no result"))), "内部状态异常，请重试"},
+      {"refusal in a transaction", wrap(std::make_exception_ptr(RefusedInputException("full", "菜单已满"))), "菜单已满"},
+      {"path failure in a transaction", wrap(std::make_exception_ptr(PathFailureException("gone: /x", "目录不存在：/x"))),
+       "目录不存在：/x"},
       {"library error stays behind the driver", wrap(std::make_exception_ptr(std::out_of_range("column 7"))),
        "数据库操作失败，请检查后重试（详情：column 7）"},      {"refused value in a transaction",
        wrap(std::make_exception_ptr(quib::QuibException(

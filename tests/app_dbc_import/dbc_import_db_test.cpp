@@ -167,6 +167,8 @@ TEST_F(ImportTest, BrokenFilesAreReportedAndTheOthersImported) {
   EXPECT_EQ(result.errors[0].fileName, "Map.dbc");
   EXPECT_EQ(result.errors[0].tableName, "dbc_map");
   EXPECT_EQ(result.errors[0].stage, DbcSyncStage::writing);
+  EXPECT_EQ(result.errors[0].message.rfind("DBC 文件无法读取或写入，文件可能已损坏或不是本版本的格式（详情：", 0), 0u)
+      << result.errors[0].message;
   EXPECT_NE(result.errors[0].message.find("InvalidSignatureException: Invalid signature: 0x58424457"),
             std::string::npos)
       << result.errors[0].message;
@@ -176,7 +178,8 @@ TEST_F(ImportTest, BrokenFilesAreReportedAndTheOthersImported) {
       << result.errors[1].message;
   EXPECT_EQ(result.errors[2].fileName, "Talent.dbc");
   EXPECT_EQ(result.errors[2].stage, DbcSyncStage::writing);  // the primary key refuses the second row
-  EXPECT_NE(result.errors[2].message.find("1062"), std::string::npos) << result.errors[2].message;
+  EXPECT_EQ(result.errors[2].message.rfind("文件中有键值重复的记录，该文件未导入（详情：Duplicate entry ", 0), 0u)
+      << result.errors[2].message;
   EXPECT_EQ(compareTable(admin_, map, syntheticRecords(map.schema, 2)), "");  // untouched
   EXPECT_EQ(rowCount("dbc_taxi_path"), 2);
   EXPECT_EQ(admin_.scalar("select count(*) from information_schema.tables where table_schema = 'zelk' and "
@@ -199,7 +202,7 @@ TEST_F(ImportTest, DuplicateIdsInACopiedTableWithoutKeyFailValidation) {
   const auto result = run(sync);
   ASSERT_EQ(result.errors.size(), 1u);
   EXPECT_EQ(result.errors[0].stage, DbcSyncStage::validating);
-  EXPECT_EQ(result.errors[0].message, "import data contains duplicate IDs");
+  EXPECT_EQ(result.errors[0].message, "文件中有重复的 ID，该文件未导入");
   EXPECT_EQ(compareTable(admin_, talent, syntheticRecords(talent.schema, 2)), "");
   EXPECT_EQ(leftoverTables(), std::vector<std::string>{});
 }

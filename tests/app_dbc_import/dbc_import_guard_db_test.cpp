@@ -65,9 +65,8 @@ TEST_F(ImportTest, ARowOverTheBatchLimitFailsItsFileOnly) {
     ASSERT_EQ(result.errors.size(), 1u) << c.refused;
     EXPECT_EQ(result.errors[0].fileName, "SpellIcon.dbc");
     EXPECT_EQ(result.errors[0].stage, DbcSyncStage::writing);
-    const std::string expected =
-        "SpellIcon.dbc record " + std::to_string(c.refused) + " exceeds the 1 MiB import batch limit";
-    EXPECT_NE(result.errors[0].message.find(expected), std::string::npos) << result.errors[0].message;
+    EXPECT_EQ(result.errors[0].message,
+              "第 " + std::to_string(c.refused) + " 条记录超过单次导入 1 MiB 的上限，该文件未导入");
     EXPECT_EQ(result.written, 1);  // TaxiPath
     EXPECT_EQ(rowCount("dbc_spell_icon"), 2);
     EXPECT_EQ(leftoverTables(), std::vector<std::string>{});
@@ -103,7 +102,9 @@ TEST_F(ImportTest, AnotherUniqueKeyOfACopiedTableIsEnforced) {
   const auto result = run(sync);
   ASSERT_EQ(result.errors.size(), 1u);
   EXPECT_EQ(result.errors[0].stage, DbcSyncStage::writing);
-  EXPECT_NE(result.errors[0].message.find("1062"), std::string::npos) << result.errors[0].message;
+  EXPECT_EQ(result.errors[0].message.rfind("文件中有键值重复的记录，该文件未导入（详情：Duplicate entry ", 0), 0u)
+      << result.errors[0].message;
+  EXPECT_NE(result.errors[0].message.find("tab_tier"), std::string::npos) << result.errors[0].message;
   EXPECT_EQ(admin_.scalar("select group_concat(`ID` order by `ID`) from zelk.dbc_talent"), "1,2");
   EXPECT_EQ(leftoverTables(), std::vector<std::string>{});
 }

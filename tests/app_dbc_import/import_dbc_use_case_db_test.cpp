@@ -10,6 +10,7 @@
 #include "dbc_import_support.hpp"
 #include "dbc_synthetic.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/argument_error.hpp"
 #include "quib_mysql/mysql_driver.hpp"
@@ -71,6 +72,18 @@ TEST_F(UseCaseTest, RefusesBadDirectoriesAndABusyEngine) {
   const std::string missing = (dir_ / "nope").string();
   EXPECT_EQ(failureOf<FileSystemException>(useCase.execute({" " + missing + " ", {}})),
             "DBC directory does not exist: " + missing);
+  // What the user reads of the two.
+  const auto shown = [](QFuture<DbcSyncResult> run) {
+    waitFor(run);
+    try {
+      run.waitForFinished();
+    } catch (...) {
+      return zelkErrorMessage(std::current_exception());
+    }
+    return std::string("no failure");
+  };
+  EXPECT_EQ(shown(useCase.execute({"  \t", {}})), "请先选择 DBC 文件所在的目录");
+  EXPECT_EQ(shown(useCase.execute({" " + missing + " ", {}})), "DBC 目录不存在：" + missing + "，请检查路径后重试");
   // An export makes the engine busy, but it is not this use case's import.
   sync.beginExport();
   EXPECT_TRUE(useCase.isBusy());

@@ -164,8 +164,8 @@ TEST(GameIconExtractionMpq, OversizedIconIsRefusedFromItsBlockEntry) {
   const GameIconExtractionResult r = extractor.extract([] { return false; }, [](const auto&) {});
   EXPECT_EQ(r.extracted, 1);
   EXPECT_EQ(r.failed, 1);
-  EXPECT_EQ(r.errors, (std::vector<std::string>{"Interface\\Icons\\Over.blp: MpqCorruptException: extracted file "
-                                                "Interface\\Icons\\Over.blp exceeds the 67108864 byte cap"}));
+  EXPECT_EQ(r.errors, (std::vector<std::string>{
+                          "Interface\\Icons\\Over.blp: 提取出的文件超过 67108864 字节（64 MiB）的图标大小上限，已跳过"}));
   EXPECT_FALSE(fs::exists(root.path() / "out" / "over.blp"));
 }
 

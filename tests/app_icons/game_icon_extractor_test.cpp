@@ -271,8 +271,7 @@ TEST(GameIconExtractor, SizeCapEmptyContentAndErrorCap) {
   EXPECT_FALSE(fs::exists(client.output() / "big.blp"));
   EXPECT_FALSE(fs::exists(client.output() / "empty.blp"));
   ASSERT_EQ(r.errors.size(), 101u);
-  EXPECT_EQ(r.errors[0], "Interface\\Icons\\Big.blp: MpqCorruptException: extracted file Interface\\Icons\\Big.blp "
-                         "exceeds the 67108864 byte cap");
+  EXPECT_EQ(r.errors[0], "Interface\\Icons\\Big.blp: 提取出的文件超过 67108864 字节（64 MiB）的图标大小上限，已跳过");
   EXPECT_EQ(r.errors[1], "Interface\\Icons\\Empty.blp: 提取结果为空");
   EXPECT_EQ(r.errors[2], "Interface\\Icons\\Absent0.blp: MpqFileNotFoundException: 文件不存在: Interface\\Icons\\Absent0.blp");
   EXPECT_EQ(r.errors[100], "...其余错误已省略");

@@ -11,6 +11,7 @@
 
 #include "icon_client.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/game_asset/game_icon_cache.hpp"
 #include "support/qt_wait.hpp"
@@ -148,6 +149,10 @@ TEST_F(IconWorkflow, RefusalsOfTheUseCase) {
             "Invalid argument (clientDir): select the client directory first");
   EXPECT_EQ(failureText<FileSystemException>(uc->execute({clientText() + "/missing", {}})),
             "client directory does not exist: " + client().string() + "/missing");
+  // What the user reads of the two.
+  EXPECT_EQ(zelkErrorMessage(failureOf(uc->execute({"   ", {}}))), "请先选择游戏客户端目录");
+  EXPECT_EQ(zelkErrorMessage(failureOf(uc->execute({clientText() + "/missing", {}}))),
+            "客户端目录不存在：" + client().string() + "/missing，请检查路径后重试");
   QFuture<Result> first = uc->execute({clientText(), {}});
   EXPECT_TRUE(uc->running());
   EXPECT_EQ(failureText<BusyException>(uc->execute({clientText(), {}})), "an icon extraction task is already running");
@@ -214,7 +219,7 @@ TEST_F(IconWorkflow, ViewModelRunsTheWorkflow) {
 
   // Without a path.
   EXPECT_EQ(failureText<ValidationException>(vm.start()), "select the client directory first");
-  EXPECT_EQ(vm.error.value(), std::optional<QString>("输入不合法，请检查后重试"));
+  EXPECT_EQ(vm.error.value(), std::optional<QString>("请先选择游戏客户端目录"));
   EXPECT_EQ(vm.status.value(), WorkflowStatus::failed);
 
   // prepare reads the saved directory.
@@ -299,7 +304,8 @@ TEST_F(IconWorkflow, ViewModelReportsFailuresAsSummaryOrExecuteError) {
   vm.setPath(clientText() + "/missing");
   QFuture<void> missing = vm.start();
   ASSERT_TRUE(pumpUntil([&] { return missing.isFinished(); }));
-  EXPECT_EQ(vm.error.value(), std::optional<QString>("提取出错：文件系统错误，请检查路径后重试"));
+  EXPECT_EQ(vm.error.value(), std::optional<QString>(QString::fromStdString(
+                                  "提取出错：客户端目录不存在：" + client().string() + "/missing，请检查路径后重试")));
   EXPECT_NE(failureOf(missing), nullptr);
 }
 

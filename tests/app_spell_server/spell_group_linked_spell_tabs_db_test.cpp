@@ -128,6 +128,10 @@ TEST_F(SpellLinkedSpellTabDbTest, ACopyTakesTheLowestFreeLinkType) {
     EXPECT_EQ(linksOf(c.where), c.rows) << c.source.toString();
   }
   EXPECT_EQ(vm->error.value(), QStringLiteral("记录不存在，可能已被其他操作修改或删除"));
+  // The refusal the user reads names the two spells and the link types.
+  EXPECT_EQ(settle(vm->copy({500, 600, 2})), "all link types are already used between the trigger and effect spells");
+  EXPECT_EQ(vm->error.value(), QStringLiteral("触发法术 500 与效果法术 600 之间的三种链接类型（type 0、1、2）都已使用，"
+                                              "无法再复制，请先删除或修改其中一条"));
   // The copies are named by their comment, the commentless one by its source key.
   EXPECT_EQ(activity(), (std::vector<std::string>{
                             "spell_linked_spell copy SpellLinkedSpell 500/600/0",

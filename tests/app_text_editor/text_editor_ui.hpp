@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app_text_editor/text_editor_db.hpp"
+#include "database/database_transaction.hpp"
 #include "di/subsystem_registration.hpp"
 #include "event/activity_log_service.hpp"
 #include "repository/core/activity_log_repository.hpp"
@@ -21,6 +22,7 @@ class TextEditorUiTest : public TextEditorDbTest {
     auto& locator = ServiceLocator::instance();
     locator.registerSingleton(bus);
     locator.registerSingleton(std::make_shared<ActivityLogService>(std::make_shared<ActivityLogRepository>()));
+    locator.registerSingleton(std::make_shared<DatabaseTransaction>());
     for (auto group : {di::Group::Repositories, di::Group::UseCases, di::Group::InteractionViewModels}) {
       registerTextServices(locator, group);
     }

@@ -1,7 +1,7 @@
 // The text stores and use cases against the server and the fixture: the gossip menu list's filters,
 // paging and copy; gossip menu creation with its blank NPC text in one transaction; the option saves
 // (first free number, the 32-option limit, locale rows following a moved key) and deletes; NPC text saves
-// taking their locale rows along; the page text chain check and the re-key of a taken ID; and fixture rows
+// taking their locale rows along and deletes taking them away; the page text chain check and the re-key of a taken ID; and fixture rows
 // written back unchanged.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "repository/text/page_text_repository.hpp"
 #include "repository/text/text_locale_repositories.hpp"
 #include "use_case/text/create_gossip_menu_use_case.hpp"
+#include "use_case/text/destroy_npc_text_use_case.hpp"
 #include "use_case/text/gossip_menu_option_use_cases.hpp"
 #include "use_case/text/save_npc_text_use_case.hpp"
 
@@ -162,6 +163,38 @@ TEST_F(TextStoreDbTest, DeletingAnOptionTakesItsLocaleRowsOrNothing) {
             std::string::npos);
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("gossip_menu_option_locale") + " WHERE MenuID = 0 AND OptionID = 1"), "1");
   EXPECT_EQ(useCaseActivity().size(), 1u);
+}
+
+TEST_F(TextStoreDbTest, DeletingANpcTextTakesItsLocaleRowsOrNothing) {
+  DestroyNpcTextUseCase destroy(std::make_shared<DatabaseTransaction>(), texts, textLocales, sink());
+  const auto count = [&](const char* name, std::int64_t id) {
+    return scalar("SELECT COUNT(*) FROM " + table(name) + " WHERE ID = " + std::to_string(id));
+  };
+  const std::string otherLocales = count("npc_text_locale", 2);
+  ASSERT_NE(count("npc_text_locale", 1), "0");
+  // A text that is gone, with translations left behind: the failed delete takes their deletion back.
+  exec("INSERT INTO " + table("npc_text_locale") + " (ID, Locale) VALUES (900088, 'zhCN')");
+  const struct {
+    std::int64_t id;
+    std::string failure;  // "" when deleted
+    std::string texts;    // the npc_text and npc_text_locale rows of the ID afterwards
+  } cases[] = {
+      {1, "", "0/0"},
+      {1, "npc_text record not found", "0/0"},
+      {900088, "npc_text record not found", "0/1"},
+      {0, "npc text id must be positive", "0/0"},
+  };
+  for (const auto& c : cases) {
+    const std::string failure = failureOf([&] { destroy.execute(c.id); });
+    if (c.failure.empty()) {
+      EXPECT_EQ(failure, "") << c.id;
+    } else {
+      EXPECT_NE(failure.find(c.failure), std::string::npos) << c.id << ": " << failure;
+    }
+    EXPECT_EQ(count("npc_text", c.id) + "/" + count("npc_text_locale", c.id), c.texts) << c.id;
+  }
+  EXPECT_EQ(count("npc_text_locale", 2), otherLocales);
+  EXPECT_EQ(useCaseActivity(), Strings{"npc_text delete NpcText 1"});
 }
 
 TEST_F(TextStoreDbTest, ANpcTextSavedUnderAnotherIdTakesItsLocaleRows) {

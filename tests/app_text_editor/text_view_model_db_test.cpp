@@ -1,10 +1,19 @@
 // The text editors' view models against the server: a new gossip menu with its reserved NPC text, its
 // update and its refusals; the options tab's create, edit, copy and delete with one activity entry each; the
-// NPC text tab on a missing and a stored text; the page text detail following a re-keyed store; and the
-// translations tab choosing the first free locale.
+// NPC text tab on a missing and a stored text, and its delete; the page text detail following a re-keyed
+// store; the translations tab choosing the first free locale; and each refusal's Chinese text as the user
+// reads it, naming its field or limit.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+#include <mutex>
+
 #include "app_text_editor/text_editor_db.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
+#include "support/qt_wait.hpp"
+#include "view_model/text/text_list_view_models.hpp"
+#include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "view_model/text/gossip_menu_option_linked_list_view_model.hpp"
 #include "view_model/text/npc_text_linked_detail_view_model.hpp"
 #include "view_model/text/page_text_locale_linked_list_view_model.hpp"
@@ -32,6 +41,18 @@ class TextViewModelDbTest : public test::TextEditorDbTest {
     s->texts = std::make_shared<NpcTextRepository>();
     s->create = std::make_shared<CreateGossipMenuUseCase>(s->menus, s->texts, sink());
     return s;
+  }
+  std::shared_ptr<NpcTextTabServices> npcTextServices() {
+    auto texts = std::make_shared<NpcTextRepository>();
+    auto locales = std::make_shared<NpcTextLocaleRepository>();
+    return std::make_shared<NpcTextTabServices>(NpcTextTabServices{
+        .texts = texts,
+        .save = std::make_shared<SaveNpcTextUseCase>(texts, locales, sink()),
+        .destroy = std::make_shared<DestroyNpcTextUseCase>(std::make_shared<DatabaseTransaction>(), texts, locales,
+                                                           sink())});
+  }
+  std::string count(const std::string& name, const std::string& where) {
+    return scalar("SELECT COUNT(*) FROM " + table(name) + " WHERE " + where);
   }
 };
 
@@ -114,11 +135,7 @@ TEST_F(TextViewModelDbTest, TheOptionsOfAMenuNotStoredYetStayEmpty) {
 }
 
 TEST_F(TextViewModelDbTest, TheNpcTextTabInsertsAMissingTextThenUpdatesIt) {
-  auto texts = std::make_shared<NpcTextRepository>();
-  auto services = std::make_shared<NpcTextTabServices>(NpcTextTabServices{
-      .texts = texts,
-      .save = std::make_shared<SaveNpcTextUseCase>(texts, std::make_shared<NpcTextLocaleRepository>(), sink())});
-  NpcTextLinkedDetailViewModel vm(services, bus);
+  NpcTextLinkedDetailViewModel vm(npcTextServices(), bus);
   ASSERT_EQ(settle(vm.setLinkKey(987654)), "");
   EXPECT_FALSE(vm.storedKey.value());
   EXPECT_EQ(vm.form().intController("id").collect(), 987654);
@@ -171,6 +188,123 @@ TEST_F(TextViewModelDbTest, ANewTranslationTakesTheFirstFreeLocale) {
   EXPECT_EQ(settle(vm.create()), "all supported locale languages already exist");
   EXPECT_EQ(vm.error.value(), QStringLiteral("该页面文本的 8 种语言翻译都已存在，无法再新增，请编辑已有的翻译"));
   EXPECT_EQ(activity(), Strings{"page_text_locale create PageTextLocale"});
+}
+
+TEST_F(TextViewModelDbTest, TheNpcTextTabDeletesItsTextWithOneEntryAndAFailedDeleteWithNone) {
+  NpcTextLinkedDetailViewModel vm(npcTextServices(), bus);
+  ASSERT_EQ(settle(vm.setLinkKey(1)), "");
+  ASSERT_EQ(vm.storedKey.value(), 1);
+  ASSERT_NE(count("npc_text_locale", "ID = 1"), "0");
+  ASSERT_EQ(settle(vm.destroy()), "");
+  EXPECT_EQ(count("npc_text", "ID = 1"), "0");
+  EXPECT_EQ(count("npc_text_locale", "ID = 1"), "0");
+  // The tab then shows the link as a text not stored yet, with nothing left to delete.
+  EXPECT_FALSE(vm.storedKey.value());
+  EXPECT_EQ(vm.form().intController("id").collect(), 1);
+  EXPECT_EQ(settle(vm.destroy()), "npc text not stored");
+  EXPECT_EQ(zelkErrorMessage(std::make_exception_ptr(RefusedInputException("x", "y"))), "y");
+
+  // Deleted behind the tab's back: the failure shows, the translations stay, nothing is logged.
+  ASSERT_EQ(settle(vm.setLinkKey(2)), "");
+  ASSERT_EQ(vm.storedKey.value(), 2);
+  const std::string locales = count("npc_text_locale", "ID = 2");
+  ASSERT_NE(locales, "0");
+  exec("DELETE FROM " + table("npc_text") + " WHERE ID = 2");
+  EXPECT_NE(settle(vm.destroy()).find("npc_text record not found"), std::string::npos);
+  EXPECT_EQ(vm.error.value(), QStringLiteral("记录不存在，可能已被其他操作修改或删除"));
+  EXPECT_FALSE(vm.busy.value());
+  EXPECT_EQ(count("npc_text_locale", "ID = 2"), locales);
+
+  EXPECT_EQ(useCaseActivity(), Strings{"npc_text delete NpcText 1"});
+  EXPECT_TRUE(activity().empty());
+}
+
+// The entry is the use case's, posted on the worker once the delete committed: closing the tab meanwhile
+// loses neither the delete nor its entry.
+TEST_F(TextViewModelDbTest, ADeleteWhoseTabClosesMeanwhileLandsWithItsOneEntry) {
+  struct Log {
+    std::mutex lock;
+    std::vector<std::string> names;
+    std::atomic<int> count{0};
+  };
+  auto log = std::make_shared<Log>();
+  auto services = npcTextServices();
+  services->destroy = std::make_shared<DestroyNpcTextUseCase>(
+      std::make_shared<DatabaseTransaction>(), services->texts, std::make_shared<NpcTextLocaleRepository>(),
+      [log](const ActivityLogEntity& e) {
+        const std::lock_guard<std::mutex> hold(log->lock);
+        log->names.push_back(activityLine(e));
+        ++log->count;
+      });
+  auto vm = std::make_unique<NpcTextLinkedDetailViewModel>(services, bus);
+  ASSERT_EQ(settle(vm->setLinkKey(1)), "");
+  QFuture<void> deleting = vm->destroy();
+  vm.reset();
+  ASSERT_TRUE(test::pumpUntil([&] { return log->count.load() == 1; }));
+  EXPECT_EQ(count("npc_text", "ID = 1"), "0");
+  EXPECT_EQ(count("npc_text_locale", "ID = 1"), "0");
+  const std::lock_guard<std::mutex> hold(log->lock);
+  EXPECT_EQ(log->names, Strings{"npc_text delete NpcText 1"});
+  EXPECT_TRUE(activity().empty());
+}
+
+// What the user reads for each refusal of these editors, through the page's own path: the field or the limit
+// is named, and nothing is written.
+TEST_F(TextViewModelDbTest, EachRefusalNamesItsFieldOrLimit) {
+  exec("INSERT INTO " + table("page_text") + " VALUES (900041, 'c', 900042, 0), (900042, 'd', 900041, 0)");
+  for (int n = 0; n < 51; ++n) {
+    exec("INSERT INTO " + table("npc_text_locale") + " (ID, Locale) VALUES (900077, 'l" + std::to_string(n) + "')");
+  }
+  const std::string pagesBefore = checksum("page_text");
+  const struct {
+    const char* name;
+    std::function<QString()> shown;
+    QString text;
+  } cases[] = {
+      {"a page whose next page is itself, saved in its form",
+       [&] {
+         PageTextDetailViewModel vm(std::make_shared<PageTextRepository>(), bus);
+         EXPECT_EQ(settle(vm.initSignals(900041)), "");
+         vm.nextPageIdController().init(900041);
+         EXPECT_NE(settle(vm.persist()), "");
+         return vm.error.value().value_or(QString());
+       },
+       QStringLiteral("下一页编号（NextPageID）形成循环：页面 900041 在页面链中重复出现，请把链上某一页的下一页编号改为 0 "
+                      "或链外的页面")},
+      {"a copy of a page in a cycle, from the list",
+       [&] {
+         PageTextListViewModel vm(std::make_shared<PageTextRepository>(), bus);
+         EXPECT_NE(settle(vm.copy(900042)), "");
+         return vm.error.value().value_or(QString());
+       },
+       QStringLiteral("下一页编号（NextPageID）形成循环：页面 900041 在页面链中重复出现，请把链上某一页的下一页编号改为 0 "
+                      "或链外的页面")},
+      {"translations beyond what the editor opens",
+       [] {
+         ServiceLocator::instance().registerSingleton(std::make_shared<NpcTextLocaleRepository>());
+         try {
+           ZelkLocalePickerDelegates::npcTextText(0, 0).loadRows(900077);
+         } catch (...) {
+           return QString::fromStdString(zelkErrorMessage(std::current_exception()));
+         }
+         return QString();
+       },
+       QStringLiteral("该记录的翻译有 51 条，编辑器最多只能打开 50 条（或翻译在读取时被修改），无法在此编辑")},
+      {"a delete of an NPC text id below 1",
+       [&] {
+         try {
+           npcTextServices()->destroy->execute(0);
+         } catch (...) {
+           return QString::fromStdString(zelkErrorMessage(std::current_exception()));
+         }
+         return QString();
+       },
+       QStringLiteral("NPC 文本 ID 必须大于 0，无法删除 ID 为 0 的文本")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.shown(), c.text) << c.name;
+  EXPECT_EQ(checksum("page_text"), pagesBefore);
+  EXPECT_TRUE(useCaseActivity().empty());
+  EXPECT_TRUE(activity().empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "gravik/dbc/exception.hpp"
 #include "gravik/dbc/loader.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/user_text_errors.hpp"
 
 namespace zelk {
 namespace fs = std::filesystem;
@@ -227,7 +228,11 @@ void DbcExportUtil::rename(const fs::path& from, const fs::path& to) const {
   }
   std::error_code ec;
   fs::rename(from, to, ec);
-  if (ec) throw FileSystemException("rename failed: " + from.string() + " -> " + to.string() + ": " + ec.message());
+  if (ec) {
+    throw PathFailureException("rename failed: " + from.string() + " -> " + to.string() + ": " + ec.message(),
+                               "无法把 " + from.string() + " 重命名为 " + to.string() +
+                                   "，请检查该文件是否被占用以及目录的写入权限（详情：" + ec.message() + "）");
+  }
 }
 
 void DbcExportUtil::replaceFile(const fs::path& backup, const fs::path& target, const fs::path& temporary) const {
@@ -249,7 +254,8 @@ void DbcExportUtil::write(const DbcDefinition& definition, const std::string& ou
   const fs::path directory(outputDirectory);
   std::error_code ec;
   if (!fs::is_directory(directory, ec)) {
-    throw FileSystemException("output directory does not exist: " + outputDirectory);
+    throw PathFailureException("output directory does not exist: " + outputDirectory,
+                               "输出目录不存在：" + outputDirectory + "，请检查路径后重试");
   }
   const gravik::DbcSchema& schema = definition.schema;
   const DbcExportRecordPlan plan(schema, rows.empty() ? nullptr : &rows.front());

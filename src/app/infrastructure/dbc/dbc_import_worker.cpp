@@ -15,7 +15,10 @@
 
 #include "constant/dbc_definition.hpp"
 #include "gravik/dbc/exception.hpp"
+#include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/user_text_errors.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/query_builder/quib.hpp"
 #include "quib/quib_exception.hpp"
@@ -144,7 +147,59 @@ std::string lower(std::string text) {
   return text;
 }
 
-std::string failureText(const std::exception& e) { return e.what(); }
+std::string failureText(const std::exception& e);
+
+// The first failure under the driver's wrappers that is not the driver's own:
+// a refusal, a path failure, a reader failure; none otherwise.
+std::exception_ptr ownFailureUnder(const quib::QuibException& wrapper) {
+  std::exception_ptr current = wrapper.cause();
+  for (int depth = 0; current && depth < 16; ++depth) {
+    try {
+      std::rethrow_exception(current);
+    } catch (const quib::QuibException& e) {
+      current = e.cause();
+    } catch (const ZelkException&) {
+      return current;
+    } catch (const FileSystemException&) {
+      return current;
+    } catch (const gravik::DbcException&) {
+      return current;
+    } catch (...) {
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+// The user's text of a failure: the database's in Chinese (its own text as
+// detail), a refusal's own sentence, a reader failure in Chinese with the
+// reader's text as detail. Anything else keeps its text.
+std::string failureText(const std::exception& e) {
+  if (MysqlErrorUtil::isDuplicateEntry(e)) {
+    const auto server = MysqlErrorUtil::serverError(e);
+    return "文件中有键值重复的记录，该文件未导入（详情：" + (server ? server->text : std::string(e.what())) + "）";
+  }
+  if (const auto* wrapper = dynamic_cast<const quib::QuibException*>(&e)) {
+    // A failure of the worker's own steps inside a transaction arrives wrapped by the driver.
+    if (!MysqlErrorUtil::serverError(e) && !MysqlErrorUtil::linkFailure(e)) {
+      if (const std::exception_ptr cause = ownFailureUnder(*wrapper)) {
+        try {
+          std::rethrow_exception(cause);
+        } catch (const std::exception& inner) {
+          return failureText(inner);
+        }
+      }
+    }
+    return zelkErrorMessage(e);
+  }
+  if (const auto* refused = dynamic_cast<const RefusedInputException*>(&e)) return refused->userText();
+  if (const auto* path = dynamic_cast<const PathFailureException*>(&e)) return path->userText();
+  if (dynamic_cast<const DuplicateKeyException*>(&e)) return "文件中有重复的 ID，该文件未导入";
+  if (dynamic_cast<const gravik::DbcException*>(&e)) {
+    return "DBC 文件无法读取或写入，文件可能已损坏或不是本版本的格式（详情：" + std::string(e.what()) + "）";
+  }
+  return e.what();
+}
 
 // Whether the failure or one of the causes the driver's exceptions carry matches.
 bool anyCause(const std::exception_ptr& error, const std::function<bool(const std::exception&)>& match) {
@@ -190,13 +245,17 @@ std::string columnList(const std::vector<FieldEntry>& fields) {
 }
 
 [[noreturn]] void rowTooLarge(const std::string& fileName, std::int64_t r) {
-  throw ValidationException(fileName + " record " + std::to_string(r + 1) + " exceeds the 1 MiB import batch limit");
+  throw RefusedInputException(fileName + " record " + std::to_string(r + 1) + " exceeds the 1 MiB import batch limit",
+                              "第 " + std::to_string(r + 1) + " 条记录超过单次导入 1 MiB 的上限，该文件未导入");
 }
 
 std::vector<ScannedFile> scanDirectory(const std::string& directory) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  if (!fs::is_directory(directory, ec)) throw FileSystemException("directory does not exist: " + directory);
+  if (!fs::is_directory(directory, ec)) {
+    throw PathFailureException("directory does not exist: " + directory,
+                               "DBC 目录不存在：" + directory + "，请检查路径后重试");
+  }
   std::vector<std::pair<const DbcDefinition*, std::string>> kept;
   for (const auto& entry : fs::directory_iterator(directory)) {
     std::error_code statError;
@@ -239,8 +298,9 @@ void appendNumber(std::string& out, T value) {
 
 void appendFloat(std::string& out, float value, int fieldIndex) {
   if (!std::isfinite(value)) {
-    throw ValidationException("float field " + std::to_string(fieldIndex) +
-                              " holds a value that is not a finite number");
+    throw RefusedInputException(
+        "float field " + std::to_string(fieldIndex) + " holds a value that is not a finite number",
+        "第 " + std::to_string(fieldIndex) + " 个字段是浮点数，但其值不是有限数（NaN 或无穷大），该文件未导入");
   }
   char buffer[48];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -333,8 +393,10 @@ void appendValue(std::string& out, const gravik::DbcRecord& record, const FieldE
     case FieldType::uint64: {
       const std::int64_t v = record.getInt64(field.index);
       if (v < 0) {
-        throw ValidationException("uint64 field " + std::to_string(field.index) +
-                                  " has high bit set (value ≥ 2^63), which exceeds the signed 64-bit storage limit");
+        throw RefusedInputException(
+            "uint64 field " + std::to_string(field.index) +
+                " has high bit set (value ≥ 2^63), which exceeds the signed 64-bit storage limit",
+            "第 " + std::to_string(field.index) + " 个字段的值不小于 2^63，超出数据库 64 位有符号整数的范围，该文件未导入");
       }
       appendNumber(out, v);
       break;
@@ -557,8 +619,10 @@ class ImportRun {
       port_.sendStatus("validating", "正在验证 " + fileName + "...", fileName);
       const std::int64_t count = quib_->table(staging).count();
       if (count != rows) {
-        throw ValidationException("row count mismatch: parsed " + std::to_string(rows) + " rows, wrote " +
-                                  std::to_string(count) + " rows");
+        throw RefusedInputException("row count mismatch: parsed " + std::to_string(rows) + " rows, wrote " +
+                                        std::to_string(count) + " rows",
+                                    "行数不一致：文件中读到 " + std::to_string(rows) + " 行，数据库中写入 " +
+                                        std::to_string(count) + " 行，该文件未导入");
       }
       const auto check =
           quib_->select("select count(*) as total_rows, count(distinct `ID`) as distinct_ids from " + staging);
@@ -592,7 +656,9 @@ class ImportRun {
   }
 
   void createTable(const std::string& name, const std::vector<FieldEntry>& fields) {
-    if (fields.empty()) throw ValidationException(name + " has no importable fields");
+    if (fields.empty()) {
+      throw RefusedInputException(name + " has no importable fields", "表 " + name + " 没有可导入的字段，该文件未导入");
+    }
     std::string columns;
     for (const auto& field : fields) {
       if (!columns.empty()) columns += ",\n  ";
@@ -681,10 +747,15 @@ class ImportRun {
     if (ok.warnings > 0) {
       const auto rows = quib_->select("show warnings limit 1");
       std::string text = "LOAD DATA warning";
+      std::string userText = "数据库在载入数据时给出警告，该文件未导入";
       if (!rows.empty() && rows[0].size() >= 3) {
-        text = "[" + std::to_string(countValue(rows[0].values()[1])) + "] " + firstTextAt(rows[0], 2);
+        const std::int64_t code = countValue(rows[0].values()[1]);
+        const std::string message = firstTextAt(rows[0], 2);
+        text = "[" + std::to_string(code) + "] " + message;
+        userText = code == 1062 ? "文件中有键值重复的记录，该文件未导入（详情：" + message + "）"
+                                : userText + "（详情：" + text + "）";
       }
-      throw ValidationException(fileName + ": " + text);
+      throw RefusedInputException(fileName + ": " + text, userText);
     }
     return r;
   }
@@ -770,9 +841,12 @@ void assertDbcPayloadSafe(const std::string& path) {
   const long long recordSize = i32(12);
   const long long block = i32(16);
   if (records > 0 && recordSize > 0 && block >= 0 && records * recordSize + block > kPayloadCap) {
-    throw ValidationException("DBC payload too large: " + std::to_string(records) + " records × " +
-                              std::to_string(recordSize) + " bytes + " + std::to_string(block) +
-                              " string block exceeds the 536870912 byte safety cap (" + path + ")");
+    throw RefusedInputException("DBC payload too large: " + std::to_string(records) + " records × " +
+                                    std::to_string(recordSize) + " bytes + " + std::to_string(block) +
+                                    " string block exceeds the 536870912 byte safety cap (" + path + ")",
+                                "DBC 文件过大：" + path + " 声明 " + std::to_string(records) + " 条 × " +
+                                    std::to_string(recordSize) + " 字节的记录和 " + std::to_string(block) +
+                                    " 字节的字符串块，超过 512 MiB 的安全上限，文件可能已损坏");
   }
 }
 
@@ -783,14 +857,16 @@ std::string dbcEscapeString(std::string_view text) {
 }
 
 std::string dbcFailureText(const std::exception_ptr& error) {
-  if (!error) return "unknown error";
+  if (!error) return "未知错误";
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
     return failureText(e);
   } catch (...) {
-    return "unknown error";
+    return "未知错误";
   }
 }
+
+std::string dbcFailureText(const std::exception& error) { return failureText(error); }
 
 }  // namespace zelk

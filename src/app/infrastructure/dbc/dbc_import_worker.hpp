@@ -101,8 +101,11 @@ void assertDbcPayloadSafe(const std::string& path);
 // The SQL literal of one value as the import writes it (exposed for tests).
 std::string dbcEscapeString(std::string_view text);
 
-// The text form of a failure in the worker's reports: its what(), which for the
-// DBC reader's and the driver's exceptions starts with their type name.
+// The text a failure shows in the DBC tasks' reports: the database's failures
+// through zelkErrorMessage, the refusals and path failures by their Chinese
+// sentence, the reader's in Chinese with its text (type name first) as detail;
+// any other failure keeps its what().
 std::string dbcFailureText(const std::exception_ptr& error);
+std::string dbcFailureText(const std::exception& error);
 
 }  // namespace zelk

@@ -15,6 +15,7 @@
 #include "infrastructure/dbc/dbc_export_util.hpp"
 #include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/user_text_errors.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 
 namespace zelk {
@@ -160,7 +161,9 @@ std::shared_ptr<DbcSyncStream> DbcSyncUtil::exportTables(std::vector<const DbcDe
     std::error_code ec;
     if (!std::filesystem::is_directory(run->directory, ec)) {
       const std::string text =
-          dbcFailureText(std::make_exception_ptr(FileSystemException("output directory does not exist: " + run->directory)));
+          dbcFailureText(std::make_exception_ptr(PathFailureException("output directory does not exist: " + run->directory,
+                                                                      "输出目录不存在：" + run->directory +
+                                                                          "，请检查路径后重试")));
       LoggerUtil::instance().e("DBC 导出异常: " + text);
       run->errors.push_back(DbcSyncError{std::nullopt, std::nullopt, DbcSyncStage::preparing, text});
       return finishExport(this, run);

@@ -274,15 +274,16 @@ std::shared_ptr<DbcSyncStream> DbcSyncUtil::import(const std::string& directory,
       try {
         body(arguments, *channel, *control);
       } catch (const std::exception& e) {
-        channel->sendError(e.what());
+        channel->sendError(dbcFailureText(e));
       } catch (...) {
-        channel->sendError("unknown error");
+        channel->sendError("未知错误");
       }
       channel->sendExit();
     }).detach();
   } catch (const std::exception& e) {
     LoggerUtil::instance().e("DBC 导入异常: " + std::string(e.what()));
-    finish(job, DbcSyncResult::failure(DbcSyncOperation::import_, DbcSyncStage::preparing, e.what()));
+    finish(job, DbcSyncResult::failure(DbcSyncOperation::import_, DbcSyncStage::preparing,
+                                       "无法启动 DBC 导入任务（详情：" + std::string(e.what()) + "）"));
     return stream;
   }
   return stream;
@@ -382,7 +383,7 @@ std::vector<DbcTableCheckResult> DbcSyncUtil::checkTables() const {
       if (row.size()) tables.insert(cellText(row.values()[0]));
     }
   } catch (const std::exception& e) {
-    for (const auto& d : definitions) results.push_back({d.tableName, DbcTableState::error, std::string(e.what())});
+    for (const auto& d : definitions) results.push_back({d.tableName, DbcTableState::error, dbcFailureText(e)});
     return results;
   }
   std::vector<const DbcDefinition*> present;
@@ -419,7 +420,7 @@ std::vector<DbcTableCheckResult> DbcSyncUtil::checkTables() const {
     }
   } catch (const std::exception& e) {
     for (const DbcDefinition* d : present)
-      results.push_back({d->tableName, DbcTableState::error, std::string(e.what())});
+      results.push_back({d->tableName, DbcTableState::error, dbcFailureText(e)});
     compatible.clear();
   }
 
@@ -446,7 +447,7 @@ std::vector<DbcTableCheckResult> DbcSyncUtil::checkTables() const {
       }
     } catch (const std::exception& e) {
       for (const DbcDefinition* d : compatible) {
-        results.push_back({d->tableName, DbcTableState::error, std::string(e.what())});
+        results.push_back({d->tableName, DbcTableState::error, dbcFailureText(e)});
       }
     }
   }

@@ -11,6 +11,7 @@
 #include "infrastructure/database/check_constraint.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/user_text_errors.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/quib_exception.hpp"
@@ -106,6 +107,8 @@ std::optional<std::string> classifiedText(const std::exception& e) {
     return "字段 " + range->column() + " 的值" + valueRangeRule(range->min(), range->max()) + "，请检查后重试";
   }
   if (auto text = subclassText(e)) return text;
+  if (const auto* argument = dynamic_cast<const RefusedArgumentError*>(&e)) return argument->userText();
+  if (const auto* path = dynamic_cast<const PathFailureException*>(&e)) return path->userText();
   if (isA<std::invalid_argument>(e) || isA<std::out_of_range>(e) || isA<std::length_error>(e) ||
       isA<std::domain_error>(e)) {
     return "输入或参数不合法，请检查后重试";

@@ -16,6 +16,8 @@
 #include <unordered_set>
 
 #include "gravik/mpq/exception.hpp"
+#include "infrastructure/errors/user_text_errors.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/game_asset/game_icon_paths.hpp"
 
 namespace zelk {
@@ -75,18 +77,37 @@ std::int64_t parseOrder(std::string_view digits) {
   return value;
 }
 
-// The text form of an error: "<class>: <message>" for the MPQ reader's.
+// The user's text of an error: the size cap's sentence; "<class>: <message>"
+// for the MPQ reader's, whose messages are Chinese; a file operation in Chinese
+// with its path, the system's reason as detail; anything else as
+// zelkErrorMessage gives it.
 std::string errorText(const std::exception& e) {
+  if (const auto* cap = dynamic_cast<const IconSizeCapException*>(&e)) return cap->userText();
   if (const auto* mpq = dynamic_cast<const gravik::MpqException*>(&e)) return mpq->toString();
-  return e.what();
+  if (const auto* path = dynamic_cast<const PathFailureException*>(&e)) return path->userText();
+  if (const auto* fsError = dynamic_cast<const fs::filesystem_error*>(&e)) {
+    return "文件操作失败：" + fsError->path1().string() + "，请检查输出目录的写入权限和磁盘空间（详情：" +
+           fsError->code().message() + "）";
+  }
+  if (const auto* system = dynamic_cast<const std::system_error*>(&e)) {
+    return "文件操作失败，请检查输出目录的写入权限和磁盘空间（详情：" + system->code().message() + "）";
+  }
+  return zelkErrorMessage(e);
+}
+
+[[noreturn]] void throwFileFailure(const char* action, const char* userAction, const fs::path& path) {
+  const std::string reason = std::strerror(errno);
+  throw PathFailureException(std::string(action) + " " + path.string() + ": " + reason,
+                             std::string(userAction) + path.string() +
+                                 "，请检查输出目录的写入权限和磁盘空间（详情：" + reason + "）");
 }
 
 void writeFile(const fs::path& path, const std::vector<std::uint8_t>& content) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw std::system_error(errno, std::generic_category(), "cannot create " + path.string());
+  if (!out) throwFileFailure("cannot create", "无法创建文件 ", path);
   out.write(reinterpret_cast<const char*>(content.data()), std::streamsize(content.size()));
   out.close();
-  if (!out) throw std::system_error(errno, std::generic_category(), "cannot write " + path.string());
+  if (!out) throwFileFailure("cannot write", "无法写入文件 ", path);
 }
 
 struct IconLocation {

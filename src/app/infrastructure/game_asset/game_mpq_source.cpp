@@ -38,7 +38,9 @@ GameMpqOpener gravikMpqOpener() {
 }
 
 void throwIconSizeCap(const std::string& innerPath) {
-  throw gravik::MpqCorruptException(GameIconExtractor::sizeCapMessage(innerPath));
+  throw IconSizeCapException(GameIconExtractor::sizeCapMessage(innerPath),
+                             "提取出的文件超过 " + std::to_string(GameIconExtractor::kMaxIconBytes) +
+                                 " 字节（64 MiB）的图标大小上限，已跳过");
 }
 
 }  // namespace zelk

@@ -6,9 +6,24 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "gravik/mpq/exception.hpp"
+
 namespace zelk {
+
+// The reader's corrupt-data error for an icon above the size cap; besides its
+// English text for the log it carries the sentence the user reads.
+class IconSizeCapException : public gravik::MpqCorruptException {
+ public:
+  IconSizeCapException(const std::string& message, std::string userText)
+      : gravik::MpqCorruptException(message), userText_(std::move(userText)) {}
+  const std::string& userText() const { return userText_; }
+
+ private:
+  std::string userText_;
+};
 
 class GameMpqSource {
  public:

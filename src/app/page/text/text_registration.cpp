@@ -49,7 +49,8 @@ void registerTextServices(ServiceLocator& locator, di::Group group) {
       factoryWith<DestroyGossipMenuOptionUseCase, GossipMenuOptionRepository, GossipMenuOptionLocaleRepository,
                   ActivityLogService>,
       factoryWith<SaveNpcTextUseCase, NpcTextRepository, NpcTextLocaleRepository, ActivityLogService>,
-      factoryWith<DestroyNpcTextUseCase, NpcTextRepository, NpcTextLocaleRepository, ActivityLogService>,
+      factoryWith<DestroyNpcTextUseCase, DatabaseTransaction, NpcTextRepository, NpcTextLocaleRepository,
+                  ActivityLogService>,
   };
   static constexpr Registration kViewModels[] = {
       factory<GossipMenuListViewModel>,          factory<GossipMenuDetailViewModel>,

@@ -58,7 +58,10 @@ SpellLinkedSpellKey SpellLinkedSpellRepository::copySpellLinkedSpell(const Spell
     if (getSpellLinkedSpell({key.spellTrigger, key.spellEffect, type})) continue;
     return storeSpellLinkedSpell(copyWith(*row, [&](SpellLinkedSpellEntity& r) { r.type = type; }));
   }
-  throw ValidationException("all link types are already used between the trigger and effect spells");
+  throw RefusedInputException("all link types are already used between the trigger and effect spells",
+                              "触发法术 " + std::to_string(key.spellTrigger) + " 与效果法术 " +
+                                  std::to_string(key.spellEffect) +
+                                  " 之间的三种链接类型（type 0、1、2）都已使用，无法再复制，请先删除或修改其中一条");
 }
 
 }  // namespace zelk

@@ -1,6 +1,6 @@
-// npc_text, key ID: get, store (a taken ID fails with DuplicateKeyException) and update by ID, the picker
-// reads (count and pages of 50 over the texts of entry 0) and the defaults of a new text. Nothing deletes
-// an NPC text. Stateless; runs on the caller's (worker) thread.
+// npc_text, key ID: get, store (a taken ID fails with DuplicateKeyException), update and destroy by ID,
+// the picker reads (count and pages of 50 over the texts of entry 0) and the defaults of a new text.
+// Stateless; runs on the caller's (worker) thread.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,8 @@ class NpcTextRepository : public TableListRepository<NpcTextEntity, std::int64_t
   std::optional<NpcTextEntity> getNpcText(std::int64_t id) const { return getByKey(id); }
   std::int64_t storeNpcText(const NpcTextEntity& record) const { return storeRecord(record); }
   void updateNpcText(std::int64_t id, const NpcTextEntity& record) const { updateRecord(id, record); }
+  // No row: RecordNotFoundException ("npc_text record not found").
+  void destroyNpcText(std::int64_t id) const { destroyRecord(id); }
   ZELK_LOOKUP_COUNT(countNpcTexts)
   ZELK_LOOKUP_PAGE(getBriefNpcTexts)
 

@@ -34,7 +34,11 @@ PageTextRepository::PageTextRepository() : TableListRepository(tableSpecOf(), li
 void PageTextRepository::validateNextPage(std::int64_t id, std::int64_t nextPageId) const {
   std::set<std::int64_t> visited{id};
   while (nextPageId != 0) {
-    if (!visited.insert(nextPageId).second) throw ValidationException("NextPageID forms a circular reference");
+    if (!visited.insert(nextPageId).second) {
+      throw RefusedInputException("NextPageID forms a circular reference",
+                                  "下一页编号（NextPageID）形成循环：页面 " + std::to_string(nextPageId) +
+                                      " 在页面链中重复出现，请把链上某一页的下一页编号改为 0 或链外的页面");
+    }
     const auto page = getPageText(nextPageId);
     if (!page) {
       throw RecordNotFoundException("page text " + std::to_string(nextPageId) +

@@ -25,6 +25,12 @@ void NpcTextLocaleRepository::moveNpcTextLocales(std::int64_t from, std::int64_t
   moveOwnerRows(std::move(query), {{"`ID`", quib::Value{to}}}, "npc_text_locale");
 }
 
+void NpcTextLocaleRepository::destroyNpcTextLocales(std::int64_t id) const {
+  auto query = quib().table(quotedTable());
+  query.where("`ID`", id);
+  query.delete_();
+}
+
 std::vector<GossipMenuOptionLocaleEntity> GossipMenuOptionLocaleRepository::getGossipMenuOptionLocalesForOption(
     const GossipMenuOptionKey& key) const {
   auto query = quib().table(quotedTable());

@@ -34,6 +34,8 @@ class NpcTextLocaleRepository
   }
   // Every row of the text `from` to the text `to`; a locale `to` has already fails with DuplicateKeyException.
   void moveNpcTextLocales(std::int64_t from, std::int64_t to) const;
+  // Every row of the text, however many; none is no failure.
+  void destroyNpcTextLocales(std::int64_t id) const;
 };
 
 class GossipMenuOptionLocaleRepository

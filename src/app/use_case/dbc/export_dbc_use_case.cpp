@@ -9,7 +9,7 @@
 #include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
-#include "quib/argument_error.hpp"
+#include "infrastructure/errors/user_text_errors.hpp"
 
 namespace zelk {
 namespace {
@@ -47,11 +47,13 @@ QFuture<DbcSyncResult> ExportDbcUseCase::execute(ExportDbcInput input) {
   const std::string directory = trim(input.outputDirectory);
   if (directory.empty()) {
     return failedFuture<DbcSyncResult>(std::make_exception_ptr(
-        quib::ArgumentError("outputDirectory", "select the DBC output directory first", input.outputDirectory)));
+        RefusedArgumentError("outputDirectory", "select the DBC output directory first", "请先选择 DBC 输出目录",
+                             input.outputDirectory)));
   }
   if (input.definitions.empty()) {
     return failedFuture<DbcSyncResult>(
-        std::make_exception_ptr(ValidationException("select at least one DBC table to export")));
+        std::make_exception_ptr(RefusedInputException("select at least one DBC table to export",
+                                                         "请至少选择一个要导出的 DBC 表")));
   }
   if (sync_->isBusy()) {
     return failedFuture<DbcSyncResult>(

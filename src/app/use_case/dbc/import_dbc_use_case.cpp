@@ -11,7 +11,7 @@
 #include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
-#include "quib/argument_error.hpp"
+#include "infrastructure/errors/user_text_errors.hpp"
 #include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
@@ -100,12 +100,14 @@ QFuture<DbcSyncResult> ImportDbcUseCase::execute(ImportDbcInput input) {
   const std::string directory = trim(input.directory);
   if (directory.empty()) {
     return QtFuture::makeExceptionalFuture<DbcSyncResult>(
-        std::make_exception_ptr(quib::ArgumentError("directory", "select the DBC file directory first", directory)));
+        std::make_exception_ptr(RefusedArgumentError("directory", "select the DBC file directory first",
+                                                       "请先选择 DBC 文件所在的目录", directory)));
   }
   std::error_code ec;
   if (!std::filesystem::is_directory(directory, ec)) {
     return QtFuture::makeExceptionalFuture<DbcSyncResult>(
-        std::make_exception_ptr(FileSystemException("DBC directory does not exist: " + directory)));
+        std::make_exception_ptr(PathFailureException("DBC directory does not exist: " + directory,
+                                                       "DBC 目录不存在：" + directory + "，请检查路径后重试")));
   }
 
   const int generation = generation_;

@@ -20,6 +20,7 @@
 
 #include "infrastructure/config/config_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/user_text_errors.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/game_asset/game_icon_cache.hpp"
 #include "infrastructure/game_asset/game_icon_paths.hpp"
@@ -89,7 +90,8 @@ QFuture<Result> ExtractGameIconsUseCase::execute(ExtractGameIconsInput input) {
   const QString clientDir = input.clientDir.trimmed();
   if (clientDir.isEmpty()) {
     return failed<Result>(
-        std::make_exception_ptr(std::invalid_argument("Invalid argument (clientDir): select the client directory first")));
+        std::make_exception_ptr(
+            RefusedArgumentError("clientDir", "select the client directory first", "请先选择游戏客户端目录")));
   }
   // Claimed and numbered before the first wait: a second call during the checks
   // is refused as busy, and a cancel during them ends this run.
@@ -116,7 +118,8 @@ QFuture<Result> ExtractGameIconsUseCase::execute(ExtractGameIconsInput input) {
   }).then(QCoreApplication::instance(), guardedBy(this, [=, this](QFuture<bool> exists) {
             if (!exists.result()) {
               fail(std::make_exception_ptr(
-                  FileSystemException("client directory does not exist: " + clientDir.toStdString())));
+                  PathFailureException("client directory does not exist: " + clientDir.toStdString(),
+                                       "客户端目录不存在：" + clientDir.toStdString() + "，请检查路径后重试")));
               return;
             }
             ConfigMap values;

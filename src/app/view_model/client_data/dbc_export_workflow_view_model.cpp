@@ -104,9 +104,9 @@ QFuture<void> DbcExportWorkflowViewModel::loadList(bool presetDirectory) {
 QFuture<void> DbcExportWorkflowViewModel::start() {
   if (isActive() || useCase_->isBusy()) return readyFuture();
   const auto selected = selectedExportableItems();
-  if (selected.empty()) return refuse("select at least one DBC table to export");
+  if (selected.empty()) return refuse("select at least one DBC table to export", "请至少选择一个要导出的 DBC 表");
   const QString directory = outputDirectory.value().value_or(QString()).trimmed();
-  if (directory.isEmpty()) return refuse("select the DBC output directory first");
+  if (directory.isEmpty()) return refuse("select the DBC output directory first", "请先选择 DBC 输出目录");
 
   const quint64 generation = newPhase();
   beginRun(QStringLiteral("准备导出..."));

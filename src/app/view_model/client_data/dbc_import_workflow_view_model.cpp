@@ -65,7 +65,7 @@ QFuture<void> DbcImportWorkflowViewModel::prepare() {
 QFuture<void> DbcImportWorkflowViewModel::start() {
   if (isActive() || useCase_->isBusy()) return readyFuture();
   const QString dir = path.value().value_or(QString()).trimmed();
-  if (dir.isEmpty()) return refuse("select the DBC file directory first");
+  if (dir.isEmpty()) return refuse("select the DBC file directory first", "请先选择 DBC 文件所在的目录");
   const quint64 generation = newPhase();
   beginRun(QStringLiteral("准备导入..."));
   result = std::nullopt;

@@ -52,9 +52,9 @@ void WorkflowViewModel::conclude(const std::optional<QString>& failure) {
   }
 }
 
-QFuture<void> WorkflowViewModel::refuse(const char* reason) {
-  fail(QStringLiteral("输入不合法，请检查后重试"));
-  return failedFuture<void>(std::make_exception_ptr(ValidationException(reason)));
+QFuture<void> WorkflowViewModel::refuse(const char* reason, const char* userText) {
+  fail(QString::fromUtf8(userText));
+  return failedFuture<void>(std::make_exception_ptr(RefusedInputException(reason, userText)));
 }
 
 QFuture<void> WorkflowViewModel::prepareFromConfig(const char* key, QProperty<std::optional<QString>>& target,

@@ -56,8 +56,9 @@ class WorkflowViewModel : public QObject {
   void fail(const QString& text);
   // Succeeded, or failed with the text.
   void conclude(const std::optional<QString>& failure);
-  // A start that cannot run: the invalid-input text, and the reason as a ValidationException.
-  QFuture<void> refuse(const char* reason);
+  // A start that cannot run: the user's sentence as the error, and the reason
+  // (with that sentence) as a refused input.
+  QFuture<void> refuse(const char* reason, const char* userText);
   // Reads the trimmed directory `key` of the configuration into `target`
   // (nothing while a phase is active); a failure shows after `failurePrefix`.
   QFuture<void> prepareFromConfig(const char* key, QProperty<std::optional<QString>>& target,

@@ -22,7 +22,10 @@ std::vector<FieldOverride> creatureTemplateControls() {
 }  // namespace
 
 void CreatureTemplateDetailTraits::validate(const Entity& e) {
-  if (e.entry < 1) throw ValidationException("invalid creature template entry");
+  if (e.entry < 1) {
+    throw RefusedInputException("invalid creature template entry",
+                                "生物模板编号（entry）必须不小于 1，请修改后重试");
+  }
 }
 
 CreatureTemplateDetailViewModel::CreatureTemplateDetailViewModel()

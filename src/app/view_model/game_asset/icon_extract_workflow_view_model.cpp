@@ -38,7 +38,7 @@ QFuture<void> IconExtractWorkflowViewModel::prepare() {
 QFuture<void> IconExtractWorkflowViewModel::start() {
   if (isActive() || useCase_->running()) return readyFuture();
   const QString dir = path.value().value_or(QString()).trimmed();
-  if (dir.isEmpty()) return refuse("select the client directory first");
+  if (dir.isEmpty()) return refuse("select the client directory first", "请先选择游戏客户端目录");
   const quint64 generation = newPhase();
   beginRun(QStringLiteral("准备提取..."));
   result = std::nullopt;

@@ -1,7 +1,8 @@
 // The NPC text tab's machine: the npc_text row a gossip menu shows (the link is its TextID; below 1 there
 // is nothing to load or save) on the one-to-one machine, one controller per column. A TextID without a
 // row shows a new text under that ID. "保存" refuses an ID below 1 and writes through SaveNpcTextUseCase
-// (one transaction, which logs). A new one per tab (a factory).
+// (one transaction, which logs); destroy() deletes the stored text through DestroyNpcTextUseCase (which
+// logs as well) and then shows the link as a new text. A new one per tab (a factory).
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "di/service_locator.hpp"
+#include "use_case/text/destroy_npc_text_use_case.hpp"
 #include "use_case/text/save_npc_text_use_case.hpp"
 #include "view_model/generic/linked_detail_view_model.hpp"
 #include "widget/editor/record_form.hpp"
@@ -21,6 +23,7 @@ namespace zelk {
 struct NpcTextTabServices {
   std::shared_ptr<NpcTextRepository> texts;
   std::shared_ptr<SaveNpcTextUseCase> save;
+  std::shared_ptr<DestroyNpcTextUseCase> destroy;
 };
 
 struct NpcTextTabTraits {
@@ -62,8 +65,40 @@ class NpcTextLinkedDetailViewModel : public LinkedDetailViewModel<NpcTextTabTrai
   NpcTextLinkedDetailViewModel()
       : NpcTextLinkedDetailViewModel(located(), ServiceLocator::instance().getShared<EventBus>()) {}
   NpcTextLinkedDetailViewModel(std::shared_ptr<NpcTextTabServices> services, std::shared_ptr<EventBus> bus)
-      : LinkedDetailViewModel(std::move(services), std::move(bus)), form_(*this, controls()) {}
+      : LinkedDetailViewModel(services, std::move(bus)), services_(std::move(services)), form_(*this, controls()) {}
   ~NpcTextLinkedDetailViewModel() override { disposeControllers(); }
+
+  // Deletes the stored text and its translations; a failure reaches the caller and, while the link is the
+  // same, the error line. The entry is the use case's, posted on the worker once the delete committed.
+  QFuture<void> destroy() {
+    if (busy.value()) return failedFuture<void>(std::make_exception_ptr(BusyException()));
+    if (!storedKey.value()) {
+      return failedFuture<void>(std::make_exception_ptr(
+          RefusedInputException("npc text not stored", "该 NPC 文本尚未保存，没有可删除的记录")));
+    }
+    const std::int64_t id = *storedKey.value();
+    const std::optional<Link> link = linkKey.value();
+    busy = true;
+    error = std::nullopt;
+    Completion completion;
+    runInBackground([services = services_, id] {
+      services->destroy->execute(id);
+      return id;
+    }).then(QCoreApplication::instance(), guardedBy(this, [this, link, completion](QFuture<std::int64_t> done) {
+      const bool current = linkKey.value() == link;
+      if (!form_steps::writeOutcome(done, current, error, busy, completion)) return;
+      if (!current) {
+        busy = false;
+        completion.succeed();
+        return;
+      }
+      refresh().then(QCoreApplication::instance(), guardedBy(this, [this, completion] {
+                       busy = false;
+                       completion.succeed();
+                     }));
+    }));
+    return completion.future();
+  }
 
   RecordForm<NpcTextEntity>& form() { return form_; }
   const RecordForm<NpcTextEntity>& form() const { return form_; }
@@ -88,9 +123,11 @@ class NpcTextLinkedDetailViewModel : public LinkedDetailViewModel<NpcTextTabTrai
     auto& locator = ServiceLocator::instance();
     return std::make_shared<NpcTextTabServices>(
         NpcTextTabServices{.texts = locator.getShared<NpcTextRepository>(),
-                           .save = std::shared_ptr<SaveNpcTextUseCase>(locator.create<SaveNpcTextUseCase>())});
+                           .save = std::shared_ptr<SaveNpcTextUseCase>(locator.create<SaveNpcTextUseCase>()),
+                           .destroy = std::shared_ptr<DestroyNpcTextUseCase>(locator.create<DestroyNpcTextUseCase>())});
   }
 
+  std::shared_ptr<NpcTextTabServices> services_;
   RecordForm<NpcTextEntity> form_;
 };
 

@@ -50,7 +50,9 @@ std::vector<DatabaseLocaleRow> loadOwnerLocaleRows(std::int64_t owner, const QSt
   const auto briefs = Traits::briefs(*repository, owner);
   const std::int64_t count = Traits::count(*repository, owner);
   if (static_cast<std::int64_t>(briefs.size()) != count) {
-    throw ValidationException("locale count exceeds the current editor page range");
+    throw RefusedInputException("locale count exceeds the current editor page range",
+                                "该记录的翻译有 " + std::to_string(count) + " 条，编辑器最多只能打开 " +
+                                    std::to_string(RepositoryMixin::pageSize) + " 条（或翻译在读取时被修改），无法在此编辑");
   }
   std::vector<DatabaseLocaleRow> rows;
   rows.reserve(briefs.size());
