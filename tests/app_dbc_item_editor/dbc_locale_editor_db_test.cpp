@@ -1,14 +1,22 @@
 // The languages dialog of a client string against the server: the dialog
-// writes the other 15 slots at once but never the form's unsaved zhCN text,
-// which goes back into the form and is written by its 保存; a record that is
-// gone fails the store. The spell form's four dialogs are tested through the
-// form (spell_detail_page_ui_test.cpp).
+// writes the slots the user changed of the other 15 but never the form's
+// unsaved zhCN text, which goes back into the form and is written by its
+// 保存; a slot the user left keeps what another user stored meanwhile and
+// bytes that do not read as UTF-8; a record that is gone fails the store.
+// The spell form's four dialogs are tested through the form
+// (spell_detail_page_ui_test.cpp).
 #include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <string>
 #include <vector>
 
+#include "app_widget/picker_test_support.hpp"
 #include "dbc_item_editor_support.hpp"
+#include "widget/locale/dbc_locale_field_editor.hpp"
 #include "view_model/dbc_item/item_set_view_model.hpp"
 #include "view_model/dbc_item/spell_item_enchantment_view_model.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
@@ -73,6 +81,49 @@ TEST_F(DbcLocaleEditorDbTest, TheFormTakesTheDialogsTextsAndItsSaveWritesThem) {
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(cell("dbc_item_set", 2, "Name_lang_zhCN"), "新名称 ✓");
   EXPECT_EQ(cell("dbc_item_set", 2, "Name_lang_koKR"), "한국어");
+}
+
+TEST_F(DbcLocaleEditorDbTest, ASlotTheUserLeftKeepsAnotherUsersTextAndItsStoredBytes) {
+  const struct {
+    std::string table;
+    const DbcLocaleFieldEditorDelegate& delegate;
+  } members[] = {{"dbc_item_set", ZelkLocalePickerDelegates::dbcItemSetName()},
+                 {"dbc_spell_item_enchantment", ZelkLocalePickerDelegates::dbcSpellItemEnchantmentName()}};
+  for (const auto& m : members) {
+    SCOPED_TRACE(m.table);
+    const std::string table = "zelk." + m.table;
+    // Encoded surrogates, which the server takes as utf8mb4: the dialog shows U+FFFD for them.
+    admin_.exec("update " + table + " set Name_lang_enUS = X'EDA080', Name_lang_esES = X'EDB080' where ID = 1");
+    const auto hex = [&](const char* column) {
+      return admin_.scalar(std::string("select hex(") + column + ") from " + table + " where ID = 1").value_or("NULL");
+    };
+    const std::string zhCN = cell(m.table, 1, "Name_lang_zhCN");
+    const std::string flags = cell(m.table, 1, "Name_lang_Flags");
+
+    HostWindow host;
+    StringFieldController main;
+    main.init(QString::fromStdString(zhCN));
+    main.editingController().setText(QStringLiteral("表单草稿"));
+    ZelkLocalePicker picker(main, m.delegate, 1, QString(), QStringLiteral("名称本地化"), {}, std::nullopt,
+                            &host.window);
+    picker.openLocaleDialog();
+    ASSERT_TRUE(waitFor([&] { return host.top<DbcLocaleFieldEditor>() != nullptr; }));
+    auto* editor = host.top<DbcLocaleFieldEditor>();
+    EXPECT_TRUE(editor->input(0)->text().contains(QChar::ReplacementCharacter)) << "enUS as the dialog shows it";
+    // Another user stores deDE while the dialog is open; this user changes frFR.
+    admin_.exec("update " + table + " set Name_lang_deDE = '另一位用户' where ID = 1");
+    editor->input(2)->setText(QStringLiteral("新的法文"));
+    editor->saveButton()->click();
+    ASSERT_TRUE(waitFor([&] { return host.dialogs().isEmpty(); }))
+        << editor->error().value_or(QStringLiteral("the save never ended")).toStdString();
+
+    EXPECT_EQ(cell(m.table, 1, "Name_lang_frFR"), "新的法文");
+    EXPECT_EQ(cell(m.table, 1, "Name_lang_deDE"), "另一位用户");
+    EXPECT_EQ(hex("Name_lang_enUS"), "EDA080");
+    EXPECT_EQ(hex("Name_lang_esES"), "EDB080");
+    EXPECT_EQ(cell(m.table, 1, "Name_lang_zhCN"), zhCN) << "the form's draft is not stored";
+    EXPECT_EQ(cell(m.table, 1, "Name_lang_Flags"), flags);
+  }
 }
 
 TEST_F(DbcLocaleEditorDbTest, AStoreForARecordThatIsGoneFails) {

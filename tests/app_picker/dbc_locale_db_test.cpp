@@ -156,6 +156,40 @@ TEST_F(DbcLocaleStoreDbTest, LoadsAndStoresTheSixteenTextsOnly) {
   }
 }
 
+TEST_F(DbcLocaleStoreDbTest, StoresOnlyTheSlotsItIsGiven) {
+  TableLocales spells("zelk.dbc_spell");
+  const auto& name = DbcLocaleFields::spellName();
+  auto& admin = scratch_->admin();
+  // Another user's koKR and a stored enUS that is no UTF-8 (an encoded surrogate).
+  admin.exec("UPDATE zelk.dbc_spell SET Name_lang_koKR = '다른 사용자', Name_lang_enUS = X'EDA080' WHERE ID = 133");
+  const auto stored = [&] {
+    return admin.query("SELECT HEX(Name_lang_enUS), Name_lang_koKR, Name_lang_frFR, Name_lang_deDE, Name_lang_zhCN, "
+                       "Name_lang_Flags FROM zelk.dbc_spell WHERE ID = 133")
+        .at(0);
+  };
+  spells.storeDbcLocaleSlots(
+      133, name, {{DbcLocale::frFR, QStringLiteral("Boule de feu")}, {DbcLocale::deDE, QStringLiteral("Feuerball")}});
+  EXPECT_EQ(stored(), (test::Row{"EDA080", "다른 사용자", "Boule de feu", "Feuerball", "火球术", "16712190"}));
+
+  const test::Row written = stored();
+  const struct {
+    const char* label;
+    std::vector<DbcLocaleFieldValue> values;
+  } refused[] = {
+      {"out of slot order", {{DbcLocale::deDE, QStringLiteral("x")}, {DbcLocale::frFR, QStringLiteral("x")}}},
+      {"a slot twice", {{DbcLocale::koKR, QStringLiteral("x")}, {DbcLocale::koKR, QStringLiteral("y")}}},
+  };
+  for (const auto& c : refused) {
+    EXPECT_THROW(spells.storeDbcLocaleSlots(133, name, c.values), std::invalid_argument) << c.label;
+    EXPECT_EQ(stored(), written) << c.label;
+  }
+  // No slot writes nothing, yet a row that is gone still fails.
+  EXPECT_NO_THROW(spells.storeDbcLocaleSlots(133, name, {}));
+  EXPECT_EQ(stored(), written);
+  EXPECT_EQ(failureOf([&] { spells.storeDbcLocaleSlots(7, name, {}); }),
+            "DBC record not found, cannot save locale: zelk.dbc_spell ID=7");
+}
+
 TEST_F(DbcLocaleStoreDbTest, MissingRowsWrongTablesAndBadNamesFailBeforeWriting) {
   TableLocales spells("zelk.dbc_spell");
   const auto& name = DbcLocaleFields::spellName();

@@ -170,10 +170,44 @@ class TranslationDialogTest : public UntouchedTextTest {
     return columnsWhere(name, "COLUMN_KEY = 'PRI' AND COLUMN_NAME <> 'locale'");
   }
 
-  // Opens the dialog of the owner through a languages button, types `edit` (locale, text) into the line of
-  // that locale, and saves; waits for the dialog to close.
+  // The owner with the most translations, its rows' condition and their locales. The gossip option dialogs
+  // show the zhCN row alone, so that row is added when the owner lacks it.
+  struct Owner {
+    Row key;
+    std::string where;
+    std::vector<std::string> locales;
+    bool zhCnOnly = false;
+  };
+  Owner ownerOf(const TranslationCase& c) {
+    const std::string name = c.table;
+    const auto owners = ownerColumns(name);
+    std::vector<std::string> ownerList;
+    for (const auto& column : owners) ownerList.push_back("`" + column + "`");
+    const auto found = scratch_->admin().query("SELECT " + joined(ownerList, ", ") + " FROM " + table(name) +
+                                               " GROUP BY " + joined(ownerList, ", ") + " ORDER BY COUNT(*) DESC, " +
+                                               joined(ownerList, ", ") + " LIMIT 1");
+    EXPECT_EQ(found.size(), 1u);
+    if (found.empty()) return {};
+    Owner owner;
+    owner.key = found[0];
+    std::vector<std::string> match;
+    for (std::size_t i = 0; i < owners.size(); ++i) match.push_back("`" + owners[i] + "` = " + *owner.key[i]);
+    owner.where = joined(match, " AND ");
+    owner.zhCnOnly = std::holds_alternative<CompositeKeyLocaleEditorDelegate>(c.delegate);
+    if (owner.zhCnOnly) {
+      std::vector<std::string> values = {*owner.key[0], *owner.key[1], "'zhCN'"};
+      for (std::size_t i = 3; i < columns(name).size(); ++i) values.push_back("'原文'");
+      exec("INSERT IGNORE INTO " + table(name) + " VALUES (" + joined(values, ", ") + ")");
+    }
+    owner.locales = rows(name, "locale", owner.where);
+    return owner;
+  }
+
+  // Opens the dialog of the owner through a languages button, runs `whileOpen`, types `edit` (locale, text)
+  // into the line of that locale, and saves; waits for the dialog to close.
   void saveThroughDialog(const TranslationCase& c, const Row& owner,
-                         const std::optional<std::pair<std::string, QString>>& edit) {
+                         const std::optional<std::pair<std::string, QString>>& edit,
+                         const std::function<void()>& whileOpen = {}) {
     HostWindow host;
     StringFieldController main;
     const bool composite = std::holds_alternative<CompositeKeyLocaleEditorDelegate>(c.delegate);
@@ -191,6 +225,7 @@ class TranslationDialogTest : public UntouchedTextTest {
     picker.openLocaleDialog();
     ASSERT_TRUE(waitFor([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
     auto* editor = host.top<DatabaseLocaleEditor>();
+    if (whileOpen) whileOpen();
     if (edit) {
       int line = -1;
       for (int i = 0; i < editor->lineCount(); ++i) {
@@ -212,27 +247,12 @@ TEST_F(TranslationDialogTest, NullTextsStayNullAndOnlyTheEditedCellChanges) {
     const auto texts = nullableTexts(name);
     ASSERT_FALSE(texts.empty());
     ASSERT_NE(std::find(texts.begin(), texts.end(), c.column), texts.end()) << "the dialog's text is nullable";
-    const auto owners = ownerColumns(name);
-    std::vector<std::string> ownerList;
-    for (const auto& column : owners) ownerList.push_back("`" + column + "`");
-    // The owner with the most translations.
-    const auto found = scratch_->admin().query("SELECT " + joined(ownerList, ", ") + " FROM " + table(name) +
-                                               " GROUP BY " + joined(ownerList, ", ") + " ORDER BY COUNT(*) DESC, " +
-                                               joined(ownerList, ", ") + " LIMIT 1");
-    ASSERT_EQ(found.size(), 1u);
-    const Row owner = found[0];
-    std::vector<std::string> match;
-    for (std::size_t i = 0; i < owners.size(); ++i) match.push_back("`" + owners[i] + "` = " + *owner[i]);
-    const std::string ofOwner = joined(match, " AND ");
-
+    const Owner found = ownerOf(c);
+    const Row& owner = found.key;
+    const std::string& ofOwner = found.where;
     // The gossip option dialogs show the zhCN row alone: that row is both the NULL one and the edited one.
-    const bool zhCnOnly = std::holds_alternative<CompositeKeyLocaleEditorDelegate>(c.delegate);
-    if (zhCnOnly) {
-      std::vector<std::string> values = {*owner[0], *owner[1], "'zhCN'"};
-      for (std::size_t i = 3; i < columns(name).size(); ++i) values.push_back("'原文'");
-      exec("INSERT IGNORE INTO " + table(name) + " VALUES (" + joined(values, ", ") + ")");
-    }
-    const auto locales = rows(name, "locale", ofOwner);
+    const bool zhCnOnly = found.zhCnOnly;
+    const auto& locales = found.locales;
     ASSERT_GE(locales.size(), zhCnOnly ? 1u : 2u);
     const std::string nulled = zhCnOnly ? "zhCN" : locales[0];
     const std::string edited = zhCnOnly ? "zhCN" : locales[1];
@@ -258,6 +278,47 @@ TEST_F(TranslationDialogTest, NullTextsStayNullAndOnlyTheEditedCellChanges) {
     EXPECT_EQ(changes(name, stored, cells(name)),
               (std::vector<std::string>{std::string(c.column) + " of " + joined(key, "|") + " = " +
                                         kEdited.toStdString()}));
+  }
+}
+
+// Each dialog saves the one text the user edited: another user's column stored while the dialog was open
+// stays, and so do the bytes of a text that does not read as UTF-8 (shown as U+FFFD).
+TEST_F(TranslationDialogTest, AnotherUsersColumnAndMalformedBytesSurviveASave) {
+  for (const TranslationCase& c : translationCases()) {
+    SCOPED_TRACE(std::string(c.table) + "." + c.column);
+    const std::string name = c.table;
+    const Owner owner = ownerOf(c);
+    ASSERT_FALSE(owner.locales.empty());
+    const std::string edited = owner.zhCnOnly ? "zhCN" : owner.locales.back();
+    const std::string row = owner.where + " AND locale = " + quoted(edited);
+    const auto cell = [&](const std::string& column) {
+      return scratch_->admin().scalar("SELECT " + column + " FROM " + table(name) + " WHERE " + row).value_or("NULL");
+    };
+    std::vector<std::string> others;
+    for (const auto& text : nullableTexts(name)) {
+      if (text != c.column) others.push_back(text);
+    }
+    // Another user's column: a second text where the table has one, else its build number.
+    const std::string theirs = others.empty() ? "VerifiedBuild" : others.front();
+    const std::string theirValue = others.empty() ? "4321" : "另一位用户";
+    saveThroughDialog(c, owner.key, std::make_pair(edited, QStringLiteral("第一次")), [&] {
+      exec("UPDATE " + table(name) + " SET `" + theirs + "` = " +
+           (others.empty() ? theirValue : quoted(theirValue)) + " WHERE " + row);
+    });
+    EXPECT_EQ(cell("`" + std::string(c.column) + "`"), "第一次");
+    EXPECT_EQ(cell("`" + theirs + "`"), theirValue);
+
+    if (others.empty()) continue;  // no other text in the row
+    // Encoded surrogates (high and low) in the row's other texts.
+    const std::vector<std::string> malformed = {"EDA080", "EDB080"};
+    for (std::size_t i = 0; i < others.size(); ++i) {
+      exec("UPDATE " + table(name) + " SET `" + others[i] + "` = X'" + malformed[i % 2] + "' WHERE " + row);
+    }
+    saveThroughDialog(c, owner.key, std::make_pair(edited, kEdited));
+    EXPECT_EQ(cell("`" + std::string(c.column) + "`"), kEdited.toStdString());
+    for (std::size_t i = 0; i < others.size(); ++i) {
+      EXPECT_EQ(cell("HEX(`" + others[i] + "`)"), malformed[i % 2]) << others[i];
+    }
   }
 }
 

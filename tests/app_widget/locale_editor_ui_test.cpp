@@ -207,7 +207,8 @@ TEST(LocalePicker, ButtonNeedsTheRightOwner) {
   host.top<DatabaseLocaleEditor>()->dismiss();
 }
 
-TEST(DbcLocaleEditor, DraftInZhCnAndSaveAllSixteen) {
+// The save gets the slots the user changed; the dialog hands all sixteen back.
+TEST(DbcLocaleEditor, DraftInZhCnAndSaveTheChangedSlots) {
   HostWindow host;
   StringFieldController controller;
   controller.init(QStringLiteral("已存"));
@@ -244,10 +245,11 @@ TEST(DbcLocaleEditor, DraftInZhCnAndSaveAllSixteen) {
   EXPECT_FALSE(editor->isClosed());
   gate->release(1);
   ASSERT_TRUE(waitFor([&] { return onSaved.has_value(); }));
-  ASSERT_EQ(saved->size(), 16u);
-  EXPECT_EQ((*saved)[2].value, QString());
-  EXPECT_EQ((*saved)[4], (DbcLocaleFieldValue{DbcLocale::zhCN, QStringLiteral("草稿")}));
-  EXPECT_EQ(*onSaved, *saved);
+  EXPECT_EQ(*saved, (std::vector<DbcLocaleFieldValue>{{DbcLocale::frFR, QString()}}));
+  ASSERT_EQ(onSaved->size(), 16u);
+  EXPECT_EQ((*onSaved)[1].value, QStringLiteral("koKR-text"));
+  EXPECT_EQ((*onSaved)[2].value, QString());
+  EXPECT_EQ((*onSaved)[4], (DbcLocaleFieldValue{DbcLocale::zhCN, QStringLiteral("草稿")}));
   EXPECT_EQ(controller.editingController().text(), QStringLiteral("草稿"));
 }
 

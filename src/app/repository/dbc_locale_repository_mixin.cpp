@@ -53,10 +53,20 @@ void DbcLocaleRepositoryMixin::storeDbcLocaleField(std::int64_t id, const DbcLoc
                                                    const std::vector<DbcLocaleFieldValue>& values) const {
   ensureFieldBelongsToTable(definition);
   ensureRecordExists(id);
+  writeDbcLocaleColumns(id, DbcLocaleFieldCodec::encode(definition, values));
+}
+
+void DbcLocaleRepositoryMixin::storeDbcLocaleSlots(std::int64_t id, const DbcLocaleFieldDefinition& definition,
+                                                   const std::vector<DbcLocaleFieldValue>& values) const {
+  ensureFieldBelongsToTable(definition);
+  const quib::ValueMap columns = DbcLocaleFieldCodec::encodeSlots(definition, values);
+  ensureRecordExists(id);
+  if (!columns.empty()) writeDbcLocaleColumns(id, columns);
+}
+
+void DbcLocaleRepositoryMixin::writeDbcLocaleColumns(std::int64_t id, const quib::ValueMap& columns) const {
   quib::ValueMap data;
-  for (auto& [column, value] : DbcLocaleFieldCodec::encode(definition, values)) {
-    data.emplace_back(quoteIdentifier(column), std::move(value));
-  }
+  for (const auto& [column, value] : columns) data.emplace_back(quoteIdentifier(column), value);
   const std::string table = dbcLocaleTableName();
   const auto matched =
       Database::instance().quib().table(quoteIdentifier(table)).where(quoteIdentifier("ID"), id).update(data);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "entity/dbc_locale.hpp"
+#include "quib/value.hpp"
 
 namespace zelk {
 
@@ -28,6 +29,13 @@ class DbcLocaleRepositoryMixin {
   void storeDbcLocaleField(std::int64_t id, const DbcLocaleFieldDefinition& definition,
                            const std::vector<DbcLocaleFieldValue>& values) const;
 
+  // One UPDATE of the slots the values name (each at most once, in slot
+  // order), so a slot another user stored meanwhile, or one whose stored
+  // bytes do not read as UTF-8, stays as it is; none writes nothing but still
+  // fails for a row that is gone. Fails as storeDbcLocaleField does.
+  void storeDbcLocaleSlots(std::int64_t id, const DbcLocaleFieldDefinition& definition,
+                           const std::vector<DbcLocaleFieldValue>& values) const;
+
  protected:
   DbcLocaleRepositoryMixin() = default;
   ~DbcLocaleRepositoryMixin() = default;
@@ -36,6 +44,7 @@ class DbcLocaleRepositoryMixin {
   std::string unqualifiedDbcTableName() const;
   void ensureFieldBelongsToTable(const DbcLocaleFieldDefinition& definition) const;
   void ensureRecordExists(std::int64_t id) const;
+  void writeDbcLocaleColumns(std::int64_t id, const quib::ValueMap& columns) const;
 };
 
 }  // namespace zelk

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,12 +18,26 @@
 #include "entity/zelk_record.hpp"
 #include "repository/sql_identifier.hpp"
 #include "repository/table_repository.hpp"
+#include "repository/update_baseline.hpp"
 
 namespace zelk {
 
-// Rows to update, by the key they have now, in the caller's order.
+// A row to update, by the key it has now. With the row as it was read (the
+// one `record` was made from) only the columns that differ from it are
+// written, so a text another user stored meanwhile, or stored bytes that do
+// not read as UTF-8, stay as they are; without it every column is written.
 template <class Key, class Entity>
-using LocaleUpdates = std::vector<std::pair<Key, Entity>>;
+struct LocaleUpdate {
+  LocaleUpdate(Key k, Entity r, std::optional<Entity> l = std::nullopt)
+      : key(std::move(k)), record(std::move(r)), loaded(std::move(l)) {}
+  Key key;
+  Entity record;
+  std::optional<Entity> loaded;
+};
+
+// Rows to update, in the caller's order.
+template <class Key, class Entity>
+using LocaleUpdates = std::vector<LocaleUpdate<Key, Entity>>;
 
 template <class Entity, class Key, class Brief>
 class LocaleTableRepository : public TableRepository<Entity, Key> {
@@ -58,7 +73,10 @@ class LocaleTableRepository : public TableRepository<Entity, Key> {
                     const LocaleUpdates<Key, Entity>& updates) const {
     DatabaseTransaction().execute([&] {
       for (const auto& key : deletes) this->destroyRecord(key);
-      for (const auto& [key, record] : updates) this->updateRecord(key, record);
+      for (const auto& update : updates) {
+        const UpdateBaseline<Entity> baseline(update.loaded ? &*update.loaded : nullptr);
+        this->updateRecord(update.key, update.record);
+      }
       for (const auto& record : inserts) this->storeRecord(record);
     });
   }

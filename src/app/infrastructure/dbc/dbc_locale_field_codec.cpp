@@ -37,11 +37,23 @@ quib::ValueMap DbcLocaleFieldCodec::encode(const DbcLocaleFieldDefinition& defin
                                   dbcLocaleCode(found).toStdString());
     }
   }
+  return encodeSlots(definition, values);
+}
+
+quib::ValueMap DbcLocaleFieldCodec::encodeSlots(const DbcLocaleFieldDefinition& definition,
+                                                const std::vector<DbcLocaleFieldValue>& values) {
   quib::ValueMap out;
   out.reserve(values.size());
   const auto columns = definition.columnNames();
-  for (int i = 0; i < kDbcLocaleCount; ++i) {
-    out.emplace_back(columns[std::size_t(i)].toStdString(), quib::Value{values[std::size_t(i)].value.toStdString()});
+  int previous = -1;
+  for (const DbcLocaleFieldValue& value : values) {
+    const int slot = dbcLocaleSlot(value.locale);
+    if (slot <= previous) {
+      throw std::invalid_argument("invalid locale order: " + dbcLocaleCode(value.locale).toStdString() +
+                                  " after slot " + std::to_string(previous));
+    }
+    previous = slot;
+    out.emplace_back(columns[std::size_t(slot)].toStdString(), quib::Value{value.value.toStdString()});
   }
   return out;
 }

@@ -23,6 +23,12 @@ class DbcLocaleFieldCodec {
   // std::invalid_argument when the list is not 16 values in slot order.
   static quib::ValueMap encode(const DbcLocaleFieldDefinition& definition,
                                const std::vector<DbcLocaleFieldValue>& values);
+
+  // Column -> text for the slots the values name, each at most once, in slot
+  // order (none: an empty map), never the flags column. Throws
+  // std::invalid_argument for a slot out of order or named twice.
+  static quib::ValueMap encodeSlots(const DbcLocaleFieldDefinition& definition,
+                                    const std::vector<DbcLocaleFieldValue>& values);
 };
 
 }  // namespace zelk

@@ -83,7 +83,7 @@ QFuture<std::optional<DbcLocaleFieldEditor::Values>> DbcLocaleFieldEditor::show(
 DbcLocaleFieldEditor::DbcLocaleFieldEditor(QWidget* context, const QString& title,
                                            const DbcLocaleFieldDefinition& definition, const Values& values,
                                            Save saveValues)
-    : title_(title), save_(std::move(saveValues)) {
+    : title_(title), save_(std::move(saveValues)), shown_(values) {
   setTitle(title);
   setMaximumPanelSize(zelkDialogConstraints(context));
   setPreferredPanelSize(zelkDialogConstraints(context));
@@ -151,14 +151,18 @@ void DbcLocaleFieldEditor::save() {
   error_.reset();
   redraw();
   Values values;
+  Values changed;  // a slot the user left keeps what another user stores meanwhile
   const auto& locales = dbcLocaleValues();
-  for (std::size_t i = 0; i < locales.size(); ++i) values.push_back({locales[i], inputs_[i]->text()});
+  for (std::size_t i = 0; i < locales.size(); ++i) {
+    values.push_back({locales[i], inputs_[i]->text()});
+    if (i >= shown_.size() || values.back() != shown_[i]) changed.push_back(values.back());
+  }
   QPointer<DbcLocaleFieldEditor> self(this);
   auto save = save_;
   const QString title = title_;
-  QtConcurrent::run([save, values]() -> std::exception_ptr {
+  QtConcurrent::run([save, changed]() -> std::exception_ptr {
     try {
-      save(values);
+      save(changed);
       return nullptr;
     } catch (...) {
       return std::current_exception();

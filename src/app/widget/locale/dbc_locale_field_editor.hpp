@@ -1,6 +1,7 @@
-// The editor of all sixteen locale slots of one client string. Saving writes
-// the sixteen values through the delegate (on a worker thread) and returns
-// them. Both buttons are inert while a save runs.
+// The editor of all sixteen locale slots of one client string. Saving hands
+// the delegate (on a worker thread) the slots the user changed from what the
+// dialog opened with, in slot order, and returns all sixteen as shown. Both
+// buttons are inert while a save runs.
 #pragma once
 
 #include "widget/dialog/zelk_dialog.hpp"
@@ -47,6 +48,7 @@ class DbcLocaleFieldEditor final : public ZelkDialog {
 
   QString title_;
   Save save_;
+  Values shown_;  // as the dialog opened
   std::vector<QLineEdit*> inputs_;
   bool saving_ = false;
   std::optional<QString> error_;

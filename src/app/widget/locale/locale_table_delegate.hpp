@@ -17,7 +17,9 @@
 //                          const std::optional<std::string>& text);  // none keeps the stored text;
 //                                                                    // unknown field key: std::invalid_argument
 // Only the rows the dialog hands over are written (it leaves out the lines
-// the user did not change), and of those only the texts it carries. Both run
+// the user did not change), and of those only the columns its texts change:
+// every other column keeps what is stored at the save, even bytes that do
+// not read as UTF-8. Both run
 // on the dialog's worker thread; the repository comes from the
 // service locator at each call. A table whose texts are nullable members and
 // whose repository has the generated names gets its Traits from
@@ -81,16 +83,17 @@ void saveOwnerLocaleRows(std::int64_t owner, const DatabaseLocaleChanges& change
     const Key key = Traits::key(owner, row.locale()->toStdString());
     auto stored = Traits::get(*repository, key);
     if (!stored) throw RecordNotFoundException();
-    Entity updated = Traits::withText(std::move(*stored), locale, fieldKey, text);
-    // One entry per key, in first-seen order.
+    Entity updated = Traits::withText(*stored, locale, fieldKey, text);
+    // One entry per key, in first-seen order, written as far as it differs
+    // from the row it was made from.
     bool replaced = false;
-    for (auto& [k, record] : updates) {
-      if (k == key) {
-        record = updated;
+    for (auto& update : updates) {
+      if (update.key == key) {
+        update.record = updated;
         replaced = true;
       }
     }
-    if (!replaced) updates.emplace_back(key, std::move(updated));
+    if (!replaced) updates.emplace_back(key, std::move(updated), std::move(*stored));
   }
   std::vector<Key> deletes;
   for (const QString& locale : changes.deletedLocales) deletes.push_back(Traits::key(owner, locale.toStdString()));

@@ -38,6 +38,8 @@ struct CompositeKeyLocaleEditorDelegate {
   std::function<void(const std::any& ownerKey, const DatabaseLocaleChanges& changes)> save;
 };
 
+// save gets the slots to write, in slot order (the dialog hands over the ones
+// the user changed); the others stay as stored.
 struct DbcLocaleFieldEditorDelegate {
   DbcLocaleFieldDefinition definition;
   std::function<std::vector<DbcLocaleFieldValue>(qint64 recordId)> load;

@@ -28,8 +28,9 @@ class ZelkLocalePickerDelegates {
   static const DatabaseLocaleEditorDelegate& npcTextText(int entry, int variant);
 
   // The 16 locale slots of a client string, in its record's row: the dialog
-  // writes the other 15 slots; the zhCN slot it shows is the form's field,
-  // handed back to the form and written by the form's own save.
+  // writes those of the other 15 slots the user changed; the zhCN slot it
+  // shows is the form's field, handed back to the form and written by the
+  // form's own save.
   static const DbcLocaleFieldEditorDelegate& dbcAchievementTitle();
   static const DbcLocaleFieldEditorDelegate& dbcAchievementDescription();
   static const DbcLocaleFieldEditorDelegate& dbcAchievementReward();

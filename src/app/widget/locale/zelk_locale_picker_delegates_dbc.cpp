@@ -1,6 +1,8 @@
 // The locale editors of the client strings: one delegate per localised field
 // of a client-data table, each over its table's repository, fetched from the
 // service locator at every load and save.
+#include <vector>
+
 #include "constant/dbc_locale_fields.hpp"
 #include "di/service_locator.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
@@ -17,18 +19,16 @@ namespace zelk {
 
 namespace {
 
-// The dialog's values with the zhCN slot as the row holds it: the zhCN text
-// the dialog shows is the form's unsaved field, which only the form's save
+// The slots to write: the dialog's values without zhCN, whose text the
+// dialog shows is the form's unsaved field, which only the form's save
 // writes, so leaving the form unsaved leaves the row's zhCN as it was.
-std::vector<DbcLocaleFieldValue> withStoredZhCN(std::vector<DbcLocaleFieldValue> values,
-                                                const std::vector<DbcLocaleFieldValue>& stored) {
-  const QString zhCN = dbcLocaleZhCN(stored);
-  for (auto& value : values) {
-    if (value.locale == DbcLocale::zhCN) value.value = zhCN;
-  }
+std::vector<DbcLocaleFieldValue> withoutZhCN(std::vector<DbcLocaleFieldValue> values) {
+  std::erase_if(values, [](const DbcLocaleFieldValue& value) { return value.locale == DbcLocale::zhCN; });
   return values;
 }
 
+// A save writes the slots it is handed (the dialog hands the ones the user
+// changed), so another user's text in any other slot stays.
 template <class R>
 DbcLocaleFieldEditorDelegate dbc(const DbcLocaleFieldDefinition& definition) {
   return {
@@ -38,15 +38,7 @@ DbcLocaleFieldEditorDelegate dbc(const DbcLocaleFieldDefinition& definition) {
       },
       .save =
           [&definition](qint64 id, const std::vector<DbcLocaleFieldValue>& values) {
-            const auto repository = ServiceLocator::instance().getShared<R>();
-            std::vector<DbcLocaleFieldValue> stored;
-            try {
-              stored = repository->loadDbcLocaleField(id, definition);
-            } catch (const RecordNotFoundException&) {
-              throw RecordNotFoundException("DBC record not found, cannot save locale: " +
-                                            repository->dbcLocaleTableName() + " ID=" + std::to_string(id));
-            }
-            repository->storeDbcLocaleField(id, definition, withStoredZhCN(values, stored));
+            ServiceLocator::instance().getShared<R>()->storeDbcLocaleSlots(id, definition, withoutZhCN(values));
           },
   };
 }

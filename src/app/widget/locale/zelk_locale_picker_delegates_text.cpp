@@ -118,8 +118,9 @@ void saveGossipMenuOptionLocaleField(const std::any& owner, const DatabaseLocale
     const OptionLocaleKey key = keyOf(removed.toStdString());
     auto stored = repository->getGossipMenuOptionLocale(key);
     if (stored && !((*stored).*other).value_or(std::string()).empty()) {
-      (*stored).*text = std::string();
-      updates.emplace_back(key, std::move(*stored));
+      OptionLocale cleared = *stored;
+      cleared.*text = std::string();
+      updates.emplace_back(key, std::move(cleared), std::move(*stored));
     } else {
       deletes.push_back(key);
     }
@@ -130,7 +131,7 @@ void saveGossipMenuOptionLocaleField(const std::any& owner, const DatabaseLocale
     const auto persisted = row.locale() ? std::optional<std::string>(row.locale()->toStdString()) : std::nullopt;
     // A new row under a locale kept above for its other text, or a row saved before: read and update.
     OptionLocaleKey key = keyOf(persisted.value_or(locale));
-    auto kept = std::find_if(updates.begin(), updates.end(), [&](const auto& entry) { return entry.first == key; });
+    auto kept = std::find_if(updates.begin(), updates.end(), [&](const auto& entry) { return entry.key == key; });
     if (!persisted && kept == updates.end()) {
       OptionLocale fresh{.menuId = option.menuId, .optionId = option.optionId, .locale = locale,
                          .optionText = std::string(), .boxText = std::string()};
@@ -139,15 +140,16 @@ void saveGossipMenuOptionLocaleField(const std::any& owner, const DatabaseLocale
       continue;
     }
     if (kept != updates.end()) {
-      kept->second.locale = locale;
-      if (value) kept->second.*text = *value;
+      kept->record.locale = locale;
+      if (value) kept->record.*text = *value;
       continue;
     }
     auto stored = repository->getGossipMenuOptionLocale(key);
     if (!stored) throw RecordNotFoundException();
-    stored->locale = locale;
-    if (value) (*stored).*text = *value;
-    updates.emplace_back(key, std::move(*stored));
+    OptionLocale updated = *stored;
+    updated.locale = locale;
+    if (value) updated.*text = *value;
+    updates.emplace_back(key, std::move(updated), std::move(*stored));
   }
   if (inserts.empty() && deletes.empty() && updates.empty()) return;
   repository->applyGossipMenuOptionLocaleChanges(inserts, deletes, updates);
