@@ -77,7 +77,7 @@ TEST_F(CoreRepositoriesTest, ALongOrMultiLineNameIsStoredOnOneLineWithinTheColum
       {page, page.substr(0, 254 * 3) + "…"},
   };
   for (const auto& c : cases) {
-    repository.storeActivityLog({.module = "page_text", .actionType = ActivityActionType::update, .entityName = c.name});
+    repository.storeActivityLog({.module = "page_text", .actionType = ActivityActionType::update, .entityName = c.name, .createdAt = {}});
     EXPECT_EQ(repository.getActivityLogs().front().entityName, c.stored);
   }
   EXPECT_EQ(repository.countActivityLogs(), 3);
