@@ -175,8 +175,9 @@ TEST_F(TextStoreDbTest, ANpcTextSavedUnderAnotherIdTakesItsLocaleRows) {
   text.id = 2;
   EXPECT_NE(failureOf([&] { save.execute({.storedId = 999001, .candidate = text}); }).find("duplicate key in npc_text"),
             std::string::npos);
-  // Named by its first text, as the NPC text picker shows it.
-  EXPECT_EQ(rows("npc_text", "text0_0", "ID = 999001", "ID"), Strings{"Greetings, $n."});
+  // Named as the NPC text picker shows it: text0_0, or text0_1 where that is empty (as here).
+  EXPECT_EQ(rows("npc_text", "text0_0", "ID = 999001", "ID"), Strings{""});
+  EXPECT_EQ(rows("npc_text", "text0_1", "ID = 999001", "ID"), Strings{"Greetings, $n."});
   EXPECT_EQ(useCaseActivity(), Strings{"npc_text update Greetings, $n."});
 }
 

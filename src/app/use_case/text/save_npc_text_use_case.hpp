@@ -1,6 +1,7 @@
 // Saves an NPC text in one transaction: a text not stored yet is inserted under its ID, a stored one
 // updated under its stored ID (a changed ID moves the row and takes its locale rows along); then one
-// activity entry named as the NPC text picker shows the text. Synchronous; runs on a worker. A failure rolls back and reaches the caller.
+// activity entry, named as the NPC text picker shows the text. Synchronous; runs on a worker. A failure
+// rolls back and reaches the caller.
 #pragma once
 
 #include <cstdint>
