@@ -63,6 +63,26 @@ TEST_F(CoreRepositoriesTest, ActivityLogKeepsEveryEntryAndReadsTheNewestTwenty) 
   EXPECT_EQ(guard_.admin().scalar("select action_type from zelk.activity_log where entity_name like '%#3'"), "copy");
 }
 
+TEST_F(CoreRepositoriesTest, ALongOrMultiLineNameIsStoredOnOneLineWithinTheColumn) {
+  ActivityLogRepository repository;
+  std::string page;
+  for (int i = 0; i < 300; ++i) page += "页";
+  const struct {
+    std::string name;
+    std::string stored;
+  } cases[] = {
+      {"第一行\r\n第二行\n第三行\r完", "第一行 第二行 第三行 完"},
+      {std::string(255, 'a'), std::string(255, 'a')},
+      // A page text of 300 characters: 254 of them and an ellipsis, not a failed insert.
+      {page, page.substr(0, 254 * 3) + "…"},
+  };
+  for (const auto& c : cases) {
+    repository.storeActivityLog({.module = "page_text", .actionType = ActivityActionType::update, .entityName = c.name, .createdAt = {}});
+    EXPECT_EQ(repository.getActivityLogs().front().entityName, c.stored);
+  }
+  EXPECT_EQ(repository.countActivityLogs(), 3);
+}
+
 TEST_F(CoreRepositoriesTest, FeaturesReadInMenuOrderAndTheirFlagsAreWrittenBack) {
   FeatureRepository repository;
   const FeatureList features = repository.getFeatures();

@@ -45,7 +45,7 @@ TEST_F(EquipTabDbTest, ACreatureWithoutSetsIsEmptyAndProposesSetOne) {
   EXPECT_EQ(sets("1"), std::vector<std::string>{"1|1|17|0|0|0"});
   EXPECT_EQ(vm->total.value(), 1);
   EXPECT_EQ(activity(),
-            std::vector<std::string>{"creature_equip_template create CreatureEquipTemplate 1/1"});
+            std::vector<std::string>{"creature_equip_template create 装备模板 1/1"});
 }
 
 TEST_F(EquipTabDbTest, SetNumbersFollowTheHighestWithoutReusingGaps) {
@@ -85,7 +85,7 @@ TEST_F(EquipTabDbTest, EditAndSaveUpdatesMovesOrRefusesATakenKey) {
   EXPECT_EQ(vm->formKey(), std::optional(key));
   ASSERT_EQ(settle(vm->persist()), "");  // unchanged
   EXPECT_EQ(checksum("creature_equip_template"), before);
-  EXPECT_EQ(activity().back(), "creature_equip_template update CreatureEquipTemplate 61/1");
+  EXPECT_EQ(activity().back(), "creature_equip_template update 装备模板 61/1");
 
   // Onto another set of the same creature: refused, nothing changes.
   exec("INSERT INTO " + table("creature_equip_template") + " VALUES (61, 2, 0, 0, 0, 1)");
@@ -117,7 +117,7 @@ TEST_F(EquipTabDbTest, ASetNumberTakenMeanwhileIsStoredUnderTheNextAndNamedSo) {
   EXPECT_EQ(vm->lastStoredElsewhere(), "3");  // the number the toast names
   EXPECT_EQ(vm->items.value().back().id, 3);
   EXPECT_EQ(activity(),
-            std::vector<std::string>{"creature_equip_template create CreatureEquipTemplate 6/3"});
+            std::vector<std::string>{"creature_equip_template create 装备模板 6/3"});
 }
 
 TEST_F(EquipTabDbTest, CopyAndDeleteWriteAndLogTheSourceKey) {
@@ -130,8 +130,8 @@ TEST_F(EquipTabDbTest, CopyAndDeleteWriteAndLogTheSourceKey) {
   ASSERT_EQ(settle(vm->destroy(source)), "");
   EXPECT_EQ(sets("68"), std::vector<std::string>{"68|2|1899|143|2551|18019"});
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "creature_equip_template copy CreatureEquipTemplate 68/1",
-                            "creature_equip_template delete CreatureEquipTemplate 68/1"}));
+                            "creature_equip_template copy 装备模板 68/1",
+                            "creature_equip_template delete 装备模板 68/1"}));
   EXPECT_EQ(settle(vm->destroy(source)), "creature_equip_template record not found");
   EXPECT_EQ(settle(vm->copy(source)), "record not found");
 }
@@ -198,10 +198,10 @@ TEST_F(QuestItemTabDbTest, CreateEditCopyDeleteAndTheirLogNames) {
   ASSERT_EQ(settle(vm->destroy({.creatureEntry = 3, .idx = 1})), "");
   EXPECT_EQ(vm->total.value(), 3);
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "creature_questitem update CreatureQuestItem 3/0",
-                            "creature_questitem create CreatureQuestItem 3/2",
-                            "creature_questitem copy CreatureQuestItem 3/0",
-                            "creature_questitem delete CreatureQuestItem 3/1"}));
+                            "creature_questitem update 任务物品 3/0",
+                            "creature_questitem create 任务物品 3/2",
+                            "creature_questitem copy 任务物品 3/0",
+                            "creature_questitem delete 任务物品 3/1"}));
 }
 
 TEST_F(QuestItemTabDbTest, DeletingTheOnlyRowOfTheLastPageShowsTheNewLastPage) {

@@ -45,13 +45,13 @@ TEST_F(AddonTabDbTest, ACreatureWithoutARowShowsTheDefaultAndTheFirstSaveInserts
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(addon("1"), "1|0|0|0|0|0|0|7942 4525");
   EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(1));
-  EXPECT_EQ(activity(), std::vector<std::string>{"creature_template_addon create CreatureTemplateAddon 1"});
+  EXPECT_EQ(activity(), std::vector<std::string>{"creature_template_addon create 模板补充 1"});
 
   // Now stored: the next save is an update keyed by the stored entry.
   vm->bytes2Controller().init(7);
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(addon("1"), "1|0|0|0|0|7|0|7942 4525");
-  EXPECT_EQ(activity().back(), "creature_template_addon update CreatureTemplateAddon 1");
+  EXPECT_EQ(activity().back(), "creature_template_addon update 模板补充 1");
 }
 
 TEST_F(AddonTabDbTest, AStoredRowSavedUnchangedKeepsItsNullAurasAndOddValues) {
@@ -63,7 +63,7 @@ TEST_F(AddonTabDbTest, AStoredRowSavedUnchangedKeepsItsNullAurasAndOddValues) {
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(addon("6"), "6|0|0|0|0|1|9|NULL");
   EXPECT_EQ(checksum("creature_template_addon"), before);
-  EXPECT_EQ(activity(), std::vector<std::string>{"creature_template_addon update CreatureTemplateAddon 6"});
+  EXPECT_EQ(activity(), std::vector<std::string>{"creature_template_addon update 模板补充 6"});
 }
 
 TEST_F(AddonTabDbTest, RefusedSavesWriteNothing) {
@@ -158,7 +158,7 @@ TEST_F(OnKillReputationTabDbTest, ACreatureWithoutARowGetsTheDefaultAndItsFirstS
   vm->isTeamAward1Controller().init(1);
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(reputation("1"), "1|72|0|0|0|1|0|12.5|0|0");
-  EXPECT_EQ(activity(), std::vector<std::string>{"creature_onkill_reputation create CreatureOnKillReputation 1"});
+  EXPECT_EQ(activity(), std::vector<std::string>{"creature_onkill_reputation create 击杀声望 1"});
   EXPECT_TRUE(vm->record.value()->teamAward1());
 }
 

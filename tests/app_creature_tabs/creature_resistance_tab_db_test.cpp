@@ -76,9 +76,9 @@ TEST_F(CreatureResistanceTabDbTest, ListsCreatesEditsAndDeletesTheRowsOfACreatur
   EXPECT_EQ(schools(329).size(), 5u);
   EXPECT_EQ(vm->total.value(), 5);
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "creature_template_resistance create CreatureTemplateResistance 329/1",
-                            "creature_template_resistance update CreatureTemplateResistance 329/3",
-                            "creature_template_resistance delete CreatureTemplateResistance 329/3",
+                            "creature_template_resistance create 抗性 329/1",
+                            "creature_template_resistance update 抗性 329/3",
+                            "creature_template_resistance delete 抗性 329/3",
                         }));
 }
 
@@ -88,7 +88,7 @@ TEST_F(CreatureResistanceTabDbTest, ACopyTakesTheFirstFreeSchoolAndKeepsTheValue
   EXPECT_EQ(schools(157), (std::vector<std::string>{"1,40,12340", "5,40,12340", "6,10,12340"}));
   EXPECT_EQ(vm->total.value(), 3);
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "creature_template_resistance copy CreatureTemplateResistance 157/5"}));
+                            "creature_template_resistance copy 抗性 157/5"}));
   EXPECT_EQ(settle(vm->copy(Key{157, 4})), "record not found");
 }
 

@@ -78,9 +78,9 @@ TEST_F(CreatureSpellTabDbTest, CreatesCopiesMovesAndDeletesRows) {
   EXPECT_EQ(slotRows(48), (std::vector<std::string>{"0,9080,12340", "3,9080,12340", "5,7165,12340"}));
   EXPECT_EQ(vm->total.value(), 3);
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "creature_template_spell create CreatureTemplateSpell 48/2",
-                            "creature_template_spell copy CreatureTemplateSpell 48/0",
-                            "creature_template_spell update CreatureTemplateSpell 48/1",
+                            "creature_template_spell create 技能 48/2",
+                            "creature_template_spell copy 技能 48/0",
+                            "creature_template_spell update 技能 48/1",
                             "creature_template_spell delete 毒药",  // as the list showed it
                         }));
 }

@@ -75,7 +75,7 @@ TEST_F(NpcTrainerTabDbTest, TwoCreaturesOfOneTrainerShowTheSameRowsInSpellOrder)
   ASSERT_NE(shield, rows.end());
   EXPECT_EQ(shield->displayName(), "盾击 - 等级 1");
   EXPECT_EQ(shield->reqLevel, 10);
-  EXPECT_EQ(activity(), (std::vector<std::string>{"trainer_spell create NpcTrainer 2/72"}));
+  EXPECT_EQ(activity(), (std::vector<std::string>{"trainer_spell create 训练师 2/72"}));
 }
 
 TEST_F(NpcTrainerTabDbTest, ARowWithoutASpellIsStoredOnceAndAChangedTrainerMovesIt) {
@@ -99,7 +99,7 @@ TEST_F(NpcTrainerTabDbTest, ARowWithoutASpellIsStoredOnceAndAChangedTrainerMoves
   EXPECT_EQ(settle(vm->destroy(Key{2, 999999})), "trainer_spell record not found");
   const auto log = activity();
   ASSERT_EQ(log.size(), 3u);
-  EXPECT_EQ(log.at(1), "trainer_spell update NpcTrainer 2/0");
+  EXPECT_EQ(log.at(1), "trainer_spell update 训练师 2/0");
 }
 
 }  // namespace

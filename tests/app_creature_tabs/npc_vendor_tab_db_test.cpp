@@ -84,7 +84,7 @@ TEST_F(NpcVendorTabDbTest, TheSameItemAtTheSameCostIsRefusedAtAnotherCostStored)
   vm->extendedCostController().init(5);
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(goods(66).size(), before.size() + 1);
-  EXPECT_EQ(activity(), (std::vector<std::string>{"npc_vendor create NpcVendor 66/2320/5"}));
+  EXPECT_EQ(activity(), (std::vector<std::string>{"npc_vendor create 商人 66/2320/5"}));
 }
 
 TEST_F(NpcVendorTabDbTest, AChangedItemMovesTheRowAndADeleteRemovesIt) {
@@ -101,7 +101,7 @@ TEST_F(NpcVendorTabDbTest, AChangedItemMovesTheRowAndADeleteRemovesIt) {
   EXPECT_EQ(goods(74).size(), after.size() - 1);
   EXPECT_EQ(settle(vm->destroy(Key{74, 17, 0})), "npc_vendor record not found");
   // A delete is named as the list showed the row: its item's name.
-  EXPECT_EQ(activity(), (std::vector<std::string>{"npc_vendor update NpcVendor 74/792/0",
+  EXPECT_EQ(activity(), (std::vector<std::string>{"npc_vendor update 商人 74/792/0",
                                                   "npc_vendor delete 马丁之怒"}));
 }
 

@@ -46,8 +46,8 @@ TEST_F(AddonTabDbTest, TheDefaultRowIsStoredThenUpdated) {
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(rows("gameobject_template_addon", "entry, faction, flags, mingold, maxgold, artkit0, artkit3", "entry = 4"),
             std::vector<std::string>{"4|35|1025|0|0|0|7"});
-  EXPECT_EQ(activity(), (std::vector<std::string>{"gameobject_template_addon create GameObjectTemplateAddon 4",
-                                                  "gameobject_template_addon update GameObjectTemplateAddon 4"}));
+  EXPECT_EQ(activity(), (std::vector<std::string>{"gameobject_template_addon create 模版补充 4",
+                                                  "gameobject_template_addon update 模版补充 4"}));
 }
 
 TEST_F(AddonTabDbTest, AStoredRowSavedUnchangedMovedOrRefused) {
@@ -132,11 +132,11 @@ TEST_F(QuestItemTabDbTest, CreateEditCopyDeleteAndTheirLogNames) {
   ASSERT_EQ(settle(vm->destroy({.gameObjectEntry = 58, .idx = 1})), "");
   EXPECT_EQ(vm->total.value(), 3);
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "gameobject_questitem update GameObjectQuestItem 58/0",
-                            "gameobject_questitem create GameObjectQuestItem 58/2",
-                            "gameobject_questitem copy GameObjectQuestItem 58/0",
-                            "gameobject_questitem update GameObjectQuestItem 58/3",
-                            "gameobject_questitem delete GameObjectQuestItem 58/1"}));
+                            "gameobject_questitem update 任务物品 58/0",
+                            "gameobject_questitem create 任务物品 58/2",
+                            "gameobject_questitem copy 任务物品 58/0",
+                            "gameobject_questitem update 任务物品 58/3",
+                            "gameobject_questitem delete 任务物品 58/1"}));
 }
 
 TEST_F(QuestItemTabDbTest, SlotsOutsideZeroToFiveAreRefusedBeforeTheWrite) {
@@ -173,7 +173,7 @@ TEST_F(QuestItemTabDbTest, ASlotTakenMeanwhileIsStoredInTheNextFreeOneAndNamedSo
   EXPECT_EQ(rows("gameobject_questitem", "Idx, ItemId", "GameObjectEntry = 58"),
             (std::vector<std::string>{"0|2006", "1|4094", "2|25", "3|910"}));
   EXPECT_EQ(activity(), std::vector<std::string>{
-                            "gameobject_questitem create GameObjectQuestItem 58/3"});
+                            "gameobject_questitem create 任务物品 58/3"});
 
   // With the six slots taken meanwhile the retry has nowhere to go.
   ASSERT_EQ(settle(vm->create()), "");

@@ -109,10 +109,10 @@ TEST_F(ItemEnchantmentTemplateViewModelDbTest, CreatesEditsAndDeletesMembers) {
   ASSERT_EQ(recorder.entries.size(), 2u);  // a delete posts nothing
   EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::create);
   EXPECT_EQ(recorder.entries[1].actionType, ActivityActionType::update);
-  for (const auto& entry : recorder.entries) {
-    EXPECT_EQ(entry.module, "item_enchantment_template");
-    EXPECT_EQ(entry.entityName, "ItemEnchantmentTemplate");
-  }
+  // The tab's title and the row's key.
+  EXPECT_EQ(recorder.entries[0].entityName, "随机附魔组 61/40");
+  EXPECT_EQ(recorder.entries[1].entityName, "随机附魔组 61/6");
+  for (const auto& entry : recorder.entries) EXPECT_EQ(entry.module, "item_enchantment_template");
 }
 
 TEST_F(ItemEnchantmentTemplateViewModelDbTest, ADuplicateMemberIsRefusedAndAMovedOneLeaves) {

@@ -4,8 +4,10 @@
 // paging with the correction after a delete, and a loot id of 0 that edits nothing.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "app_view_model/view_model_test_support.hpp"
 #include "app_loot_editor/loot_editor_test_support.hpp"
@@ -34,6 +36,18 @@ class LootTabViewModelDbTest : public test::LootDbTest {
     return std::stoll(scalar("SELECT Entry FROM " + table(kTable) + " GROUP BY Entry ORDER BY COUNT(*) DESC, Entry LIMIT 1"));
   }
   std::string rows(const std::string& where) { return count(kTable, where); }
+  // The log name of a row without a comment: its tab's title as the page shows it, then its key
+  // (a creature loot row also has Reference and GroupId in its key).
+  static std::string keyName(std::int64_t entry, std::int64_t item) {
+    static const std::map<std::string, std::pair<std::string, std::string>> kTabs = {
+        {"creature_loot_template", {"击杀掉落", "/0/0"}}, {"pickpocketing_loot_template", {"偷窃掉落", ""}},
+        {"skinning_loot_template", {"剥皮掉落", ""}},     {"gameobject_loot_template", {"物品掉落", ""}},
+        {"item_loot_template", {"物品掉落", ""}},         {"disenchant_loot_template", {"分解掉落", ""}},
+        {"prospecting_loot_template", {"选矿掉落", ""}},  {"milling_loot_template", {"研磨掉落", ""}},
+        {"spell_loot_template", {"技能掉落", ""}}};
+    const auto& [title, rest] = kTabs.at(kTable);
+    return title + " " + std::to_string(entry) + "/" + std::to_string(item) + rest;
+  }
   std::string checksum() { return admin().query("CHECKSUM TABLE " + table(kTable)).at(0).at(1).value_or("NULL"); }
   std::string errorText() const { return vm->error.value() ? vm->error.value()->toStdString() : "none"; }
   QString lootModeText(qint64 mode) const {
@@ -137,8 +151,8 @@ TYPED_TEST(LootTabViewModelDbTest, CreateEditAndDeleteARowWithTheirActivityEntri
     ActivityActionType action;
     std::string name;
   } logged[] = {{ActivityActionType::create, "新掉落"},
-                {ActivityActionType::update, keyActivityName(key)},  // the old key: no row is left under it
-                {ActivityActionType::delete_, keyActivityName(moved)}};
+                {ActivityActionType::update, TestFixture::keyName(link, 2000001)},  // the old key: no row is left under it
+                {ActivityActionType::delete_, TestFixture::keyName(link, 2000002)}};
   for (std::size_t i = 0; i < std::size(logged); ++i) {
     EXPECT_EQ(this->recorder.entries[i].module, this->kTable);
     EXPECT_EQ(this->recorder.entries[i].actionType, logged[i].action) << i;

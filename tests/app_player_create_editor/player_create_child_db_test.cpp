@@ -70,8 +70,11 @@ TEST_F(PlayerCreateChildDbTest, ActionsListAParentsButtonsAndStoreOnTheNextFreeS
   EXPECT_EQ(vm->actionType.value(), 128);
   ASSERT_EQ(settle(vm->destroy(PlayerCreateInfoActionKey{9, 9, 1})), "");
   EXPECT_EQ(count("playercreateinfo_action", "race = 9 AND class = 9"), "1");
-  // Saves are logged by a fixed name, deletes not at all.
-  EXPECT_EQ(activity(), (std::vector<std::string>(4, "playercreateinfo_action create PlayerCreateInfoAction")));
+  // Saves are logged by the tab's title and the key, deletes not at all.
+  EXPECT_EQ(activity(), (std::vector<std::string>{
+                            "playercreateinfo_action create 动作按钮 1/1/0",
+                            "playercreateinfo_action create 动作按钮 1/1/" + std::to_string(largest + 1),
+                            "playercreateinfo_action create 动作按钮 9/9/0", "playercreateinfo_action create 动作按钮 9/9/1"}));
 }
 
 TEST_F(PlayerCreateChildDbTest, ItemsListSharedRowsAndKeepAmountAndNote) {
@@ -151,7 +154,7 @@ TEST_F(PlayerCreateChildDbTest, MaskTablesListTheRowsThatServeTheParent) {
   ASSERT_EQ(settle(vm->destroy(PlayerCreateInfoSpellCustomKey{0, 0, 1})), "");
   EXPECT_EQ(count("playercreateinfo_spell_custom", "Spell = 1"), "0");
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "playercreateinfo_spell_custom create PlayerCreateInfoSpellCustom"}));
+                            "playercreateinfo_spell_custom create 自定义法术 512/1024/0"}));
 }
 
 TEST_F(PlayerCreateChildDbTest, SkillsOfTheFixtureAndTheirWrites) {
@@ -246,7 +249,7 @@ TEST_F(PlayerCreateChildDbTest, ASaveOvertakenByAPageChangeIsLoggedAndItsFailure
   auto page = vm->paginate(1);
   ASSERT_EQ(settle(save), "");
   ASSERT_EQ(settle(page), "");
-  EXPECT_EQ(activity(), (std::vector<std::string>{"playercreateinfo_action create PlayerCreateInfoAction"}));
+  EXPECT_EQ(activity(), (std::vector<std::string>{"playercreateinfo_action create 动作按钮 1/1/0"}));
 
   ASSERT_EQ(settle(vm->edit(PlayerCreateInfoActionKey{1, 1, 0})), "");
   vm->buttonController().init(72);

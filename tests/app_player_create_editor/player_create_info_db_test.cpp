@@ -120,7 +120,7 @@ TEST_F(PlayerCreateInfoDbTest, DeletesByTheCompositeKeyAndLogsItsText) {
   EXPECT_EQ(vm.total.value(), 61);
   EXPECT_EQ(settle(vm.destroy(Key{1, 2})), "playercreateinfo record not found");
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "playercreateinfo delete PlayerCreateInfo 1/2"}));
+                            "playercreateinfo delete 人类 圣骑士"}));
 }
 
 TEST_F(PlayerCreateInfoDbTest, DetailStoresLoadsMovesAndRefusesTakenPairs) {
@@ -172,10 +172,10 @@ TEST_F(PlayerCreateInfoDbTest, DetailStoresLoadsMovesAndRefusesTakenPairs) {
     EXPECT_EQ(settle(vm.initSignals(Key{9, 9})), "record not found");
     EXPECT_EQ(vm.error.value(), QStringLiteral("记录不存在，可能已被其他操作修改或删除"));
   }
-  // By the key each save stored, as the list logs a row.
-  EXPECT_EQ(activity(), (std::vector<std::string>{"playercreateinfo create PlayerCreateInfo 1/3",
-                                                  "playercreateinfo update PlayerCreateInfo 1/3",
-                                                  "playercreateinfo update PlayerCreateInfo 1/7"}));
+  // By the race and class each save stored, as the list shows a row.
+  EXPECT_EQ(activity(), (std::vector<std::string>{"playercreateinfo create 人类 猎人",
+                                                  "playercreateinfo update 人类 猎人",
+                                                  "playercreateinfo update 人类 萨满"}));
 }
 
 TEST_F(PlayerCreateInfoDbTest, SavingEveryFixtureRowUnchangedKeepsTheTable) {

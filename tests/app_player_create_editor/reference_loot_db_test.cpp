@@ -106,9 +106,9 @@ TEST_F(ReferenceLootDbTest, DetailCreatesFromTheMaximaAndFollowsTheReference) {
   EXPECT_EQ(loaded.questRequiredController().collect(), 1);
   EXPECT_EQ(settle(loaded.initSignals(Key{1, 1})), "record not found");
   // Named as the list names a row without a comment: by its key.
-  EXPECT_EQ(activity(), (std::vector<std::string>{"reference_loot_template create ReferenceLootTemplate 1056/36934",
-                                                  "reference_loot_template update ReferenceLootTemplate 1056/36934",
-                                                  "reference_loot_template update ReferenceLootTemplate 1001/5"}));
+  EXPECT_EQ(activity(), (std::vector<std::string>{"reference_loot_template create 关联掉落 1056/36934",
+                                                  "reference_loot_template update 关联掉落 1056/36934",
+                                                  "reference_loot_template update 关联掉落 1001/5"}));
 }
 
 TEST_F(ReferenceLootDbTest, SavingEveryFixtureRowUnchangedKeepsTheTable) {

@@ -56,10 +56,10 @@ TEST_F(QuestTabsDbTest, AOneRowTabShowsTheDefaultRowAndTheFirstSaveInsertsIt) {
   ASSERT_EQ(settle(reward->persist()), "");
   EXPECT_EQ(rows("quest_offer_reward", "ID, EmoteDelay2, RewardText", "ID = 1"),
             std::vector<std::string>{"1|500|谢谢你"});
-  EXPECT_EQ(activity(), (std::vector<std::string>{"quest_template_addon create QuestTemplateAddon 9999",
-                                                  "quest_template_addon update QuestTemplateAddon 9999",
-                                                  "quest_request_items create QuestRequestItems 1",
-                                                  "quest_offer_reward create QuestOfferReward 1"}));
+  EXPECT_EQ(activity(), (std::vector<std::string>{"quest_template_addon create 模板补充 9999",
+                                                  "quest_template_addon update 模板补充 9999",
+                                                  "quest_request_items create 提交物品 1",
+                                                  "quest_offer_reward create 发放奖励 1"}));
 }
 
 TEST_F(QuestTabsDbTest, RefusedOneRowSavesWriteNothing) {
@@ -169,9 +169,9 @@ TEST_F(QuestTabsDbTest, EveryStarterAndEnderTabCreatesEditsAndDeletesItsRows) {
   createEditDelete(*this, *d, "gameobject_questender", 31);
   const auto log = activity();
   ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.front(), "creature_queststarter create CreatureQuestStarter 77/109");
-  EXPECT_EQ(log[1], "creature_queststarter update CreatureQuestStarter 77/109");
-  EXPECT_EQ(log[2], "creature_queststarter delete CreatureQuestStarter 77/110");
+  EXPECT_EQ(log.front(), "creature_queststarter create 开始生物 77/109");
+  EXPECT_EQ(log[1], "creature_queststarter update 开始生物 77/109");
+  EXPECT_EQ(log[2], "creature_queststarter delete 开始生物 77/110");
 }
 
 TEST_F(QuestTabsDbTest, AStarterTabPagesByFiftyAndStepsBackAfterDeletingTheLastRow) {

@@ -46,7 +46,7 @@ TEST_F(ScriptingViewModelDbTest, ANewSmartScriptLineProposesTheNextIdOfTheChosen
   EXPECT_EQ(vm.idController().collect(), 2);
   drainEvents();
   ASSERT_EQ(recorder.entries.size(), 1u);
-  EXPECT_EQ(recorder.entries[0].entityName, "SmartScript 10/9/2/0");  // no comment: the key, as the list logs it
+  EXPECT_EQ(recorder.entries[0].entityName, "脚本 10/9/2/0");  // no comment: the key, as the list logs it
   EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::create);
 }
 
@@ -136,7 +136,7 @@ TEST_F(ScriptingViewModelDbTest, SmartScriptListLogsByCommentOrKeyAndACopyOfAVan
   ASSERT_EQ(settle(list.copy({95, 0, 0, 0})), "");
   drainEvents();
   ASSERT_EQ(recorder.entries.size(), 2u);
-  EXPECT_EQ(recorder.entries[0].entityName, "SmartScript 5/0/2/0");
+  EXPECT_EQ(recorder.entries[0].entityName, "脚本 5/0/2/0");
   EXPECT_EQ(recorder.entries[0].module, "smart_scripts");
   EXPECT_EQ(recorder.entries[1].actionType, ActivityActionType::copy);
   EXPECT_EQ(recorder.entries[1].entityName, scalar("SELECT comment FROM " + table("smart_scripts") +

@@ -41,7 +41,7 @@ TEST_F(SpellAreaTabDbTest, ANewRowSavedUnchangedStoresTheTablesDefaults) {
   ASSERT_EQ(vm->items.value().size(), 1u);
   EXPECT_EQ(vm->items.value().front().questStartStatusLabel(), QStringLiteral("已奖励"));
   EXPECT_EQ(vm->items.value().front().questEndStatusLabel(), QStringLiteral("未接取, 已完成, 进行中"));
-  EXPECT_EQ(activity(), std::vector<std::string>{"spell_area create SpellArea 50000/0/0/0/0/2"});
+  EXPECT_EQ(activity(), std::vector<std::string>{"spell_area create 区域技能 50000/0/0/0/0/2"});
 }
 
 TEST(SpellAreaLabels, StatusMasksNameTheirListedBits) {
@@ -83,8 +83,8 @@ TEST_F(SpellAreaTabDbTest, RowsAreOrderedByTheKeyColumnsAndEditsMoveThem) {
   EXPECT_EQ(areasOf(35499), std::vector<std::string>{"4100|0|9|0|690|0|1|64|11"});
   EXPECT_EQ(vm->total.value(), 2);
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "spell_area update SpellArea 35480/4100/0/0/690/0",
-                            "spell_area update SpellArea 35480/4100/0/0/690/0"}));
+                            "spell_area update 区域技能 35480/4100/0/0/690/0",
+                            "spell_area update 区域技能 35480/4100/0/0/690/0"}));
 }
 
 TEST_F(SpellAreaTabDbTest, OutOfRangeValuesAreRefusedBeforeTheWrite) {

@@ -55,11 +55,11 @@ TEST_F(SpellGroupTabDbTest, NewRowsAndCopiesTakeTheTablesNextGroupNumber) {
   vm->specialFlagController().init(8);
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(groupsOf(6343), (std::vector<std::string>{"1116|4096", "1200|8"}));
-  EXPECT_EQ(activity(), (std::vector<std::string>{"spell_group create SpellGroup 1114/469",
-                                                  "spell_group copy SpellGroup 1002/469",
-                                                  "spell_group copy SpellGroup 1014/6343",
-                                                  "spell_group update SpellGroup 1014/6343",
-                                                  "spell_group update SpellGroup 1200/6343"}));
+  EXPECT_EQ(activity(), (std::vector<std::string>{"spell_group create 技能组 1114/469",
+                                                  "spell_group copy 技能组 1002/469",
+                                                  "spell_group copy 技能组 1014/6343",
+                                                  "spell_group update 技能组 1014/6343",
+                                                  "spell_group update 技能组 1200/6343"}));
 }
 
 TEST_F(SpellGroupTabDbTest, AGroupTheSpellIsInAlreadyIsRefused) {
@@ -134,7 +134,7 @@ TEST_F(SpellLinkedSpellTabDbTest, ACopyTakesTheLowestFreeLinkType) {
                                               "无法再复制，请先删除或修改其中一条"));
   // The copies are named by their comment, the commentless one by its source key.
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "spell_linked_spell copy SpellLinkedSpell 500/600/0",
+                            "spell_linked_spell copy 链接技能 500/600/0",
                             "spell_linked_spell copy neg", "spell_linked_spell copy odd"}));
 }
 
@@ -160,7 +160,7 @@ TEST_F(SpellLinkedSpellTabDbTest, EditsMoveRowsAndATakenTypeIsRefused) {
   // The update is named by the key it had (no row is under it any more).
   EXPECT_EQ(activity(),
             (std::vector<std::string>{
-                "spell_linked_spell update SpellLinkedSpell 100/200/0",
+                "spell_linked_spell update 链接技能 100/200/0",
                 "spell_linked_spell create 去除", "spell_linked_spell delete one"}));
 }
 

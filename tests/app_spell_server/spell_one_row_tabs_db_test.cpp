@@ -47,8 +47,8 @@ TEST_F(SpellOneRowTabsDbTest, ASpellWithoutBonusDataGetsItsRowOnTheFirstSave) {
   bonus.commentsController().init(QStringLiteral("法师 - 测试"));
   ASSERT_EQ(settle(bonus.persist()), "");
   EXPECT_EQ(bonusRow(117), "0|0|0.1|0|法师 - 测试");
-  EXPECT_EQ(activity(), (std::vector<std::string>{"spell_bonus_data create SpellBonusData 117",
-                                                  "spell_bonus_data update SpellBonusData 117"}));
+  EXPECT_EQ(activity(), (std::vector<std::string>{"spell_bonus_data create 奖励系数 117",
+                                                  "spell_bonus_data update 奖励系数 117"}));
 }
 
 TEST_F(SpellOneRowTabsDbTest, AStoredBonusRowShowsItsFloatsAndKeepsANullComment) {
@@ -120,8 +120,8 @@ TEST_F(SpellOneRowTabsDbTest, TheCustomAttributeMaskKeepsBit31) {
   // Onto a spell that has a row: refused.
   custom.spellIdController().init(53);
   EXPECT_EQ(failureText(custom.persist()), "相同主键的记录已存在");
-  EXPECT_EQ(activity(), (std::vector<std::string>{"spell_custom_attr update SpellCustomAttr 37546",
-                                                  "spell_custom_attr create SpellCustomAttr 40000"}));
+  EXPECT_EQ(activity(), (std::vector<std::string>{"spell_custom_attr update 自定义属性 37546",
+                                                  "spell_custom_attr create 自定义属性 40000"}));
 }
 
 }  // namespace

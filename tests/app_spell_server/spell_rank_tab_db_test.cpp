@@ -81,7 +81,7 @@ TEST_F(SpellRankTabDbTest, ANewRowStartsInTheResolvedChainAtItsNextFreeRank) {
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(chain(133), (std::vector<std::string>{"1|133", "2|143", "3|145", "4|10000"}));
   EXPECT_EQ(vm->total.value(), 4);
-  EXPECT_EQ(activity(), std::vector<std::string>{"spell_ranks create SpellRank 133/4"});
+  EXPECT_EQ(activity(), std::vector<std::string>{"spell_ranks create 技能排行 133/4"});
 }
 
 TEST_F(SpellRankTabDbTest, ATakenRankIsStoredOnceMoreUnderTheChainsNextRank) {
@@ -93,7 +93,7 @@ TEST_F(SpellRankTabDbTest, ATakenRankIsStoredOnceMoreUnderTheChainsNextRank) {
   EXPECT_EQ(chain(78), (std::vector<std::string>{"1|78", "2|284", "3|285", "4|10001"}));
   // No silent re-key: the form and the log hold the rank actually stored.
   EXPECT_EQ(vm->formKey(), (SpellRankKey{78, 4}));
-  EXPECT_EQ(activity(), std::vector<std::string>{"spell_ranks create SpellRank 78/4"});
+  EXPECT_EQ(activity(), std::vector<std::string>{"spell_ranks create 技能排行 78/4"});
 
   // A spell already in a chain (spell_id is unique) fails on both tries.
   const auto before = checksum("spell_ranks");
@@ -126,8 +126,8 @@ TEST_F(SpellRankTabDbTest, EditsMoveRowsAndDeletesRemoveThem) {
   EXPECT_EQ(settle(vm->destroy(SpellRankKey{331, 3})), "spell_ranks record not found");
   EXPECT_EQ(settle(vm->edit(SpellRankKey{331, 3})), "record not found");
   EXPECT_EQ(chain(331), (std::vector<std::string>{"1|331", "2|332"}));
-  EXPECT_EQ(activity(), (std::vector<std::string>{"spell_ranks update SpellRank 324/2",
-                                                  "spell_ranks delete SpellRank 331/3"}));
+  EXPECT_EQ(activity(), (std::vector<std::string>{"spell_ranks update 技能排行 324/2",
+                                                  "spell_ranks delete 技能排行 331/3"}));
 }
 
 TEST_F(SpellRankTabDbTest, AChainOfFiftyOneRowsHasTwoPages) {

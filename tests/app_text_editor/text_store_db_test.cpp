@@ -95,7 +95,7 @@ TEST_F(TextStoreDbTest, CreatingAMenuStoresItsBlankTextInTheSameTransaction) {
   EXPECT_EQ(rows("npc_text", "CONCAT('[', text0_0, ']'), BroadcastTextID0, Probability0, em7_5, VerifiedBuild", "ID = " + std::to_string(text), "ID"),
             Strings{"[],0,0,0,0"});
   EXPECT_EQ(rows("gossip_menu", "TextID", "MenuID = " + std::to_string(menu), "TextID"), Strings{std::to_string(text)});
-  EXPECT_EQ(useCaseActivity(), Strings{"gossip_menu create GossipMenu " + std::to_string(menu) + "/" + std::to_string(text)});
+  EXPECT_EQ(useCaseActivity(), Strings{"gossip_menu create 对话 " + std::to_string(menu) + "/" + std::to_string(text)});
 
   // A pair that exists: the blank text inserted before it is rolled back too; nothing is logged.
   const std::int64_t another = texts->createNpcText().id;
@@ -118,7 +118,7 @@ TEST_F(TextStoreDbTest, OptionSavesKeepTheLimitAndTakeTheirLocaleRowsAlong) {
   fresh.optionId = 0;
   const GossipMenuOptionKey stored = save.execute({.key = std::nullopt, .record = fresh});
   EXPECT_EQ(stored.optionId, firstFree);
-  EXPECT_EQ(useCaseActivity().back(), "gossip_menu_option create GossipMenuOption 0/" + std::to_string(firstFree));
+  EXPECT_EQ(useCaseActivity().back(), "gossip_menu_option create 选项 0/" + std::to_string(firstFree));
 
   // Moving option (0, 1) moves its eight locale rows with it.
   auto row = *options->getGossipMenuOption({.menuId = 0, .optionId = 1});
@@ -128,7 +128,7 @@ TEST_F(TextStoreDbTest, OptionSavesKeepTheLimitAndTakeTheirLocaleRowsAlong) {
   save.execute({.key = GossipMenuOptionKey{.menuId = 0, .optionId = 1}, .record = row});
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("gossip_menu_option_locale") + " WHERE MenuID = 0 AND OptionID = 90"),
             before);
-  EXPECT_EQ(useCaseActivity().back(), "gossip_menu_option update GossipMenuOption 0/90");
+  EXPECT_EQ(useCaseActivity().back(), "gossip_menu_option update 选项 0/90");
 
   // A menu with 32 options refuses a 33rd, and a move into it, before anything is written.
   for (int n = 0; n < 32; ++n) {
@@ -156,7 +156,7 @@ TEST_F(TextStoreDbTest, DeletingAnOptionTakesItsLocaleRowsOrNothing) {
   DestroyGossipMenuOptionUseCase destroy(options, optionLocales, sink());
   destroy.execute({.menuId = 0, .optionId = 1});
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("gossip_menu_option_locale") + " WHERE MenuID = 0 AND OptionID = 1"), "0");
-  EXPECT_EQ(useCaseActivity(), Strings{"gossip_menu_option delete GossipMenuOption 0/1"});
+  EXPECT_EQ(useCaseActivity(), Strings{"gossip_menu_option delete 选项 0/1"});
   // Locale rows of an option that is gone: the failed delete rolls their deletion back.
   exec("INSERT INTO " + table("gossip_menu_option_locale") + " VALUES (0, 1, 'zhCN', 'x', 'y')");
   EXPECT_NE(failureOf([&] { destroy.execute({.menuId = 0, .optionId = 1}); }).find("gossip_menu_option record not found"),
@@ -208,7 +208,10 @@ TEST_F(TextStoreDbTest, ANpcTextSavedUnderAnotherIdTakesItsLocaleRows) {
   text.id = 2;
   EXPECT_NE(failureOf([&] { save.execute({.storedId = 999001, .candidate = text}); }).find("duplicate key in npc_text"),
             std::string::npos);
-  EXPECT_EQ(useCaseActivity(), Strings{"npc_text update NpcText 999001"});
+  // Named as the NPC text picker shows it: text0_0, or text0_1 where that is empty (as here).
+  EXPECT_EQ(rows("npc_text", "text0_0", "ID = 999001", "ID"), Strings{""});
+  EXPECT_EQ(rows("npc_text", "text0_1", "ID = 999001", "ID"), Strings{"Greetings, $n."});
+  EXPECT_EQ(useCaseActivity(), Strings{"npc_text update Greetings, $n."});
 }
 
 TEST_F(TextStoreDbTest, ThePageChainMustEndWithoutACycleOrAMissingPage) {

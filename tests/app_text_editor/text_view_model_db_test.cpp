@@ -93,8 +93,8 @@ TEST_F(TextViewModelDbTest, ANewGossipMenuIsCreatedWithItsReservedText) {
   vm.textIdController().init(518);
   ASSERT_EQ(settle(vm.persist()), "");
   EXPECT_EQ(rows("gossip_menu", "TextID", "MenuID = " + std::to_string(menu), "TextID"), Strings{"518"});
-  EXPECT_EQ(activity(), Strings{"gossip_menu update GossipMenu " + std::to_string(menu) + "/518"});
-  EXPECT_EQ(useCaseActivity(), Strings{"gossip_menu create GossipMenu " + std::to_string(menu) + "/" + std::to_string(text)});
+  EXPECT_EQ(activity(), Strings{"gossip_menu update 对话 " + std::to_string(menu) + "/518"});
+  EXPECT_EQ(useCaseActivity(), Strings{"gossip_menu create 对话 " + std::to_string(menu) + "/" + std::to_string(text)});
 }
 
 TEST_F(TextViewModelDbTest, OptionsAreCreatedEditedCopiedAndDeleted) {
@@ -122,9 +122,9 @@ TEST_F(TextViewModelDbTest, OptionsAreCreatedEditedCopiedAndDeleted) {
   // One entry per write: the use cases log the save and the delete, the tab only the copy, which is
   // named as the list shows its source row.
   EXPECT_EQ(activity(), Strings{"gossip_menu_option copy 新选项"});
-  EXPECT_EQ(useCaseActivity(), (Strings{"gossip_menu_option create GossipMenuOption 88888/2",
-                                        "gossip_menu_option update GossipMenuOption 88888/2",
-                                        "gossip_menu_option delete GossipMenuOption 88888/0"}));
+  EXPECT_EQ(useCaseActivity(), (Strings{"gossip_menu_option create 选项 88888/2",
+                                        "gossip_menu_option update 选项 88888/2",
+                                        "gossip_menu_option delete 选项 88888/0"}));
 }
 
 TEST_F(TextViewModelDbTest, TheOptionsOfAMenuNotStoredYetStayEmpty) {
@@ -152,7 +152,8 @@ TEST_F(TextViewModelDbTest, TheNpcTextTabInsertsAMissingTextThenUpdatesIt) {
   EXPECT_EQ(vm.error.value(), QStringLiteral("NPC 文本 ID 必须大于 0，请先保存对话菜单并选择有效的文本"));
   vm.form().intController("id").init(987654);
   ASSERT_EQ(settle(vm.persist()), "");
-  EXPECT_EQ(useCaseActivity(), (Strings{"npc_text create NpcText 987654", "npc_text update NpcText 987654"}));
+  // Without a first text the picker has nothing to show: the table's title and the ID.
+  EXPECT_EQ(useCaseActivity(), (Strings{"npc_text create NPC 文本 987654", "npc_text update NPC 文本 987654"}));
   EXPECT_TRUE(activity().empty());  // the use case's entries are the only ones
 }
 
@@ -165,7 +166,7 @@ TEST_F(TextViewModelDbTest, APageTextStoredUnderAnotherIdShowsThatId) {
   ASSERT_EQ(settle(vm.persist()), "");
   EXPECT_EQ(vm.storedKey.value(), next);
   EXPECT_EQ(vm.idController().collect(), next);
-  EXPECT_EQ(activity(), Strings{"page_text create PageText " + std::to_string(next)});
+  EXPECT_EQ(activity(), Strings{"page_text create 新页"});  // the text, as the list shows it
   vm.nextPageIdController().init(next);
   EXPECT_EQ(settle(vm.persist()), "NextPageID forms a circular reference");
 }
@@ -187,7 +188,7 @@ TEST_F(TextViewModelDbTest, ANewTranslationTakesTheFirstFreeLocale) {
   }
   EXPECT_EQ(settle(vm.create()), "all supported locale languages already exist");
   EXPECT_EQ(vm.error.value(), QStringLiteral("该页面文本的 8 种语言翻译都已存在，无法再新增，请编辑已有的翻译"));
-  EXPECT_EQ(activity(), Strings{"page_text_locale create PageTextLocale"});
+  EXPECT_EQ(activity(), Strings{"page_text_locale create 本地化 900001/deDE"});
 }
 
 TEST_F(TextViewModelDbTest, TheNpcTextTabDeletesItsTextWithOneEntryAndAFailedDeleteWithNone) {

@@ -17,7 +17,7 @@ using test::Gate;
 using test::settle;
 
 template <bool NamesByRow>
-struct ChildTraits {
+struct ChildTraitsBase {
   using Repository = FakeChildRepository;
   using Link = std::int64_t;
   using Key = ChildKey;
@@ -35,16 +35,27 @@ struct ChildTraits {
   static Entity createDefault(const Repository& r, const Link& l) { return r.createDefault(l); }
   static Entity blank(const Link& l) { return {l, 0, ""}; }
   static Key keyOf(const Entity& e) { return {e.link, e.id}; }
-  static std::string entityName(const Key& k, const std::optional<Entity>& row) {
-    return row && !row->comment.empty() ? row->comment : k.toString();
-  }
   static bool usable(const Link& l) { return l != 0; }
 };
 
 template <bool NamesByRow>
-class ChildListViewModel : public LinkedListViewModel<ChildTraits<NamesByRow>> {
+struct ChildTraits : ChildTraitsBase<NamesByRow> {
+  using Key = ChildKey;
+  static std::string entityName(const Key& k, const std::optional<ChildRow>& row) {
+    return row && !row->comment.empty() ? row->comment : k.toString();
+  }
+};
+
+// Named as the tabs name their rows: the row's own name, else the tab's title and the key.
+struct TitledChildTraits : ChildTraitsBase<true> {
+  static constexpr const char* kActivityTitle = "子表";
+  static std::string rowName(const ChildRow& row) { return row.comment; }
+};
+
+template <bool NamesByRow, class Traits = ChildTraits<NamesByRow>>
+class ChildListViewModel : public LinkedListViewModel<Traits> {
  public:
-  using LinkedListViewModel<ChildTraits<NamesByRow>>::LinkedListViewModel;
+  using LinkedListViewModel<Traits>::LinkedListViewModel;
   test::ChildForm form{*this};
 
  protected:
@@ -242,6 +253,24 @@ TEST_F(LinkedListViewModelTest, CopyAndDeleteAreNamedByTheRowOrItsKey) {
   EXPECT_EQ(recorder.entries[0].entityName, "ChildKey(link: 1, id: 51)");
   EXPECT_EQ(recorder.entries[1].actionType, ActivityActionType::copy);
   EXPECT_EQ(recorder.entries[1].entityName, "ChildKey(link: 1, id: 3)");
+}
+
+TEST_F(LinkedListViewModelTest, ATabsRowIsNamedByItsOwnNameElseByTheTabsTitleAndItsKey) {
+  repository = std::make_shared<FakeChildRepository>(std::vector<std::int64_t>{1}, 3);
+  ChildListViewModel<true, TitledChildTraits> titled(repository, bus);
+  ASSERT_EQ(settle(titled.setLinkKey(1)), "");
+  ASSERT_EQ(settle(titled.edit({1, 2})), "");
+  titled.form.comment().init(QStringLiteral("第二行"));
+  ASSERT_EQ(settle(titled.persist()), "");
+  ASSERT_EQ(settle(titled.create()), "");
+  ASSERT_EQ(settle(titled.persist()), "");
+  ASSERT_EQ(settle(titled.destroy({1, 2})), "");  // named before the row goes
+  repository->script.failures["get"] = "connection reset";
+  ASSERT_EQ(settle(titled.copy({1, 1})), "");  // the name read fails: the title and the key
+  test::drainEvents();
+  std::vector<std::string> names;
+  for (const auto& entry : recorder.entries) names.push_back(entry.entityName);
+  EXPECT_EQ(names, (std::vector<std::string>{"第二行", "子表 1/4", "第二行", "子表 1/1"}));
 }
 
 TEST_F(LinkedListViewModelTest, AWriteWhoseTabClosesIsLoggedOnce) {

@@ -39,8 +39,7 @@ class CreateGossipMenuUseCase {
       }
       menus_->storeGossipMenu(input.menu);
     });
-    record_(activityEntry("gossip_menu", ActivityActionType::create,
-                          "GossipMenu " + std::to_string(input.menu.menuId) + "/" + std::to_string(input.menu.textId)));
+    record_(activityEntry("gossip_menu", ActivityActionType::create, gossipMenuName(input.menu.menuId, input.menu.textId)));
   }
 
  private:

@@ -26,7 +26,7 @@ struct SaveGossipMenuOptionInput {
 };
 
 inline std::string gossipMenuOptionName(const GossipMenuOptionKey& key) {
-  return "GossipMenuOption " + std::to_string(key.menuId) + "/" + std::to_string(key.optionId);
+  return std::string(kGossipMenuOptionTitle) + " " + std::to_string(key.menuId) + "/" + std::to_string(key.optionId);
 }
 
 class SaveGossipMenuOptionUseCase {

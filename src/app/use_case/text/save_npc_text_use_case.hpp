@@ -1,6 +1,7 @@
 // Saves an NPC text in one transaction: a text not stored yet is inserted under its ID, a stored one
 // updated under its stored ID (a changed ID moves the row and takes its locale rows along); then one
-// activity entry "NpcText <ID>". Synchronous; runs on a worker. A failure rolls back and reaches the caller.
+// activity entry, named as the NPC text picker shows the text. Synchronous; runs on a worker. A failure
+// rolls back and reaches the caller.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,14 @@ struct SaveNpcTextInput {
   std::optional<std::int64_t> storedId;  // none: the text is not stored yet
   NpcTextEntity candidate;
 };
+
+// Its first text, else its second, else "NPC 文本 <ID>".
+inline std::string npcTextName(const NpcTextEntity& text) {
+  for (const auto* shown : {&text.text00, &text.text01}) {
+    if (*shown && !(*shown)->empty()) return **shown;
+  }
+  return std::string(kNpcTextTitle) + " " + std::to_string(text.id);
+}
 
 class SaveNpcTextUseCase {
  public:
@@ -41,7 +50,7 @@ class SaveNpcTextUseCase {
       if (input.candidate.id != *input.storedId) locales_->moveNpcTextLocales(*input.storedId, input.candidate.id);
     });
     record_(activityEntry("npc_text", input.storedId ? ActivityActionType::update : ActivityActionType::create,
-                          "NpcText " + std::to_string(input.candidate.id)));
+                          npcTextName(input.candidate)));
     return input.candidate.id;
   }
 

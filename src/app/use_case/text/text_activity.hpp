@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,11 +21,21 @@ inline ActivityRecord recordThrough(std::shared_ptr<ActivityLogService> service)
   return [service = std::move(service)](const ActivityLogEntity& entry) { service->recordBestEffort(entry); };
 }
 
+// The texts' tables as their pages title them: a row without a text of its own is logged
+// as its title and key ("对话 13/42").
+inline constexpr char kGossipMenuTitle[] = "对话";
+inline constexpr char kGossipMenuOptionTitle[] = "选项";
+inline constexpr char kNpcTextTitle[] = "NPC 文本";
+
 inline ActivityLogEntity activityEntry(std::string module, ActivityActionType action, std::string name) {
   return {.module = std::move(module),
           .actionType = action,
           .entityName = std::move(name),
           .createdAt = QDateTime::currentDateTime()};
+}
+
+inline std::string gossipMenuName(std::int64_t menuId, std::int64_t textId) {
+  return std::string(kGossipMenuTitle) + " " + std::to_string(menuId) + "/" + std::to_string(textId);
 }
 
 }  // namespace zelk

@@ -12,6 +12,7 @@ namespace zelk {
 
 struct CreatureEquipTemplateLinkedListTraits : LinkedTableTraits<CreatureEquipTemplateRepository> {
   static constexpr const char* kModule = "creature_equip_template";
+  static constexpr const char* kActivityTitle = "装备模板";
   static Key copy(const Repository& r, const Key& key) { return r.copyCreatureEquipTemplate(key); }
   static Entity createDefault(const Repository& r, const Link& entry) { return r.createCreatureEquipTemplate(entry); }
   static Entity blank(const Link& entry) {

@@ -19,6 +19,7 @@ struct CreatureOnKillReputationLinkedDetailTraits
                    &CreatureOnKillReputationRepository::storeCreatureOnKillReputation,
                    &CreatureOnKillReputationRepository::updateCreatureOnKillReputation> {
   static constexpr const char* kModule = "creature_onkill_reputation";
+  static constexpr const char* kActivityTitle = "击杀声望";
   static std::vector<FieldOverride> formOverrides() {
     return {selectField("maxStanding1"), selectField("maxStanding2"), selectField("isTeamAward1"),
             selectField("isTeamAward2"), selectField("teamDependent")};

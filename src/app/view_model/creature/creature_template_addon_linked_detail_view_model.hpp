@@ -17,6 +17,7 @@ struct CreatureTemplateAddonLinkedDetailTraits
                    &CreatureTemplateAddonRepository::storeCreatureTemplateAddon,
                    &CreatureTemplateAddonRepository::updateCreatureTemplateAddon> {
   static constexpr const char* kModule = "creature_template_addon";
+  static constexpr const char* kActivityTitle = "模板补充";
   static std::vector<FieldOverride> formOverrides() {
     return {selectField("visibilityDistanceType"), textField("auras")};
   }

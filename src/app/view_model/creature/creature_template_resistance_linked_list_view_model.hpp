@@ -13,6 +13,7 @@ namespace zelk {
 
 struct CreatureTemplateResistanceTraits : LinkedTableTraits<CreatureTemplateResistanceRepository> {
   static constexpr const char* kModule = "creature_template_resistance";
+  static constexpr const char* kActivityTitle = "抗性";
   static Entity blank(const Link& link) { return {.creatureID = link}; }
   static Entity createDefault(const Repository& r, const Link& link) {
     return r.createCreatureTemplateResistance(link);

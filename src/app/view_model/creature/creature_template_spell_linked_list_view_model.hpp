@@ -9,6 +9,7 @@ namespace zelk {
 
 struct CreatureTemplateSpellTraits : LinkedTableTraits<CreatureTemplateSpellRepository> {
   static constexpr const char* kModule = "creature_template_spell";
+  static constexpr const char* kActivityTitle = "技能";
   static Entity blank(const Link& link) { return {.creatureID = link}; }
   static Entity createDefault(const Repository& r, const Link& link) { return r.createCreatureTemplateSpell(link); }
   static Key copy(const Repository& r, const Key& key) { return r.copyCreatureTemplateSpell(key); }

@@ -22,6 +22,7 @@ namespace zelk {
 
 struct NpcTrainerTraits : LinkedTableTraits<NpcTrainerRepository> {
   static constexpr const char* kModule = "trainer_spell";
+  static constexpr const char* kActivityTitle = "训练师";
   static Entity blank(const Link& link) { return {.trainerId = link}; }
   static Entity createDefault(const Repository& r, const Link& link) { return r.createNpcTrainer(link); }
 };

@@ -9,6 +9,7 @@ namespace zelk {
 
 struct NpcVendorTraits : LinkedTableTraits<NpcVendorRepository> {
   static constexpr const char* kModule = "npc_vendor";
+  static constexpr const char* kActivityTitle = "商人";
   static Entity blank(const Link& link) { return {.entry = link}; }
   static Entity createDefault(const Repository& r, const Link& link) { return r.createNpcVendor(link); }
 };

@@ -14,6 +14,7 @@ namespace zelk {
 // The store and update of the slot rules, never the bare generated ones.
 struct GameObjectQuestItemLinkedListTraits : LinkedTableTraits<GameObjectQuestItemRepository> {
   static constexpr const char* kModule = "gameobject_questitem";
+  static constexpr const char* kActivityTitle = "任务物品";
   static Key store(const Repository& r, const Entity& row) { return r.storeGameObjectQuestItem(row); }
   static void update(const Repository& r, const Key& key, const Entity& row) { r.updateGameObjectQuestItem(key, row); }
   static Key copy(const Repository& r, const Key& key) { return r.copyGameObjectQuestItem(key); }

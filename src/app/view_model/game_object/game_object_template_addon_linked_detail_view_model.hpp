@@ -18,6 +18,7 @@ struct GameObjectTemplateAddonLinkedDetailTraits
                    &GameObjectTemplateAddonRepository::storeGameObjectTemplateAddon,
                    &GameObjectTemplateAddonRepository::updateGameObjectTemplateAddon> {
   static constexpr const char* kModule = "gameobject_template_addon";
+  static constexpr const char* kActivityTitle = "模版补充";
   static std::vector<FieldOverride> formOverrides() { return {flagField("flags")}; }
 };
 

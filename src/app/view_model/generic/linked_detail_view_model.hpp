@@ -12,7 +12,9 @@
 //   static void update(const Repository&, const Key&, const Entity&);
 //   static Key keyOf(const Entity&);
 //   static Entity withKey(Entity, const Key&);
-//   static std::string entityName(const Key&);       // the log name of the row under that key
+//   static constexpr const char* kActivityTitle;     // the tab's title: the row is logged as it and
+//                                                    // its key ("模板补充 133")
+//   optional: static std::string entityName(const Key&);  // a log name of the table's own instead
 //   static bool usable(const Link&);                 // false (link 0): nothing to load or save
 // The subclass writes the form: applyCandidate and collectCandidate.
 // Repository calls run on the thread pool; state lives on the UI thread.
@@ -24,6 +26,7 @@
 #include <concepts>
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -32,6 +35,7 @@
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
+#include "view_model/generic/activity_name.hpp"
 #include "view_model/generic/form_steps.hpp"
 #include "view_model/generic/run_counter.hpp"
 #include "widget/form/field_controller_mixin.hpp"
@@ -124,7 +128,7 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     // Logged under the key the row was stored by.
     postWhenWritten(form_steps::storeOrUpdate<Traits>(repository_, previous, previous ? storedRow_ : std::nullopt, candidate), log_, action,
                     machineRecords<Traits>(action),
-                    [previous](const Key& saved) { return Traits::entityName(previous ? *previous : saved); })
+                    [previous](const Key& saved) { return nameOf(previous ? *previous : saved); })
         .then(QCoreApplication::instance(),
               guardedBy(this, [this, ticket, candidate, completion](QFuture<Key> done) {
                 const bool current = ticket.isCurrent(links_, linkKey.value());
@@ -177,6 +181,14 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
       return linkKey.value() && *linkKey.value() == key;
     } else {
       return true;
+    }
+  }
+
+  static std::string nameOf(const Key& key) {
+    if constexpr (requires { Traits::entityName(key); }) {
+      return Traits::entityName(key);
+    } else {
+      return titledKeyName<Traits>(key);
     }
   }
 

@@ -15,8 +15,13 @@
 //   static Entity createDefault(const Repository&, const Link&);  // the default row of a link
 //   static Entity blank(const Link&);                              // the form after a new link
 //   static Key keyOf(const Entity&);
-//   static std::string entityName(const Key&, const std::optional<Entity>& row);  // (a copy and a
-//                                                 // delete take the name the list shows, when it shows one)
+//   static constexpr const char* kActivityTitle;  // the tab's title: a row is logged as it and its
+//                                                 // key's values ("商人 66/2320/5"), a copy and a delete
+//                                                 // by the name the list shows, when it shows one
+//   optional: static std::string rowName(const Entity&);  // the row's own name (its comment; empty:
+//                                                 // none), read when kNamesByRow
+//   optional: static std::string entityName(const Key&, const std::optional<Entity>& row);  // a name
+//                                                 // of the table's own, instead of the two above
 //   static bool usable(const Link&);             // false (link 0): empty tab, nothing to create
 //   optional: static Key copy(const Repository&, const Key&);
 //   optional: static constexpr bool kLogsDeletes = false;  // a delete posts no activity
@@ -47,6 +52,7 @@
 #include "repository/missing_client_tables.hpp"
 #include "view_model/generic/client_table_note.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
+#include "view_model/generic/activity_name.hpp"
 #include "view_model/generic/form_steps.hpp"
 #include "view_model/generic/key_text.hpp"
 #include "view_model/generic/run_counter.hpp"
@@ -400,10 +406,24 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   // The entity name of a key; a failed read of the row is logged, never fatal.
   static std::string nameOf(const Repository& repository, const Key& key) {
     if constexpr (Traits::kNamesByRow) {
-      return entityNameBestEffort([&] { return Traits::entityName(key, Traits::get(repository, key)); },
-                                  Traits::entityName(key, std::nullopt));
+      return entityNameBestEffort([&] { return nameOfRow(key, Traits::get(repository, key)); },
+                                  nameOfRow(key, std::nullopt));
     } else {
-      return Traits::entityName(key, std::nullopt);
+      return nameOfRow(key, std::nullopt);
+    }
+  }
+
+  static std::string nameOfRow(const Key& key, const std::optional<Entity>& row) {
+    if constexpr (requires { Traits::entityName(key, row); }) {
+      return Traits::entityName(key, row);
+    } else {
+      if constexpr (requires(const Entity& e) { Traits::rowName(e); }) {
+        if (row) {
+          std::string own = Traits::rowName(*row);
+          if (!own.empty()) return own;
+        }
+      }
+      return titledKeyName<Traits>(key);
     }
   }
 

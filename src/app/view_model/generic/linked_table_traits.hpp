@@ -1,11 +1,11 @@
 // The traits of LinkedListViewModel for a repository built on
 // LinkedTableRepository, written once: the reads of a link, the generated
-// writes, the key of a record (Key::fromEntity), the blank row of a link and
-// the key's table and values ("CreatureTemplateSpell 1/0") as the activity-log
-// name where the list shows no name of its own. An instance adds its module, its
-// blank and default rows and, when it offers one, its copy:
+// writes and the key of a record (Key::fromEntity). An instance adds its
+// module, its tab's title (the activity log's "技能 1/0" where the list shows no
+// name of its own), its blank and default rows and, when it offers one, its copy:
 //   struct CreatureTemplateSpellTraits : LinkedTableTraits<CreatureTemplateSpellRepository> {
 //     static constexpr const char* kModule = "creature_template_spell";
+//     static constexpr const char* kActivityTitle = "技能";
 //     static Entity createDefault(const Repository& r, const Link& l) { return r.createCreatureTemplateSpell(l); }
 //     static Key copy(const Repository& r, const Key& k) { return r.copyCreatureTemplateSpell(k); }
 //   };
@@ -17,7 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include "view_model/generic/key_text.hpp"
 #include "widget/form/field_controller_mixin.hpp"
 
 namespace zelk {
@@ -40,7 +39,6 @@ struct LinkedTableTraits {
   static void update(const Repository& r, const Key& key, const Entity& row) { r.updateRecord(key, row); }
   static void destroy(const Repository& r, const Key& key) { r.destroyRecord(key); }
   static Key keyOf(const Entity& row) { return Key::fromEntity(row); }
-  static std::string entityName(const Key& key, const std::optional<Entity>&) { return keyActivityName(key); }
   static bool usable(const Link&) { return true; }
 };
 

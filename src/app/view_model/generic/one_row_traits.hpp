@@ -1,13 +1,14 @@
 // The traits of LinkedDetailViewModel for a one-row table keyed by the
 // parent's own number (a creature's entry, a spell's id), written once over
 // the repository's named calls: the row of a link, its default row, its
-// writes, the key field, the record's table and key as the activity-log name, and
-// nothing to load or save for link 0. An instance adds its module and, where
-// it has them, its form overrides and column bounds (RecordFormViewModel):
+// writes, the key field and nothing to load or save for link 0. An instance
+// adds its module, its tab's title (the activity log's "自定义属性 17") and,
+// where it has them, its form overrides and column bounds (RecordFormViewModel):
 //   struct SpellCustomAttrLinkedDetailTraits
 //       : OneRowTraits<SpellCustomAttrRepository, &SpellCustomAttrEntity::spellId,
 //                      &SpellCustomAttrRepository::getSpellCustomAttr, ...> {
 //     static constexpr const char* kModule = "spell_custom_attr";
+//     static constexpr const char* kActivityTitle = "自定义属性";
 //   };
 // A default-row call may be a static function of the repository.
 #pragma once
@@ -15,10 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 #include <type_traits>
-
-#include "view_model/generic/key_text.hpp"
 
 namespace zelk {
 
@@ -51,8 +49,6 @@ struct OneRowTraits {
     row.*KeyField = key;
     return row;
   }
-  // "CreatureTemplateAddon 133": a bare number would not say what was written.
-  static std::string entityName(const Key& key) { return std::string(recordStem<Entity>()) + " " + std::to_string(key); }
   // A parent not stored yet (0) has nothing to show.
   static bool usable(const Link& link) { return link > 0; }
 };

@@ -1,8 +1,8 @@
 // The item's random-enchantment tab: the linked-list machine over
 // item_enchantment_template, linked to a group id and the kind the item named
 // it by (RandomProperty or RandomSuffix). Members missing from the kind's
-// client table are neither listed nor counted. No copy; every row is logged
-// under one fixed name, and a delete is not logged. One per tab (a factory).
+// client table are neither listed nor counted. No copy; a row is logged as
+// its tab's title and key ("随机附魔组 12/345"), a delete not at all. One per tab (a factory).
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,7 @@ struct ItemEnchantmentTemplateLinkedListTraits {
   using Brief = BriefItemEnchantmentTemplateEntity;
 
   static constexpr const char* kModule = "item_enchantment_template";
+  static constexpr const char* kActivityTitle = "随机附魔组";
   static constexpr bool kNamesByRow = false;
   static constexpr bool kLogsDeletes = false;
 
@@ -40,7 +41,6 @@ struct ItemEnchantmentTemplateLinkedListTraits {
   static Entity createDefault(const Repository& r, const Link& l) { return r.createItemEnchantmentTemplate(l.id); }
   static Entity blank(const Link& l) { return {.entry = l.id, .ench = 0, .chance = 0.0}; }
   static Key keyOf(const Entity& e) { return {.entry = e.entry, .ench = e.ench}; }
-  static std::string entityName(const Key&, const std::optional<Entity>&) { return "ItemEnchantmentTemplate"; }
   // Any group id counts, 0 and negative ones too: the page links only items
   // that name a group.
   static bool usable(const Link&) { return true; }

@@ -21,7 +21,7 @@
 namespace zelk {
 
 // What the nine tabs share: the link is the loot id, a row is named by its comment, else by its
-// key's values ("CreatureLootTemplate 1/2").
+// tab's title and key's values ("击杀掉落 1/2").
 template <class Repo, class KeyT, class EntityT, class BriefT>
 struct LootTemplateTabTraitsBase {
   using Repository = Repo;
@@ -38,9 +38,7 @@ struct LootTemplateTabTraitsBase {
     return row;
   }
   static Key keyOf(const Entity& row) { return Key::fromEntity(row); }
-  static std::string entityName(const Key& key, const std::optional<Entity>& row) {
-    return row && row->comment && !row->comment->empty() ? *row->comment : keyActivityName(key);
-  }
+  static std::string rowName(const Entity& row) { return row.comment.value_or(std::string()); }
   static bool usable(const Link& link) { return link != 0; }
 };
 
@@ -136,10 +134,11 @@ class LootTemplateLinkedListViewModel final : public LinkedListViewModel<Traits>
 }  // namespace zelk
 
 // One tab's traits: its repository operations by their table's names.
-#define ZELK_LOOT_TAB_TRAITS_(Word, module, flagLootMode)                                                        \
+#define ZELK_LOOT_TAB_TRAITS_(Word, module, title, flagLootMode)                                                 \
   struct Word##TabTraits                                                                                         \
       : LootTemplateTabTraitsBase<Word##Repository, Word##Key, Word##Entity, Brief##Word##Entity> {              \
     static constexpr const char* kModule = module;                                                               \
+    static constexpr const char* kActivityTitle = title;                                                         \
     static constexpr bool kFlagLootMode = flagLootMode;                                                          \
     static std::int64_t count(const Repository& r, const Link& l) { return r.count##Word##s(l); }                \
     static std::vector<Brief> page(const Repository& r, const Link& l, std::int64_t p) {                         \
@@ -155,15 +154,15 @@ class LootTemplateLinkedListViewModel final : public LinkedListViewModel<Traits>
 
 namespace zelk {
 
-ZELK_LOOT_TAB_TRAITS_(CreatureLootTemplate, "creature_loot_template", true)
-ZELK_LOOT_TAB_TRAITS_(PickpocketingLootTemplate, "pickpocketing_loot_template", true)
-ZELK_LOOT_TAB_TRAITS_(SkinningLootTemplate, "skinning_loot_template", true)
-ZELK_LOOT_TAB_TRAITS_(GameObjectLootTemplate, "gameobject_loot_template", false)
-ZELK_LOOT_TAB_TRAITS_(ItemLootTemplate, "item_loot_template", true)
-ZELK_LOOT_TAB_TRAITS_(DisenchantLootTemplate, "disenchant_loot_template", true)
-ZELK_LOOT_TAB_TRAITS_(ProspectingLootTemplate, "prospecting_loot_template", true)
-ZELK_LOOT_TAB_TRAITS_(MillingLootTemplate, "milling_loot_template", true)
-ZELK_LOOT_TAB_TRAITS_(SpellLootTemplate, "spell_loot_template", false)
+ZELK_LOOT_TAB_TRAITS_(CreatureLootTemplate, "creature_loot_template", "击杀掉落", true)
+ZELK_LOOT_TAB_TRAITS_(PickpocketingLootTemplate, "pickpocketing_loot_template", "偷窃掉落", true)
+ZELK_LOOT_TAB_TRAITS_(SkinningLootTemplate, "skinning_loot_template", "剥皮掉落", true)
+ZELK_LOOT_TAB_TRAITS_(GameObjectLootTemplate, "gameobject_loot_template", "物品掉落", false)
+ZELK_LOOT_TAB_TRAITS_(ItemLootTemplate, "item_loot_template", "物品掉落", true)
+ZELK_LOOT_TAB_TRAITS_(DisenchantLootTemplate, "disenchant_loot_template", "分解掉落", true)
+ZELK_LOOT_TAB_TRAITS_(ProspectingLootTemplate, "prospecting_loot_template", "选矿掉落", true)
+ZELK_LOOT_TAB_TRAITS_(MillingLootTemplate, "milling_loot_template", "研磨掉落", true)
+ZELK_LOOT_TAB_TRAITS_(SpellLootTemplate, "spell_loot_template", "技能掉落", false)
 
 }  // namespace zelk
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "repository/loot/loot_template_repositories.hpp"
+#include "view_model/generic/activity_name.hpp"
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/generic/list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
@@ -32,6 +33,7 @@ struct ReferenceLootTemplateListTraits {
   using Filter = ReferenceLootTemplateFilter;
 
   static constexpr const char* kModule = "reference_loot_template";
+  static constexpr const char* kActivityTitle = "关联掉落";
   static constexpr std::array<std::string_view, 2> kFilterFields{"entry", "name"};
 
   static std::int64_t count(const Repository& r, const Filter& f) { return r.countReferenceLootTemplates(f); }
@@ -41,9 +43,10 @@ struct ReferenceLootTemplateListTraits {
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getReferenceLootTemplate(key); }
   static void destroy(const Repository& r, const Key& key) { r.destroyReferenceLootTemplate(key); }
   static Key copy(const Repository& r, const Key& key) { return r.copyReferenceLootTemplate(key); }
-  // The row's comment when it has one, else the key's values.
+  // The row's comment when it has one, else the list's title and the key's values.
   static std::string entityName(const std::optional<Entity>& row, const Key& key) {
-    return row && row->comment && !row->comment->empty() ? *row->comment : keyActivityName(key);
+    return row && row->comment && !row->comment->empty() ? *row->comment
+                                                         : titledKeyName<ReferenceLootTemplateListTraits>(key);
   }
 };
 

@@ -22,8 +22,9 @@
 
 namespace zelk {
 
-// What the five child tables share: the link, the rows of a parent and a
-// fixed activity-log name; a table adds its module, name and writes.
+// What the five child tables share: the link and the rows of a parent; a
+// table adds its module, its tab's title (its rows' activity-log name with
+// the key) and writes.
 template <class Repo>
 struct PlayerCreateChildTraits {
   using Repository = Repo;
@@ -43,10 +44,10 @@ struct PlayerCreateChildTraits {
 };
 
 // A child table's traits under its own operation names.
-#define ZELK_PLAYER_CREATE_CHILD_TRAITS(Word, module, name)                                                    \
+#define ZELK_PLAYER_CREATE_CHILD_TRAITS(Word, module, title)                                                   \
   struct Word##Traits : PlayerCreateChildTraits<Word##Repository> {                                            \
     static constexpr const char* kModule = module;                                                             \
-    static std::string entityName(const Key&, const std::optional<Entity>&) { return name; }                   \
+    static constexpr const char* kActivityTitle = title;                                                       \
     static std::optional<Entity> get(const Repository& r, const Key& key) { return r.get##Word(key); }         \
     static Key store(const Repository& r, const Entity& row) { return r.store##Word(row); }                    \
     static void update(const Repository& r, const Key& key, const Entity& row) { r.update##Word(key, row); }   \
@@ -57,13 +58,11 @@ struct PlayerCreateChildTraits {
     static Entity blank(const Link& link);                                                                     \
   };
 
-ZELK_PLAYER_CREATE_CHILD_TRAITS(PlayerCreateInfoAction, "playercreateinfo_action", "PlayerCreateInfoAction")
-ZELK_PLAYER_CREATE_CHILD_TRAITS(PlayerCreateInfoItem, "playercreateinfo_item", "PlayerCreateInfoItem")
-ZELK_PLAYER_CREATE_CHILD_TRAITS(PlayerCreateInfoSkill, "playercreateinfo_skills", "PlayerCreateInfoSkill")
-ZELK_PLAYER_CREATE_CHILD_TRAITS(PlayerCreateInfoSpellCustom, "playercreateinfo_spell_custom",
-                                "PlayerCreateInfoSpellCustom")
-ZELK_PLAYER_CREATE_CHILD_TRAITS(PlayerCreateInfoCastSpell, "playercreateinfo_cast_spell",
-                                "PlayerCreateInfoCastSpell")
+ZELK_PLAYER_CREATE_CHILD_TRAITS(PlayerCreateInfoAction, "playercreateinfo_action", "动作按钮")
+ZELK_PLAYER_CREATE_CHILD_TRAITS(PlayerCreateInfoItem, "playercreateinfo_item", "起始物品")
+ZELK_PLAYER_CREATE_CHILD_TRAITS(PlayerCreateInfoSkill, "playercreateinfo_skills", "初始技能")
+ZELK_PLAYER_CREATE_CHILD_TRAITS(PlayerCreateInfoSpellCustom, "playercreateinfo_spell_custom", "自定义法术")
+ZELK_PLAYER_CREATE_CHILD_TRAITS(PlayerCreateInfoCastSpell, "playercreateinfo_cast_spell", "登录施法")
 
 #undef ZELK_PLAYER_CREATE_CHILD_TRAITS
 

@@ -1,9 +1,11 @@
 // The list and detail machines of playercreateinfo, keyed by race and class.
-// The list filters by the race and class texts and offers no copy; a delete
-// posts the key's text form. The detail form edits all eight columns (race
-// and class by select, so a save can move the row); every save posts the
-// name "PlayerCreateInfo". A new one per page (a factory). UI thread only.
+// The list filters by the race and class texts and offers no copy. The
+// detail form edits all eight columns (race and class by select, so a save can
+// move the row). Deletes and saves are logged by the race and class as the
+// list shows them. A new one per page (a factory). UI thread only.
 #pragma once
+
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -13,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
+#include "entity/player_create/player_create_info_entity.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "repository/player_create/player_create_info_repository.hpp"
 #include "view_model/generic/detail_view_model.hpp"
-#include "view_model/generic/key_text.hpp"
 #include "view_model/generic/list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
 
@@ -40,7 +42,10 @@ struct PlayerCreateInfoListTraits {
   static void destroy(const Repository& r, const Key& key) { r.destroyPlayerCreateInfo(key); }
   // The table has no copy; the list page offers none (the list machine requires the operation).
   static Key copy(const Repository&, const Key&) { throw StateError("playercreateinfo has no copy"); }
-  static std::string entityName(const std::optional<Entity>&, const Key& key) { return keyActivityName(key); }
+  // The race and class as the list shows them ("人类 战士").
+  static std::string entityName(const std::optional<Entity>&, const Key& key) {
+    return (playerRaceLabel(key.race) + QStringLiteral(" ") + playerClassLabel(key.class_)).toStdString();
+  }
 };
 
 class PlayerCreateInfoListViewModel : public ListViewModel<PlayerCreateInfoListTraits> {
@@ -55,7 +60,7 @@ struct PlayerCreateInfoDetailTraits {
   using Repository = PlayerCreateInfoRepository;
   using Key = PlayerCreateInfoKey;
   using Entity = PlayerCreateInfoEntity;
-  // Logged by its key, as the list logs it.
+  // Logged as the list names the row.
   using ListTraits = PlayerCreateInfoListTraits;
 
   static constexpr const char* kModule = "playercreateinfo";

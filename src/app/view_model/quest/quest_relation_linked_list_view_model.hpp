@@ -11,11 +11,12 @@
 
 namespace zelk {
 
-template <class Repo, const char* Module>
+template <class Repo, const char* Module, const char* Title>
 struct QuestRelationTraits : LinkedTableTraits<Repo> {
   using Link = typename LinkedTableTraits<Repo>::Link;
   using Entity = typename LinkedTableTraits<Repo>::Entity;
   static constexpr const char* kModule = Module;
+  static constexpr const char* kActivityTitle = Title;
   static Entity blank(const Link& questId) { return {.id = 0, .quest = questId}; }
   static Entity createDefault(const Repo&, const Link& questId) { return blank(questId); }
 };
@@ -46,29 +47,37 @@ class QuestRelationLinkedListViewModel : public LinkedListViewModel<Traits> {
 };
 
 inline constexpr char kCreatureQuestStarterModule[] = "creature_queststarter";
+inline constexpr char kCreatureQuestStarterTitle[] = "开始生物";
 inline constexpr char kCreatureQuestEnderModule[] = "creature_questender";
+inline constexpr char kCreatureQuestEnderTitle[] = "结束生物";
 inline constexpr char kGameObjectQuestStarterModule[] = "gameobject_queststarter";
+inline constexpr char kGameObjectQuestStarterTitle[] = "开始物体";
 inline constexpr char kGameObjectQuestEnderModule[] = "gameobject_questender";
+inline constexpr char kGameObjectQuestEnderTitle[] = "结束物体";
 
-using CreatureQuestStarterTraits = QuestRelationTraits<CreatureQuestStarterRepository, kCreatureQuestStarterModule>;
+using CreatureQuestStarterTraits =
+    QuestRelationTraits<CreatureQuestStarterRepository, kCreatureQuestStarterModule, kCreatureQuestStarterTitle>;
 class CreatureQuestStarterLinkedListViewModel : public QuestRelationLinkedListViewModel<CreatureQuestStarterTraits> {
  public:
   using QuestRelationLinkedListViewModel::QuestRelationLinkedListViewModel;
 };
 
-using CreatureQuestEnderTraits = QuestRelationTraits<CreatureQuestEnderRepository, kCreatureQuestEnderModule>;
+using CreatureQuestEnderTraits =
+    QuestRelationTraits<CreatureQuestEnderRepository, kCreatureQuestEnderModule, kCreatureQuestEnderTitle>;
 class CreatureQuestEnderLinkedListViewModel : public QuestRelationLinkedListViewModel<CreatureQuestEnderTraits> {
  public:
   using QuestRelationLinkedListViewModel::QuestRelationLinkedListViewModel;
 };
 
-using GameObjectQuestStarterTraits = QuestRelationTraits<GameObjectQuestStarterRepository, kGameObjectQuestStarterModule>;
+using GameObjectQuestStarterTraits =
+    QuestRelationTraits<GameObjectQuestStarterRepository, kGameObjectQuestStarterModule, kGameObjectQuestStarterTitle>;
 class GameObjectQuestStarterLinkedListViewModel : public QuestRelationLinkedListViewModel<GameObjectQuestStarterTraits> {
  public:
   using QuestRelationLinkedListViewModel::QuestRelationLinkedListViewModel;
 };
 
-using GameObjectQuestEnderTraits = QuestRelationTraits<GameObjectQuestEnderRepository, kGameObjectQuestEnderModule>;
+using GameObjectQuestEnderTraits =
+    QuestRelationTraits<GameObjectQuestEnderRepository, kGameObjectQuestEnderModule, kGameObjectQuestEnderTitle>;
 class GameObjectQuestEnderLinkedListViewModel : public QuestRelationLinkedListViewModel<GameObjectQuestEnderTraits> {
  public:
   using QuestRelationLinkedListViewModel::QuestRelationLinkedListViewModel;

@@ -16,10 +16,11 @@
 namespace zelk {
 
 // The traits of one table, written once over its repository.
-template <class Repo, class Row, const char* Module>
+template <class Repo, class Row, const char* Module, const char* Title>
 struct QuestSatelliteTraits : OneRowTraits<Repo, &Row::id, &Repo::getByKey, &Repo::createDefault, &Repo::storeRecord,
                                            &Repo::updateRecord> {
   static constexpr const char* kModule = Module;
+  static constexpr const char* kActivityTitle = Title;
 };
 
 template <class Traits>
@@ -50,13 +51,16 @@ class QuestSatelliteLinkedDetailViewModel : public LinkedDetailViewModel<Traits>
 inline constexpr char kQuestTemplateAddonModule[] = "quest_template_addon";
 inline constexpr char kQuestOfferRewardModule[] = "quest_offer_reward";
 inline constexpr char kQuestRequestItemsModule[] = "quest_request_items";
+inline constexpr char kQuestTemplateAddonTitle[] = "模板补充";
+inline constexpr char kQuestOfferRewardTitle[] = "发放奖励";
+inline constexpr char kQuestRequestItemsTitle[] = "提交物品";
 
-using QuestTemplateAddonLinkedDetailTraits =
-    QuestSatelliteTraits<QuestTemplateAddonRepository, QuestTemplateAddonEntity, kQuestTemplateAddonModule>;
-using QuestOfferRewardLinkedDetailTraits =
-    QuestSatelliteTraits<QuestOfferRewardRepository, QuestOfferRewardEntity, kQuestOfferRewardModule>;
-using QuestRequestItemsLinkedDetailTraits =
-    QuestSatelliteTraits<QuestRequestItemsRepository, QuestRequestItemsEntity, kQuestRequestItemsModule>;
+using QuestTemplateAddonLinkedDetailTraits = QuestSatelliteTraits<QuestTemplateAddonRepository, QuestTemplateAddonEntity,
+                                                                  kQuestTemplateAddonModule, kQuestTemplateAddonTitle>;
+using QuestOfferRewardLinkedDetailTraits = QuestSatelliteTraits<QuestOfferRewardRepository, QuestOfferRewardEntity,
+                                                                kQuestOfferRewardModule, kQuestOfferRewardTitle>;
+using QuestRequestItemsLinkedDetailTraits = QuestSatelliteTraits<QuestRequestItemsRepository, QuestRequestItemsEntity,
+                                                                 kQuestRequestItemsModule, kQuestRequestItemsTitle>;
 
 class QuestTemplateAddonLinkedDetailViewModel : public QuestSatelliteLinkedDetailViewModel<QuestTemplateAddonLinkedDetailTraits> {
  public:

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "repository/scripting/smart_script_repository.hpp"
-#include "view_model/generic/key_text.hpp"
+#include "view_model/generic/activity_name.hpp"
 #include "view_model/generic/list_view_model.hpp"
 
 namespace zelk {
@@ -23,6 +23,7 @@ struct SmartScriptListTraits {
   using Filter = SmartScriptFilter;
 
   static constexpr const char* kModule = "smart_scripts";
+  static constexpr const char* kActivityTitle = "脚本";
   static constexpr std::array<std::string_view, 2> kFilterFields{"entryOrGuid", "comment"};
 
   static std::int64_t count(const Repository& r, const Filter& f) { return r.countSmartScripts(f); }
@@ -32,9 +33,9 @@ struct SmartScriptListTraits {
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getSmartScript(key); }
   static void destroy(const Repository& r, const Key& key) { r.destroySmartScript(key); }
   static Key copy(const Repository& r, const Key& key) { return r.copySmartScript(key); }
-  // The comment, or the key's columns ("SmartScript 5/0/2/0") when the row is gone or has none.
+  // The comment, or the list's title and the key's columns ("脚本 5/0/2/0") when the row is gone or has none.
   static std::string entityName(const std::optional<Entity>& record, const Key& key) {
-    return record && !record->comment.empty() ? record->comment : keyActivityName(key);
+    return record && !record->comment.empty() ? record->comment : titledKeyName<SmartScriptListTraits>(key);
   }
 };
 

@@ -12,6 +12,7 @@ namespace zelk {
 
 struct SpellAreaTraits : LinkedTableTraits<SpellAreaRepository> {
   static constexpr const char* kModule = "spell_area";
+  static constexpr const char* kActivityTitle = "区域技能";
   static Entity blank(const Link& spellId) {
     Entity row;
     row.spell = spellId;

@@ -18,6 +18,7 @@ struct SpellBonusDataLinkedDetailTraits
                    &SpellBonusDataRepository::storeSpellBonusData,
                    &SpellBonusDataRepository::updateSpellBonusData> {
   static constexpr const char* kModule = "spell_bonus_data";
+  static constexpr const char* kActivityTitle = "奖励系数";
   static constexpr ColumnBounds kBounds[] = {uint32Column("entry")};
   static std::vector<FieldOverride> formOverrides() { return {textField("comments")}; }
 };

@@ -19,6 +19,7 @@ struct SpellCustomAttrLinkedDetailTraits
                    &SpellCustomAttrRepository::storeSpellCustomAttr,
                    &SpellCustomAttrRepository::updateSpellCustomAttr> {
   static constexpr const char* kModule = "spell_custom_attr";
+  static constexpr const char* kActivityTitle = "自定义属性";
   static constexpr ColumnBounds kBounds[] = {uint32Column("spell_id"), uint32Column("attributes")};
   static std::vector<FieldOverride> formOverrides() { return {flagField("attributes")}; }
 };

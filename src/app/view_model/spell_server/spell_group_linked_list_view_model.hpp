@@ -9,6 +9,7 @@ namespace zelk {
 
 struct SpellGroupTraits : LinkedTableTraits<SpellGroupRepository> {
   static constexpr const char* kModule = "spell_group";
+  static constexpr const char* kActivityTitle = "技能组";
   static Entity blank(const Link& spellId) { return {.id = 0, .spellId = spellId}; }
   static Entity createDefault(const Repository& r, const Link& spellId) { return r.createSpellGroup(spellId); }
   static Key copy(const Repository& r, const Key& key) { return r.copySpellGroup(key); }

@@ -1,6 +1,6 @@
 // The linked spells tab's machine: the rows whose trigger is the tab's spell
 // or its negative. A row is named in the activity log by its comment, or by
-// its table and key values when the comment is empty.
+// its tab's title and key values when the comment is empty.
 #pragma once
 
 #include <QString>
@@ -13,6 +13,7 @@ namespace zelk {
 
 struct SpellLinkedSpellTraits : LinkedTableTraits<SpellLinkedSpellRepository> {
   static constexpr const char* kModule = "spell_linked_spell";
+  static constexpr const char* kActivityTitle = "链接技能";
   static constexpr bool kNamesByRow = true;
   static std::int64_t count(const Repository& r, const Link& spellId) { return r.countSpellLinkedSpells(spellId); }
   static std::vector<Brief> page(const Repository& r, const Link& spellId, std::int64_t page) {
@@ -23,9 +24,7 @@ struct SpellLinkedSpellTraits : LinkedTableTraits<SpellLinkedSpellRepository> {
   }
   static Entity createDefault(const Repository& r, const Link& spellId) { return r.createSpellLinkedSpell(spellId); }
   static Key copy(const Repository& r, const Key& key) { return r.copySpellLinkedSpell(key); }
-  static std::string entityName(const Key& key, const std::optional<Entity>& row) {
-    return row && !row->comment.empty() ? row->comment : keyActivityName(key);
-  }
+  static std::string rowName(const Entity& row) { return row.comment; }
   static bool usable(const Link& spellId) { return spellId > 0; }
 };
 

@@ -11,6 +11,7 @@ namespace zelk {
 
 struct SpellRankTraits : LinkedTableTraits<SpellRankRepository> {
   static constexpr const char* kModule = "spell_ranks";
+  static constexpr const char* kActivityTitle = "技能排行";
   static std::int64_t count(const Repository& r, const Link& spellId) { return r.countSpellRanks(spellId); }
   static std::vector<Brief> page(const Repository& r, const Link& spellId, std::int64_t page) {
     return r.getBriefSpellRanks(spellId, page);

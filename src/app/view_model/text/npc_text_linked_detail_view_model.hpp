@@ -32,6 +32,7 @@ struct NpcTextTabTraits {
   using Key = std::int64_t;
   using Entity = NpcTextEntity;
   static constexpr const char* kModule = "npc_text";
+  static constexpr const char* kActivityTitle = kNpcTextTitle;
 
   static std::optional<Entity> get(const Repository& s, const Link& id) { return s.texts->getNpcText(id); }
   static Entity createDefault(const Repository& s, const Link& id) { return s.texts->createNpcText(id); }
@@ -48,7 +49,6 @@ struct NpcTextTabTraits {
     e.id = id;
     return e;
   }
-  static std::string entityName(const Key& id) { return "NpcText " + std::to_string(id); }
   // SaveNpcTextUseCase posts the entry of every save.
   static constexpr bool recordsItself(ActivityActionType) { return true; }
   static bool usable(const Link& id) { return id >= 1; }

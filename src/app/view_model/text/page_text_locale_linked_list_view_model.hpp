@@ -1,6 +1,6 @@
 // The page text's translations tab: the page_text_locale rows of one page text (the link is its ID) on the
 // one-to-many machine. A new row takes the first supported locale the page text does not have yet; there
-// is no copy; a save is logged under the fixed name "PageTextLocale", a delete not at all. A new one per
+// is no copy; a save is logged as the tab and the key ("本地化 12/zhCN"), a delete not at all. A new one per
 // tab (a factory).
 #pragma once
 
@@ -22,6 +22,7 @@ namespace zelk {
 
 struct PageTextLocaleTraits : LinkedTableTraits<PageTextLocaleRepository> {
   static constexpr const char* kModule = "page_text_locale";
+  static constexpr const char* kActivityTitle = "本地化";
   static constexpr bool kLogsDeletes = false;
 
   static Entity blank(const Link& id) { return {.id = id, .locale = "zhCN", .text = "", .verifiedBuild = 0}; }
@@ -35,7 +36,6 @@ struct PageTextLocaleTraits : LinkedTableTraits<PageTextLocaleRepository> {
     throw RefusedInputException("all supported locale languages already exist",
                          "该页面文本的 8 种语言翻译都已存在，无法再新增，请编辑已有的翻译");
   }
-  static std::string entityName(const Key&, const std::optional<Entity>&) { return "PageTextLocale"; }
   // A page text not stored yet has no translations.
   static bool usable(const Link& id) { return id >= 1; }
 };

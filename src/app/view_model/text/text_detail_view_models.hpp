@@ -18,6 +18,7 @@
 #include "repository/text/npc_text_repository.hpp"
 #include "repository/text/page_text_repository.hpp"
 #include "use_case/text/create_gossip_menu_use_case.hpp"
+#include "view_model/text/text_list_view_models.hpp"
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/generic/key_text.hpp"
 #include "widget/editor/record_form.hpp"
@@ -45,8 +46,8 @@ struct GossipMenuDetailTraits {
   static void update(const Repository& s, const Key& key, const Entity& e);
   static Key keyOf(const Entity& e) { return GossipMenuKey::fromEntity(e); }
   static Entity withKey(Entity, const Key& key) { return {.menuId = key.menuId, .textId = key.textId}; }
-  // "GossipMenu 5/518", as the creation's use case names it.
-  static std::string entityName(const Entity&, const Key& key) { return keyActivityName(key); }
+  // "对话 5/518", as the creation's use case names it.
+  static std::string entityName(const Entity&, const Key& key) { return gossipMenuName(key.menuId, key.textId); }
   // A new menu's entry is CreateGossipMenuUseCase's.
   static constexpr bool recordsItself(ActivityActionType action) { return action == ActivityActionType::create; }
   static void validate(const Entity& e);
@@ -91,7 +92,8 @@ struct PageTextDetailTraits {
     e.id = id;
     return e;
   }
-  static std::string entityName(const Entity& e, const Key&) { return "PageText " + std::to_string(e.id); }
+  // Logged as the list shows the stored row.
+  using ListTraits = PageTextListTraits;
 };
 
 class PageTextDetailViewModel : public DetailViewModel<PageTextDetailTraits> {

@@ -1,6 +1,6 @@
 // The two list machines of the texts and dialogue: gossip menus (filters menu number and text, key
 // MenuID and TextID) and page texts (filters ID and text, key ID). Their activity entries are named by
-// the key alone, so no row is read for them. A new one per list page (a factory).
+// the text the list shows, else by the list's title and the key. A new one per list page (a factory).
 #pragma once
 
 #include <array>
@@ -12,7 +12,8 @@
 
 #include "repository/text/gossip_menu_repository.hpp"
 #include "repository/text/page_text_repository.hpp"
-#include "view_model/generic/key_text.hpp"
+#include "use_case/text/text_activity.hpp"
+#include "view_model/generic/activity_name.hpp"
 #include "view_model/generic/list_view_model.hpp"
 
 namespace zelk {
@@ -25,17 +26,20 @@ struct GossipMenuListTraits {
   using Filter = GossipMenuFilter;
 
   static constexpr const char* kModule = "gossip_menu";
+  static constexpr const char* kActivityTitle = kGossipMenuTitle;
   static constexpr std::array<std::string_view, 2> kFilterFields{"menuId", "text"};
 
   static std::int64_t count(const Repository& r, const Filter& f) { return r.countGossipMenus(f); }
   static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page) {
     return r.getBriefGossipMenus(f, page);
   }
-  // The name is the key's table and values ("GossipMenu 5/518"): nothing is read.
+  // Away from the list's rows the name is its title and the key ("对话 5/518"): nothing is read.
   static std::optional<Entity> get(const Repository&, const Key&) { return std::nullopt; }
   static void destroy(const Repository& r, const Key& key) { r.destroyGossipMenu(key); }
   static Key copy(const Repository& r, const Key& key) { return r.copyGossipMenu(key); }
-  static std::string entityName(const std::optional<Entity>&, const Key& key) { return keyActivityName(key); }
+  static std::string entityName(const std::optional<Entity>&, const Key& key) {
+    return titledKeyName<GossipMenuListTraits>(key);
+  }
 };
 
 class GossipMenuListViewModel : public ListViewModel<GossipMenuListTraits> {
@@ -54,17 +58,21 @@ struct PageTextListTraits {
   using Filter = PageTextFilter;
 
   static constexpr const char* kModule = "page_text";
+  static constexpr const char* kActivityTitle = "页面文本";
   static constexpr std::array<std::string_view, 2> kFilterFields{"id", "text"};
+  static constexpr std::string_view kKeyFilterField = "id";
 
   static std::int64_t count(const Repository& r, const Filter& f) { return r.countPageTexts(f); }
   static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page) {
     return r.getBriefPageTexts(f, page);
   }
-  // The name is the ID in decimal: nothing is read.
-  static std::optional<Entity> get(const Repository&, const Key&) { return std::nullopt; }
+  static std::optional<Entity> get(const Repository& r, const Key& id) { return r.getPageText(id); }
   static void destroy(const Repository& r, const Key& id) { r.destroyPageText(id); }
   static Key copy(const Repository& r, const Key& id) { return r.copyPageText(id); }
-  static std::string entityName(const std::optional<Entity>&, const Key& id) { return std::to_string(id); }
+  // The text when the list cannot show its row, else its title and ID ("页面文本 12").
+  static std::string entityName(const std::optional<Entity>& row, const Key& id) {
+    return row && !row->text.empty() ? row->text : titledKeyName<PageTextListTraits>(id);
+  }
 };
 
 class PageTextListViewModel : public ListViewModel<PageTextListTraits> {
