@@ -4,6 +4,7 @@
 // store-or-update work, which runs on the thread pool.
 #pragma once
 
+#include <QCoreApplication>
 #include <QFuture>
 #include <QPointer>
 #include <QProperty>
@@ -122,6 +123,22 @@ std::optional<T> writeOutcome(const QFuture<T>& done, bool current, ErrorLine& e
     completion.fail(failure);
     return std::nullopt;
   }
+}
+
+// The end of a write that succeeded: with `reload`, once `machine` (a QObject
+// with refresh()) has read its rows again; then `busy` is cleared and the
+// caller's future resolves.
+template <class Machine>
+void finishWrite(Machine* machine, bool reload, QProperty<bool>& busy, const Completion& completion) {
+  if (!reload) {
+    busy = false;
+    completion.succeed();
+    return;
+  }
+  machine->refresh().then(QCoreApplication::instance(), guardedBy(machine, [&busy, completion] {
+                            busy = false;
+                            completion.succeed();
+                          }));
 }
 
 // "保存" while the session of an earlier save of unknown outcome still runs on

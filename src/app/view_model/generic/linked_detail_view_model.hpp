@@ -134,17 +134,9 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
                 const bool current = ticket.isCurrent(links_, linkKey.value());
                 const auto saved = form_steps::writeOutcome(done, current, error, busy, completion);
                 if (!saved) return;
-                if (!current) {
-                  busy = false;
-                  completion.succeed();
-                  return;
-                }
-                if (!belongsToLink(*saved)) {
-                  // Moved to another parent's key: this parent has no row now; show what it has.
-                  refresh().then(QCoreApplication::instance(), guardedBy(this, [this, completion] {
-                                   busy = false;
-                                   completion.succeed();
-                                 }));
+                // Moved to another parent's key: this parent has no row now; show what it has.
+                if (!current || !belongsToLink(*saved)) {
+                  form_steps::finishWrite(this, current, busy, completion);
                   return;
                 }
                 // Not read back: the form keeps what was typed while the save ran.

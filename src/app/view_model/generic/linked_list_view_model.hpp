@@ -380,15 +380,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
                    const bool current = ticket.isCurrent(operations_, linkValue());
                    const auto result = form_steps::writeOutcome(finished, current, error, busy, completion);
                    if (!result) return;
-                   if (!done(result->first, current)) {
-                     busy = false;
-                     completion.succeed();
-                     return;
-                   }
-                   refresh().then(QCoreApplication::instance(), guardedBy(this, [this, completion] {
-                                    busy = false;
-                                    completion.succeed();
-                                  }));
+                   form_steps::finishWrite(this, done(result->first, current), busy, completion);
                  }));
     return completion.future();
   }

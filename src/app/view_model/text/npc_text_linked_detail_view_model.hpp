@@ -87,15 +87,7 @@ class NpcTextLinkedDetailViewModel : public LinkedDetailViewModel<NpcTextTabTrai
     }).then(QCoreApplication::instance(), guardedBy(this, [this, link, completion](QFuture<std::int64_t> done) {
       const bool current = linkKey.value() == link;
       if (!form_steps::writeOutcome(done, current, error, busy, completion)) return;
-      if (!current) {
-        busy = false;
-        completion.succeed();
-        return;
-      }
-      refresh().then(QCoreApplication::instance(), guardedBy(this, [this, completion] {
-                       busy = false;
-                       completion.succeed();
-                     }));
+      form_steps::finishWrite(this, current, busy, completion);
     }));
     return completion.future();
   }
