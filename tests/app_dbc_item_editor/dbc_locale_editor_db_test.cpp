@@ -48,12 +48,18 @@ class DbcLocaleEditorDbTest : public DbcItemEditorTest {
   }
 };
 
+// The two name members whose dialogs store DBC locale slots.
+struct NameMember {
+  std::string table;
+  const DbcLocaleFieldEditorDelegate& delegate;
+};
+std::vector<NameMember> nameMembers() {
+  return {{"dbc_item_set", ZelkLocalePickerDelegates::dbcItemSetName()},
+          {"dbc_spell_item_enchantment", ZelkLocalePickerDelegates::dbcSpellItemEnchantmentName()}};
+}
+
 TEST_F(DbcLocaleEditorDbTest, TheDialogNeverStoresTheFormsUnsavedName) {
-  const struct {
-    std::string table;
-    const DbcLocaleFieldEditorDelegate& delegate;
-  } members[] = {{"dbc_item_set", ZelkLocalePickerDelegates::dbcItemSetName()},
-                 {"dbc_spell_item_enchantment", ZelkLocalePickerDelegates::dbcSpellItemEnchantmentName()}};
+  const auto members = nameMembers();
   for (const auto& m : members) {
     const std::string storedZhCN = cell(m.table, 2, "Name_lang_zhCN");
     const std::string flags = cell(m.table, 2, "Name_lang_Flags");
@@ -84,11 +90,7 @@ TEST_F(DbcLocaleEditorDbTest, TheFormTakesTheDialogsTextsAndItsSaveWritesThem) {
 }
 
 TEST_F(DbcLocaleEditorDbTest, ASlotTheUserLeftKeepsAnotherUsersTextAndItsStoredBytes) {
-  const struct {
-    std::string table;
-    const DbcLocaleFieldEditorDelegate& delegate;
-  } members[] = {{"dbc_item_set", ZelkLocalePickerDelegates::dbcItemSetName()},
-                 {"dbc_spell_item_enchantment", ZelkLocalePickerDelegates::dbcSpellItemEnchantmentName()}};
+  const auto members = nameMembers();
   for (const auto& m : members) {
     SCOPED_TRACE(m.table);
     const std::string table = "zelk." + m.table;
