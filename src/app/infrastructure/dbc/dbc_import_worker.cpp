@@ -14,6 +14,7 @@
 #include <typeinfo>
 
 #include "constant/dbc_definition.hpp"
+#include "infrastructure/dbc/dbc_row_values.hpp"
 #include "gravik/dbc/exception.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
@@ -289,142 +290,6 @@ std::vector<ScannedFile> scanDirectory(const std::string& directory) {
   return files;
 }
 
-template <class T>
-void appendNumber(std::string& out, T value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
-}
-
-void appendFloat(std::string& out, float value, int fieldIndex) {
-  if (!std::isfinite(value)) {
-    throw RefusedInputException(
-        "float field " + std::to_string(fieldIndex) + " holds a value that is not a finite number",
-        "第 " + std::to_string(fieldIndex) + " 个字段是浮点数，但其值不是有限数（NaN 或无穷大），该文件未导入");
-  }
-  char buffer[48];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  // The server reads the literal as a double and then rounds to FLOAT; in the
-  // rare case that double rounding would land elsewhere, send the exact value.
-  *result.ptr = '\0';
-  if (static_cast<float>(std::strtod(buffer, nullptr)) != value) {
-    result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value));
-  }
-  out.append(buffer, result.ptr);
-}
-
-bool needsHex(std::string_view text) {
-  for (const char c : text) {
-    if (c == '\\' || c == '\'' || c == '\0' || c == '\n' || c == '\r' || c == '\x1a') return true;
-  }
-  return false;
-}
-
-void appendEscaped(std::string& out, std::string_view text) {
-  if (!needsHex(text)) {
-    out.push_back('\'');
-    out.append(text);
-    out.push_back('\'');
-    return;
-  }
-  static constexpr char kHex[] = "0123456789abcdef";
-  out.append("convert(X'");
-  for (const unsigned char c : text) {
-    out.push_back(kHex[c >> 4]);
-    out.push_back(kHex[c & 15]);
-  }
-  out.append("' using utf8mb4)");
-}
-
-// A field of LOAD DATA's default text form (tab-separated, backslash escapes).
-void appendLoadEscaped(std::string& out, std::string_view text) {
-  std::size_t plain = 0;
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    char escaped;
-    switch (text[k]) {
-      case '\\':
-        escaped = '\\';
-        break;
-      case '\t':
-        escaped = 't';
-        break;
-      case '\n':
-        escaped = 'n';
-        break;
-      case '\r':
-        escaped = 'r';
-        break;
-      case '\0':
-        escaped = '0';
-        break;
-      default:
-        continue;
-    }
-    out.append(text.substr(plain, k - plain));
-    out.push_back('\\');
-    out.push_back(escaped);
-    plain = k + 1;
-  }
-  out.append(text.substr(plain));
-}
-
-// How a row is written: a VALUES tuple or a LOAD DATA line.
-enum class RowForm { insert, loadData };
-
-void appendValue(std::string& out, const gravik::DbcRecord& record, const FieldEntry& field, RowForm form) {
-  using gravik::FieldType;
-  switch (field.type) {
-    case FieldType::string:
-      if (form == RowForm::insert) {
-        appendEscaped(out, record.getString(field.index));
-      } else {
-        appendLoadEscaped(out, record.getString(field.index));
-      }
-      break;
-    case FieldType::float_:
-      appendFloat(out, static_cast<float>(record.getFloat(field.index)), field.index);
-      break;
-    case FieldType::uint32:
-      appendNumber(out, record.getUint(field.index));
-      break;
-    case FieldType::int64:
-      appendNumber(out, record.getInt64(field.index));
-      break;
-    case FieldType::uint64: {
-      const std::int64_t v = record.getInt64(field.index);
-      if (v < 0) {
-        throw RefusedInputException(
-            "uint64 field " + std::to_string(field.index) +
-                " has high bit set (value ≥ 2^63), which exceeds the signed 64-bit storage limit",
-            "第 " + std::to_string(field.index) + " 个字段的值不小于 2^63，超出数据库 64 位有符号整数的范围，该文件未导入");
-      }
-      appendNumber(out, v);
-      break;
-    }
-    case FieldType::int16:
-      appendNumber(out, record.getInt16(field.index));
-      break;
-    case FieldType::uint16:
-      appendNumber(out, static_cast<std::uint16_t>(record.getInt16(field.index)));
-      break;
-    case FieldType::int8:
-      appendNumber(out, static_cast<int>(record.getInt8(field.index)));
-      break;
-    case FieldType::uint8:
-      appendNumber(out, static_cast<unsigned>(record.getUint8(field.index)));
-      break;
-    case FieldType::boolean:
-      out.push_back(record.getInt(field.index) != 0 ? '1' : '0');
-      break;
-    case FieldType::sort:
-      out.append(form == RowForm::insert ? "NULL" : "\\N");
-      break;
-    default:
-      appendNumber(out, record.getInt(field.index));
-      break;  // int32, id
-  }
-}
-
 std::int64_t countValue(const quib::Value& value) {
   if (const auto* v = std::get_if<std::int64_t>(&value)) return *v;
   if (const auto* v = std::get_if<std::uint64_t>(&value)) return static_cast<std::int64_t>(*v);
@@ -695,7 +560,7 @@ class ImportRun {
       row.push_back('(');
       for (std::size_t k = 0; k < file.fields.size(); ++k) {
         if (k) row.push_back(',');
-        appendValue(row, record, file.fields[k], RowForm::insert);
+        appendDbcValue(row, record, file.fields[k].index, file.fields[k].type, DbcRowForm::insert);
       }
       row.push_back(')');
       if (prefix.size() + row.size() > kBatchLimit) rowTooLarge(fileName, r);
@@ -732,7 +597,7 @@ class ImportRun {
         const std::size_t rowStart = out.size();
         for (std::size_t k = 0; k < file.fields.size(); ++k) {
           if (k) out.push_back('\t');
-          appendValue(out, record, file.fields[k], RowForm::loadData);
+          appendDbcValue(out, record, file.fields[k].index, file.fields[k].type, DbcRowForm::loadData);
         }
         out.push_back('\n');
         if (out.size() - rowStart > kBatchLimit) rowTooLarge(fileName, r);
@@ -848,12 +713,6 @@ void assertDbcPayloadSafe(const std::string& path) {
                                     std::to_string(recordSize) + " 字节的记录和 " + std::to_string(block) +
                                     " 字节的字符串块，超过 512 MiB 的安全上限，文件可能已损坏");
   }
-}
-
-std::string dbcEscapeString(std::string_view text) {
-  std::string out;
-  appendEscaped(out, text);
-  return out;
 }
 
 std::string dbcFailureText(const std::exception_ptr& error) {

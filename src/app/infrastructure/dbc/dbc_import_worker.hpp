@@ -98,9 +98,6 @@ void runDbcImportWorker(const DbcImportWorkerArguments& arguments, DbcImportWork
 // header promises more than 512 MiB of records and strings.
 void assertDbcPayloadSafe(const std::string& path);
 
-// The SQL literal of one value as the import writes it (exposed for tests).
-std::string dbcEscapeString(std::string_view text);
-
 // The text a failure shows in the DBC tasks' reports: the database's failures
 // through zelkErrorMessage, the refusals and path failures by their Chinese
 // sentence, the reader's in Chinese with its text (type name first) as detail;
