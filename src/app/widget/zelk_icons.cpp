@@ -1,5 +1,6 @@
 #include "widget/zelk_icons.hpp"
 
+#include "infrastructure/util/asset_dir.hpp"
 #include "widget/zelk_theme.hpp"
 
 #include <QCoreApplication>
@@ -41,11 +42,7 @@ QString lowerCamel(const QString& kebab) {
 const IconFont& iconFont() {
   static const IconFont font = [] {
     IconFont f;
-    // The build tree's copy first, then one shipped beside the program.
-    QString dir = QStringLiteral(ZELK_ASSET_DIR "/font/");
-    if (!QFile::exists(dir + QStringLiteral("lucide.ttf"))) {
-      dir = QCoreApplication::applicationDirPath() + QStringLiteral("/assets/font/");
-    }
+    const QString dir = assetDir() + QStringLiteral("/font/");
     const int id = QFontDatabase::addApplicationFont(dir + QStringLiteral("lucide.ttf"));
     if (id >= 0) {
       const QStringList families = QFontDatabase::applicationFontFamilies(id);

@@ -1,5 +1,7 @@
 #include "page/bootstrap/bootstrap_page.hpp"
 
+#include "infrastructure/util/asset_dir.hpp"
+
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLabel>
@@ -36,7 +38,7 @@ constexpr int kGap = 16;
 class CoverPanel : public QWidget {
  public:
   explicit CoverPanel(QWidget* parent) : QWidget(parent) {
-    picture_.load(QStringLiteral(ZELK_ASSET_DIR "/image/background.png"));
+    picture_.load(assetDir() + QStringLiteral("/image/background.png"));
   }
 
  protected:

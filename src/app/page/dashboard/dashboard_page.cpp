@@ -1,5 +1,7 @@
 #include "page/dashboard/dashboard_page.hpp"
 
+#include "infrastructure/util/asset_dir.hpp"
+
 #include <QDateTime>
 #include <QFrame>
 #include <QGridLayout>
@@ -111,7 +113,7 @@ class AppIcon : public QWidget {
  public:
   AppIcon() {
     setFixedSize(80, 80);
-    picture_.load(QStringLiteral(ZELK_ASSET_DIR "/image/icon.png"));
+    picture_.load(assetDir() + QStringLiteral("/image/icon.png"));
   }
 
  protected:
