@@ -326,27 +326,38 @@ struct RecordHash {
 
 #define ZELK_RECORD_MEMBER_(member_, column_, Kind_, default_) ::zelk::field::Kind_::type member_ = default_;
 #define ZELK_RECORD_INFO_(member_, column_, Kind_, default_) \
-  ::zelk::FieldInfo<ZelkSelf_>{#member_, column_, ::zelk::FieldKind::Kind_, &ZelkSelf_::member_},
+  ::zelk::FieldInfo<ZelkSchemaOf_>{#member_, column_, ::zelk::FieldKind::Kind_, &ZelkSchemaOf_::member_},
 
-#define ZELK_RECORD_COMMON_(Name, FIELDS, hashesType)                                           \
-  using ZelkSelf_ = Name;                                                                        \
-  static constexpr std::string_view kClassName = #Name;                                          \
-  static constexpr bool kHashesType = hashesType;                                                \
-  FIELDS(ZELK_RECORD_MEMBER_)                                                                    \
-  static const ::zelk::Schema<Name>& schema() {                                                  \
-    static const ::zelk::Schema<Name> fields{FIELDS(ZELK_RECORD_INFO_)};                         \
-    return fields;                                                                               \
-  }                                                                                              \
-  static Name fromJson(const ::quib::QuibResult& row) { return ::zelk::recordFromRow<Name>(row); } \
-  static Name fromJson(const ::zelk::RowMap& map) { return ::zelk::recordFromMap<Name>(map); }   \
-  bool operator==(const Name& other) const { return ::zelk::recordEquals(*this, other); }        \
-  std::size_t hashCode() const { return ::zelk::recordHash(*this); }                            \
-  std::string toString() const { return ::zelk::recordToString(*this); }
+// The schema and the generic functions are reached through member templates,
+// so a file that only sees a record instantiates none of them: instantiating
+// them for every record of every included header took about half of the
+// compile time of a page.
+#define ZELK_RECORD_COMMON_(Name, FIELDS, hashesType)                                            \
+  using ZelkSelf_ = Name;                                                                         \
+  static constexpr std::string_view kClassName = #Name;                                           \
+  static constexpr bool kHashesType = hashesType;                                                 \
+  FIELDS(ZELK_RECORD_MEMBER_)                                                                     \
+  template <class ZelkSchemaOf_ = Name>                                                           \
+  static const ::zelk::Schema<ZelkSchemaOf_>& schema() {                                          \
+    static const ::zelk::Schema<ZelkSchemaOf_> fields{FIELDS(ZELK_RECORD_INFO_)};                 \
+    return fields;                                                                                \
+  }                                                                                               \
+  template <class S = Name>                                                                       \
+  static S fromJson(const ::quib::QuibResult& row) { return ::zelk::recordFromRow<S>(row); }     \
+  template <class S = Name>                                                                       \
+  static S fromJson(const ::zelk::RowMap& map) { return ::zelk::recordFromMap<S>(map); }         \
+  template <class S = Name>                                                                       \
+  bool operator==(const S& other) const { return ::zelk::recordEquals<S>(*this, other); }        \
+  template <class S = Name>                                                                       \
+  std::size_t hashCode() const { return ::zelk::recordHash<S>(static_cast<const S&>(*this)); }   \
+  template <class S = Name>                                                                       \
+  std::string toString() const { return ::zelk::recordToString<S>(static_cast<const S&>(*this)); }
 
 // A full record: toJson, and a hash that also mixes in the class.
 #define ZELK_RECORD_FIELDS(Name, FIELDS) \
   ZELK_RECORD_COMMON_(Name, FIELDS, true) \
-  ::zelk::RowMap toJson() const { return ::zelk::recordToJson(*this); }
+  template <class S = Name>                                                      \
+  ::zelk::RowMap toJson() const { return ::zelk::recordToJson<S>(static_cast<const S&>(*this)); }
 
 // A list row: no toJson, and a hash over the fields alone.
 #define ZELK_LIST_ROW_FIELDS(Name, FIELDS) ZELK_RECORD_COMMON_(Name, FIELDS, false)
