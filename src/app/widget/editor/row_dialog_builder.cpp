@@ -156,7 +156,7 @@ ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
       try {
         done.waitForFinished();
       } catch (...) {
-        const QString message = QStringLiteral("保存失败：") + kit::errorText(std::current_exception());
+        const QString message = kit::failureText(QStringLiteral("保存失败："), std::current_exception());
         // A dialog closed meanwhile has no line to show it on: the error dialog does.
         if (errorLine && shown && !shown->isClosed()) {
           errorLine->setMessage(message);
