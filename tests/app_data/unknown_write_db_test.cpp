@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -271,7 +273,8 @@ std::vector<Family> families() {
 }
 
 std::string filled(std::string text, const std::string& next, const std::string& minLevel) {
-  for (const auto& [hole, value] : {std::pair<std::string, std::string>{"<next>", next}, {"<minLevel>", minLevel}}) {
+  using Hole = std::pair<std::string, std::string>;
+  for (const auto& [hole, value] : {Hole{"<next>", next}, Hole{"<minLevel>", minLevel}}) {
     for (auto at = text.find(hole); at != std::string::npos; at = text.find(hole)) text.replace(at, hole.size(), value);
   }
   return text;

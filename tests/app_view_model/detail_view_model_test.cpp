@@ -218,7 +218,9 @@ TEST_F(DetailViewModelTest, AStoreOfUnknownOutcomeIsFoundOrStoredOnce) {
       ASSERT_TRUE(test::pumpUntil(
           [&] { return !recorder.notices.empty() && (c.lost != 1 || vm.storedKey.value().has_value()); }));
       EXPECT_EQ(vm.storedKey.value(), c.lost == 1 ? std::optional<std::int64_t>(4) : std::nullopt);
-      if (c.lost == 1) EXPECT_EQ(vm.form.id().collect(), 4);
+      if (c.lost == 1) {
+        EXPECT_EQ(vm.form.id().collect(), 4);
+      }
     }
     vm.form.comment().init(QStringLiteral("second"));
     ASSERT_EQ(settle(vm.persist()), "");
