@@ -2,9 +2,9 @@
 // (key: the owner column and `locale`): get, store, update and destroy by key
 // (TableRepository; a duplicate key always fails), the owner's count and first
 // page of list rows in locale order, and one apply of a whole set of edits in
-// one transaction. The texts of a row are its nullable text members. A table's locale repository derives from it and names the
-// operations as its table's names. Synchronous; runs on the caller's (worker)
-// thread.
+// one transaction. The texts of a row are its nullable text members. A
+// table's locale repository derives from it and names the operations as its
+// table's names. Synchronous; runs on the caller's (worker) thread.
 #pragma once
 
 #include <cstdint>

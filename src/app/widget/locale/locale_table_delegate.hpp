@@ -70,7 +70,8 @@ void saveOwnerLocaleRows(std::int64_t owner, const DatabaseLocaleChanges& change
   using Key = typename Traits::Key;
   const auto repository = ServiceLocator::instance().getShared<typename Traits::Repository>();
   const auto writes = localeTextWrites<Entity, Key>(
-      changes, fieldKey, Traits::member(fieldKey), [owner](const std::string& locale) { return Traits::key(owner, locale); },
+      changes, fieldKey, Traits::member(fieldKey),
+      [owner](const std::string& locale) { return Traits::key(owner, locale); },
       [&](const Key& key) { return Traits::get(*repository, key); }, [owner] { return Traits::newRecord(owner); });
   if (writes.empty()) return;
   Traits::apply(*repository, writes.inserts, writes.deletes, writes.updates);
