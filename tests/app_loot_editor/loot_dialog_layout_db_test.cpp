@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include <map>
+#include <string_view>
 
 #include "app_loot_editor/loot_editor_test_support.hpp"
 #include "di/registration.hpp"

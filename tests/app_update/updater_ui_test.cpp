@@ -207,8 +207,9 @@ TEST_F(UpdaterTest, AnUnusableCommandLineChangesNothingTellsTheUserAndStartsTheE
     EXPECT_EQ(starts.tried[0], app() / "zelk") << c.name;
   }
   // Each started editor ran once, from the application directory.
-  ASSERT_TRUE(test::pumpUntil([&] { return restarts().count('\n') == std::size(cases); }));
-  EXPECT_EQ(restarts(), restartLine(app() / "zelk").repeated(std::size(cases)));
+  const auto expected = static_cast<qsizetype>(std::size(cases));
+  ASSERT_TRUE(test::pumpUntil([&] { return restarts().count('\n') == expected; }));
+  EXPECT_EQ(restarts(), restartLine(app() / "zelk").repeated(expected));
 }
 
 TEST_F(UpdaterTest, AnUnusableCommandLineWaitsForTheEditorItNamesOrForItsStarter) {
