@@ -112,7 +112,9 @@ TEST_F(FormLayoutTest, TheColumnsOfEverySectionLineUp) {
         SCOPED_TRACE(field);
         EXPECT_EQ(at(field).x(), at(fields[0]).x());
         EXPECT_EQ(labelX(built.control(field), in), labelX(built.control(fields[0]), in));
-        if (std::string_view(field) != "name") EXPECT_EQ(at(field).width(), at(fields[0]).width());
+        if (std::string_view(field) != "name") {
+          EXPECT_EQ(at(field).width(), at(fields[0]).width());
+        }
       }
     }
     // Four equal columns share out the card; the spanning text takes the rest of its row.

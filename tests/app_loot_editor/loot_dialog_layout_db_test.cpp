@@ -67,7 +67,9 @@ TEST_F(LootDialogLayoutDbTest, SlotsLineUpTheCommentTakesItsRowAndTheLootModeSho
     for (const char* label : column) {
       SCOPED_TRACE(label);
       EXPECT_EQ(cell(label).x(), cell(column[0]).x());
-      if (std::string_view(label) != "备注") EXPECT_EQ(cell(label).width(), cell(column[0]).width());
+      if (std::string_view(label) != "备注") {
+        EXPECT_EQ(cell(label).width(), cell(column[0]).width());
+      }
     }
   }
   EXPECT_EQ(cell("备注").right(), cell("关联ID").right());
