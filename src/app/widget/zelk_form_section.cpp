@@ -20,15 +20,28 @@ constexpr int kCellGap = 16;
 
 ZelkFormColumns::ZelkFormColumns(QWidget* owner) : QObject(owner) {}
 
+namespace {
+
+// The shared columns among the direct children of `owner`. The class has no
+// meta-object of its own, so it is told by its type, not by findChild.
+ZelkFormColumns* ownColumns(QWidget* owner) {
+  for (QObject* child : owner->children()) {
+    if (auto* columns = dynamic_cast<ZelkFormColumns*>(child)) return columns;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 ZelkFormColumns* ZelkFormColumns::of(QWidget* owner) {
-  if (auto* existing = owner->findChild<ZelkFormColumns*>(QString(), Qt::FindDirectChildrenOnly)) return existing;
+  if (ZelkFormColumns* existing = ownColumns(owner)) return existing;
   return new ZelkFormColumns(owner);
 }
 
 ZelkFormColumns* ZelkFormColumns::around(QWidget* widget) {
   ZelkFormColumns* found = nullptr;
   for (QWidget* w = widget; w; w = w->parentWidget()) {
-    if (auto* columns = w->findChild<ZelkFormColumns*>(QString(), Qt::FindDirectChildrenOnly)) found = columns;
+    if (ZelkFormColumns* columns = ownColumns(w)) found = columns;
   }
   return found;
 }
