@@ -7,6 +7,8 @@
 #     other *_test.cpp -> label unit
 #   SERIAL_DB makes the db and ui tests of this suite take the lock "zelk_schema",
 #   for suites that touch the shared `zelk` schema.
+#   Every executable's main gives its process a home of its own inside the
+#   build tree (support/test_home.hpp), so tests never touch the user's files.
 #   Each executable is also listed in <build>/suites/<target>.txt as
 #   "<path> serial|parallel", for scripts/test's run of every binary whole.
 #
@@ -44,6 +46,13 @@ function(zelk_add_test_suite)
     set(target ${S_NAME}_${label}_tests)
     add_executable(${target} ${${label}_sources} ${PROJECT_SOURCE_DIR}/tests/support/main/test_main.cpp)
     target_link_libraries(${target} PRIVATE ${S_LIBS} zelk_test_support GTest::gmock GTest::gtest)
+    if("zelk_core" IN_LIST S_LIBS)
+      # The main then hands the application in-memory credential stores only.
+      # Only the main sees the definition, so the test files' compiles stay as they are.
+      set_target_properties(${target} PROPERTIES ZELK_APP_TEST ON)
+      set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/main/test_main.cpp PROPERTIES
+        COMPILE_DEFINITIONS "$<$<BOOL:$<TARGET_PROPERTY:ZELK_APP_TEST>>:ZELK_APP_TEST=1>")
+    endif()
     if(label STREQUAL "ui")
       # The ui main runs every test inside one QApplication on the offscreen platform.
       find_package(Qt6 REQUIRED COMPONENTS Widgets)

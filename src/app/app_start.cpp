@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "di/di.hpp"
+#include "di/service_locator.hpp"
+#include "event/event_bus.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "infrastructure/update/update_result.hpp"
 #include "infrastructure/window/main_window.hpp"
@@ -44,6 +46,9 @@ void startApplication(MainWindow& window) {
   DI::ensureInitialized();
   cleanupStaleUpdateTemp();
   DialogUtil::instance().setRootWindow(&window);
+  // What became of a write of unknown outcome, whichever page made it.
+  ServiceLocator::instance().get<EventBus>().on<WriteDecidedEvent>(
+      &window, [](const WriteDecidedEvent& e) { DialogUtil::instance().success(QString::fromStdString(e.text)); });
   // After its first frame the shell opens the first-run wizard while set-up is incomplete.
   ScaffoldPage::setSetupCheck(runSetupCheck);
   auto& root = router().root();

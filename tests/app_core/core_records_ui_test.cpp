@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -112,6 +114,8 @@ TEST(WindowSetUp, SavedSizeMinimumAndResizeWrites) {
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.minimumSize(), QSize(1296, 783));
   EXPECT_EQ(window.size(), QSize(1400, 900));
+  // Centred on the test main's 1920 x 1200 screen.
+  EXPECT_EQ(window.pos(), QPoint(260, 150));
   window.resize(1500, 950);
   QCoreApplication::processEvents();
   EXPECT_EQ(preferences.getWindowWidth(), 1500.0);
@@ -119,6 +123,34 @@ TEST(WindowSetUp, SavedSizeMinimumAndResizeWrites) {
   window.move(window.pos() + QPoint(10, 10));
   QCoreApplication::processEvents();
   EXPECT_EQ(preferences.getWindowWidth(), 1500.0);
+}
+
+// A size saved on a larger monitor than this one is fitted to the screen.
+TEST(WindowSetUp, SavedSizeLargerThanTheScreenFitsIt) {
+  QTemporaryDir dir;
+  SharedPreferencesUtil preferences(
+      std::make_unique<QSettings>(dir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat));
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_EQ(available, QRect(0, 0, 1920, 1200));
+  const struct {
+    double width;
+    double height;
+    QRect expected;
+  } cases[] = {
+      {2560, 1600, QRect(0, 0, 1920, 1200)},
+      {2560, 1000, QRect(0, 100, 1920, 1000)},
+      {1000, 750, QRect(312, 208, 1296, 783)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    preferences.setWindowWidth(c.width);
+    preferences.setWindowHeight(c.height);
+    MainWindow window;
+    WindowInitializer::ensureInitialized(window, &preferences);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.geometry(), c.expected);
+    EXPECT_EQ(window.minimumSize(), QSize(1296, 783));
+  }
 }
 
 TEST(Preferences, LastUpdateCheckTextRoundTrips) {

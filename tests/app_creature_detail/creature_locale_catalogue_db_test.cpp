@@ -1,6 +1,7 @@
 // The creature entries of the locale catalogue against the server: loading an
-// owner's rows, saves that keep the untouched columns, locale moves, and
-// saves refused as a whole.
+// owner's rows, saves that keep the untouched columns, locale moves, removals
+// that clear one text and take a row only when no text is left, and saves
+// refused as a whole.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,11 +80,11 @@ TEST_F(CreatureLocaleCatalogueDbTest, SavesKeepWhatTheMemberDoesNotEdit) {
   EXPECT_EQ(localeRow(3, "deDE"), "none");
   EXPECT_EQ(locales(3), "enUS,esES,esMX,frFR,koKR,zhCN,zhTW");
 
-  // A new row of an owner without rows: its text, the other empty, build 0.
+  // A new row of an owner without rows: its text, the other at its default (NULL), build 0.
   titles.save(72, DatabaseLocaleChanges{{added(QStringLiteral("zhCN"), QStringLiteral("title"), QStringLiteral("称号"))}, {}});
-  EXPECT_EQ(localeRow(72, "zhCN"), "|称号|0");
+  EXPECT_EQ(localeRow(72, "zhCN"), "NULL|称号|0");
   names.save(72, DatabaseLocaleChanges{{added(QString(), QStringLiteral("name"), QStringLiteral("无码"))}, {}});
-  EXPECT_EQ(localeRow(72, ""), "无码||0") << "an empty locale is stored as typed";
+  EXPECT_EQ(localeRow(72, ""), "无码|NULL|0") << "an empty locale is stored as typed";
 }
 
 TEST_F(CreatureLocaleCatalogueDbTest, DeletionsRunBeforeInsertsSoALocaleCanBeReplaced) {
@@ -94,7 +95,55 @@ TEST_F(CreatureLocaleCatalogueDbTest, DeletionsRunBeforeInsertsSoALocaleCanBeRep
   }
   shown.push_back(added(QStringLiteral("zhCN"), QStringLiteral("name"), QStringLiteral("新名字")));
   names.save(3, DatabaseLocaleChanges{shown, {QStringLiteral("zhCN")}});
-  EXPECT_EQ(localeRow(3, "zhCN"), "新名字||0");
+  // The row stays; only its name changes.
+  EXPECT_EQ(localeRow(3, "zhCN"), "新名字||18019");
+}
+
+// The title dialog removes koKR, whose row keeps its name: a line moved onto koKR or added as koKR in the
+// same save puts its title into that row instead of colliding with it, and moves nothing else.
+TEST_F(CreatureLocaleCatalogueDbTest, ALocaleRemovedForOneTextTakesAMovedOrAddedLineOfThatText) {
+  exec("UPDATE " + table("creature_template_locale") + " SET Title = CONCAT('T-', locale) WHERE entry = 3");
+  const std::string koKR = localeRow(3, "koKR");
+  const std::string frFR = localeRow(3, "frFR");
+  const std::string koName = koKR.substr(0, koKR.find('|'));
+  const std::string frName = frFR.substr(0, frFR.find('|'));
+  std::vector<DatabaseLocaleRow> shown;
+  for (const auto& row : titles.loadRows(3)) {
+    if (row.locale() == QStringLiteral("koKR")) continue;
+    shown.push_back(row.locale() == QStringLiteral("frFR") ? edited(row, QStringLiteral("locale"), QStringLiteral("koKR"))
+                                                          : row);
+  }
+  titles.save(3, DatabaseLocaleChanges{shown, {QStringLiteral("koKR")}});
+  EXPECT_EQ(localeRow(3, "koKR"), koName + "|T-frFR|18019");
+  EXPECT_EQ(localeRow(3, "frFR"), frName + "|NULL|18019");
+
+  // Removed and added again: the row stays with the new title.
+  shown.clear();
+  for (const auto& row : titles.loadRows(3)) {
+    if (row.locale() != QStringLiteral("esES")) shown.push_back(row);
+  }
+  shown.push_back(added(QStringLiteral("esES"), QStringLiteral("title"), QStringLiteral("nuevo")));
+  titles.save(3, DatabaseLocaleChanges{shown, {QStringLiteral("esES")}});
+  EXPECT_EQ(localeRow(3, "esES"), "Comecarnes|nuevo|18019");
+  EXPECT_EQ(locales(3), "deDE,esES,esMX,frFR,koKR,ruRU,zhCN,zhTW");
+}
+
+// Whether a row whose text was removed goes is judged in the save's transaction, on the row as stored
+// then: a title another user wrote since the dialog read the row keeps it, even one of blanks alone.
+TEST_F(CreatureLocaleCatalogueDbTest, ARowLosesItsLastTextOnlyWhenNothingIsLeftAtTheSave) {
+  const CreatureTemplateLocaleKey key{.entry = 3, .locale = "koKR"};
+  const auto loaded = localeRepository->getCreatureTemplateLocale(key);
+  ASSERT_TRUE(loaded && loaded->name && loaded->title == std::optional<std::string>(""));
+  auto cleared = *loaded;
+  cleared.name = std::nullopt;
+  exec("UPDATE " + table("creature_template_locale") + " SET Title = '  ' WHERE entry = 3 AND locale = 'koKR'");
+  localeRepository->applyCreatureTemplateLocaleChanges({}, {}, {{key, cleared, loaded, true}});
+  EXPECT_EQ(localeRow(3, "koKR"), "NULL|  |18019");
+
+  exec("UPDATE " + table("creature_template_locale") + " SET Title = '' WHERE entry = 3 AND locale = 'koKR'");
+  localeRepository->applyCreatureTemplateLocaleChanges({}, {}, {{key, cleared, cleared, true}});
+  EXPECT_EQ(localeRow(3, "koKR"), "none");
+  EXPECT_EQ(locales(3), "deDE,esES,esMX,frFR,ruRU,zhCN,zhTW");
 }
 
 TEST_F(CreatureLocaleCatalogueDbTest, ASaveThatCollidesChangesNothing) {

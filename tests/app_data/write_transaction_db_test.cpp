@@ -1,7 +1,7 @@
 // A failed write has not landed: every write runs in a transaction, so a
 // connection that times out or drops before COMMIT leaves nothing behind;
-// a COMMIT whose answer is lost is reported as of unknown outcome and the
-// record is read back, so the next "保存" updates it instead of storing it
+// a COMMIT whose answer is lost is reported as of unknown outcome and decided
+// by the write's receipt, so the next "保存" updates it instead of storing it
 // twice. The server's stall and death are played by a loopback relay in front
 // of the shared test server, with a short command time-out.
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "app_quest_editor/quest_db.hpp"
 #include "repository/quest/quest_locale_repository.hpp"
 #include "support/tcp_relay.hpp"
+#include "view_model/quest/quest_relation_linked_list_view_model.hpp"
 #include "view_model/quest/quest_template_detail_view_model.hpp"
 #include "view_model/quest/quest_template_list_view_model.hpp"
 
@@ -40,6 +41,7 @@ class WriteTransactionDbTest : public test::QuestDbTest {
     Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), [this](const quib::QuibQuery& q) {
       if (onQuery) onQuery(q);
     });
+    useWriteReceipts();
   }
   void TearDown() override {
     if (relay) relay->resume();  // none when the set-up failed before it
@@ -193,6 +195,51 @@ TEST_F(WriteTransactionDbTest, ACommitThatNeverArrivesLeavesTheRecordNew) {
   EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(std::stoll(next)));
   test::drainEvents();
   EXPECT_EQ(activity(), std::vector<std::string>{"quest_template create 新任务"});
+}
+
+// A row dialog's store held at its COMMIT past the time-out: not a failure,
+// not yet known; once the server answers the receipt says it landed, the
+// user is told, and the next "保存" updates that row instead of colliding
+// with it.
+TEST_F(WriteTransactionDbTest, ARowStoreHeldAtCommitIsFoundOnceTheServerAnswers) {
+  CreatureQuestStarterLinkedListViewModel starters(std::make_shared<CreatureQuestStarterRepository>(), bus);
+  ASSERT_EQ(settle(starters.setLinkKey(1)), "");
+  ASSERT_EQ(settle(starters.create()), "");
+  starters.idController().init(424242);
+  relay->holdWhen(TcpRelay::query("COMMIT"));
+  const std::string failure = settle(starters.persist());
+  EXPECT_EQ(failure.rfind("保存结果未知：", 0), 0u) << failure;
+  EXPECT_EQ(failure.find("失败"), std::string::npos) << failure;
+  relay->resume();
+  ASSERT_TRUE(test::pumpUntil([&] { return !recorder.notices.empty(); }));
+  EXPECT_EQ(recorder.notices, std::vector<std::string>{"已保存"});
+  EXPECT_EQ(count("creature_queststarter", "id = 424242 AND quest = 1"), "1");
+  ASSERT_EQ(settle(starters.persist()), "");
+  EXPECT_EQ(count("creature_queststarter", "id = 424242"), "1");
+  const auto log = activity();
+  ASSERT_EQ(log.size(), 2u) << ::testing::PrintToString(log);
+  EXPECT_EQ(log[0].rfind("creature_queststarter create ", 0), 0u) << log[0];
+  EXPECT_EQ(log[1].rfind("creature_queststarter update ", 0), 0u) << log[1];
+}
+
+// A list delete held at its COMMIT and then cut off: the server rolls it
+// back, the user is told it did not happen, and deleting again works.
+TEST_F(WriteTransactionDbTest, ADeleteCutAtCommitIsToldUndoneAndCanBeTriedAgain) {
+  QuestTemplateListViewModel list(std::make_shared<QuestTemplateRepository>(), bus);
+  ASSERT_EQ(settle(list.initSignals()), "");
+  relay->holdWhen(TcpRelay::query("COMMIT"));
+  const std::string failure = settle(list.destroy(1));
+  EXPECT_EQ(failure.rfind("删除结果未知：", 0), 0u) << failure;
+  EXPECT_EQ(failure.find("保存"), std::string::npos) << failure;
+  relay->cut();
+  relay->resume();
+  ASSERT_TRUE(test::pumpUntil([&] { return !recorder.notices.empty(); }));
+  EXPECT_EQ(recorder.notices, std::vector<std::string>{"删除没有执行，记录仍在，可以重试"});
+  EXPECT_EQ(quests("ID = 1"), "1");
+  EXPECT_TRUE(activity().empty());
+  ASSERT_EQ(settle(list.destroy(1)), "");
+  EXPECT_EQ(quests("ID = 1"), "0");
+  EXPECT_EQ(activity().size(), 1u);
 }
 
 TEST_F(WriteTransactionDbTest, AConnectionCutDuringALocaleStoreLandsNothing) {

@@ -179,7 +179,7 @@ TEST(ZelkErrorMessage, DatabaseFailuresSayWhatHappenedAndWhatToDo) {
        "连接数据库超时，请检查主机地址、端口和网络后重试（详情：TimeoutException: Connecting to h:3306 exceeded "
        "10000ms）"},
       {"commit unanswered", asDriver(quib::MysqlCommitUnknownException("TimeoutException: MySQL command exceeded 10000ms")),
-       "保存结果未知：提交时数据库没有应答，修改可能已经写入，也可能没有写入，请在数据库恢复后重新加载确认（详情："
+       "写入结果未知：提交时数据库没有应答，修改可能已经写入，也可能没有写入，请在数据库恢复后重新加载确认（详情："
        "MysqlCommitUnknownException: COMMIT outcome unknown: TimeoutException: MySQL command exceeded 10000ms）"},
       {"command denied", asDriver(quib::MysqlServerException(1142, "CREATE command denied to user 'u'@'h' for table 't'")),
        "数据库账号没有执行该操作的权限，请为该账号授予所需权限后重试（详情：CREATE command denied to user 'u'@'h' for "

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTableView>
 
@@ -77,7 +78,10 @@ TEST_F(DbcItemLayoutTest, TheFilterCardAndTheTwoLineItemList) {
   // The ID box alone: a quarter of the row, the buttons in the other three.
   ASSERT_EQ(page.filterInputs().size(), 1u);
   QWidget* box = page.filterInputs().front();
-  const int inner = box->parentWidget()->layout()->contentsRect().width();
+  // The card's layout runs from posted events that may still be queued when the rows arrive.
+  QLayout* row = box->parentWidget()->layout();
+  ASSERT_TRUE(pumpUntil([&] { return row->geometry().width() > 0; }));
+  const int inner = row->contentsRect().width();
   EXPECT_NEAR(box->width(), (inner - 16) / 4.0, 2) << "box " << box->width() << " of " << inner;
   EXPECT_TRUE(page.searchButton()->isVisible());
 

@@ -89,11 +89,11 @@ TEST_F(GameObjectLocaleDbTest, SavesKeepTheOtherTextAndTheBuild) {
   EXPECT_EQ(localeRow(31, "enUS"), "오래된 사자상||18019");
   EXPECT_EQ(locales(31), "deDE,enUS,esES,esMX,frFR,zhCN,zhTW");
 
-  // An owner without rows: the new row's text, the other empty, build 0.
+  // An owner without rows: the new row's text, the other at its default (NULL), build 0.
   captions.save(4, DatabaseLocaleChanges{{added(QStringLiteral("zhCN"), QStringLiteral("castBarCaption"),
                                                 QStringLiteral("点燃"))},
                                          {}});
-  EXPECT_EQ(localeRow(4, "zhCN"), "|点燃|0");
+  EXPECT_EQ(localeRow(4, "zhCN"), "NULL|点燃|0");
 }
 
 TEST_F(GameObjectLocaleDbTest, ALocaleDeletedAndAddedAgainInOneSave) {
@@ -103,7 +103,8 @@ TEST_F(GameObjectLocaleDbTest, ALocaleDeletedAndAddedAgainInOneSave) {
   });
   shown.push_back(added(QStringLiteral("deDE"), QStringLiteral("name"), QStringLiteral("Neu")));
   names.save(31, DatabaseLocaleChanges{shown, {QStringLiteral("deDE")}});
-  EXPECT_EQ(localeRow(31, "deDE"), "Neu||0");
+  // The row never goes: only its name changes.
+  EXPECT_EQ(localeRow(31, "deDE"), "Neu||18019");
 }
 
 TEST_F(GameObjectLocaleDbTest, AFailingStepUndoesTheWholeSave) {

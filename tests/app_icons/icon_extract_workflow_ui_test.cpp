@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -66,17 +66,22 @@ class SilentWorker : public GameIconExtractWorker {
 // A worker that ignores the cancel until the test lets it go.
 class StubbornWorker : public GameIconExtractWorker {
  public:
-  StubbornWorker(GameIconExtractStart start, std::shared_future<void> release)
-      : GameIconExtractWorker(std::move(start), gravikMpqOpener()), release_(std::move(release)) {}
+  StubbornWorker(GameIconExtractStart start, std::shared_future<void> release,
+                 std::shared_ptr<std::atomic<bool>> started)
+      : GameIconExtractWorker(std::move(start), gravikMpqOpener()),
+        release_(std::move(release)),
+        started_(std::move(started)) {}
 
  protected:
   void run() override {
+    *started_ = true;
     release_.wait();
     emit result(Result{7, 0, 0, {}, false});
   }
 
  private:
   std::shared_future<void> release_;
+  std::shared_ptr<std::atomic<bool>> started_;
 };
 
 class IconWorkflow : public ::testing::Test {
@@ -197,14 +202,14 @@ TEST_F(IconWorkflow, UncaughtWorkerErrorIsAFailedRun) {
 TEST_F(IconWorkflow, AWorkerThatIgnoresTheCancelIsGivenUpAfterTheGracePeriod) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
-  auto uc = useCase([released](GameIconExtractStart start) { return new StubbornWorker(std::move(start), released); },
-                    std::chrono::milliseconds(50));
+  auto started = std::make_shared<std::atomic<bool>>(false);
+  auto uc = useCase(
+      [released, started](GameIconExtractStart start) { return new StubbornWorker(std::move(start), released, started); },
+      std::chrono::milliseconds(50));
   QFuture<Result> run = uc->execute({clientText(), {}});
   ASSERT_TRUE(pumpUntil([&] { return uc->running(); }));
-  // Let the worker start before cancelling.
-  QElapsedTimer t;
-  t.start();
-  pumpUntil([&] { return t.elapsed() > 100; });
+  // The worker runs before the cancel reaches it.
+  ASSERT_TRUE(pumpUntil([&] { return started->load(); }));
   uc->cancel();
   EXPECT_EQ(await(run), ExtractGameIconsUseCase::cancelledResult());
   EXPECT_FALSE(uc->running());

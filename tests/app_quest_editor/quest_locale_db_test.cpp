@@ -109,9 +109,10 @@ TEST_F(QuestLocaleDbTest, TheEditorsKeepTheOtherTextsOfARowAndAddRowsWithTheirOn
   EXPECT_EQ(rows("quest_template_locale", "Details, VerifiedBuild", "ID = 1 AND locale = 'deDE'"),
             std::vector<std::string>{"Neue Details|12340"});
   EXPECT_EQ(rows("quest_template_locale", otherTexts, "ID = 1 AND locale = 'deDE'"), deBefore);
-  EXPECT_EQ(rows("quest_template_locale", "Details, Title, VerifiedBuild", "ID = 1 AND locale = 'itIT'"),
-            std::vector<std::string>{"Dettagli||0"});
-  EXPECT_EQ(count("quest_template_locale", "ID = 1 AND locale = 'zhTW'"), "0");
+  EXPECT_EQ(rows("quest_template_locale", "Details, IFNULL(Title, 'NULL'), VerifiedBuild", "ID = 1 AND locale = 'itIT'"),
+            std::vector<std::string>{"Dettagli|NULL|0"});
+  // The removed translation of the details alone: the row keeps its other texts.
+  EXPECT_EQ(count("quest_template_locale", "ID = 1 AND locale = 'zhTW' AND Details IS NULL AND Title <> ''"), "1");
 
   // The reward and completion texts have their own tables.
   DatabaseLocaleChanges reward;

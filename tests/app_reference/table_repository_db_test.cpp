@@ -1,7 +1,8 @@
 // The generic get / store / update / destroy by key against the server: a
 // one-column key that fails on a duplicate, and the composite key of a child
 // table (creature_equip_template of the fixture) whose store moves a duplicate
-// once to the next free number within its parent.
+// once to the next free number within its parent; a store under a copy's
+// source, which the server copies from the source row.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib_mysql/mysql_config.hpp"
 #include "quib_mysql/mysql_driver.hpp"
+#include "repository/copy_source.hpp"
 #include "repository/table_repository.hpp"
 #include "support/editor_config.hpp"
 #include "support/test_database.hpp"
@@ -236,6 +238,70 @@ TEST_F(TableRepositoryDbTest, AnUnchangedUpdateOfEveryRowLosesNothing) {
   test::expectUnchangedUpdateKeepsTable<CastSpellEntity>(
       *scratch_, "playercreateinfo_cast_spell",
       [&](const CastSpellEntity& e) { casts.updateCastSpell(casts.keyOf(e), e); });
+}
+
+// While a copy's source is in scope a store copies on the server: the columns the record kept as read carry
+// their stored bytes (a text that is not UTF-8 included), the changed ones take the record's values.
+TEST_F(TableRepositoryDbTest, AStoreUnderACopySourceKeepsTheSourcesStoredBytes) {
+  const std::string items = "`" + scratch_->name() + "`.sample_item";
+  admin().exec("UPDATE " + items + " SET name = X'EDA080' WHERE entry = 1");
+  SampleItemRepository repository;
+  const auto read = repository.getSampleItem(1);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->name, "\xEF\xBF\xBD");
+  {
+    const CopySource<SampleItemEntity> source(*read);
+    SampleItemEntity copy = *read;
+    copy.entry = 5;
+    EXPECT_EQ(repository.storeSampleItem(copy), 5);
+    copy.entry = 6;
+    copy.scale = 0.5;
+    EXPECT_EQ(repository.storeSampleItem(copy), 6);
+    copy.entry = 7;
+    copy.name = "七";
+    EXPECT_EQ(repository.storeSampleItem(copy), 7);
+  }
+  std::vector<std::string> stored;
+  for (const auto& row :
+       admin().query("SELECT CONCAT_WS('|', entry, HEX(name), scale) FROM " + items + " ORDER BY entry")) {
+    stored.push_back(row.at(0).value_or("NULL"));
+  }
+  EXPECT_EQ(stored,
+            (std::vector<std::string>{"1|EDA080|1.5", "2|74776F|2.5", "5|EDA080|1.5", "6|EDA080|0.5", "7|E4B883|1.5"}));
+  // Out of scope a store is a plain insert again: it needs no source row.
+  admin().exec("DELETE FROM " + items + " WHERE entry = 1");
+  EXPECT_EQ(repository.storeSampleItem(SampleItemEntity{.entry = 8, .name = "八", .scale = 2}), 8);
+}
+
+TEST_F(TableRepositoryDbTest, ACopyWhoseSourceWentMeanwhileStoresNothing) {
+  SampleItemRepository repository;
+  const auto read = repository.getSampleItem(2);
+  ASSERT_TRUE(read);
+  admin().exec("DELETE FROM `" + scratch_->name() + "`.sample_item WHERE entry = 2");
+  const CopySource<SampleItemEntity> source(*read);
+  SampleItemEntity copy = *read;
+  copy.entry = 9;
+  EXPECT_EQ(failureText<RecordNotFoundException>([&] { repository.storeSampleItem(copy); }), "record not found");
+  EXPECT_EQ(count("1 = 1"), "1");
+}
+
+// A copy stored onto a taken number moves to the next one of its parent and is still copied from its source.
+TEST_F(TableRepositoryDbTest, ACopyOntoATakenNumberIsRetriedFromTheSameSource) {
+  CreatureEquipTemplateRepository equipment;
+  admin().exec("UPDATE `" + scratch_->name() +
+               "`.creature_equip_template SET ItemID3 = 4242 WHERE CreatureID = 6 AND ID = 1");
+  const auto read = equipment.getCreatureEquipTemplate({.creatureID = 6, .id = 1});
+  ASSERT_TRUE(read);
+  const CopySource<CreatureEquipTemplateEntity> source(*read);
+  const auto stored = equipment.storeCreatureEquipTemplate(*read);
+  EXPECT_EQ(stored, (CreatureEquipTemplateKey{.creatureID = 6, .id = 2}));
+  const auto row = [&](int id) {
+    return admin().query("SELECT ItemID1, ItemID2, ItemID3, VerifiedBuild FROM `" + scratch_->name() +
+                         "`.creature_equip_template WHERE CreatureID = 6 AND ID = " + std::to_string(id));
+  };
+  ASSERT_EQ(row(2).size(), 1u);
+  EXPECT_EQ(row(2), row(1));
+  EXPECT_EQ(row(2)[0][2], std::optional<std::string>("4242"));
 }
 
 TEST(TableRepositorySpec, IdentifiersAndKeyColumnsAreChecked) {

@@ -40,7 +40,7 @@ TEST_F(TextLocaleDbTest, RemovingTheOptionTextKeepsTheBoxTextOfTheRow) {
   EXPECT_EQ(loaded.front().values().value(QStringLiteral("optionText")), QStringLiteral("选项"));
 
   optionText.save(one, {.rows = {}, .deletedLocales = {QStringLiteral("zhCN")}});
-  EXPECT_EQ(optionRows(66666, 1), (Strings{"deDE,Option,", "zhCN,,确认"}));
+  EXPECT_EQ(optionRows(66666, 1), (Strings{"deDE,Option,", "zhCN,NULL,确认"}));
   // The same row removed from the box text editor now holds nothing: it goes.
   ZelkLocalePickerDelegates::gossipMenuOptionBoxText().save(one, {.rows = {}, .deletedLocales = {QStringLiteral("zhCN")}});
   EXPECT_EQ(optionRows(66666, 1), Strings{"deDE,Option,"});
@@ -52,11 +52,11 @@ TEST_F(TextLocaleDbTest, RemovingTheOptionTextKeepsTheBoxTextOfTheRow) {
   // A new row under a locale stored but not shown fails and writes nothing of the save.
   optionText.save(one, {.rows = {added(QStringLiteral("zhCN"), QStringLiteral("optionText"), QStringLiteral("新"))},
                         .deletedLocales = {}});
-  EXPECT_EQ(optionRows(66666, 1), (Strings{"deDE,Option,", "zhCN,新,"}));
+  EXPECT_EQ(optionRows(66666, 1), (Strings{"deDE,Option,", "zhCN,新,NULL"}));
   EXPECT_ANY_THROW(optionText.save(
       one, {.rows = {added(QStringLiteral("deDE"), QStringLiteral("optionText"), QStringLiteral("x"))},
             .deletedLocales = {QStringLiteral("zhCN")}}));
-  EXPECT_EQ(optionRows(66666, 1), (Strings{"deDE,Option,", "zhCN,新,"}));
+  EXPECT_EQ(optionRows(66666, 1), (Strings{"deDE,Option,", "zhCN,新,NULL"}));
 }
 
 TEST_F(TextLocaleDbTest, NpcTextTranslationsApplyInOneTransaction) {
@@ -70,7 +70,7 @@ TEST_F(TextLocaleDbTest, NpcTextTranslationsApplyInOneTransaction) {
   text31.save(1, {.rows = {added(QStringLiteral("koKR"), QStringLiteral("text31"), QStringLiteral("안녕"))},
                   .deletedLocales = {}});
   EXPECT_EQ(rows("npc_text_locale", "IFNULL(Text3_1, 'NULL'), Text0_0, Text7_1", "ID = 1 AND Locale = 'koKR'", "ID"),
-            Strings{"안녕,,"});
+            Strings{"안녕,NULL,NULL"});
   // A failing insert (koKR again) takes the deletion of deDE back with it.
   const std::string before = checksum("npc_text_locale");
   EXPECT_ANY_THROW(text31.save(1, {.rows = {added(QStringLiteral("koKR"), QStringLiteral("text31"), QStringLiteral("x"))},

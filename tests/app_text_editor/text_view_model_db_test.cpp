@@ -97,6 +97,39 @@ TEST_F(TextViewModelDbTest, ANewGossipMenuIsCreatedWithItsReservedText) {
   EXPECT_EQ(useCaseActivity(), Strings{"gossip_menu create 对话 " + std::to_string(menu) + "/" + std::to_string(text)});
 }
 
+// A new menu's text takes the lowest ID that no NPC text holds and no menu shows, within what a menu's
+// TextID (MEDIUMINT UNSIGNED) holds: a real text at 16777215 does not push it out of range.
+TEST_F(TextViewModelDbTest, ANewGossipMenuSavesNextToATextAtTheLastId) {
+  exec("INSERT INTO " + table("npc_text") + " (ID) VALUES (16777215), (8)");
+  // A menu showing a text that is missing: that ID is not free either.
+  exec("INSERT INTO " + table("gossip_menu") + " VALUES (65000, 9)");
+  ASSERT_EQ(count("npc_text", "ID BETWEEN 1 AND 10"), "8") << "1 to 8 are taken, 9 and 10 are not";
+  ASSERT_EQ(count("gossip_menu", "TextID = 10"), "0");
+
+  GossipMenuDetailViewModel vm(menuServices(), bus);
+  ASSERT_EQ(settle(vm.initSignals(std::nullopt)), "");
+  const std::int64_t menu = vm.menuIdController().collect();
+  EXPECT_EQ(vm.textIdController().collect(), 10);
+  EXPECT_EQ(vm.reservedNpcTextId(), 10);
+  ASSERT_EQ(settle(vm.persist()), "") << vm.error.value().value_or(QString()).toStdString();
+  EXPECT_EQ(vm.storedKey.value(), (GossipMenuKey{menu, 10}));
+  EXPECT_EQ(count("npc_text", "ID = 10"), "1");
+  EXPECT_EQ(rows("gossip_menu", "TextID", "MenuID = " + std::to_string(menu), "TextID"), Strings{"10"});
+
+  // No ID left within the range: said plainly, nothing read as an ID.
+  NpcTextRepository texts;
+  for (const std::int64_t last : {8, 10}) {
+    try {
+      texts.createMenuNpcText(last);
+      ADD_FAILURE() << "an ID was found up to " << last;
+    } catch (const RefusedInputException&) {
+      EXPECT_EQ(zelkErrorMessage(std::current_exception()),
+                "NPC 文本编号 1 至 " + std::to_string(last) + " 已全部占用，无法为新对话新建文本");
+    }
+  }
+  EXPECT_EQ(texts.createMenuNpcText(11).id, 11);
+}
+
 TEST_F(TextViewModelDbTest, OptionsAreCreatedEditedCopiedAndDeleted) {
   exec("INSERT INTO " + table("gossip_menu_option") + " (MenuID, OptionID, OptionText) VALUES (88888, 0, 'a'), "
        "(88888, 1, 'b'), (88888, 3, 'c')");

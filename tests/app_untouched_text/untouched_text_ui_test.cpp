@@ -1,8 +1,9 @@
 // Every translation dialog and the child-tab dialogs with nullable texts, against the server, over rows
 // whose nullable texts were set to NULL: a save of what the dialog shows leaves the table as it was (same
-// CHECKSUM TABLE); a save after the user edited one other row changes that one cell and nothing else. The
-// translation dialogs are driven through their delegates and the real dialog, the child tabs through the
-// view models their dialogs' save button drives.
+// CHECKSUM TABLE); a save after the user edited one other row changes that one cell and nothing else;
+// removing one text's translation clears that text alone, and an added translation leaves the row's other
+// texts at their default. The translation dialogs are driven through their delegates and the real
+// dialog, the child tabs through the view models their dialogs' save button drives.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -207,7 +208,7 @@ class TranslationDialogTest : public UntouchedTextTest {
   // into the line of that locale, and saves; waits for the dialog to close.
   void saveThroughDialog(const TranslationCase& c, const Row& owner,
                          const std::optional<std::pair<std::string, QString>>& edit,
-                         const std::function<void()>& whileOpen = {}) {
+                         const std::function<void(DatabaseLocaleEditor&)>& whileOpen = {}) {
     HostWindow host;
     StringFieldController main;
     const bool composite = std::holds_alternative<CompositeKeyLocaleEditorDelegate>(c.delegate);
@@ -225,7 +226,7 @@ class TranslationDialogTest : public UntouchedTextTest {
     picker.openLocaleDialog();
     ASSERT_TRUE(waitFor([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
     auto* editor = host.top<DatabaseLocaleEditor>();
-    if (whileOpen) whileOpen();
+    if (whileOpen) whileOpen(*editor);
     if (edit) {
       int line = -1;
       for (int i = 0; i < editor->lineCount(); ++i) {
@@ -301,7 +302,7 @@ TEST_F(TranslationDialogTest, AnotherUsersColumnAndMalformedBytesSurviveASave) {
     // Another user's column: a second text where the table has one, else its build number.
     const std::string theirs = others.empty() ? "VerifiedBuild" : others.front();
     const std::string theirValue = others.empty() ? "4321" : "另一位用户";
-    saveThroughDialog(c, owner.key, std::make_pair(edited, QStringLiteral("第一次")), [&] {
+    saveThroughDialog(c, owner.key, std::make_pair(edited, QStringLiteral("第一次")), [&](DatabaseLocaleEditor&) {
       exec("UPDATE " + table(name) + " SET `" + theirs + "` = " +
            (others.empty() ? theirValue : quoted(theirValue)) + " WHERE " + row);
     });
@@ -319,6 +320,101 @@ TEST_F(TranslationDialogTest, AnotherUsersColumnAndMalformedBytesSurviveASave) {
     for (std::size_t i = 0; i < others.size(); ++i) {
       EXPECT_EQ(cell("HEX(`" + others[i] + "`)"), malformed[i % 2]) << others[i];
     }
+  }
+}
+
+// ---- Removing and adding translations ----
+
+// The line of `locale` in the open dialog, or -1.
+int lineOf(DatabaseLocaleEditor& editor, const std::string& locale) {
+  for (int i = 0; i < editor.lineCount(); ++i) {
+    if (editor.input(i, 0)->text().toStdString() == locale) return i;
+  }
+  return -1;
+}
+
+// Every table's dialogs in turn remove the texts of one row, each through its own dialog. A removal
+// clears that text alone (NULL): the row's other texts, the owner's other languages and every other row
+// stay. The last removal takes the row, also when a text removed before was emptied ('') meanwhile.
+TEST_F(TranslationDialogTest, RemovingATranslationClearsThatTextAndTheLastTakesTheRow) {
+  std::vector<std::vector<TranslationCase>> tables;
+  for (const TranslationCase& c : translationCases()) {
+    if (tables.empty() || std::string(tables.back().front().table) != c.table) tables.emplace_back();
+    tables.back().push_back(c);
+  }
+  for (const auto& dialogs : tables) {
+    const std::string name = dialogs.front().table;
+    SCOPED_TRACE(name);
+    const auto texts = nullableTexts(name);
+    ASSERT_EQ(dialogs.size(), texts.size()) << "a dialog for every text";
+    const Owner owner = ownerOf(dialogs.front());
+    ASSERT_GE(owner.locales.size(), owner.zhCnOnly ? 1u : 2u);
+    const std::string removed = owner.zhCnOnly ? "zhCN" : owner.locales.front();
+    const std::string row = owner.where + " AND locale = " + quoted(removed);
+    std::vector<std::string> filled;
+    for (const auto& text : texts) filled.push_back("`" + text + "` = '原文'");
+    exec("UPDATE " + table(name) + " SET " + joined(filled, ", ") + " WHERE " + row);
+    std::vector<std::string> key;
+    for (const auto& value : owner.key) key.push_back(*value);
+    key.push_back(removed);
+    const auto removeLine = [&](DatabaseLocaleEditor& editor) {
+      const int line = lineOf(editor, removed);
+      ASSERT_GE(line, 0) << "no line of " << removed;
+      editor.removeButton(line)->click();
+    };
+
+    for (std::size_t i = 0; i < dialogs.size(); ++i) {
+      const TranslationCase& c = dialogs[i];
+      SCOPED_TRACE(c.column);
+      if (i + 1 < dialogs.size()) {
+        const Cells before = cells(name);
+        saveThroughDialog(c, owner.key, std::nullopt, removeLine);
+        EXPECT_EQ(changes(name, before, cells(name)),
+                  (std::vector<std::string>{std::string(c.column) + " of " + joined(key, "|") + " = NULL"}));
+        continue;
+      }
+      if (i > 0) exec("UPDATE " + table(name) + " SET `" + dialogs[0].column + "` = '' WHERE " + row);
+      const std::string others = "SELECT * FROM " + table(name) + " WHERE NOT (" + row + ") ORDER BY " + order(name);
+      const Cells before = scratch_->admin().query(others);
+      saveThroughDialog(c, owner.key, std::nullopt, removeLine);
+      EXPECT_EQ(count(name, row), "0") << "a row with no text left stays";
+      EXPECT_EQ(changes(name, before, scratch_->admin().query(others)), std::vector<std::string>{});
+    }
+  }
+}
+
+// A line added in any dialog makes a row with that text; every other text of the row keeps its column's
+// default.
+TEST_F(TranslationDialogTest, ANewTranslationLeavesTheOtherTextsAtTheirDefault) {
+  for (const TranslationCase& c : translationCases()) {
+    SCOPED_TRACE(std::string(c.table) + "." + c.column);
+    const std::string name = c.table;
+    const Owner owner = ownerOf(c);
+    // The gossip option dialogs show the zhCN row alone: it is removed first and added again.
+    const std::string added = owner.zhCnOnly ? "zhCN" : "itIT";
+    if (owner.zhCnOnly) exec("DELETE FROM " + table(name) + " WHERE " + owner.where + " AND locale = 'zhCN'");
+    ASSERT_TRUE(owner.zhCnOnly || std::find(owner.locales.begin(), owner.locales.end(), added) == owner.locales.end());
+    const std::string row = owner.where + " AND locale = " + quoted(added);
+    saveThroughDialog(c, owner.key, std::nullopt, [&](DatabaseLocaleEditor& editor) {
+      editor.addButton()->click();
+      const int line = editor.lineCount() - 1;
+      editor.input(line, 0)->setText(QString::fromStdString(added));
+      editor.input(line, 1)->setText(kEdited);
+    });
+    ASSERT_EQ(count(name, row), "1");
+    EXPECT_EQ(scalar("SELECT `" + std::string(c.column) + "` FROM " + table(name) + " WHERE " + row),
+              kEdited.toStdString());
+    for (const auto& text : nullableTexts(name)) {
+      if (text == c.column) continue;
+      // The server's own default for the column, as information_schema spells it ('x' or NULL).
+      std::string fallback = scalar("SELECT IFNULL(COLUMN_DEFAULT, 'NULL') FROM information_schema.COLUMNS WHERE "
+                                    "TABLE_SCHEMA = " + quoted(scratch_->name()) + " AND TABLE_NAME = " +
+                                    quoted(name) + " AND COLUMN_NAME = " + quoted(text));
+      if (fallback.size() >= 2 && fallback.front() == '\'') fallback = fallback.substr(1, fallback.size() - 2);
+      EXPECT_EQ(scalar("SELECT IFNULL(`" + text + "`, 'NULL') FROM " + table(name) + " WHERE " + row), fallback)
+          << text;
+    }
+    exec("DELETE FROM " + table(name) + " WHERE " + row);  // the next dialog of the table adds it again
   }
 }
 

@@ -2,6 +2,7 @@
 // document, and which release is newer than the running version.
 #include <gtest/gtest.h>
 
+#include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/update/update_manifest.hpp"
 #include "infrastructure/update/update_service.hpp"
@@ -59,6 +60,8 @@ TEST(UpdateManifest, RefusesDocumentsWithTheirReasons) {
   noUrl.zipUrl = "not a url";
   ReleaseYaml nullNotes;
   nullNotes.notes = "~";
+  ReleaseYaml negativeSize;
+  negativeSize.sizeBytes = "-1";
   const struct {
     const char* name;
     std::string text;
@@ -79,10 +82,53 @@ TEST(UpdateManifest, RefusesDocumentsWithTheirReasons) {
       {"unparsable url", manifestYaml({noUrl}), invalidRelease},
       {"null notes", manifestYaml({nullNotes}), invalidRelease},
       {"missing key", "appId: zelk\nreleases:\n  - version: \"1.0.0\"\n", invalidRelease},
+      {"negative size", manifestYaml({negativeSize}), invalidRelease},
   };
   for (const auto& c : cases) {
     const std::string message = failureOf(c.text);
     EXPECT_EQ(message.substr(0, c.expected.size()), c.expected) << c.name << ": " << message;
+  }
+}
+
+TEST(UpdateManifest, APackageAboveTheSizeLimitRefusesTheManifestInChinese) {
+  const struct {
+    const char* name;
+    std::string sizeBytes;
+    bool refused;
+  } cases[] = {
+      {"exactly 512 MiB", std::to_string(kMaxUpdatePackageBytes), false},
+      {"one byte more", std::to_string(kMaxUpdatePackageBytes + 1), true},
+      {"600 MiB", std::to_string(600LL * 1024 * 1024), true},
+      {"the largest integer", "9223372036854775807", true},
+      {"hexadecimal", "0x40000000", true},
+  };
+  for (const auto& c : cases) {
+    ReleaseYaml small;
+    ReleaseYaml large;
+    large.sizeBytes = c.sizeBytes;
+    // One release too large refuses the whole manifest, wherever it stands.
+    const std::string text = manifestYaml({small, large});
+    if (!c.refused) {
+      EXPECT_EQ(parseUpdateManifest(text, QStringLiteral("zelk"))[1].sizeBytes, kMaxUpdatePackageBytes) << c.name;
+      continue;
+    }
+    try {
+      parseUpdateManifest(text, QStringLiteral("zelk"));
+      ADD_FAILURE() << c.name << ": accepted";
+    } catch (const UpdatePackageTooLargeException& error) {
+      EXPECT_EQ(error.kind(), UpdateErrorKind::invalidManifest) << c.name;
+      const std::string shown = zelkErrorMessage(error);
+      EXPECT_EQ(shown, error.what()) << c.name;
+      EXPECT_EQ(shown.rfind("更新包过大：发布信息声明的大小为 ", 0), 0u) << shown;
+      EXPECT_NE(shown.find("超过了 512 MiB 的上限，已拒绝下载"), std::string::npos) << shown;
+    }
+  }
+  ReleaseYaml large;
+  large.sizeBytes = std::to_string(600LL * 1024 * 1024);
+  try {
+    parseUpdateManifest(manifestYaml({large}), QStringLiteral("zelk"));
+  } catch (const UpdateException& error) {
+    EXPECT_EQ(zelkErrorMessage(error), "更新包过大：发布信息声明的大小为 600.0 MiB，超过了 512 MiB 的上限，已拒绝下载");
   }
 }
 

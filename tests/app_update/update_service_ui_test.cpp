@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -44,6 +45,18 @@ std::pair<UpdateErrorKind, std::string> failureOf(QFuture<T> future) {
 }
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// `size` bytes from the start of an open file.
+QByteArray readDescriptor(int fd, qint64 size) {
+  QByteArray out(static_cast<qsizetype>(size), Qt::Uninitialized);
+  qint64 done = 0;
+  while (done < size) {
+    const ssize_t n = ::pread(fd, out.data() + done, static_cast<size_t>(size - done), static_cast<off_t>(done));
+    if (n <= 0) return {};
+    done += n;
+  }
+  return out;
+}
 
 class UpdateServiceTest : public ::testing::Test {
  protected:
@@ -203,7 +216,8 @@ TEST_F(UpdateServiceTest, DownloadWithoutAnnouncedLengthHasNoProgress) {
   const VerifiedUpdatePackage package = await(service.downloadZip(
       release({200, {}, false, -1, {}}), std::make_shared<UpdateCancelToken>(), [&](double) { ++calls; }));
   EXPECT_EQ(test::readFile(package.path.toStdString()), package_);
-  EXPECT_EQ(package.bytes, package_);
+  ASSERT_TRUE(package.checked);
+  EXPECT_EQ(readDescriptor(package.checked->descriptor(), package.checked->size()), package_);
   EXPECT_EQ(calls, 0);
 }
 
@@ -360,6 +374,33 @@ TEST_F(UpdateServiceTest, RewritingThePackageAfterItsCheckCannotReachTheUnpack) 
   const QString root = await(service.unpackPackage(std::move(package), QString::fromStdString(appDir().string())));
   EXPECT_EQ(test::readFile(fs::path(root.toStdString()) / "zelk"), "new binary");
   EXPECT_TRUE(tempDirEmpty());
+}
+
+TEST_F(UpdateServiceTest, APackageAnnouncedAboveTheLimitIsNeverRequested) {
+  UpdateService service(options());
+  test::ReleaseYaml huge;
+  huge.version = "2.0.0";
+  huge.sizeBytes = std::to_string(kMaxUpdatePackageBytes + 1);
+  serveManifest(test::manifestYaml({huge}));
+  auto [kind, message] = failureOf(service.checkForUpdates());
+  EXPECT_EQ(kind, UpdateErrorKind::invalidManifest);
+  EXPECT_TRUE(startsWith(message, "更新包过大：")) << message;
+
+  // A release made in code is held to the same limit before anything is fetched.
+  UpdateManifestInfo info = release();
+  info.sizeBytes = kMaxUpdatePackageBytes + 1;
+  auto download = service.prepareUpdate(info, QString::fromStdString(appDir().string()),
+                                        std::make_shared<UpdateCancelToken>(), {});
+  ASSERT_TRUE(test::pumpUntil([&] { return download.isFinished(); }));
+  try {
+    download.waitForFinished();
+    ADD_FAILURE() << "downloaded";
+  } catch (const UpdatePackageTooLargeException& error) {
+    EXPECT_EQ(error.sizeBytes(), kMaxUpdatePackageBytes + 1);
+  }
+  EXPECT_EQ(server_.requests("/zelk.zip"), 0);
+  EXPECT_TRUE(tempDirEmpty());
+  EXPECT_FALSE(fs::exists(appDir() / ".update_tmp"));
 }
 
 TEST_F(UpdateServiceTest, AManifestIsReadAsItArrivesUpToItsCap) {

@@ -1,6 +1,7 @@
 // The stand-in editor of the updater tests. With "--block" it waits until its
-// standard input closes (so a test decides when it ends); otherwise it writes
-// "restarted" and its own path to restarted.txt in its working directory.
+// standard input closes (so a test decides when it ends); otherwise it adds
+// a line "restarted" and its own path to restarted.txt in its working
+// directory, so a test sees how many editors were started.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  std::ofstream out("restarted.txt");
+  std::ofstream out("restarted.txt", std::ios::app);
   out << "restarted " << argv[0] << "\n";
   return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "fake_child_table.hpp"
 #include "quib/quib_exception.hpp"
+#include "database/write_receipt.hpp"
 #include "quib_mysql/client/exceptions.hpp"
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/generic/linked_detail_view_model.hpp"
@@ -86,17 +87,37 @@ class TabViewModel : public LinkedDetailViewModel<TabTraits> {
   ChildRow collectCandidate() const override { return form.collect(); }
 };
 
+// The receipt of a write whose COMMIT answer was lost: undecided until the
+// test ends the write's session (or a save ends it), then landed when the
+// store wrote its row.
+class TestReceipt : public WriteReceipt {
+ public:
+  explicit TestReceipt(bool landed) : landed_(landed) {}
+  std::optional<bool> look(bool end) override {
+    if (end) ended = true;
+    if (!ended) return std::nullopt;
+    return landed_;
+  }
+  std::atomic<bool> ended{false};
+
+ private:
+  const bool landed_;
+};
+
 // The main form over a store whose COMMIT answer is lost once armed: after
 // the row landed, or before it did.
 struct LostAnswer {
   static inline std::atomic<int> armed{0};  // 1: lost after the write, 2: before it
+  static inline std::shared_ptr<TestReceipt> receipt;
 };
 struct LostAnswerTraits : MainTraits {
   static Key store(const Repository& r, const Entity& e) {
     const int lost = LostAnswer::armed.exchange(0);
-    const auto commitUnknown = [] {
+    const auto commitUnknown = [lost] {
+      LostAnswer::receipt = std::make_shared<TestReceipt>(lost == 1);
       throw quib::QuibException("COMMIT outcome unknown",
-                                std::make_exception_ptr(quib::MysqlCommitUnknownException("MySQL command timed out")));
+                                std::make_exception_ptr(WriteOutcomeUnknownException(
+                                    "MySQL command timed out", 7, LostAnswer::receipt)));
     };
     if (lost == 2) commitUnknown();
     const Key key = MainTraits::store(r, e);
@@ -161,44 +182,49 @@ TEST_F(DetailViewModelTest, AFailedLoadRefusesTheSave) {
   EXPECT_EQ(settle(MainViewModel(repository, bus).initSignals(99)), "record not found");
 }
 
-// A new record's save whose COMMIT went unanswered says so; the form finds the
-// row once the store answers and then updates it. Where nothing landed, or
-// the next "保存" comes while the form still looks, there is never a second row
-// and one entry per write.
+// A new record's save whose COMMIT went unanswered says so, and nothing more
+// until its receipt decides; then the form holds the row that landed and the
+// user is told. Whether the form's watch or the next "保存" decides, there is
+// never a second row and one entry per write that landed.
 TEST_F(DetailViewModelTest, AStoreOfUnknownOutcomeIsFoundOrStoredOnce) {
   const struct {
     const char* name;
     int lost;
     bool saveWhileLooking;
-  } cases[] = {{"landed", 1, false}, {"landed, saved again at once", 1, true}, {"never landed", 2, false}};
+  } cases[] = {{"landed", 1, false},
+               {"landed, saved again at once", 1, true},
+               {"never landed", 2, false},
+               {"never landed, saved again at once", 2, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     repository = std::make_shared<FakeChildRepository>(std::vector<std::int64_t>{1}, 3);
     recorder.entries.clear();
+    recorder.notices.clear();
     LostAnswerViewModel vm(repository, bus);
     ASSERT_EQ(settle(vm.initSignals(std::nullopt)), "");
     vm.form.comment().init(QStringLiteral("first"));
-    auto look = std::make_shared<Gate>();
-    if (c.saveWhileLooking) repository->script.gates["get"] = look;
     LostAnswer::armed = c.lost;
     EXPECT_NE(settle(vm.persist()), "");
-    EXPECT_EQ(vm.error.value().value_or(QString()).toStdString().rfind("保存结果未知：", 0), 0u);
+    const std::string shown = vm.error.value().value_or(QString()).toStdString();
+    EXPECT_EQ(shown.rfind("保存结果未知：", 0), 0u) << shown;
+    EXPECT_EQ(shown.find("失败"), std::string::npos) << shown;
     EXPECT_EQ(vm.storedKey.value(), std::nullopt);
-    if (c.saveWhileLooking) {
-      vm.form.comment().init(QStringLiteral("second"));
-      auto again = vm.persist();
-      look->open();
-      ASSERT_EQ(settle(again), "");
-    } else {
+    test::drainEvents();
+    EXPECT_TRUE(recorder.entries.empty());
+    EXPECT_TRUE(recorder.notices.empty());
+    if (!c.saveWhileLooking) {
+      LostAnswer::receipt->ended = true;  // the write's session went
+      // The notice comes from the decision, the form's record after it.
+      ASSERT_TRUE(test::pumpUntil(
+          [&] { return !recorder.notices.empty() && (c.lost != 1 || vm.storedKey.value().has_value()); }));
+      EXPECT_EQ(vm.storedKey.value(), c.lost == 1 ? std::optional<std::int64_t>(4) : std::nullopt);
       if (c.lost == 1) {
-        ASSERT_TRUE(test::pumpUntil([&] { return vm.storedKey.value().has_value(); }));
         EXPECT_EQ(vm.form.id().collect(), 4);
-      } else {
-        ASSERT_TRUE(test::pumpUntil([&] { return repository->script.count("get") == 1; }));
       }
-      vm.form.comment().init(QStringLiteral("second"));
-      ASSERT_EQ(settle(vm.persist()), "");
     }
+    vm.form.comment().init(QStringLiteral("second"));
+    ASSERT_EQ(settle(vm.persist()), "");
+    EXPECT_TRUE(LostAnswer::receipt->ended);
     EXPECT_EQ(vm.storedKey.value(), 4);
     std::vector<std::string> rows;
     for (const auto& row : repository->rows()) {
@@ -212,6 +238,8 @@ TEST_F(DetailViewModelTest, AStoreOfUnknownOutcomeIsFoundOrStoredOnce) {
         c.lost == 1 ? std::vector<ActivityActionType>{ActivityActionType::create, ActivityActionType::update}
                     : std::vector<ActivityActionType>{ActivityActionType::create};
     EXPECT_EQ(entries, expected);
+    EXPECT_EQ(recorder.notices,
+              std::vector<std::string>{c.lost == 1 ? "已保存（编号 4）" : "保存没有写入，可以重试"});
   }
 }
 

@@ -98,13 +98,16 @@ class ErrorLog {
   std::vector<std::string> lines_;
 };
 
-// Every EntityWrittenEvent posted on the bus, in arrival order.
+// Every EntityWrittenEvent posted on the bus, in arrival order, and the
+// notices of writes of unknown outcome once decided.
 class ActivityRecorder : public QObject {
  public:
   explicit ActivityRecorder(EventBus& bus) {
     bus.on<EntityWrittenEvent>(this, [this](const EntityWrittenEvent& event) { entries.push_back(event.entity); });
+    bus.on<WriteDecidedEvent>(this, [this](const WriteDecidedEvent& event) { notices.push_back(event.text); });
   }
   std::vector<ActivityLogEntity> entries;
+  std::vector<std::string> notices;
 };
 
 // Runs the loop until the future finished; the text of its failure or "".

@@ -85,6 +85,15 @@ class EditorDbTest : public ::testing::Test {
     ServiceLocator::instance().registerSingleton(locale_);
     Database::instance().connect(std::make_shared<quib::MysqlDriver>(editorConfig(scratch_->name())), nullptr);
   }
+  // Every write of the editor's connection stores its receipt, as once the
+  // migrations ran.
+  void useWriteReceipts() {
+    exec("CREATE DATABASE IF NOT EXISTS zelk DEFAULT CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci");
+    exec("CREATE TABLE IF NOT EXISTS zelk.write_receipts (token char(32) character set ascii not null primary key, "
+         "written_at timestamp not null default current_timestamp, key written_at (written_at)) "
+         "engine=InnoDB default charset=utf8mb4 collate=utf8mb4_unicode_ci");
+    Database::instance().useWriteReceipts();
+  }
   void disconnectEditor() {
     Database::instance().disconnect();
     ServiceLocator::instance().reset();

@@ -35,22 +35,29 @@ void Database::connect(const quib::MysqlConfig& config, quib::Quib::Listener lis
 }
 
 void Database::connect(std::shared_ptr<quib::DatabaseDriver> driver, quib::Quib::Listener listener) {
-  replace(quib::Quib(std::make_shared<TransactionalWriteDriver>(std::move(driver)), std::move(listener)));
+  auto writes = std::make_shared<TransactionalWriteDriver>(std::move(driver));
+  replace(quib::Quib(writes, std::move(listener)), writes);
 }
 
-void Database::disconnect() { replace(std::nullopt); }
+void Database::useWriteReceipts() {
+  std::lock_guard lock(mutex_);
+  if (writes_) writes_->useReceipts();
+}
+
+void Database::disconnect() { replace(std::nullopt, nullptr); }
 
 std::shared_ptr<const quib::MysqlConfig> Database::config() const {
   std::lock_guard lock(mutex_);
   return config_;
 }
 
-void Database::replace(std::optional<quib::Quib> next) {
+void Database::replace(std::optional<quib::Quib> next, std::shared_ptr<TransactionalWriteDriver> writes) {
   std::optional<quib::Quib> old;
   {
     std::lock_guard lock(mutex_);
     old = std::move(quib_);
     quib_ = std::move(next);
+    writes_ = std::move(writes);
   }
   // Closed outside the lock: closing waits for the pool, and nobody should wait
   // for that just to read the new Quib.

@@ -18,6 +18,8 @@ struct MysqlConfig;
 
 namespace zelk {
 
+class TransactionalWriteDriver;
+
 // The session mode of every editor connection: a value its column cannot hold
 // is refused, never clamped or cut. Backslash escapes stay on, as escapeLike
 // writes them.
@@ -38,6 +40,10 @@ class Database {
   // The same over a given driver (other drivers, tests). Either way every
   // write outside a transaction block runs in one of its own.
   void connect(std::shared_ptr<quib::DatabaseDriver> driver, quib::Quib::Listener listener);
+  // Every later write of the current driver stores its receipt (once the
+  // migrations made zelk.write_receipts), so a write of unknown outcome can
+  // be decided. No-op when not connected.
+  void useWriteReceipts();
   // Closes and forgets the current query builder.
   void disconnect();
 
@@ -46,10 +52,11 @@ class Database {
 
  private:
   Database() = default;
-  void replace(std::optional<quib::Quib> next);
+  void replace(std::optional<quib::Quib> next, std::shared_ptr<TransactionalWriteDriver> writes);
 
   mutable std::mutex mutex_;
   std::optional<quib::Quib> quib_;
+  std::shared_ptr<TransactionalWriteDriver> writes_;
   std::shared_ptr<const quib::MysqlConfig> config_;
 };
 

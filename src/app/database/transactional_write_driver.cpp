@@ -1,5 +1,9 @@
 #include "database/transactional_write_driver.hpp"
 
+#include "database/write_receipt.hpp"
+#include "infrastructure/database/mysql_error_util.hpp"
+#include "infrastructure/logging/logger_util.hpp"
+
 namespace zelk {
 namespace {
 
@@ -39,10 +43,44 @@ std::int64_t TransactionalWriteDriver::affectingStatement(const std::string& sql
 }
 
 void TransactionalWriteDriver::transaction(const std::function<void()>& callback) {
-  inner_->transaction([&] {
-    OpenMark mark(this);
-    callback();
-  });
+  if (openTransaction == this || !receipts_) {
+    inner_->transaction([&] {
+      OpenMark mark(this);
+      callback();
+    });
+    return;
+  }
+  pruneReceipts();
+  const std::string token = newReceiptToken();
+  const auto begun = std::chrono::steady_clock::now();
+  try {
+    inner_->transaction([&] {
+      OpenMark mark(this);
+      callback();
+      // Last: stored exactly when everything before it is.
+      inner_->statement("INSERT INTO zelk.write_receipts (token) VALUES (?)", {token});
+    });
+  } catch (...) {
+    const auto failure = std::current_exception();
+    if (!MysqlErrorUtil::isCommitUnknown(failure)) throw;
+    const std::uint32_t session = MysqlErrorUtil::commitUnknownSession(failure).value_or(0);
+    throw WriteOutcomeUnknownException(describeError(failure), session,
+                                       std::make_shared<ServerWriteReceipt>(token, session, begun));
+  }
+}
+
+void TransactionalWriteDriver::pruneReceipts() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+  auto due = nextPrune_.load();
+  if (now < due || !nextPrune_.compare_exchange_strong(due, now + std::chrono::steady_clock::duration(std::chrono::hours(1)).count())) {
+    return;
+  }
+  try {
+    inner_->statement("DELETE FROM zelk.write_receipts WHERE written_at < NOW() - INTERVAL 1 DAY", {});
+  } catch (...) {
+    // Only housekeeping: the write goes on, the next hour tries again.
+    LoggerUtil::instance().w("清理写入回执失败: " + describeError(std::current_exception()));
+  }
 }
 
 void TransactionalWriteDriver::close() { inner_->close(); }

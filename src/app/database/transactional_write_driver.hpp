@@ -2,9 +2,14 @@
 // outside a transaction block gets one of its own. A write whose connection
 // times out or drops is then never committed behind the user's back (the
 // server rolls the open transaction back when the session goes), so a save
-// reported as failed has not landed. Reads pass through. Thread-safe.
+// reported as failed has not landed. With receipts on, each transaction ends
+// by storing its receipt token, and a COMMIT left unanswered fails with a
+// WriteOutcomeUnknownException that carries the receipt deciding it. Reads
+// pass through. Thread-safe.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 
 #include "quib/database_driver.hpp"
@@ -23,8 +28,16 @@ class TransactionalWriteDriver final : public quib::DatabaseDriver {
 
   const std::shared_ptr<quib::DatabaseDriver>& inner() const { return inner_; }
 
+  // Once the schema holds zelk.write_receipts (the migrations ran).
+  void useReceipts() { receipts_ = true; }
+
  private:
+  // Receipts older than a day go, at most once an hour, outside any write.
+  void pruneReceipts();
+
   std::shared_ptr<quib::DatabaseDriver> inner_;
+  std::atomic<bool> receipts_{false};
+  std::atomic<std::chrono::steady_clock::rep> nextPrune_{0};
 };
 
 }  // namespace zelk

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "entity/core/activity_log_entity.hpp"
 
@@ -20,6 +21,13 @@ struct BusEvent {
 struct EntityWrittenEvent : BusEvent {
   explicit EntityWrittenEvent(ActivityLogEntity entity) : entity(std::move(entity)) {}
   ActivityLogEntity entity;
+};
+
+// A write of unknown outcome was decided: what became of it, in the user's
+// words ("已保存（编号 5）", "保存没有写入，可以重试"), shown as a notice.
+struct WriteDecidedEvent : BusEvent {
+  explicit WriteDecidedEvent(std::string text) : text(std::move(text)) {}
+  std::string text;
 };
 
 class EventBus : public QObject {

@@ -105,6 +105,7 @@ class DbcTableRepository : public TableListRepository<Entity, std::int64_t, Brie
       if (spec_.copyMissingNamesTable) throw RecordNotFoundException::forTable(std::string(spec_.table));
       throw RecordNotFoundException();
     }
+    const CopySource<Entity> read(*source);
     return storeDbcRecord(withNewKeys(*source));
   }
 

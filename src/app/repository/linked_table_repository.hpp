@@ -91,6 +91,7 @@ class LinkedTableRepository : public TableRepository<Entity, Key> {
   Key copyUnderDefaultKey(const Key& source, Defaults defaults) const {
     const std::optional<Entity> row = this->getByKey(source);
     if (!row) throw RecordNotFoundException();
+    const CopySource<Entity> read(*row);
     RowMap json = row->toJson();
     std::int64_t link = 0;
     for (const auto& [name, value] : json) {

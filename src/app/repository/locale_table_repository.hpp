@@ -2,9 +2,9 @@
 // (key: the owner column and `locale`): get, store, update and destroy by key
 // (TableRepository; a duplicate key always fails), the owner's count and first
 // page of list rows in locale order, and one apply of a whole set of edits in
-// one transaction. A table's locale repository derives from it and names the
-// operations as its table's names. Synchronous; runs on the caller's (worker)
-// thread.
+// one transaction. The texts of a row are its nullable text members. A
+// table's locale repository derives from it and names the operations as its
+// table's names. Synchronous; runs on the caller's (worker) thread.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "database/database_transaction.hpp"
@@ -26,13 +27,17 @@ namespace zelk {
 // one `record` was made from) only the columns that differ from it are
 // written, so a text another user stored meanwhile, or stored bytes that do
 // not read as UTF-8, stay as they are; without it every column is written.
+// dropWhenEmpty (a text was removed): after the update the row is deleted
+// when none of its texts holds anything, judged on the row as stored then, so
+// a text another user wrote meanwhile keeps it.
 template <class Key, class Entity>
 struct LocaleUpdate {
-  LocaleUpdate(Key k, Entity r, std::optional<Entity> l = std::nullopt)
-      : key(std::move(k)), record(std::move(r)), loaded(std::move(l)) {}
+  LocaleUpdate(Key k, Entity r, std::optional<Entity> l = std::nullopt, bool drop = false)
+      : key(std::move(k)), record(std::move(r)), loaded(std::move(l)), dropWhenEmpty(drop) {}
   Key key;
   Entity record;
   std::optional<Entity> loaded;
+  bool dropWhenEmpty = false;
 };
 
 // Rows to update, in the caller's order.
@@ -50,6 +55,11 @@ class LocaleTableRepository : public TableRepository<Entity, Key> {
   LocaleTableRepository(std::string_view table, std::string_view ownerColumn)
       : TableRepository<Entity, Key>({.table = table}), ownerColumn_(quoteIdentifier(ownerColumn)) {
     for (const auto& info : Brief::schema()) briefColumns_.push_back(quoteIdentifier(info.column));
+    for (const auto& info : Entity::schema()) {
+      if (std::holds_alternative<std::optional<std::string> Entity::*>(info.member)) {
+        textColumns_.push_back(quoteIdentifier(info.column));
+      }
+    }
   }
 
   std::int64_t countOwnerRows(std::int64_t owner) const {
@@ -76,14 +86,25 @@ class LocaleTableRepository : public TableRepository<Entity, Key> {
       for (const auto& update : updates) {
         const UpdateBaseline<Entity> baseline(update.loaded ? &*update.loaded : nullptr);
         this->updateRecord(update.key, update.record);
+        if (update.dropWhenEmpty) dropIfNoText(this->keyOf(update.record));
       }
       for (const auto& record : inserts) this->storeRecord(record);
     });
   }
 
  private:
+  // Deletes the row of key when every text is NULL or empty (by its bytes,
+  // so a text of blanks is still a text).
+  void dropIfNoText(const Key& key) const {
+    auto query = this->quib().table(this->quotedTable());
+    this->whereKey(query, key);
+    for (const auto& column : textColumns_) query.whereRaw("(" + column + " IS NULL OR LENGTH(" + column + ") = 0)");
+    query.delete_();
+  }
+
   std::string ownerColumn_;
   std::vector<std::string> briefColumns_;
+  std::vector<std::string> textColumns_;
 };
 
 }  // namespace zelk

@@ -27,6 +27,7 @@
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/query_builder/quib.hpp"
+#include "repository/copy_source.hpp"
 #include "repository/repository_mixin.hpp"
 #include "repository/store_attempt.hpp"
 #include "repository/update_baseline.hpp"
@@ -109,6 +110,8 @@ class TableRepository : public RepositoryMixin {
   }
 
   // Returns the key the row was stored under (after a retry: the new one).
+  // While a copy's source is in scope (copy_source.hpp) the row is copied from
+  // it on the server, with only the changed columns bound.
   Key storeRecord(const Entity& record) const {
     if constexpr (std::is_integral_v<Key>) {
       if (spec_.requirePositiveKey && keyOf(record) <= 0) throw InvalidPrimaryKeyException();
@@ -189,7 +192,40 @@ class TableRepository : public RepositoryMixin {
     if (matched == 0) throw RecordNotFoundException::forTable(table());
   }
 
-  void insert(const Entity& record) const { quib().table(quotedTable_).insert({prepareWriteJson(record.toJson())}); }
+  void insert(const Entity& record) const {
+    if (const Entity* source = CopySource<Entity>::current()) {
+      insertFromSource(*source, record);
+      return;
+    }
+    quib().table(quotedTable_).insert({prepareWriteJson(record.toJson())});
+  }
+
+  // INSERT … SELECT from the source row: a column the copy left as it was read
+  // is the server's own stored value, the others are bound. The columns are
+  // the record's own, quoted; a source row gone meanwhile inserts nothing and
+  // fails as a copy of a missing row.
+  void insertFromSource(const Entity& source, const Entity& record) const {
+    const RowMap read = source.toJson();
+    const RowMap written = record.toJson();
+    std::string columns;
+    std::string values;
+    std::vector<quib::Value> bindings;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+      const std::string column = quoteIdentifier(written[i].first);
+      const bool kept = i < read.size() && read[i] == written[i];
+      columns += (i ? ", " : "") + column;
+      values += (i ? ", " : "") + (kept ? column : std::string("?"));
+      if (!kept) bindings.push_back(written[i].second);
+    }
+    std::string where;
+    for (const auto& [column, value] : keyMap(keyOf(source))) {
+      where += (where.empty() ? "" : " and ") + quoteIdentifier(column) + (quib::isNull(value) ? " is null" : " = ?");
+      if (!quib::isNull(value)) bindings.push_back(value);
+    }
+    const std::string sql = "insert into " + quotedTable_ + " (" + columns + ") select " + values + " from " +
+                            quotedTable_ + " where " + where + " limit 1";
+    if (quib().affectingStatement(sql, bindings) == 0) throw RecordNotFoundException();
+  }
 
   // Key column -> value.
   RowMap keyMap(const Key& key) const {

@@ -13,6 +13,11 @@ QString formatDouble(double value) { return QString::fromStdString(formatNum(val
 
 QString errorText(std::exception_ptr error) { return QString::fromStdString(zelkErrorMessage(error)); }
 
+QString failureText(const QString& prefix, std::exception_ptr error) {
+  if (isWriteOutcomeUnknown(error)) return errorText(error);
+  return prefix + errorText(error);
+}
+
 QString describe(std::exception_ptr error) {
   if (!error) return {};
   try {

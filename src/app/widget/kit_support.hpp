@@ -17,6 +17,9 @@ QString formatDouble(double value);
 
 // The Chinese text shown for a caught failure.
 QString errorText(std::exception_ptr error);
+// `prefix` ("保存失败：") and that text; a write of unknown outcome is no
+// failure, so its text stands alone.
+QString failureText(const QString& prefix, std::exception_ptr error);
 // The failure's own text, for log lines.
 QString describe(std::exception_ptr error);
 // An error-level log line with the failure attached.

@@ -18,10 +18,12 @@
 #include "app_start.hpp"
 #include "widget/zelk_theme.hpp"
 #include "di/service_locator.hpp"
+#include "infrastructure/config/credential_store.hpp"
 #include "infrastructure/window/main_window.hpp"
 #include "page/dashboard/dashboard_page.hpp"
 #include "router/router_facade.hpp"
 #include "support/test_database.hpp"
+#include "support/test_home.hpp"
 #include "view_model/core/dashboard_read_view_model.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
@@ -65,6 +67,9 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // Its own home and keychain: the run never changes the user's preferences.
+  zelk::test::isolateUserFolders(argv[0]);
+  zelk::useInMemoryCredentialStores();
   const QString outDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
   QDir().mkpath(outDir);
   const auto& env = zelk::test::dbEnv();

@@ -24,6 +24,7 @@
 #include "di/di.hpp"
 #include "di/service_locator.hpp"
 #include "entity/player_create/player_create_info_entity.hpp"
+#include "infrastructure/config/credential_store.hpp"
 #include "entity/scripting/condition_entity.hpp"
 #include "entity/scripting/smart_script_entity.hpp"
 #include "entity/text/gossip_menu_entity.hpp"
@@ -38,6 +39,7 @@
 #include "support/dbc_sample_files.hpp"
 #include "support/editor_config.hpp"
 #include "support/temp_dir.hpp"
+#include "support/test_home.hpp"
 #include "support/test_database.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
@@ -285,6 +287,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: zelk_editor_screenshot <output-dir>\n");
     return 2;
   }
+  test::isolateUserFolders(argv[0]);
+  useInMemoryCredentialStores();
   QApplication app(argc, argv);
   theme::applyApplicationTheme();
   const QString outDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();

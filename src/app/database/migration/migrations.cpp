@@ -1,4 +1,4 @@
-// The seven migrations of the zelk schema.
+// The eight migrations of the zelk schema.
 #include <optional>
 #include <regex>
 #include <set>
@@ -212,6 +212,20 @@ class Migration202608030000 : public Migration {
   }
 };
 
+// The receipts of the editor's writes: each write's transaction adds its
+// token, so a write whose COMMIT went unanswered is found landed or not by
+// it. A day is long enough to decide any write; older ones are pruned.
+class Migration202612160000 : public Migration {
+ public:
+  std::string name() const override { return "migration_202612160000"; }
+  void migrate(const quib::Quib& quib) const override {
+    quib.statement(
+        "create table if not exists zelk.write_receipts (token char(32) character set ascii not null primary key, "
+        "written_at timestamp not null default current_timestamp, key written_at (written_at)) "
+        "engine=InnoDB default charset=utf8mb4 collate=utf8mb4_unicode_ci");
+  }
+};
+
 }  // namespace
 
 void makeDbcColumnsUnsigned(const quib::Quib& quib, const std::vector<UnsignedDbcColumn>& columns) {
@@ -269,6 +283,7 @@ std::vector<std::unique_ptr<Migration>> allMigrations() {
   list.push_back(std::make_unique<Migration202605010000>());
   list.push_back(std::make_unique<Migration202607190000>());
   list.push_back(std::make_unique<Migration202608030000>());
+  list.push_back(std::make_unique<Migration202612160000>());
   return list;
 }
 

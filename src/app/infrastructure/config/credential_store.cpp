@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <condition_variable>
@@ -183,9 +184,14 @@ class UnavailableCredentialStore : public CredentialStore {
   static constexpr const char* kReason = "this build has no system credential store (built without QtKeychain)";
 };
 
+std::atomic<bool> inMemoryStores{false};
+
 }  // namespace
 
+void useInMemoryCredentialStores() { inMemoryStores = true; }
+
 std::shared_ptr<CredentialStore> createPlatformCredentialStore() {
+  if (inMemoryStores) return std::make_shared<InMemoryCredentialStore>();
 #ifdef ZELK_HAVE_KEYCHAIN
   return std::make_shared<KeychainCredentialStore>();
 #else

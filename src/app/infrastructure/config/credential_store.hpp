@@ -42,4 +42,9 @@ class InMemoryCredentialStore : public CredentialStore {
 // store that is always unavailable, so the password stays in memory only.
 std::shared_ptr<CredentialStore> createPlatformCredentialStore();
 
+// From this call on, createPlatformCredentialStore hands out a fresh in-memory
+// store instead: test programs call it first, so no test ever reads or writes
+// the user's own keychain.
+void useInMemoryCredentialStores();
+
 }  // namespace zelk

@@ -168,7 +168,7 @@ std::string linkText(const MysqlErrorUtil::LinkFailure& failure) {
   switch (failure.kind) {
     case Kind::commitUnknown:
       return withDetail(
-          "保存结果未知：提交时数据库没有应答，修改可能已经写入，也可能没有写入，请在数据库恢复后重新加载确认",
+          "写入结果未知：提交时数据库没有应答，修改可能已经写入，也可能没有写入，请在数据库恢复后重新加载确认",
           failure.text);
     case Kind::connectTimedOut:
       return withDetail("连接数据库超时，请检查主机地址、端口和网络后重试", failure.text);
@@ -211,7 +211,34 @@ std::string valueRangeRule(std::int64_t min, const std::optional<std::int64_t>& 
   return "不能小于 " + std::to_string(min);
 }
 
+WriteOutcomeUnknownError::WriteOutcomeUnknownError(std::string_view verb, std::string_view detail)
+    : StateError(withDetail(std::string(verb) + "结果未知：提交时数据库没有应答，正在确认是否已经写入，确认后会另行提示",
+                            detail)) {}
+
+bool isWriteOutcomeUnknown(const std::exception_ptr& failure) {
+  if (!failure) return false;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const WriteOutcomeUnknownError&) {
+    return true;
+  } catch (...) {
+  }
+  return MysqlErrorUtil::isCommitUnknown(failure);
+}
+
+std::string writeLandedText(std::string_view verb, const std::optional<std::string>& number) {
+  std::string text = "已" + std::string(verb);
+  if (number) text += "（编号 " + *number + "）";
+  return text;
+}
+
+std::string writeNotLandedText(std::string_view verb) {
+  if (verb == "删除") return "删除没有执行，记录仍在，可以重试";
+  return std::string(verb) + "没有写入，可以重试";
+}
+
 std::string zelkErrorMessage(const std::exception& e) {
+  if (isA<WriteOutcomeUnknownError>(e)) return e.what();
   if (const auto link = MysqlErrorUtil::linkFailure(e); link && link->kind == MysqlErrorUtil::LinkFailureKind::commitUnknown) {
     return linkText(*link);
   }

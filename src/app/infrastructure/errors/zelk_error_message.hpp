@@ -8,8 +8,28 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "infrastructure/errors/error_kinds.hpp"
 
 namespace zelk {
+
+// A write whose COMMIT went unanswered, as its machine reports it: not a
+// failure, not yet known. `verb` is the write in the user's words ("保存",
+// "复制", "删除"); `detail` the driver's own text.
+class WriteOutcomeUnknownError : public StateError {
+ public:
+  WriteOutcomeUnknownError(std::string_view verb, std::string_view detail);
+};
+
+// Whether a failure is a write of unknown outcome (reported so, or the
+// driver's own): its text is shown without a "…失败：" before it.
+bool isWriteOutcomeUnknown(const std::exception_ptr& failure);
+
+// What became of a write of unknown outcome once decided: "已保存（编号 N）",
+// "已复制", "已删除"; or that nothing was written and it may be tried again.
+std::string writeLandedText(std::string_view verb, const std::optional<std::string>& number = std::nullopt);
+std::string writeNotLandedText(std::string_view verb);
 
 std::string zelkErrorMessage(const std::exception& error);
 std::string zelkErrorMessage(const std::exception_ptr& error);

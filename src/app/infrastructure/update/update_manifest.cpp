@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <initializer_list>
 
 #include "infrastructure/errors/zelk_exception.hpp"
@@ -16,6 +17,13 @@ constexpr const char* kFormatError = "update manifest release invalid";
 
 // The manifest is small; a larger body is not a manifest.
 constexpr std::size_t kMaxManifestBytes = 1024 * 1024;
+
+// "600.0" for 600 MiB.
+std::string mebibytes(qint64 bytes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(bytes) / (1024.0 * 1024.0));
+  return text;
+}
 
 [[noreturn]] void invalid(const std::string& message) {
   throw UpdateException(UpdateErrorKind::invalidManifest, message);
@@ -124,11 +132,14 @@ QString optionalString(const YAML::Node& release, const char* key) {
 
 UpdateManifestInfo parseRelease(const YAML::Node& element) {
   if (!element.IsMap()) invalid("Update manifest release is not a mapping");
+  UpdateManifestInfo info;
   try {
-    return UpdateManifestInfo::fromMap(element);
+    info = UpdateManifestInfo::fromMap(element);
   } catch (const UpdateManifestFormatError& error) {
     invalid(std::string("Update manifest release invalid: ") + error.what());
   }
+  checkUpdatePackageSize(info.sizeBytes);
+  return info;
 }
 
 // The appId as text for the mismatch message.
@@ -207,12 +218,23 @@ int compareIdentifierLists(const std::vector<std::string>& a, const std::vector<
 
 }  // namespace
 
+UpdatePackageTooLargeException::UpdatePackageTooLargeException(qint64 sizeBytes)
+    : UpdateException(UpdateErrorKind::invalidManifest,
+                      "更新包过大：发布信息声明的大小为 " + mebibytes(sizeBytes) + " MiB，超过了 " +
+                          std::to_string(kMaxUpdatePackageBytes / (1024 * 1024)) + " MiB 的上限，已拒绝下载"),
+      sizeBytes_(sizeBytes) {}
+
+void checkUpdatePackageSize(qint64 sizeBytes) {
+  if (sizeBytes > kMaxUpdatePackageBytes) throw UpdatePackageTooLargeException(sizeBytes);
+}
+
 UpdateManifestInfo UpdateManifestInfo::fromMap(const YAML::Node& release) {
   UpdateManifestInfo info;
   info.version = requiredString(release, "version");
   info.buildNumber = requiredString(release, "buildNumber");
   const QString url = requiredString(release, "zipUrl");
   info.sizeBytes = requiredInteger(release, "sizeBytes");
+  if (info.sizeBytes < 0) throw UpdateManifestFormatError(kFormatError);
   info.sha256 = requiredString(release, "sha256").toLower();
   info.notes = requiredString(release, "notes");
   info.isPrerelease = optionalBoolean(release, "isPrerelease");

@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+#include "infrastructure/errors/zelk_exception.hpp"
+
 namespace YAML {
 class Node;
 }
@@ -47,6 +49,24 @@ class UpdateManifestFormatError : public std::exception {
   std::string message_;
 };
 
+// No update package may be larger: a bigger announced size is refused
+// before anything is downloaded.
+inline constexpr qint64 kMaxUpdatePackageBytes = 512LL * 1024 * 1024;
+
+// A release whose package is announced larger than kMaxUpdatePackageBytes.
+// Its text is the user's: it says what was refused and why.
+class UpdatePackageTooLargeException : public UpdateException {
+ public:
+  explicit UpdatePackageTooLargeException(qint64 sizeBytes);
+  qint64 sizeBytes() const { return sizeBytes_; }
+
+ private:
+  qint64 sizeBytes_;
+};
+
+// Throws UpdatePackageTooLargeException for a size above the limit.
+void checkUpdatePackageSize(qint64 sizeBytes);
+
 // Set once by the user; the download reads it at every chunk.
 class UpdateCancelToken {
  public:
@@ -67,7 +87,8 @@ struct UpdateAvailable {
 using UpdateCheckResult = std::variant<UpToDate, UpdateAvailable>;
 
 // The releases of a manifest text, in manifest order; UpdateException
-// (invalidManifest) for every fault of the document.
+// (invalidManifest) for every fault of the document, and
+// UpdatePackageTooLargeException for a release whose package is too large.
 std::vector<UpdateManifestInfo> parseUpdateManifest(std::string_view text, const QString& appId);
 
 // major.minor.patch[-pre][+build].

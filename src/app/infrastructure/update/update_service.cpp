@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 
 #include "infrastructure/async/background_task.hpp"
@@ -116,20 +117,11 @@ class PackageFile {
   PackageFile(const PackageFile&) = delete;
   PackageFile& operator=(const PackageFile&) = delete;
 
-  void append(const QByteArray& chunk) {
-    const char* data = chunk.constData();
-    qint64 left = chunk.size();
-    while (left > 0) {
-      const ssize_t n = ::write(fd_, data, static_cast<size_t>(left));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) fail(systemError("cannot write " + path_));
-      data += n;
-      left -= n;
-    }
-  }
+  void append(const QByteArray& chunk) { writeAll(fd_, chunk.constData(), chunk.size(), "cannot write " + path_); }
 
-  // The whole file read back from the open descriptor: its size must be the
-  // announced one, its digest the signed one. The file stays for the caller.
+  // The whole file read back from the open descriptor in pieces, into a
+  // copy without a name: its size must be the announced one, its digest the
+  // signed one. The file stays for the caller.
   VerifiedUpdatePackage verify(qint64 sizeBytes, const QString& sha256) {
     try {
       return readChecked(sizeBytes, sha256);
@@ -156,22 +148,49 @@ class PackageFile {
       throw updateError(UpdateErrorKind::verification, "Update zip size mismatch: expected " + std::to_string(sizeBytes) +
                                                            ", got " + std::to_string(info.st_size));
     }
-    QByteArray bytes(static_cast<qsizetype>(sizeBytes), Qt::Uninitialized);
+    auto checked = std::make_shared<const CheckedUpdatePackage>(unnamedCopy(), sizeBytes);
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    QByteArray piece(static_cast<qsizetype>(kReadBufferBytes), Qt::Uninitialized);
     qint64 done = 0;
     while (done < sizeBytes) {
-      const ssize_t n = ::pread(fd_, bytes.data() + done, static_cast<size_t>(sizeBytes - done), static_cast<off_t>(done));
+      const auto want = static_cast<size_t>(std::min<qint64>(kReadBufferBytes, sizeBytes - done));
+      const ssize_t n = ::pread(fd_, piece.data(), want, static_cast<off_t>(done));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) fail(systemError("cannot read " + path_));
+      digest.addData(QByteArrayView(piece.constData(), n));
+      writeAll(checked->descriptor(), piece.constData(), n, "cannot copy " + path_);
       done += n;
     }
-    if (QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()) != sha256) {
+    if (QString::fromLatin1(digest.result().toHex()) != sha256) {
       throw updateError(UpdateErrorKind::verification, "Update zip SHA-256 mismatch");
     }
     closeDescriptor();
-    VerifiedUpdatePackage package{QString::fromStdString(path_), std::move(bytes)};
+    VerifiedUpdatePackage package{QString::fromStdString(path_), std::move(checked)};
     path_.clear();
     directory_.clear();
     return package;
+  }
+
+  // A new file in the private directory that is unlinked at once.
+  int unnamedCopy() const {
+    int fd = ::open(directory_.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    // A file system without unnamed files: a fresh name, removed as soon as it is open.
+    const std::string name = directory_ + "/checked.zip";
+    fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) fail(systemError("cannot create " + name));
+    ::unlink(name.c_str());
+    return fd;
+  }
+
+  static void writeAll(int fd, const char* data, qint64 left, const std::string& what) {
+    while (left > 0) {
+      const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) fail(systemError(what));
+      data += n;
+      left -= n;
+    }
   }
 
   [[noreturn]] static void fail(const std::string& reason) {
@@ -188,14 +207,15 @@ class PackageFile {
 };
 
 QString unpack(const VerifiedUpdatePackage& package, const QString& appDir, const UpdateExtractLimits& limits) {
-  // The checked bytes are in memory: the file is not needed, nor read, again.
+  // The checked bytes are in their own copy: the file is not needed, nor read, again.
   removePackageFile(package.path);
+  if (!package.checked) throw updateError(UpdateErrorKind::fileSystem, "Update extract failed: no checked package");
   try {
     const fs::path staging = fs::path(appDir.toStdString()) / kStagingDirName;
     fs::remove_all(staging);
     fs::create_directories(staging);
     const QString stagingDir = QString::fromStdString(staging.string());
-    extractUpdateZip(package.bytes, stagingDir, limits);
+    extractUpdateZip(package.checked->descriptor(), stagingDir, limits);
     return resolveUpdatePayloadRoot(stagingDir);
   } catch (const fs::filesystem_error& error) {
     throw updateError(UpdateErrorKind::fileSystem, std::string("Update extract failed: ") + error.what());
@@ -203,6 +223,10 @@ QString unpack(const VerifiedUpdatePackage& package, const QString& appDir, cons
 }
 
 }  // namespace
+
+CheckedUpdatePackage::~CheckedUpdatePackage() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
 UpdateServiceOptions UpdateServiceOptions::builtIn() {
   UpdateServiceOptions options;
@@ -341,6 +365,9 @@ QFuture<VerifiedUpdatePackage> UpdateService::downloadZip(const UpdateManifestIn
   }
   if (!isHttps(release.zipUrl)) {
     return failed<Package>(updateError(UpdateErrorKind::network, what + " failed: not an HTTPS address"));
+  }
+  if (release.sizeBytes > kMaxUpdatePackageBytes) {
+    return failed<Package>(UpdatePackageTooLargeException(release.sizeBytes));
   }
 
   struct Download {

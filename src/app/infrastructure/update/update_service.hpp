@@ -3,11 +3,13 @@
 // digest and signature checks, and unpacks it into ".update_tmp" of the
 // application directory. Both requests go over HTTPS only, with the peer's
 // certificate verified; a redirect to another scheme is refused. The manifest
-// is read as it arrives and refused past 1 MiB. The package is written to a
-// file this process creates (never an existing file or link) in a directory
-// only this user can enter, then read back once from that open file: the
-// bytes whose digest was checked are the bytes that are unpacked, and nothing
-// is read by path in between. Requests run on the UI thread's event loop;
+// is read as it arrives and refused past 1 MiB; a release whose package is
+// announced above 512 MiB is refused before anything is fetched. The package
+// is written to a file this process creates (never an existing file or link)
+// in a directory only this user can enter, then read back once from that open
+// file, a piece at a time, into a copy that has no name: the bytes whose
+// digest was checked are the bytes that are unpacked, nothing is read by path
+// in between, and the package is never held whole in memory. Requests run on the UI thread's event loop;
 // hashing and unpacking run in the background. Failures are UpdateException
 // with the kind that decides the user's text.
 #pragma once
@@ -51,11 +53,27 @@ struct UpdateServiceOptions {
   static UpdateServiceOptions builtIn();
 };
 
-// A downloaded package whose size and digest matched: the bytes as they were
-// checked, and the file they were read from (removed by unpackPackage).
+// The bytes of a package as they were checked: an open file without a name
+// in any directory, so nothing can reach it by path. Closed with its last owner.
+class CheckedUpdatePackage {
+ public:
+  CheckedUpdatePackage(int fd, qint64 size) : fd_(fd), size_(size) {}
+  ~CheckedUpdatePackage();
+  CheckedUpdatePackage(const CheckedUpdatePackage&) = delete;
+  CheckedUpdatePackage& operator=(const CheckedUpdatePackage&) = delete;
+  int descriptor() const { return fd_; }
+  qint64 size() const { return size_; }
+
+ private:
+  int fd_;
+  qint64 size_;
+};
+
+// A downloaded package whose size and digest matched: the checked bytes, and
+// the file they were read from (removed by unpackPackage).
 struct VerifiedUpdatePackage {
   QString path;
-  QByteArray bytes;
+  std::shared_ptr<const CheckedUpdatePackage> checked;
 };
 
 class UpdateService : public QObject {

@@ -2,13 +2,17 @@
 
 #include <zip.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QStringList>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -92,18 +96,31 @@ void writeEntry(zip_t* archive, zip_uint64_t index, const std::string& name, con
 }  // namespace
 
 void extractUpdateZip(const QString& zipPath, const QString& stagingDir, const UpdateExtractLimits& limits) {
-  std::ifstream in(fs::path(zipPath.toStdString()), std::ios::binary);
-  if (!in) fail("Update extract failed: cannot read " + zipPath.toStdString());
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) fail("Update extract failed: cannot read " + zipPath.toStdString());
-  extractUpdateZip(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), stagingDir, limits);
+  const QByteArray path = zipPath.toLocal8Bit();
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) fail("Update extract failed: cannot read " + zipPath.toStdString() + ": " + std::strerror(errno));
+  try {
+    extractUpdateZip(fd, stagingDir, limits);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  ::close(fd);
 }
 
-void extractUpdateZip(const QByteArray& package, const QString& stagingDir, const UpdateExtractLimits& limits) {
+void extractUpdateZip(int packageFd, const QString& stagingDir, const UpdateExtractLimits& limits) {
   zip_error_t error;
   zip_error_init(&error);
-  // The archive reads these bytes and nothing else; they outlive it.
-  zip_source_t* source = zip_source_buffer_create(package.constData(), static_cast<zip_uint64_t>(package.size()), 0, &error);
+  // The archive reads the file piece by piece through its own descriptor of it.
+  const int own = ::fcntl(packageFd, F_DUPFD_CLOEXEC, 0);
+  std::FILE* file = own >= 0 ? ::fdopen(own, "rb") : nullptr;
+  if (!file) {
+    if (own >= 0) ::close(own);
+    zip_error_fini(&error);
+    fail(std::string("Update extract failed: cannot read the package: ") + std::strerror(errno));
+  }
+  zip_source_t* source = zip_source_filep_create(file, 0, -1, &error);
+  if (!source) std::fclose(file);
   std::unique_ptr<zip_t, ArchiveCloser> archive(source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr);
   if (!archive) {
     if (source) zip_source_free(source);

@@ -6,7 +6,6 @@
 // other special file type refuses the whole package. Any thread.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -18,9 +17,10 @@ struct UpdateExtractLimits {
   std::int64_t maxTotalBytes = 2147483648LL;
 };
 
-// Throws UpdateException (fileSystem) for every failure.
-void extractUpdateZip(const QByteArray& package, const QString& stagingDir, const UpdateExtractLimits& limits = {});
-// The package file read whole into memory first.
+// The package read through `packageFd` (left open), a piece at a time, never
+// whole. Throws UpdateException (fileSystem) for every failure.
+void extractUpdateZip(int packageFd, const QString& stagingDir, const UpdateExtractLimits& limits = {});
+// The package file at `zipPath`, read the same way.
 void extractUpdateZip(const QString& zipPath, const QString& stagingDir, const UpdateExtractLimits& limits = {});
 
 // The single top-level folder of the staging directory when it holds nothing

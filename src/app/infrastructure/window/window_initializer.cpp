@@ -3,12 +3,23 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "infrastructure/logging/logger_util.hpp"
 #include "infrastructure/preferences/shared_preferences_util.hpp"
 #include "infrastructure/window/main_window.hpp"
 
 namespace zelk {
+
+QRect restoredWindowGeometry(const QSizeF& saved, const QSize& minimum, const QRect& available) {
+  // Fitted while still a double, so a saved value too large for an int (or not
+  // a number at all) becomes the screen's size rather than an overflow.
+  const QSize size = saved.boundedTo(QSizeF(available.size())).expandedTo(QSizeF(minimum)).toSize();
+  QRect frame(QPoint(0, 0), size);
+  frame.moveCenter(available.center());
+  frame.moveTopLeft(QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));
+  return frame;
+}
 
 std::unique_ptr<WindowInitializer> WindowInitializer::instance_;
 
@@ -33,13 +44,15 @@ void WindowInitializer::initialize() {
   const QSizeF saved = getSavedWindowSize();
   LoggerUtil::instance().d("窗口尺寸: " + std::to_string(saved.width()) + " x " + std::to_string(saved.height()));
   if (window_.isFullScreen() || window_.isMaximized() || window_.isMinimized()) window_.showNormal();
-  window_.resize(saved.toSize());
+  const QSize minimum(MainWindow::kMinimumWidth, MainWindow::kMinimumHeight);
   if (const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen()) {
-    QRect frame(QPoint(0, 0), window_.size().expandedTo(QSize(MainWindow::kMinimumWidth, MainWindow::kMinimumHeight)));
-    frame.moveCenter(screen->availableGeometry().center());
-    window_.move(frame.topLeft());
+    const QRect geometry = restoredWindowGeometry(saved, minimum, screen->availableGeometry());
+    window_.resize(geometry.size());
+    window_.move(geometry.topLeft());
+  } else {
+    window_.resize(saved.toSize());
   }
-  window_.setMinimumSize(MainWindow::kMinimumWidth, MainWindow::kMinimumHeight);
+  window_.setMinimumSize(minimum);
   window_.show();
   window_.raise();
   window_.activateWindow();

@@ -1,9 +1,10 @@
-// Sets the window up at start (saved size, centred, minimum size, shown and
-// focused) and writes its size to the preference store after every resize.
+// Sets the window up at start (saved size fitted to the screen, centred,
+// minimum size, shown and focused) and writes its size to the preference store after every resize.
 // One instance per process, kept for its whole life. UI thread only.
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QSizeF>
 #include <memory>
 
@@ -11,6 +12,13 @@ namespace zelk {
 
 class MainWindow;
 class SharedPreferencesUtil;
+
+// Where a restored window goes on a screen whose free area is `available`:
+// the saved size, reduced to fit that area (the screen may be smaller than the
+// one it was saved on) but never below the minimum, centred on the area. A
+// window still larger than the area keeps its top left corner, and so its
+// header, on the screen.
+QRect restoredWindowGeometry(const QSizeF& saved, const QSize& minimum, const QRect& available);
 
 class WindowInitializer : public QObject {
  public:

@@ -33,6 +33,7 @@ CreatureTemplateRepository::CreatureTemplateRepository()
 std::int64_t CreatureTemplateRepository::copyCreatureTemplate(std::int64_t entry) const {
   auto record = getCreatureTemplate(entry);
   if (!record) throw RecordNotFoundException();
+  const CopySource<CreatureTemplateEntity> source(*record);
   record->entry = nextMaxPlusOne("creature_template", "entry");
   return storeCreatureTemplate(*record);
 }

@@ -67,6 +67,7 @@ GameObjectQuestItemEntity GameObjectQuestItemRepository::createGameObjectQuestIt
 GameObjectQuestItemKey GameObjectQuestItemRepository::copyGameObjectQuestItem(const GameObjectQuestItemKey& key) const {
   const auto source = getByKey(key);
   if (!source) throw RecordNotFoundException();
+  const CopySource<GameObjectQuestItemEntity> read(*source);
   GameObjectQuestItemEntity copy = *source;
   copy.idx = getNextIdx(copy.gameObjectEntry);
   return storeGameObjectQuestItem(copy);

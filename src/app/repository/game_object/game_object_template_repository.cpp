@@ -32,6 +32,7 @@ GameObjectTemplateRepository::GameObjectTemplateRepository() : TableListReposito
 std::int64_t GameObjectTemplateRepository::copyGameObjectTemplate(std::int64_t entry) const {
   auto source = getGameObjectTemplate(entry);
   if (!source) throw RecordNotFoundException();
+  const CopySource<GameObjectTemplateEntity> read(*source);
   source->entry = nextMaxPlusOne("gameobject_template", "entry");
   return storeGameObjectTemplate(*source);
 }

@@ -37,6 +37,7 @@ ItemTemplateRepository::ItemTemplateRepository()
 std::int64_t ItemTemplateRepository::copyItemTemplate(std::int64_t entry) const {
   auto record = getItemTemplate(entry);
   if (!record) throw RecordNotFoundException();
+  const CopySource<ItemTemplateEntity> source(*record);
   record->entry = nextMaxPlusOne("item_template", "entry");
   return storeItemTemplate(*record);
 }

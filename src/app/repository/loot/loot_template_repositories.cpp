@@ -29,6 +29,7 @@ ReferenceLootTemplateKey ReferenceLootTemplateRepository::copyReferenceLootTempl
     const ReferenceLootTemplateKey& key) const {
   auto source = getReferenceLootTemplate(key);
   if (!source) throw RecordNotFoundException();
+  const CopySource<ReferenceLootTemplateEntity> read(*source);
   source->entry = nextMaxPlusOne("reference_loot_template", "Entry");
   return storeReferenceLootTemplate(*source);
 }

@@ -33,6 +33,7 @@ QuestTemplateRepository::QuestTemplateRepository() : TableListRepository(tableSp
 std::int64_t QuestTemplateRepository::copyQuestTemplate(std::int64_t id) const {
   auto source = getQuestTemplate(id);
   if (!source) throw RecordNotFoundException();
+  const CopySource<QuestTemplateEntity> read(*source);
   source->id = nextMaxPlusOne("quest_template", "ID");
   return storeQuestTemplate(*source);
 }

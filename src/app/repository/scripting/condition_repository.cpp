@@ -52,6 +52,7 @@ std::vector<BriefConditionEntity> ConditionRepository::getBriefConditions(const 
 ConditionKey ConditionRepository::copyCondition(const ConditionKey& key) const {
   auto record = getCondition(key);
   if (!record) throw RecordNotFoundException();
+  const CopySource<ConditionEntity> source(*record);
   // Probe upward from the next ElseGroup; each probe is one read.
   ConditionKey probe = ConditionKey::fromEntity(*record);
   do {

@@ -26,6 +26,7 @@ SmartScriptRepository::SmartScriptRepository() : TableListRepository({.table = k
 SmartScriptKey SmartScriptRepository::copySmartScript(const SmartScriptKey& key) const {
   auto record = getSmartScript(key);
   if (!record) throw RecordNotFoundException();
+  const CopySource<SmartScriptEntity> source(*record);
   record->id = nextSmartScriptId(record->entryOrGuid, record->sourceType);
   return storeSmartScript(*record);
 }

@@ -25,6 +25,7 @@ SpellGroupEntity SpellGroupRepository::createSpellGroup(std::int64_t spellId) co
 SpellGroupKey SpellGroupRepository::copySpellGroup(const SpellGroupKey& key) const {
   const auto row = getSpellGroup(key);
   if (!row) throw RecordNotFoundException();
+  const CopySource<SpellGroupEntity> source(*row);
   const SpellGroupEntity copy = copyWith(*row, [&](SpellGroupEntity& r) { r.id = nextMaxPlusOne("spell_group", "id"); });
   return storeSpellGroup(copy);
 }

@@ -53,6 +53,7 @@ SpellLinkedSpellEntity SpellLinkedSpellRepository::createSpellLinkedSpell(std::i
 SpellLinkedSpellKey SpellLinkedSpellRepository::copySpellLinkedSpell(const SpellLinkedSpellKey& key) const {
   const auto row = getSpellLinkedSpell(key);
   if (!row) throw RecordNotFoundException();
+  const CopySource<SpellLinkedSpellEntity> source(*row);
   for (const std::int64_t type : {0, 1, 2}) {
     if (type == key.type) continue;
     if (getSpellLinkedSpell({key.spellTrigger, key.spellEffect, type})) continue;

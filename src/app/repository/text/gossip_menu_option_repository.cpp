@@ -57,6 +57,7 @@ GossipMenuOptionEntity GossipMenuOptionRepository::createGossipMenuOption(std::i
 GossipMenuOptionKey GossipMenuOptionRepository::copyGossipMenuOption(const GossipMenuOptionKey& key) const {
   auto record = getGossipMenuOption(key);
   if (!record) throw RecordNotFoundException();
+  const CopySource<GossipMenuOptionEntity> source(*record);
   record->optionId = createGossipMenuOption(record->menuId).optionId;
   return storeGossipMenuOption(*record);
 }

@@ -39,6 +39,7 @@ std::vector<BriefGossipMenuEntity> GossipMenuRepository::getBriefGossipMenus(con
 GossipMenuKey GossipMenuRepository::copyGossipMenu(const GossipMenuKey& key) const {
   auto record = getGossipMenu(key);
   if (!record) throw RecordNotFoundException();
+  const CopySource<GossipMenuEntity> source(*record);
   record->menuId = getNextMenuId();
   storeGossipMenu(*record);
   return GossipMenuKey::fromEntity(*record);

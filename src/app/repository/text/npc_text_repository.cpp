@@ -26,4 +26,23 @@ NpcTextEntity NpcTextRepository::createNpcText(std::optional<std::int64_t> id) c
   return record;
 }
 
+NpcTextEntity NpcTextRepository::createMenuNpcText(std::int64_t last) const {
+  // Every ID in use, ascending and once each; the first gap from 1 is free.
+  const auto used = quib().select(
+      "select ID as id from npc_text where ID between 1 and ? "
+      "union select TextID from gossip_menu where TextID between 1 and ? order by id",
+      {quib::Value{last}, quib::Value{last}});
+  std::int64_t free = 1;
+  for (const auto& row : used) {
+    const quib::Value* id = row.find("id");
+    if (!id || coerceInt(*id, "id") != free) break;
+    ++free;
+  }
+  if (free > last) {
+    throw RefusedInputException("no NPC text ID left for a new gossip menu up to " + std::to_string(last),
+                                "NPC 文本编号 1 至 " + std::to_string(last) + " 已全部占用，无法为新对话新建文本");
+  }
+  return createNpcText(free);
+}
+
 }  // namespace zelk

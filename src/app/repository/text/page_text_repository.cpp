@@ -62,6 +62,7 @@ void PageTextRepository::updatePageText(std::int64_t id, const PageTextEntity& r
 std::int64_t PageTextRepository::copyPageText(std::int64_t id) const {
   auto record = getPageText(id);
   if (!record) throw RecordNotFoundException();
+  const CopySource<PageTextEntity> source(*record);
   record->id = nextMaxPlusOne("page_text", "ID");
   return storePageText(*record);
 }

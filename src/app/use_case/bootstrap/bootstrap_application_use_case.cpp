@@ -67,6 +67,7 @@ BootstrapApplicationResult BootstrapApplicationUseCase::execute(const BootstrapA
     throw;
   }
   migrationQuib.close();
+  Database::instance().useWriteReceipts();
   const FeatureList features = features_->getFeatures();
 
   bool configSaved = true;

@@ -21,6 +21,15 @@ void ActivityLogPoster::post(ActivityActionType action, const std::string& entit
   }
 }
 
+void ActivityLogPoster::tell(const std::string& text) const noexcept {
+  try {
+    if (bus_) bus_->fire(WriteDecidedEvent(text));
+  } catch (...) {
+    const auto failure = std::current_exception();
+    LoggerUtil::instance().e("发送写入结果通知失败: " + describeError(failure), failure);
+  }
+}
+
 std::string entityNameBestEffort(const std::function<std::string()>& read, std::string fallback) noexcept {
   try {
     return read();

@@ -27,6 +27,9 @@ class ActivityLogPoster {
   const std::string& module() const { return module_; }
   // Never throws; a failure is logged.
   void post(ActivityActionType action, const std::string& entityName) const noexcept;
+  // Tells the user what became of a write of unknown outcome (a
+  // WriteDecidedEvent). Never throws; a failure is logged.
+  void tell(const std::string& text) const noexcept;
 
  private:
   std::shared_ptr<EventBus> bus_;

@@ -35,6 +35,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/form_steps.hpp"
+#include "view_model/generic/unknown_write.hpp"
 #include "view_model/generic/run_counter.hpp"
 #include "view_model/generic/shown_name.hpp"
 #include "widget/form/field_controller_mixin.hpp"
@@ -73,7 +74,7 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   QFuture<void> initSignals(std::optional<Key> key) {
     const RunCounter::Ticket ticket = loads_.take();
     loaded_ = false;
-    unknown_.reset();  // that record's watch goes on without this form
+    pending_.reset();  // that record's watch goes on without this form
     loading = true;
     error = std::nullopt;
     auto repository = repository_;
@@ -109,9 +110,9 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   // The key the store returns is the one applied to the record, the form's
   // key field, `storedKey` and the activity log. An update writes only the
   // columns changed since the record was loaded (or last saved); the form
-  // keeps what was typed while the save ran. After a store of unknown outcome
-  // the next save first decides it: a row that landed is updated, never
-  // stored a second time.
+  // keeps what was typed while the save ran. After a save of unknown outcome
+  // the next save first waits for its decision: a row that landed is
+  // updated (under the key it landed under), never stored a second time.
   QFuture<void> persist() {
     if (busy.value()) return failedFuture<void>(std::make_exception_ptr(BusyException()));
     if (!loaded_) return failedFuture<void>(std::make_exception_ptr(RecordNotLoadedError()));
@@ -129,22 +130,25 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     busy = true;
     error = std::nullopt;
     Completion completion;
-    const auto unknown = previous ? nullptr : unknown_;
+    const std::shared_ptr<Pending> pending = pending_;
     auto sent = std::make_shared<std::optional<Key>>();
-    QFuture<Key> write = unknown ? afterUnknownStore(unknown, candidate, sent) : storeOrUpdate(previous, candidate, sent);
-    // Not guarded by the form alone: a store of unknown outcome is watched,
+    // Set when the save after a store that landed became an update of it.
+    auto updated = std::make_shared<std::optional<Key>>();
+    QFuture<Key> write = pending ? afterUnknownWrite(pending, previous, candidate, sent, updated)
+                                 : storeOrUpdate(previous, candidate, sent);
+    // Not guarded by the form alone: a write of unknown outcome is watched,
     // and logged when it landed, also when the page went meanwhile.
     write.then(QCoreApplication::instance(), [self = QPointer<DetailViewModel>(this), repository = repository_,
-                                              log = log_, ticket, candidate, previous, sent,
+                                              log = log_, ticket, candidate, previous, sent, updated, pending,
                                               completion](QFuture<Key> done) {
-      if (const auto failure = futureError(done); !previous && MysqlErrorUtil::isCommitUnknown(failure)) {
-        auto unknown = std::make_shared<UnknownStore>(sent->value_or(Traits::keyOf(candidate)),
-                                                      MysqlErrorUtil::commitUnknownSession(failure), log,
-                                                      machineRecords<Traits>(ActivityActionType::create));
+      const std::optional<Key> updatedKey = updated->has_value() ? *updated : previous;
+      // The earlier store landed: the form holds it, whatever became of this save.
+      if (self && updated->has_value()) self->holdLanded(ticket, *pending);
+      if (auto unknown = unknownWrite(futureError(done), repository, log, updatedKey, candidate, *sent)) {
         if (self) {
-          self->watchStore(ticket, candidate, unknown);
+          self->watchWrite(ticket, unknown);
         } else {
-          form_steps::watchUnknownStore<Traits>(nullptr, repository, unknown, [](const std::optional<Entity>&) {});
+          watchUnknownWrite(nullptr, unknown->write, nullptr);
         }
       }
       if (self) self->settleWrite(done, ticket, candidate, completion);
@@ -164,7 +168,17 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   }
 
  private:
-  using UnknownStore = form_steps::UnknownStore<Traits>;
+  using Pending = form_steps::PendingSave<Traits>;
+
+  // A save that failed of unknown outcome, to decide; none for any other failure.
+  static std::shared_ptr<Pending> unknownWrite(const std::exception_ptr& failure, std::shared_ptr<Repository> repository,
+                                               ActivityLogPoster log, const std::optional<Key>& previous,
+                                               const Entity& candidate, const std::optional<Key>& sent) {
+    return form_steps::pendingSave<Traits>(failure, std::move(log), previous, candidate, sent,
+                                           [repository](const Key& key, const Entity& written) {
+                                             return savedRecordName<Traits>(*repository, written, key);
+                                           });
+  }
 
   // The store or update of a save, logged once it committed.
   QFuture<Key> storeOrUpdate(const std::optional<Key>& previous, const Entity& candidate,
@@ -179,24 +193,25 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
         });
   }
 
-  // The save after a store of unknown outcome: decided first, then the row that
-  // landed is updated, or the record is stored as new.
-  QFuture<Key> afterUnknownStore(std::shared_ptr<UnknownStore> unknown, const Entity& candidate,
-                                 std::shared_ptr<std::optional<Key>> sent) {
-    return runInBackground([repository = repository_, unknown = std::move(unknown), candidate, sent = std::move(sent),
-                            log = log_] {
-      const std::optional<Entity> landed = unknown->decide(*repository);
-      const ActivityActionType action = landed ? ActivityActionType::update : ActivityActionType::create;
+  // The save after one of unknown outcome, once that is decided (see
+  // planAfter); `updated` tells when a store that landed became an update.
+  QFuture<Key> afterUnknownWrite(std::shared_ptr<Pending> pending, std::optional<Key> previous, Entity candidate,
+                                 std::shared_ptr<std::optional<Key>> sent, std::shared_ptr<std::optional<Key>> updated) {
+    return runInBackground([repository = repository_, pending = std::move(pending), previous, candidate,
+                            sent = std::move(sent), updated = std::move(updated), storedRow = storedRow_, log = log_] {
+      const auto plan = form_steps::planAfter<Traits>(*pending, previous, candidate, storedRow);
+      if (pending->store && plan.update) *updated = *plan.update;
+      const ActivityActionType action = plan.update ? ActivityActionType::update : ActivityActionType::create;
       Key saved;
-      if (landed) {
-        form_steps::updateChanged<Traits>(*repository, unknown->key(), landed, candidate);
-        saved = Traits::keyOf(candidate);
+      if (plan.update) {
+        form_steps::updateChanged<Traits>(*repository, *plan.update, plan.baseline, plan.candidate);
+        saved = Traits::keyOf(plan.candidate);
       } else {
-        saved = form_steps::storeNoting<Traits>(*repository, candidate, sent.get());
+        saved = form_steps::storeNoting<Traits>(*repository, plan.candidate, sent.get());
       }
       if (machineRecords<Traits>(action)) {
         log.post(action, entityNameBestEffort(
-                             [&] { return savedRecordName<Traits>(*repository, Traits::withKey(candidate, saved), saved); }, ""));
+                             [&] { return savedRecordName<Traits>(*repository, Traits::withKey(plan.candidate, saved), saved); }, ""));
       }
       return saved;
     });
@@ -209,7 +224,7 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     if (!saved) return;
     const Entity stored = Traits::withKey(candidate, *saved);
     if (current) {
-      unknown_.reset();
+      pending_.reset();
       record = stored;
       storedKey = *saved;
       storedRow_ = stored;
@@ -219,29 +234,46 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     busy = false;
   }
 
-  // A new record whose store may have landed: once that is decided and it
-  // did, the form holds a stored record (the next save updates it). The watch
-  // logs the write.
-  void watchStore(RunCounter::Ticket ticket, const Entity& candidate, std::shared_ptr<UnknownStore> unknown) {
-    if (loads_.isCurrent(ticket)) unknown_ = unknown;
-    form_steps::watchUnknownStore<Traits>(
-        this, repository_, unknown, [this, ticket, candidate, unknown](const std::optional<Entity>& landed) {
-          if (!loads_.isCurrent(ticket) || unknown_ != unknown) return;  // another record, or a later save decided
-          unknown_.reset();
-          if (!landed || storedKey.value()) return;
-          record = *landed;
-          storedKey = unknown->key();
-          storedRow_ = *landed;
-          settleCandidate(candidate, Traits::withKey(candidate, unknown->key()));
-        });
+  // A save of unknown outcome: once it is decided, and nothing newer was
+  // saved or loaded meanwhile, a store that landed makes the form hold a
+  // stored record (the next save updates it) and an update that landed is
+  // what the next one compares with. The decision logs the write.
+  void watchWrite(RunCounter::Ticket ticket, std::shared_ptr<Pending> pending) {
+    if (loads_.isCurrent(ticket)) pending_ = pending;
+    watchUnknownWrite(this, pending->write, [this, ticket, pending](bool landed) {
+      if (!loads_.isCurrent(ticket) || pending_ != pending) return;  // another record, or a later save decided
+      pending_.reset();
+      if (landed) holdLanded(ticket, *pending);
+    });
+  }
+
+  // A write of unknown outcome that landed: the stored record (a new one's
+  // key is shown), what the next save compares with.
+  void holdLanded(RunCounter::Ticket ticket, const Pending& pending) {
+    if (!loads_.isCurrent(ticket)) return;
+    storedRow_ = pending.written;
+    if (storedKey.value()) return;
+    const Entity shown = collectedOr(pending.written);
+    record = pending.written;
+    storedKey = pending.key;
+    settleCandidate(shown, Traits::withKey(shown, pending.key));
+  }
+
+  // The form's record as typed now, or `fallback` when a field does not parse.
+  Entity collectedOr(const Entity& fallback) const {
+    try {
+      return collectCandidate();
+    } catch (...) {
+      return fallback;
+    }
   }
 
   std::shared_ptr<Repository> repository_;
   ActivityLogPoster log_;
   RunCounter loads_;
   bool loaded_ = false;
-  // A new record's store of unknown outcome, until it is decided.
-  std::shared_ptr<UnknownStore> unknown_;
+  // The save of unknown outcome the next one waits for, until it is decided.
+  std::shared_ptr<Pending> pending_;
   // The row as stored when loaded or last saved: what an update compares
   // with. Not `record`, which a form may move on before a save.
   std::optional<Entity> storedRow_;

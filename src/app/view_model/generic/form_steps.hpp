@@ -21,7 +21,6 @@
 #include <thread>
 #include <utility>
 
-#include "database/server_session.hpp"
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
@@ -30,8 +29,10 @@
 #include "repository/store_attempt.hpp"
 #include "repository/update_baseline.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
+#include "view_model/generic/key_text.hpp"
 #include "view_model/generic/run_counter.hpp"
 #include "view_model/generic/shown_name.hpp"
+#include "view_model/generic/unknown_write.hpp"
 
 namespace zelk::form_steps {
 
@@ -110,14 +111,15 @@ inline void reportReadFailure(ErrorLine& error, const std::exception_ptr& failur
 
 // A write's result, or none when it failed: then the failure is on the error
 // line only while the write is current, `busy` is cleared and the caller's
-// future fails whether or not the write was overtaken.
+// future fails whether or not the write was overtaken. A write of unknown
+// outcome is reported in the words of `verb`, not as a failure.
 template <class T>
 std::optional<T> writeOutcome(const QFuture<T>& done, bool current, ErrorLine& error, QProperty<bool>& busy,
-                              const Completion& completion) {
+                              const Completion& completion, std::string_view verb = "保存") {
   try {
     return done.result();
   } catch (...) {
-    const auto failure = std::current_exception();
+    const auto failure = reportedFailure(verb, std::current_exception());
     if (current) error = QString::fromStdString(zelkErrorMessage(failure));
     busy = false;
     completion.fail(failure);
@@ -141,109 +143,65 @@ void finishWrite(Machine* machine, bool reload, QProperty<bool>& busy, const Com
                           }));
 }
 
-// "保存" while the session of an earlier save of unknown outcome still runs on
-// the server, although it was told to end.
-class StoreUndecidedError : public StateError {
- public:
-  StoreUndecidedError() : StateError("上次保存的结果尚未确定，请稍后再保存") {}
+// A form's save of unknown outcome: what it wrote, and under which key.
+template <class Traits>
+struct PendingSave {
+  std::shared_ptr<UnknownWrite> write;
+  typename Traits::Key key;         // a store: the key its INSERT went under; an update: the stored key
+  bool store;                       // a new record's store, not an update
+  typename Traits::Entity written;  // the record as the save sent it, under `key`
+  typename Traits::Key typed;       // the form's key then (a taken one moves on)
 };
 
-// A store whose COMMIT went unanswered may have landed. Its outcome is final
-// once the server's session of that write has ended (a COMMIT still on its way
-// lands, or not, before that); then a read by the key the INSERT was sent
-// under tells. The form's own watch and the next "保存" both decide it:
-// whichever comes first decides, once, and a write it finds landed is logged
-// then, whatever became of the page. Shared by the UI thread and workers.
-template <class Traits>
-class UnknownStore {
- public:
-  using Repository = typename Traits::Repository;
+// The save of `candidate` whose failure is `failure`, when that is of unknown
+// outcome and can be decided: an update of `previous`, else a store sent
+// under `sent`. Its decision logs it under `name` when it landed and tells
+// the user either way.
+template <class Traits, class Name>
+std::shared_ptr<PendingSave<Traits>> pendingSave(const std::exception_ptr& failure, ActivityLogPoster log,
+                                                 const std::optional<typename Traits::Key>& previous,
+                                                 const typename Traits::Entity& candidate,
+                                                 const std::optional<typename Traits::Key>& sent, Name name) {
   using Key = typename Traits::Key;
-  using Entity = typename Traits::Entity;
-  // The row that landed, or none: nothing did.
-  using Decision = std::optional<Entity>;
+  const Key key = previous ? *previous : sent.value_or(Traits::keyOf(candidate));
+  const auto written = Traits::withKey(candidate, key);
+  const ActivityActionType action = previous ? ActivityActionType::update : ActivityActionType::create;
+  const std::optional<std::string> number = previous ? std::nullopt : storedNumber(Traits::keyOf(candidate), key);
+  auto write = UnknownWrite::of(failure, [log, action, key, written, name, number](bool landed) {
+    if (!landed) return log.tell(writeNotLandedText("保存"));
+    // Nobody logged it: a use case that logs its own writes logs only those it saw commit.
+    log.post(action, entityNameBestEffort([&] { return name(key, written); }, ""));
+    log.tell(writeLandedText("保存", number));
+  });
+  if (!write) return nullptr;
+  return std::make_shared<PendingSave<Traits>>(PendingSave<Traits>{std::move(write), key, !previous, written,
+                                                                   Traits::keyOf(candidate)});
+}
 
-  // How long the next save waits for a session it ended to go.
-  static constexpr int kEndWaits = 100;
-  static constexpr std::chrono::milliseconds kEndWait{20};
-
-  UnknownStore(Key key, std::optional<std::uint32_t> session, ActivityLogPoster log, bool posts)
-      : key_(std::move(key)), session_(session), log_(std::move(log)), posts_(posts) {}
-
-  const Key& key() const { return key_; }
-
-  // Worker. The decision, or none while the write's session still runs; with
-  // `end` that session is ended first (the server rolls back what it did not
-  // commit). Throws when the server does not answer.
-  std::optional<Decision> look(const Repository& repository, bool end) {
-    std::lock_guard lock(mu_);
-    if (decision_) return decision_;
-    if (session_) {
-      if (end) server_session::end(*session_);
-      if (server_session::alive(*session_)) return std::nullopt;
-    }
-    Decision row = Traits::get(repository, key_);
-    decision_ = row;
-    if (row && posts_) {
-      log_.post(ActivityActionType::create, entityNameBestEffort([&] { return recordName<Traits>(*row, key_); }, ""));
-    }
-    return decision_;
-  }
-
-  // Worker, before the next save writes: the user saves again, so a session
-  // that still runs is ended now rather than waited for.
-  Decision decide(const Repository& repository) {
-    for (int i = 0; i < kEndWaits; ++i) {
-      if (auto decided = look(repository, i == 0)) return *decided;
-      std::this_thread::sleep_for(kEndWait);
-    }
-    throw StoreUndecidedError();
-  }
-
- private:
-  std::mutex mu_;
-  const Key key_;
-  const std::optional<std::uint32_t> session_;
-  const ActivityLogPoster log_;
-  const bool posts_;
-  std::optional<Decision> decision_;
+// What the save after a pending one writes: an update of `update` (none:
+// a store) compared with `baseline`.
+template <class Traits>
+struct SavePlan {
+  std::optional<typename Traits::Key> update;
+  std::optional<typename Traits::Entity> baseline;
+  typename Traits::Entity candidate;
 };
 
-// How often, and how many times, the watch looks; after how many looks the
-// server answered while the write's session still ran (a peer it lost sight
-// of) the watch ends that session.
-inline constexpr std::chrono::milliseconds kConfirmRetry{500};
-inline constexpr int kConfirmAttempts = 120;
-inline constexpr int kEndSessionAfter = 10;
-
-// Looks for the decision of `store` until there is one, on the thread pool,
-// retried on a timer while the server does not answer or the session still
-// runs; the looks go on when the page goes, so a write that landed is logged.
-// `decided` runs on the UI thread while context lives.
+// Worker: decides `pending` first. A store that landed is updated under the
+// key it landed under (the key field, while still as typed then, moves with
+// it), one that did not is stored again; an update is written again against
+// what is stored now.
 template <class Traits>
-void watchUnknownStore(QObject* context, std::shared_ptr<typename Traits::Repository> repository,
-                       std::shared_ptr<UnknownStore<Traits>> store,
-                       std::function<void(typename UnknownStore<Traits>::Decision)> decided,
-                       int attemptsLeft = kConfirmAttempts, int stillRunning = 0) {
-  using Look = std::optional<typename UnknownStore<Traits>::Decision>;
-  QPointer<QObject> guard(context);
-  runInBackground([repository, store, end = stillRunning >= kEndSessionAfter] { return store->look(*repository, end); })
-      .then(QCoreApplication::instance(), [guard, repository, store, decided, attemptsLeft, stillRunning](QFuture<Look> done) {
-        int running = stillRunning;
-        try {
-          if (Look look = done.result()) {
-            if (guard) decided(std::move(*look));
-            return;
-          }
-          ++running;
-        } catch (...) {
-          if (!MysqlErrorUtil::isLinkFailure(std::current_exception())) return;
-        }
-        if (attemptsLeft <= 1) return;
-        QTimer::singleShot(kConfirmRetry, QCoreApplication::instance(), [guard, repository, store, decided, attemptsLeft, running] {
-          watchUnknownStore<Traits>(guard.data(), repository, store, decided, attemptsLeft - 1, running);
-        });
-      });
+SavePlan<Traits> planAfter(const PendingSave<Traits>& pending, const std::optional<typename Traits::Key>& previous,
+                           typename Traits::Entity candidate,
+                           const std::optional<typename Traits::Entity>& storedRow) {
+  const bool landed = pending.write->decide();
+  if (pending.store) {
+    if (!landed) return {previous, storedRow, std::move(candidate)};
+    if (Traits::keyOf(candidate) == pending.typed) candidate = Traits::withKey(candidate, pending.key);
+    return {pending.key, pending.written, std::move(candidate)};
+  }
+  return {previous, landed ? std::optional<typename Traits::Entity>(pending.written) : storedRow, std::move(candidate)};
 }
 
 }  // namespace zelk::form_steps

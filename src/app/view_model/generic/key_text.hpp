@@ -53,6 +53,34 @@ std::optional<std::string> changedKeyValue(const Key& from, const Key& to) {
   }
 }
 
+// The number a new row went under, as a toast names it: a number key's
+// value; of a key of several columns the one that moved from `typed`.
+template <class Key>
+std::optional<std::string> storedNumber(const Key& typed, const Key& stored) {
+  if constexpr (std::is_integral_v<Key>) {
+    return std::to_string(stored);
+  } else {
+    return changedKeyValue(typed, stored);
+  }
+}
+
+// `row` with the key columns of `key` (its columns by name); a row whose
+// key has no columns to name stays as it is.
+template <class Entity, class Key>
+Entity rekeyed(const Entity& row, const Key& key) {
+  if constexpr (requires { key.toJson(); row.toJson(); Entity::fromJson(row.toJson()); }) {
+    RowMap columns = row.toJson();
+    for (const auto& [name, value] : key.toJson()) {
+      for (auto& column : columns) {
+        if (column.first == name) column.second = value;
+      }
+    }
+    return Entity::fromJson(columns);
+  } else {
+    return row;
+  }
+}
+
 // A record class's name without its "Key" or "Entity": the table in the words
 // of its records ("CreatureTemplateAddon").
 template <class Record>

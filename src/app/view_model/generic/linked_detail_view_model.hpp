@@ -38,6 +38,7 @@
 #include "view_model/generic/activity_name.hpp"
 #include "view_model/generic/form_steps.hpp"
 #include "view_model/generic/run_counter.hpp"
+#include "view_model/generic/unknown_write.hpp"
 #include "widget/form/field_controller_mixin.hpp"
 
 namespace zelk {
@@ -68,6 +69,7 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   QFuture<void> setLinkKey(Link link) {
     if (linkKey.value() == link && record.value()) return readyFuture();
     links_.bump();
+    pending_.reset();  // that row's watch goes on without this tab
     linkKey = link;
     linkUsable = Traits::usable(link);
     storedKey = std::nullopt;
@@ -109,7 +111,9 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   }
 
   // A failed write reaches the caller also when the link changed meanwhile;
-  // `error` is only set for the link it belongs to.
+  // `error` is only set for the link it belongs to. After a save of unknown
+  // outcome the next one first waits for its decision: a row that landed is
+  // updated, never stored a second time.
   QFuture<void> persist() {
     if (busy.value()) return failedFuture<void>(std::make_exception_ptr(BusyException()));
     if (!linkKey.value() || !Traits::usable(*linkKey.value())) {
@@ -124,30 +128,27 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     busy = true;
     error = std::nullopt;
     Completion completion;
-    const ActivityActionType action = previous ? ActivityActionType::update : ActivityActionType::create;
-    // Logged under the key the row was stored by.
-    postWhenWritten(form_steps::storeOrUpdate<Traits>(repository_, previous, previous ? storedRow_ : std::nullopt, candidate), log_, action,
-                    machineRecords<Traits>(action),
-                    [previous](const Key& saved) { return nameOf(previous ? *previous : saved); })
-        .then(QCoreApplication::instance(),
-              guardedBy(this, [this, ticket, candidate, completion](QFuture<Key> done) {
-                const bool current = ticket.isCurrent(links_, linkKey.value());
-                const auto saved = form_steps::writeOutcome(done, current, error, busy, completion);
-                if (!saved) return;
-                // Moved to another parent's key: this parent has no row now; show what it has.
-                if (!current || !belongsToLink(*saved)) {
-                  form_steps::finishWrite(this, current, busy, completion);
-                  return;
-                }
-                // Not read back: the form keeps what was typed while the save ran.
-                const Entity stored = Traits::withKey(candidate, *saved);
-                record = stored;
-                storedKey = *saved;
-                storedRow_ = stored;
-                settleCandidate(candidate, stored);
-                busy = false;
-                completion.succeed();
-              }));
+    const std::shared_ptr<Pending> pending = pending_;
+    auto sent = std::make_shared<std::optional<Key>>();
+    auto updated = std::make_shared<std::optional<Key>>();
+    auto written = pending ? afterUnknownWrite(pending, previous, candidate, sent, updated)
+                           : storeOrUpdate(previous, candidate, sent);
+    // Not guarded by the tab alone: a write of unknown outcome is decided,
+    // and logged when it landed, also when the tab went meanwhile.
+    written.then(QCoreApplication::instance(), [self = QPointer<LinkedDetailViewModel>(this), log = log_, ticket,
+                                                candidate, previous, sent, updated, pending,
+                                                completion](QFuture<Key> done) {
+      const std::optional<Key> updatedKey = updated->has_value() ? *updated : previous;
+      auto unknown = form_steps::pendingSave<Traits>(futureError(done), log, updatedKey, candidate, *sent,
+                                                     [](const Key& key, const Entity&) { return nameOf(key); });
+      if (!self) {
+        if (unknown) watchUnknownWrite(nullptr, unknown->write, nullptr);
+        return;
+      }
+      if (updated->has_value()) self->holdLanded(ticket, *pending);
+      if (unknown) self->watchWrite(ticket, unknown);
+      self->settleWrite(done, ticket, candidate, completion);
+    });
     return completion.future();
   }
 
@@ -158,6 +159,18 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   }
 
  protected:
+  // A write of the subclass's own (a delete) whose failure is of unknown
+  // outcome: decided by a watch, which logs it as `action` on `name` when it
+  // landed and tells the user either way.
+  void watchUnknown(const std::exception_ptr& failure, ActivityActionType action, std::string name) {
+    auto write = UnknownWrite::of(failure, [log = log_, action, name = std::move(name)](bool landed) {
+      if (!landed) return log.tell(writeNotLandedText(writeVerb(action)));
+      log.post(action, name);
+      log.tell(writeLandedText(writeVerb(action)));
+    });
+    if (write) watchUnknownWrite(nullptr, write, nullptr);
+  }
+
   virtual void applyCandidate(const Entity& row) = 0;
   virtual Entity collectCandidate() const = 0;
   // As DetailViewModel's: after a save only what the store changed is shown.
@@ -166,6 +179,79 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   }
 
  private:
+  using Pending = form_steps::PendingSave<Traits>;
+
+  // Logged under the key the row was stored by.
+  QFuture<Key> storeOrUpdate(const std::optional<Key>& previous, const Entity& candidate,
+                             std::shared_ptr<std::optional<Key>> sent) {
+    const ActivityActionType action = previous ? ActivityActionType::update : ActivityActionType::create;
+    return postWhenWritten(form_steps::storeOrUpdate<Traits>(repository_, previous, previous ? storedRow_ : std::nullopt,
+                                                             candidate, std::move(sent)),
+                           log_, action, machineRecords<Traits>(action),
+                           [previous](const Key& saved) { return nameOf(previous ? *previous : saved); });
+  }
+
+  // The save after one of unknown outcome, once that is decided (see planAfter).
+  QFuture<Key> afterUnknownWrite(std::shared_ptr<Pending> pending, std::optional<Key> previous, Entity candidate,
+                                 std::shared_ptr<std::optional<Key>> sent, std::shared_ptr<std::optional<Key>> updated) {
+    return runInBackground([repository = repository_, pending = std::move(pending), previous, candidate,
+                            sent = std::move(sent), updated = std::move(updated), storedRow = storedRow_, log = log_] {
+      const auto plan = form_steps::planAfter<Traits>(*pending, previous, candidate, storedRow);
+      if (pending->store && plan.update) *updated = *plan.update;
+      const ActivityActionType action = plan.update ? ActivityActionType::update : ActivityActionType::create;
+      Key saved;
+      if (plan.update) {
+        form_steps::updateChanged<Traits>(*repository, *plan.update, plan.baseline, plan.candidate);
+        saved = Traits::keyOf(plan.candidate);
+      } else {
+        saved = form_steps::storeNoting<Traits>(*repository, plan.candidate, sent.get());
+      }
+      if (machineRecords<Traits>(action)) log.post(action, nameOf(plan.update ? *plan.update : saved));
+      return saved;
+    });
+  }
+
+  // The end of a save on the UI thread.
+  void settleWrite(QFuture<Key>& done, const LinkedTicket<Link>& ticket, const Entity& candidate,
+                   const Completion& completion) {
+    const bool current = ticket.isCurrent(links_, linkKey.value());
+    const auto saved = form_steps::writeOutcome(done, current, error, busy, completion);
+    if (!saved) return;
+    if (current) pending_.reset();
+    // Moved to another parent's key: this parent has no row now; show what it has.
+    if (!current || !belongsToLink(*saved)) {
+      form_steps::finishWrite(this, current, busy, completion);
+      return;
+    }
+    // Not read back: the form keeps what was typed while the save ran.
+    const Entity stored = Traits::withKey(candidate, *saved);
+    record = stored;
+    storedKey = *saved;
+    storedRow_ = stored;
+    settleCandidate(candidate, stored);
+    busy = false;
+    completion.succeed();
+  }
+
+  // A save of unknown outcome, while the link is the one it saved: once
+  // decided and nothing newer was saved, a row that landed is the stored one.
+  void watchWrite(const LinkedTicket<Link>& ticket, std::shared_ptr<Pending> pending) {
+    if (ticket.isCurrent(links_, linkKey.value())) pending_ = pending;
+    watchUnknownWrite(this, pending->write, [this, ticket, pending](bool landed) {
+      if (pending_ != pending) return;
+      pending_.reset();
+      if (landed) holdLanded(ticket, *pending);
+    });
+  }
+
+  void holdLanded(const LinkedTicket<Link>& ticket, const Pending& pending) {
+    if (!ticket.isCurrent(links_, linkKey.value()) || !belongsToLink(pending.key)) return;
+    storedRow_ = pending.written;
+    if (storedKey.value()) return;
+    record = pending.written;
+    storedKey = pending.key;
+  }
+
   // A one-row table is keyed by its parent's own number: a row stored under
   // another key is no longer this parent's.
   bool belongsToLink(const Key& key) const {
@@ -191,6 +277,8 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   // The row as stored when read or last saved: what an update compares with.
   // Not `record`, which a form may move on before a save.
   std::optional<Entity> storedRow_;
+  // The save of unknown outcome the next one waits for, until it is decided.
+  std::shared_ptr<Pending> pending_;
 };
 
 }  // namespace zelk

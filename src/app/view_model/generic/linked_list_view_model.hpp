@@ -57,6 +57,7 @@
 #include "view_model/generic/key_text.hpp"
 #include "view_model/generic/run_counter.hpp"
 #include "view_model/generic/shown_name.hpp"
+#include "view_model/generic/unknown_write.hpp"
 #include "widget/form/field_controller_mixin.hpp"
 
 namespace zelk {
@@ -128,6 +129,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     selectedKey = std::nullopt;
     formKey_ = std::nullopt;
     formRow_ = std::nullopt;
+    ++formGeneration_;
     applyCandidate(Traits::blank(link));
     return refresh();
   }
@@ -145,6 +147,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     selectedKey = std::nullopt;
     formKey_ = std::nullopt;
     formRow_ = std::nullopt;
+    ++formGeneration_;
     page = 1;
     total = 0;
     loading = false;
@@ -215,7 +218,8 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
                       editingKey = std::nullopt;
                       selectedKey = std::nullopt;
                       formKey_ = std::nullopt;
-    formRow_ = std::nullopt;
+                      formRow_ = std::nullopt;
+                      ++formGeneration_;
                       applyCandidate(row);
                     });
     });
@@ -240,6 +244,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
                     if (!row) throw RecordNotFoundException();
                     formKey_ = key;
                     formRow_ = *row;
+                    ++formGeneration_;
                     applyCandidate(*row);
                     completion.succeed();
                   } catch (...) {
@@ -257,31 +262,56 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
 
   // Stores the form as a new row or updates the row of formKey(), its columns
   // changed since edit read it. A failure reaches the caller also when a page
-  // or link change overtook the save.
+  // or link change overtook the save. After a store of unknown outcome that
+  // landed, the row it landed under is updated instead.
   QFuture<void> persist() {
     if (auto refused = guardFailure()) return failedFuture<void>(refused);
     Entity candidate;
     if (auto refused = form_steps::collectInto(candidate, [this] { return collectCandidate(); })) {
       return failedFuture<void>(refused);
     }
-    const std::optional<Key> updateKey = formKey_;
-    const std::optional<Entity> loaded = updateKey ? formRow_ : std::nullopt;
+    const std::optional<Key> formKey = formKey_;
+    const std::optional<Entity> loaded = formKey ? formRow_ : std::nullopt;
+    auto updated = std::make_shared<std::optional<Key>>();
     return write(
-        updateKey ? ActivityActionType::update : ActivityActionType::create,
-        [candidate, updateKey, loaded](const Repository& repository) {
+        formKey ? ActivityActionType::update : ActivityActionType::create,
+        [candidate, formKey, loaded, updated](const Repository& repository, Attempt& attempt,
+                                              const std::optional<LandedStore>& landedStore) {
+          std::optional<Key> updateKey = formKey;
+          std::optional<Entity> baseline = loaded;
+          Entity row = candidate;
+          if (!updateKey && landedStore) {
+            updateKey = landedStore->key;
+            baseline = std::nullopt;
+            *updated = landedStore->key;
+            // The key field still as typed then: the row is the one under the key it landed under.
+            if (Traits::keyOf(row) == landedStore->typed) row = rekeyed(row, landedStore->key);
+          }
           Key stored;
           if (updateKey) {
-            form_steps::updateChanged<Traits>(repository, *updateKey, loaded, candidate);
-            stored = *updateKey;
+            attempt.key = *updateKey;
+            form_steps::updateChanged<Traits>(repository, *updateKey, baseline, row);
+            stored = formKey ? *updateKey : Traits::keyOf(row);
           } else {
-            stored = Traits::store(repository, candidate);
+            std::optional<Key> sent;
+            try {
+              stored = form_steps::storeNoting<Traits>(repository, row, &sent);
+            } catch (...) {
+              attempt.key = sent.value_or(Traits::keyOf(row));
+              attempt.stores = true;
+              attempt.typed = Traits::keyOf(row);
+              attempt.number = storedNumber(Traits::keyOf(row), *attempt.key);
+              attempt.written = rekeyed(row, *attempt.key);
+              throw;
+            }
           }
           return std::make_pair(stored, nameOf(repository, stored));
         },
-        [this, updateKey, candidate](const Key& stored, bool current) {
-          storedElsewhere_ = updateKey ? std::nullopt : changedKeyValue(Traits::keyOf(candidate), stored);
+        [this, formKey, candidate, updated](const Key& stored, bool current) {
+          storedElsewhere_ = formKey || updated->has_value() ? std::nullopt
+                                                             : changedKeyValue(Traits::keyOf(candidate), stored);
           if (current) {
-            formKey_ = updateKey ? Traits::keyOf(candidate) : stored;
+            formKey_ = formKey ? Traits::keyOf(candidate) : stored;
             formRow_ = candidate;
           }
           return current;
@@ -292,9 +322,12 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     if (auto refused = guardFailure()) return failedFuture<void>(refused);
     return write(
         ActivityActionType::delete_,
-        [key, shown = shownNameOf(items.value(), key)](const Repository& repository) {
+        [key, shown = shownNameOf(items.value(), key)](const Repository& repository, Attempt& attempt,
+                                                       const std::optional<LandedStore>&) {
           // Named before the row goes.
           std::string name = shown ? *shown : nameOf(repository, key);
+          attempt.key = key;
+          attempt.name = name;
           Traits::destroy(repository, key);
           return std::make_pair(key, std::move(name));
         },
@@ -307,7 +340,10 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     if (auto refused = guardFailure()) return failedFuture<void>(refused);
     return write(
         ActivityActionType::copy,
-        [key, shown = shownNameOf(items.value(), key)](const Repository& repository) {
+        [key, shown = shownNameOf(items.value(), key)](const Repository& repository, Attempt& attempt,
+                                                       const std::optional<LandedStore>&) {
+          attempt.key = key;
+          if (shown) attempt.name = *shown;
           const Key copied = Traits::copy(repository, key);
           return std::make_pair(copied, shown ? *shown : nameOf(repository, key));
         },
@@ -360,29 +396,123 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     return completion.future();
   }
 
-  // Every write, once its guard passed: `work` runs on the thread pool and
-  // gives the key and entity name; its activity entry is posted there once it
-  // succeeded, whatever becomes of the tab or its link; `done` then applies it
-  // (and tells whether to refresh). A failure is reported to the caller
-  // whether or not the write is still current.
+  // What a write was about, for the decision of one of unknown outcome.
+  struct Attempt {
+    std::optional<Key> key;                 // the row written (a store: the key its INSERT went under)
+    std::string name;                       // its log name when known before the write
+    std::optional<std::string> number;      // a store's key value when it moved from the form's
+    bool stores = false;                    // a new row's store
+    std::optional<Key> typed;               // a store's key as the form had it
+    std::optional<Entity> written;          // a store's row, under `key`
+  };
+  // A store of an earlier write that landed: under `key`, typed as `typed`.
+  struct LandedStore {
+    Key key;
+    Key typed;
+  };
+  // A write of unknown outcome the next one waits for.
+  struct Pending {
+    std::shared_ptr<UnknownWrite> write;
+    Attempt attempt;
+    LinkedTicket<Link> ticket;
+    int form;  // formGeneration_ of the write
+  };
+
+  // Every write, once its guard passed: `work` runs on the thread pool, after
+  // the decision of an earlier write of unknown outcome (given the key of a
+  // store of it that landed), and gives the key and entity name; its activity
+  // entry is posted there once it succeeded, whatever becomes of the tab or
+  // its link; `done` then applies it (and tells whether to refresh). A
+  // failure is reported to the caller whether or not the write is still
+  // current; one of unknown outcome is watched, and its decision logs it.
   template <class Work, class Done>
   QFuture<void> write(ActivityActionType action, Work work, Done done) {
     const LinkedTicket<Link> ticket{operations_.take(), *linkKey.value()};
     busy = true;
     error = std::nullopt;
     const bool posts = machineRecords<Traits>(action) && (action != ActivityActionType::delete_ || kLogsDeletes);
-    auto running = postWhenWritten(runInBackground([repository = repository_, work] { return work(*repository); }),
+    auto attempt = std::make_shared<Attempt>();
+    const std::shared_ptr<Pending> earlier = pending_;
+    // A store of it that landed is this form's row only while the same form is open.
+    const bool sameForm = earlier && earlier->form == formGeneration_;
+    const int form = formGeneration_;
+    auto running = postWhenWritten(runInBackground([repository = repository_, work, attempt, earlier, sameForm] {
+                                     std::optional<LandedStore> landedStore;
+                                     if (earlier && earlier->write->decide() && earlier->attempt.stores && sameForm) {
+                                       landedStore = LandedStore{*earlier->attempt.key, *earlier->attempt.typed};
+                                     }
+                                     return work(*repository, *attempt, landedStore);
+                                   }),
                                    log_, action, posts,
                                    [](const std::pair<Key, std::string>& written) { return written.second; });
     Completion completion;
-    running.then(QCoreApplication::instance(),
-                 guardedBy(this, [this, ticket, completion, done](QFuture<std::pair<Key, std::string>> finished) {
-                   const bool current = ticket.isCurrent(operations_, linkValue());
-                   const auto result = form_steps::writeOutcome(finished, current, error, busy, completion);
-                   if (!result) return;
-                   form_steps::finishWrite(this, done(result->first, current), busy, completion);
-                 }));
+    // Not guarded by the tab alone: a write of unknown outcome is decided,
+    // and logged when it landed, also when the tab went meanwhile. Nobody
+    // logged it (a use case that logs its own writes logs only those it saw
+    // commit): its decision does.
+    const bool decisionPosts = action != ActivityActionType::delete_ || kLogsDeletes;
+    running.then(QCoreApplication::instance(), [self = QPointer<LinkedListViewModel>(this), repository = repository_,
+                                                log = log_, action, posts = decisionPosts, attempt, earlier, ticket, form, completion,
+                                                done](QFuture<std::pair<Key, std::string>> finished) {
+      auto unknown = UnknownWrite::of(futureError(finished), [repository, log, action, posts, attempt](bool landed) {
+        const std::string_view verb = writeVerb(action);
+        if (!landed) return log.tell(writeNotLandedText(verb));
+        if (posts) {
+          log.post(action, attempt->name.empty() && attempt->key
+                               ? entityNameBestEffort([&] { return nameOf(*repository, *attempt->key); }, "")
+                               : attempt->name);
+        }
+        log.tell(writeLandedText(verb, attempt->number));
+      });
+      if (!self) {
+        if (unknown) watchUnknownWrite(nullptr, unknown, nullptr);
+        return;
+      }
+      self->settleEarlier(earlier);
+      if (unknown) self->watchWrite(std::make_shared<Pending>(Pending{unknown, *attempt, ticket, form}));
+      const bool current = ticket.isCurrent(self->operations_, self->linkValue());
+      const auto result = form_steps::writeOutcome(finished, current, self->error, self->busy, completion, writeVerb(action));
+      if (!result) return;
+      form_steps::finishWrite(self.data(), done(result->first, current), self->busy, completion);
+    });
     return completion.future();
+  }
+
+  // An earlier write of unknown outcome that the last write decided: no
+  // longer waited for; a store of it that landed is the row the form holds.
+  void settleEarlier(const std::shared_ptr<Pending>& earlier) {
+    if (!earlier || pending_ != earlier || !earlier->write->outcome()) return;
+    pending_.reset();
+    if (*earlier->write->outcome()) holdLanded(*earlier);
+  }
+
+  void watchWrite(std::shared_ptr<Pending> pending) {
+    pending_ = pending;
+    watchUnknownWrite(this, pending->write, [this, pending](bool landed) {
+      if (pending_ == pending) {
+        pending_.reset();
+        if (landed) holdLanded(*pending);
+      }
+      // A copy or delete that landed changed the rows shown.
+      if (landed && linkValue() == pending->ticket.link && !busy.value()) refresh();
+    });
+  }
+
+  // A store of unknown outcome that landed, while its dialog's form is still
+  // the one that stored it: the next save updates the row under its key.
+  void holdLanded(const Pending& pending) {
+    if (!pending.attempt.stores || formKey_ || pending.form != formGeneration_) return;
+    formKey_ = pending.attempt.key;
+    formRow_ = pending.attempt.written;
+    // The form shows the key it landed under (a taken one moved on); what was typed since stays.
+    try {
+      const Entity shown = collectCandidate();
+      if (Traits::keyOf(shown) == *pending.attempt.typed && !(*pending.attempt.typed == *pending.attempt.key)) {
+        applyCandidate(rekeyed(shown, *pending.attempt.key));
+      }
+    } catch (...) {
+      // A field that does not parse: the form stays as typed.
+    }
   }
 
   static bool isOvertaken(const std::exception_ptr& failure) {
@@ -428,6 +558,10 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   std::optional<Entity> formRow_;
   std::optional<std::string> storedElsewhere_;
   std::optional<std::string> copiedTo_;
+  // The write of unknown outcome the next one waits for, until it is decided.
+  std::shared_ptr<Pending> pending_;
+  // Counts the fillings of the form (a new link, create, edit).
+  int formGeneration_ = 0;
 };
 
 }  // namespace zelk

@@ -43,6 +43,7 @@
 #include "view_model/generic/paged_query.hpp"
 #include "view_model/generic/run_counter.hpp"
 #include "view_model/generic/shown_name.hpp"
+#include "view_model/generic/unknown_write.hpp"
 #include "widget/form/field_controller.hpp"
 #include "widget/form/field_controller_mixin.hpp"
 #include "widget/form/query_version_mixin.hpp"
@@ -130,7 +131,7 @@ class ListViewModel : public QObject,
   // Both are logged under the name the list shows for the row, else the
   // table's entity name of the source row.
   QFuture<void> destroy(Key key) {
-    return write(ActivityActionType::delete_, [key, shown = shownNameOf(items.value(), key)](const Repository& repository) {
+    return write(ActivityActionType::delete_, key, [key, shown = shownNameOf(items.value(), key)](const Repository& repository) {
       std::string name = shown ? *shown : nameOf(repository, key);
       Traits::destroy(repository, key);
       return name;
@@ -142,7 +143,7 @@ class ListViewModel : public QObject,
     // Written on the worker before the write's future finishes, read after it.
     auto copied = std::make_shared<std::optional<Key>>();
     return write(
-        ActivityActionType::copy,
+        ActivityActionType::copy, key,
         [key, copied, shown = shownNameOf(items.value(), key)](const Repository& repository) {
           *copied = Traits::copy(repository, key);
           return shown ? *shown : nameOf(repository, key);
@@ -157,39 +158,77 @@ class ListViewModel : public QObject,
   QProperty<int>& pageProperty() override { return page; }
 
  private:
-  // Busy guard, the write with its entity name and its log entry on a worker
-  // (posted whatever the page does meanwhile), then the page correction after
-  // a delete and the reload. A failed write fails the returned future and
-  // posts nothing; a failed reload or log does not fail it.
+  // Busy guard, the write of `key` with its entity name and its log entry on
+  // a worker (posted whatever the page does meanwhile), then the page
+  // correction after a delete and the reload. A failed write fails the
+  // returned future and posts nothing; a failed reload or log does not fail
+  // it. A write of unknown outcome is reported as such and decided by a
+  // watch, or by the next write, which waits for it; the decision logs a
+  // write that landed (named as the list showed the row) and reloads.
   template <class Work, class After = void (*)()>
-  QFuture<void> write(ActivityActionType action, Work work, After after = [] {}) {
+  QFuture<void> write(ActivityActionType action, const Key& key, Work work, After after = [] {}) {
     if (busy.value()) return failedFuture<void>(std::make_exception_ptr(BusyException()));
     busy = true;
     error = std::nullopt;
     Completion completion;
     auto repository = repository_;
-    auto written = runInBackground([repository, work] { return work(*repository); });
+    const std::shared_ptr<UnknownWrite> earlier = pending_;
+    auto written = runInBackground([repository, work, earlier] {
+      if (earlier) earlier->decide();
+      return work(*repository);
+    });
+    const std::optional<std::string> shown = shownNameOf(items.value(), key);
+    // A write of unknown outcome was logged by nobody: its decision logs it.
     postWhenWritten(written, log_, action, machineRecords<Traits>(action), [](const std::string& name) { return name; })
-        .then(QCoreApplication::instance(), guardedBy(this, [this, action, completion, after](QFuture<std::string> done) {
-              try {
-                done.waitForFinished();
-              } catch (...) {
-                const auto failure = std::current_exception();
-                error = QString::fromStdString(zelkErrorMessage(failure));
-                busy = false;
-                completion.fail(failure);
-                return;
-              }
-              after();
-              if (action == ActivityActionType::delete_) {
-                normalizePageAfterDelete(static_cast<int>(std::clamp<std::int64_t>(total.value() - 1, 0, INT_MAX)));
-              }
-              refresh().then(QCoreApplication::instance(), guardedBy(this, [this, completion] {
-                               busy = false;
-                               completion.succeed();
-                             }));
-            }));
+        .then(QCoreApplication::instance(), [self = QPointer<ListViewModel>(this), repository, log = log_, action, key,
+                                             shown, posts = true, earlier, completion, after](QFuture<std::string> done) {
+          const auto failure = futureError(done);
+          auto unknown = UnknownWrite::of(failure, [repository, log, action, key, shown, posts](bool landed) {
+            const std::string_view verb = writeVerb(action);
+            if (!landed) return log.tell(writeNotLandedText(verb));
+            // A deleted row is gone: named as the list showed it, else by its key alone.
+            if (posts) {
+              log.post(action, shown ? *shown
+                                     : action == ActivityActionType::delete_ ? Traits::entityName(std::nullopt, key)
+                                                                             : nameOf(*repository, key));
+            }
+            log.tell(writeLandedText(verb));
+          });
+          if (!self) {
+            if (unknown) watchUnknownWrite(nullptr, unknown, nullptr);
+            return;
+          }
+          self->finishWrite(action, failure, earlier, unknown, completion, after);
+        });
     return completion.future();
+  }
+
+  template <class After>
+  void finishWrite(ActivityActionType action, const std::exception_ptr& failure, const std::shared_ptr<UnknownWrite>& earlier,
+                   const std::shared_ptr<UnknownWrite>& unknown, const Completion& completion, After after) {
+    if (earlier && pending_ == earlier && earlier->outcome()) pending_.reset();
+    if (unknown) {
+      pending_ = unknown;
+      watchUnknownWrite(this, unknown, [this, unknown](bool landed) {
+        if (pending_ == unknown) pending_.reset();
+        if (landed && !busy.value()) refresh();
+      });
+    }
+    if (failure) {
+      const auto reported = reportedFailure(writeVerb(action), failure);
+      error = QString::fromStdString(zelkErrorMessage(reported));
+      busy = false;
+      completion.fail(reported);
+      return;
+    }
+    after();
+    if (action == ActivityActionType::delete_) {
+      normalizePageAfterDelete(static_cast<int>(std::clamp<std::int64_t>(total.value() - 1, 0, INT_MAX)));
+    }
+    refresh().then(QCoreApplication::instance(), guardedBy(this, [this, completion] {
+                     busy = false;
+                     completion.succeed();
+                   }));
   }
 
   // A row no longer on the page: as the list would show it now.
@@ -202,6 +241,8 @@ class ListViewModel : public QObject,
   ActivityLogPoster log_;
   std::vector<std::pair<std::string, StringFieldController*>> filters_;
   std::optional<std::string> copiedTo_;
+  // The write of unknown outcome the next one waits for, until it is decided.
+  std::shared_ptr<UnknownWrite> pending_;
 };
 
 }  // namespace zelk

@@ -84,9 +84,10 @@ class NpcTextLinkedDetailViewModel : public LinkedDetailViewModel<NpcTextTabTrai
     runInBackground([services = services_, id] {
       services->destroy->execute(id);
       return id;
-    }).then(QCoreApplication::instance(), guardedBy(this, [this, link, completion](QFuture<std::int64_t> done) {
+    }).then(QCoreApplication::instance(), guardedBy(this, [this, id, link, completion](QFuture<std::int64_t> done) {
       const bool current = linkKey.value() == link;
-      if (!form_steps::writeOutcome(done, current, error, busy, completion)) return;
+      watchUnknown(futureError(done), ActivityActionType::delete_, std::string(kNpcTextTitle) + " " + std::to_string(id));
+      if (!form_steps::writeOutcome(done, current, error, busy, completion, "删除")) return;
       form_steps::finishWrite(this, current, busy, completion);
     }));
     return completion.future();

@@ -25,7 +25,7 @@ std::shared_ptr<GossipMenuDetailServices> locatedGossipMenuServices() {
 }  // namespace
 
 GossipMenuEntity GossipMenuDetailTraits::create(Repository& s) {
-  const NpcTextEntity blank = s.texts->createNpcText();
+  const NpcTextEntity blank = s.texts->createMenuNpcText();
   GossipMenuEntity menu = s.menus->createGossipMenu();
   menu.textId = blank.id;
   s.reservedNpcTextId = blank.id;

@@ -1,8 +1,9 @@
 // The detail machines of the texts and dialogue, both on the detail machine:
 // - a gossip menu row (MenuID, TextID). A new menu gets the next menu number and a reserved, unstored
-//   NPC text ID; its first save runs CreateGossipMenuUseCase (the blank NPC text, while the reserved ID is
-//   still chosen, and the row in one transaction; the use case logs it, the machine only updates). A chosen text other than the
-//   reserved one must exist. An update may change both columns.
+//   NPC text ID (the lowest free one a menu can show); its first save runs CreateGossipMenuUseCase (the
+//   blank NPC text, while the reserved ID is still chosen, and the row in one transaction; the use case
+//   logs it, the machine only updates). A chosen text other than the reserved one must exist. An update
+//   may change both columns.
 // - a page text: every write checks its NextPageID chain first; a typed ID that is taken is stored under
 //   max(ID) + 1, and that ID is what the form, the tabs and the log get.
 // A new one per page (a factory). UI thread only; the repositories and the use case run on workers.

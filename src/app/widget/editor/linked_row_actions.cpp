@@ -34,7 +34,7 @@ std::exception_ptr failureOf(const QFuture<void>& done) {
 
 void reportFailure(const QString& prefix, const std::exception_ptr& failure) {
   if (!failure || overtaken(failure)) return;
-  DialogUtil::instance().error(prefix + kit::errorText(failure));
+  DialogUtil::instance().error(kit::failureText(prefix, failure));
 }
 
 void toast(const QString& message) { DialogUtil::instance().success(message); }

@@ -15,6 +15,7 @@
 #include "router/router_facade.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_context_menu.hpp"
+#include "widget/kit_support.hpp"
 #include "widget/zelk_header.hpp"
 #include "widget/zelk_icons.hpp"
 #include "widget/zelk_inline_notice.hpp"
@@ -199,8 +200,7 @@ void ListPageBase::confirmWrite(const ListWriteTexts& texts, std::function<QFutu
                     try {
                       done.waitForFinished();
                     } catch (...) {
-                      DialogUtil::instance().error(texts.failurePrefix +
-                                                   QString::fromStdString(zelkErrorMessage(std::current_exception())));
+                      DialogUtil::instance().error(kit::failureText(texts.failurePrefix, std::current_exception()));
                       return;
                     }
                     DialogUtil::instance().success(successText ? successText() : texts.success);

@@ -3,6 +3,7 @@
 #include "widget/locale/locale_row_changes.hpp"
 
 #include "widget/dialog/zelk_toast.hpp"
+#include "view_model/generic/unknown_write.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/zelk_header.hpp"
 #include "widget/zelk_icons.hpp"
@@ -291,7 +292,31 @@ void DatabaseLocaleEditor::save() {
     }
     kit::logError(QStringLiteral("保存多语言失败: ") + title, error);
     if (!self || self->isClosed()) return;
-    self->error_ = QStringLiteral("保存失败: ") + kit::errorText(error);
+    self->error_ = kit::failureText(QStringLiteral("保存失败: "), error);
+    if (auto unknown = UnknownWrite::of(error, nullptr)) {
+      // Still "保存中" until decided: what landed is then saved, what did not
+      // may be saved again from the unchanged dialog.
+      self->redraw();
+      watchUnknownWrite(
+          self, unknown,
+          [self](bool landed) {
+            if (landed) {
+              ZelkToaster::show(self->window(), QString::fromStdString(writeLandedText("保存")));
+              self->saving_ = false;
+              self->closeWith(std::any(true));
+              return;
+            }
+            self->error_ = QString::fromStdString(writeNotLandedText("保存"));
+            self->saving_ = false;
+            self->redraw();
+          },
+          [self] {
+            self->error_ = QStringLiteral("保存结果仍未确定，请关闭后重新打开确认");
+            self->saving_ = false;
+            self->redraw();
+          });
+      return;
+    }
     self->saving_ = false;
     self->redraw();
     ZelkToaster::show(self, *self->error_, ZelkToastStyle::destructive);

@@ -1,6 +1,7 @@
 #include "widget/locale/dbc_locale_field_editor.hpp"
 
 #include "widget/dialog/zelk_toast.hpp"
+#include "view_model/generic/unknown_write.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/zelk_header.hpp"
 #include "widget/zelk_theme.hpp"
@@ -177,7 +178,30 @@ void DbcLocaleFieldEditor::save() {
     }
     kit::logError(QStringLiteral("保存 DBC 本地化失败: ") + title, error);
     if (!self || self->isClosed()) return;
-    self->error_ = QStringLiteral("保存失败: ") + kit::errorText(error);
+    self->error_ = kit::failureText(QStringLiteral("保存失败: "), error);
+    if (auto unknown = UnknownWrite::of(error, nullptr)) {
+      // Still "保存中" until decided: what landed is then saved, what did not
+      // may be saved again from the unchanged dialog.
+      self->redraw();
+      watchUnknownWrite(
+          self, unknown,
+          [self, values](bool landed) {
+            self->saving_ = false;
+            if (landed) {
+              ZelkToaster::show(self->window(), QString::fromStdString(writeLandedText("保存")));
+              self->closeWith(std::any(values));
+              return;
+            }
+            self->error_ = QString::fromStdString(writeNotLandedText("保存"));
+            self->redraw();
+          },
+          [self] {
+            self->error_ = QStringLiteral("保存结果仍未确定，请关闭后重新打开确认");
+            self->saving_ = false;
+            self->redraw();
+          });
+      return;
+    }
     self->saving_ = false;
     self->redraw();
     showErrorToast(self, *self->error_);

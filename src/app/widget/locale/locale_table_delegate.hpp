@@ -11,19 +11,16 @@
 //   static Key keyOfBrief(const Brief&);
 //   static QMap<QString, QString> values(const Entity&, const QString& fieldKey);  // "locale" + texts;
 //                                                                                 // a NULL text has no entry
-//   static Entity newRecord(std::int64_t owner, const std::string& locale, const QString& fieldKey,
-//                           const std::string& text);
-//   static Entity withText(Entity stored, const std::string& locale, const QString& fieldKey,
-//                          const std::optional<std::string>& text);  // none keeps the stored text;
-//                                                                    // unknown field key: std::invalid_argument
+//   static LocaleTextMember<Entity> member(const QString& fieldKey);  // unknown: std::invalid_argument
+//   static Entity newRecord(std::int64_t owner);  // an added row but its locale and texts
 // Only the rows the dialog hands over are written (it leaves out the lines
-// the user did not change), and of those only the columns its texts change:
-// every other column keeps what is stored at the save, even bytes that do
-// not read as UTF-8. Both run
-// on the dialog's worker thread; the repository comes from the
-// service locator at each call. A table whose texts are nullable members and
-// whose repository has the generated names gets its Traits from
-// ZELK_OWNER_LOCALE_TRAITS below.
+// the user did not change), and of those only the text the dialog shows
+// (locale_text_writes.hpp): every other column keeps what is stored at the
+// save, even bytes that do not read as UTF-8, and removing a line clears that
+// text, not the row. Both run on the dialog's worker thread; the repository
+// comes from the service locator at each call. A table whose texts are
+// nullable members and whose repository has the generated names gets its
+// Traits from ZELK_OWNER_LOCALE_TRAITS below.
 #pragma once
 
 #include <QMap>
@@ -42,6 +39,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "repository/locale_table_repository.hpp"
 #include "widget/locale/locale_row_changes.hpp"
+#include "widget/locale/locale_text_writes.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 
 namespace zelk {
@@ -71,34 +69,12 @@ void saveOwnerLocaleRows(std::int64_t owner, const DatabaseLocaleChanges& change
   using Entity = typename Traits::Entity;
   using Key = typename Traits::Key;
   const auto repository = ServiceLocator::instance().getShared<typename Traits::Repository>();
-  std::vector<Entity> inserts;
-  LocaleUpdates<Key, Entity> updates;
-  for (const DatabaseLocaleRow& row : changes.rows) {
-    const std::string locale = row.values().value(QStringLiteral("locale")).toStdString();
-    const auto text = localeRowText(row, fieldKey);
-    if (!row.locale()) {
-      inserts.push_back(Traits::newRecord(owner, locale, fieldKey, text.value_or(std::string())));
-      continue;
-    }
-    const Key key = Traits::key(owner, row.locale()->toStdString());
-    auto stored = Traits::get(*repository, key);
-    if (!stored) throw RecordNotFoundException();
-    Entity updated = Traits::withText(*stored, locale, fieldKey, text);
-    // One entry per key, in first-seen order, written as far as it differs
-    // from the row it was made from.
-    bool replaced = false;
-    for (auto& update : updates) {
-      if (update.key == key) {
-        update.record = updated;
-        replaced = true;
-      }
-    }
-    if (!replaced) updates.emplace_back(key, std::move(updated), std::move(*stored));
-  }
-  std::vector<Key> deletes;
-  for (const QString& locale : changes.deletedLocales) deletes.push_back(Traits::key(owner, locale.toStdString()));
-  if (inserts.empty() && deletes.empty() && updates.empty()) return;
-  Traits::apply(*repository, inserts, deletes, updates);
+  const auto writes = localeTextWrites<Entity, Key>(
+      changes, fieldKey, Traits::member(fieldKey),
+      [owner](const std::string& locale) { return Traits::key(owner, locale); },
+      [&](const Key& key) { return Traits::get(*repository, key); }, [owner] { return Traits::newRecord(owner); });
+  if (writes.empty()) return;
+  Traits::apply(*repository, writes.inserts, writes.deletes, writes.updates);
 }
 
 // The delegate of one text of the table: keys "locale" and the field key.
@@ -113,9 +89,6 @@ DatabaseLocaleEditorDelegate ownerLocaleDelegate(const QString& fieldKey, const 
   };
   return d;
 }
-
-template <class Entity>
-using LocaleTextMember = std::optional<std::string> Entity::*;
 
 // The texts of a table by field key, and what follows from them alone.
 template <class Repo, class Ent, class K, class B, std::size_t N>
@@ -142,8 +115,7 @@ struct OwnerLocaleTexts {
 // The Traits of the locale table Word (WordRepository, WordEntity, WordKey,
 // BriefWordEntity), whose owner is the key's and row's member `owner`, with
 // its N texts as {field key, member} pairs. A row shows only the member's own
-// text (none when NULL); an added row has every other text empty and VerifiedBuild 0; a save
-// keeps every other column as stored.
+// text (none when NULL); an added row has VerifiedBuild 0.
 #define ZELK_OWNER_LOCALE_TRAITS(Word, owner, kind, N, ...)                                                      \
   struct Word##Traits : OwnerLocaleTexts<Word##Repository, Word##Entity, Word##Key, Brief##Word##Entity, N> {   \
     static const Texts& texts() {                                                                              \
@@ -158,25 +130,17 @@ struct OwnerLocaleTexts {
       r.apply##Word##Changes(inserts, deletes, updates);                                                       \
     }                                                                                                          \
     static Key key(std::int64_t o, const std::string& locale) { return {.owner = o, .locale = locale}; }      \
+    static LocaleTextMember<Entity> member(const QString& fieldKey) { return memberOf(texts(), fieldKey, kind); } \
     static QMap<QString, QString> values(const Entity& e, const QString& fieldKey) {                           \
-      const auto member = memberOf(texts(), fieldKey, kind);                                                   \
+      const auto text = member(fieldKey);                                                                      \
       QMap<QString, QString> out{{QStringLiteral("locale"), QString::fromStdString(e.locale)}};                \
-      if (e.*member) out.insert(fieldKey, QString::fromStdString(*(e.*member)));                               \
+      if (e.*text) out.insert(fieldKey, QString::fromStdString(*(e.*text)));                                   \
       return out;                                                                                              \
     }                                                                                                          \
-    static Entity withText(Entity stored, const std::string& locale, const QString& fieldKey,                  \
-                           const std::optional<std::string>& text) {                                           \
-      const auto member = memberOf(texts(), fieldKey, kind);                                                   \
-      stored.locale = locale;                                                                                  \
-      if (text) stored.*member = *text;                                                                        \
-      return stored;                                                                                           \
-    }                                                                                                          \
-    static Entity newRecord(std::int64_t o, const std::string& locale, const QString& fieldKey,                \
-                            const std::string& text) {                                                         \
+    static Entity newRecord(std::int64_t o) {                                                                  \
       Entity e;                                                                                                \
       e.owner = o;                                                                                             \
-      for (const auto& t : texts()) e.*(t.second) = std::string();                                             \
       e.verifiedBuild = 0;                                                                                     \
-      return withText(std::move(e), locale, fieldKey, text);                                                   \
+      return e;                                                                                                \
     }                                                                                                          \
   };

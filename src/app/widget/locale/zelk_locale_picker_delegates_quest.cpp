@@ -1,7 +1,7 @@
 // The quest entries of the locale catalogue: quest_template_locale (nine
 // texts), quest_offer_reward_locale (RewardText) and
 // quest_request_items_locale (CompletionText), owner the quest's ID. A row
-// added in the editor carries only its one text (the others empty) and
+// added in the editor carries only its one text (the others NULL) and
 // VerifiedBuild 0; a row edited keeps every other column as stored.
 #include "repository/quest/quest_locale_repository.hpp"
 #include "widget/locale/locale_table_delegate.hpp"

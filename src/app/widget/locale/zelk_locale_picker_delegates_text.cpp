@@ -1,5 +1,6 @@
 // The text entries of the locale catalogue: npc_text_locale (owner ID, sixteen texts) and
-// gossip_menu_option_locale (owner an option's key, the zhCN row alone: OptionText and BoxText).
+// gossip_menu_option_locale (owner an option's key, the zhCN row alone: OptionText and BoxText). Both
+// save one text of a row (locale_text_writes.hpp).
 #include <any>
 #include <array>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 #include "repository/text/text_locale_repositories.hpp"
 #include "widget/locale/locale_row_changes.hpp"
 #include "widget/locale/locale_table_delegate.hpp"
+#include "widget/locale/locale_text_writes.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 
 namespace zelk {
@@ -54,23 +56,15 @@ struct NpcTextLocaleTraits {
     }
     return out;
   }
-  // Every other text empty.
-  static Entity newRecord(std::int64_t owner, const std::string& locale, const QString& fieldKey,
-                          const std::string& text) {
+  static LocaleTextMember<Entity> member(const QString& fieldKey) {
+    const auto found = textField<Entity>(fieldKey);
+    if (!found) throw std::invalid_argument("unknown npc_text locale field: " + fieldKey.toStdString());
+    return found;
+  }
+  static Entity newRecord(std::int64_t owner) {
     Entity e;
     e.id = owner;
-    for (const auto& info : Entity::schema()) {
-      if (auto* member = std::get_if<std::optional<std::string> Entity::*>(&info.member)) e.**member = std::string();
-    }
-    return withText(std::move(e), locale, fieldKey, text);
-  }
-  static Entity withText(Entity stored, const std::string& locale, const QString& fieldKey,
-                         const std::optional<std::string>& text) {
-    const auto member = textField<Entity>(fieldKey);
-    if (!member) throw std::invalid_argument("unknown npc_text locale field: " + fieldKey.toStdString());
-    stored.locale = locale;
-    if (text) stored.*member = *text;
-    return stored;
+    return e;
   }
 };
 
@@ -100,59 +94,20 @@ std::vector<DatabaseLocaleRow> loadGossipMenuOptionLocaleRows(const std::any& ow
   return {DatabaseLocaleRow::persisted(std::move(values))};
 }
 
-// The dialog edits one of the two texts. Removing a locale whose row still holds the other text clears
-// only this text; a row added again under such a locale fills it in instead of inserting a second row.
+// The dialog edits one of the two texts of the zhCN row, as the other translation dialogs do.
 void saveGossipMenuOptionLocaleField(const std::any& owner, const DatabaseLocaleChanges& changes,
                                      const QString& fieldKey) {
   const auto option = std::any_cast<GossipMenuOptionKey>(owner);
   const auto repository = ServiceLocator::instance().getShared<GossipMenuOptionLocaleRepository>();
-  const auto text = optionLocaleText(fieldKey);
-  const auto other = text == &OptionLocale::optionText ? &OptionLocale::boxText : &OptionLocale::optionText;
-  const auto keyOf = [&](const std::string& locale) {
-    return OptionLocaleKey{.menuId = option.menuId, .optionId = option.optionId, .locale = locale};
-  };
-  std::vector<OptionLocale> inserts;
-  GossipMenuOptionLocaleRepository::Updates updates;
-  std::vector<OptionLocaleKey> deletes;
-  for (const QString& removed : changes.deletedLocales) {
-    const OptionLocaleKey key = keyOf(removed.toStdString());
-    auto stored = repository->getGossipMenuOptionLocale(key);
-    if (stored && !((*stored).*other).value_or(std::string()).empty()) {
-      OptionLocale cleared = *stored;
-      cleared.*text = std::string();
-      updates.emplace_back(key, std::move(cleared), std::move(*stored));
-    } else {
-      deletes.push_back(key);
-    }
-  }
-  for (const DatabaseLocaleRow& row : changes.rows) {
-    const std::string locale = row.values().value(QStringLiteral("locale")).toStdString();
-    const auto value = localeRowText(row, fieldKey);
-    const auto persisted = row.locale() ? std::optional<std::string>(row.locale()->toStdString()) : std::nullopt;
-    // A new row under a locale kept above for its other text, or a row saved before: read and update.
-    OptionLocaleKey key = keyOf(persisted.value_or(locale));
-    auto kept = std::find_if(updates.begin(), updates.end(), [&](const auto& entry) { return entry.key == key; });
-    if (!persisted && kept == updates.end()) {
-      OptionLocale fresh{.menuId = option.menuId, .optionId = option.optionId, .locale = locale,
-                         .optionText = std::string(), .boxText = std::string()};
-      fresh.*text = value.value_or(std::string());
-      inserts.push_back(std::move(fresh));
-      continue;
-    }
-    if (kept != updates.end()) {
-      kept->record.locale = locale;
-      if (value) kept->record.*text = *value;
-      continue;
-    }
-    auto stored = repository->getGossipMenuOptionLocale(key);
-    if (!stored) throw RecordNotFoundException();
-    OptionLocale updated = *stored;
-    updated.locale = locale;
-    if (value) updated.*text = *value;
-    updates.emplace_back(key, std::move(updated), std::move(*stored));
-  }
-  if (inserts.empty() && deletes.empty() && updates.empty()) return;
-  repository->applyGossipMenuOptionLocaleChanges(inserts, deletes, updates);
+  const auto writes = localeTextWrites<OptionLocale, OptionLocaleKey>(
+      changes, fieldKey, optionLocaleText(fieldKey),
+      [&](const std::string& locale) {
+        return OptionLocaleKey{.menuId = option.menuId, .optionId = option.optionId, .locale = locale};
+      },
+      [&](const OptionLocaleKey& key) { return repository->getGossipMenuOptionLocale(key); },
+      [&] { return OptionLocale{.menuId = option.menuId, .optionId = option.optionId}; });
+  if (writes.empty()) return;
+  repository->applyGossipMenuOptionLocaleChanges(writes.inserts, writes.deletes, writes.updates);
 }
 
 CompositeKeyLocaleEditorDelegate gossipMenuOptionField(const char* fieldKey, const char* header) {

@@ -1,0 +1,79 @@
+// A lost COMMIT answer, played at the driver against the real server: once
+// armed, the next transaction fails as one whose COMMIT went unanswered,
+// after it committed (the write landed) or after it was rolled back (it did
+// not), and its server session is ended, as a connection lost at COMMIT ends.
+// Everything else passes through. Header-only.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "quib/database_driver.hpp"
+#include "quib/quib_exception.hpp"
+#include "quib_mysql/client/exceptions.hpp"
+
+namespace zelk::test {
+
+class LostCommitDriver final : public quib::DatabaseDriver {
+ public:
+  enum class Loss { none, landed, notLanded };
+
+  explicit LostCommitDriver(std::shared_ptr<quib::DatabaseDriver> inner) : inner_(std::move(inner)) {}
+
+  // The loss of the next transaction.
+  std::atomic<Loss> armed{Loss::none};
+
+  std::vector<quib::QuibResult> select(const std::string& sql, const std::vector<quib::Value>& bindings) override {
+    return inner_->select(sql, bindings);
+  }
+  void statement(const std::string& sql, const std::vector<quib::Value>& bindings) override {
+    inner_->statement(sql, bindings);
+  }
+  std::int64_t affectingStatement(const std::string& sql, const std::vector<quib::Value>& bindings) override {
+    return inner_->affectingStatement(sql, bindings);
+  }
+  void close() override { inner_->close(); }
+
+  void transaction(const std::function<void()>& callback) override {
+    const Loss loss = armed.exchange(Loss::none);
+    if (loss == Loss::none) return inner_->transaction(callback);
+    std::int64_t session = 0;
+    bool withheld = false;
+    try {
+      inner_->transaction([&] {
+        const auto rows = inner_->select("SELECT CONNECTION_ID() AS id", {});
+        const quib::Value& id = rows.at(0)["id"];
+        session = std::holds_alternative<std::uint64_t>(id) ? static_cast<std::int64_t>(std::get<std::uint64_t>(id))
+                                                            : std::get<std::int64_t>(id);
+        callback();
+        if (loss == Loss::notLanded) {
+          withheld = true;
+          throw std::runtime_error("COMMIT withheld");
+        }
+      });
+    } catch (...) {
+      if (!withheld) throw;  // the write failed by itself
+    }
+    inner_->statement("KILL CONNECTION " + std::to_string(session), {});
+    // Gone from the server, so its socket is closed before the pool hands it out again.
+    for (int look = 0; look < 10000 && sessionListed(session); ++look) {
+    }
+    throw quib::QuibException("COMMIT outcome unknown",
+                              std::make_exception_ptr(quib::MysqlCommitUnknownException(
+                                  "MySQL command timed out", static_cast<std::uint32_t>(session))));
+  }
+
+ private:
+  bool sessionListed(std::int64_t session) {
+    const auto rows = inner_->select("SELECT COUNT(*) AS n FROM information_schema.PROCESSLIST WHERE ID = ?", {session});
+    const quib::Value& n = rows.at(0)["n"];
+    return std::holds_alternative<std::uint64_t>(n) ? std::get<std::uint64_t>(n) > 0 : std::get<std::int64_t>(n) > 0;
+  }
+
+  std::shared_ptr<quib::DatabaseDriver> inner_;
+};
+
+}  // namespace zelk::test

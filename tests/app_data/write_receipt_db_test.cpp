@@ -1,0 +1,112 @@
+// The receipt of a write of unknown outcome against the server: it is
+// decided by the token the write's transaction stored, once the write's
+// session is gone, and it ends a session only when that is provably the
+// write's own: an id of another account, or one given out after the server
+// last started, is left alone.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "database/write_receipt.hpp"
+#include "support/editor_db_test.hpp"
+
+namespace zelk {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class WriteReceiptDbTest : public test::EditorDbTest {
+ protected:
+  WriteReceiptDbTest() : EditorDbTest({}) {}
+  void SetUp() override {
+    EditorDbTest::SetUp();
+    useWriteReceipts();
+  }
+
+  // The session of another connection of the editor's account.
+  std::int64_t otherEditorSession() {
+    other = std::make_shared<quib::MysqlDriver>(test::editorConfig(scratch_->name()));
+    return std::stoll(textOf(other->select("SELECT CONNECTION_ID() AS id", {}).at(0)["id"]));
+  }
+  // The receipt's decision, ending the session: a killed session may linger
+  // a moment on the server, so it is looked at until it is gone.
+  static std::optional<bool> decide(WriteReceipt& receipt) {
+    std::optional<bool> decided;
+    for (int look = 0; look < 10000 && !decided; ++look) decided = receipt.look(true);
+    return decided;
+  }
+  bool gone(std::int64_t id) {
+    for (int look = 0; look < 10000; ++look) {
+      if (!listed(id)) return true;
+    }
+    return false;
+  }
+  bool listed(std::int64_t id) {
+    return scalar("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = " + std::to_string(id)) != "0";
+  }
+  static std::string textOf(const quib::Value& v) {
+    if (const auto* u = std::get_if<std::uint64_t>(&v)) return std::to_string(*u);
+    if (const auto* i = std::get_if<std::int64_t>(&v)) return std::to_string(*i);
+    return "0";
+  }
+  void TearDown() override {
+    if (other) other->close();
+    EditorDbTest::TearDown();
+  }
+
+  std::shared_ptr<quib::MysqlDriver> other;
+};
+
+TEST_F(WriteReceiptDbTest, ASessionIsEndedOnlyWhenItIsTheWritesOwn) {
+  const auto uptime = std::chrono::seconds(std::stoll(
+      scalar("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = 'UPTIME'")));
+  const std::int64_t admin = std::stoll(scalar("SELECT CONNECTION_ID()"));
+  const struct {
+    const char* name;
+    bool ownAccount;
+    bool beforeTheServerStarted;
+    bool ended;
+  } cases[] = {
+      {"another account's session", false, false, false},
+      {"an id from before the server started", true, true, false},
+      {"the write's own session", true, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::int64_t id = c.ownAccount ? otherEditorSession() : admin;
+    const Clock::time_point begun = c.beforeTheServerStarted ? Clock::now() - uptime - std::chrono::seconds(30)
+                                                             : Clock::now();
+    ServerWriteReceipt receipt(newReceiptToken(), static_cast<std::uint32_t>(id), begun);
+    // Nothing of the write is left running, or it was ended: the token decides.
+    EXPECT_EQ(decide(receipt), std::optional<bool>(false));
+    if (c.ended) {
+      EXPECT_TRUE(gone(id));
+    } else {
+      EXPECT_TRUE(listed(id));
+    }
+    if (other) {
+      other->close();
+      other.reset();
+    }
+  }
+}
+
+TEST_F(WriteReceiptDbTest, TheStoredTokenTellsTheWriteLanded) {
+  const std::string token = newReceiptToken();
+  ASSERT_EQ(token.size(), 32u);
+  EXPECT_NE(newReceiptToken(), token);
+  exec("INSERT INTO zelk.write_receipts (token) VALUES ('" + token + "')");
+  const std::int64_t id = otherEditorSession();
+  ServerWriteReceipt receipt(token, static_cast<std::uint32_t>(id), Clock::now());
+  // The session still runs: undecided until it is ended.
+  EXPECT_EQ(receipt.look(false), std::nullopt);
+  EXPECT_EQ(decide(receipt), std::optional<bool>(true));
+  EXPECT_TRUE(gone(id));
+  EXPECT_EQ(receipt.look(false), std::optional<bool>(true));
+  exec("DELETE FROM zelk.write_receipts WHERE token = '" + token + "'");
+}
+
+}  // namespace
+}  // namespace zelk

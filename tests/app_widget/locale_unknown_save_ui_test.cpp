@@ -1,0 +1,98 @@
+// The translations dialogs over a save whose COMMIT answer was lost: the
+// dialog says it is not yet known (never "失败") and stays "保存中..." until
+// the write's receipt decides; a save that landed then closes the dialog as
+// saved, one that did not leaves it open, unchanged, to save again.
+#include "picker_test_support.hpp"
+#include "database/write_receipt.hpp"
+#include "quib/quib_exception.hpp"
+#include "widget/dialog/zelk_toast.hpp"
+#include "widget/locale/database_locale_editor.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace zelk {
+namespace {
+
+using test::HostWindow;
+using test::waitFor;
+
+// Undecided until the test ends the write's session.
+class TestReceipt : public WriteReceipt {
+ public:
+  explicit TestReceipt(bool landed) : landed_(landed) {}
+  std::optional<bool> look(bool end) override {
+    if (end) ended = true;
+    if (!ended) return std::nullopt;
+    return landed_;
+  }
+  std::atomic<bool> ended{false};
+
+ private:
+  const bool landed_;
+};
+
+// The first save's COMMIT answer is lost (its receipt given); later ones succeed.
+struct LostFirstSave {
+  std::shared_ptr<TestReceipt> receipt;
+  std::shared_ptr<std::atomic<int>> saves = std::make_shared<std::atomic<int>>(0);
+  void run() const {
+    if (saves->fetch_add(1) > 0) return;
+    throw quib::QuibException("COMMIT outcome unknown",
+                              std::make_exception_ptr(WriteOutcomeUnknownException("MySQL command timed out", 9, receipt)));
+  }
+};
+
+const QStringList kKeys = {QStringLiteral("locale"), QStringLiteral("name")};
+const QStringList kHeaders = {QStringLiteral("语言"), QStringLiteral("名称")};
+
+TEST(LocaleDialogsUnknownSave, TheDialogWaitsForTheDecisionThenClosesOrStaysToSaveAgain) {
+  for (const bool landed : {true, false}) {
+    SCOPED_TRACE(landed ? "landed" : "not landed");
+    HostWindow host;
+    LostFirstSave save{.receipt = std::make_shared<TestReceipt>(landed)};
+    auto result = DatabaseLocaleEditor::show(
+        &host.window, kHeaders, kKeys, [] { return std::vector<DatabaseLocaleRow>{}; },
+        [save](const DatabaseLocaleChanges&) { save.run(); }, QStringLiteral("名称"));
+    ASSERT_TRUE(waitFor([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
+    auto* editor = host.top<DatabaseLocaleEditor>();
+    editor->addButton()->click();
+    editor->input(0, 0)->setText(QStringLiteral("zhCN"));
+    editor->input(0, 1)->setText(QStringLiteral("名字"));
+    editor->saveButton()->click();
+    ASSERT_TRUE(waitFor([&] { return editor->error().has_value(); }));
+    const QString unknown = *editor->error();
+    EXPECT_TRUE(unknown.startsWith(QStringLiteral("保存结果未知："))) << unknown.toStdString();
+    EXPECT_FALSE(unknown.contains(QStringLiteral("失败"))) << unknown.toStdString();
+    // Nothing may change what may have been written until that is known.
+    EXPECT_TRUE(editor->saving());
+    EXPECT_FALSE(editor->saveButton()->isEnabled());
+    EXPECT_FALSE(editor->cancelButton()->isEnabled());
+
+    save.receipt->ended = true;  // the write's session went
+    if (landed) {
+      ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
+      EXPECT_EQ(result.result(), std::optional<bool>(true));
+      EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(QStringLiteral("已保存")));
+      EXPECT_EQ(save.saves->load(), 1);
+      continue;
+    }
+    ASSERT_TRUE(waitFor([&] { return !editor->saving(); }));
+    EXPECT_EQ(editor->error(), QStringLiteral("保存没有写入，可以重试"));
+    EXPECT_EQ(editor->input(0, 1)->text(), QStringLiteral("名字"));
+    EXPECT_FALSE(result.isFinished());
+    editor->saveButton()->click();
+    ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
+    EXPECT_EQ(result.result(), std::optional<bool>(true));
+    EXPECT_EQ(save.saves->load(), 2);
+  }
+}
+
+}  // namespace
+}  // namespace zelk
