@@ -101,7 +101,9 @@ TYPED_TEST(LootSecondUserDbTest, ATabWhoseNewLootIdFailedToLoadWritesNothing) {
   const std::string refused = "记录未加载，请重新加载后再保存";
   EXPECT_EQ(settle(vm->persist()), refused);
   EXPECT_EQ(settle(vm->destroy(row.key())), refused);
-  if constexpr (VM::kHasCopy) EXPECT_EQ(settle(vm->copy(row.key())), refused);
+  if constexpr (TypeParam::kHasCopy) {
+    EXPECT_EQ(settle(vm->copy(row.key())), refused);
+  }
   EXPECT_FALSE(vm->busy.value());
   EXPECT_EQ(this->checksum(), before);
 
