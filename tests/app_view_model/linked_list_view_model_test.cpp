@@ -145,6 +145,41 @@ TEST_F(LinkedListViewModelTest, TheGuardRefusesBusyFirstThenAMissingLink) {
   EXPECT_FALSE(vm->busy.value());
 }
 
+// A new link whose rows failed to load: the list of the link before goes, the failure shows, and no
+// write reaches either link (the form and a selection may still be the link's before) until the rows
+// of the new link load. While the new link's rows are still on their way nothing is written either.
+TEST_F(LinkedListViewModelTest, NoWriteForALinkWhoseRowsDidNotLoad) {
+  make({1, 2}, 2);
+  ASSERT_EQ(settle(vm->setLinkKey(1)), "");
+  ASSERT_EQ(settle(vm->edit({1, 1})), "");
+  vm->form.comment().init(QStringLiteral("typed"));
+  auto slow = std::make_shared<Gate>();
+  repository->script.gates["count"] = slow;
+  repository->script.failures["count"] = "server gone";
+  auto loading = vm->setLinkKey(2);
+  const std::string refused = "记录未加载，请重新加载后再保存";
+  EXPECT_EQ(settle(vm->persist()), refused);
+  slow->open();
+  EXPECT_EQ(settle(loading), "");
+  EXPECT_TRUE(vm->error.value());
+  EXPECT_TRUE(vm->items.value().empty());
+  EXPECT_EQ(vm->total.value(), 0);
+  EXPECT_FALSE(vm->rowsLoaded());
+  EXPECT_EQ(settle(vm->persist()), refused);
+  EXPECT_EQ(settle(vm->destroy({1, 1})), refused);
+  EXPECT_EQ(settle(vm->copy({1, 2})), refused);
+  EXPECT_FALSE(vm->busy.value());
+  EXPECT_EQ(repository->rows(), (std::vector<ChildRow>{{1, 1, ""}, {1, 2, ""}, {2, 1, ""}, {2, 2, ""}}));
+
+  repository->script.failures.clear();
+  repository->script.gates.clear();
+  ASSERT_EQ(settle(vm->refresh()), "");
+  EXPECT_TRUE(vm->rowsLoaded());
+  EXPECT_EQ(vm->items.value().size(), 2u);
+  ASSERT_EQ(settle(vm->destroy({2, 1})), "");
+  EXPECT_EQ(repository->rows().size(), 3u);
+}
+
 TEST_F(LinkedListViewModelTest, ARefreshWhileTheDialogIsOpenKeepsTheSaveAnUpdate) {
   make({1}, 3);
   ASSERT_EQ(settle(vm->setLinkKey(1)), "");

@@ -66,6 +66,35 @@ TEST(FieldControllers, ARealShowsItsFloatsShortestTextAndReadsBackAsTheSameFloat
   }
 }
 
+// A real left as shown reads back as the very value filled in, so a FLOAT widened to double counts as
+// unchanged; an edit, even back and forth, reads what is typed; a NULL shown empty reads what is typed.
+TEST(FieldControllers, ARealLeftAsShownReadsBackAsTheValueFilledIn) {
+  const double stored[] = {double(0.1f), double(33.3f), double(1.14286f), 0.1 + 0.2, 1e300, -0.0};
+  for (const double value : stored) {
+    DoubleFieldController d;
+    d.init(value);
+    EXPECT_FALSE(d.edited()) << value;
+    EXPECT_EQ(d.collect(), value) << value;
+    const QString shown = d.editingController().text();
+    d.editingController().setText(QStringLiteral("5"));
+    EXPECT_TRUE(d.edited());
+    EXPECT_EQ(d.collect(), 5.0);
+    d.editingController().setText(shown);  // typed back as it was: the value as filled in
+    EXPECT_EQ(d.collect(), value) << value;
+  }
+  DoubleFieldController d;
+  d.init(double(0.1f));
+  d.editingController().setText(QStringLiteral("0.10"));  // another text of a close number: what is typed
+  EXPECT_EQ(d.collect(), 0.1);
+  d.clear();
+  EXPECT_TRUE(d.editingController().text().isEmpty());
+  EXPECT_TRUE(d.edited());
+  d.editingController().setText(QStringLiteral("2.25"));
+  EXPECT_EQ(d.collect(), 2.25);
+  d.editingController().setText(QStringLiteral("x"));
+  EXPECT_ANY_THROW(d.collect());
+}
+
 TEST(FieldControllers, FlagFormatAndParse) {
   struct Case {
     qint64 value;

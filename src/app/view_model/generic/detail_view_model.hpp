@@ -36,18 +36,13 @@
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/form_steps.hpp"
 #include "view_model/generic/unknown_write.hpp"
+#include "view_model/generic/record_not_loaded.hpp"
+#include "view_model/generic/settle_form.hpp"
 #include "view_model/generic/run_counter.hpp"
 #include "view_model/generic/shown_name.hpp"
 #include "widget/form/field_controller_mixin.hpp"
 
 namespace zelk {
-
-// "保存" after a load that failed: the form holds no record, so a save
-// could only insert a new row in place of the one that did not load.
-class RecordNotLoadedError : public StateError {
- public:
-  RecordNotLoadedError() : StateError("记录未加载，请重新加载后再保存") {}
-};
 
 template <class Traits>
 class DetailViewModel : public QObject, public FieldControllerMixin {
@@ -160,11 +155,12 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   virtual void applyCandidate(const Entity& row) = 0;
   virtual Entity collectCandidate() const = 0;
   // After a save of `saved`, stored as `stored`: the form shows what the
-  // store changed (the key of a retry) and nothing else. A form over a
-  // RecordForm settles it; without one the whole record is applied, and only
-  // when the store changed something.
+  // store changed (the key of a retry) and nothing else, so what was typed
+  // while the save ran stays. The record form over the controllers settles
+  // it; a form without one, or one that shows the record otherwise than as
+  // stored, overrides this.
   virtual void settleCandidate(const Entity& saved, const Entity& stored) {
-    if (!(saved == stored)) applyCandidate(stored);
+    settleForm(*this, saved, stored, [this](const Entity& row) { applyCandidate(row); });
   }
 
  private:

@@ -37,6 +37,8 @@
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/activity_name.hpp"
 #include "view_model/generic/form_steps.hpp"
+#include "view_model/generic/record_not_loaded.hpp"
+#include "view_model/generic/settle_form.hpp"
 #include "view_model/generic/run_counter.hpp"
 #include "view_model/generic/unknown_write.hpp"
 #include "widget/form/field_controller_mixin.hpp"
@@ -67,9 +69,10 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   QProperty<bool> linkUsable{false};
 
   QFuture<void> setLinkKey(Link link) {
-    if (linkKey.value() == link && record.value()) return readyFuture();
+    if (linkKey.value() == link && loadedLink_ == link) return readyFuture();
     links_.bump();
     pending_.reset();  // that row's watch goes on without this tab
+    loadedLink_ = std::nullopt;
     linkKey = link;
     linkUsable = Traits::usable(link);
     storedKey = std::nullopt;
@@ -78,9 +81,12 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   }
 
   // Loads the row of the link, or its default row; never fails (error line).
+  // Until it has loaded, every write is refused: the form may still show the
+  // row of the link before. A failed load leaves no record.
   QFuture<void> refresh() {
     const RunCounter::Ticket ticket = refreshes_.take();
     if (!linkKey.value() || !Traits::usable(*linkKey.value())) {
+      loadedLink_ = std::nullopt;
       record = std::nullopt;
       storedKey = std::nullopt;
       storedRow_ = std::nullopt;
@@ -103,7 +109,12 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
                   storedKey = stored ? std::optional<Key>(Traits::keyOf(row)) : std::nullopt;
                   storedRow_ = stored ? std::optional<Entity>(row) : std::nullopt;
                   applyCandidate(row);
+                  loadedLink_ = linkKey.value();
                 } catch (...) {
+                  loadedLink_ = std::nullopt;
+                  record = std::nullopt;
+                  storedKey = std::nullopt;
+                  storedRow_ = std::nullopt;
                   form_steps::reportReadFailure(error, std::current_exception(), "加载关联记录失败: ");
                 }
                 loading = false;
@@ -119,6 +130,7 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     if (!linkKey.value() || !Traits::usable(*linkKey.value())) {
       return failedFuture<void>(std::make_exception_ptr(LinkNotLoadedException()));
     }
+    if (!recordLoaded()) return failedFuture<void>(std::make_exception_ptr(RecordNotLoadedError()));
     const LinkedTicket<Link> ticket{links_.value(), *linkKey.value()};
     Entity candidate;
     if (auto refused = form_steps::collectInto(candidate, [this] { return collectCandidate(); })) {
@@ -152,6 +164,10 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     return completion.future();
   }
 
+  // The row of the current link has loaded (and no later load of it failed):
+  // the only state in which anything may be written for it.
+  bool recordLoaded() const { return loadedLink_ && linkKey.value() == loadedLink_; }
+
   void dispose() {
     refreshes_.bump();
     links_.bump();
@@ -173,9 +189,13 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
 
   virtual void applyCandidate(const Entity& row) = 0;
   virtual Entity collectCandidate() const = 0;
-  // As DetailViewModel's: after a save only what the store changed is shown.
+  // After a save of `saved`, stored as `stored`: the form shows what the
+  // store changed (the key of a retry) and nothing else, so what was typed
+  // while the save ran stays. The record form over the controllers settles
+  // it; a form without one, or one that shows the record otherwise than as
+  // stored, overrides this.
   virtual void settleCandidate(const Entity& saved, const Entity& stored) {
-    if (!(saved == stored)) applyCandidate(stored);
+    settleForm(*this, saved, stored, [this](const Entity& row) { applyCandidate(row); });
   }
 
  private:
@@ -279,6 +299,8 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   std::optional<Entity> storedRow_;
   // The save of unknown outcome the next one waits for, until it is decided.
   std::shared_ptr<Pending> pending_;
+  // The link whose row the form was last filled with by a load that succeeded.
+  std::optional<Link> loadedLink_;
 };
 
 }  // namespace zelk

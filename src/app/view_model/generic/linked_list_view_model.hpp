@@ -55,6 +55,7 @@
 #include "view_model/generic/activity_name.hpp"
 #include "view_model/generic/form_steps.hpp"
 #include "view_model/generic/key_text.hpp"
+#include "view_model/generic/record_not_loaded.hpp"
 #include "view_model/generic/run_counter.hpp"
 #include "view_model/generic/shown_name.hpp"
 #include "view_model/generic/unknown_write.hpp"
@@ -120,6 +121,9 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   // The key column's value of the last copy's new row ("复制成功" names it).
   const std::optional<std::string>& lastCopiedTo() const { return copiedTo_; }
 
+  // The rows of the current link have loaded: writes may go to it.
+  bool rowsLoaded() const { return linkKey.value() && shownLink_ == linkKey.value(); }
+
   QFuture<void> setLinkKey(Link link) {
     operations_.bump();
     if (linkKey.value() != link) page = 1;
@@ -148,6 +152,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     formKey_ = std::nullopt;
     formRow_ = std::nullopt;
     ++formGeneration_;
+    shownLink_ = std::nullopt;
     page = 1;
     total = 0;
     loading = false;
@@ -162,13 +167,16 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     return refresh();
   }
 
-  // Count, then the page clamped to the last one; never fails.
+  // Count, then the page clamped to the last one; never fails. A failed read
+  // of another link than the rows shown are of empties the list: until the
+  // link's rows have loaded, every write is refused.
   QFuture<void> refresh() {
     if (!linkKey.value()) return readyFuture();
     const Link link = *linkKey.value();
     const RunCounter::Ticket ticket = refreshes_.take();
     error = std::nullopt;
     if (!Traits::usable(link)) {
+      shownLink_ = link;
       page = 1;
       items = std::vector<Brief>{};
       total = 0;
@@ -189,11 +197,12 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
              return Read(count, shown, std::move(rows), missing.tables());
            })
         .then(QCoreApplication::instance(),
-              guardedBy(this, [this, ticket](QFuture<Read> done) {
+              guardedBy(this, [this, ticket, link](QFuture<Read> done) {
                 if (!refreshes_.isCurrent(ticket)) return;
                 try {
                   auto [count, shown, rows, absent] = done.result();
                   page = static_cast<int>(shown);
+                  shownLink_ = link;
                   items = std::move(rows);
                   total = count;
                   clientTableNote = clientTableNoteText(absent);
@@ -201,6 +210,13 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
                   selectedKey = std::nullopt;
                 } catch (...) {
                   clientTableNote = std::nullopt;
+                  if (shownLink_ != link) {
+                    shownLink_ = std::nullopt;
+                    items = std::vector<Brief>{};
+                    total = 0;
+                    editingKey = std::nullopt;
+                    selectedKey = std::nullopt;
+                  }
                   form_steps::reportReadFailure(error, std::current_exception(), "刷新子表列表失败: ");
                 }
                 loading = false;
@@ -265,7 +281,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   // or link change overtook the save. After a store of unknown outcome that
   // landed, the row it landed under is updated instead.
   QFuture<void> persist() {
-    if (auto refused = guardFailure()) return failedFuture<void>(refused);
+    if (auto refused = writeGuardFailure()) return failedFuture<void>(refused);
     Entity candidate;
     if (auto refused = form_steps::collectInto(candidate, [this] { return collectCandidate(); })) {
       return failedFuture<void>(refused);
@@ -319,7 +335,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   }
 
   QFuture<void> destroy(Key key) {
-    if (auto refused = guardFailure()) return failedFuture<void>(refused);
+    if (auto refused = writeGuardFailure()) return failedFuture<void>(refused);
     return write(
         ActivityActionType::delete_,
         [key, shown = shownNameOf(items.value(), key)](const Repository& repository, Attempt& attempt,
@@ -337,7 +353,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   QFuture<void> copy(Key key)
     requires kHasCopy
   {
-    if (auto refused = guardFailure()) return failedFuture<void>(refused);
+    if (auto refused = writeGuardFailure()) return failedFuture<void>(refused);
     return write(
         ActivityActionType::copy,
         [key, shown = shownNameOf(items.value(), key)](const Repository& repository, Attempt& attempt,
@@ -365,6 +381,14 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   std::exception_ptr guardFailure() const {
     if (busy.value()) return std::make_exception_ptr(BusyException());
     if (!linkKey.value() || !Traits::usable(*linkKey.value())) return std::make_exception_ptr(LinkNotLoadedException());
+    return nullptr;
+  }
+
+  // A write's guard: the one above, then the rows of the link must have
+  // loaded (the form or a selection may still be the link's before).
+  std::exception_ptr writeGuardFailure() const {
+    if (auto refused = guardFailure()) return refused;
+    if (!rowsLoaded()) return std::make_exception_ptr(RecordNotLoadedError());
     return nullptr;
   }
 
@@ -562,6 +586,8 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   std::shared_ptr<Pending> pending_;
   // Counts the fillings of the form (a new link, create, edit).
   int formGeneration_ = 0;
+  // The link the rows shown were read for by the last refresh that succeeded.
+  std::optional<Link> shownLink_;
 };
 
 }  // namespace zelk

@@ -94,6 +94,10 @@ class SpellDetailViewModel : public DetailViewModel<SpellDetailTraits> {
 
  protected:
   void applyCandidate(const SpellEntity& row) override { form_.apply(shownAsUnsigned(row)); }
+  // The form holds the record as shown: settled in the same terms.
+  void settleCandidate(const SpellEntity& saved, const SpellEntity& stored) override {
+    form_.settle(shownAsUnsigned(saved), shownAsUnsigned(stored));
+  }
   SpellEntity collectCandidate() const override { return storedAsSigned(form_.collect()); }
 
  private:

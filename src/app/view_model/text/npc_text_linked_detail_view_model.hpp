@@ -72,6 +72,9 @@ class NpcTextLinkedDetailViewModel : public LinkedDetailViewModel<NpcTextTabTrai
   // same, the error line. The entry is the use case's, posted on the worker once the delete committed.
   QFuture<void> destroy() {
     if (busy.value()) return failedFuture<void>(std::make_exception_ptr(BusyException()));
+    if (linkKey.value() && NpcTextTabTraits::usable(*linkKey.value()) && !recordLoaded()) {
+      return failedFuture<void>(std::make_exception_ptr(RecordNotLoadedError()));
+    }
     if (!storedKey.value()) {
       return failedFuture<void>(std::make_exception_ptr(
           RefusedInputException("npc text not stored", "该 NPC 文本尚未保存，没有可删除的记录")));

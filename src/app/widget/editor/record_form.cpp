@@ -1,7 +1,5 @@
 #include "widget/editor/record_form.hpp"
 
-#include <cmath>
-
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/util/field_value_util.hpp"
 
@@ -91,23 +89,9 @@ std::optional<std::int64_t> collectNullableInt(const IntFieldController& c, bool
   return c.collect();
 }
 
-QString displayDouble(double value) {
-  const auto single = static_cast<float>(value);
-  if (std::isfinite(value) && static_cast<double>(single) == value) return QString::fromStdString(formatNum(single));
-  return QString::fromStdString(formatNum(value));
-}
-
-double collectDouble(const DoubleFieldController& c, double applied) {
-  if (c.editingController().text() == displayDouble(applied)) return applied;
-  return c.collect();
-}
-
 std::optional<double> collectNullableDouble(const DoubleFieldController& c, const std::optional<double>& applied) {
-  if (!applied) {
-    if (c.editingController().text().trimmed().isEmpty()) return std::nullopt;
-    return c.collect();
-  }
-  return collectDouble(c, *applied);
+  if (!applied && c.editingController().text().trimmed().isEmpty()) return std::nullopt;
+  return c.collect();
 }
 
 std::optional<std::string> collectNullableText(const StringFieldController& c, bool wasNull) {

@@ -79,16 +79,9 @@ void checkControlFits(std::string_view field, FieldKind kind, FieldControl contr
 // digits within range; anything else fails with the integer format error.
 std::uint64_t parseUnsignedField(const QString& text);
 
-// A real as the form shows it: a value that is exactly a single-precision
-// float (what FLOAT columns hold) with that float's shortest digits, 1.14286
-// rather than 1.1428600549697876; any other with the double's.
-QString displayDouble(double value);
-// The applied value itself while its text is unchanged, so no digit is lost;
-// the typed number otherwise.
-double collectDouble(const DoubleFieldController& c, double applied);
-
 // Nullable values shown by plain inputs: NULL while the input is empty and
-// the applied value was NULL.
+// the applied value was NULL. A real reads back as its controller keeps it
+// (the applied value itself while its text is unchanged).
 std::optional<std::int64_t> collectNullableInt(const IntFieldController& c, bool wasNull);
 std::optional<double> collectNullableDouble(const DoubleFieldController& c, const std::optional<double>& applied);
 std::optional<std::string> collectNullableText(const StringFieldController& c, bool wasNull);
@@ -109,7 +102,8 @@ class RecordForm final : public RecordFormFields {
   // `order` names the fields apply and collect visit first, in that order
   // (their controllers are made in it too); the others follow as declared.
   RecordForm(FieldControllerMixin& owner, const std::vector<FieldOverride>& overrides = {},
-             const std::vector<std::string_view>& order = {}) {
+             const std::vector<std::string_view>& order = {})
+      : owner_(owner) {
     const auto& schema = R::schema();
     const auto known = [&schema](std::string_view field) {
       for (const auto& info : schema) {
@@ -148,7 +142,9 @@ class RecordForm final : public RecordFormFields {
       checkControlFits(info.name, info.kind, control);
       fields_.push_back(makeField(owner, info, control, fallback));
     }
+    owner_.adoptForm(this);
   }
+  ~RecordForm() override { owner_.dropForm(this); }
   RecordForm(const RecordForm&) = delete;
   RecordForm& operator=(const RecordForm&) = delete;
 
@@ -319,8 +315,8 @@ class RecordForm final : public RecordFormFields {
         auto member = memberOf<double>(info);
         auto& c = owner.makeController<DoubleFieldController>();
         f.controller = &c;
-        f.apply = [&c, member](const R& r) { c.editingController().setText(displayDouble(r.*member)); };
-        f.collect = [this, &c, member](R& r) { r.*member = collectDouble(c, base_.*member); };
+        f.apply = [&c, member](const R& r) { c.init(r.*member); };
+        f.collect = [&c, member](R& r) { r.*member = c.collect(); };
         break;
       }
       case FieldKind::NullableDouble: {
@@ -328,7 +324,11 @@ class RecordForm final : public RecordFormFields {
         auto& c = owner.makeController<DoubleFieldController>();
         f.controller = &c;
         f.apply = [&c, member](const R& r) {
-          c.editingController().setText(r.*member ? displayDouble(*(r.*member)) : QString());
+          if (r.*member) {
+            c.init(*(r.*member));
+          } else {
+            c.clear();
+          }
         };
         f.collect = [this, &c, member](R& r) { r.*member = collectNullableDouble(c, base_.*member); };
         break;
@@ -390,6 +390,7 @@ class RecordForm final : public RecordFormFields {
     }
   }
 
+  FieldControllerMixin& owner_;
   std::vector<Field> fields_;
   R base_{};
 };

@@ -41,6 +41,25 @@ QString DoubleFieldController::format(const double& value) const {
 }
 double DoubleFieldController::parse(const QString& text) const { return kit::parseDouble(text); }
 
+void DoubleFieldController::init(const double& value) {
+  filled_ = value;
+  filledText_ = format(value);
+  editingController().setText(filledText_);
+}
+
+void DoubleFieldController::clear() {
+  filled_.reset();
+  filledText_.clear();
+  editingController().setText(QString());
+}
+
+bool DoubleFieldController::edited() const { return !filled_ || editingController().text() != filledText_; }
+
+double DoubleFieldController::collect() const {
+  if (!edited()) return *filled_;
+  return parse(editingController().text());
+}
+
 QString FlagFieldController::hexDigits(qint64 value) {
   // A negative mask (-1: every race) shows its bit pattern: 32 bits when it
   // fits a 32-bit column, all 64 otherwise.

@@ -65,10 +65,24 @@ class IntFieldController final : public NumberFieldController<qint64> {
   qint64 parse(const QString& text) const override;
 };
 
+// A real that reads back what was filled in while its text is as shown: the
+// text of a FLOAT widened to double reads as another double, so a value the
+// user did not edit would otherwise count as changed and be written.
 class DoubleFieldController final : public NumberFieldController<double> {
  public:
+  void init(const double& value) override;
+  // Empty text for a NULL; collect reads what is typed there.
+  void clear();
+  double collect() const override;
+  // Nothing filled in, or the text changed since.
+  bool edited() const;
+
   QString format(const double& value) const override;
   double parse(const QString& text) const override;
+
+ private:
+  std::optional<double> filled_;
+  QString filledText_;
 };
 
 class FlagFieldController final : public TextBackedFieldController<qint64> {

@@ -1,6 +1,8 @@
 // What every list and detail view model shares about its field controllers:
 // it creates each controller on first use through makeController, and
-// disposes them all once, in creation order, from its own dispose.
+// disposes them all once, in creation order, from its own dispose. A record
+// form over them makes itself known, so the form machines can end a save
+// through it (refilling only what the store changed).
 #pragma once
 
 #include "widget/form/field_controller.hpp"
@@ -11,6 +13,8 @@
 #include <vector>
 
 namespace zelk {
+
+class RecordFormFields;
 
 class FieldControllerMixin {
  public:
@@ -33,10 +37,18 @@ class FieldControllerMixin {
   }
 
   bool disposed() const { return disposed_; }
+
+  // Called by a record form as it is made and as it goes.
+  void adoptForm(RecordFormFields* form) { forms_.push_back(form); }
+  void dropForm(const RecordFormFields* form) { std::erase(forms_, form); }
+  // The one record form over these controllers; none without one, or with
+  // several (no single form then holds the whole record).
+  RecordFormFields* recordForm() const { return forms_.size() == 1 ? forms_.front() : nullptr; }
   const std::vector<std::unique_ptr<FieldControllerBase>>& controllers() const { return controllers_; }
 
  private:
   std::vector<std::unique_ptr<FieldControllerBase>> controllers_;
+  std::vector<RecordFormFields*> forms_;
   bool disposed_ = false;
   bool disposing_ = false;
 };

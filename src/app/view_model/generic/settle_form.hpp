@@ -1,0 +1,23 @@
+// The end of a save in the form machines: only what the store changed (a key
+// moved on by a retry) is refilled, through the record form over the machine's
+// controllers; a form without one is filled whole, and only when the store
+// changed something. UI thread.
+#pragma once
+
+#include "widget/editor/record_form.hpp"
+#include "widget/form/field_controller_mixin.hpp"
+
+namespace zelk {
+
+template <class Entity, class Apply>
+void settleForm(const FieldControllerMixin& owner, const Entity& saved, const Entity& stored, Apply apply) {
+  if constexpr (requires { Entity::schema(); }) {
+    if (auto* form = dynamic_cast<RecordForm<Entity>*>(owner.recordForm())) {
+      form->settle(saved, stored);
+      return;
+    }
+  }
+  if (!(saved == stored)) apply(stored);
+}
+
+}  // namespace zelk
