@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -115,23 +114,12 @@ TEST_F(SpellDetailPageUiTest, EachLanguagesDialogWritesOnlyItsOwnSlotsAndNeverTh
                {"auraDescriptionLangZhCN", "AuraDescription_lang", "Name_lang"}};
   for (const auto& t : texts) {
     SCOPED_TRACE(t.field);
-    // The names are one-line pickers, the descriptions text areas.
-    QWidget* control = form()->control(t.field);
-    auto* picker = dynamic_cast<ZelkLocaleControl*>(control);
+    auto* picker = dynamic_cast<ZelkLocalePicker*>(form()->control(t.field));
     ASSERT_NE(picker, nullptr);
-    auto* line = qobject_cast<QLineEdit*>(control);
-    auto* area = qobject_cast<QPlainTextEdit*>(control);
-    ASSERT_TRUE(line || area);
-    const auto shown = [&] { return line ? line->text() : area->toPlainText(); };
     const std::string storedZhCN = spellColumn(1, t.own + "_zhCN");
     const std::string otherKoKR = spellColumn(1, t.other + "_koKR");
-    if (line) {
-      line->selectAll();
-      line->insert(QStringLiteral("草稿"));
-    } else {
-      area->selectAll();
-      area->insertPlainText(QStringLiteral("草稿"));
-    }
+    picker->selectAll();
+    picker->insert(QStringLiteral("草稿"));
     picker->button()->click();
     DbcLocaleFieldEditor* editor = nullptr;
     ASSERT_TRUE(pumpUntil([&] {
@@ -146,7 +134,7 @@ TEST_F(SpellDetailPageUiTest, EachLanguagesDialogWritesOnlyItsOwnSlotsAndNeverTh
     EXPECT_EQ(spellColumn(1, t.own + "_koKR"), t.own + " 한국어");
     EXPECT_EQ(spellColumn(1, t.own + "_zhCN"), storedZhCN) << "the form's draft is not stored";
     EXPECT_EQ(spellColumn(1, t.other + "_koKR"), otherKoKR);
-    EXPECT_EQ(shown(), QStringLiteral("草稿"));
+    EXPECT_EQ(picker->text(), QStringLiteral("草稿"));
   }
 }
 

@@ -242,14 +242,11 @@ QWidget* FormBuilder::buildControl(const FormField& field, const RecordFormField
 
 namespace {
 
-// The form's sections share the columns of the column they stand in, or
-// their own when they stand in none yet.
 QWidget* formColumnWidget(QWidget* parent) {
   auto* widget = new QWidget(parent);
   auto* column = new QVBoxLayout(widget);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(16);
-  if (!ZelkFormColumns::around(parent)) ZelkFormColumns::of(widget);
   return widget;
 }
 

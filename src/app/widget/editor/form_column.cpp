@@ -9,7 +9,6 @@
 #include "di/service_locator.hpp"
 #include "router/router_facade.hpp"
 #include "widget/editor/form_builder.hpp"
-#include "widget/zelk_form_section.hpp"
 
 namespace zelk {
 
@@ -24,8 +23,6 @@ FormColumn scrollingFormColumn(QWidget* owner, QMargins margins) {
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(margins);
   column->setSpacing(16);
-  // Every form section in the column shares one set of columns.
-  ZelkFormColumns::of(content);
   scroll->setWidget(content);
   return {content, column};
 }

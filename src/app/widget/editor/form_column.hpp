@@ -20,8 +20,7 @@ struct FormColumn {
 };
 
 // A frameless scroll area filling `owner` (its layout) and the column inside
-// it, 16 px between its parts. The form sections in the column line up their
-// columns with one another (ZelkFormColumns).
+// it, 16 px between its parts.
 FormColumn scrollingFormColumn(QWidget* owner, QMargins margins);
 
 // Adds "保存" (running `onSave`) and "取消" (back along the shell's trail) and
