@@ -142,11 +142,14 @@ class ListViewModel : public QObject,
   QFuture<void> copy(Key key) {
     // Written on the worker before the write's future finishes, read after it.
     auto copied = std::make_shared<std::optional<Key>>();
+    // Held by pointer: gcc 12 takes an optional<string> moved through the
+    // lambda's copies for one that may be used uninitialized.
+    auto shown = std::make_shared<const std::optional<std::string>>(shownNameOf(items.value(), key));
     return write(
         ActivityActionType::copy, key,
-        [key, copied, shown = shownNameOf(items.value(), key)](const Repository& repository) {
+        [key, copied, shown](const Repository& repository) {
           *copied = Traits::copy(repository, key);
-          return shown ? *shown : nameOf(repository, key);
+          return *shown ? **shown : nameOf(repository, key);
         },
         [this, key, copied] { copiedTo_ = *copied ? changedKeyValue(key, **copied) : std::nullopt; });
   }
