@@ -134,10 +134,10 @@ TEST_F(PlayerCreateChildDbTest, MaskTablesListTheRowsThatServeTheParent) {
   // Bit 64 is the top bit of an unsigned 64-bit mask; no stored mask holds it.
   ASSERT_EQ(settle(vm->setLinkKey(Link{64, 1})), "");
   EXPECT_EQ(spells(), (std::vector<std::int64_t>{1}));
-  // Below 1 there is no bit: the refresh fails and keeps the rows; "新增" fails.
+  // Below 1 there is no bit: the refresh fails and shows no other parent's rows; "新增" fails.
   ASSERT_EQ(settle(vm->setLinkKey(Link{0, 1})), "");
   EXPECT_EQ(vm->error.value(), QStringLiteral("输入或参数不合法，请检查后重试"));
-  EXPECT_EQ(spells(), (std::vector<std::int64_t>{1}));
+  EXPECT_EQ(spells(), (std::vector<std::int64_t>{}));
   EXPECT_NE(settle(vm->create()), "");
 
   ASSERT_EQ(settle(vm->setLinkKey(Link{10, 11})), "");

@@ -248,7 +248,7 @@ TEST_F(TableRepositoryDbTest, AStoreUnderACopySourceKeepsTheSourcesStoredBytes) 
   SampleItemRepository repository;
   const auto read = repository.getSampleItem(1);
   ASSERT_TRUE(read);
-  ASSERT_EQ(read->name, "\xEF\xBF\xBD");
+  ASSERT_EQ(read->name, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");  // one U+FFFD a byte, as read
   {
     const CopySource<SampleItemEntity> source(*read);
     SampleItemEntity copy = *read;

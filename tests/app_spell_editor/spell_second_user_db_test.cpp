@@ -1,6 +1,7 @@
 // The spell form against the server with two users and a save that moves the key: every real user A
 // saved survives user B's save of another field, and what was typed while a new spell's save ran
 // stays in the form when the store moved its ID to the next free one.
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,7 +32,13 @@ TEST_F(SpellSecondUserDbTest, ARealOneUserSavedSurvivesAnotherUsersSaveOfAnother
     auto b = make();
     std::vector<std::pair<std::string, std::string>> reals;  // field, column
     for (const auto& [field, column] : a->form().fields()) {
-      if (dynamic_cast<DoubleFieldController*>(&a->controller(field))) reals.emplace_back(field, column);
+      FieldControllerBase* controller = nullptr;
+      try {
+        controller = &a->controller(field);
+      } catch (const std::logic_error&) {
+        continue;  // a field the form shows through its own widget (the locale texts)
+      }
+      if (dynamic_cast<DoubleFieldController*>(controller)) reals.emplace_back(field, column);
     }
     ASSERT_GT(reals.size(), 10u);
     std::string set;
