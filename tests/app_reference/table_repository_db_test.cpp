@@ -267,7 +267,7 @@ TEST_F(TableRepositoryDbTest, AStoreUnderACopySourceKeepsTheSourcesStoredBytes) 
     stored.push_back(row.at(0).value_or("NULL"));
   }
   EXPECT_EQ(stored,
-            (std::vector<std::string>{"1|EDA080|1.5", "2|74776F|2.5", "5|EDA080|1.5", "6|EDA080|0.5", "7|E4B883|1.5"}));
+            (std::vector<std::string>{"1|EDA080|1.5", "2|74776F|2.5", "5|EDA080|1.5", "6|EDA080|0.5", "7|E4B883|0.5"}));
   // Out of scope a store is a plain insert again: it needs no source row.
   admin().exec("DELETE FROM " + items + " WHERE entry = 1");
   EXPECT_EQ(repository.storeSampleItem(SampleItemEntity{.entry = 8, .name = "八", .scale = 2}), 8);
