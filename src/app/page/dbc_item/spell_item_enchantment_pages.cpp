@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "page/dbc_item/dbc_item_cells.hpp"
+#include "widget/picker/entity_picker_factory.hpp"
 #include "widget/locale/locale_owner.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
@@ -215,7 +216,7 @@ void SpellItemEnchantmentEffectRow::rebuild() {
     case 3:
     case 7:
       argumentLabel_ = slotText("法术 ", slot_);
-      argument_ = new ZelkEntityPicker<BriefSpellEntity>(group.numberController(), D::spell(), placeholder);
+      argument_ = makeEntityPicker(group.numberController(), D::spell(), placeholder);
       break;
     case 4:
       argumentLabel_ = slotText("抗性系别 ", slot_);

@@ -9,6 +9,7 @@
 #include "di/service_locator.hpp"
 #include "entity/game_object/game_object_template_entity.hpp"
 #include "view_model/game_object/game_object_template_detail_view_model.hpp"
+#include "widget/picker/entity_picker_factory.hpp"
 #include "widget/editor/form_column.hpp"
 #include "widget/editor/form_save.hpp"
 #include "widget/kit_support.hpp"
@@ -49,7 +50,7 @@ std::vector<FormSectionSpec> buildSections() {
 template <class T>
 QWidget* pickerOf(const std::shared_ptr<const ZelkEntityPickerDelegate<T>>& delegate, IntFieldController& controller,
                   const QString& placeholder, bool readOnly) {
-  return new ZelkEntityPicker<T>(controller, delegate, placeholder, readOnly);
+  return makeEntityPicker<T>(controller, delegate, placeholder, readOnly);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "di/service_locator.hpp"
 #include "page/loot/loot_tab_support.hpp"
 #include "router/route_key.hpp"
+#include "widget/picker/entity_picker_factory.hpp"
 #include "widget/editor/detail_tabs.hpp"
 #include "widget/editor/form_column.hpp"
 #include "widget/kit_support.hpp"
@@ -33,8 +34,8 @@ class ReferenceItemInput final : public QWidget {
       : QWidget(parent), vm_(vm) {
     stack_ = new QStackedLayout(this);
     stack_->setContentsMargins(0, 0, 0, 0);
-    stack_->addWidget(new ZelkEntityPicker<BriefItemTemplateEntity>(
-        controller, ZelkEntityPickerDelegates::itemTemplate(), placeholder, false, this));
+    stack_->addWidget(
+        makeEntityPicker(controller, ZelkEntityPickerDelegates::itemTemplate(), placeholder, false, this));
     auto* number = new ZelkNumberInput(controller, placeholder, false, this);
     number->setObjectName(QStringLiteral("referenceRowNumber"));
     stack_->addWidget(number);

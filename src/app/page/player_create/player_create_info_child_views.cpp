@@ -3,6 +3,7 @@
 #include <QPropertyNotifier>
 #include <QVBoxLayout>
 
+#include "widget/picker/entity_picker_factory.hpp"
 #include "widget/picker/zelk_flag_picker.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_number_input.hpp"
@@ -50,11 +51,11 @@ class ActionInput final : public QWidget {
     shownType_ = type;
     IntFieldController& action = vm_.actionController();
     if (type == 0) {
-      input_ = new ZelkEntityPicker<BriefSpellEntity>(action, ZelkEntityPickerDelegates::spell(),
-                                                      QStringLiteral("action (Spell.dbc)"), false, this);
+      input_ = makeEntityPicker(action, ZelkEntityPickerDelegates::spell(), QStringLiteral("action (Spell.dbc)"), false,
+                                this);
     } else if (type == 128) {
-      input_ = new ZelkEntityPicker<BriefItemTemplateEntity>(action, ZelkEntityPickerDelegates::itemTemplate(),
-                                                             QStringLiteral("action (item_template)"), false, this);
+      input_ = makeEntityPicker(action, ZelkEntityPickerDelegates::itemTemplate(),
+                                QStringLiteral("action (item_template)"), false, this);
     } else {
       input_ = new ZelkNumberInput(action, QStringLiteral("action (0..16777215)"), false, this);
     }

@@ -1,5 +1,6 @@
 #include "page/scripting/scripting_pickers.hpp"
 
+#include "widget/picker/entity_picker_factory.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 
@@ -12,7 +13,7 @@ using D = ZelkEntityPickerDelegates;
 template <class T>
 QWidget* pickerOf(const PickerDelegatePtr<T>& delegate, IntFieldController& controller, const QString& placeholder,
                   bool readOnly) {
-  return new ZelkEntityPicker<T>(controller, delegate, placeholder, readOnly);
+  return makeEntityPicker<T>(controller, delegate, placeholder, readOnly);
 }
 
 QWidget* smartPicker(const SmartParameterReference& reference, IntFieldController& c, const QString& p, bool ro) {

@@ -10,6 +10,7 @@
 #include "page/spell/spell_effect_options.hpp"
 #include "page/spell/spell_form_options.hpp"
 #include "view_model/spell/spell_detail_view_model.hpp"
+#include "widget/picker/entity_picker_factory.hpp"
 #include "widget/editor/form_builder.hpp"
 #include "widget/editor/staged_build.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
@@ -44,7 +45,7 @@ template <class T>
 std::function<QWidget*(bool)> pickerCell(IntFieldController& controller, QString placeholder,
                                          PickerDelegatePtr<T> delegate) {
   return [&controller, placeholder = std::move(placeholder), delegate = std::move(delegate)](bool editable) {
-    return static_cast<QWidget*>(new ZelkEntityPicker<T>(controller, delegate, placeholder, !editable));
+    return makeEntityPicker<T>(controller, delegate, placeholder, !editable);
   };
 }
 

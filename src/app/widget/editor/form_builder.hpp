@@ -27,6 +27,7 @@
 #include "widget/editor/record_form.hpp"
 #include "widget/editor/staged_build.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
+#include "widget/picker/entity_picker_factory.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
 #include "widget/zelk_shad_select.hpp"
 
@@ -47,7 +48,7 @@ using EntityPickerFactory = std::function<QWidget*(IntFieldController&, const QS
 template <class T>
 EntityPickerFactory entityPickerOf(std::shared_ptr<const ZelkEntityPickerDelegate<T>> delegate) {
   return [delegate = std::move(delegate)](IntFieldController& controller, const QString& placeholder) -> QWidget* {
-    return new ZelkEntityPicker<T>(controller, delegate, placeholder);
+    return makeEntityPicker<T>(controller, delegate, placeholder);
   };
 }
 

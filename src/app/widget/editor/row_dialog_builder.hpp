@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "widget/form/field_controller.hpp"
+#include "widget/picker/entity_picker_factory.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
 #include "widget/zelk_shad_select.hpp"
 
@@ -79,7 +80,7 @@ template <class T>
 RowDialogField pickerField(const QString& label, const QString& placeholder, IntFieldController& controller,
                            std::shared_ptr<const ZelkEntityPickerDelegate<T>> delegate) {
   return {label, [&controller, placeholder, delegate](QWidget* parent) -> QWidget* {
-            return new ZelkEntityPicker<T>(controller, delegate, placeholder, false, parent);
+            return makeEntityPicker<T>(controller, delegate, placeholder, false, parent);
           }};
 }
 

@@ -1,0 +1,16 @@
+// The picker controls of part of the catalogue's tables, compiled once (split for parallel builds).
+#include "widget/picker/entity_picker_factory_impl.hpp"
+#include "widget/zelk_entity_picker_delegates.hpp"
+
+ZELK_ENTITY_PICKER_INSTANCE(BriefCreatureTemplateEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefItemTemplateEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefQuestTemplateEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefGameObjectTemplateEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefReferenceLootTemplateEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefCreatureLootTemplateEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefSkinningLootTemplateEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefPickpocketingLootTemplateEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefGameObjectLootTemplateEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefDisenchantLootTemplateEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefPointOfInterestEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefBroadcastTextEntity)

@@ -1,0 +1,16 @@
+// The picker controls of part of the catalogue's tables, compiled once (split for parallel builds).
+#include "widget/picker/entity_picker_factory_impl.hpp"
+#include "widget/zelk_entity_picker_delegates.hpp"
+
+ZELK_ENTITY_PICKER_INSTANCE(BriefGossipMenuEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefPageTextEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefNpcTextEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefItemEnchantmentTemplateEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefWaypointDataEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefMapInfoEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefMailTemplateEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefCreatureDisplayInfoEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefCreatureSpellDataEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefCreatureMovementInfoEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefCreatureImmunityEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefGameObjectArtKitEntity)

@@ -1,0 +1,16 @@
+// The picker controls of part of the catalogue's tables, compiled once (split for parallel builds).
+#include "widget/picker/entity_picker_factory_impl.hpp"
+#include "widget/zelk_entity_picker_delegates.hpp"
+
+ZELK_ENTITY_PICKER_INSTANCE(BriefGameObjectDisplayInfoEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefDestructibleModelDataEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefVehicleEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefDbcItemEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefItemRandomSuffixEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefItemRandomPropertiesEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefItemDisplayInfoEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefItemPurchaseGroupEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefItemLimitCategoryEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefTotemCategoryEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefCurrencyCategoryEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefItemVisualsEntity)

@@ -1,0 +1,16 @@
+// The picker controls of part of the catalogue's tables, compiled once (split for parallel builds).
+#include "widget/picker/entity_picker_factory_impl.hpp"
+#include "widget/zelk_entity_picker_delegates.hpp"
+
+ZELK_ENTITY_PICKER_INSTANCE(BriefLockEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefLiquidTypeEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefLightEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefSoundProviderPreferencesEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefZoneIntroMusicEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefZoneMusicEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefSoundAmbienceEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefCharTitleEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefHolidayEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefTaxiPathEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefCinematicSequenceEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefDbcFactionEntity)

@@ -1,0 +1,16 @@
+// The picker controls of part of the catalogue's tables, compiled once (split for parallel builds).
+#include "widget/picker/entity_picker_factory_impl.hpp"
+#include "widget/zelk_entity_picker_delegates.hpp"
+
+ZELK_ENTITY_PICKER_INSTANCE(BriefDbcFactionTemplateEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefSkillLineEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefDbcEmoteEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefAreaTableEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefEmoteTextEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefEmoteTextDataEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefAchievementEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefAchievementCategoryEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefTalentEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefTalentTabEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefScalingStatDistributionEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefQuestInfoEntity)

@@ -1,0 +1,13 @@
+// The picker controls of part of the catalogue's tables, compiled once (split for parallel builds).
+#include "widget/picker/entity_picker_factory_impl.hpp"
+#include "widget/zelk_entity_picker_delegates.hpp"
+
+ZELK_ENTITY_PICKER_INSTANCE(BriefSpellEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefSpellIconEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefSpellFocusObjectEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefSpellItemEnchantmentEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefSpellItemEnchantmentConditionEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefItemSetEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefGemPropertyEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefItemExtendedCostEntity)
+ZELK_ENTITY_PICKER_INSTANCE(Brief)
