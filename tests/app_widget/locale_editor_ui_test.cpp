@@ -6,6 +6,7 @@
 #include "widget/locale/locale_row_changes.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 
+#include <QComboBox>
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -104,7 +105,7 @@ TEST(DatabaseLocaleEditor, RemoveAddAndSave) {
   EXPECT_EQ(editor->input(1, 1)->text(), QStringLiteral("Name"));
   editor->removeButton(1)->click();
   editor->addButton()->click();
-  editor->input(1, 0)->setText(QStringLiteral("frFR"));
+  editor->localeSelect(1)->setCurrentText(QStringLiteral("frFR"));
   editor->input(1, 1)->setText(QStringLiteral(" Nom "));
   editor->saveButton()->click();
   ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
@@ -132,7 +133,7 @@ TEST(DatabaseLocaleEditor, FailedSaveKeepsEditsAndLocksWhileSaving) {
   EXPECT_TRUE(editor->showsHint());
   editor->addButton()->click();
   EXPECT_FALSE(editor->showsHint());
-  editor->input(0, 0)->setText(QStringLiteral("zhCN"));
+  editor->localeSelect(0)->setCurrentText(QStringLiteral("zhCN"));
   editor->saveButton()->click();
   EXPECT_TRUE(editor->saving());
   EXPECT_EQ(editor->saveButton()->text(), QStringLiteral("保存中..."));
@@ -148,7 +149,7 @@ TEST(DatabaseLocaleEditor, FailedSaveKeepsEditsAndLocksWhileSaving) {
   const QString failed = QStringLiteral("保存失败: 操作失败，请重试（详情：search exploded）");
   EXPECT_EQ(editor->error(), failed);
   EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(failed));
-  EXPECT_EQ(editor->input(0, 0)->text(), QStringLiteral("zhCN"));
+  EXPECT_EQ(editor->localeSelect(0)->currentText(), QStringLiteral("zhCN"));
   EXPECT_TRUE(editor->saveButton()->isEnabled());
   EXPECT_TRUE(editor->cancelButton()->isEnabled());
   EXPECT_FALSE(result.isFinished());

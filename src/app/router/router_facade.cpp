@@ -1,6 +1,7 @@
 #include "router/router_facade.hpp"
 
 #include "router/zelk_router.hpp"
+#include "widget/dialog/unsaved_changes.hpp"
 
 namespace zelk {
 
@@ -8,7 +9,16 @@ RouterFacade::RouterFacade() { nodes.setValue({toNode(RouterMenu::dashboard)}); 
 
 StackRouter* RouterFacade::shellRouter() const { return router().shellRouter(); }
 
+void RouterFacade::leaveTopPage(std::function<void()> leave) {
+  auto* shell = shellRouter();
+  leaveThen(shell ? shell->topPage() : nullptr, std::move(leave));
+}
+
 void RouterFacade::navigateToMenu(RouterMenu menu, std::optional<RouterMenu> parentMenu) {
+  leaveTopPage([this, menu, parentMenu] { showMenu(menu, parentMenu); });
+}
+
+void RouterFacade::showMenu(RouterMenu menu, std::optional<RouterMenu> parentMenu) {
   RouterNodePtr node = parentMenu ? std::make_shared<const RouterNode>(
                                         RouterNode{menu, routerMenuLabel(menu), Route(routerMenuRoute(menu)), parentMenu})
                                   : toNode(menu);
@@ -47,8 +57,15 @@ void RouterFacade::navigateToDetail(RouterMenu menu, const Route& route) {
 }
 
 void RouterFacade::navigateToBreadcrumb(int index) {
+  const int size = static_cast<int>(nodes.value().size());
+  if (index < 0 || index >= size || index == size - 1) return;
+  leaveTopPage([this, index] { showBreadcrumb(index); });
+}
+
+void RouterFacade::showBreadcrumb(int index) {
   const RouterNodes current = nodes.value();
   const int size = static_cast<int>(current.size());
+  // The trail may have moved on while the question was open.
   if (index < 0 || index >= size || index == size - 1) return;
   const RouterNodePtr node = current[index];
   nodes.setValue(RouterNodes(current.begin(), current.begin() + index + 1));
@@ -56,6 +73,11 @@ void RouterFacade::navigateToBreadcrumb(int index) {
 }
 
 void RouterFacade::goBack() {
+  if (nodes.value().size() <= 1) return;
+  leaveTopPage([this] { showPrevious(); });
+}
+
+void RouterFacade::showPrevious() {
   const RouterNodes current = nodes.value();
   if (current.size() <= 1) return;
   nodes.setValue(RouterNodes(current.begin(), current.end() - 1));

@@ -12,6 +12,7 @@
 
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
+#include "widget/editor/form_builder.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/zelk_form_item.hpp"
 #include "widget/zelk_header.hpp"
@@ -20,6 +21,7 @@
 #include "widget/zelk_text_area.hpp"
 #include "widget/zelk_theme.hpp"
 #include "infrastructure/async/background_task.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 
 namespace zelk {
 
@@ -73,7 +75,9 @@ QWidget* buildForm(const std::vector<RowDialogRow>& rows, QWidget* parent) {
       const int rest = kFieldsPerRow - slot;
       const int span = !field ? 1 : field->span <= 0 ? rest : std::min(field->span, rest);
       if (field && field->make) {
-        auto* item = new ZelkFormItem(field->label, field->make(form), form);
+        QWidget* control = field->make(form);
+        tagFieldLabel(control, field->label);
+        auto* item = new ZelkFormItem(field->label, control, form);
         if (field->tall) item->alignLabelToFirstLine();
         line->addWidget(item, span);
       } else {
@@ -92,26 +96,34 @@ RowDialogField emptyField() { return {}; }
 
 RowDialogField numberField(const QString& label, const QString& placeholder, IntFieldController& controller) {
   return {label, [&controller, placeholder](QWidget* parent) -> QWidget* {
-            return new ZelkNumberInput(controller, placeholder, false, parent);
+            QWidget* control = new ZelkNumberInput(controller, placeholder, false, parent);
+            tagFieldControl(control, controller);
+            return control;
           }};
 }
 
 RowDialogField numberField(const QString& label, const QString& placeholder, DoubleFieldController& controller) {
   return {label, [&controller, placeholder](QWidget* parent) -> QWidget* {
-            return new ZelkNumberInput(controller, placeholder, false, parent);
+            QWidget* control = new ZelkNumberInput(controller, placeholder, false, parent);
+            tagFieldControl(control, controller);
+            return control;
           }};
 }
 
 RowDialogField stringField(const QString& label, const QString& placeholder, StringFieldController& controller) {
   return {label, [&controller, placeholder](QWidget* parent) -> QWidget* {
-            return new ZelkStringInput(controller, placeholder, false, parent);
+            QWidget* control = new ZelkStringInput(controller, placeholder, false, parent);
+            tagFieldControl(control, controller);
+            return control;
           }};
 }
 
 RowDialogField textAreaField(const QString& label, const QString& placeholder, StringFieldController& controller,
                              int lines) {
   return wideField(label, [&controller, placeholder, lines](QWidget* parent) -> QWidget* {
-    return new ZelkTextArea(controller.editingController(), placeholder, lines, parent);
+    QWidget* control = new ZelkTextArea(controller.editingController(), placeholder, lines, parent);
+    tagFieldControl(control, controller);
+    return control;
   });
 }
 
@@ -145,18 +157,24 @@ ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
   if (spec.busy) new BusyFollower(*spec.busy, save);
 
   QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->dismiss(); });
+  if (spec.unsaved) dialog->setUnsavedCheck(std::move(spec.unsaved));
   QObject::connect(save, &QPushButton::clicked, dialog,
-                   [dialog, errorLine, run = std::move(spec.save), savedText = std::move(spec.savedText)] {
+                   [dialog, errorLine, run = std::move(spec.save), savedText = std::move(spec.savedText),
+                    form = std::move(spec.form)] {
     if (!run) return;
     QPointer<ZelkDialog> shown(dialog);
     if (errorLine) errorLine->setMessage(std::nullopt);
     // Bound to the application, not the dialog: "取消" or a click outside may
     // close it meanwhile, and the result still reaches the user.
-    run().then(QCoreApplication::instance(), [shown, errorLine, savedText](QFuture<void> done) {
+    run().then(QCoreApplication::instance(), [shown, errorLine, savedText, form](QFuture<void> done) {
       try {
         done.waitForFinished();
       } catch (...) {
-        const QString message = kit::failureText(QStringLiteral("保存失败："), std::current_exception());
+        const std::exception_ptr failure = std::current_exception();
+        const RecordFormFields* fields = form && shown && !shown->isClosed() ? form() : nullptr;
+        const QString message = fields && !isWriteOutcomeUnknown(failure)
+                                    ? QStringLiteral("保存失败：") + saveFailureText(failure, *fields)
+                                    : kit::failureText(QStringLiteral("保存失败："), failure);
         // A dialog closed meanwhile has no line to show it on: the error dialog does.
         if (errorLine && shown && !shown->isClosed()) {
           errorLine->setMessage(message);
