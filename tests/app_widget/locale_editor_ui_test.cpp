@@ -120,6 +120,42 @@ TEST(DatabaseLocaleEditor, RemoveAddAndSave) {
   EXPECT_EQ(changes.deletedLocales, QStringList{QStringLiteral("deDE")});
 }
 
+// The language is a select of the eight locales the tables know; a stored code outside them stays
+// as an entry of its own (a save that leaves it alone writes nothing for it), and an added line
+// takes the first locale no line has yet.
+TEST(DatabaseLocaleEditor, TheLanguageIsChosenAndAStoredUnknownOneStillShows) {
+  HostWindow host;
+  SaveProbe probe;
+  auto result = DatabaseLocaleEditor::show(
+      &host.window, kHeaders, kKeys,
+      [] { return std::vector<DatabaseLocaleRow>{loaded("koKR", "이름"), loaded("abcd", "?")}; }, probe.save(),
+      QStringLiteral("名称"));
+  ASSERT_TRUE(waitFor([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
+  auto* editor = host.top<DatabaseLocaleEditor>();
+  const QStringList known = {"koKR", "frFR", "deDE", "zhCN", "zhTW", "esES", "esMX", "ruRU"};
+  const auto items = [&](int line) {
+    QStringList out;
+    for (int i = 0; i < editor->localeSelect(line)->count(); ++i) out << editor->localeSelect(line)->itemText(i);
+    return out;
+  };
+  EXPECT_EQ(editor->input(0, 0), nullptr);
+  EXPECT_EQ(editor->localeSelect(0)->currentText(), QStringLiteral("koKR"));
+  EXPECT_EQ(items(0), known);
+  EXPECT_EQ(editor->localeSelect(1)->currentText(), QStringLiteral("abcd"));
+  EXPECT_EQ(items(1), known + QStringList{QStringLiteral("abcd")});
+  editor->addButton()->click();
+  EXPECT_EQ(editor->localeSelect(2)->currentText(), QStringLiteral("frFR"));
+  EXPECT_EQ(items(2), known);
+  editor->input(2, 1)->setText(QStringLiteral("Nom"));
+  editor->saveButton()->click();
+  ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
+  ASSERT_EQ(probe.saved->size(), 1u);
+  const auto& changes = probe.saved->front();
+  ASSERT_EQ(changes.rows.size(), 1u) << "the lines left alone are not written";
+  EXPECT_EQ(changes.rows[0].values().value("locale"), QStringLiteral("frFR"));
+  EXPECT_TRUE(changes.deletedLocales.isEmpty());
+}
+
 TEST(DatabaseLocaleEditor, FailedSaveKeepsEditsAndLocksWhileSaving) {
   HostWindow host;
   SaveProbe probe;

@@ -1,13 +1,10 @@
 // The navigation facade: the breadcrumb trail as an observable list, and the
 // only way pages move between editors. Every operation updates the trail first,
-// then asks the shell's nested stack (when mounted) to change pages. Leaving a
-// page that holds unsaved edits (a menu, a breadcrumb, going back) asks first
-// and happens only on "放弃".
+// then asks the shell's nested stack (when mounted) to change pages.
 // UI thread only.
 #pragma once
 
 #include <QProperty>
-#include <functional>
 #include <optional>
 
 #include "router/router_menu.hpp"
@@ -34,11 +31,6 @@ class RouterFacade {
 
  private:
   StackRouter* shellRouter() const;
-  // Runs `leave` once the shown page may be left.
-  void leaveTopPage(std::function<void()> leave);
-  void showMenu(RouterMenu menu, std::optional<RouterMenu> parentMenu);
-  void showBreadcrumb(int index);
-  void showPrevious();
 };
 
 }  // namespace zelk

@@ -1,6 +1,5 @@
 #include "widget/dialog/zelk_dialog.hpp"
 
-#include "widget/dialog/unsaved_changes.hpp"
 #include "widget/zelk_icons.hpp"
 #include "widget/zelk_theme.hpp"
 
@@ -217,19 +216,7 @@ void ZelkDialog::closeWith(std::any value) {
 }
 
 void ZelkDialog::dismiss() {
-  if (closed_ || dismissBlocked_ || asking_) return;
-  if (unsaved_ && unsaved_()) {
-    asking_ = true;
-    askBeforeLeaving(
-        this,
-        [this] {
-          asking_ = false;
-          unsaved_ = nullptr;
-          dismiss();
-        },
-        [this] { asking_ = false; });
-    return;
-  }
+  if (closed_ || dismissBlocked_) return;
   closed_ = true;
   result_.reset();
   emit finished(false);

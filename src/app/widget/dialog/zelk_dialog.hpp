@@ -52,9 +52,6 @@ class ZelkDialog : public QWidget {
   // While blocked, dismissal (barrier, escape, close icon) is ignored; a
   // dialog finishing a save must not vanish before its result is known.
   void setDismissBlocked(bool blocked) { dismissBlocked_ = blocked; }
-  // While `unsaved` says so, a dismissal asks "放弃未保存的修改？" first and
-  // goes only on "放弃". An empty check dismisses without asking.
-  void setUnsavedCheck(std::function<bool()> unsaved) { unsaved_ = std::move(unsaved); }
 
  signals:
   void finished(bool hasValue);
@@ -75,8 +72,6 @@ class ZelkDialog : public QWidget {
   QSize preferred_;
   bool closed_ = false;
   bool dismissBlocked_ = false;
-  bool asking_ = false;
-  std::function<bool()> unsaved_;
 };
 
 // Width at most 720; height at most 0.8 of the window that holds `context`.

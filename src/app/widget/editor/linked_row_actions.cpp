@@ -88,8 +88,7 @@ void DialogSlot::open(QWidget* context, RowDialogSpec spec) {
 void DialogSlot::close() {
   if (!dialog_) return;
   dialog_->setDismissBlocked(false);
-  // The tab is going: nobody is left to ask.
-  dialog_->setUnsavedCheck(nullptr);
+  // Dismissed as such, without the question of a user leaving it: the tab is going.
   dialog_->dismiss();
   dialog_.clear();
 }

@@ -190,8 +190,9 @@ class LinkedRowActions {
       return host ? vm_.recordForm() : nullptr;
     };
     // A form of hand-made controllers is compared with what it showed when the dialog opened.
+    // While a save runs the dialog may go without a word: the write goes on and reports itself.
     spec.unsaved = [this, host = QPointer<QWidget>(&host_), opened = linked_rows::formState(vm_)] {
-      return host && linked_rows::formChanged(vm_, opened);
+      return host && !vm_.busy.value() && linked_rows::formChanged(vm_, opened);
     };
     slot_.open(&host_, std::move(spec));
   }
