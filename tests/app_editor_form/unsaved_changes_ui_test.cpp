@@ -183,6 +183,7 @@ ZelkDialog* openDialog(QWidget* window, SampleOwner& owner, std::function<QFutur
                                          owner.form.stringController("name"))})};
   spec.save = save ? std::move(save) : [] { return QtFuture::makeReadyFuture(); };
   spec.form = [&owner]() -> const RecordFormFields* { return &owner.form; };
+  spec.unsaved = [&owner] { return owner.form.hasChanges(); };
   return openRowDialog(window, std::move(spec));
 }
 
