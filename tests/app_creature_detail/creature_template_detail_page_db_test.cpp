@@ -29,6 +29,7 @@
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
 #include "widget/dialog/zelk_toast.hpp"
+#include "widget/editor/refused_field.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/zelk_tab.hpp"
 
@@ -196,6 +197,20 @@ TEST_F(CreatureTemplateDetailPageDbTest, AFailedSaveShowsItsReasonAndKeepsTheInp
   QTest::mouseClick(mainView()->saveButton(), Qt::LeftButton);
   ASSERT_TRUE(toastShown(QStringLiteral("相同主键的记录已存在")));
   EXPECT_EQ(checksum("creature_template"), before);
+}
+
+// An emptied number of a NOT NULL column is refused by its label and marked, not stored as 0.
+TEST_F(CreatureTemplateDetailPageDbTest, AnEmptiedNumberIsRefusedByItsLabelAndMarked) {
+  open(3);
+  const std::string before = checksum("creature_template");
+  retype("minGold", QString());
+  QTest::mouseClick(mainView()->saveButton(), Qt::LeftButton);
+  ASSERT_TRUE(toastShown(QStringLiteral("「最小金钱掉落」不能为空，请检查后重试")));
+  EXPECT_EQ(checksum("creature_template"), before);
+  auto* mark = window->findChild<RefusedFieldMark*>();
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->control(), input("minGold"));
+  EXPECT_EQ(input("minGold")->text(), QString());
 }
 
 TEST_F(CreatureTemplateDetailPageDbTest, AMissingCreatureShowsTheLoadFailure) {

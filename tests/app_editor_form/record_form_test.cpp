@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app_editor_form/sample_record.hpp"
+#include "infrastructure/errors/required_value_exception.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 
 namespace zelk {
@@ -86,7 +87,7 @@ TEST(RecordForm, CollectReadsWhatWasTyped) {
   auto& form = owner.form;
   form.apply(SampleRecord{});
   form.intController("id").editingController().setText(QStringLiteral(" 42 "));
-  form.doubleController("ratio").editingController().setText(QString());
+  form.doubleController("ratio").editingController().setText(QStringLiteral("0"));
   form.stringController("big").editingController().setText(QStringLiteral("18446744073709551615"));
   form.flagController("mask").editingController().setText(QStringLiteral("128 (0x00000080)"));
   form.selectController("quality").selection().setValues({});
@@ -122,6 +123,69 @@ TEST(RecordForm, UnreadableTextStopsTheCollectWithTheFormatError) {
     }
     EXPECT_THROW(owner.form.collect(), FormatException) << c.field << " " << c.text;
   }
+}
+
+// An input the user emptied is no 0: a NOT NULL column refuses it by its
+// column, whatever control edits it; a select always holds a value.
+TEST(RecordForm, AnEmptiedInputOfANotNullColumnIsRefusedByItsColumn) {
+  const struct {
+    const char* field;
+    const char* column;
+  } cases[] = {{"id", "ID"}, {"strict", "Strict"}, {"ratio", "Ratio"}, {"big", "Big"}, {"mask", "Mask"},
+               {"target", "Target"}};
+  for (const auto& c : cases) {
+    for (const char* text : {"", "  "}) {
+      SampleOwner owner;
+      owner.form.apply(SampleRecord{});
+      auto& controller = owner.form.controller(c.field);
+      if (auto* typed = dynamic_cast<TextBackedFieldController<qint64>*>(&controller)) {
+        typed->editingController().setText(QString::fromUtf8(text));
+      } else if (auto* real = dynamic_cast<DoubleFieldController*>(&controller)) {
+        real->editingController().setText(QString::fromUtf8(text));
+      } else {
+        owner.form.stringController(c.field).editingController().setText(QString::fromUtf8(text));
+      }
+      try {
+        owner.form.collect();
+        ADD_FAILURE() << c.field << " collected from \"" << text << "\"";
+      } catch (const RequiredValueException& refused) {
+        EXPECT_EQ(refused.column(), c.column);
+      }
+    }
+  }
+  SampleOwner owner;
+  owner.form.apply(SampleRecord{});
+  owner.form.selectController("quality").selection().setValues({});
+  EXPECT_EQ(owner.form.collect().quality, 1);
+}
+
+// What leaving a form asks about: the controllers against the record last
+// applied or settled, a value typed back counting as no change.
+TEST(RecordForm, HasChangesOnlyWhileTheControllersHoldSomethingElseThanTheRecord) {
+  SampleOwner owner;
+  auto& form = owner.form;
+  EXPECT_FALSE(form.hasChanges()) << "nothing applied yet: nothing to lose";
+  SampleRecord record{};
+  record.id = 7;
+  record.ratio = 1.14286f;
+  record.caption = std::nullopt;
+  form.apply(record);
+  EXPECT_FALSE(form.hasChanges());
+  auto& id = form.intController("id").editingController();
+  id.setText(QStringLiteral("8"));
+  EXPECT_TRUE(form.hasChanges());
+  id.setText(QStringLiteral("7"));
+  EXPECT_FALSE(form.hasChanges()) << "typed back";
+  id.setText(QStringLiteral("-"));
+  EXPECT_TRUE(form.hasChanges()) << "half-typed text is a change";
+  id.setText(QString());
+  EXPECT_TRUE(form.hasChanges()) << "so is an emptied input";
+  id.setText(QStringLiteral("9"));
+  const SampleRecord saved = form.collect();
+  form.settle(saved, saved);
+  EXPECT_FALSE(form.hasChanges()) << "a saved form holds what is stored";
+  form.selectController("quality").init(3);
+  EXPECT_TRUE(form.hasChanges());
 }
 
 TEST(RecordForm, NullableColumnsShownByPlainInputsStayNullWhileEmpty) {

@@ -168,7 +168,17 @@ TEST_F(PlayerCreatePageUiTest, DialogsOfTheTabsAndTheMaskTabsErrorLine) {
   EXPECT_EQ(number->text(), "6603");
   // The two race-and-class tabs report a failed save in the error dialog, so their dialogs have no line.
   EXPECT_EQ(actions->rowDialog()->findChild<ZelkInlineError*>(QStringLiteral("rowDialogError")), nullptr);
+  // The dialog holds typed values: leaving it asks first, and "放弃" lets it go.
   actions->rowDialog()->findChild<QPushButton*>(QStringLiteral("rowDialogCancel"))->click();
+  ZelkDialog* question = nullptr;
+  ASSERT_TRUE(pumpUntil([&] {
+    for (ZelkDialog* open : ZelkDialogPresenter::openDialogs(window.get())) {
+      if (open->titleLabel()->text() == QStringLiteral("放弃未保存的修改？")) question = open;
+    }
+    return question != nullptr;
+  }));
+  question->findChild<QPushButton*>(QStringLiteral("confirmAccept"))->click();
+  ASSERT_TRUE(pumpUntil([&] { return actions->rowDialog() == nullptr; }));
 
   // The edit dialog of each tab: its title and its save button, which says "保存" also when the
   // skill and login-spell dialogs edit a stored row; only the mask tabs have an error line.

@@ -111,6 +111,24 @@ TEST_F(ReferenceLootDbTest, DetailCreatesFromTheMaximaAndFollowsTheReference) {
                                                   "reference_loot_template update 关联掉落 1001/5"}));
 }
 
+// The reference loot form takes the rule of every loot table: Chance 0 to 100, refused before the write.
+TEST_F(ReferenceLootDbTest, DetailRefusesAChanceOutsideZeroToHundred) {
+  ReferenceLootTemplateDetailViewModel vm(repository, bus);
+  ASSERT_EQ(settle(vm.initSignals(Key{1001, 36917})), "");
+  const std::string before = checksum("reference_loot_template");
+  for (const char* chance : {"150", "-1"}) {
+    vm.chanceController().editingController().setText(QString::fromUtf8(chance));
+    EXPECT_EQ(settle(vm.persist()), "value of Chance out of range [0, 100]") << chance;
+    EXPECT_EQ(checksum("reference_loot_template"), before) << chance;
+  }
+  for (const char* chance : {"0", "100"}) {
+    vm.chanceController().editingController().setText(QString::fromUtf8(chance));
+    ASSERT_EQ(settle(vm.persist()), "") << chance;
+    EXPECT_EQ(scalar("SELECT Chance FROM " + table("reference_loot_template") + " WHERE Entry = 1001 AND Item = 36917"),
+              chance);
+  }
+}
+
 TEST_F(ReferenceLootDbTest, SavingEveryFixtureRowUnchangedKeepsTheTable) {
   exec("UPDATE " + table("reference_loot_template") + " SET Comment = NULL WHERE Entry = 1001 AND Item = 36920");
   const std::string before = checksum("reference_loot_template");

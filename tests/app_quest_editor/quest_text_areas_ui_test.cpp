@@ -3,6 +3,7 @@
 // lines across their rows, saved back byte for byte (NULL included) when
 // untouched; the translation dialog keeping its rows after a duplicate locale
 // was refused.
+#include <QComboBox>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -157,12 +158,12 @@ TEST_F(QuestTextAreasUiTest, TheTranslationDialogKeepsItsRowsAfterADuplicateLoca
   auto* lines = editor->findChild<QScrollArea*>();
   ASSERT_NE(lines, nullptr);
   const int height = editor->height();
-  const int lineHeight = editor->input(0, 0)->height();
+  const int lineHeight = editor->localeSelect(0)->height();
   ASSERT_GT(lines->viewport()->height(), 3 * lineHeight);
 
   editor->addRow();
   const int added = editor->lineCount() - 1;
-  editor->input(added, 0)->setText(editor->input(0, 0)->text());
+  editor->localeSelect(added)->setCurrentText(editor->localeSelect(0)->currentText());
   editor->input(added, 1)->setText(QStringLiteral("重复的语言"));
   editor->save();
   ASSERT_TRUE(pumpUntil([&] { return !editor->saving() && editor->error().has_value(); }));

@@ -4,6 +4,7 @@
 // removing one text's translation clears that text alone, and an added translation leaves the row's other
 // texts at their default. The translation dialogs are driven through their delegates and the real
 // dialog, the child tabs through the view models their dialogs' save button drives.
+#include <QComboBox>
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -230,7 +231,7 @@ class TranslationDialogTest : public UntouchedTextTest {
     if (edit) {
       int line = -1;
       for (int i = 0; i < editor->lineCount(); ++i) {
-        if (editor->input(i, 0)->text().toStdString() == edit->first) line = i;
+        if (editor->localeSelect(i)->currentText().toStdString() == edit->first) line = i;
       }
       ASSERT_GE(line, 0) << "no line of " << edit->first;
       editor->input(line, 1)->setText(edit->second);
@@ -328,7 +329,7 @@ TEST_F(TranslationDialogTest, AnotherUsersColumnAndMalformedBytesSurviveASave) {
 // The line of `locale` in the open dialog, or -1.
 int lineOf(DatabaseLocaleEditor& editor, const std::string& locale) {
   for (int i = 0; i < editor.lineCount(); ++i) {
-    if (editor.input(i, 0)->text().toStdString() == locale) return i;
+    if (editor.localeSelect(i)->currentText().toStdString() == locale) return i;
   }
   return -1;
 }
@@ -391,14 +392,21 @@ TEST_F(TranslationDialogTest, ANewTranslationLeavesTheOtherTextsAtTheirDefault) 
     const std::string name = c.table;
     const Owner owner = ownerOf(c);
     // The gossip option dialogs show the zhCN row alone: it is removed first and added again.
-    const std::string added = owner.zhCnOnly ? "zhCN" : "itIT";
+    // A language the tables know that the owner has no row in yet.
+    const std::string added = [&owner]() -> std::string {
+      if (owner.zhCnOnly) return "zhCN";
+      for (const char* code : {"esMX", "esES", "ruRU", "koKR", "frFR", "deDE", "zhTW"}) {
+        if (std::find(owner.locales.begin(), owner.locales.end(), code) == owner.locales.end()) return code;
+      }
+      return "zhCN";
+    }();
     if (owner.zhCnOnly) exec("DELETE FROM " + table(name) + " WHERE " + owner.where + " AND locale = 'zhCN'");
     ASSERT_TRUE(owner.zhCnOnly || std::find(owner.locales.begin(), owner.locales.end(), added) == owner.locales.end());
     const std::string row = owner.where + " AND locale = " + quoted(added);
     saveThroughDialog(c, owner.key, std::nullopt, [&](DatabaseLocaleEditor& editor) {
       editor.addButton()->click();
       const int line = editor.lineCount() - 1;
-      editor.input(line, 0)->setText(QString::fromStdString(added));
+      editor.localeSelect(line)->setCurrentText(QString::fromStdString(added));
       editor.input(line, 1)->setText(kEdited);
     });
     ASSERT_EQ(count(name, row), "1");

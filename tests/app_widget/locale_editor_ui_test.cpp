@@ -6,6 +6,7 @@
 #include "widget/locale/locale_row_changes.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 
+#include <QComboBox>
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -104,7 +105,7 @@ TEST(DatabaseLocaleEditor, RemoveAddAndSave) {
   EXPECT_EQ(editor->input(1, 1)->text(), QStringLiteral("Name"));
   editor->removeButton(1)->click();
   editor->addButton()->click();
-  editor->input(1, 0)->setText(QStringLiteral("frFR"));
+  editor->localeSelect(1)->setCurrentText(QStringLiteral("frFR"));
   editor->input(1, 1)->setText(QStringLiteral(" Nom "));
   editor->saveButton()->click();
   ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
@@ -117,6 +118,42 @@ TEST(DatabaseLocaleEditor, RemoveAddAndSave) {
   EXPECT_EQ(changes.rows[0].values().value("locale"), QStringLiteral("frFR"));
   EXPECT_EQ(changes.rows[0].values().value("name"), QStringLiteral(" Nom "));
   EXPECT_EQ(changes.deletedLocales, QStringList{QStringLiteral("deDE")});
+}
+
+// The language is a select of the eight locales the tables know; a stored code outside them stays
+// as an entry of its own (a save that leaves it alone writes nothing for it), and an added line
+// takes the first locale no line has yet.
+TEST(DatabaseLocaleEditor, TheLanguageIsChosenAndAStoredUnknownOneStillShows) {
+  HostWindow host;
+  SaveProbe probe;
+  auto result = DatabaseLocaleEditor::show(
+      &host.window, kHeaders, kKeys,
+      [] { return std::vector<DatabaseLocaleRow>{loaded("koKR", "이름"), loaded("abcd", "?")}; }, probe.save(),
+      QStringLiteral("名称"));
+  ASSERT_TRUE(waitFor([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
+  auto* editor = host.top<DatabaseLocaleEditor>();
+  const QStringList known = {"koKR", "frFR", "deDE", "zhCN", "zhTW", "esES", "esMX", "ruRU"};
+  const auto items = [&](int line) {
+    QStringList out;
+    for (int i = 0; i < editor->localeSelect(line)->count(); ++i) out << editor->localeSelect(line)->itemText(i);
+    return out;
+  };
+  EXPECT_EQ(editor->input(0, 0), nullptr);
+  EXPECT_EQ(editor->localeSelect(0)->currentText(), QStringLiteral("koKR"));
+  EXPECT_EQ(items(0), known);
+  EXPECT_EQ(editor->localeSelect(1)->currentText(), QStringLiteral("abcd"));
+  EXPECT_EQ(items(1), known + QStringList{QStringLiteral("abcd")});
+  editor->addButton()->click();
+  EXPECT_EQ(editor->localeSelect(2)->currentText(), QStringLiteral("frFR"));
+  EXPECT_EQ(items(2), known);
+  editor->input(2, 1)->setText(QStringLiteral("Nom"));
+  editor->saveButton()->click();
+  ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
+  ASSERT_EQ(probe.saved->size(), 1u);
+  const auto& changes = probe.saved->front();
+  ASSERT_EQ(changes.rows.size(), 1u) << "the lines left alone are not written";
+  EXPECT_EQ(changes.rows[0].values().value("locale"), QStringLiteral("frFR"));
+  EXPECT_TRUE(changes.deletedLocales.isEmpty());
 }
 
 TEST(DatabaseLocaleEditor, FailedSaveKeepsEditsAndLocksWhileSaving) {
@@ -132,7 +169,7 @@ TEST(DatabaseLocaleEditor, FailedSaveKeepsEditsAndLocksWhileSaving) {
   EXPECT_TRUE(editor->showsHint());
   editor->addButton()->click();
   EXPECT_FALSE(editor->showsHint());
-  editor->input(0, 0)->setText(QStringLiteral("zhCN"));
+  editor->localeSelect(0)->setCurrentText(QStringLiteral("zhCN"));
   editor->saveButton()->click();
   EXPECT_TRUE(editor->saving());
   EXPECT_EQ(editor->saveButton()->text(), QStringLiteral("保存中..."));
@@ -148,7 +185,7 @@ TEST(DatabaseLocaleEditor, FailedSaveKeepsEditsAndLocksWhileSaving) {
   const QString failed = QStringLiteral("保存失败: 操作失败，请重试（详情：search exploded）");
   EXPECT_EQ(editor->error(), failed);
   EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(failed));
-  EXPECT_EQ(editor->input(0, 0)->text(), QStringLiteral("zhCN"));
+  EXPECT_EQ(editor->localeSelect(0)->currentText(), QStringLiteral("zhCN"));
   EXPECT_TRUE(editor->saveButton()->isEnabled());
   EXPECT_TRUE(editor->cancelButton()->isEnabled());
   EXPECT_FALSE(result.isFinished());

@@ -8,6 +8,7 @@
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/locale/database_locale_editor.hpp"
 
+#include <QComboBox>
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -65,7 +66,7 @@ TEST(LocaleDialogsUnknownSave, DISABLED_TheDialogWaitsForTheDecisionThenClosesOr
     ASSERT_TRUE(waitFor([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
     auto* editor = host.top<DatabaseLocaleEditor>();
     editor->addButton()->click();
-    editor->input(0, 0)->setText(QStringLiteral("zhCN"));
+    editor->localeSelect(0)->setCurrentText(QStringLiteral("zhCN"));
     editor->input(0, 1)->setText(QStringLiteral("名字"));
     editor->saveButton()->click();
     ASSERT_TRUE(waitFor([&] { return editor->error().has_value(); }));

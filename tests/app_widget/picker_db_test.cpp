@@ -13,6 +13,7 @@
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
 
+#include <QComboBox>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -201,6 +202,43 @@ TEST_F(PickerDbTest, NotConnectedShowsTheErrorLine) {
   dialog->dismiss();
 }
 
+// A line's language is chosen from the eight locales the tables know; a code stored outside them
+// still shows as an entry of its own, and a save that leaves it alone keeps it.
+TEST_F(PickerDbTest, LocaleEditorChoosesTheLanguageAndShowsAStoredUnknownOne) {
+  Database::instance().quib().table("creature_template_locale").insert(
+      {{{"`entry`", std::int64_t(3)}, {"`locale`", std::string("abcd")}, {"`Name`", std::string("未知")},
+        {"`Title`", std::string()}}});
+  test::HostWindow host;
+  StringFieldController name;
+  ZelkLocalePicker picker(name, localeDelegate(), 3, QStringLiteral("name"), QStringLiteral("名称"), {}, std::nullopt,
+                          &host.window);
+  picker.show();
+  picker.openLocaleDialog();
+  ASSERT_TRUE(test::waitFor([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
+  auto* editor = host.top<DatabaseLocaleEditor>();
+  const QStringList known = {"koKR", "frFR", "deDE", "zhCN", "zhTW", "esES", "esMX", "ruRU"};
+  int unknownLine = -1;
+  for (int i = 0; i < editor->lineCount(); ++i) {
+    QComboBox* select = editor->localeSelect(i);
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(editor->input(i, 0), nullptr) << "no free text for the language";
+    QStringList items;
+    for (int k = 0; k < select->count(); ++k) items << select->itemText(k);
+    if (select->currentText() == QStringLiteral("abcd")) {
+      unknownLine = i;
+      EXPECT_EQ(items, known + QStringList{QStringLiteral("abcd")});
+    } else {
+      EXPECT_EQ(items, known) << select->currentText().toStdString();
+    }
+  }
+  ASSERT_GE(unknownLine, 0) << "the stored unknown locale shows";
+  editor->input(unknownLine, 1)->setText(QStringLiteral("未知改"));
+  editor->saveButton()->click();
+  ASSERT_TRUE(test::waitFor([&] { return host.dialogs().isEmpty(); })) << editor->error().value_or(QString()).toStdString();
+  const auto after = localeRows(3);
+  EXPECT_NE(std::find(after.begin(), after.end(), std::pair<std::string, std::string>("abcd", "未知改")), after.end());
+}
+
 TEST_F(PickerDbTest, LocaleEditorWritesRenamesDeletesAndInserts) {
   test::HostWindow host;
   const auto before = localeRows(3);
@@ -213,21 +251,21 @@ TEST_F(PickerDbTest, LocaleEditorWritesRenamesDeletesAndInserts) {
   ASSERT_TRUE(test::waitFor([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
   auto* editor = host.top<DatabaseLocaleEditor>();
   ASSERT_EQ(editor->lineCount(), int(before.size()));
-  EXPECT_EQ(editor->input(0, 0)->text().toStdString(), before[0].first);
+  EXPECT_EQ(editor->localeSelect(0)->currentText().toStdString(), before[0].first);
 
   // Two locales the entry does not have yet.
   std::vector<std::string> unused;
-  for (const char* l : {"zhCN", "zhTW", "koKR", "ruRU", "ptBR", "itIT", "jaJP"}) {
+  for (const char* l : {"zhCN", "zhTW", "koKR", "ruRU", "esES", "esMX", "frFR"}) {
     if (std::none_of(before.begin(), before.end(), [&](const auto& r) { return r.first == l; })) unused.push_back(l);
   }
   ASSERT_GE(unused.size(), 2u);
   const QString renamed = QString::fromStdString(unused[0]);
   const QString added = QString::fromStdString(unused[1]);
   editor->input(0, 1)->setText(QStringLiteral("食肉者"));    // change a text
-  editor->input(1, 0)->setText(renamed);                     // rename a locale
+  editor->localeSelect(1)->setCurrentText(renamed);          // rename a locale
   editor->removeButton(2)->click();                          // delete one
   editor->addButton()->click();                              // insert one
-  editor->input(editor->lineCount() - 1, 0)->setText(added);
+  editor->localeSelect(editor->lineCount() - 1)->setCurrentText(added);
   editor->input(editor->lineCount() - 1, 1)->setText(QStringLiteral("食腐者"));
   editor->saveButton()->click();
   ASSERT_TRUE(test::waitFor([&] { return host.dialogs().isEmpty(); })) << editor->error().value_or(QString()).toStdString();
@@ -254,7 +292,7 @@ TEST_F(PickerDbTest, RefusedLocaleSaveKeepsTheDialogAndTheRows) {
   // transaction leaves every row as it was.
   editor->input(0, 1)->setText(QStringLiteral("改过"));
   editor->addButton()->click();
-  editor->input(editor->lineCount() - 1, 0)->setText(QString::fromStdString(before[1].first));
+  editor->localeSelect(editor->lineCount() - 1)->setCurrentText(QString::fromStdString(before[1].first));
   editor->saveButton()->click();
   ASSERT_TRUE(test::waitFor([&] { return editor->error().has_value(); }));
   // The server's refusal reaches the user in Chinese, its own words only as detail.

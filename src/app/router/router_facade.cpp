@@ -1,6 +1,10 @@
 #include "router/router_facade.hpp"
 
+#include <functional>
+
+#include "router/stack_router.hpp"
 #include "router/zelk_router.hpp"
+#include "widget/dialog/unsaved_changes.hpp"
 
 namespace zelk {
 
@@ -8,20 +12,33 @@ RouterFacade::RouterFacade() { nodes.setValue({toNode(RouterMenu::dashboard)}); 
 
 StackRouter* RouterFacade::shellRouter() const { return router().shellRouter(); }
 
+namespace {
+
+// Leaving a page that holds unsaved edits asks first; `leave` runs once the
+// shown page may be left (at once when nothing changed, else on "放弃").
+void leaveTopPage(std::function<void()> leave) {
+  StackRouter* shell = router().shellRouter();
+  leaveThen(shell ? shell->topPage() : nullptr, std::move(leave));
+}
+
+}  // namespace
+
 void RouterFacade::navigateToMenu(RouterMenu menu, std::optional<RouterMenu> parentMenu) {
-  RouterNodePtr node = parentMenu ? std::make_shared<const RouterNode>(
-                                        RouterNode{menu, routerMenuLabel(menu), Route(routerMenuRoute(menu)), parentMenu})
-                                  : toNode(menu);
-  RouterNodes trail;
-  if (menu == RouterMenu::dashboard) {
-    trail = {node};
-  } else if (!parentMenu) {
-    trail = {toNode(RouterMenu::dashboard), node};
-  } else {
-    trail = {toNode(RouterMenu::dashboard), toNode(*parentMenu), node};
-  }
-  nodes.setValue(std::move(trail));
-  if (auto* shell = shellRouter()) shell->navigate(node->route);
+  leaveTopPage([this, menu, parentMenu] {
+    RouterNodePtr node = parentMenu ? std::make_shared<const RouterNode>(RouterNode{
+                                          menu, routerMenuLabel(menu), Route(routerMenuRoute(menu)), parentMenu})
+                                    : toNode(menu);
+    RouterNodes trail;
+    if (menu == RouterMenu::dashboard) {
+      trail = {node};
+    } else if (!parentMenu) {
+      trail = {toNode(RouterMenu::dashboard), node};
+    } else {
+      trail = {toNode(RouterMenu::dashboard), toNode(*parentMenu), node};
+    }
+    nodes.setValue(std::move(trail));
+    if (auto* shell = shellRouter()) shell->navigate(node->route);
+  });
 }
 
 void RouterFacade::navigateToDetail(RouterMenu menu, const Route& route) {
@@ -47,19 +64,26 @@ void RouterFacade::navigateToDetail(RouterMenu menu, const Route& route) {
 }
 
 void RouterFacade::navigateToBreadcrumb(int index) {
-  const RouterNodes current = nodes.value();
-  const int size = static_cast<int>(current.size());
+  const int size = static_cast<int>(nodes.value().size());
   if (index < 0 || index >= size || index == size - 1) return;
-  const RouterNodePtr node = current[index];
-  nodes.setValue(RouterNodes(current.begin(), current.begin() + index + 1));
-  if (auto* shell = shellRouter()) shell->navigate(node->route);
+  leaveTopPage([this, index] {
+    const RouterNodes current = nodes.value();
+    // The trail may have moved on while the question was open.
+    if (index >= static_cast<int>(current.size()) - 1) return;
+    const RouterNodePtr node = current[index];
+    nodes.setValue(RouterNodes(current.begin(), current.begin() + index + 1));
+    if (auto* shell = shellRouter()) shell->navigate(node->route);
+  });
 }
 
 void RouterFacade::goBack() {
-  const RouterNodes current = nodes.value();
-  if (current.size() <= 1) return;
-  nodes.setValue(RouterNodes(current.begin(), current.end() - 1));
-  if (auto* shell = shellRouter()) shell->maybePop();
+  if (nodes.value().size() <= 1) return;
+  leaveTopPage([this] {
+    const RouterNodes current = nodes.value();
+    if (current.size() <= 1) return;
+    nodes.setValue(RouterNodes(current.begin(), current.end() - 1));
+    if (auto* shell = shellRouter()) shell->maybePop();
+  });
 }
 
 RouterMenu RouterFacade::activeMenu() const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "constant/world_locale.hpp"
 #include "entity/zelk_record.hpp"
 
 // Text and VerifiedBuild are nullable columns: a NULL is read and written back as NULL.
@@ -25,8 +26,7 @@
 namespace zelk {
 
 // The order a new translation's locale is chosen in; also the locale select's options.
-inline constexpr std::array<std::string_view, 8> kPageTextLocales{"koKR", "frFR", "deDE", "zhCN",
-                                                                  "zhTW", "esES", "esMX", "ruRU"};
+inline constexpr const auto& kPageTextLocales = kWorldLocales;
 
 struct PageTextLocaleKey {
   ZELK_RECORD_FIELDS(PageTextLocaleKey, ZELK_PAGE_TEXT_LOCALE_KEY_FIELDS)

@@ -11,6 +11,7 @@
 #include "infrastructure/database/check_constraint.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/required_value_exception.hpp"
 #include "infrastructure/errors/user_text_errors.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
@@ -105,6 +106,9 @@ std::optional<std::string> classifiedText(const std::exception& e) {
   if (auto text = familyText(e)) return text;
   if (const auto* range = dynamic_cast<const ValueOutOfRangeException*>(&e)) {
     return "字段 " + range->column() + " 的值" + valueRangeRule(range->min(), range->max()) + "，请检查后重试";
+  }
+  if (const auto* required = dynamic_cast<const RequiredValueException*>(&e)) {
+    return "字段 " + required->column() + " 不能为空，请检查后重试";
   }
   if (auto text = subclassText(e)) return text;
   if (const auto* argument = dynamic_cast<const RefusedArgumentError*>(&e)) return argument->userText();

@@ -1,9 +1,14 @@
 #include "infrastructure/window/main_window.hpp"
 
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include "router/stack_router.hpp"
+#include "router/zelk_router.hpp"
+#include "widget/dialog/unsaved_changes.hpp"
 
 namespace zelk {
 namespace {
@@ -16,6 +21,20 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(kResizeBorder, kResizeBorder, kResizeBorder, kResizeBorder);
   layout->setSpacing(0);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Closing the window leaves the page it shows: unsaved edits there are asked about first.
+  StackRouter* shell = router().shellRouter();
+  if (!closing_ && shell && isAncestorOf(shell) && hasUnsavedChanges(shell->topPage())) {
+    event->ignore();
+    askBeforeLeaving(this, [this] {
+      closing_ = true;
+      close();
+    });
+    return;
+  }
+  QWidget::closeEvent(event);
 }
 
 void MainWindow::setContent(QWidget* content) {

@@ -1,5 +1,6 @@
 // The one top-level window: frameless (the pages draw their own title area),
 // white, resizable from a thin border, holding the root router's stack.
+// Closing it with unsaved edits on the shown page asks first.
 // UI thread only.
 #pragma once
 
@@ -21,9 +22,12 @@ class MainWindow : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   Qt::Edges edgesAt(const QPoint& pos) const;
+
+  bool closing_ = false;  // "放弃" was answered: the next close goes through
 };
 
 // Starts moving the window that holds the widget (the headers' drag).

@@ -16,6 +16,8 @@
 #include "repository/loot/loot_template_repositories.hpp"
 #include "view_model/generic/key_text.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
+#include "view_model/loot/loot_chance.hpp"
+#include "widget/editor/record_form.hpp"
 #include "widget/form/field_controller.hpp"
 
 namespace zelk {
@@ -42,32 +44,15 @@ struct LootTemplateTabTraitsBase {
   static bool usable(const Link& link) { return link != 0; }
 };
 
-// The controllers of one loot row, made with the view model and registered in column order.
-template <class LootModeController>
-struct LootTemplateRowForm {
-  explicit LootTemplateRowForm(FieldControllerMixin& owner)
-      : entry(owner.makeController<IntFieldController>()),
-        item(owner.makeController<IntFieldController>()),
-        reference(owner.makeController<IntFieldController>()),
-        chance(owner.makeController<DoubleFieldController>()),
-        questRequired(owner.makeController<SelectFieldController<qint64>>(0)),
-        lootMode(owner.makeController<LootModeController>()),
-        groupId(owner.makeController<IntFieldController>()),
-        minCount(owner.makeController<IntFieldController>()),
-        maxCount(owner.makeController<IntFieldController>()),
-        comment(owner.makeController<StringFieldController>()) {}
-
-  IntFieldController& entry;
-  IntFieldController& item;
-  IntFieldController& reference;
-  DoubleFieldController& chance;
-  SelectFieldController<qint64>& questRequired;
-  LootModeController& lootMode;
-  IntFieldController& groupId;
-  IntFieldController& minCount;
-  IntFieldController& maxCount;
-  StringFieldController& comment;
-};
+// The form of one loot row: a controller per column, made with the view model in column order.
+// QuestRequired is a select that keeps any stored number; LootMode is a flag mask where the tab
+// edits it as one; a NULL comment left empty stays NULL.
+template <bool kFlagLootMode>
+std::vector<FieldOverride> lootRowOverrides() {
+  std::vector<FieldOverride> out{selectField("questRequired", 0), textField("comment")};
+  if (kFlagLootMode) out.push_back(flagField("lootMode"));
+  return out;
+}
 
 template <class Traits>
 class LootTemplateLinkedListViewModel final : public LinkedListViewModel<Traits> {
@@ -78,57 +63,30 @@ class LootTemplateLinkedListViewModel final : public LinkedListViewModel<Traits>
 
   using LinkedListViewModel<Traits>::LinkedListViewModel;
 
-  IntFieldController& entryController() { return form_.entry; }
-  IntFieldController& itemController() { return form_.item; }
-  IntFieldController& referenceController() { return form_.reference; }
-  DoubleFieldController& chanceController() { return form_.chance; }
+  RecordForm<Entity>& form() { return form_; }
+  const RecordForm<Entity>& form() const { return form_; }
+  IntFieldController& entryController() { return form_.intController("entry"); }
+  IntFieldController& itemController() { return form_.intController("item"); }
+  IntFieldController& referenceController() { return form_.intController("reference"); }
+  DoubleFieldController& chanceController() { return form_.doubleController("chance"); }
   // The stored number (0 "否", 1 "是"); any other stored value is kept as it is.
-  SelectFieldController<qint64>& questRequiredController() { return form_.questRequired; }
-  LootModeController& lootModeController() { return form_.lootMode; }
-  IntFieldController& groupIdController() { return form_.groupId; }
-  IntFieldController& minCountController() { return form_.minCount; }
-  IntFieldController& maxCountController() { return form_.maxCount; }
-  StringFieldController& commentController() { return form_.comment; }
+  SelectFieldController<qint64>& questRequiredController() { return form_.selectController("questRequired"); }
+  LootModeController& lootModeController() { return form_.template controllerAs<LootModeController>("lootMode"); }
+  IntFieldController& groupIdController() { return form_.intController("groupId"); }
+  IntFieldController& minCountController() { return form_.intController("minCount"); }
+  IntFieldController& maxCountController() { return form_.intController("maxCount"); }
+  StringFieldController& commentController() { return form_.stringController("comment"); }
 
  protected:
-  void applyCandidate(const Entity& row) override {
-    form_.entry.init(row.entry);
-    form_.item.init(row.item);
-    form_.reference.init(row.reference);
-    form_.chance.init(row.chance);
-    form_.questRequired.init(row.questRequired);
-    form_.lootMode.init(row.lootMode);
-    form_.groupId.init(row.groupId);
-    form_.minCount.init(row.minCount);
-    form_.maxCount.init(row.maxCount);
-    form_.comment.init(QString::fromStdString(row.comment.value_or(std::string())));
-    appliedComment_ = row.comment;
-  }
-
-  // A NULL comment left empty stays NULL, so an unchanged save writes the row back as it was.
+  void applyCandidate(const Entity& row) override { form_.apply(row); }
   Entity collectCandidate() const override {
-    Entity row;
-    row.entry = form_.entry.collect();
-    row.item = form_.item.collect();
-    row.reference = form_.reference.collect();
-    row.chance = form_.chance.collect();
-    row.questRequired = form_.questRequired.collect();
-    row.lootMode = form_.lootMode.collect();
-    row.groupId = form_.groupId.collect();
-    row.minCount = form_.minCount.collect();
-    row.maxCount = form_.maxCount.collect();
-    const QString comment = form_.comment.collect();
-    if (comment.isEmpty() && !appliedComment_) {
-      row.comment = std::nullopt;
-    } else {
-      row.comment = comment.toStdString();
-    }
+    Entity row = form_.collect();
+    checkLootChance(row);
     return row;
   }
 
  private:
-  LootTemplateRowForm<LootModeController> form_{*this};
-  std::optional<std::string> appliedComment_;
+  RecordForm<Entity> form_{*this, lootRowOverrides<Traits::kFlagLootMode>()};
 };
 
 }  // namespace zelk

@@ -21,6 +21,7 @@
 #include "view_model/generic/activity_name.hpp"
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/generic/list_view_model.hpp"
+#include "view_model/loot/loot_chance.hpp"
 #include "widget/editor/record_form.hpp"
 
 namespace zelk {
@@ -104,7 +105,11 @@ class ReferenceLootTemplateDetailViewModel : public DetailViewModel<ReferenceLoo
  protected:
   // Reference before QuestRequired, so a loaded row keeps its stored quest flag.
   void applyCandidate(const ReferenceLootTemplateEntity& row) override { form_.apply(row); }
-  ReferenceLootTemplateEntity collectCandidate() const override { return form_.collect(); }
+  ReferenceLootTemplateEntity collectCandidate() const override {
+    ReferenceLootTemplateEntity row = form_.collect();
+    checkLootChance(row);
+    return row;
+  }
 
  private:
   void syncReferenceState();

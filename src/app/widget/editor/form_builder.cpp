@@ -11,9 +11,11 @@
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/database/check_constraint.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
+#include "infrastructure/errors/required_value_exception.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "quib/quib_exception.hpp"
+#include "widget/dialog/unsaved_changes.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/editor/refused_field.hpp"
 #include "widget/kit_support.hpp"
@@ -278,11 +280,21 @@ QWidget* FormBuilder::buildRow(const std::vector<FormField>& fields, const Recor
   return grid;
 }
 
+namespace {
+
+// Leaving the page that shows the form asks while it holds unsaved changes.
+void watchFormChanges(QWidget* widget, const RecordFormFields& form) {
+  watchUnsavedChanges(widget, [&form, alive = form.liveness()] { return !alive.expired() && form.hasChanges(); });
+}
+
+}  // namespace
+
 BuiltForm FormBuilder::build(const std::vector<FormSectionSpec>& sections, const RecordFormFields& form,
                              std::optional<qint64> localeOwner, QWidget* parent, int columns) {
   BuiltForm built;
   built.parts_->localeOwner = localeOwner;
   built.widget = formColumnWidget(parent);
+  watchFormChanges(built.widget, form);
   for (const FormSectionSpec& section : sections) {
     auto* card = new ZelkFormSection(section.title, {}, built.widget);
     built.widget->layout()->addWidget(card);
@@ -304,6 +316,7 @@ BuiltForm FormBuilder::buildStaged(const std::vector<FormSectionSpec>& sections,
   BuiltForm built;
   built.parts_->localeOwner = localeOwner;
   built.widget = formColumnWidget(parent);
+  watchFormChanges(built.widget, form);
   built.staging_ = &staging;
   const QPointer<QWidget> column(built.widget);
   for (const FormSectionSpec& section : sections) {
@@ -365,10 +378,12 @@ struct SaveFailure {
   std::optional<std::string> field;  // the field whose value was refused
 };
 
-SaveFailure describeSaveFailure(const std::exception_ptr& failure, const std::vector<FormSectionSpec>& sections,
+using FieldLabel = std::function<QString(std::string_view field)>;
+
+SaveFailure describeSaveFailure(const std::exception_ptr& failure, const FieldLabel& labelOfField,
                                 const RecordFormFields& form) {
   const auto labelOf = [&](const std::string& column) {
-    if (const auto field = form.fieldOfColumn(column)) return labelOfField(sections, *field);
+    if (const auto field = form.fieldOfColumn(column)) return labelOfField(*field);
     return QString();
   };
   const auto fieldOf = [&](const std::string& column) -> std::optional<std::string> {
@@ -384,6 +399,10 @@ SaveFailure describeSaveFailure(const std::exception_ptr& failure, const std::ve
   } catch (const ValueOutOfRangeException& range) {
     if (const QString label = labelOf(range.column()); !label.isEmpty()) {
       return {rangeText(label, range.min(), range.max()), fieldOf(range.column())};
+    }
+  } catch (const RequiredValueException& required) {
+    if (const QString label = labelOf(required.column()); !label.isEmpty()) {
+      return {QStringLiteral("「%1」不能为空，请检查后重试").arg(label), fieldOf(required.column())};
     }
   } catch (...) {
   }
@@ -416,7 +435,20 @@ SaveFailure describeSaveFailure(const std::exception_ptr& failure, const std::ve
 // it, is also scrolled to, focused and outlined, so the user sees what to correct.
 QString saveFailureText(std::exception_ptr failure, const std::vector<FormSectionSpec>& sections,
                         const RecordFormFields& form) {
-  SaveFailure described = describeSaveFailure(failure, sections, form);
+  SaveFailure described = describeSaveFailure(
+      failure, [&sections](std::string_view field) { return labelOfField(sections, field); }, form);
+  if (described.field) markRefusedField(form, *described.field);
+  return described.text;
+}
+
+QString saveFailureText(std::exception_ptr failure, const RecordFormFields& form) {
+  SaveFailure described = describeSaveFailure(
+      failure,
+      [&form](std::string_view field) {
+        const QWidget* control = findFieldControl(form, field);
+        return control ? fieldControlLabel(control) : QString();
+      },
+      form);
   if (described.field) markRefusedField(form, *described.field);
   return described.text;
 }

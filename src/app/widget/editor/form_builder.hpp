@@ -173,6 +173,10 @@ class ZelkFormButtons final : public QWidget {
 QString saveFailureText(std::exception_ptr failure, const std::vector<FormSectionSpec>& sections,
                         const RecordFormFields& form);
 
+// The same for a form built without sections (a row dialog): a refused field
+// is named by the label its control was tagged with.
+QString saveFailureText(std::exception_ptr failure, const RecordFormFields& form);
+
 // Waits for the save; a toast over `context` shows `successText()`, or the
 // failure's text (kit::errorText without `failureText`). Nothing happens when
 // `context` has gone by then.

@@ -1,6 +1,7 @@
 #include "widget/editor/linked_row_actions.hpp"
 
 #include "view_model/generic/linked_list_view_model.hpp"
+#include "widget/editor/record_form.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
 #include "widget/kit_support.hpp"
@@ -47,6 +48,36 @@ void confirmThen(QObject* context, const RowConfirmTexts& texts, std::function<v
             }));
 }
 
+QStringList formState(const FieldControllerMixin& owner) {
+  QStringList out;
+  for (const auto& controller : owner.controllers()) {
+    const FieldControllerBase* c = controller.get();
+    if (const auto* i = dynamic_cast<const TextBackedFieldController<qint64>*>(c)) {
+      out << i->editingController().text();
+    } else if (const auto* d = dynamic_cast<const TextBackedFieldController<double>*>(c)) {
+      out << d->editingController().text();
+    } else if (const auto* t = dynamic_cast<const TextBackedFieldController<QString>*>(c)) {
+      out << t->editingController().text();
+    } else if (const auto* n = dynamic_cast<const NullableStringFieldController*>(c)) {
+      out << (n->isNull().value() ? QStringLiteral("\u0000null") : n->editingController().text());
+    } else if (const auto* s = dynamic_cast<const SelectFieldController<qint64>*>(c)) {
+      out << (s->selection().values().isEmpty() ? QString() : QString::number(s->collect()));
+    } else if (const auto* sq = dynamic_cast<const SelectFieldController<QString>*>(c)) {
+      out << (sq->selection().values().isEmpty() ? QString() : sq->collect());
+    } else if (const auto* g = dynamic_cast<const IntFieldControllerGroup*>(c)) {
+      out << QString::number(g->lastValue());
+    } else {
+      out << QString();
+    }
+  }
+  return out;
+}
+
+bool formChanged(const FieldControllerMixin& owner, const QStringList& opened) {
+  if (const RecordFormFields* form = owner.recordForm()) return form->hasChanges();
+  return formState(owner) != opened;
+}
+
 ZelkDialog* DialogSlot::dialog() const { return dialog_ && !dialog_->isClosed() ? dialog_.data() : nullptr; }
 
 void DialogSlot::open(QWidget* context, RowDialogSpec spec) {
@@ -57,6 +88,7 @@ void DialogSlot::open(QWidget* context, RowDialogSpec spec) {
 void DialogSlot::close() {
   if (!dialog_) return;
   dialog_->setDismissBlocked(false);
+  // Dismissed as such, without the question of a user leaving it: the tab is going.
   dialog_->dismiss();
   dialog_.clear();
 }

@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <exception>
@@ -27,6 +28,7 @@
 #include "widget/dialog/zelk_context_menu.hpp"
 #include "widget/editor/row_dialog_builder.hpp"
 #include "widget/editor/write_toast.hpp"
+#include "widget/form/field_controller_mixin.hpp"
 #include "widget/zelk_icons.hpp"
 #include "infrastructure/async/background_task.hpp"
 
@@ -78,6 +80,12 @@ void reportFailure(const QString& prefix, const std::exception_ptr& failure);
 void toast(const QString& message);
 // Asks `texts`; runs `confirmed` only on the confirmation, while `context` lives.
 void confirmThen(QObject* context, const RowConfirmTexts& texts, std::function<void()> confirmed);
+
+// What the controllers of a form show, to tell later whether anything changed.
+QStringList formState(const FieldControllerMixin& owner);
+// Whether the form holds unsaved changes: its record form's answer, or else
+// whether its controllers show something else than `opened`.
+bool formChanged(const FieldControllerMixin& owner, const QStringList& opened);
 
 // The open row dialog of one tab: a new one replaces it, and it goes with the tab.
 class DialogSlot {
@@ -177,6 +185,14 @@ class LinkedRowActions {
     // Read once the save finished; the tab (and with it this and the view model) may be gone by then.
     spec.savedText = [this, host = QPointer<QWidget>(&host_)] {
       return numberedToast(QStringLiteral("保存成功"), host ? vm_.lastStoredElsewhere() : std::nullopt);
+    };
+    spec.form = [this, host = QPointer<QWidget>(&host_)]() -> const RecordFormFields* {
+      return host ? vm_.recordForm() : nullptr;
+    };
+    // A form of hand-made controllers is compared with what it showed when the dialog opened.
+    // While a save runs the dialog may go without a word: the write goes on and reports itself.
+    spec.unsaved = [this, host = QPointer<QWidget>(&host_), opened = linked_rows::formState(vm_)] {
+      return host && !vm_.busy.value() && linked_rows::formChanged(vm_, opened);
     };
     slot_.open(&host_, std::move(spec));
   }

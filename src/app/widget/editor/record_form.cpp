@@ -1,6 +1,7 @@
 #include "widget/editor/record_form.hpp"
 
 #include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/required_value_exception.hpp"
 #include "infrastructure/util/field_value_util.hpp"
 
 namespace zelk {
@@ -82,6 +83,20 @@ std::uint64_t parseUnsignedField(const QString& text) {
     throw FormatException("invalid integer for \"数值\": " + text.toStdString());
   }
   return value;
+}
+
+void requireFilled(const QString& text, std::string_view column) {
+  if (text.trimmed().isEmpty()) throw RequiredValueException(std::string(column));
+}
+
+QString groupText(IntFieldControllerGroup& group) {
+  switch (group.editor()) {
+    case IntegerFieldEditor::number:
+    case IntegerFieldEditor::reference: return group.numberController().editingController().text();
+    case IntegerFieldEditor::flags: return group.flagController().editingController().text();
+    case IntegerFieldEditor::select: break;
+  }
+  return QStringLiteral("0");
 }
 
 std::optional<std::int64_t> collectNullableInt(const IntFieldController& c, bool wasNull) {

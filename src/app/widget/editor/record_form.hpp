@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -79,6 +80,13 @@ void checkControlFits(std::string_view field, FieldKind kind, FieldControl contr
 // digits within range; anything else fails with the integer format error.
 std::uint64_t parseUnsignedField(const QString& text);
 
+// An input of a NOT NULL column that was emptied: refused with
+// RequiredValueException naming the column, never read as 0.
+void requireFilled(const QString& text, std::string_view column);
+// The text the user edits in a typed parameter (its number or flag input;
+// a select always holds a value).
+QString groupText(IntFieldControllerGroup& group);
+
 // Nullable values shown by plain inputs: NULL while the input is empty and
 // the applied value was NULL. A real reads back as its controller keeps it
 // (the applied value itself while its text is unchanged).
@@ -94,6 +102,15 @@ class RecordFormFields {
   virtual FieldControllerBase& controller(std::string_view field) const = 0;
   // The field that edits a column (the server names columns in its errors).
   virtual std::optional<std::string_view> fieldOfColumn(std::string_view column) const = 0;
+  // The controllers hold something other than the record last applied (or
+  // settled): a value typed and typed back is no change, a text that cannot
+  // be read is one.
+  virtual bool hasChanges() const = 0;
+  // Expires with the form, for widgets that may outlive it.
+  std::weak_ptr<const bool> liveness() const { return alive_; }
+
+ private:
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 template <class R>
@@ -151,6 +168,7 @@ class RecordForm final : public RecordFormFields {
   // Fills every controller from the record, in the form's order.
   void apply(const R& record) {
     base_ = record;
+    applied_ = true;
     for (auto& f : fields_) {
       if (f.apply) f.apply(record);
     }
@@ -184,6 +202,7 @@ class RecordForm final : public RecordFormFields {
   void settle(const R& saved, const R& stored) {
     const R kept = base_;
     base_ = stored;
+    applied_ = true;
     for (const auto& f : fields_) {
       if (f.keep) f.keep(kept);
     }
@@ -193,6 +212,16 @@ class RecordForm final : public RecordFormFields {
   }
 
   const R& lastApplied() const { return base_; }
+
+  bool hasChanges() const override {
+    // Nothing filled in yet (a record still loading, or one that failed to load): nothing to lose.
+    if (!applied_) return false;
+    try {
+      return !(collect() == base_);
+    } catch (...) {
+      return true;
+    }
+  }
 
   FieldControl control(std::string_view field) const override { return find(field).control; }
   // A field without a controller is a declaration fault: std::logic_error.
@@ -287,7 +316,7 @@ class RecordForm final : public RecordFormFields {
     switch (info.kind) {
       case FieldKind::Int:
       case FieldKind::StrictInt:
-        bindInt(owner, f, kind, fallback, memberOf<std::int64_t>(info));
+        bindInt(owner, f, kind, fallback, memberOf<std::int64_t>(info), info.column);
         break;
       case FieldKind::NullableInt: {
         auto member = memberOf<std::optional<std::int64_t>>(info);
@@ -308,7 +337,10 @@ class RecordForm final : public RecordFormFields {
         auto& c = owner.makeController<StringFieldController>();
         f.controller = &c;
         f.apply = [&c, member](const R& r) { c.init(QString::number(r.*member)); };
-        f.collect = [&c, member](R& r) { r.*member = parseUnsignedField(c.collect()); };
+        f.collect = [&c, member, column = info.column](R& r) {
+          requireFilled(c.editingController().text(), column);
+          r.*member = parseUnsignedField(c.collect());
+        };
         break;
       }
       case FieldKind::Double: {
@@ -316,7 +348,10 @@ class RecordForm final : public RecordFormFields {
         auto& c = owner.makeController<DoubleFieldController>();
         f.controller = &c;
         f.apply = [&c, member](const R& r) { c.init(r.*member); };
-        f.collect = [&c, member](R& r) { r.*member = c.collect(); };
+        f.collect = [&c, member, column = info.column](R& r) {
+          requireFilled(c.editingController().text(), column);
+          r.*member = c.collect();
+        };
         break;
       }
       case FieldKind::NullableDouble: {
@@ -366,7 +401,7 @@ class RecordForm final : public RecordFormFields {
   }
 
   void bindInt(FieldControllerMixin& owner, Field& f, FieldControl kind, qint64 fallback,
-               std::int64_t R::*member) {
+               std::int64_t R::*member, std::string_view column) {
     if (kind == FieldControl::select) {
       auto& c = owner.makeController<SelectFieldController<qint64>>(fallback);
       f.controller = &c;
@@ -376,23 +411,33 @@ class RecordForm final : public RecordFormFields {
       auto& c = owner.makeController<IntFieldControllerGroup>();
       f.controller = &c;
       f.apply = [&c, member](const R& r) { c.init(r.*member); };
-      f.collect = [&c, member](R& r) { r.*member = c.collect(); };
+      f.collect = [&c, member, column](R& r) {
+        requireFilled(groupText(c), column);
+        r.*member = c.collect();
+      };
     } else if (kind == FieldControl::flags) {
       auto& c = owner.makeController<FlagFieldController>();
       f.controller = &c;
       f.apply = [&c, member](const R& r) { c.init(r.*member); };
-      f.collect = [&c, member](R& r) { r.*member = c.collect(); };
+      f.collect = [&c, member, column](R& r) {
+        requireFilled(c.editingController().text(), column);
+        r.*member = c.collect();
+      };
     } else {
       auto& c = owner.makeController<IntFieldController>();
       f.controller = &c;
       f.apply = [&c, member](const R& r) { c.init(r.*member); };
-      f.collect = [&c, member](R& r) { r.*member = c.collect(); };
+      f.collect = [&c, member, column](R& r) {
+        requireFilled(c.editingController().text(), column);
+        r.*member = c.collect();
+      };
     }
   }
 
   FieldControllerMixin& owner_;
   std::vector<Field> fields_;
   R base_{};
+  bool applied_ = false;
 };
 
 }  // namespace zelk

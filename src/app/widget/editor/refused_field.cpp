@@ -13,6 +13,7 @@ namespace zelk {
 namespace {
 
 const char* const kControllerProperty = "zelkFieldController";
+const char* const kLabelProperty = "zelkFieldLabel";
 constexpr int kOutset = 3;
 
 quintptr identity(const FieldControllerBase& controller) { return reinterpret_cast<quintptr>(&controller); }
@@ -22,6 +23,12 @@ quintptr identity(const FieldControllerBase& controller) { return reinterpret_ca
 void tagFieldControl(QWidget* control, const FieldControllerBase& controller) {
   if (control) control->setProperty(kControllerProperty, QVariant::fromValue(identity(controller)));
 }
+
+void tagFieldLabel(QWidget* control, const QString& label) {
+  if (control) control->setProperty(kLabelProperty, label);
+}
+
+QString fieldControlLabel(const QWidget* control) { return control->property(kLabelProperty).toString(); }
 
 QWidget* findFieldControl(const RecordFormFields& form, std::string_view field) {
   quintptr wanted = 0;

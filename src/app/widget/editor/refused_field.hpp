@@ -17,6 +17,11 @@ class RecordFormFields;
 // Remembers which controller a built control edits.
 void tagFieldControl(QWidget* control, const FieldControllerBase& controller);
 
+// Remembers the label a control stands under, for forms that know their
+// labels only as widgets; fieldControlLabel reads it back (empty: none).
+void tagFieldLabel(QWidget* control, const QString& label);
+QString fieldControlLabel(const QWidget* control);
+
 // The control of `field` of `form` in the application's windows, a shown one first.
 QWidget* findFieldControl(const RecordFormFields& form, std::string_view field);
 

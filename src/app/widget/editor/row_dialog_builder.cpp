@@ -1,6 +1,9 @@
 #include "widget/editor/row_dialog_builder.hpp"
 
 #include <QFont>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,7 +14,9 @@
 #include <algorithm>
 
 #include "widget/dialog/dialog_util.hpp"
+#include "widget/dialog/unsaved_changes.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
+#include "widget/editor/form_builder.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/zelk_form_item.hpp"
 #include "widget/zelk_header.hpp"
@@ -20,6 +25,7 @@
 #include "widget/zelk_text_area.hpp"
 #include "widget/zelk_theme.hpp"
 #include "infrastructure/async/background_task.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 
 namespace zelk {
 
@@ -73,7 +79,9 @@ QWidget* buildForm(const std::vector<RowDialogRow>& rows, QWidget* parent) {
       const int rest = kFieldsPerRow - slot;
       const int span = !field ? 1 : field->span <= 0 ? rest : std::min(field->span, rest);
       if (field && field->make) {
-        auto* item = new ZelkFormItem(field->label, field->make(form), form);
+        QWidget* control = field->make(form);
+        tagFieldLabel(control, field->label);
+        auto* item = new ZelkFormItem(field->label, control, form);
         if (field->tall) item->alignLabelToFirstLine();
         line->addWidget(item, span);
       } else {
@@ -86,32 +94,97 @@ QWidget* buildForm(const std::vector<RowDialogRow>& rows, QWidget* parent) {
   return form;
 }
 
+// Leaving a dialog that holds unsaved changes asks first, whichever way the
+// user leaves it: "取消", the close icon, Escape, or a click beside it.
+class LeaveGuard final : public QObject {
+ public:
+  LeaveGuard(ZelkDialog* dialog, std::function<bool()> unsaved)
+      : QObject(dialog), dialog_(dialog), unsaved_(std::move(unsaved)) {
+    dialog->installEventFilter(this);
+    if (auto* close = dialog->findChild<QToolButton*>(QStringLiteral("zelkDialogClose"))) {
+      QObject::disconnect(close, &QToolButton::clicked, dialog, &ZelkDialog::dismiss);
+      QObject::connect(close, &QToolButton::clicked, this, [this] { leave(); });
+    }
+  }
+  static LeaveGuard* of(ZelkDialog* dialog) {
+    for (QObject* child : dialog->children()) {
+      if (auto* guard = dynamic_cast<LeaveGuard*>(child)) return guard;
+    }
+    return nullptr;
+  }
+  // Once the dialog is shown: its barrier takes the clicks beside it.
+  void watchBarrier() {
+    if (QWidget* barrier = dialog_->parentWidget()) barrier->installEventFilter(this);
+  }
+  void leave() {
+    if (asking_ || dialog_->isClosed()) return;
+    if (!unsaved_()) return dialog_->dismiss();
+    asking_ = true;
+    askBeforeLeaving(
+        dialog_,
+        [this] {
+          asking_ = false;
+          dialog_->dismiss();
+        },
+        [this] { asking_ = false; });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      leave();
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress && watched != dialog_) {
+      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      if (!dialog_->geometry().contains(at)) {
+        leave();
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  ZelkDialog* dialog_;
+  std::function<bool()> unsaved_;
+  bool asking_ = false;
+};
+
 }  // namespace
 
 RowDialogField emptyField() { return {}; }
 
 RowDialogField numberField(const QString& label, const QString& placeholder, IntFieldController& controller) {
   return {label, [&controller, placeholder](QWidget* parent) -> QWidget* {
-            return new ZelkNumberInput(controller, placeholder, false, parent);
+            QWidget* control = new ZelkNumberInput(controller, placeholder, false, parent);
+            tagFieldControl(control, controller);
+            return control;
           }};
 }
 
 RowDialogField numberField(const QString& label, const QString& placeholder, DoubleFieldController& controller) {
   return {label, [&controller, placeholder](QWidget* parent) -> QWidget* {
-            return new ZelkNumberInput(controller, placeholder, false, parent);
+            QWidget* control = new ZelkNumberInput(controller, placeholder, false, parent);
+            tagFieldControl(control, controller);
+            return control;
           }};
 }
 
 RowDialogField stringField(const QString& label, const QString& placeholder, StringFieldController& controller) {
   return {label, [&controller, placeholder](QWidget* parent) -> QWidget* {
-            return new ZelkStringInput(controller, placeholder, false, parent);
+            QWidget* control = new ZelkStringInput(controller, placeholder, false, parent);
+            tagFieldControl(control, controller);
+            return control;
           }};
 }
 
 RowDialogField textAreaField(const QString& label, const QString& placeholder, StringFieldController& controller,
                              int lines) {
   return wideField(label, [&controller, placeholder, lines](QWidget* parent) -> QWidget* {
-    return new ZelkTextArea(controller.editingController(), placeholder, lines, parent);
+    QWidget* control = new ZelkTextArea(controller.editingController(), placeholder, lines, parent);
+    tagFieldControl(control, controller);
+    return control;
   });
 }
 
@@ -144,19 +217,28 @@ ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
   dialog->footerLayout()->addWidget(save);
   if (spec.busy) new BusyFollower(*spec.busy, save);
 
-  QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->dismiss(); });
+  LeaveGuard* guard = spec.unsaved ? new LeaveGuard(dialog, std::move(spec.unsaved)) : nullptr;
+  QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog, guard] {
+    if (guard) return guard->leave();
+    dialog->dismiss();
+  });
   QObject::connect(save, &QPushButton::clicked, dialog,
-                   [dialog, errorLine, run = std::move(spec.save), savedText = std::move(spec.savedText)] {
+                   [dialog, errorLine, run = std::move(spec.save), savedText = std::move(spec.savedText),
+                    form = std::move(spec.form)] {
     if (!run) return;
     QPointer<ZelkDialog> shown(dialog);
     if (errorLine) errorLine->setMessage(std::nullopt);
     // Bound to the application, not the dialog: "取消" or a click outside may
     // close it meanwhile, and the result still reaches the user.
-    run().then(QCoreApplication::instance(), [shown, errorLine, savedText](QFuture<void> done) {
+    run().then(QCoreApplication::instance(), [shown, errorLine, savedText, form](QFuture<void> done) {
       try {
         done.waitForFinished();
       } catch (...) {
-        const QString message = kit::failureText(QStringLiteral("保存失败："), std::current_exception());
+        const std::exception_ptr failure = std::current_exception();
+        const RecordFormFields* fields = form && shown && !shown->isClosed() ? form() : nullptr;
+        const QString message = fields && !isWriteOutcomeUnknown(failure)
+                                    ? QStringLiteral("保存失败：") + saveFailureText(failure, *fields)
+                                    : kit::failureText(QStringLiteral("保存失败："), failure);
         // A dialog closed meanwhile has no line to show it on: the error dialog does.
         if (errorLine && shown && !shown->isClosed()) {
           errorLine->setMessage(message);
@@ -175,6 +257,7 @@ ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
 ZelkDialog* openRowDialog(QWidget* context, RowDialogSpec spec) {
   ZelkDialog* dialog = buildRowDialog(context, std::move(spec));
   ZelkDialogPresenter::present(context, dialog, true, [](std::optional<std::any>) {});
+  if (LeaveGuard* guard = LeaveGuard::of(dialog)) guard->watchBarrier();
   return dialog;
 }
 

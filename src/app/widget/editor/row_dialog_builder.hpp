@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "widget/editor/refused_field.hpp"
 #include "widget/form/field_controller.hpp"
 #include "widget/picker/entity_picker_factory.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
@@ -30,6 +31,7 @@
 
 namespace zelk {
 
+class RecordFormFields;
 class ZelkDialog;
 
 // One cell of a dialog row; without `make` it is an empty cell.
@@ -64,6 +66,12 @@ struct RowDialogSpec {
   std::function<QFuture<void>()> save;
   // The toast of a save that succeeded; "保存成功" when empty.
   std::function<QString()> savedText;
+  // The record form the fields edit (none: the dialog knows no form): a field
+  // it refuses is named by its label and marked.
+  std::function<const RecordFormFields*()> form;
+  // Whether the fields hold unsaved changes: leaving the dialog then (取消,
+  // Escape, the close icon, a click outside) asks first.
+  std::function<bool()> unsaved;
 };
 
 RowDialogField emptyField();
@@ -80,7 +88,9 @@ template <class T>
 RowDialogField pickerField(const QString& label, const QString& placeholder, IntFieldController& controller,
                            std::shared_ptr<const ZelkEntityPickerDelegate<T>> delegate) {
   return {label, [&controller, placeholder, delegate](QWidget* parent) -> QWidget* {
-            return makeEntityPicker<T>(controller, delegate, placeholder, false, parent);
+            QWidget* control = makeEntityPicker<T>(controller, delegate, placeholder, false, parent);
+            tagFieldControl(control, controller);
+            return control;
           }};
 }
 
@@ -88,7 +98,9 @@ template <class T>
 RowDialogField selectField(const QString& label, const QString& placeholder, SelectFieldController<T>& controller,
                            std::shared_ptr<const ZelkSelectOptions<T>> options) {
   return {label, [&controller, placeholder, options](QWidget* parent) -> QWidget* {
-            return new ZelkShadSelect<T>(controller, options, placeholder, true, std::nullopt, parent);
+            QWidget* control = new ZelkShadSelect<T>(controller, options, placeholder, true, std::nullopt, parent);
+            tagFieldControl(control, controller);
+            return control;
           }};
 }
 

@@ -6,7 +6,9 @@
 #include "view_model/generic/unknown_write.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/zelk_header.hpp"
+#include "constant/world_locale.hpp"
 #include "widget/zelk_icons.hpp"
+#include "widget/zelk_shad_select.hpp"
 #include "widget/zelk_theme.hpp"
 
 #include <QCoreApplication>
@@ -21,6 +23,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrent>
 
+#include <algorithm>
 #include <memory>
 
 namespace zelk {
@@ -56,14 +59,39 @@ std::optional<DatabaseLocaleRow> changedLocaleRow(const DatabaseLocaleRow& loade
 
 namespace {
 
+const QString kLocaleKey = QStringLiteral("locale");
+
+QStringList worldLocaleCodes() {
+  QStringList codes;
+  for (std::string_view code : kWorldLocales) codes << QString::fromLatin1(code.data(), qsizetype(code.size()));
+  return codes;
+}
+
+// The language of one line, chosen from the locales the tables know; a stored
+// code outside them is an entry of its own, so the row still shows as stored.
+class LocaleSelect final : public ZelkSelectBase {
+ public:
+  LocaleSelect(const QString& current, QWidget* parent)
+      : ZelkSelectBase(QStringLiteral("locale"), true, std::nullopt, parent) {
+    QStringList codes = worldLocaleCodes();
+    if (!current.isEmpty() && !codes.contains(current)) codes << current;
+    setLabels(codes);
+    setCurrentIndex(int(codes.indexOf(current)));
+  }
+};
+
 // A loaded line's values as loaded (no entry for NULL) and which of its texts
 // the user edited, kept beside the line's widget.
 class LoadedLine final : public QObject {
  public:
-  LoadedLine(const DatabaseLocaleRow& row, const std::vector<QLineEdit*>& inputs, QWidget* line)
+  LoadedLine(const DatabaseLocaleRow& row, const std::vector<QLineEdit*>& inputs, QComboBox* locale,
+             std::size_t localeKey, QWidget* line)
       : QObject(line), row_(row), edited_(inputs.size(), false) {
     for (std::size_t k = 0; k < inputs.size(); ++k) {
-      QObject::connect(inputs[k], &QLineEdit::textChanged, this, [this, k] { edited_[k] = true; });
+      if (inputs[k]) QObject::connect(inputs[k], &QLineEdit::textChanged, this, [this, k] { edited_[k] = true; });
+    }
+    if (locale) {
+      QObject::connect(locale, &QComboBox::currentIndexChanged, this, [this, localeKey] { edited_[localeKey] = true; });
     }
   }
   // Told by its type through RTTI: the class has no meta-object of its own,
@@ -176,7 +204,11 @@ DatabaseLocaleEditor::DatabaseLocaleEditor(QWidget* context, const QString& titl
     QStringList texts;
     for (const QString& key : keys_) texts << row.values().value(key);
     appendLine(row.locale(), texts);
-    if (row.locale()) new LoadedLine(row, rows_.back().inputs, rows_.back().widget);
+    const Line& line = rows_.back();
+    if (row.locale()) {
+      new LoadedLine(row, line.inputs, line.localeSelect, std::size_t(std::max<qsizetype>(0, keys_.indexOf(kLocaleKey))),
+                     line.widget);
+    }
   }
 
   addButton_ = new QPushButton(QStringLiteral("添加"), this);
@@ -203,6 +235,12 @@ void DatabaseLocaleEditor::appendLine(std::optional<QString> locale, const QStri
   row->setContentsMargins(0, 4, 0, 4);
   row->setSpacing(16);
   for (int k = 0; k < keys_.size(); ++k) {
+    if (keys_[k] == kLocaleKey) {
+      line.localeSelect = new LocaleSelect(texts.value(k), line.widget);
+      line.inputs.push_back(nullptr);
+      row->addWidget(line.localeSelect, 1);
+      continue;
+    }
     auto* input = new QLineEdit(texts.value(k), line.widget);
     input->setStyleSheet(theme::inputStyle());
     line.inputs.push_back(input);
@@ -230,7 +268,24 @@ void DatabaseLocaleEditor::appendLine(std::optional<QString> locale, const QStri
 
 void DatabaseLocaleEditor::addRow() {
   if (saving_) return;
-  appendLine(std::nullopt, QStringList());
+  // A new line takes the first locale no line has yet.
+  QStringList texts;
+  const qsizetype localeKey = keys_.indexOf(kLocaleKey);
+  if (localeKey >= 0) {
+    const QStringList codes = worldLocaleCodes();
+    QString free = codes.first();
+    for (const QString& code : codes) {
+      const bool taken = std::any_of(rows_.begin(), rows_.end(), [&](const Line& l) {
+        return l.localeSelect && l.localeSelect->currentText() == code;
+      });
+      if (!taken) {
+        free = code;
+        break;
+      }
+    }
+    for (qsizetype k = 0; k < keys_.size(); ++k) texts << (k == localeKey ? free : QString());
+  }
+  appendLine(std::nullopt, texts);
   redraw();
 }
 
@@ -244,6 +299,13 @@ void DatabaseLocaleEditor::removeRow(int index) {
 }
 
 QLineEdit* DatabaseLocaleEditor::input(int line, int key) const { return rows_[std::size_t(line)].inputs[std::size_t(key)]; }
+QComboBox* DatabaseLocaleEditor::localeSelect(int line) const { return rows_[std::size_t(line)].localeSelect; }
+
+QString DatabaseLocaleEditor::Line::text(int key) const {
+  QLineEdit* input = inputs[std::size_t(key)];
+  if (input) return input->text();
+  return localeSelect ? localeSelect->currentText() : QString();
+}
 QToolButton* DatabaseLocaleEditor::removeButton(int line) const { return rows_[std::size_t(line)].remove; }
 bool DatabaseLocaleEditor::showsHint() const { return !hint_->isHidden(); }
 
@@ -258,7 +320,7 @@ void DatabaseLocaleEditor::save() {
     QStringList texts;
     QMap<QString, QString> values;
     for (int k = 0; k < keys_.size(); ++k) {
-      texts << line.inputs[std::size_t(k)]->text();
+      texts << line.text(k);
       values.insert(keys_[k], texts.back());
     }
     DatabaseLocaleRow shown(line.locale, std::move(values));
@@ -335,7 +397,10 @@ void DatabaseLocaleEditor::redraw() {
   setDismissBlocked(saving_);
   for (const Line& line : rows_) {
     line.remove->setEnabled(!saving_);
-    for (QLineEdit* input : line.inputs) input->setReadOnly(saving_);
+    for (QLineEdit* input : line.inputs) {
+      if (input) input->setReadOnly(saving_);
+    }
+    if (line.localeSelect) line.localeSelect->setEnabled(!saving_);
   }
 }
 

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -71,7 +72,10 @@ class DatabaseLocaleEditor final : public ZelkDialog {
   void save();
 
   int lineCount() const { return int(rows_.size()); }
+  // The text input of a key; none for "locale", which is a select.
   QLineEdit* input(int line, int key) const;
+  // The line's language: the locales the tables know, and a stored one outside them.
+  QComboBox* localeSelect(int line) const;
   QToolButton* removeButton(int line) const;
   bool saving() const { return saving_; }
   std::optional<QString> error() const { return error_; }
@@ -83,7 +87,9 @@ class DatabaseLocaleEditor final : public ZelkDialog {
  private:
   struct Line {
     std::optional<QString> locale;
-    std::vector<QLineEdit*> inputs;
+    std::vector<QLineEdit*> inputs;  // none at the "locale" key
+    QComboBox* localeSelect = nullptr;
+    QString text(int key) const;
     QToolButton* remove = nullptr;
     QWidget* widget = nullptr;
   };

@@ -1,0 +1,25 @@
+// The one rule every loot table's row shares beyond its column types: Chance is
+// a percentage, so a value outside 0 to 100 (or one that is no number) is a row
+// the game cannot roll as typed. Checked after the form is read and before
+// anything is written; the refusal names the column, which the form shows by
+// its label.
+#pragma once
+
+#include <cstdint>
+
+#include "infrastructure/errors/value_range_exception.hpp"
+
+namespace zelk {
+
+inline constexpr std::int64_t kLootChanceMin = 0;
+inline constexpr std::int64_t kLootChanceMax = 100;
+
+template <class Row>
+void checkLootChance(const Row& row) {
+  // Written so that NaN fails too.
+  if (!(row.chance >= double(kLootChanceMin) && row.chance <= double(kLootChanceMax))) {
+    throw ValueOutOfRangeException("Chance", kLootChanceMin, kLootChanceMax);
+  }
+}
+
+}  // namespace zelk

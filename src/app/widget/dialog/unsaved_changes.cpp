@@ -1,0 +1,92 @@
+#include "widget/dialog/unsaved_changes.hpp"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+
+#include <optional>
+
+#include "infrastructure/async/background_task.hpp"
+#include "widget/dialog/dialog_util.hpp"
+#include "widget/dialog/zelk_dialog.hpp"
+#include "widget/zelk_theme.hpp"
+
+namespace zelk {
+
+namespace {
+
+// The check of one widget; found by type through RTTI, it has no meta-object.
+class UnsavedWatch final : public QObject {
+ public:
+  UnsavedWatch(QWidget* widget, UnsavedCheck check) : QObject(widget), check_(std::move(check)) {}
+  bool changed() const { return check_ && check_(); }
+
+ private:
+  UnsavedCheck check_;
+};
+
+LeaveQuestion& question() {
+  static LeaveQuestion replaced;
+  return replaced;
+}
+
+QPushButton* footerButton(ZelkDialog* dialog, const QString& text, theme::ButtonStyle style, const char* name) {
+  auto* button = new QPushButton(text, dialog);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setStyleSheet(theme::buttonStyle(style));
+  button->setCursor(Qt::PointingHandCursor);
+  dialog->footerLayout()->addWidget(button);
+  return button;
+}
+
+// The confirmation dialog's look and button names, with the words of this question.
+QFuture<bool> ask() {
+  if (question()) return question()();
+  QWidget* root = DialogUtil::instance().rootWindow();
+  return showZelkDialog<bool>(root, [root] {
+           ZelkDialog* dialog = makeZelkAlertDialog(root, QStringLiteral("放弃未保存的修改？"), QString());
+           QPushButton* stay = footerButton(dialog, QStringLiteral("继续编辑"), theme::ButtonStyle::outline,
+                                            "confirmCancel");
+           QPushButton* leave = footerButton(dialog, QStringLiteral("放弃"), theme::ButtonStyle::destructive,
+                                             "confirmAccept");
+           QObject::connect(stay, &QPushButton::clicked, dialog, [dialog] { dialog->closeWith(false); });
+           QObject::connect(leave, &QPushButton::clicked, dialog, [dialog] { dialog->closeWith(true); });
+           return dialog;
+         })
+      .then([](std::optional<bool> answer) { return answer.value_or(false); });
+}
+
+}  // namespace
+
+void watchUnsavedChanges(QWidget* widget, UnsavedCheck check) {
+  if (widget) new UnsavedWatch(widget, std::move(check));
+}
+
+bool hasUnsavedChanges(const QWidget* root) {
+  if (!root) return false;
+  for (const QObject* child : root->findChildren<QObject*>()) {
+    if (const auto* watch = dynamic_cast<const UnsavedWatch*>(child); watch && watch->changed()) return true;
+  }
+  return false;
+}
+
+void askBeforeLeaving(QObject* context, std::function<void()> leave, std::function<void()> stay) {
+  ask().then(QCoreApplication::instance(),
+             guardedBy(context, [leave = std::move(leave), stay = std::move(stay)](bool discard) {
+               if (discard) {
+                 if (leave) leave();
+               } else if (stay) {
+                 stay();
+               }
+             }));
+}
+
+void leaveThen(QWidget* page, std::function<void()> leave) {
+  if (!hasUnsavedChanges(page)) return leave();
+  askBeforeLeaving(page, std::move(leave));
+}
+
+void setLeaveQuestion(LeaveQuestion replacement) { question() = std::move(replacement); }
+
+}  // namespace zelk
