@@ -1,8 +1,10 @@
 // A lost COMMIT answer, played at the driver against the real server: once
-// armed, the next transaction fails as one whose COMMIT went unanswered,
+// armed, the next transaction that commits fails as one whose COMMIT went unanswered,
 // after it committed (the write landed) or after it was rolled back (it did
 // not), and its server session is ended, as a connection lost at COMMIT ends.
-// Everything else passes through. Header-only.
+// The session is ended from a connection of its own: the pool could hand the
+// KILL to the very session it ends, which then answers for itself ("Connection
+// was killed") instead of the write. Everything else passes through. Header-only.
 #pragma once
 
 #include <atomic>
@@ -14,6 +16,7 @@
 #include "quib/database_driver.hpp"
 #include "quib/quib_exception.hpp"
 #include "quib_mysql/client/exceptions.hpp"
+#include "quib_mysql/mysql_driver.hpp"
 
 namespace zelk::test {
 
@@ -21,7 +24,8 @@ class LostCommitDriver final : public quib::DatabaseDriver {
  public:
   enum class Loss { none, landed, notLanded };
 
-  explicit LostCommitDriver(std::shared_ptr<quib::DatabaseDriver> inner) : inner_(std::move(inner)) {}
+  explicit LostCommitDriver(const quib::MysqlConfig& config)
+      : inner_(std::make_shared<quib::MysqlDriver>(config)), ender_(std::make_shared<quib::MysqlDriver>(config)) {}
 
   // The loss of the next transaction.
   std::atomic<Loss> armed{Loss::none};
@@ -35,7 +39,10 @@ class LostCommitDriver final : public quib::DatabaseDriver {
   std::int64_t affectingStatement(const std::string& sql, const std::vector<quib::Value>& bindings) override {
     return inner_->affectingStatement(sql, bindings);
   }
-  void close() override { inner_->close(); }
+  void close() override {
+    inner_->close();
+    ender_->close();
+  }
 
   void transaction(const std::function<void()>& callback) override {
     const Loss loss = armed.exchange(Loss::none);
@@ -55,9 +62,14 @@ class LostCommitDriver final : public quib::DatabaseDriver {
         }
       });
     } catch (...) {
-      if (!withheld) throw;  // the write failed by itself
+      if (!withheld) {
+        // The write failed by itself (a taken key tried before the next free one): the
+        // loss waits for the transaction that commits.
+        armed = loss;
+        throw;
+      }
     }
-    inner_->statement("KILL CONNECTION " + std::to_string(session), {});
+    ender_->statement("KILL CONNECTION " + std::to_string(session), {});
     // Gone from the server, so its socket is closed before the pool hands it out again.
     for (int look = 0; look < 10000 && sessionListed(session); ++look) {
     }
@@ -68,12 +80,13 @@ class LostCommitDriver final : public quib::DatabaseDriver {
 
  private:
   bool sessionListed(std::int64_t session) {
-    const auto rows = inner_->select("SELECT COUNT(*) AS n FROM information_schema.PROCESSLIST WHERE ID = ?", {session});
+    const auto rows = ender_->select("SELECT COUNT(*) AS n FROM information_schema.PROCESSLIST WHERE ID = ?", {session});
     const quib::Value& n = rows.at(0)["n"];
     return std::holds_alternative<std::uint64_t>(n) ? std::get<std::uint64_t>(n) > 0 : std::get<std::int64_t>(n) > 0;
   }
 
   std::shared_ptr<quib::DatabaseDriver> inner_;
+  std::shared_ptr<quib::DatabaseDriver> ender_;  // never the write's own session
 };
 
 }  // namespace zelk::test

@@ -201,9 +201,7 @@ TEST_F(WriteTransactionDbTest, ACommitThatNeverArrivesLeavesTheRecordNew) {
 // not yet known; once the server answers the receipt says it landed, the
 // user is told, and the next "保存" updates that row instead of colliding
 // with it.
-// Off until the write-receipt decision passes it against the real server (the lost-answer
-// hook's killed session reads as error 1927, not as a write of unknown outcome).
-TEST_F(WriteTransactionDbTest, DISABLED_ARowStoreHeldAtCommitIsFoundOnceTheServerAnswers) {
+TEST_F(WriteTransactionDbTest, ARowStoreHeldAtCommitIsFoundOnceTheServerAnswers) {
   CreatureQuestStarterLinkedListViewModel starters(std::make_shared<CreatureQuestStarterRepository>(), bus);
   ASSERT_EQ(settle(starters.setLinkKey(1)), "");
   ASSERT_EQ(settle(starters.create()), "");

@@ -10,6 +10,7 @@
 #include "fake_child_table.hpp"
 #include "quib/quib_exception.hpp"
 #include "database/write_receipt.hpp"
+#include "support/test_receipt.hpp"
 #include "quib_mysql/client/exceptions.hpp"
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/generic/linked_detail_view_model.hpp"
@@ -87,22 +88,7 @@ class TabViewModel : public LinkedDetailViewModel<TabTraits> {
   ChildRow collectCandidate() const override { return form.collect(); }
 };
 
-// The receipt of a write whose COMMIT answer was lost: undecided until the
-// test ends the write's session (or a save ends it), then landed when the
-// store wrote its row.
-class TestReceipt : public WriteReceipt {
- public:
-  explicit TestReceipt(bool landed) : landed_(landed) {}
-  std::optional<bool> look(bool end) override {
-    if (end) ended = true;
-    if (!ended) return std::nullopt;
-    return landed_;
-  }
-  std::atomic<bool> ended{false};
-
- private:
-  const bool landed_;
-};
+using test::TestReceipt;
 
 // The main form over a store whose COMMIT answer is lost once armed: after
 // the row landed, or before it did.
@@ -115,9 +101,7 @@ struct LostAnswerTraits : MainTraits {
     const int lost = LostAnswer::armed.exchange(0);
     const auto commitUnknown = [lost] {
       LostAnswer::receipt = std::make_shared<TestReceipt>(lost == 1);
-      throw quib::QuibException("COMMIT outcome unknown",
-                                std::make_exception_ptr(WriteOutcomeUnknownException(
-                                    "MySQL command timed out", 7, LostAnswer::receipt)));
+      test::throwCommitUnknown(LostAnswer::receipt);
     };
     if (lost == 2) commitUnknown();
     const Key key = MainTraits::store(r, e);

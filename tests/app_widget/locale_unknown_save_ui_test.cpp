@@ -3,8 +3,7 @@
 // the write's receipt decides; a save that landed then closes the dialog as
 // saved, one that did not leaves it open, unchanged, to save again.
 #include "picker_test_support.hpp"
-#include "database/write_receipt.hpp"
-#include "quib/quib_exception.hpp"
+#include "support/test_receipt.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/locale/database_locale_editor.hpp"
 
@@ -22,22 +21,8 @@ namespace zelk {
 namespace {
 
 using test::HostWindow;
+using test::TestReceipt;
 using test::waitFor;
-
-// Undecided until the test ends the write's session.
-class TestReceipt : public WriteReceipt {
- public:
-  explicit TestReceipt(bool landed) : landed_(landed) {}
-  std::optional<bool> look(bool end) override {
-    if (end) ended = true;
-    if (!ended) return std::nullopt;
-    return landed_;
-  }
-  std::atomic<bool> ended{false};
-
- private:
-  const bool landed_;
-};
 
 // The first save's COMMIT answer is lost (its receipt given); later ones succeed.
 struct LostFirstSave {
@@ -45,17 +30,14 @@ struct LostFirstSave {
   std::shared_ptr<std::atomic<int>> saves = std::make_shared<std::atomic<int>>(0);
   void run() const {
     if (saves->fetch_add(1) > 0) return;
-    throw quib::QuibException("COMMIT outcome unknown",
-                              std::make_exception_ptr(WriteOutcomeUnknownException("MySQL command timed out", 9, receipt)));
+    test::throwCommitUnknown(receipt, 9);
   }
 };
 
 const QStringList kKeys = {QStringLiteral("locale"), QStringLiteral("name")};
 const QStringList kHeaders = {QStringLiteral("语言"), QStringLiteral("名称")};
 
-// Off until the dialog names a save of unknown outcome as a save: it shows the driver's
-// "写入结果未知：…" where this expects "保存结果未知：…".
-TEST(LocaleDialogsUnknownSave, DISABLED_TheDialogWaitsForTheDecisionThenClosesOrStaysToSaveAgain) {
+TEST(LocaleDialogsUnknownSave, TheDialogWaitsForTheDecisionThenClosesOrStaysToSaveAgain) {
   for (const bool landed : {true, false}) {
     SCOPED_TRACE(landed ? "landed" : "not landed");
     HostWindow host;

@@ -639,6 +639,69 @@ INSTANTIATE_TEST_SUITE_P(
                           }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What a COMMIT's answer tells: a refusal (a deadlock) rolled back, and the
+// connection goes on; an answer that only says the session or statement was
+// cut off while COMMIT ran leaves its outcome unknown, and the connection is
+// closed so that the server's end of the session settles it.
+struct CommitAnswer {
+  const char* name;
+  int code;
+  const char* text;
+  bool unknown;
+};
+
+class FakeServerCommitAnswer : public ::testing::TestWithParam<CommitAnswer> {};
+
+Bytes8 queryPayload(const std::string& sql) {
+  Bytes8 payload{0x03};
+  payload.insert(payload.end(), sql.begin(), sql.end());
+  return payload;
+}
+
+TEST_P(FakeServerCommitAnswer, ACommitCutOffIsOfUnknownOutcomeARefusalIsNot) {
+  const CommitAnswer& c = GetParam();
+  FakeMysqlServer server([&c](FakeMysqlPeer& p) {
+    acceptNativeLogin(p);
+    CHECK_SCRIPT(p.readPacket().payload == queryPayload("START TRANSACTION"));
+    p.sendPacket(1, okPayload());
+    CHECK_SCRIPT(p.readPacket().payload == queryPayload("COMMIT"));
+    p.sendPacket(1, errPayload(c.code, c.text));
+    if (c.unknown) {
+      CHECK_SCRIPT(p.waitForClose());
+      return;
+    }
+    CHECK_SCRIPT(p.readPacket().payload == queryPayload("ROLLBACK"));
+    p.sendPacket(1, okPayload());
+    expectQuit(p);
+  });
+  MysqlConnectionOptions o = fakeOptions(server);
+  auto conn = MysqlConnection::createConnection(o);
+  conn->connect();
+  const std::string answer = "MysqlServerException [" + std::to_string(c.code) + "]: " + c.text;
+  try {
+    conn->transactional([](MysqlConnection&) {});
+    FAIL();
+  } catch (const MysqlCommitUnknownException& e) {
+    EXPECT_TRUE(c.unknown) << e.what();
+    EXPECT_EQ(std::string(e.what()), "MysqlCommitUnknownException: COMMIT outcome unknown: " + answer);
+    EXPECT_EQ(e.sessionId(), conn->sessionId());
+  } catch (const MysqlServerException& e) {
+    EXPECT_FALSE(c.unknown) << e.what();
+    EXPECT_EQ(std::string(e.what()), answer);
+  }
+  EXPECT_EQ(conn->state(), c.unknown ? MysqlConnection::State::closed : MysqlConnection::State::connectionEstablished);
+  if (!c.unknown) conn->close();
+  EXPECT_EQ(server.finish(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FakeServerCommitAnswer,
+    ::testing::Values(CommitAnswer{"Deadlock", 1213, "Deadlock found when trying to get lock", false},
+                      CommitAnswer{"SessionKilled", 1927, "Connection was killed", true},
+                      CommitAnswer{"ServerShutdown", 1053, "Server shutdown in progress", true},
+                      CommitAnswer{"Interrupted", 1317, "Query execution was interrupted", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FakeServerCommands, ValueThatDoesNotConvertFailsOnlyItsCommand) {
   FakeMysqlServer server([](FakeMysqlPeer& p) {
     acceptNativeLogin(p);

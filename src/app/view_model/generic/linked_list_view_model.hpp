@@ -460,15 +460,18 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     // A store of it that landed is this form's row only while the same form is open.
     const bool sameForm = earlier && earlier->form == formGeneration_;
     const int form = formGeneration_;
-    auto running = postWhenWritten(runInBackground([repository = repository_, work, attempt, earlier, sameForm] {
-                                     std::optional<LandedStore> landedStore;
-                                     if (earlier && earlier->write->decide() && earlier->attempt.stores && sameForm) {
-                                       landedStore = LandedStore{*earlier->attempt.key, *earlier->attempt.typed};
-                                     }
-                                     return work(*repository, *attempt, landedStore);
-                                   }),
-                                   log_, action, posts,
-                                   [](const std::pair<Key, std::string>& written) { return written.second; });
+    auto running = runInBackground([repository = repository_, work, attempt, earlier, sameForm, log = log_, action,
+                                    posts] {
+      std::optional<LandedStore> landedStore;
+      if (earlier && earlier->write->decide() && earlier->attempt.stores && sameForm) {
+        landedStore = LandedStore{*earlier->attempt.key, *earlier->attempt.typed};
+      }
+      auto written = work(*repository, *attempt, landedStore);
+      // A new row saved again after its store landed updated that row.
+      const bool updatedLanded = landedStore && action == ActivityActionType::create;
+      if (posts) log.post(updatedLanded ? ActivityActionType::update : action, written.second);
+      return written;
+    });
     Completion completion;
     // Not guarded by the tab alone: a write of unknown outcome is decided,
     // and logged when it landed, also when the tab went meanwhile. Nobody

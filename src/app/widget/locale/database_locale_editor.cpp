@@ -1,9 +1,9 @@
 #include "widget/locale/database_locale_editor.hpp"
 
 #include "widget/locale/locale_row_changes.hpp"
+#include "widget/locale/locale_save.hpp"
 
 #include "widget/dialog/zelk_toast.hpp"
-#include "view_model/generic/unknown_write.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/zelk_header.hpp"
 #include "constant/world_locale.hpp"
@@ -335,54 +335,25 @@ void DatabaseLocaleEditor::save() {
   DatabaseLocaleChanges changes = diffLocaleRows(initialLocales_, std::move(rows));
   changes.rows = std::move(written);
   QPointer<DatabaseLocaleEditor> self(this);
-  auto save = save_;
-  const QString title = title_;
-  QtConcurrent::run([save, changes]() -> std::exception_ptr {
-    try {
-      save(changes);
-      return nullptr;
-    } catch (...) {
-      return std::current_exception();
-    }
-  }).then(QCoreApplication::instance(), [self, title](std::exception_ptr error) {
-    if (!error) {
-      if (self && !self->isClosed()) {
-        self->saving_ = false;
-        self->closeWith(std::any(true));
-      }
-      return;
-    }
-    kit::logError(QStringLiteral("保存多语言失败: ") + title, error);
-    if (!self || self->isClosed()) return;
-    self->error_ = kit::failureText(QStringLiteral("保存失败: "), error);
-    if (auto unknown = UnknownWrite::of(error, nullptr)) {
-      // Still "保存中" until decided: what landed is then saved, what did not
-      // may be saved again from the unchanged dialog.
-      self->redraw();
-      watchUnknownWrite(
-          self, unknown,
-          [self](bool landed) {
-            if (landed) {
-              ZelkToaster::show(self->window(), QString::fromStdString(writeLandedText("保存")));
-              self->saving_ = false;
-              self->closeWith(std::any(true));
-              return;
-            }
-            self->error_ = QString::fromStdString(writeNotLandedText("保存"));
-            self->saving_ = false;
-            self->redraw();
-          },
-          [self] {
-            self->error_ = QStringLiteral("保存结果仍未确定，请关闭后重新打开确认");
-            self->saving_ = false;
-            self->redraw();
-          });
-      return;
-    }
-    self->saving_ = false;
-    self->redraw();
-    ZelkToaster::show(self, *self->error_, ZelkToastStyle::destructive);
-  });
+  runLocaleSave(this, [save = save_, changes] { save(changes); }, QStringLiteral("保存多语言失败: ") + title_,
+                {.saved =
+                     [self] {
+                       if (self->isClosed()) return;
+                       self->saving_ = false;
+                       self->closeWith(std::any(true));
+                     },
+                 .stopped =
+                     [self](const QString& text, bool failed) {
+                       self->error_ = text;
+                       self->saving_ = false;
+                       self->redraw();
+                       if (failed) ZelkToaster::show(self, text, ZelkToastStyle::destructive);
+                     },
+                 .pending =
+                     [self](const QString& text) {
+                       self->error_ = text;
+                       self->redraw();
+                     }});
 }
 
 void DatabaseLocaleEditor::redraw() {

@@ -1,7 +1,7 @@
 #include "widget/locale/dbc_locale_field_editor.hpp"
 
 #include "widget/dialog/zelk_toast.hpp"
-#include "view_model/generic/unknown_write.hpp"
+#include "widget/locale/locale_save.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/zelk_header.hpp"
 #include "widget/zelk_theme.hpp"
@@ -159,53 +159,25 @@ void DbcLocaleFieldEditor::save() {
     if (i >= shown_.size() || values.back() != shown_[i]) changed.push_back(values.back());
   }
   QPointer<DbcLocaleFieldEditor> self(this);
-  auto save = save_;
-  const QString title = title_;
-  QtConcurrent::run([save, changed]() -> std::exception_ptr {
-    try {
-      save(changed);
-      return nullptr;
-    } catch (...) {
-      return std::current_exception();
-    }
-  }).then(QCoreApplication::instance(), [self, title, values](std::exception_ptr error) {
-    if (!error) {
-      if (self && !self->isClosed()) {
-        self->saving_ = false;
-        self->closeWith(std::any(values));
-      }
-      return;
-    }
-    kit::logError(QStringLiteral("保存 DBC 本地化失败: ") + title, error);
-    if (!self || self->isClosed()) return;
-    self->error_ = kit::failureText(QStringLiteral("保存失败: "), error);
-    if (auto unknown = UnknownWrite::of(error, nullptr)) {
-      // Still "保存中" until decided: what landed is then saved, what did not
-      // may be saved again from the unchanged dialog.
-      self->redraw();
-      watchUnknownWrite(
-          self, unknown,
-          [self, values](bool landed) {
-            self->saving_ = false;
-            if (landed) {
-              ZelkToaster::show(self->window(), QString::fromStdString(writeLandedText("保存")));
-              self->closeWith(std::any(values));
-              return;
-            }
-            self->error_ = QString::fromStdString(writeNotLandedText("保存"));
-            self->redraw();
-          },
-          [self] {
-            self->error_ = QStringLiteral("保存结果仍未确定，请关闭后重新打开确认");
-            self->saving_ = false;
-            self->redraw();
-          });
-      return;
-    }
-    self->saving_ = false;
-    self->redraw();
-    showErrorToast(self, *self->error_);
-  });
+  runLocaleSave(this, [save = save_, changed] { save(changed); }, QStringLiteral("保存 DBC 本地化失败: ") + title_,
+                {.saved =
+                     [self, values] {
+                       if (self->isClosed()) return;
+                       self->saving_ = false;
+                       self->closeWith(std::any(values));
+                     },
+                 .stopped =
+                     [self](const QString& text, bool failed) {
+                       self->error_ = text;
+                       self->saving_ = false;
+                       self->redraw();
+                       if (failed) showErrorToast(self, text);
+                     },
+                 .pending =
+                     [self](const QString& text) {
+                       self->error_ = text;
+                       self->redraw();
+                     }});
 }
 
 void DbcLocaleFieldEditor::redraw() {

@@ -17,7 +17,8 @@
 // the user did not change), and of those only the text the dialog shows
 // (locale_text_writes.hpp): every other column keeps what is stored at the
 // save, even bytes that do not read as UTF-8, and removing a line clears that
-// text, not the row. Both run on the dialog's worker thread; the repository
+// text, not the row. A save that wrote posts one activity entry (the table, the
+// owner) once it is known to have landed. Both run on the dialog's worker thread; the repository
 // comes from the service locator at each call. A table whose texts are
 // nullable members and whose repository has the generated names gets its
 // Traits from ZELK_OWNER_LOCALE_TRAITS below.
@@ -39,6 +40,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "repository/locale_table_repository.hpp"
 #include "widget/locale/locale_row_changes.hpp"
+#include "widget/locale/locale_save.hpp"
 #include "widget/locale/locale_text_writes.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 
@@ -74,7 +76,8 @@ void saveOwnerLocaleRows(std::int64_t owner, const DatabaseLocaleChanges& change
       [owner](const std::string& locale) { return Traits::key(owner, locale); },
       [&](const Key& key) { return Traits::get(*repository, key); }, [owner] { return Traits::newRecord(owner); });
   if (writes.empty()) return;
-  Traits::apply(*repository, writes.inserts, writes.deletes, writes.updates);
+  recordLocaleWrite(std::string(repository->tableSpec().table), std::to_string(owner),
+                    [&] { Traits::apply(*repository, writes.inserts, writes.deletes, writes.updates); });
 }
 
 // The delegate of one text of the table: keys "locale" and the field key.

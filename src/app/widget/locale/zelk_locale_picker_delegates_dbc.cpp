@@ -13,6 +13,7 @@
 #include "repository/dbc_quest_stat/quest_info_repository.hpp"
 #include "repository/dbc_quest_stat/quest_sort_repository.hpp"
 #include "repository/spell/spell_repository.hpp"
+#include "widget/locale/locale_save.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 
 namespace zelk {
@@ -38,7 +39,11 @@ DbcLocaleFieldEditorDelegate dbc(const DbcLocaleFieldDefinition& definition) {
       },
       .save =
           [&definition](qint64 id, const std::vector<DbcLocaleFieldValue>& values) {
-            ServiceLocator::instance().getShared<R>()->storeDbcLocaleSlots(id, definition, withoutZhCN(values));
+            const auto written = withoutZhCN(values);
+            const auto store = [&] { ServiceLocator::instance().getShared<R>()->storeDbcLocaleSlots(id, definition, written); };
+            // Nothing to write: only the record's presence is checked, and nothing is logged.
+            if (written.empty()) return store();
+            recordLocaleWrite(definition.table.toStdString(), std::to_string(id), store);
           },
   };
 }

@@ -107,7 +107,9 @@ void saveGossipMenuOptionLocaleField(const std::any& owner, const DatabaseLocale
       [&](const OptionLocaleKey& key) { return repository->getGossipMenuOptionLocale(key); },
       [&] { return OptionLocale{.menuId = option.menuId, .optionId = option.optionId}; });
   if (writes.empty()) return;
-  repository->applyGossipMenuOptionLocaleChanges(writes.inserts, writes.deletes, writes.updates);
+  recordLocaleWrite(std::string(repository->tableSpec().table),
+                    std::to_string(option.menuId) + " " + std::to_string(option.optionId),
+                    [&] { repository->applyGossipMenuOptionLocaleChanges(writes.inserts, writes.deletes, writes.updates); });
 }
 
 CompositeKeyLocaleEditorDelegate gossipMenuOptionField(const char* fieldKey, const char* header) {

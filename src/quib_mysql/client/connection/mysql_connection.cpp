@@ -14,6 +14,23 @@ bool isSqlModeText(const std::string& mode) {
   return true;
 }
 
+// Server answers that tell a command was cut off, not refused: the session
+// killed (MariaDB 1927, MySQL 3169), the server shutting down (1053), the
+// statement interrupted (1317) or out of time (MariaDB 1969, MySQL 3024).
+bool endsCommitUntold(int code) {
+  switch (code) {
+    case 1053:
+    case 1317:
+    case 1927:
+    case 1969:
+    case 3024:
+    case 3169:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 std::string describeError(const std::exception_ptr& error) {
@@ -177,8 +194,14 @@ void MysqlConnection::close() {
 void MysqlConnection::commit() {
   try {
     execute("COMMIT");
-  } catch (const MysqlServerException&) {
-    throw;  // the server answered: nothing was committed
+  } catch (const MysqlServerException& e) {
+    // Any other answer is the server's refusal: nothing was committed.
+    if (!endsCommitUntold(e.errorCode())) throw;
+    // The session was ended or interrupted while COMMIT ran: the answer does
+    // not say whether it committed. Closing ends the session, so what did not
+    // commit is rolled back and the outcome is final once it has gone.
+    forceClose(std::current_exception());
+    throw MysqlCommitUnknownException(describeError(std::current_exception()), runner_.connectionId());
   } catch (...) {
     // Still connected: the COMMIT never left (the idle wait ran out), the
     // caller's ROLLBACK ends the transaction.

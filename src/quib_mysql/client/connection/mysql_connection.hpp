@@ -107,7 +107,9 @@ class MysqlConnection {
   // START TRANSACTION, callback, COMMIT; ROLLBACK when anything fails. A
   // failure that closed the connection (a time-out, a lost peer) is not
   // rolled back here: the server drops the open transaction with the session.
-  // A COMMIT whose answer is lost that way fails with MysqlCommitUnknownException.
+  // A COMMIT whose answer is lost that way, or answered only by the end of
+  // its session (killed, server shutdown, interrupted), fails with
+  // MysqlCommitUnknownException.
   template <typename F>
   auto transactional(F&& callback) -> decltype(callback(*this));
 
@@ -116,7 +118,8 @@ class MysqlConnection {
   MysqlConnection(int fd, const MysqlConnectionOptions& options);
 
   void markClosed(std::exception_ptr error);
-  // COMMIT; an answer lost with the connection is MysqlCommitUnknownException.
+  // COMMIT; an answer lost with the connection, or one that tells only that
+  // the session or statement was cut off, is MysqlCommitUnknownException.
   void commit();
   // Command bracket used by the executor.
   void beginCommand(const char* closedMessage);

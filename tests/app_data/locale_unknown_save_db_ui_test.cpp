@@ -1,0 +1,147 @@
+// The translations dialog over a save whose COMMIT answer was lost, against
+// the server: lost at the driver (the write landed, or it did not) or held by
+// a loopback relay past the client's time-out (the COMMIT arrives after all,
+// or the connection is cut). The dialog says it is not yet known, never
+// "失败"; a save that landed closes it as saved with one activity entry, one
+// that did not leaves it open, unchanged, and the next 保存 writes it once.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app_data/lost_commit_driver.hpp"
+#include "app_data/write_path_families.hpp"
+#include "app_widget/picker_test_support.hpp"
+#include "repository/quest/quest_locale_repository.hpp"
+#include "support/tcp_relay.hpp"
+#include "widget/dialog/zelk_toast.hpp"
+#include "widget/locale/database_locale_editor.hpp"
+#include "widget/locale/zelk_locale_picker_delegates_quest.hpp"
+
+namespace zelk {
+namespace {
+
+using test::activityActions;
+using test::HostWindow;
+using test::LostCommitDriver;
+using test::TcpRelay;
+
+class LocaleUnknownSaveDbTest : public test::WritePathDbTest {
+ protected:
+  void SetUp() override {
+    ServiceLocator::instance().registerSingleton(bus);
+    ServiceLocator::instance().registerSingleton(locale_);
+    ServiceLocator::instance().registerSingleton(std::make_shared<QuestTemplateLocaleRepository>());
+  }
+  void TearDown() override {
+    if (relay) relay->resume();
+    disconnectEditor();
+    relay.reset();
+    scratch_.reset();
+  }
+
+ public:
+  // A fresh copy of the fixture's rows, reached through a relay (short
+  // command time-out) and the lost-answer hook.
+  void startCase() {
+    Database::instance().disconnect();
+    copyTables();
+    quib::MysqlConfig config = test::editorConfig(scratch_->name());
+    relay = std::make_unique<TcpRelay>(config.host, config.port);
+    config.host = "127.0.0.1";
+    config.port = relay->port();
+    config.commandTimeout = std::chrono::milliseconds(400);
+    driver = std::make_shared<LostCommitDriver>(config);
+    Database::instance().connect(driver, nullptr);
+    useWriteReceipts();
+    recorder.entries.clear();
+  }
+  std::unique_ptr<TcpRelay> relay;
+  std::shared_ptr<LostCommitDriver> driver;
+};
+
+// How the answer is lost: armed before the save, released once the dialog says it is not known.
+struct Loss {
+  const char* name;
+  std::function<void(LocaleUnknownSaveDbTest&)> arm;
+  std::function<void(LocaleUnknownSaveDbTest&)> release;
+  bool landed;
+};
+
+bool waitLong(const std::function<bool()>& done) { return QTest::qWaitFor(done, 30000); }
+
+TEST_F(LocaleUnknownSaveDbTest, TheDialogTellsWhatBecameOfASaveOfUnknownOutcomeAndSavesOnce) {
+  const std::vector<Loss> losses = {
+      {"answer lost, landed", [](auto& t) { t.driver->armed = LostCommitDriver::Loss::landed; }, [](auto&) {}, true},
+      {"answer lost, not landed", [](auto& t) { t.driver->armed = LostCommitDriver::Loss::notLanded; }, [](auto&) {},
+       false},
+      {"held, the COMMIT arrives", [](auto& t) { t.relay->holdWhen(TcpRelay::query("COMMIT")); },
+       [](auto& t) { t.relay->resume(); }, true},
+      {"held, the connection is cut", [](auto& t) { t.relay->holdWhen(TcpRelay::query("COMMIT")); },
+       [](auto& t) {
+         t.relay->cut();
+         t.relay->resume();
+       },
+       false},
+  };
+  for (const Loss& loss : losses) {
+    SCOPED_TRACE(loss.name);
+    startCase();
+    const std::string quest = scalar("SELECT MIN(ID) FROM " + table("quest_template") + " q WHERE NOT EXISTS (SELECT 1 FROM " +
+                                     table("quest_template_locale") + " l WHERE l.ID = q.ID)");
+    const auto stored = [&] { return rows("quest_template_locale", "locale, Title", "ID = " + quest); };
+    const DatabaseLocaleEditorDelegate& delegate = QuestLocalePickerDelegates::questTemplateTitle();
+    const qint64 owner = std::stoll(quest);
+
+    HostWindow host;
+    auto result = DatabaseLocaleEditor::show(
+        &host.window, delegate.headers, delegate.keys, [&delegate, owner] { return delegate.loadRows(owner); },
+        [&delegate, owner](const DatabaseLocaleChanges& changes) { delegate.save(owner, changes); },
+        QStringLiteral("标题"));
+    ASSERT_TRUE(waitLong([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
+    auto* editor = host.top<DatabaseLocaleEditor>();
+    editor->addButton()->click();
+    editor->input(0, 0)->setText(QStringLiteral("deDE"));
+    editor->input(0, 1)->setText(QStringLiteral("Titel"));
+
+    loss.arm(*this);
+    editor->saveButton()->click();
+    ASSERT_TRUE(waitLong([&] { return editor->error().has_value(); }));
+    const QString unknown = *editor->error();
+    EXPECT_TRUE(unknown.startsWith(QStringLiteral("保存结果未知："))) << unknown.toStdString();
+    EXPECT_FALSE(unknown.contains(QStringLiteral("失败"))) << unknown.toStdString();
+    EXPECT_TRUE(editor->saving());
+
+    loss.release(*this);
+    const std::vector<std::string> saved = {"deDE|Titel"};
+    const std::vector<std::string> logged = {"quest_template_locale update"};
+    if (loss.landed) {
+      ASSERT_TRUE(waitLong([&] { return result.isFinished(); }));
+      EXPECT_EQ(result.result(), std::optional<bool>(true));
+      EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(QStringLiteral("已保存")));
+      EXPECT_EQ(stored(), saved);
+      EXPECT_EQ(activityActions(activity()), logged);
+      continue;
+    }
+    ASSERT_TRUE(waitLong([&] { return !editor->saving(); }));
+    EXPECT_EQ(editor->error(), QStringLiteral("保存没有写入，可以重试"));
+    EXPECT_EQ(editor->input(0, 1)->text(), QStringLiteral("Titel"));
+    EXPECT_TRUE(stored().empty());
+    EXPECT_TRUE(activity().empty());
+    editor->saveButton()->click();
+    ASSERT_TRUE(waitLong([&] { return result.isFinished(); }));
+    EXPECT_EQ(result.result(), std::optional<bool>(true));
+    EXPECT_EQ(stored(), saved);
+    EXPECT_EQ(activityActions(activity()), logged);
+  }
+}
+
+}  // namespace
+}  // namespace zelk

@@ -1,0 +1,347 @@
+// The write-path families of the editor, for the tests over writes of
+// unknown outcome: each family's set-up, the write, the user's next try,
+// the rows that tell what landed, and the activity entries and notices the
+// decision gives. Shared by the lost-answer tests (the driver hook) and the
+// held-server tests (the loopback relay), so both play the same table.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFuture>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app_quest_editor/quest_db.hpp"
+#include "app_text_editor/text_editor_db.hpp"
+#include "event/event_bus.hpp"
+#include "use_case/text/destroy_npc_text_use_case.hpp"
+#include "use_case/text/save_npc_text_use_case.hpp"
+#include "view_model/creature/creature_quest_item_linked_list_view_model.hpp"
+#include "view_model/quest/quest_relation_linked_list_view_model.hpp"
+#include "view_model/quest/quest_satellite_linked_detail_view_model.hpp"
+#include "view_model/quest/quest_template_detail_view_model.hpp"
+#include "view_model/quest/quest_template_list_view_model.hpp"
+#include "view_model/text/npc_text_linked_detail_view_model.hpp"
+
+namespace zelk::test {
+
+inline std::vector<std::string> writePathTables() {
+  std::vector<std::string> tables = kQuestTables;
+  for (const char* t : {"creature_questitem", "item_template", "item_template_locale"}) tables.emplace_back(t);
+  for (const auto& t : kTextTables) tables.push_back(t);
+  return tables;
+}
+
+// A fixture over the tables every family writes; a subclass connects the editor.
+class WritePathDbTest : public EditorDbTest {
+ protected:
+  WritePathDbTest() : EditorDbTest(writePathTables()) {}
+
+ public:
+  std::shared_ptr<EventBus> events() const { return bus; }
+  // The NPC text tab's use cases, whose own entries go to the bus as the app's do.
+  std::shared_ptr<NpcTextTabServices> npcTextServices() const {
+    auto texts = std::make_shared<NpcTextRepository>();
+    auto locales = std::make_shared<NpcTextLocaleRepository>();
+    ActivityRecord record = [events = bus](const ActivityLogEntity& e) { events->fire(EntityWrittenEvent(e)); };
+    return std::make_shared<NpcTextTabServices>(NpcTextTabServices{
+        .texts = texts,
+        .save = std::make_shared<SaveNpcTextUseCase>(texts, locales, record),
+        .destroy = std::make_shared<DestroyNpcTextUseCase>(std::make_shared<DatabaseTransaction>(), texts, locales,
+                                                           record)});
+  }
+  // The view model of the family under test.
+  std::shared_ptr<QObject> vm;
+  std::string next;  // the key a new record lands under
+};
+
+// One write path: its set-up, the write whose answer is lost, the user's next
+// try, the rows that tell what landed, and the log lines of the write and of
+// the try ("module action").
+struct Family {
+  const char* name;
+  const char* verb;
+  std::function<void(WritePathDbTest&)> setUp;
+  std::function<QFuture<void>(WritePathDbTest&)> write;
+  std::function<QFuture<void>(WritePathDbTest&)> retry;
+  std::function<std::vector<std::string>(WritePathDbTest&)> rows;
+  std::function<std::optional<QString>(WritePathDbTest&)> errorLine;
+  std::vector<std::string> before, landed, afterRetry;
+  const char* log;       // the write's entry
+  const char* retryLog;  // the try's entry
+  std::string landedNotice;
+  bool retriesWhenLanded = true;  // a copy or delete that landed is not tried again
+};
+
+template <class VM>
+VM& the(WritePathDbTest& t) {
+  return *std::static_pointer_cast<VM>(t.vm);
+}
+
+inline std::vector<std::string> activityActions(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  for (const auto& line : lines) {
+    const auto second = line.find(' ', line.find(' ') + 1);
+    out.push_back(line.substr(0, second));
+  }
+  return out;
+}
+
+inline std::vector<Family> families() {
+  using Detail = QuestTemplateDetailViewModel;
+  using Starters = CreatureQuestStarterLinkedListViewModel;
+  using Items = CreatureQuestItemLinkedListViewModel;
+  using Reward = QuestOfferRewardLinkedDetailViewModel;
+  using List = QuestTemplateListViewModel;
+  using NpcText = NpcTextLinkedDetailViewModel;
+  const auto quest = [](WritePathDbTest& t) {
+    return t.rows("quest_template", "ID, MinLevel", "ID >= " + t.next);
+  };
+  return {
+      {.name = "main form, new record",
+       .verb = "保存",
+       .setUp =
+           [](WritePathDbTest& t) {
+             t.next = t.scalar("SELECT MAX(ID) + 1 FROM " + t.table("quest_template"));
+             auto vm = std::make_shared<Detail>(std::make_shared<QuestTemplateRepository>(), t.events());
+             EXPECT_EQ(settle(vm->initSignals(std::nullopt)), "");
+             vm->logTitleController().init(QStringLiteral("新任务"));
+             vm->form().intController("minLevel").init(3);
+             t.vm = vm;
+           },
+       .write = [](WritePathDbTest& t) { return the<Detail>(t).persist(); },
+       .retry =
+           [](WritePathDbTest& t) {
+             the<Detail>(t).form().intController("minLevel").init(7);
+             return the<Detail>(t).persist();
+           },
+       .rows = quest,
+       .errorLine = [](WritePathDbTest& t) { return the<Detail>(t).error.value(); },
+       .before = {},
+       .landed = {"<next>|3"},
+       .afterRetry = {"<next>|7"},
+       .log = "quest_template create",
+       .retryLog = "quest_template update",
+       .landedNotice = "已保存（编号 <next>）"},
+      {.name = "main form, new record under a taken key",
+       .verb = "保存",
+       .setUp =
+           [](WritePathDbTest& t) {
+             t.next = t.scalar("SELECT MAX(ID) + 1 FROM " + t.table("quest_template"));
+             auto vm = std::make_shared<Detail>(std::make_shared<QuestTemplateRepository>(), t.events());
+             EXPECT_EQ(settle(vm->initSignals(std::nullopt)), "");
+             vm->logTitleController().init(QStringLiteral("新任务"));
+             vm->idController().init(1);  // taken: the store moves it to the next free ID
+             vm->form().intController("minLevel").init(3);
+             t.vm = vm;
+           },
+       .write = [](WritePathDbTest& t) { return the<Detail>(t).persist(); },
+       .retry =
+           [](WritePathDbTest& t) {
+             the<Detail>(t).form().intController("minLevel").init(7);
+             return the<Detail>(t).persist();
+           },
+       .rows =
+           [](WritePathDbTest& t) {
+             auto rows = t.rows("quest_template", "ID, MinLevel", "ID = 1");
+             for (auto& row : t.rows("quest_template", "ID, MinLevel", "ID >= " + t.next)) rows.push_back(row);
+             return rows;
+           },
+       .errorLine = [](WritePathDbTest& t) { return the<Detail>(t).error.value(); },
+       .before = {"1|<minLevel>"},
+       .landed = {"1|<minLevel>", "<next>|3"},
+       .afterRetry = {"1|<minLevel>", "<next>|7"},
+       .log = "quest_template create",
+       .retryLog = "quest_template update",
+       .landedNotice = "已保存（编号 <next>）"},
+      {.name = "main form, update",
+       .verb = "保存",
+       .setUp =
+           [](WritePathDbTest& t) {
+             t.next = "1";
+             auto vm = std::make_shared<Detail>(std::make_shared<QuestTemplateRepository>(), t.events());
+             EXPECT_EQ(settle(vm->initSignals(1)), "");
+             vm->form().intController("minLevel").init(55);
+             t.vm = vm;
+           },
+       .write = [](WritePathDbTest& t) { return the<Detail>(t).persist(); },
+       .retry =
+           [](WritePathDbTest& t) {
+             the<Detail>(t).form().intController("minLevel").init(56);
+             return the<Detail>(t).persist();
+           },
+       .rows = [](WritePathDbTest& t) { return t.rows("quest_template", "ID, MinLevel", "ID = 1"); },
+       .errorLine = [](WritePathDbTest& t) { return the<Detail>(t).error.value(); },
+       .before = {"1|<minLevel>"},
+       .landed = {"1|55"},
+       .afterRetry = {"1|56"},
+       .log = "quest_template update",
+       .retryLog = "quest_template update",
+       .landedNotice = "已保存"},
+      {.name = "row dialog, given key",
+       .verb = "保存",
+       .setUp =
+           [](WritePathDbTest& t) {
+             t.next = "1";
+             auto vm = std::make_shared<Starters>(std::make_shared<CreatureQuestStarterRepository>(), t.events());
+             EXPECT_EQ(settle(vm->setLinkKey(1)), "");
+             EXPECT_EQ(settle(vm->create()), "");
+             vm->idController().init(424242);
+             t.vm = vm;
+           },
+       .write = [](WritePathDbTest& t) { return the<Starters>(t).persist(); },
+       .retry = [](WritePathDbTest& t) { return the<Starters>(t).persist(); },
+       .rows = [](WritePathDbTest& t) { return t.rows("creature_queststarter", "id, quest", "id = 424242"); },
+       .errorLine = [](WritePathDbTest& t) { return the<Starters>(t).error.value(); },
+       .before = {},
+       .landed = {"424242|1"},
+       .afterRetry = {"424242|1"},
+       .log = "creature_queststarter create",
+       .retryLog = "creature_queststarter update",
+       .landedNotice = "已保存"},
+      {.name = "row dialog, next free number",
+       .verb = "保存",
+       .setUp =
+           [](WritePathDbTest& t) {
+             t.next = "2";
+             auto vm = std::make_shared<Items>(std::make_shared<CreatureQuestItemRepository>(), t.events());
+             EXPECT_EQ(settle(vm->setLinkKey(3)), "");
+             EXPECT_EQ(settle(vm->create()), "");
+             EXPECT_EQ(vm->idxController().collect(), 2);
+             vm->itemIdController().init(25);
+             t.vm = vm;
+           },
+       .write = [](WritePathDbTest& t) { return the<Items>(t).persist(); },
+       .retry =
+           [](WritePathDbTest& t) {
+             the<Items>(t).itemIdController().init(17);
+             return the<Items>(t).persist();
+           },
+       .rows = [](WritePathDbTest& t) { return t.rows("creature_questitem", "Idx, ItemId", "CreatureEntry = 3"); },
+       .errorLine = [](WritePathDbTest& t) { return the<Items>(t).error.value(); },
+       .before = {"0|884", "1|1129"},
+       .landed = {"0|884", "1|1129", "2|25"},
+       .afterRetry = {"0|884", "1|1129", "2|17"},
+       .log = "creature_questitem create",
+       .retryLog = "creature_questitem update",
+       .landedNotice = "已保存"},  // the dialog showed Idx 2 already,
+      // A transactional table: a MyISAM one (quest_template_addon) keeps a row its
+      // rolled-back transaction wrote, which no receipt can tell.
+      {.name = "one-row tab",
+       .verb = "保存",
+       .setUp =
+           [](WritePathDbTest& t) {
+             t.next = "9999";
+             auto vm = std::make_shared<Reward>(std::make_shared<QuestOfferRewardRepository>(), t.events());
+             EXPECT_EQ(settle(vm->setLinkKey(9999)), "");
+             EXPECT_EQ(vm->storedKey.value(), std::nullopt);
+             vm->form().intController("emote1").init(30);
+             t.vm = vm;
+           },
+       .write = [](WritePathDbTest& t) { return the<Reward>(t).persist(); },
+       .retry =
+           [](WritePathDbTest& t) {
+             the<Reward>(t).form().intController("emote1").init(31);
+             return the<Reward>(t).persist();
+           },
+       .rows = [](WritePathDbTest& t) { return t.rows("quest_offer_reward", "ID, Emote1", "ID = 9999"); },
+       .errorLine = [](WritePathDbTest& t) { return the<Reward>(t).error.value(); },
+       .before = {},
+       .landed = {"9999|30"},
+       .afterRetry = {"9999|31"},
+       .log = "quest_offer_reward create",
+       .retryLog = "quest_offer_reward update",
+       .landedNotice = "已保存（编号 9999）"},
+      {.name = "text use case (NPC text)",
+       .verb = "保存",
+       .setUp =
+           [](WritePathDbTest& t) {
+             t.next = "987654";
+             auto vm = std::make_shared<NpcTextLinkedDetailViewModel>(t.npcTextServices(), t.events());
+             EXPECT_EQ(settle(vm->setLinkKey(987654)), "");
+             EXPECT_FALSE(vm->storedKey.value());
+             vm->form().stringController("text00").init(QStringLiteral("你好"));
+             t.vm = vm;
+           },
+       .write = [](WritePathDbTest& t) { return the<NpcText>(t).persist(); },
+       .retry =
+           [](WritePathDbTest& t) {
+             the<NpcText>(t).form().stringController("text00").init(QStringLiteral("再见"));
+             return the<NpcText>(t).persist();
+           },
+       .rows = [](WritePathDbTest& t) { return t.rows("npc_text", "ID, text0_0", "ID = 987654"); },
+       .errorLine = [](WritePathDbTest& t) { return the<NpcText>(t).error.value(); },
+       .before = {},
+       .landed = {"987654|你好"},
+       .afterRetry = {"987654|再见"},
+       .log = "npc_text create",
+       .retryLog = "npc_text update",
+       .landedNotice = "已保存（编号 987654）"},
+      {.name = "list copy",
+       .verb = "复制",
+       .setUp =
+           [](WritePathDbTest& t) {
+             t.next = t.scalar("SELECT MAX(ID) + 1 FROM " + t.table("quest_template"));
+             auto vm = std::make_shared<List>(std::make_shared<QuestTemplateRepository>(), t.events());
+             EXPECT_EQ(settle(vm->initSignals()), "");
+             t.vm = vm;
+           },
+       .write = [](WritePathDbTest& t) { return the<List>(t).copy(1); },
+       .retry = [](WritePathDbTest& t) { return the<List>(t).copy(1); },
+       .rows = [](WritePathDbTest& t) { return t.rows("quest_template", "ID", "ID >= " + t.next); },
+       .errorLine = [](WritePathDbTest& t) { return the<List>(t).error.value(); },
+       .before = {},
+       .landed = {"<next>"},
+       .afterRetry = {"<next>"},
+       .log = "quest_template copy",
+       .retryLog = "quest_template copy",
+       .landedNotice = "已复制",
+       .retriesWhenLanded = false},
+      {.name = "list delete",
+       .verb = "删除",
+       .setUp =
+           [](WritePathDbTest& t) {
+             t.next = "1";
+             auto vm = std::make_shared<List>(std::make_shared<QuestTemplateRepository>(), t.events());
+             EXPECT_EQ(settle(vm->initSignals()), "");
+             t.vm = vm;
+           },
+       .write = [](WritePathDbTest& t) { return the<List>(t).destroy(1); },
+       .retry = [](WritePathDbTest& t) { return the<List>(t).destroy(1); },
+       .rows = [](WritePathDbTest& t) { return t.rows("quest_template", "ID", "ID = 1"); },
+       .errorLine = [](WritePathDbTest& t) { return the<List>(t).error.value(); },
+       .before = {"1"},
+       .landed = {},
+       .afterRetry = {},
+       .log = "quest_template delete",
+       .retryLog = "quest_template delete",
+       .landedNotice = "已删除",
+       .retriesWhenLanded = false},
+  };
+}
+
+inline std::string filled(std::string text, const std::string& next, const std::string& minLevel) {
+  using Hole = std::pair<std::string, std::string>;
+  for (const auto& [hole, value] : {Hole{"<next>", next}, Hole{"<minLevel>", minLevel}}) {
+    for (auto at = text.find(hole); at != std::string::npos; at = text.find(hole)) text.replace(at, hole.size(), value);
+  }
+  return text;
+}
+
+inline std::vector<std::string> filled(std::vector<std::string> lines, const std::string& next, const std::string& minLevel) {
+  for (auto& line : lines) line = filled(line, next, minLevel);
+  return lines;
+}
+
+inline std::string notLandedNotice(const std::string& verb) {
+  return verb == "删除" ? "删除没有执行，记录仍在，可以重试" : verb + "没有写入，可以重试";
+}
+
+
+}  // namespace zelk::test
