@@ -15,6 +15,7 @@
 #include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/quib_exception.hpp"
+#include "repository/missing_client_tables.hpp"
 
 namespace zelk {
 namespace {
@@ -244,6 +245,8 @@ std::string zelkErrorMessage(const std::exception& e) {
   }
   if (const auto* wrapper = dynamic_cast<const quib::QuibException*>(&e)) {
     if (const auto refused = MysqlErrorUtil::refusedValue(e)) return refusedText(*refused);
+    // A client table not imported yet: what to do, not the server's words.
+    if (const auto table = missingClientTableOf(e)) return missingClientTableText(*table);
     if (const auto server = MysqlErrorUtil::serverError(e)) return serverText(*server);
     // A transaction block's own failure arrives wrapped by the driver.
     if (auto text = wrappedApplicationText(*wrapper)) return *text;
