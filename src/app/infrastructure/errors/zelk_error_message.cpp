@@ -181,6 +181,11 @@ std::string linkText(const MysqlErrorUtil::LinkFailure& failure) {
       return withDetail("找不到数据库主机，请检查主机地址后重试", failure.text);
     case Kind::tls:
       return withDetail("与数据库建立加密连接失败，请检查服务器的 SSL 设置后重试", failure.text);
+    case Kind::tlsUnavailable:
+      return withDetail(
+          "数据库服务器不提供 TLS 加密连接：请把配置文件 config.yaml 中的 use_ssl 改为 false 后重新连接，"
+          "或在数据库服务器上启用 TLS",
+          failure.text);
     case Kind::lost:
       break;
   }
