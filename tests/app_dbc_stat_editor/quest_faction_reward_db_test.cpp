@@ -48,7 +48,7 @@ TEST_F(QuestFactionRewardDbTest, WithBothFixedRowsANewRecordNeitherLoadsNorSaves
   importKeys({1, 2});
   auto vm = detail();
   EXPECT_EQ(settle(vm->initSignals(std::nullopt)), "fixed quest faction reward records 1 and 2 already exist");
-  EXPECT_EQ(vm->error.value(), QStringLiteral("相同主键的记录已存在"));
+  EXPECT_EQ(vm->error.value(), QStringLiteral("任务声望只有编号 1 和 2 两行，两行都已存在，无法新增：请编辑已有的行"));
   EXPECT_EQ(vm->record.value(), std::nullopt);
   for (const char* typed : {"", "5"}) {
     vm->idController().editingController().setText(QString::fromLatin1(typed));

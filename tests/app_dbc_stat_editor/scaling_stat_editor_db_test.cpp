@@ -138,7 +138,7 @@ TEST_F(ScalingStatValueDbTest, NewRecordsAndCopiesTakeTheNextKeyAndTheNextLevel)
   EXPECT_EQ(lastLog(), "dbc_scaling_stat_values|5");
   // The first save of the page opened before the copy: its level is now taken.
   EXPECT_EQ(settle(vm->persist()), "Charlevel 86 already exists");
-  EXPECT_EQ(vm->error.value(), QStringLiteral("相同主键的记录已存在"));
+  EXPECT_EQ(vm->error.value(), QStringLiteral("角色等级 86 已有一行缩放数值：每个角色等级只能有一行，请换一个等级"));
   EXPECT_EQ(rows("dbc_scaling_stat_values"), 83);
 }
 

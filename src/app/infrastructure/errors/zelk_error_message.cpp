@@ -94,6 +94,7 @@ std::optional<std::string> familyText(const std::exception& e) {
 std::optional<std::string> subclassText(const std::exception& e) {
   if (!isA<ZelkException>(e) && !isA<StateError>(e)) return std::nullopt;
   if (const auto* refused = dynamic_cast<const RefusedInputException*>(&e)) return refused->userText();
+  if (const auto* refused = dynamic_cast<const RefusedColumnValue*>(&e)) return refused->userText();
   if (!isAscii(e.what())) return std::string(e.what());
   if (const auto* update = dynamic_cast<const UpdateException*>(&e)) return updateText(update->kind());
   for (const FamilyKind& kind : kFamily) {

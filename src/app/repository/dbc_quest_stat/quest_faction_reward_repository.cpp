@@ -33,7 +33,8 @@ QuestFactionRewardEntity QuestFactionRewardRepository::withNewKeys(QuestFactionR
   } else if (!getQuestFactionReward(2)) {
     record.id = 2;
   } else {
-    throw DuplicateKeyException("fixed quest faction reward records 1 and 2 already exist");
+    throw TakenColumnValueException("fixed quest faction reward records 1 and 2 already exist", "ID",
+                                    "任务声望只有编号 1 和 2 两行，两行都已存在，无法新增：请编辑已有的行");
   }
   return record;
 }

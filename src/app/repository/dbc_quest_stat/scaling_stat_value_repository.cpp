@@ -30,7 +30,9 @@ void ScalingStatValueRepository::validateUniqueCharlevel(const ScalingStatValueE
   query.where("Charlevel", record.charlevel);
   if (originalKey) query.where("ID", *originalKey, "!=");
   if (query.count() > 0) {
-    throw DuplicateKeyException("Charlevel " + std::to_string(record.charlevel) + " already exists");
+    const std::string level = std::to_string(record.charlevel);
+    throw TakenColumnValueException("Charlevel " + level + " already exists", "Charlevel",
+                                    "角色等级 " + level + " 已有一行缩放数值：每个角色等级只能有一行，请换一个等级");
   }
 }
 

@@ -25,7 +25,7 @@ namespace zelk {
 // through the plain repository: a copy takes a fresh bit and keeps its parent.
 class AreaTableFormRepository : public AreaTableRepository {
  public:
-  // Throws RecordNotFoundException for a missing parent, DuplicateKeyException
+  // Throws MissingReferenceException for a missing parent, TakenColumnValueException
   // for a taken exploration bit. `storedKey`: the row left out (none: a new area).
   void checkBeforeSave(const AreaTableEntity& record, std::optional<std::int64_t> storedKey) const;
 

@@ -13,6 +13,7 @@
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
+#include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/quib_exception.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/editor/refused_field.hpp"
@@ -360,6 +361,20 @@ QString labelOfField(const std::vector<FormSectionSpec>& sections, std::string_v
 
 namespace {
 
+// The application's failure under any number of driver wrappers.
+std::exception_ptr applicationFailure(std::exception_ptr failure) {
+  for (;;) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const quib::QuibException& wrapper) {
+      if (!wrapper.cause()) return failure;
+      failure = wrapper.cause();
+    } catch (...) {
+      return failure;
+    }
+  }
+}
+
 struct SaveFailure {
   QString text;
   std::optional<std::string> field;  // the field whose value was refused
@@ -380,10 +395,22 @@ SaveFailure describeSaveFailure(const std::exception_ptr& failure, const std::ve
   };
   // A value checked before the write: named by its label where the form has one.
   try {
-    if (failure) std::rethrow_exception(failure);
+    if (failure) std::rethrow_exception(applicationFailure(failure));
   } catch (const ValueOutOfRangeException& range) {
     if (const QString label = labelOf(range.column()); !label.isEmpty()) {
       return {rangeText(label, range.min(), range.max()), fieldOf(range.column())};
+    }
+  } catch (const RefusedColumnValue& refused) {
+    return {QString::fromStdString(refused.userText()), fieldOf(refused.column())};
+  } catch (const InvalidPrimaryKeyException& unassigned) {
+    if (const QString label = labelOf(unassigned.column()); !label.isEmpty()) {
+      return {QStringLiteral("主键必须在新建时显式分配：请在「%1」中填写大于 0 的值").arg(label),
+              fieldOf(unassigned.column())};
+    }
+  } catch (const DuplicateKeyException& taken) {
+    if (const QString label = labelOf(taken.column()); !label.isEmpty()) {
+      return {QStringLiteral("相同主键的记录已存在：「%1」的值已被另一条记录使用，请换一个").arg(label),
+              fieldOf(taken.column())};
     }
   } catch (...) {
   }
