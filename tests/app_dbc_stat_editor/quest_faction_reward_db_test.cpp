@@ -68,7 +68,7 @@ TEST_F(QuestFactionRewardDbTest, TwoNewPagesForOneFreeKeyEndUnderTwoKeys) {
   ASSERT_EQ(settle(second->persist()), "");
   EXPECT_EQ(second->storedKey.value(), std::optional<std::int64_t>(3));
   EXPECT_EQ(idText(*second), "3");
-  EXPECT_EQ(lastLog(), "dbc_quest_faction_reward|QuestFactionReward 3");
+  EXPECT_EQ(lastLog(), "dbc_quest_faction_reward|任务声望 3");
   EXPECT_EQ(rows("dbc_quest_faction_reward"), 3);
 }
 
@@ -85,7 +85,7 @@ TEST_F(QuestFactionRewardDbTest, MovingAKeyFreesTheFixedOne) {
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(7));
   EXPECT_EQ(cell("dbc_quest_faction_reward", 7, "Difficulty3"), "-2147483648");
-  EXPECT_EQ(lastLog(), "dbc_quest_faction_reward|QuestFactionReward 7");
+  EXPECT_EQ(lastLog(), "dbc_quest_faction_reward|任务声望 7");
   auto fresh = detail();
   ASSERT_EQ(settle(fresh->initSignals(std::nullopt)), "");
   EXPECT_EQ(fresh->idController().collect(), 1);

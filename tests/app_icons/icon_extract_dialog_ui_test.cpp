@@ -93,6 +93,9 @@ TEST_F(IconDialog, WithoutAClientDirectoryStartIsDisabled) {
   EXPECT_TRUE(labels.contains("提取游戏图标"));
   EXPECT_TRUE(labels.contains("客户端目录"));
   EXPECT_TRUE(labels.contains("尚未配置客户端目录，请先前往设置页「目录设置」中配置。"));
+  // The client's folder in the form every platform reads, not with a Windows backslash.
+  EXPECT_TRUE(labels.contains("从配置的客户端目录的 Data/<语言> 下 MPQ 归档提取全部图标（BLP 格式，约 6300 个），不内置在应用中。"))
+      << labels.join(QStringLiteral(" | ")).toStdString();
   ASSERT_NE(dialog->startButton(), nullptr);
   EXPECT_FALSE(dialog->startButton()->isEnabled());
   QPushButton* close = visibleButton(dialog, "关闭");

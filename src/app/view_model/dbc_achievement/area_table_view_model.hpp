@@ -38,7 +38,7 @@ struct AreaTableEditor {
   using Repository = AreaTableRepository;
   static constexpr const char* kModule = "dbc_area_table";
   static constexpr const char* kDetailModule = "area_table";
-  static constexpr const char* kStem = "AreaTable";
+  static constexpr const char* kActivityTitle = "区域";
   static constexpr const char* kLocalePrefix = "areaNameLang";
   static constexpr std::array<std::string_view, 2> kFilterFields{"id", "name"};
   static std::string listName(const AreaTableEntity& e) { return e.areaNameLangZhCN; }
