@@ -60,7 +60,6 @@ class MissingClientTableDbTest : public test::WorldDbTest {
           "item_template_locale"});
     // Creature 40's rows point at items this fixture has (25 破损的短剑, 17 马丁之怒).
     admin().exec("UPDATE " + table("creature_loot_template") + " SET Item = 25 WHERE Entry = 40 AND Item = 159");
-    admin().exec("UPDATE " + table("creature_equip_template") + " SET ItemID1 = 25 WHERE CreatureID = 40");
     admin().exec("UPDATE " + table("creature_questitem") + " SET ItemId = 17 WHERE CreatureEntry = 40 AND Idx = 0");
     auto& locator = ServiceLocator::instance();
     locator.registerSingleton(bus_);
@@ -135,8 +134,15 @@ TEST_F(MissingClientTableDbTest, TheEquipmentTabListsItsSetsWithoutIconsAndNames
   auto* view = show<CreatureEquipTemplateView>(
       std::make_unique<CreatureEquipTemplateLinkedListViewModel>(repository, bus_));
   expectListedWithNote(view, count("creature_equip_template", "CreatureID = 40"), kNote);
-  EXPECT_EQ(view->table()->cellAt(0, 1).text, "破损的短剑");
+  EXPECT_EQ(view->table()->cellAt(0, 1).text, "25 破损的短剑");
   EXPECT_EQ(view->table()->rows().front().icon1, "");
+  // An item the world lacks shows its id; an empty slot stays empty.
+  ASSERT_EQ(count("item_template", "entry = 1909"), "0");
+  admin().exec("UPDATE " + table("creature_equip_template") + " SET ItemID2 = 1909, ItemID3 = 0 WHERE CreatureID = 40");
+  view->viewModel().refresh();
+  ASSERT_TRUE(pumpUntil([&] { return view->table()->cellAt(0, 2).text == "1909"; }))
+      << view->table()->cellAt(0, 2).text.toStdString();
+  EXPECT_EQ(view->table()->cellAt(0, 3).text, "");
 
   createDisplayTable();
   view->viewModel().refresh();
