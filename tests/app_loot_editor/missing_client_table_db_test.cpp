@@ -60,6 +60,7 @@ class MissingClientTableDbTest : public test::WorldDbTest {
           "item_template_locale"});
     // Creature 40's rows point at items this fixture has (25 破损的短剑, 17 马丁之怒).
     admin().exec("UPDATE " + table("creature_loot_template") + " SET Item = 25 WHERE Entry = 40 AND Item = 159");
+    admin().exec("UPDATE " + table("creature_equip_template") + " SET ItemID1 = 25 WHERE CreatureID = 40");
     admin().exec("UPDATE " + table("creature_questitem") + " SET ItemId = 17 WHERE CreatureEntry = 40 AND Idx = 0");
     auto& locator = ServiceLocator::instance();
     locator.registerSingleton(bus_);
