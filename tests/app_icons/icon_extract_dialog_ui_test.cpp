@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include <thread>
@@ -164,6 +165,20 @@ TEST_F(IconDialog, CancelShowsCancellingThenTheErrorBanner) {
   IconExtractDialog* reopened = openDialog();
   ASSERT_TRUE(pumpUntil([&] { return reopened->view() == IconExtractDialog::View::idle; }));
   EXPECT_FALSE(visibleTexts(reopened).contains("提取已取消"));
+}
+
+// Opened from 设置, the dialog leaves on the escape key wherever the focus is,
+// on the dialog or on the page beneath it.
+TEST_F(IconDialog, TheEscapeKeyClosesIt) {
+  for (bool onPage : {false, true}) {
+    SCOPED_TRACE(onPage ? "focus on the page" : "focus on the dialog");
+    IconExtractDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return dialog->view() == IconExtractDialog::View::idle; }));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(onPage ? &window_ : static_cast<QWidget*>(dialog), &escape);
+    ASSERT_TRUE(pumpUntil([&] { return ZelkDialogPresenter::openDialogs(&window_).isEmpty(); }));
+  }
 }
 
 }  // namespace

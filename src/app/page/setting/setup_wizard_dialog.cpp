@@ -142,14 +142,8 @@ void SetupWizardDialog::later() {
   closeWith(false);
 }
 
-void SetupWizardDialog::keyPressEvent(QKeyEvent* event) {
-  // A click outside does not end the wizard, but the escape key is "稍后设置".
-  if (event->key() == Qt::Key_Escape) {
-    later();
-    return;
-  }
-  LiveSettingDialog::keyPressEvent(event);
-}
+// A click outside does not end the wizard, but the escape key is "稍后设置".
+void SetupWizardDialog::escapePressed() { later(); }
 
 void SetupWizardDialog::open(QWidget* context, SetupStatusViewModel& setupVm, SettingTaskView importVm,
                              SettingTaskView iconVm) {

@@ -43,7 +43,7 @@ class SetupWizardDialog : public LiveSettingDialog {
   QStringList chipStates() const { return chipStates_; }
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  void escapePressed() override;
 
  private:
   void later();

@@ -75,8 +75,9 @@ class ModalBarrier final : public QWidget {
     event->accept();
   }
   void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Escape && dismissible_ && dialog_) {
-      dialog_->dismiss();
+    // The escape key leaves every dialog; a click beside it only a dismissible one.
+    if (event->key() == Qt::Key_Escape && dialog_) {
+      dialog_->escapePressed();
       return;
     }
     event->accept();
@@ -233,9 +234,8 @@ void ZelkDialog::paintEvent(QPaintEvent*) {
 }
 
 void ZelkDialog::keyPressEvent(QKeyEvent* event) {
-  // Escape goes to the barrier, which knows whether the dialog may be dismissed.
-  if (event->key() == Qt::Key_Escape && parentWidget()) {
-    QApplication::sendEvent(parentWidget(), event);
+  if (event->key() == Qt::Key_Escape) {
+    escapePressed();
     return;
   }
   QWidget::keyPressEvent(event);
