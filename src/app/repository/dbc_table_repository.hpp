@@ -79,7 +79,7 @@ class DbcTableRepository : public TableListRepository<Entity, std::int64_t, Brie
 
   // Returns the key the row was stored under.
   std::int64_t storeDbcRecord(const Entity& record) const {
-    if (record.id <= 0) throw InvalidPrimaryKeyException("ID");
+    if (record.id <= 0) throw InvalidPrimaryKeyException();
     beforeStore(record);
     try {
       return this->storeRecord(record);

@@ -1,5 +1,7 @@
 #include "repository/missing_client_tables.hpp"
 
+#include "repository/missing_client_table_text.hpp"
+
 #include <algorithm>
 #include <cctype>
 

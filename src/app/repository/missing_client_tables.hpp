@@ -48,11 +48,6 @@ std::string clientTableName(std::string_view joinTable);
 // its DBC file's name and what importing it brings back; none for no table.
 std::optional<std::string> missingClientTablesNote(const AbsentClientTables& tables);
 
-// What a read that cannot go without the client table shows in its place
-// (a DBC editor's own table, before any import): the table by its DBC file's
-// name and what to do.
-std::string missingClientTableText(const std::string& table);
-
 // Runs read(absent) with nothing absent; each time the server answers that a
 // client table does not exist and canGoWithout(absent + it) allows it, runs it
 // again without that table. The tables it went without are noted on success;

@@ -59,8 +59,6 @@ class TableRepository : public RepositoryMixin {
   const TableSpec& tableSpec() const { return spec_; }
   // The key columns, bare, in the key record's order.
   const std::vector<std::string>& keyColumns() const { return keyColumns_; }
-  // The key column of a one-column key; empty for a key of several.
-  std::string singleKeyColumn() const { return keyColumns_.size() == 1 ? keyColumns_.front() : std::string(); }
 
   // The key of a record: its key columns' values, taken by name.
   Key keyOf(const Entity& record) const {
@@ -116,7 +114,7 @@ class TableRepository : public RepositoryMixin {
   // it on the server, with only the changed columns bound.
   Key storeRecord(const Entity& record) const {
     if constexpr (std::is_integral_v<Key>) {
-      if (spec_.requirePositiveKey && keyOf(record) <= 0) throw InvalidPrimaryKeyException(keyColumns_.front());
+      if (spec_.requirePositiveKey && keyOf(record) <= 0) throw InvalidPrimaryKeyException();
     }
     checkTableConstraints(spec_.table, record.toJson());
     try {
@@ -125,16 +123,14 @@ class TableRepository : public RepositoryMixin {
       return keyOf(record);
     } catch (const std::exception& error) {
       if (!MysqlErrorUtil::isDuplicateEntry(error)) throw;
-      if (spec_.storePolicy == StorePolicy::FailOnDuplicate) {
-        throw DuplicateKeyException::forTable(table(), singleKeyColumn());
-      }
+      if (spec_.storePolicy == StorePolicy::FailOnDuplicate) throw DuplicateKeyException::forTable(table());
     }
     const Entity moved = withNextNumber(record);
     try {
       StoreAttempt<Key>::note(keyOf(moved));
       insert(moved);
     } catch (const std::exception& error) {
-      if (MysqlErrorUtil::isDuplicateEntry(error)) throw DuplicateKeyException::forTable(table(), singleKeyColumn());
+      if (MysqlErrorUtil::isDuplicateEntry(error)) throw DuplicateKeyException::forTable(table());
       throw;
     }
     return keyOf(moved);
@@ -190,7 +186,7 @@ class TableRepository : public RepositoryMixin {
     try {
       matched = query.update(columns);
     } catch (const std::exception& error) {
-      if (MysqlErrorUtil::isDuplicateEntry(error)) throw DuplicateKeyException::forTable(table(), singleKeyColumn());
+      if (MysqlErrorUtil::isDuplicateEntry(error)) throw DuplicateKeyException::forTable(table());
       throw;
     }
     if (matched == 0) throw RecordNotFoundException::forTable(table());

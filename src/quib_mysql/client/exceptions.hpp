@@ -38,13 +38,6 @@ class MysqlProtocolException : public MysqlClientException {
       : MysqlClientException("MysqlProtocolException", std::move(message)) {}
 };
 
-// TLS was asked of a server whose greeting does not offer it.
-class MysqlTlsUnavailableException : public MysqlClientException {
- public:
-  MysqlTlsUnavailableException()
-      : MysqlClientException("Server does not support SSL. Disable secure mode explicitly or enable SSL on the server.") {}
-};
-
 class MysqlServerException : public MysqlException {
  public:
   MysqlServerException(int errorCode, std::string message)

@@ -93,7 +93,6 @@ std::optional<MysqlErrorUtil::LinkFailure> linkFailureOf(const std::exception& e
     return Failure{connecting ? Kind::connectTimedOut : Kind::timedOut, e.what()};
   }
   if (dynamic_cast<const quib::MysqlTransactionException*>(&e)) return Failure{Kind::lost, e.what()};
-  if (dynamic_cast<const quib::MysqlTlsUnavailableException*>(&e)) return Failure{Kind::tlsUnavailable, e.what()};
   const auto* client = dynamic_cast<const quib::MysqlClientException*>(&e);
   if (!client || dynamic_cast<const quib::MysqlProtocolException*>(&e)) return std::nullopt;
   const std::string_view text = client->message();

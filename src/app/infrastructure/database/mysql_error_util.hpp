@@ -56,8 +56,7 @@ class MysqlErrorUtil {
 
   // What happened to the connection of a failed call, found anywhere in the
   // cause chain, with the client's text of it.
-  // tlsUnavailable: TLS was asked of a server that does not offer it.
-  enum class LinkFailureKind { commitUnknown, connectTimedOut, timedOut, refused, unknownHost, lost, tls, tlsUnavailable };
+  enum class LinkFailureKind { commitUnknown, connectTimedOut, timedOut, refused, unknownHost, lost, tls };
   struct LinkFailure {
     LinkFailureKind kind;
     std::string text;

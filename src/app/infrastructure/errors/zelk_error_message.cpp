@@ -11,10 +11,13 @@
 #include "infrastructure/database/check_constraint.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/refused_column_value.hpp"
 #include "infrastructure/errors/user_text_errors.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/quib_exception.hpp"
+#include "quib_mysql/client/tls_unavailable_exception.hpp"
+#include "repository/missing_client_table_text.hpp"
 #include "repository/missing_client_tables.hpp"
 
 namespace zelk {
@@ -182,15 +185,25 @@ std::string linkText(const MysqlErrorUtil::LinkFailure& failure) {
       return withDetail("找不到数据库主机，请检查主机地址后重试", failure.text);
     case Kind::tls:
       return withDetail("与数据库建立加密连接失败，请检查服务器的 SSL 设置后重试", failure.text);
-    case Kind::tlsUnavailable:
-      return withDetail(
-          "数据库服务器不提供 TLS 加密连接：请把配置文件 config.yaml 中的 use_ssl 改为 false 后重新连接，"
-          "或在数据库服务器上启用 TLS",
-          failure.text);
     case Kind::lost:
       break;
   }
   return withDetail("与数据库的连接已断开，操作未完成，请确认数据库服务器正在运行后重试", failure.text);
+}
+
+// TLS asked of a server that does not offer it, under any number of driver links.
+// Its client text, for the detail.
+std::optional<std::string> tlsUnavailableText(const std::exception& e) {
+  if (isA<quib::MysqlTlsUnavailableException>(e)) return std::string(e.what());
+  const auto* wrapper = dynamic_cast<const quib::QuibException*>(&e);
+  if (!wrapper || !wrapper->cause()) return std::nullopt;
+  try {
+    std::rethrow_exception(wrapper->cause());
+  } catch (const std::exception& inner) {
+    return tlsUnavailableText(inner);
+  } catch (...) {
+  }
+  return std::nullopt;
 }
 
 // The error a driver failure wraps: the application error a transaction
@@ -246,6 +259,12 @@ std::string writeNotLandedText(std::string_view verb) {
 
 std::string zelkErrorMessage(const std::exception& e) {
   if (isA<WriteOutcomeUnknownError>(e)) return e.what();
+  if (const auto tls = tlsUnavailableText(e)) {
+    return withDetail(
+        "数据库服务器不提供 TLS 加密连接：请把配置文件 config.yaml 中的 use_ssl 改为 false 后重新连接，"
+        "或在数据库服务器上启用 TLS",
+        *tls);
+  }
   if (const auto link = MysqlErrorUtil::linkFailure(e); link && link->kind == MysqlErrorUtil::LinkFailureKind::commitUnknown) {
     return linkText(*link);
   }

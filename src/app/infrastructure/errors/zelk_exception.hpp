@@ -65,43 +65,14 @@ class BusyException : public ZelkException {
 class InvalidPrimaryKeyException : public ZelkException {
  public:
   InvalidPrimaryKeyException() : ZelkException("primary key must be assigned before store") {}
-  // The key column left unassigned, for the form to mark.
-  explicit InvalidPrimaryKeyException(std::string column)
-      : ZelkException("primary key " + column + " must be assigned before store"), column_(std::move(column)) {}
-  const std::string& column() const { return column_; }
-
- private:
-  std::string column_;
-};
-
-// Beside a failure of the family: the one column whose value the user must
-// change, and the Chinese sentence that says what is wrong with it (the
-// form marks the column's field).
-class RefusedColumnValue {
- public:
-  RefusedColumnValue(std::string column, std::string userText)
-      : column_(std::move(column)), userText_(std::move(userText)) {}
-  virtual ~RefusedColumnValue() = default;
-  const std::string& column() const { return column_; }
-  const std::string& userText() const { return userText_; }
-
- private:
-  std::string column_;
-  std::string userText_;
 };
 
 class DuplicateKeyException : public ZelkException {
  public:
-  explicit DuplicateKeyException(std::string message, std::string column = {})
-      : ZelkException(std::move(message)), column_(std::move(column)) {}
-  // `column`: the one key column, for the form to mark; empty for a key of several.
-  static DuplicateKeyException forTable(const std::string& table, std::string column = {}) {
-    return DuplicateKeyException("duplicate key in " + table, std::move(column));
+  explicit DuplicateKeyException(std::string message) : ZelkException(std::move(message)) {}
+  static DuplicateKeyException forTable(const std::string& table) {
+    return DuplicateKeyException("duplicate key in " + table);
   }
-  const std::string& column() const { return column_; }
-
- private:
-  std::string column_;
 };
 
 class RecordNotFoundException : public ZelkException {
@@ -114,20 +85,6 @@ class RecordNotFoundException : public ZelkException {
   static RecordNotFoundException forTable(const std::string& table) {
     return RecordNotFoundException(table + " record not found");
   }
-};
-
-// A value another row already holds where only one may (a bit, a level, a fixed key).
-class TakenColumnValueException : public DuplicateKeyException, public RefusedColumnValue {
- public:
-  TakenColumnValueException(std::string message, std::string column, std::string userText)
-      : DuplicateKeyException(std::move(message)), RefusedColumnValue(std::move(column), std::move(userText)) {}
-};
-
-// A value naming a row that does not exist (a parent).
-class MissingReferenceException : public RecordNotFoundException, public RefusedColumnValue {
- public:
-  MissingReferenceException(std::string message, std::string column, std::string userText)
-      : RecordNotFoundException(std::move(message)), RefusedColumnValue(std::move(column), std::move(userText)) {}
 };
 
 enum class UpdateErrorKind { network, invalidManifest, verification, fileSystem, canceled };

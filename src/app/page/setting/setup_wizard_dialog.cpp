@@ -142,8 +142,14 @@ void SetupWizardDialog::later() {
   closeWith(false);
 }
 
-// A click outside does not end the wizard, but the escape key is "稍后设置".
-void SetupWizardDialog::escapePressed() { later(); }
+void SetupWizardDialog::keyPressEvent(QKeyEvent* event) {
+  // A click outside does not end the wizard, but the escape key is "稍后设置".
+  if (event->key() == Qt::Key_Escape) {
+    later();
+    return;
+  }
+  LiveSettingDialog::keyPressEvent(event);
+}
 
 void SetupWizardDialog::open(QWidget* context, SetupStatusViewModel& setupVm, SettingTaskView importVm,
                              SettingTaskView iconVm) {

@@ -43,7 +43,7 @@ class SetupWizardDialog : public LiveSettingDialog {
   QStringList chipStates() const { return chipStates_; }
 
  protected:
-  void escapePressed() override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void later();

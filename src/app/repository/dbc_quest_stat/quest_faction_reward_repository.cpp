@@ -2,6 +2,7 @@
 // the table holds the fixed rows 1 and 2, so a new record takes whichever of
 // them is free.
 #include "repository/dbc_quest_stat/quest_faction_reward_repository.hpp"
+#include "infrastructure/errors/refused_column_value.hpp"
 
 namespace zelk {
 

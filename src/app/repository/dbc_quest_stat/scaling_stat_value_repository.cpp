@@ -2,6 +2,7 @@
 // table has no index on Charlevel, so its uniqueness is checked here before
 // every insert and update.
 #include "repository/dbc_quest_stat/scaling_stat_value_repository.hpp"
+#include "infrastructure/errors/refused_column_value.hpp"
 
 namespace zelk {
 

@@ -49,7 +49,7 @@ void PageTextRepository::validateNextPage(std::int64_t id, std::int64_t nextPage
 }
 
 std::int64_t PageTextRepository::storePageText(const PageTextEntity& record) const {
-  if (record.id <= 0) throw InvalidPrimaryKeyException("ID");
+  if (record.id <= 0) throw InvalidPrimaryKeyException();
   validateNextPage(record.id, record.nextPageId);
   return storeRecord(record);
 }

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/refused_column_value.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 
 namespace zelk {

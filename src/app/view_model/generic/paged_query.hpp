@@ -27,6 +27,7 @@
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "view_model/generic/form_steps.hpp"
+#include "repository/missing_client_table_text.hpp"
 #include "repository/missing_client_tables.hpp"
 #include "view_model/generic/client_table_note.hpp"
 #include "view_model/generic/run_counter.hpp"

@@ -77,7 +77,7 @@ class ModalBarrier final : public QWidget {
   void keyPressEvent(QKeyEvent* event) override {
     // The escape key leaves every dialog; a click beside it only a dismissible one.
     if (event->key() == Qt::Key_Escape && dialog_) {
-      dialog_->escapePressed();
+      dialog_->dismiss();
       return;
     }
     event->accept();
@@ -234,8 +234,9 @@ void ZelkDialog::paintEvent(QPaintEvent*) {
 }
 
 void ZelkDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    escapePressed();
+  // Escape goes to the barrier, which dismisses the dialog unless dismissal is blocked.
+  if (event->key() == Qt::Key_Escape && parentWidget()) {
+    QApplication::sendEvent(parentWidget(), event);
     return;
   }
   QWidget::keyPressEvent(event);

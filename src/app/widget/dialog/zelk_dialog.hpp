@@ -52,10 +52,6 @@ class ZelkDialog : public QWidget {
   // While blocked, dismissal (barrier, escape, close icon) is ignored; a
   // dialog finishing a save must not vanish before its result is known.
   void setDismissBlocked(bool blocked) { dismissBlocked_ = blocked; }
-  bool isDismissBlocked() const { return dismissBlocked_; }
-  // The escape key, wherever the focus is: every dialog leaves as it would be
-  // dismissed (unless dismissal is blocked), whether or not a click beside it does.
-  virtual void escapePressed() { dismiss(); }
 
  signals:
   void finished(bool hasValue);

@@ -13,6 +13,7 @@
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
+#include "infrastructure/errors/refused_column_value.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/quib_exception.hpp"
 #include "widget/dialog/zelk_toast.hpp"
@@ -402,15 +403,12 @@ SaveFailure describeSaveFailure(const std::exception_ptr& failure, const std::ve
     }
   } catch (const RefusedColumnValue& refused) {
     return {QString::fromStdString(refused.userText()), fieldOf(refused.column())};
-  } catch (const InvalidPrimaryKeyException& unassigned) {
-    if (const QString label = labelOf(unassigned.column()); !label.isEmpty()) {
-      return {QStringLiteral("主键必须在新建时显式分配：请在「%1」中填写大于 0 的值").arg(label),
-              fieldOf(unassigned.column())};
-    }
-  } catch (const DuplicateKeyException& taken) {
-    if (const QString label = labelOf(taken.column()); !label.isEmpty()) {
-      return {QStringLiteral("相同主键的记录已存在：「%1」的值已被另一条记录使用，请换一个").arg(label),
-              fieldOf(taken.column())};
+  } catch (const InvalidPrimaryKeyException&) {
+    // The one key column of the tables that require a key: the form's field of it.
+    for (const char* column : {"ID", "entry", "spell_id"}) {
+      if (const QString label = labelOf(column); !label.isEmpty()) {
+        return {QStringLiteral("主键必须在新建时显式分配：请在「%1」中填写大于 0 的值").arg(label), fieldOf(column)};
+      }
     }
   } catch (...) {
   }

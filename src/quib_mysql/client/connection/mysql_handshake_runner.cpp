@@ -2,6 +2,7 @@
 
 #include "quib_mysql/client/protocol/auth/auth_crypto.hpp"
 #include "quib_mysql/client/protocol/auth/handshake_packets.hpp"
+#include "quib_mysql/client/tls_unavailable_exception.hpp"
 
 namespace quib {
 namespace {
