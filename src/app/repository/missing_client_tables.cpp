@@ -1,12 +1,11 @@
 #include "repository/missing_client_tables.hpp"
 
-#include "repository/missing_client_table_text.hpp"
-
 #include <algorithm>
 #include <cctype>
 
 #include "constant/dbc_definition.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
+#include "repository/missing_client_table_text.hpp"
 
 namespace zelk {
 
