@@ -137,7 +137,7 @@ TEST_F(AreaTableEditorDbTest, EverySaveChecksTheParentAndTheExplorationBit) {
       // What is wrong, in the user's words: the parent that is missing, the bit that is taken.
       const std::string shown =
           c.failure == missingParent
-              ? "上级区域 999 不存在：请选择已有的区域，或填 0 表示没有上级区域"
+              ? "父级区域 999 不存在：请选择已有的区域，或填 0 表示没有父级区域"
               : "探索位索引 " + std::to_string(bit) +
                     " 已被另一个区域使用：每个区域的探索位不能相同，请换一个未被使用的值（0 表示没有探索位）";
       EXPECT_EQ(vm->error.value(), QString::fromStdString(shown)) << c.what;

@@ -309,7 +309,7 @@ TEST_F(MissingClientTableDbTest, APickerOverAnAbsentClientTableShowsTheNote) {
   ASSERT_TRUE(pumpUntil([&] { return ZelkDialogPresenter::openDialogs(window_.get()).isEmpty(); }));
 
   try {
-    SkillLineRepository().quib().select("select * from zelk.dbc_skill_line");
+    ItemTemplateRepository().quib().select("select * from zelk.dbc_skill_line");
     FAIL() << "the table is there";
   } catch (const std::exception& e) {
     EXPECT_EQ(zelkErrorMessage(e), note.toStdString());

@@ -24,7 +24,7 @@ void AreaTableFormRepository::checkBeforeSave(const AreaTableEntity& record,
   if (record.parentAreaId > 0 && !getAreaTable(record.parentAreaId)) {
     const std::string parent = std::to_string(record.parentAreaId);
     throw MissingReferenceException("parent area " + parent + " does not exist", "ParentAreaID",
-                                    "上级区域 " + parent + " 不存在：请选择已有的区域，或填 0 表示没有上级区域");
+                                    "父级区域 " + parent + " 不存在：请选择已有的区域，或填 0 表示没有父级区域");
   }
   if (record.areaBit != 0 && !isAreaBitAvailable(record.areaBit, storedKey)) {
     const std::string bit = std::to_string(record.areaBit);
