@@ -213,8 +213,6 @@ void DbcExportDialog::rebuild() {
   listHost_ = nullptr;
   listLayout_ = nullptr;
   shown_ = view;
-  // An export under way offers no way out: the escape key does not leave either.
-  setDismissBlocked(view == View::running);
   shownShape_ = selectionShape();
   setShell(buildShell(view));
   if (view == View::selection) refreshSelection();

@@ -173,8 +173,6 @@ void UpdateDialog::rebuild() {
   }
   panel_ = nullptr;
   shown_ = view;
-  // A check or a download under way offers no way out: the escape key does not leave either.
-  setDismissBlocked(view == View::checking || view == View::downloading);
   setShell(buildShell(view));
 }
 
