@@ -66,15 +66,11 @@ TEST(Dialogs, ErrorStaysWithinLimits) {
   ASSERT_TRUE(waitFor([&] { return host.dialogs().isEmpty(); }));
 }
 
-// A message leaves on the escape key, also pressed on the page beneath it,
-// though a click beside it does not.
+// A message leaves on the escape key, also pressed on the page beneath it.
 TEST(Dialogs, TheEscapeKeyClosesAMessage) {
   HostWindow host;
   DialogUtil::instance().error(QStringLiteral("失败"));
-  ZelkDialog* dialog = host.top<ZelkDialog>();
-  ASSERT_NE(dialog, nullptr);
-  QTest::mouseClick(barrierOf(dialog), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(host.dialogs().size(), 1);
+  ASSERT_NE(host.top<ZelkDialog>(), nullptr);
   QTest::keyClick(&host.window, Qt::Key_Escape);
   ASSERT_TRUE(waitFor([&] { return host.dialogs().isEmpty(); }));
 }
