@@ -199,11 +199,10 @@ std::string failureText(const std::exception& e) {
   if (dynamic_cast<const gravik::DbcException*>(&e)) {
     return "DBC 文件无法读取或写入，文件可能已损坏或不是本版本的格式（详情：" + std::string(e.what()) + "）";
   }
-  // The worker's own refusals read as they are worded.
-  if (dynamic_cast<const ValidationException*>(&e)) return e.what();
+  // The application's own failures read as they are worded.
   if (dynamic_cast<const ZelkException*>(&e) || dynamic_cast<const StateError*>(&e) ||
-      dynamic_cast<const FileSystemException*>(&e)) {
-    return zelkErrorMessage(e);
+      dynamic_cast<const FileSystemException*>(&e) || dynamic_cast<const FormatException*>(&e)) {
+    return e.what();
   }
   const std::string text = e.what();
   const bool chinese =
