@@ -7,6 +7,7 @@
 #include "constant/dbc_definition.hpp"
 #include "database/migration/migration.hpp"
 #include "database/migration_runner.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "quib_mysql/mysql_config.hpp"
 #include "quib_mysql/mysql_driver.hpp"
@@ -143,6 +144,13 @@ TEST_F(MigrationRunnerTest, FailureIsLoggedAndPassedOn) {
   } catch (const std::exception& e) {
     rethrown = true;
     EXPECT_NE(std::string(e.what()).find("[1044]: Access denied"), std::string::npos) << e.what();
+    // The user reads which rights are missing, not to check the database name.
+    const std::string text = zelkErrorMessage(e);
+    EXPECT_EQ(text.rfind("数据库账号没有 zelk 库的 CREATE/ALTER 权限，编辑器无法建立和升级自己的数据表：请为该账号授予 "
+                         "zelk 库的 CREATE、ALTER 权限后重试（详情：Access denied for user",
+                         0),
+              0u)
+        << text;
   }
   LoggerUtil::instance().setSink(nullptr);
   limited.close();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <future>
 #include <string>
@@ -19,6 +20,7 @@
 #include "repository/creature/creature_template_spell_repository.hpp"
 #include "repository/item/item_enchantment_template_repository.hpp"
 #include "support/editor_config.hpp"
+#include "support/fake_mysql_server.hpp"
 #include "support/tcp_relay.hpp"
 #include "support/test_database.hpp"
 
@@ -189,6 +191,35 @@ TEST_F(DatabaseErrorsDbTest, ConnectionAndAccountFailuresSayWhatToDo) {
   const std::string denied = messageOf([&] { Database::instance().quib().statement("create table " + table("t") + " (a int)"); });
   EXPECT_EQ(denied.rfind("数据库账号没有执行该操作的权限，请为该账号授予所需权限后重试（详情：", 0), 0u) << denied;
   EXPECT_NE(denied.find("CREATE command denied"), std::string::npos) << denied;
+}
+
+// The test server always offers TLS; one that does not is played by a
+// scripted server whose greeting lacks the capability.
+TEST_F(DatabaseErrorsDbTest, TlsAskedOfAServerWithoutItSaysWhatToChange) {
+  ::setenv("SSL_CERT_FILE", test::dbEnv().caFile.c_str(), 1);  // the test CA signed the server's certificate
+  quib::MysqlConfig config = test::editorConfig(scratch.name());
+  config.host = test::dbEnv().serverName;
+  config.secure = true;
+  Database::instance().connect(config, nullptr);
+  ASSERT_EQ(firstSelect(), "nothing failed");
+
+  quib::test::FakeMysqlServer server([](quib::test::FakeMysqlPeer& peer) {
+    peer.sendPacket(0, quib::test::greetingPayload("mysql_native_password", quib::test::testNonce(),
+                                                   quib::test::serverCapabilities(false)));
+    peer.waitForClose();
+  });
+  config.host = "127.0.0.1";
+  config.port = server.port();
+  Database::instance().connect(config, nullptr);
+  const std::string text = firstSelect();
+  EXPECT_EQ(text.rfind("数据库服务器不提供 TLS 加密连接：请把配置文件 config.yaml 中的 use_ssl 改为 false 后重新连接，"
+                       "或在数据库服务器上启用 TLS（详情：",
+                       0),
+            0u)
+      << text;
+  EXPECT_NE(text.find("Server does not support SSL"), std::string::npos) << text;
+  Database::instance().disconnect();
+  EXPECT_EQ(server.finish(), "");
 }
 
 TEST_F(DatabaseErrorsDbTest, AStalledOrKilledServerSaysSo) {

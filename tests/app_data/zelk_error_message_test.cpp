@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/refused_column_value.hpp"
 #include "infrastructure/errors/user_text_errors.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
@@ -16,6 +17,7 @@
 #include "quib/argument_error.hpp"
 #include "quib/quib_exception.hpp"
 #include "quib_mysql/client/exceptions.hpp"
+#include "quib_mysql/client/tls_unavailable_exception.hpp"
 
 namespace zelk {
 namespace {
@@ -52,6 +54,11 @@ TEST(ZelkErrorMessage, EachKindHasItsText) {
       {"busy with own text", [] { throw BusyException("import already running"); }, "操作正在执行，请稍候"},
       {"primary key", [] { throw InvalidPrimaryKeyException(); }, "主键必须在新建时显式分配"},
       {"duplicate", [] { throw DuplicateKeyException("anything"); }, "相同主键的记录已存在"},
+      // The refusals that know their column say what is wrong with it.
+      {"taken value", [] { throw TakenColumnValueException("Charlevel 6 taken", "Charlevel", "角色等级 6 已有"); },
+       "角色等级 6 已有"},
+      {"missing reference", [] { throw MissingReferenceException("parent 9 missing", "ParentAreaID", "父级区域 9 不存在"); },
+       "父级区域 9 不存在"},
       {"not found", [] { throw RecordNotFoundException::forTable("creature_template"); },
        "记录不存在，可能已被其他操作修改或删除"},
       {"argument", [] { throw std::invalid_argument("bad"); }, "输入或参数不合法，请检查后重试"},
@@ -191,6 +198,14 @@ TEST(ZelkErrorMessage, DatabaseFailuresSayWhatHappenedAndWhatToDo) {
        "数据库拒绝登录，请检查用户名和密码后重试（详情：Access denied for user 'u'@'h' (using password: YES)）"},
       {"unknown database", asDriver(quib::MysqlServerException(1049, "Unknown database 'd'")),
        "数据库不存在，请检查连接设置中的数据库名后重试（详情：Unknown database 'd'）"},
+      {"TLS not offered", asDriver(quib::MysqlTlsUnavailableException()),
+       "数据库服务器不提供 TLS 加密连接：请把配置文件 config.yaml 中的 use_ssl 改为 false 后重新连接，或在数据库服务器上"
+       "启用 TLS（详情：MysqlClientException: Server does not support SSL. Disable secure mode explicitly or enable SSL "
+       "on the server.）"},
+      {"client table not imported", asDriver(quib::MysqlServerException(1146, "Table 'zelk.dbc_spell' doesn't exist")),
+       "缺少客户端数据表 Spell，请先导入 DBC"},
+      {"world table missing", asDriver(quib::MysqlServerException(1146, "Table 'w.npc_text' doesn't exist")),
+       "数据库拒绝了该操作（错误 1146），请检查后重试（详情：Table 'w.npc_text' doesn't exist）"},
       {"not null", asDriver(quib::MysqlServerException(1048, "Column 'School' cannot be null")),
        "字段 School 不能为空，数据库拒绝保存，请检查后重试"},
       {"check, MariaDB",

@@ -16,6 +16,7 @@
 #include "support/dbc_route_pages.hpp"
 #include "support/qt_wait.hpp"
 #include "widget/dialog/zelk_toast.hpp"
+#include "widget/editor/refused_field.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 
 namespace zelk::test {
@@ -89,7 +90,14 @@ TEST_F(AchievementAreaPageTest, AnAreaWithAMissingParentIsRefusedWithAToast) {
   EXPECT_EQ(p->viewModel().idController().collect(), 4);
   p->viewModel().parentAreaIdController().init(77);
   QTest::mouseClick(view()->saveButton(), Qt::LeftButton);
-  ASSERT_TRUE(toastShown("记录不存在，可能已被其他操作修改或删除"));
+  // What is wrong, and the field to correct marked.
+  ASSERT_TRUE(toastShown("父级区域 77 不存在：请选择已有的区域，或填 0 表示没有父级区域"));
+  QWidget* parent = findFieldControl(p->viewModel().form(), "parentAreaId");
+  ASSERT_NE(parent, nullptr);
+  ASSERT_TRUE(pumpUntil([&] {
+    auto* mark = parent->window()->findChild<RefusedFieldMark*>();
+    return mark && mark->control() == parent;
+  }));
   EXPECT_EQ(rows("dbc_area_table"), 1);
   EXPECT_FALSE(languagesEnabled());
 

@@ -134,8 +134,13 @@ TEST_F(AreaTableEditorDbTest, EverySaveChecksTheParentAndTheExplorationBit) {
       EXPECT_EQ(cell(kTable, id, "AreaBit"), std::to_string(bit)) << c.what;
       EXPECT_EQ(cell(kTable, id, "ParentAreaID"), std::to_string(c.parent)) << c.what;
     } else {
-      const char* shown = c.failure == missingParent ? "记录不存在，可能已被其他操作修改或删除" : "相同主键的记录已存在";
-      EXPECT_EQ(vm->error.value(), QString::fromUtf8(shown)) << c.what;
+      // What is wrong, in the user's words: the parent that is missing, the bit that is taken.
+      const std::string shown =
+          c.failure == missingParent
+              ? "父级区域 999 不存在：请选择已有的区域，或填 0 表示没有父级区域"
+              : "探索位索引 " + std::to_string(bit) +
+                    " 已被另一个区域使用：每个区域的探索位不能相同，请换一个未被使用的值（0 表示没有探索位）";
+      EXPECT_EQ(vm->error.value(), QString::fromStdString(shown)) << c.what;
       EXPECT_EQ(rows(kTable), before) << c.what << ": nothing written";
       EXPECT_EQ(vm->storedKey.value(), c.open) << c.what;
       if (c.open) {
@@ -149,7 +154,8 @@ TEST_F(AreaTableEditorDbTest, AnAreaSharingItsBitAsImportedIsRefusedUntilOneMove
   auto vm = detail();
   ASSERT_EQ(settle(vm->initSignals(131)), "");
   EXPECT_EQ(settle(vm->persist()), "exploration bit index 17 is already used by another area");
-  EXPECT_EQ(vm->error.value(), QStringLiteral("相同主键的记录已存在"));
+  EXPECT_EQ(vm->error.value(),
+            QStringLiteral("探索位索引 17 已被另一个区域使用：每个区域的探索位不能相同，请换一个未被使用的值（0 表示没有探索位）"));
   vm->areaBitController().init(43);
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(cell(kTable, 131, "AreaBit"), "43");

@@ -159,7 +159,9 @@ TEST_F(ImportTest, AWorkerThatFailsOrEndsSilentlyStillEndsTheTask) {
   });
   auto result = run(sync);
   ASSERT_EQ(result.errors.size(), 1u);
-  EXPECT_EQ(result.errors[0].message, "Worker 异常退出: disk on fire");
+  // Chinese first, the worker's own text as detail.
+  EXPECT_EQ(result.errors[0].message,
+            "Worker 异常退出: DBC 数据处理失败，请检查 DBC 文件和数据库后重试（详情：disk on fire）");
   EXPECT_EQ(result.errors[0].stage, DbcSyncStage::writing);
   EXPECT_FALSE(result.cancelled);
   EXPECT_FALSE(sync.isBusy());

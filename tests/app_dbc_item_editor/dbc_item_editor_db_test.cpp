@@ -143,7 +143,7 @@ TYPED_TEST(DbcItemEditorDbTest, ANewRecordIsStoredUnderTheKeyActuallyFree) {
   EXPECT_EQ(vm->record.value()->id, 6);
   EXPECT_EQ(this->rows(this->table()), 6);
   if constexpr (!std::is_same_v<TypeParam, EnchantmentCase>) {
-    EXPECT_EQ(this->lastLog(), std::string(TypeParam::E::kModule) + "|" + TypeParam::E::kStem + " 6");
+    EXPECT_EQ(this->lastLog(), std::string(TypeParam::E::kModule) + "|" + TypeParam::E::kActivityTitle + " 6");
   }
   // A second save updates the row it stored.
   ASSERT_EQ(settle(vm->persist()), "");

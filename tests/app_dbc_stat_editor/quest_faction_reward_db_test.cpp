@@ -48,7 +48,7 @@ TEST_F(QuestFactionRewardDbTest, WithBothFixedRowsANewRecordNeitherLoadsNorSaves
   importKeys({1, 2});
   auto vm = detail();
   EXPECT_EQ(settle(vm->initSignals(std::nullopt)), "fixed quest faction reward records 1 and 2 already exist");
-  EXPECT_EQ(vm->error.value(), QStringLiteral("相同主键的记录已存在"));
+  EXPECT_EQ(vm->error.value(), QStringLiteral("任务声望只有编号 1 和 2 两行，两行都已存在，无法新增：请编辑已有的行"));
   EXPECT_EQ(vm->record.value(), std::nullopt);
   for (const char* typed : {"", "5"}) {
     vm->idController().editingController().setText(QString::fromLatin1(typed));
@@ -68,7 +68,7 @@ TEST_F(QuestFactionRewardDbTest, TwoNewPagesForOneFreeKeyEndUnderTwoKeys) {
   ASSERT_EQ(settle(second->persist()), "");
   EXPECT_EQ(second->storedKey.value(), std::optional<std::int64_t>(3));
   EXPECT_EQ(idText(*second), "3");
-  EXPECT_EQ(lastLog(), "dbc_quest_faction_reward|QuestFactionReward 3");
+  EXPECT_EQ(lastLog(), "dbc_quest_faction_reward|任务声望 3");
   EXPECT_EQ(rows("dbc_quest_faction_reward"), 3);
 }
 
@@ -85,7 +85,7 @@ TEST_F(QuestFactionRewardDbTest, MovingAKeyFreesTheFixedOne) {
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(7));
   EXPECT_EQ(cell("dbc_quest_faction_reward", 7, "Difficulty3"), "-2147483648");
-  EXPECT_EQ(lastLog(), "dbc_quest_faction_reward|QuestFactionReward 7");
+  EXPECT_EQ(lastLog(), "dbc_quest_faction_reward|任务声望 7");
   auto fresh = detail();
   ASSERT_EQ(settle(fresh->initSignals(std::nullopt)), "");
   EXPECT_EQ(fresh->idController().collect(), 1);

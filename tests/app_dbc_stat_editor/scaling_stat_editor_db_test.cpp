@@ -62,7 +62,7 @@ TEST_F(ScalingStatDistributionDbTest, ANewRecordHasEmptySlotsAndLevel80) {
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(cell("dbc_scaling_stat_distribution", 1, "StatID9"), "-1");
   EXPECT_EQ(cell("dbc_scaling_stat_distribution", 1, "Maxlevel"), "80");
-  EXPECT_EQ(lastLog(), "dbc_scaling_stat_distribution|ScalingStatDistribution 1");
+  EXPECT_EQ(lastLog(), "dbc_scaling_stat_distribution|属性缩放分布 1");
 }
 
 TEST_F(ScalingStatDistributionDbTest, GeneratedKeysStopAt32767ButTypedOnesDoNot) {
@@ -138,7 +138,7 @@ TEST_F(ScalingStatValueDbTest, NewRecordsAndCopiesTakeTheNextKeyAndTheNextLevel)
   EXPECT_EQ(lastLog(), "dbc_scaling_stat_values|5");
   // The first save of the page opened before the copy: its level is now taken.
   EXPECT_EQ(settle(vm->persist()), "Charlevel 86 already exists");
-  EXPECT_EQ(vm->error.value(), QStringLiteral("相同主键的记录已存在"));
+  EXPECT_EQ(vm->error.value(), QStringLiteral("角色等级 86 已有一行缩放数值：每个角色等级只能有一行，请换一个等级"));
   EXPECT_EQ(rows("dbc_scaling_stat_values"), 83);
 }
 
@@ -155,7 +155,7 @@ TEST_F(ScalingStatValueDbTest, EverySaveKeepsTheLevelUnique) {
   vm->idController().init(300);
   ASSERT_EQ(settle(vm->persist()), "") << "a moved key keeps its own level";
   EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(300));
-  EXPECT_EQ(lastLog(), "dbc_scaling_stat_values|ScalingStatValue 300");
+  EXPECT_EQ(lastLog(), "dbc_scaling_stat_values|缩放属性值 300");
 
   const struct {
     std::int64_t id;

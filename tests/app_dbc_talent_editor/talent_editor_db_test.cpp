@@ -84,7 +84,7 @@ TEST_F(TalentEditorDbTest, ANewTalentIsStoredUnderTheKeyActuallyFreeThenUpdated)
   EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(6));
   EXPECT_EQ(idText(*vm), "6");
   EXPECT_EQ(vm->record.value()->id, 6);
-  EXPECT_EQ(lastLog(), "dbc_talent|create|Talent 6");
+  EXPECT_EQ(lastLog(), "dbc_talent|create|天赋 6");
   ASSERT_TRUE(get(2).has_value());
   EXPECT_EQ(get(2)->flags, 2) << "the taken row is untouched";
 
@@ -92,7 +92,7 @@ TEST_F(TalentEditorDbTest, ANewTalentIsStoredUnderTheKeyActuallyFreeThenUpdated)
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(rows("dbc_talent"), 6);
   EXPECT_EQ(cell("dbc_talent", 6, "TierID"), "4");
-  EXPECT_EQ(lastLog(), "dbc_talent|update|Talent 6");
+  EXPECT_EQ(lastLog(), "dbc_talent|update|天赋 6");
 }
 
 TEST_F(TalentEditorDbTest, TheSelectKeepsAValueItDoesNotOfferAndNumbersReadTrimmed) {
@@ -105,7 +105,7 @@ TEST_F(TalentEditorDbTest, TheSelectKeepsAValueItDoesNotOfferAndNumbersReadTrimm
   EXPECT_EQ(cell("dbc_talent", 2, "Flags"), "2");
   EXPECT_EQ(cell("dbc_talent", 2, "PrereqRank0"), "12");
   EXPECT_EQ(cell("dbc_talent", 2, "RequiredSpellID"), "0");
-  EXPECT_EQ(lastLog(), "dbc_talent|update|Talent 2");
+  EXPECT_EQ(lastLog(), "dbc_talent|update|天赋 2");
 
   vm->flagsController().init(1);
   vm->form().intController("tierId").editingController().setText(QStringLiteral("1x"));

@@ -18,6 +18,7 @@
 
 #include "app_editor_form/sample_record.hpp"
 #include "infrastructure/async/background_task.hpp"
+#include "infrastructure/errors/refused_column_value.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/quib_exception.hpp"
@@ -208,6 +209,13 @@ TEST(FormBuilder, SaveFailureTextNamesTheFieldTheServerRefused) {
        "数据库的检查约束 someone_elses_chk 拒绝了该值，请检查后重试"},
       {std::make_exception_ptr(ValueOutOfRangeException("ID", 0, std::nullopt)), "「编号」的值不能小于 0，请检查后重试"},
       {std::make_exception_ptr(DuplicateKeyException::forTable("t")), "相同主键的记录已存在"},
+      // The editor's own refusals say what is wrong with which field.
+      {std::make_exception_ptr(InvalidPrimaryKeyException()), "主键必须在新建时显式分配：请在「编号」中填写大于 0 的值"},
+      {std::make_exception_ptr(TakenColumnValueException("taken", "Ratio", "比例 3 已被另一行使用")), "比例 3 已被另一行使用"},
+      // Raised inside a transaction block, it arrives wrapped by the driver.
+      {std::make_exception_ptr(quib::QuibException(
+           "wrapped", std::make_exception_ptr(MissingReferenceException("missing", "Target", "目标 9 不存在")))),
+       "目标 9 不存在"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(saveFailureText(c.failure, sections, owner.form), QString::fromUtf8(c.text));
@@ -269,6 +277,18 @@ TEST(FormBuilder, ARefusedValueIsScrolledToAndOutlinedUntilEdited) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return markOf() == nullptr;
   }));
+
+  // A refusal the editor found before the write marks its column's field alike.
+  for (const auto& [failure, field] :
+       {std::pair{std::make_exception_ptr(InvalidPrimaryKeyException()), "id"},
+        std::pair{std::make_exception_ptr(MissingReferenceException("missing", "Target", "目标 9 不存在")), "target"}}) {
+    saveFailureText(failure, sections, owner.form);
+    ASSERT_TRUE(test::pumpUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      const auto marks = window.findChildren<RefusedFieldMark*>();
+      return marks.size() == 1 && marks.front()->control() == built.control(field);
+    })) << field;
+  }
 }
 
 TEST(FormBuilder, ToastShowsTheOutcomeOnlyWhileTheFormIsShown) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include <thread>
@@ -93,6 +94,9 @@ TEST_F(IconDialog, WithoutAClientDirectoryStartIsDisabled) {
   EXPECT_TRUE(labels.contains("提取游戏图标"));
   EXPECT_TRUE(labels.contains("客户端目录"));
   EXPECT_TRUE(labels.contains("尚未配置客户端目录，请先前往设置页「目录设置」中配置。"));
+  // The client's folder in the form every platform reads, not with a Windows backslash.
+  EXPECT_TRUE(labels.contains("从配置的客户端目录的 Data/<语言> 下 MPQ 归档提取全部图标（BLP 格式，约 6300 个），不内置在应用中。"))
+      << labels.join(QStringLiteral(" | ")).toStdString();
   ASSERT_NE(dialog->startButton(), nullptr);
   EXPECT_FALSE(dialog->startButton()->isEnabled());
   QPushButton* close = visibleButton(dialog, "关闭");
@@ -161,6 +165,20 @@ TEST_F(IconDialog, CancelShowsCancellingThenTheErrorBanner) {
   IconExtractDialog* reopened = openDialog();
   ASSERT_TRUE(pumpUntil([&] { return reopened->view() == IconExtractDialog::View::idle; }));
   EXPECT_FALSE(visibleTexts(reopened).contains("提取已取消"));
+}
+
+// Opened from 设置, the dialog leaves on the escape key wherever the focus is,
+// on the dialog or on the page beneath it.
+TEST_F(IconDialog, TheEscapeKeyClosesIt) {
+  for (bool onPage : {false, true}) {
+    SCOPED_TRACE(onPage ? "focus on the page" : "focus on the dialog");
+    IconExtractDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return dialog->view() == IconExtractDialog::View::idle; }));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(onPage ? &window_ : static_cast<QWidget*>(dialog), &escape);
+    ASSERT_TRUE(pumpUntil([&] { return ZelkDialogPresenter::openDialogs(&window_).isEmpty(); }));
+  }
 }
 
 }  // namespace

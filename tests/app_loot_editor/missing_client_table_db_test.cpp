@@ -2,12 +2,17 @@
 // schema without dbc_item_display_info, and a creature's loot, equipment and
 // quest-item tabs still list their rows (without icons) with one note naming
 // the table; once the table is there the note goes. The item list reads the
-// and picks the same way; a missing world table still fails as before.
+// and picks the same way; a missing world table still fails as before. A DBC
+// editor or picker whose own table was never imported says so in Chinese and
+// offers no write.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include <QPushButton>
+
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,12 +21,18 @@
 #include "constant/page_size.hpp"
 #include "di/registration.hpp"
 #include "event/event_bus.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 #include "page/creature/creature_equip_template_view.hpp"
 #include "page/creature/creature_quest_item_view.hpp"
+#include "page/dbc_achievement/talent_pages.hpp"
+#include "page/dbc_item/gem_property_pages.hpp"
+#include "page/dbc_stat/quest_faction_reward_pages.hpp"
+#include "page/spell/spell_list_page.hpp"
 #include "page/item/item_template_list_page.hpp"
 #include "page/loot/loot_template_views.hpp"
 #include "repository/item/item_template_repository.hpp"
 #include "repository/missing_client_tables.hpp"
+#include "repository/reference_world/skill_line_repository.hpp"
 #include "router/router_facade.hpp"
 #include "support/qt_wait.hpp"
 #include "widget/dialog/dialog_util.hpp"
@@ -124,8 +135,15 @@ TEST_F(MissingClientTableDbTest, TheEquipmentTabListsItsSetsWithoutIconsAndNames
   auto* view = show<CreatureEquipTemplateView>(
       std::make_unique<CreatureEquipTemplateLinkedListViewModel>(repository, bus_));
   expectListedWithNote(view, count("creature_equip_template", "CreatureID = 40"), kNote);
-  EXPECT_EQ(view->table()->cellAt(0, 1).text, "破损的短剑");
+  EXPECT_EQ(view->table()->cellAt(0, 1).text, "25 破损的短剑");
   EXPECT_EQ(view->table()->rows().front().icon1, "");
+  // An item the world lacks shows its id; an empty slot stays empty.
+  ASSERT_EQ(count("item_template", "entry = 1909"), "0");
+  admin().exec("UPDATE " + table("creature_equip_template") + " SET ItemID2 = 1909, ItemID3 = 0 WHERE CreatureID = 40");
+  view->viewModel().refresh();
+  ASSERT_TRUE(pumpUntil([&] { return view->table()->cellAt(0, 2).text == "1909"; }))
+      << view->table()->cellAt(0, 2).text.toStdString();
+  EXPECT_EQ(view->table()->cellAt(0, 3).text, "");
 
   createDisplayTable();
   view->viewModel().refresh();
@@ -211,6 +229,90 @@ TEST_F(MissingClientTableDbTest, TheItemListReadsWithoutTheTableAndNotesIt) {
     FAIL() << "the table is there";
   } catch (const std::exception& e) {
     EXPECT_EQ(missingClientTableOf(e), std::nullopt) << e.what();
+  }
+}
+
+// A DBC editor's list before any import: the note in place of the server's
+// error, no rows and no "新增", whatever the page's own rule for it.
+struct AbsentEditorCase {
+  const char* name;
+  std::function<ListPageBase*(QWidget*, std::shared_ptr<EventBus>)> make;
+  QString note;
+};
+
+class AbsentDbcEditorTest : public MissingClientTableDbTest,
+                            public ::testing::WithParamInterface<AbsentEditorCase> {};
+
+TEST_P(AbsentDbcEditorTest, ShowsTheNoteAndOffersNoWrite) {
+  ServiceLocator::instance().registerSingleton(std::make_shared<RouterFacade>());
+  window_ = std::make_unique<QWidget>();
+  window_->resize(1300, 860);
+  DialogUtil::instance().setRootWindow(window_.get());
+  window_->show();
+  ListPageBase* page = GetParam().make(window_.get(), bus_);
+  page->resize(1300, 860);
+  page->show();
+  ASSERT_TRUE(pumpUntil([&] { return page->noticeLine()->message() == GetParam().note; }))
+      << page->noticeLine()->message().value_or(QStringLiteral("no note")).toStdString() << " / "
+      << page->errorLine()->message().value_or(QStringLiteral("no error")).toStdString();
+  EXPECT_TRUE(page->noticeLine()->isVisible());
+  EXPECT_EQ(page->errorLine()->message(), std::nullopt);
+  EXPECT_EQ(page->tableWidget()->dataRowCount(), 0);
+  EXPECT_FALSE(page->addButton()->isEnabled());
+}
+
+template <class Page, class ViewModel, class Repository>
+std::function<ListPageBase*(QWidget*, std::shared_ptr<EventBus>)> absentPage() {
+  return [](QWidget* parent, std::shared_ptr<EventBus> bus) -> ListPageBase* {
+    return new Page(std::make_unique<ViewModel>(std::make_shared<Repository>(), std::move(bus)), parent);
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DbcEditors, AbsentDbcEditorTest,
+    ::testing::Values(
+        AbsentEditorCase{"Spell", absentPage<SpellListPage, SpellListViewModel, SpellRepository>(),
+                         QStringLiteral("缺少客户端数据表 Spell，请先导入 DBC")},
+        AbsentEditorCase{"GemProperties",
+                         absentPage<GemPropertyListPage, GemPropertyListViewModel, GemPropertyRepository>(),
+                         QStringLiteral("缺少客户端数据表 GemProperties，请先导入 DBC")},
+        AbsentEditorCase{"Talent", absentPage<TalentListPage, TalentListViewModel, TalentRepository>(),
+                         QStringLiteral("缺少客户端数据表 Talent，请先导入 DBC")},
+        // Its own rule offers "新增" while the fixed rows are not both there.
+        AbsentEditorCase{"QuestFactionReward",
+                         absentPage<QuestFactionRewardListPage, QuestFactionRewardListViewModel,
+                                    QuestFactionRewardRepository>(),
+                         QStringLiteral("缺少客户端数据表 QuestFactionReward，请先导入 DBC")}),
+    [](const ::testing::TestParamInfo<AbsentEditorCase>& info) { return std::string(info.param.name); });
+
+// A picker over a client table never imported: the note, no rows, no error;
+// anything else that fails on the table reads the same sentence.
+TEST_F(MissingClientTableDbTest, APickerOverAnAbsentClientTableShowsTheNote) {
+  ServiceLocator::instance().registerSingleton(std::make_shared<SkillLineRepository>());
+  window_ = std::make_unique<QWidget>();
+  window_->resize(1200, 800);
+  DialogUtil::instance().setRootWindow(window_.get());
+  window_->show();
+  IntFieldController controller;
+  auto* picker = new ZelkEntityPicker<BriefSkillLineEntity>(controller, ZelkEntityPickerDelegates::skillLine(),
+                                                            QStringLiteral("skill"), false, window_.get());
+  picker->show();
+  picker->openDialog();
+  ASSERT_TRUE(pumpUntil([&] { return picker->openDialogWidget() != nullptr; }));
+  auto* dialog = picker->openDialogWidget();
+  const QString note = QStringLiteral("缺少客户端数据表 SkillLine，请先导入 DBC");
+  ASSERT_TRUE(pumpUntil([&] { return dialog->clientTableNote() == note; }))
+      << dialog->error().value_or(QStringLiteral("no error")).toStdString();
+  EXPECT_EQ(dialog->error(), std::nullopt);
+  EXPECT_TRUE(dialog->items().empty());
+  dialog->dismiss();
+  ASSERT_TRUE(pumpUntil([&] { return ZelkDialogPresenter::openDialogs(window_.get()).isEmpty(); }));
+
+  try {
+    ItemTemplateRepository().quib().select("select * from zelk.dbc_skill_line");
+    FAIL() << "the table is there";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(zelkErrorMessage(e), note.toStdString());
   }
 }
 

@@ -202,9 +202,16 @@ TEST_F(PickerCatalogueDbTest, EveryKeyReportsAMissingTableWithItsFailureText) {
       error = std::current_exception();
     }
     ASSERT_TRUE(error);
-    // The dialog shows the key's failure text before this; it must name the table that is missing.
+    // The dialog shows the key's failure text before this; it must name the table that is missing, a client
+    // table by its DBC file with what to do.
     const std::string bare = c.table.substr(c.table.rfind('.') == std::string::npos ? 0 : c.table.rfind('.') + 1);
-    EXPECT_TRUE(kit::errorText(error).contains(QString::fromStdString(bare))) << kit::errorText(error).toStdString();
+    const QString text = kit::errorText(error);
+    if (c.table.starts_with("zelk.")) {
+      EXPECT_TRUE(text.startsWith(QStringLiteral("缺少客户端数据表 ")) && text.endsWith(QStringLiteral("，请先导入 DBC")))
+          << text.toStdString();
+    } else {
+      EXPECT_TRUE(text.contains(QString::fromStdString(bare))) << text.toStdString();
+    }
     EXPECT_ANY_THROW(c.count(emptyTexts(c)));
   }
 }

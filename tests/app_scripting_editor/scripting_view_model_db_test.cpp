@@ -170,7 +170,7 @@ TEST_F(ScriptingViewModelDbTest, ConditionDetailSavesModesRefusesUnloadedTypesAn
             "1");
   drainEvents();
   ASSERT_EQ(recorder.entries.size(), 1u);
-  EXPECT_EQ(recorder.entries[0].entityName, "Condition -7/0/0/0/0 - note");
+  EXPECT_EQ(recorder.entries[0].entityName, "条件 -7/0/0/0/0 - note");
 
   // A fixture row: NULL comment kept, a changed value moves the key.
   const auto key = conditions->getBriefConditions({}, 1).at(5).key();

@@ -274,8 +274,9 @@ TEST_F(Wizard, EveryStepCanBeLeftForLaterWithoutWritingAnything) {
     ASSERT_TRUE(alive);
     EXPECT_FALSE(wizard->isClosed());
     if (c.byEscape) {
+      // Pressed wherever the focus is: the page beneath the wizard included.
       QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-      QCoreApplication::sendEvent(wizard, &escape);
+      QCoreApplication::sendEvent(&window_, &escape);
       settle();
     } else {
       click(wizard, "稍后设置");

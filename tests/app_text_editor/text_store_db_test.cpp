@@ -194,7 +194,7 @@ TEST_F(TextStoreDbTest, DeletingANpcTextTakesItsLocaleRowsOrNothing) {
     EXPECT_EQ(count("npc_text", c.id) + "/" + count("npc_text_locale", c.id), c.texts) << c.id;
   }
   EXPECT_EQ(count("npc_text_locale", 2), otherLocales);
-  EXPECT_EQ(useCaseActivity(), Strings{"npc_text delete NpcText 1"});
+  EXPECT_EQ(useCaseActivity(), Strings{"npc_text delete NPC 文本 1"});
 }
 
 TEST_F(TextStoreDbTest, ANpcTextSavedUnderAnotherIdTakesItsLocaleRows) {

@@ -249,7 +249,7 @@ TEST_F(TextViewModelDbTest, TheNpcTextTabDeletesItsTextWithOneEntryAndAFailedDel
   EXPECT_FALSE(vm.busy.value());
   EXPECT_EQ(count("npc_text_locale", "ID = 2"), locales);
 
-  EXPECT_EQ(useCaseActivity(), Strings{"npc_text delete NpcText 1"});
+  EXPECT_EQ(useCaseActivity(), Strings{"npc_text delete NPC 文本 1"});
   EXPECT_TRUE(activity().empty());
 }
 
@@ -278,7 +278,7 @@ TEST_F(TextViewModelDbTest, ADeleteWhoseTabClosesMeanwhileLandsWithItsOneEntry) 
   EXPECT_EQ(count("npc_text", "ID = 1"), "0");
   EXPECT_EQ(count("npc_text_locale", "ID = 1"), "0");
   const std::lock_guard<std::mutex> hold(log->lock);
-  EXPECT_EQ(log->names, Strings{"npc_text delete NpcText 1"});
+  EXPECT_EQ(log->names, Strings{"npc_text delete NPC 文本 1"});
   EXPECT_TRUE(activity().empty());
 }
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSettings>
 
@@ -213,6 +214,13 @@ TEST_F(UpdateViewModelTest, UpToDateAndFailedChecksInTheDialog) {
   ASSERT_TRUE(showsView(dialog, UpdateDialog::View::upToDate));
   EXPECT_TRUE(labelsIn(dialog).contains(QString::fromUtf8("当前已是最新版本，无需更新。")));
   EXPECT_NE(buttonNamed(dialog, QString::fromUtf8("完成")), nullptr);
+  // The escape key leaves it as "完成" does, also with the focus on the page beneath.
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window_, &escape);
+  ASSERT_TRUE(pumpUntil([&] { return ZelkDialogPresenter::openDialogs(&window_).isEmpty(); }));
+  dialog = openDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(showsView(dialog, UpdateDialog::View::upToDate));
 
   server_.setResponse("/latest.yaml", {200, "appId: other\nreleases: [1]\n", true, -1, {}});
   EXPECT_FALSE(await(viewModel_->checkManually()));

@@ -66,6 +66,15 @@ TEST(Dialogs, ErrorStaysWithinLimits) {
   ASSERT_TRUE(waitFor([&] { return host.dialogs().isEmpty(); }));
 }
 
+// A message leaves on the escape key, also pressed on the page beneath it.
+TEST(Dialogs, TheEscapeKeyClosesAMessage) {
+  HostWindow host;
+  DialogUtil::instance().error(QStringLiteral("失败"));
+  ASSERT_NE(host.top<ZelkDialog>(), nullptr);
+  QTest::keyClick(&host.window, Qt::Key_Escape);
+  ASSERT_TRUE(waitFor([&] { return host.dialogs().isEmpty(); }));
+}
+
 TEST(Dialogs, LoadingClosesOnlyItsOwnDialog) {
   HostWindow host;
   LoadingHandle first = DialogUtil::instance().loading();

@@ -3,10 +3,16 @@
 #include <set>
 
 #include "database/migration/migration.hpp"
+#include "infrastructure/database/mysql_error_util.hpp"
+#include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 
 namespace zelk {
 namespace {
+
+// The server's refusals of an account's rights: on a database, on a table.
+constexpr int kDatabaseDenied = 1044;
+constexpr int kCommandDenied = 1142;
 
 std::string textOf(const quib::Value& value) {
   if (const auto* s = std::get_if<std::string>(&value)) return *s;
@@ -23,7 +29,17 @@ void MigrationRunner::run() {
     const auto error = std::current_exception();
     LoggerUtil::instance().e(
         "迁移失败:检查数据库账号是否拥有 zelk 库的 CREATE/ALTER/RENAME 权限。原始错误: " + describeError(error), error);
-    throw;
+    // The world tables were readable: the database name is right, the account lacks the rights on zelk.
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      const auto server = MysqlErrorUtil::serverError(e);
+      if (!server || (server->code != kDatabaseDenied && server->code != kCommandDenied)) throw;
+      throw RefusedInputException(
+          std::string("migration refused: ") + e.what(),
+          "数据库账号没有 zelk 库的 CREATE/ALTER 权限，编辑器无法建立和升级自己的数据表：请为该账号授予 zelk "
+          "库的 CREATE、ALTER 权限后重试（详情：" + server->text + "）");
+    }
   }
 }
 

@@ -11,7 +11,9 @@ class MigrationRunner {
  public:
   explicit MigrationRunner(quib::Quib quib) : quib_(std::move(quib)) {}
 
-  // Logs a failure with a hint about the account's rights and rethrows it.
+  // Logs a failure with a hint about the account's rights and rethrows it;
+  // a refusal of the account's rights on zelk is passed on as a
+  // RefusedInputException that names the rights it lacks.
   void run();
 
  private:

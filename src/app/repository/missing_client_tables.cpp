@@ -5,6 +5,7 @@
 
 #include "constant/dbc_definition.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
+#include "repository/missing_client_table_text.hpp"
 
 namespace zelk {
 
@@ -29,6 +30,13 @@ void addOnce(AbsentClientTables& to, const std::string& table) {
 const char* whatItAdds(std::string_view bare) {
   if (bare == "dbc_item_display_info" || bare == "dbc_spell_icon") return "图标";
   return "名称";
+}
+
+// The table by its DBC file's name ("Spell"), else by its bare name.
+std::string dbcFileName(const std::string& table) {
+  const std::string bare = table.starts_with(kClientSchema) ? table.substr(kClientSchema.size()) : table;
+  const DbcDefinition* definition = dbcDefinitionByTable().find(bare);
+  return definition ? definition->schema.name : bare;
 }
 
 }  // namespace
@@ -72,12 +80,14 @@ std::optional<std::string> missingClientTablesNote(const AbsentClientTables& tab
   std::string note;
   for (const auto& table : tables) {
     const std::string bare = table.starts_with(kClientSchema) ? table.substr(kClientSchema.size()) : table;
-    const DbcDefinition* definition = dbcDefinitionByTable().find(bare);
-    const std::string name = definition ? definition->schema.name : bare;
     if (!note.empty()) note += "\n";
-    note += "缺少客户端数据表 " + name + "，请导入 DBC 后显示" + whatItAdds(bare);
+    note += "缺少客户端数据表 " + dbcFileName(table) + "，请导入 DBC 后显示" + whatItAdds(bare);
   }
   return note;
+}
+
+std::string missingClientTableText(const std::string& table) {
+  return "缺少客户端数据表 " + dbcFileName(table) + "，请先导入 DBC";
 }
 
 }  // namespace zelk

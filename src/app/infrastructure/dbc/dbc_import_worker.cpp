@@ -199,7 +199,17 @@ std::string failureText(const std::exception& e) {
   if (dynamic_cast<const gravik::DbcException*>(&e)) {
     return "DBC 文件无法读取或写入，文件可能已损坏或不是本版本的格式（详情：" + std::string(e.what()) + "）";
   }
-  return e.what();
+  // The application's own failures read as they are worded.
+  if (dynamic_cast<const ZelkException*>(&e) || dynamic_cast<const StateError*>(&e) ||
+      dynamic_cast<const FileSystemException*>(&e) || dynamic_cast<const FormatException*>(&e)) {
+    return e.what();
+  }
+  const std::string text = e.what();
+  const bool chinese =
+      std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  if (chinese) return text;
+  // Anything else (a reader's or the system's failure): Chinese first, its own text as detail.
+  return "DBC 数据处理失败，请检查 DBC 文件和数据库后重试（详情：" + text + "）";
 }
 
 // Whether the failure or one of the causes the driver's exceptions carry matches.

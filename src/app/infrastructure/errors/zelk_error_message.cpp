@@ -12,10 +12,14 @@
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/required_value_exception.hpp"
+#include "infrastructure/errors/refused_column_value.hpp"
 #include "infrastructure/errors/user_text_errors.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/quib_exception.hpp"
+#include "quib_mysql/client/tls_unavailable_exception.hpp"
+#include "repository/missing_client_table_text.hpp"
+#include "repository/missing_client_tables.hpp"
 
 namespace zelk {
 namespace {
@@ -94,6 +98,7 @@ std::optional<std::string> familyText(const std::exception& e) {
 std::optional<std::string> subclassText(const std::exception& e) {
   if (!isA<ZelkException>(e) && !isA<StateError>(e)) return std::nullopt;
   if (const auto* refused = dynamic_cast<const RefusedInputException*>(&e)) return refused->userText();
+  if (const auto* refused = dynamic_cast<const RefusedColumnValue*>(&e)) return refused->userText();
   if (!isAscii(e.what())) return std::string(e.what());
   if (const auto* update = dynamic_cast<const UpdateException*>(&e)) return updateText(update->kind());
   for (const FamilyKind& kind : kFamily) {
@@ -190,6 +195,21 @@ std::string linkText(const MysqlErrorUtil::LinkFailure& failure) {
   return withDetail("与数据库的连接已断开，操作未完成，请确认数据库服务器正在运行后重试", failure.text);
 }
 
+// TLS asked of a server that does not offer it, under any number of driver links.
+// Its client text, for the detail.
+std::optional<std::string> tlsUnavailableText(const std::exception& e) {
+  if (isA<quib::MysqlTlsUnavailableException>(e)) return std::string(e.what());
+  const auto* wrapper = dynamic_cast<const quib::QuibException*>(&e);
+  if (!wrapper || !wrapper->cause()) return std::nullopt;
+  try {
+    std::rethrow_exception(wrapper->cause());
+  } catch (const std::exception& inner) {
+    return tlsUnavailableText(inner);
+  } catch (...) {
+  }
+  return std::nullopt;
+}
+
 // The error a driver failure wraps: the application error a transaction
 // block threw, found under any number of driver links.
 std::optional<std::string> wrappedApplicationText(const quib::QuibException& wrapper) {
@@ -243,11 +263,19 @@ std::string writeNotLandedText(std::string_view verb) {
 
 std::string zelkErrorMessage(const std::exception& e) {
   if (isA<WriteOutcomeUnknownError>(e)) return e.what();
+  if (const auto tls = tlsUnavailableText(e)) {
+    return withDetail(
+        "数据库服务器不提供 TLS 加密连接：请把配置文件 config.yaml 中的 use_ssl 改为 false 后重新连接，"
+        "或在数据库服务器上启用 TLS",
+        *tls);
+  }
   if (const auto link = MysqlErrorUtil::linkFailure(e); link && link->kind == MysqlErrorUtil::LinkFailureKind::commitUnknown) {
     return linkText(*link);
   }
   if (const auto* wrapper = dynamic_cast<const quib::QuibException*>(&e)) {
     if (const auto refused = MysqlErrorUtil::refusedValue(e)) return refusedText(*refused);
+    // A client table not imported yet: what to do, not the server's words.
+    if (const auto table = missingClientTableOf(e)) return missingClientTableText(*table);
     if (const auto server = MysqlErrorUtil::serverError(e)) return serverText(*server);
     // A transaction block's own failure arrives wrapped by the driver.
     if (auto text = wrappedApplicationText(*wrapper)) return *text;

@@ -2,6 +2,7 @@
 
 #include "constant/item_quality.hpp"
 #include "page/creature/creature_satellite_cells.hpp"
+#include "widget/editor/reference_text.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 
 namespace zelk {
@@ -11,8 +12,11 @@ namespace {
 using Brief = BriefCreatureEquipTemplateEntity;
 using ViewModel = CreatureEquipTemplateLinkedListViewModel;
 
-ZelkTableCell weaponCell(const std::string& name, std::int64_t quality) {
-  return ZelkTableCell::ofText(QString::fromStdString(name), getItemQualityColor(int(quality)));
+// The item's id with its name beside it, so an item the world lacks still shows;
+// an empty slot (0) stays empty.
+ZelkTableCell weaponCell(std::int64_t item, const std::string& name, std::int64_t quality) {
+  if (item == 0) return ZelkTableCell::ofText(QString());
+  return ZelkTableCell::ofText(referenceText(item, name), getItemQualityColor(int(quality)));
 }
 
 LinkedTabDeclaration<ViewModel> declaration() {
@@ -20,11 +24,11 @@ LinkedTabDeclaration<ViewModel> declaration() {
   d.columns = {
       {QStringLiteral("ID"), 120.0, 1, [](const Brief& r) { return ZelkTableCell::ofText(QString::number(r.id)); }},
       {QStringLiteral("主手武器"), std::nullopt, 1,
-       [](const Brief& r) { return weaponCell(r.displayName1(), r.quality1); }},
+       [](const Brief& r) { return weaponCell(r.itemID1, r.displayName1(), r.quality1); }},
       {QStringLiteral("副手武器"), std::nullopt, 1,
-       [](const Brief& r) { return weaponCell(r.displayName2(), r.quality2); }},
+       [](const Brief& r) { return weaponCell(r.itemID2, r.displayName2(), r.quality2); }},
       {QStringLiteral("远程武器"), std::nullopt, 1,
-       [](const Brief& r) { return weaponCell(r.displayName3(), r.quality3); }},
+       [](const Brief& r) { return weaponCell(r.itemID3, r.displayName3(), r.quality3); }},
       {QStringLiteral("验证版本"), 120.0, 1, [](const Brief& r) { return verifiedBuildCell(r.verifiedBuild); }},
   };
   d.createDialog = {QStringLiteral("新增装备模板"), QStringLiteral("新增一条装备模板记录")};

@@ -1,5 +1,6 @@
 #include "page/creature/creature_template_spell_view.hpp"
 
+#include "widget/editor/reference_text.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 
 namespace zelk {
@@ -14,7 +15,9 @@ LinkedTabDeclaration<ViewModel> declaration() {
   d.columns = {
       {QStringLiteral("索引"), 120.0, 1, [](const Brief& r) { return ZelkTableCell::ofText(QString::number(r.index)); }},
       {QStringLiteral("技能名称"), std::nullopt, 1,
-       [](const Brief& r) { return ZelkTableCell::ofText(QString::fromStdString(r.displayName())); }},
+       [](const Brief& r) {
+         return ZelkTableCell::ofText(referenceText(r.spell, r.spellName.empty() ? std::string() : r.displayName()));
+       }},
       {QStringLiteral("验证版本"), 120.0, 1,
        [](const Brief& r) { return ZelkTableCell::ofText(QString::number(r.verifiedBuild)); }},
   };

@@ -82,7 +82,7 @@ QuestFactionRewardListPage::QuestFactionRewardListPage(std::unique_ptr<QuestFact
 }
 
 void QuestFactionRewardListPage::followRows() {
-  const auto update = [this] { addButton()->setEnabled(!holdsBothFixedRewards(viewModel().items.value())); };
+  const auto update = [this] { setAddOffered(!holdsBothFixedRewards(viewModel().items.value())); };
   rowsNotifier_ = viewModel().items.addNotifier(update);
   update();
 }

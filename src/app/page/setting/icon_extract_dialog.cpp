@@ -12,7 +12,7 @@ const char* const kTitleIdle = "提取游戏图标";
 const char* const kTitleDone = "提取完成";
 const char* const kTitleRunning = "正在提取图标";
 const char* const kHint =
-    "从配置的客户端目录的 Data\\<语言> 下 MPQ 归档提取全部图标（BLP 格式，约 6300 个），不内置在应用中。";
+    "从配置的客户端目录的 Data/<语言> 下 MPQ 归档提取全部图标（BLP 格式，约 6300 个），不内置在应用中。";
 const char* const kClientDirLabel = "客户端目录";
 const char* const kNoClientDir = "尚未配置客户端目录，请先前往设置页「目录设置」中配置。";
 const char* const kCancel = "取消提取";

@@ -46,7 +46,7 @@ const char* const kExportButton = "导出";
 const char* const kIconSection = "游戏图标";
 const char* const kIconTitle = "提取游戏图标";
 const char* const kIconDescription =
-    "从配置的客户端目录的 Data\\<语言> MPQ 归档中提取全部图标（约 6300 个，BLP 原始格式）。未提取的图标在列表页显示占位符。";
+    "从配置的客户端目录的 Data/<语言> MPQ 归档中提取全部图标（约 6300 个，BLP 原始格式）。未提取的图标在列表页显示占位符。";
 const char* const kIconButton = "提取";
 const char* const kAboutSection = "关于与更新";
 const char* const kUpdateTitle = "检查更新";

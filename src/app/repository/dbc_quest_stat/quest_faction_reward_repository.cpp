@@ -2,6 +2,7 @@
 // the table holds the fixed rows 1 and 2, so a new record takes whichever of
 // them is free.
 #include "repository/dbc_quest_stat/quest_faction_reward_repository.hpp"
+#include "infrastructure/errors/refused_column_value.hpp"
 
 namespace zelk {
 
@@ -33,7 +34,8 @@ QuestFactionRewardEntity QuestFactionRewardRepository::withNewKeys(QuestFactionR
   } else if (!getQuestFactionReward(2)) {
     record.id = 2;
   } else {
-    throw DuplicateKeyException("fixed quest faction reward records 1 and 2 already exist");
+    throw TakenColumnValueException("fixed quest faction reward records 1 and 2 already exist", "ID",
+                                    "任务声望只有编号 1 和 2 两行，两行都已存在，无法新增：请编辑已有的行");
   }
   return record;
 }

@@ -2,6 +2,7 @@
 // table has no index on Charlevel, so its uniqueness is checked here before
 // every insert and update.
 #include "repository/dbc_quest_stat/scaling_stat_value_repository.hpp"
+#include "infrastructure/errors/refused_column_value.hpp"
 
 namespace zelk {
 
@@ -30,7 +31,9 @@ void ScalingStatValueRepository::validateUniqueCharlevel(const ScalingStatValueE
   query.where("Charlevel", record.charlevel);
   if (originalKey) query.where("ID", *originalKey, "!=");
   if (query.count() > 0) {
-    throw DuplicateKeyException("Charlevel " + std::to_string(record.charlevel) + " already exists");
+    const std::string level = std::to_string(record.charlevel);
+    throw TakenColumnValueException("Charlevel " + level + " already exists", "Charlevel",
+                                    "角色等级 " + level + " 已有一行缩放数值：每个角色等级只能有一行，请换一个等级");
   }
 }
 

@@ -1,5 +1,5 @@
 // Deletes an NPC text with its translations in one transaction, then records one activity entry
-// "NpcText <ID>" (delete). A text that is gone or a failed delete rolls back and records nothing; an ID
+// "NPC 文本 <ID>" (delete). A text that is gone or a failed delete rolls back and records nothing; an ID
 // below 1 is refused before anything is sent. Menus that name the text keep their TextID: other menus may
 // share a text, so nothing here follows them. Synchronous; runs on a worker.
 #pragma once
@@ -41,7 +41,7 @@ class DestroyNpcTextUseCase {
       locales_->destroyNpcTextLocales(id);
     });
     // Only now is the delete known to have committed.
-    record_(activityEntry("npc_text", ActivityActionType::delete_, "NpcText " + std::to_string(id)));
+    record_(activityEntry("npc_text", ActivityActionType::delete_, std::string(kNpcTextTitle) + " " + std::to_string(id)));
   }
 
  private:

@@ -5,7 +5,7 @@
 //   struct GemPropertyEditor {
 //     using Repository = GemPropertyRepository;                     // a DbcTableRepository
 //     static constexpr const char* kModule = "dbc_gem_properties";  // activity-log module
-//     static constexpr const char* kStem = "GemProperty";           // detail entries: "GemProperty 12"
+//     static constexpr const char* kActivityTitle = "宝石属性";     // detail entries: "宝石属性 12"
 //     static constexpr std::array<std::string_view, 1> kFilterFields{"id"};
 //     static std::vector<FieldOverride> controls();                 // selects, masks, groups (optional)
 //   };
@@ -114,7 +114,7 @@ struct DbcDetailTraits {
     if constexpr (requires(const Entity& x) { Decl::detailName(x); }) {
       return Decl::detailName(e);
     } else {
-      return std::string(Decl::kStem) + " " + std::to_string(id);
+      return std::string(Decl::kActivityTitle) + " " + std::to_string(id);
     }
   }
 };

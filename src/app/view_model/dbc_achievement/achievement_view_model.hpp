@@ -20,7 +20,7 @@ struct AchievementEditor {
   using Repository = AchievementRepository;
   static constexpr const char* kModule = "dbc_achievement";
   static constexpr const char* kDetailModule = "achievement";
-  static constexpr const char* kStem = "Achievement";
+  static constexpr const char* kActivityTitle = "成就";
   static constexpr std::array<std::string_view, 2> kFilterFields{"id", "title"};
   static std::string listName(const AchievementEntity& e) { return e.titleLangZhCN; }
   // Also when empty.

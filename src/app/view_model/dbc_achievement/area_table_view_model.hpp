@@ -25,7 +25,7 @@ namespace zelk {
 // through the plain repository: a copy takes a fresh bit and keeps its parent.
 class AreaTableFormRepository : public AreaTableRepository {
  public:
-  // Throws RecordNotFoundException for a missing parent, DuplicateKeyException
+  // Throws MissingReferenceException for a missing parent, TakenColumnValueException
   // for a taken exploration bit. `storedKey`: the row left out (none: a new area).
   void checkBeforeSave(const AreaTableEntity& record, std::optional<std::int64_t> storedKey) const;
 
@@ -38,7 +38,7 @@ struct AreaTableEditor {
   using Repository = AreaTableRepository;
   static constexpr const char* kModule = "dbc_area_table";
   static constexpr const char* kDetailModule = "area_table";
-  static constexpr const char* kStem = "AreaTable";
+  static constexpr const char* kActivityTitle = "区域";
   static constexpr const char* kLocalePrefix = "areaNameLang";
   static constexpr std::array<std::string_view, 2> kFilterFields{"id", "name"};
   static std::string listName(const AreaTableEntity& e) { return e.areaNameLangZhCN; }

@@ -16,7 +16,7 @@ namespace zelk {
 struct EmoteTextEditor {
   using Repository = EmoteTextRepository;
   static constexpr const char* kModule = "dbc_emotes_text";
-  static constexpr const char* kStem = "EmoteText";
+  static constexpr const char* kActivityTitle = "表情文本";
   static constexpr std::array<std::string_view, 2> kFilterFields{"id", "name"};
   static std::string listName(const EmoteTextEntity& e) { return e.name; }
   static std::string detailName(const EmoteTextEntity& e) { return e.name; }

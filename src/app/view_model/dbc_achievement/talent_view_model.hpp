@@ -1,6 +1,6 @@
 // The talents editor's declaration and its two view models (a new one per
 // page). The log names a talent by its ID: the list by the bare number, the
-// detail page as "Talent 12". "加入法术书" is a select whose stored value is
+// detail page as "天赋 12". "加入法术书" is a select whose stored value is
 // kept when no option has it.
 #pragma once
 
@@ -16,7 +16,7 @@ namespace zelk {
 struct TalentEditor {
   using Repository = TalentRepository;
   static constexpr const char* kModule = "dbc_talent";
-  static constexpr const char* kStem = "Talent";
+  static constexpr const char* kActivityTitle = "天赋";
   static constexpr std::array<std::string_view, 2> kFilterFields{"id", "spell"};
   static std::vector<FieldOverride> controls() { return {selectField("flags")}; }
 };

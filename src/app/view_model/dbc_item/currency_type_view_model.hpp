@@ -13,7 +13,7 @@ namespace zelk {
 struct CurrencyTypeEditor {
   using Repository = CurrencyTypeRepository;
   static constexpr const char* kModule = "dbc_currency_types";
-  static constexpr const char* kStem = "CurrencyType";
+  static constexpr const char* kActivityTitle = "货币";
   static constexpr std::array<std::string_view, 2> kFilterFields{"id", "name"};
   static constexpr bool kCopyable = false;
 };

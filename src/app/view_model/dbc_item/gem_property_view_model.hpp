@@ -14,7 +14,7 @@ namespace zelk {
 struct GemPropertyEditor {
   using Repository = GemPropertyRepository;
   static constexpr const char* kModule = "dbc_gem_properties";
-  static constexpr const char* kStem = "GemProperty";
+  static constexpr const char* kActivityTitle = "宝石属性";
   static constexpr std::array<std::string_view, 1> kFilterFields{"id"};
   static std::vector<FieldOverride> controls() { return {selectField("type")}; }
 };

@@ -14,7 +14,7 @@ namespace zelk {
 struct GlyphPropertyEditor {
   using Repository = GlyphPropertyRepository;
   static constexpr const char* kModule = "dbc_glyph_properties";
-  static constexpr const char* kStem = "GlyphProperty";
+  static constexpr const char* kActivityTitle = "雕文属性";
   static constexpr std::array<std::string_view, 1> kFilterFields{"id"};
   static std::vector<FieldOverride> controls() { return {selectField("glyphSlotFlags")}; }
 };

@@ -14,7 +14,7 @@ namespace zelk {
 struct ItemExtendedCostEditor {
   using Repository = ItemExtendedCostRepository;
   static constexpr const char* kModule = "dbc_item_extended_cost";
-  static constexpr const char* kStem = "ItemExtendedCost";
+  static constexpr const char* kActivityTitle = "扩展价格";
   static constexpr std::array<std::string_view, 1> kFilterFields{"id"};
   static std::vector<FieldOverride> controls() { return {selectField("arenaBracket")}; }
 };

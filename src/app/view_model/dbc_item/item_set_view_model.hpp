@@ -15,7 +15,7 @@ namespace zelk {
 struct ItemSetEditor {
   using Repository = ItemSetRepository;
   static constexpr const char* kModule = "dbc_item_set";
-  static constexpr const char* kStem = "ItemSet";
+  static constexpr const char* kActivityTitle = "套装";
   static constexpr const char* kLocalePrefix = "nameLang";
   static constexpr std::array<std::string_view, 2> kFilterFields{"id", "name"};
   static std::string listName(const ItemSetEntity& e) { return e.nameLangZhCN; }

@@ -19,7 +19,7 @@ struct SpellItemEnchantmentEditor {
   using Repository = SpellItemEnchantmentRepository;
   static constexpr const char* kModule = "dbc_spell_item_enchantment";
   static constexpr const char* kDetailModule = "spell_item_enchantment";
-  static constexpr const char* kStem = "SpellItemEnchantment";
+  static constexpr const char* kActivityTitle = "法术附魔";
   static constexpr const char* kLocalePrefix = "nameLang";
   static constexpr std::array<std::string_view, 2> kFilterFields{"id", "name"};
   static std::string listName(const SpellItemEnchantmentEntity& e) { return e.nameLangZhCN; }

@@ -14,7 +14,7 @@ namespace zelk {
 struct QuestFactionRewardEditor {
   using Repository = QuestFactionRewardRepository;
   static constexpr const char* kModule = "dbc_quest_faction_reward";
-  static constexpr const char* kStem = "QuestFactionReward";
+  static constexpr const char* kActivityTitle = "任务声望";
   static constexpr std::array<std::string_view, 1> kFilterFields{"id"};
   static constexpr bool kCopyable = false;
 };

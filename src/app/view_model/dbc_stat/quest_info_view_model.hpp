@@ -18,7 +18,7 @@ struct QuestInfoEditor {
   using Repository = QuestInfoRepository;
   static constexpr const char* kModule = "dbc_quest_info";
   static constexpr const char* kDetailModule = "quest_info";
-  static constexpr const char* kStem = "QuestInfo";
+  static constexpr const char* kActivityTitle = "任务信息";
   static constexpr const char* kLocalePrefix = "infoNameLang";
   static constexpr std::array<std::string_view, 2> kFilterFields{"id", "name"};
   static std::string listName(const QuestInfoEntity& e) { return e.infoNameLangZhCN; }

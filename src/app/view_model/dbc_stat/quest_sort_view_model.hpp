@@ -18,7 +18,7 @@ struct QuestSortEditor {
   using Repository = QuestSortRepository;
   static constexpr const char* kModule = "dbc_quest_sort";
   static constexpr const char* kDetailModule = "quest_sort";
-  static constexpr const char* kStem = "QuestSort";
+  static constexpr const char* kActivityTitle = "任务排序";
   static constexpr const char* kLocalePrefix = "sortNameLang";
   static constexpr std::array<std::string_view, 2> kFilterFields{"id", "name"};
   static std::string listName(const QuestSortEntity& e) { return e.sortNameLangZhCN; }

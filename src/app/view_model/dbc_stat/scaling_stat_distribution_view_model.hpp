@@ -16,7 +16,7 @@ namespace zelk {
 struct ScalingStatDistributionEditor {
   using Repository = ScalingStatDistributionRepository;
   static constexpr const char* kModule = "dbc_scaling_stat_distribution";
-  static constexpr const char* kStem = "ScalingStatDistribution";
+  static constexpr const char* kActivityTitle = "属性缩放分布";
   static constexpr std::array<std::string_view, 1> kFilterFields{"id"};
   static std::vector<FieldOverride> controls() {
     std::vector<FieldOverride> selects;

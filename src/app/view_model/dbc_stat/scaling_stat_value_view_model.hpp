@@ -14,7 +14,7 @@ namespace zelk {
 struct ScalingStatValueEditor {
   using Repository = ScalingStatValueRepository;
   static constexpr const char* kModule = "dbc_scaling_stat_values";
-  static constexpr const char* kStem = "ScalingStatValue";
+  static constexpr const char* kActivityTitle = "缩放属性值";
   static constexpr std::array<std::string_view, 2> kFilterFields{"id", "charlevel"};
 };
 

@@ -3,7 +3,10 @@
 // workers side by side and joined on the UI thread; only the latest load
 // writes the rows, the total, the error and `loading`. A failed load keeps
 // the previous rows and total and shows "<prefix>: <user text>". A load that
-// went without client tables names them in clientTableNote.
+// went without client tables names them in clientTableNote. A load that
+// cannot go without one (a DBC editor's own table before any import) shows no
+// rows, says so in clientTableNote and sets clientTableAbsent: nothing can be
+// written there.
 // UI thread only.
 #pragma once
 
@@ -24,6 +27,7 @@
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "view_model/generic/form_steps.hpp"
+#include "repository/missing_client_table_text.hpp"
 #include "repository/missing_client_tables.hpp"
 #include "view_model/generic/client_table_note.hpp"
 #include "view_model/generic/run_counter.hpp"
@@ -43,6 +47,8 @@ class PagedQuery {
   // The client tables the last load went without, with what importing them
   // brings back; none when nothing is missing.
   QProperty<std::optional<QString>> clientTableNote;
+  // The last load failed for want of a client table.
+  QProperty<bool> clientTableAbsent{false};
 
   // The number of the latest load.
   RunCounter::Ticket latestLoad() const { return loads_.value(); }
@@ -84,14 +90,18 @@ class PagedQuery {
                     if (std::find(absent.begin(), absent.end(), table) == absent.end()) absent.push_back(table);
                   }
                   clientTableNote = clientTableNoteText(absent);
+                  clientTableAbsent = false;
+                } catch (const std::exception& e) {
+                  if (const auto table = missingClientTableOf(e)) {
+                    items = std::vector<Row>{};
+                    total = 0;
+                    clientTableNote = QString::fromStdString(missingClientTableText(*table));
+                    clientTableAbsent = true;
+                  } else {
+                    showFailure(failurePrefix, std::current_exception());
+                  }
                 } catch (...) {
-                  clientTableNote = std::nullopt;
-                  const auto failure = std::current_exception();
-                  // The reason on the log's line too, not only in its detail.
-                  const QString shown = failurePrefix + QStringLiteral(": ") +
-                                        QString::fromStdString(form_steps::failureReason(failure));
-                  LoggerUtil::instance().e(shown.toStdString(), failure);
-                  error = shown;
+                  showFailure(failurePrefix, std::current_exception());
                 }
                 loading = false;
                 return true;
@@ -99,6 +109,16 @@ class PagedQuery {
   }
 
  private:
+  void showFailure(const QString& failurePrefix, const std::exception_ptr& failure) {
+    clientTableNote = std::nullopt;
+    clientTableAbsent = false;
+    // The reason on the log's line too, not only in its detail.
+    const QString shown =
+        failurePrefix + QStringLiteral(": ") + QString::fromStdString(form_steps::failureReason(failure));
+    LoggerUtil::instance().e(shown.toStdString(), failure);
+    error = shown;
+  }
+
   RunCounter loads_;
 };
 

@@ -42,7 +42,7 @@ ConditionEntity ConditionDetailTraits::withKey(Entity e, const Key& key) {
 }
 
 std::string ConditionDetailTraits::entityName(const Entity& e, const Key&) {
-  std::string name = "Condition " + std::to_string(e.sourceTypeOrReferenceId) + "/" + std::to_string(e.sourceGroup) +
+  std::string name = "条件 " + std::to_string(e.sourceTypeOrReferenceId) + "/" + std::to_string(e.sourceGroup) +
                      "/" + std::to_string(e.sourceEntry) + "/" + std::to_string(e.sourceId) + "/" +
                      std::to_string(e.elseGroup);
   if (e.comment && !e.comment->empty()) name += " - " + *e.comment;

@@ -33,7 +33,7 @@ struct ConditionDetailTraits {
   static void update(const Repository& r, const Key& key, const Entity& e) { r.updateCondition(key, e); }
   static Key keyOf(const Entity& e) { return ConditionKey::fromEntity(e); }
   static Entity withKey(Entity e, const Key& key);
-  // "Condition 22/1/100/0/0 - note"; without the dash part when the comment is empty.
+  // "条件 22/1/100/0/0 - note"; without the dash part when the comment is empty.
   static std::string entityName(const Entity& e, const Key&);
 };
 

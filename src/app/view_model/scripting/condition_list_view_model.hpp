@@ -35,7 +35,7 @@ struct ConditionListTraits {
   static std::string entityName(const std::optional<Entity>& record, const Key& key) {
     const std::string comment = record ? record->comment.value_or(std::string()) : std::string();
     if (!comment.empty()) return comment;
-    return "Condition " + std::to_string(key.sourceTypeOrReferenceId) + "/" + std::to_string(key.sourceGroup) + "/" +
+    return "条件 " + std::to_string(key.sourceTypeOrReferenceId) + "/" + std::to_string(key.sourceGroup) + "/" +
            std::to_string(key.sourceEntry) + "/" + std::to_string(key.sourceId) + "/" + std::to_string(key.elseGroup);
   }
 };

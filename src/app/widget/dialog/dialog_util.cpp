@@ -106,13 +106,18 @@ LoadingHandle DialogUtil::loading() {
   dialog->contentLayout()->setContentsMargins(0, 0, 0, 0);
   dialog->contentLayout()->addLayout(row);
   dialog->setPreferredPanelSize(QSize(52, 52));
+  // The work under it cannot be left: only its caller closes it.
+  dialog->setDismissBlocked(true);
   LoadingHandle handle(dialog);
   ZelkDialogPresenter::present(root, dialog, false, [](std::optional<std::any>) {});
   return handle;
 }
 
 void DialogUtil::dismiss(LoadingHandle& handle) {
-  if (handle.dialog_ && !handle.dialog_->isClosed()) handle.dialog_->dismiss();
+  if (handle.dialog_ && !handle.dialog_->isClosed()) {
+    handle.dialog_->setDismissBlocked(false);
+    handle.dialog_->dismiss();
+  }
   handle.dialog_.clear();
 }
 

@@ -75,7 +75,8 @@ class ModalBarrier final : public QWidget {
     event->accept();
   }
   void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Escape && dismissible_ && dialog_) {
+    // The escape key leaves every dialog; a click beside it only a dismissible one.
+    if (event->key() == Qt::Key_Escape && dialog_) {
       dialog_->dismiss();
       return;
     }
@@ -233,7 +234,7 @@ void ZelkDialog::paintEvent(QPaintEvent*) {
 }
 
 void ZelkDialog::keyPressEvent(QKeyEvent* event) {
-  // Escape goes to the barrier, which knows whether the dialog may be dismissed.
+  // Escape goes to the barrier, which dismisses the dialog unless dismissal is blocked.
   if (event->key() == Qt::Key_Escape && parentWidget()) {
     QApplication::sendEvent(parentWidget(), event);
     return;

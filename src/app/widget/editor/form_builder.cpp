@@ -12,8 +12,10 @@
 #include "infrastructure/database/check_constraint.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/required_value_exception.hpp"
+#include "infrastructure/errors/refused_column_value.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
+#include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/quib_exception.hpp"
 #include "widget/dialog/unsaved_changes.hpp"
 #include "widget/dialog/zelk_toast.hpp"
@@ -373,6 +375,20 @@ QString labelOfField(const std::vector<FormSectionSpec>& sections, std::string_v
 
 namespace {
 
+// The application's failure under any number of driver wrappers.
+std::exception_ptr applicationFailure(std::exception_ptr failure) {
+  for (;;) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const quib::QuibException& wrapper) {
+      if (!wrapper.cause()) return failure;
+      failure = wrapper.cause();
+    } catch (...) {
+      return failure;
+    }
+  }
+}
+
 struct SaveFailure {
   QString text;
   std::optional<std::string> field;  // the field whose value was refused
@@ -395,7 +411,7 @@ SaveFailure describeSaveFailure(const std::exception_ptr& failure, const FieldLa
   };
   // A value checked before the write: named by its label where the form has one.
   try {
-    if (failure) std::rethrow_exception(failure);
+    if (failure) std::rethrow_exception(applicationFailure(failure));
   } catch (const ValueOutOfRangeException& range) {
     if (const QString label = labelOf(range.column()); !label.isEmpty()) {
       return {rangeText(label, range.min(), range.max()), fieldOf(range.column())};
@@ -403,6 +419,15 @@ SaveFailure describeSaveFailure(const std::exception_ptr& failure, const FieldLa
   } catch (const RequiredValueException& required) {
     if (const QString label = labelOf(required.column()); !label.isEmpty()) {
       return {QStringLiteral("「%1」不能为空，请检查后重试").arg(label), fieldOf(required.column())};
+    }
+  } catch (const RefusedColumnValue& refused) {
+    return {QString::fromStdString(refused.userText()), fieldOf(refused.column())};
+  } catch (const InvalidPrimaryKeyException&) {
+    // The one key column of the tables that require a key: the form's field of it.
+    for (const char* column : {"ID", "entry", "spell_id"}) {
+      if (const QString label = labelOf(column); !label.isEmpty()) {
+        return {QStringLiteral("主键必须在新建时显式分配：请在「%1」中填写大于 0 的值").arg(label), fieldOf(column)};
+      }
     }
   } catch (...) {
   }

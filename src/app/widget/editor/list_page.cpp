@@ -167,6 +167,16 @@ void ListPageBase::connectActions(std::function<void()> search, std::function<vo
 
 void ListPageBase::showNotice(const std::optional<QString>& note) { noticeLine_->setMessage(note); }
 
+void ListPageBase::setAddOffered(bool offered) {
+  addOffered_ = offered;
+  addButton_->setEnabled(addOffered_ && !clientTableAbsent_);
+}
+
+void ListPageBase::setClientTableAbsent(bool absent) {
+  clientTableAbsent_ = absent;
+  addButton_->setEnabled(addOffered_ && !clientTableAbsent_);
+}
+
 void ListPageBase::showState(const std::optional<QString>& error, int page, std::int64_t total) {
   errorLine_->setMessage(error);
   pagination_->setState(page, kPageSize, static_cast<int>(std::clamp<std::int64_t>(total, 0, INT_MAX)));

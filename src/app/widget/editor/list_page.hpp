@@ -120,6 +120,9 @@ class ListPageBase : public QWidget {
 
   void showState(const std::optional<QString>& error, int page, std::int64_t total);
   void showNotice(const std::optional<QString>& note);
+  // "新增" is live while the page offers it and the rows' table exists.
+  void setAddOffered(bool offered);
+  void setClientTableAbsent(bool absent);
 
  private:
   QVBoxLayout* column_ = nullptr;
@@ -132,6 +135,8 @@ class ListPageBase : public QWidget {
   ZelkPagination* pagination_ = nullptr;
   ZelkInlineError* errorLine_ = nullptr;
   ZelkInlineNotice* noticeLine_ = nullptr;
+  bool addOffered_ = true;
+  bool clientTableAbsent_ = false;
 };
 
 template <class Traits>
@@ -163,6 +168,8 @@ class ListPage : public ListPageBase {
     if constexpr (requires { vm.clientTableNote; }) {
       notifiers_.push_back(
           vm.clientTableNote.addNotifier([this] { showNotice(viewModel_->clientTableNote.value()); }));
+      notifiers_.push_back(
+          vm.clientTableAbsent.addNotifier([this] { setClientTableAbsent(viewModel_->clientTableAbsent.value()); }));
     }
     table_->setResetKey(vm.queryVersion.value());
     state();

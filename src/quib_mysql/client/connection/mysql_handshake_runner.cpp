@@ -2,6 +2,7 @@
 
 #include "quib_mysql/client/protocol/auth/auth_crypto.hpp"
 #include "quib_mysql/client/protocol/auth/handshake_packets.hpp"
+#include "quib_mysql/client/tls_unavailable_exception.hpp"
 
 namespace quib {
 namespace {
@@ -39,8 +40,7 @@ void MysqlHandshakeRunner::processInitialHandshake(ByteSpan packet, Deadline dea
   nonce_ = buildAuthNonce(greeting.authPluginDataPart1, greeting.authPluginDataPart2);
   const std::uint32_t localFiles = allowLocalInfile_ ? serverCapabilities_ & capability::kLocalFiles : 0;
   if (secure_ && !(serverCapabilities_ & capability::kSsl)) {
-    throw MysqlClientException(
-        "Server does not support SSL. Disable secure mode explicitly or enable SSL on the server.");
+    throw MysqlTlsUnavailableException();
   }
   if (secure_) {
     ByteWriter w = packetWriter(32);

@@ -1,0 +1,40 @@
+// Refusals of one column's value that the editor finds before or while it
+// writes, beside the family kind they are of: the column whose field the form
+// marks and the Chinese sentence that says what is wrong with the value.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "infrastructure/errors/zelk_exception.hpp"
+
+namespace zelk {
+
+class RefusedColumnValue {
+ public:
+  RefusedColumnValue(std::string column, std::string userText)
+      : column_(std::move(column)), userText_(std::move(userText)) {}
+  virtual ~RefusedColumnValue() = default;
+  const std::string& column() const { return column_; }
+  const std::string& userText() const { return userText_; }
+
+ private:
+  std::string column_;
+  std::string userText_;
+};
+
+// A value another row already holds where only one may (a bit, a level, a fixed key).
+class TakenColumnValueException : public DuplicateKeyException, public RefusedColumnValue {
+ public:
+  TakenColumnValueException(std::string message, std::string column, std::string userText)
+      : DuplicateKeyException(std::move(message)), RefusedColumnValue(std::move(column), std::move(userText)) {}
+};
+
+// A value naming a row that does not exist (a parent).
+class MissingReferenceException : public RecordNotFoundException, public RefusedColumnValue {
+ public:
+  MissingReferenceException(std::string message, std::string column, std::string userText)
+      : RecordNotFoundException(std::move(message)), RefusedColumnValue(std::move(column), std::move(userText)) {}
+};
+
+}  // namespace zelk
