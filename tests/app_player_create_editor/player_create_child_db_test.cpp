@@ -146,7 +146,10 @@ TEST_F(PlayerCreateChildDbTest, MaskTablesListTheRowsThatServeTheParent) {
   EXPECT_EQ(vm->classMaskController().collect(), 1024);
   vm->spellController().init(7);
   EXPECT_EQ(settle(vm->persist()), "duplicate key in playercreateinfo_spell_custom");
+  // An emptied number is refused by its column, not stored as 0.
   vm->spellController().editingController().setText(QString());
+  EXPECT_EQ(settle(vm->persist()), "value of Spell is required");
+  vm->spellController().editingController().setText(QStringLiteral("0"));
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(count("playercreateinfo_spell_custom", "racemask = 512 AND classmask = 1024 AND Spell = 0"), "1");
 

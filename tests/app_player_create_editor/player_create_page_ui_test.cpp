@@ -241,8 +241,16 @@ TEST_F(PlayerCreatePageUiTest, DialogsOfTheTabsAndTheMaskTabsErrorLine) {
   EXPECT_EQ(skills->viewModel().skillController().collect(), existing.skill);
   EXPECT_TRUE(errorDialogs().isEmpty()) << errorDialogs().join(u'|').toStdString();
 
-  // Closed after the failure and opened again: no error line.
+  // Closed after the failure (leaving what was typed) and opened again: no error line.
   dialog->findChild<QPushButton*>(QStringLiteral("rowDialogCancel"))->click();
+  ZelkDialog* leaving = nullptr;
+  ASSERT_TRUE(pumpUntil([&] {
+    for (ZelkDialog* open : ZelkDialogPresenter::openDialogs(window.get())) {
+      if (open->titleLabel()->text() == QStringLiteral("放弃未保存的修改？")) leaving = open;
+    }
+    return leaving != nullptr;
+  }));
+  leaving->findChild<QPushButton*>(QStringLiteral("confirmAccept"))->click();
   ASSERT_TRUE(pumpUntil([&] { return skills->rowDialog() == nullptr; }));
   skills->showCreateDialog();
   ASSERT_TRUE(pumpUntil([&] { return skills->rowDialog() != nullptr && !skills->rowDialog()->isClosed(); }));

@@ -392,16 +392,10 @@ TEST_F(TranslationDialogTest, ANewTranslationLeavesTheOtherTextsAtTheirDefault) 
     const std::string name = c.table;
     const Owner owner = ownerOf(c);
     // The gossip option dialogs show the zhCN row alone: it is removed first and added again.
-    // A language the tables know that the owner has no row in yet.
-    const std::string added = [&owner]() -> std::string {
-      if (owner.zhCnOnly) return "zhCN";
-      for (const char* code : {"esMX", "esES", "ruRU", "koKR", "frFR", "deDE", "zhTW"}) {
-        if (std::find(owner.locales.begin(), owner.locales.end(), code) == owner.locales.end()) return code;
-      }
-      return "zhCN";
-    }();
-    if (owner.zhCnOnly) exec("DELETE FROM " + table(name) + " WHERE " + owner.where + " AND locale = 'zhCN'");
-    ASSERT_TRUE(owner.zhCnOnly || std::find(owner.locales.begin(), owner.locales.end(), added) == owner.locales.end());
+    // A language the tables know, freed first when the owner has a row in it (the other
+    // dialogs add esMX).
+    const std::string added = owner.zhCnOnly ? "zhCN" : "esMX";
+    exec("DELETE FROM " + table(name) + " WHERE " + owner.where + " AND locale = " + quoted(added));
     const std::string row = owner.where + " AND locale = " + quoted(added);
     saveThroughDialog(c, owner.key, std::nullopt, [&](DatabaseLocaleEditor& editor) {
       editor.addButton()->click();

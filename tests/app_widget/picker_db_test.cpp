@@ -241,6 +241,11 @@ TEST_F(PickerDbTest, LocaleEditorChoosesTheLanguageAndShowsAStoredUnknownOne) {
 
 TEST_F(PickerDbTest, LocaleEditorWritesRenamesDeletesAndInserts) {
   test::HostWindow host;
+  // Two languages the tables know are left free, to rename one line into and add one.
+  for (const char* locale : {"esMX", "ruRU"}) {
+    auto query = Database::instance().quib().table("creature_template_locale");
+    query.where("entry", std::int64_t(3)).where("locale", std::string(locale)).delete_();
+  }
   const auto before = localeRows(3);
   ASSERT_GE(before.size(), 3u);  // deDE, esES, esMX, frFR, ...
   StringFieldController name;
