@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "app_data/lost_commit_driver.hpp"
+#include "database/database.hpp"
 #include "database/write_receipt.hpp"
 #include "support/editor_db_test.hpp"
 
@@ -106,6 +108,34 @@ TEST_F(WriteReceiptDbTest, TheStoredTokenTellsTheWriteLanded) {
   EXPECT_TRUE(gone(id));
   EXPECT_EQ(receipt.look(false), std::optional<bool>(true));
   exec("DELETE FROM zelk.write_receipts WHERE token = '" + token + "'");
+}
+
+// Rows of a table that cannot roll back (MyISAM) stay when the COMMIT never
+// came: that write landed, and its receipt says so; a table that rolls back
+// loses the row, and the receipt says it did not land.
+TEST_F(WriteReceiptDbTest, AWriteToATableThatCannotRollBackLandsWithoutItsCommit) {
+  exec("CREATE TABLE " + table("kept") + " (id INT PRIMARY KEY) ENGINE=MyISAM");
+  exec("CREATE TABLE " + table("undone") + " (id INT PRIMARY KEY) ENGINE=InnoDB");
+  auto driver = std::make_shared<test::LostCommitDriver>(test::editorConfig(scratch_->name()));
+  Database::instance().connect(driver, nullptr);
+  useWriteReceipts();
+  for (const std::string name : {"kept", "undone"}) {
+    SCOPED_TRACE(name);
+    driver->armed = test::LostCommitDriver::Loss::notLanded;
+    std::exception_ptr failure;
+    try {
+      Database::instance().quib().transaction([&] {
+        Database::instance().quib().statement("insert into `" + name + "` (id) values (?)", {std::int64_t{7}});
+      });
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    const auto receipt = writeReceiptOf(failure);
+    ASSERT_NE(receipt, nullptr);
+    const bool kept = name == "kept";
+    EXPECT_EQ(decide(*receipt), std::optional<bool>(kept));
+    EXPECT_EQ(count(name), kept ? "1" : "0");
+  }
 }
 
 }  // namespace

@@ -10,6 +10,18 @@ namespace {
 // Whether this thread runs inside a transaction of this wrapper: a write there
 // belongs to it and needs none of its own.
 thread_local const TransactionalWriteDriver* openTransaction = nullptr;
+// The tables the open transaction's statements changed, for its receipt.
+thread_local std::vector<WrittenTable>* writtenTables = nullptr;
+
+void noteWrite(const std::string& sql) {
+  if (!writtenTables) return;
+  auto table = writtenTable(sql);
+  if (!table || table->schema == "zelk") return;
+  for (const auto& seen : *writtenTables) {
+    if (seen == *table) return;
+  }
+  writtenTables->push_back(std::move(*table));
+}
 
 class OpenMark {
  public:
@@ -30,13 +42,19 @@ std::vector<quib::QuibResult> TransactionalWriteDriver::select(const std::string
 }
 
 void TransactionalWriteDriver::statement(const std::string& sql, const std::vector<quib::Value>& bindings) {
-  if (openTransaction == this) return inner_->statement(sql, bindings);
+  if (openTransaction == this) {
+    noteWrite(sql);
+    return inner_->statement(sql, bindings);
+  }
   transaction([&] { inner_->statement(sql, bindings); });
 }
 
 std::int64_t TransactionalWriteDriver::affectingStatement(const std::string& sql,
                                                           const std::vector<quib::Value>& bindings) {
-  if (openTransaction == this) return inner_->affectingStatement(sql, bindings);
+  if (openTransaction == this) {
+    noteWrite(sql);
+    return inner_->affectingStatement(sql, bindings);
+  }
   std::int64_t affected = 0;
   transaction([&] { affected = inner_->affectingStatement(sql, bindings); });
   return affected;
@@ -53,9 +71,14 @@ void TransactionalWriteDriver::transaction(const std::function<void()>& callback
   pruneReceipts();
   const std::string token = newReceiptToken();
   const auto begun = std::chrono::steady_clock::now();
+  std::vector<WrittenTable> written;
   try {
     inner_->transaction([&] {
       OpenMark mark(this);
+      writtenTables = &written;
+      struct Unmark {
+        ~Unmark() { writtenTables = nullptr; }
+      } unmark;
       callback();
       // Last: stored exactly when everything before it is.
       inner_->statement("INSERT INTO zelk.write_receipts (token) VALUES (?)", {token});
@@ -65,7 +88,7 @@ void TransactionalWriteDriver::transaction(const std::function<void()>& callback
     if (!MysqlErrorUtil::isCommitUnknown(failure)) throw;
     const std::uint32_t session = MysqlErrorUtil::commitUnknownSession(failure).value_or(0);
     throw WriteOutcomeUnknownException(describeError(failure), session,
-                                       std::make_shared<ServerWriteReceipt>(token, session, begun));
+                                       std::make_shared<ServerWriteReceipt>(token, session, begun, std::move(written)));
   }
 }
 
