@@ -17,10 +17,10 @@
 namespace zelk {
 namespace {
 
-using test::activityActions;
 using test::families;
 using test::filled;
-using test::notLandedNotice;
+using test::expectDecidedThenTriedAgain;
+using test::expectNotYetKnown;
 using test::settle;
 using test::TcpRelay;
 
@@ -68,29 +68,13 @@ TEST_F(HeldWriteDbTest, EveryWritePathHeldPastTheTimeOutTellsWhatBecameOfIt) {
       relay->holdWhen(TcpRelay::query("COMMIT"));
       const std::string failure = settle(family.write(*this));
       EXPECT_TRUE(relay->holding());
-      const std::string unknown = std::string(family.verb) + "结果未知：";
-      EXPECT_EQ(failure.rfind(unknown, 0), 0u) << failure;
-      const std::string line = family.errorLine(*this).value_or(QString()).toStdString();
-      EXPECT_EQ(line.rfind(unknown, 0), 0u) << line;
-      EXPECT_EQ(line.find("失败"), std::string::npos) << line;
+      expectNotYetKnown(*this, family, failure);
       EXPECT_TRUE(recorder.notices.empty());
 
       // Cut first: what was held is dropped, so the server never sees the COMMIT.
       if (!arrives) relay->cut();
       relay->resume();
-      ASSERT_TRUE(test::pumpUntil([&] { return !recorder.notices.empty(); }, 30000));
-      EXPECT_EQ(recorder.notices, std::vector<std::string>{arrives ? filled(family.landedNotice, next, minLevel)
-                                                                   : notLandedNotice(family.verb)});
-      EXPECT_EQ(family.rows(*this), filled(arrives ? family.landed : family.before, next, minLevel));
-      std::vector<std::string> log = arrives ? std::vector<std::string>{family.log} : std::vector<std::string>{};
-      EXPECT_EQ(activityActions(activity()), log);
-
-      if (!arrives || family.retriesWhenLanded) {
-        ASSERT_EQ(settle(family.retry(*this)), "");
-        EXPECT_EQ(family.rows(*this), filled(family.afterRetry, next, minLevel));
-        log.push_back(arrives ? family.retryLog : family.log);
-        EXPECT_EQ(activityActions(activity()), log);
-      }
+      expectDecidedThenTriedAgain(*this, family, arrives, 30000, minLevel);
       Database::instance().disconnect();
       vm.reset();
     }

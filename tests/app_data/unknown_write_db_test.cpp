@@ -19,6 +19,8 @@ namespace {
 using test::activityActions;
 using test::families;
 using test::filled;
+using test::expectDecidedThenTriedAgain;
+using test::expectNotYetKnown;
 using test::LostCommitDriver;
 using test::notLandedNotice;
 using test::settle;
@@ -63,25 +65,8 @@ TEST_F(UnknownWriteDbTest, EveryWritePathTellsWhatBecameOfAWriteOfUnknownOutcome
 
       driver->armed = loss;
       const std::string failure = settle(family.write(*this));
-      const std::string unknown = std::string(family.verb) + "结果未知：";
-      EXPECT_EQ(failure.rfind(unknown, 0), 0u) << failure;
-      const std::string line = family.errorLine(*this).value_or(QString()).toStdString();
-      EXPECT_EQ(line.rfind(unknown, 0), 0u) << line;
-      EXPECT_EQ(line.find("失败"), std::string::npos) << line;
-
-      ASSERT_TRUE(test::pumpUntil([&] { return !recorder.notices.empty(); }));
-      EXPECT_EQ(recorder.notices, std::vector<std::string>{landed ? filled(family.landedNotice, next, minLevel)
-                                                                  : notLandedNotice(family.verb)});
-      EXPECT_EQ(family.rows(*this), filled(landed ? family.landed : family.before, next, minLevel));
-      std::vector<std::string> log = landed ? std::vector<std::string>{family.log} : std::vector<std::string>{};
-      EXPECT_EQ(activityActions(activity()), log);
-
-      if (!landed || family.retriesWhenLanded) {
-        ASSERT_EQ(settle(family.retry(*this)), "");
-        EXPECT_EQ(family.rows(*this), filled(family.afterRetry, next, minLevel));
-        log.push_back(landed ? family.retryLog : family.log);
-        EXPECT_EQ(activityActions(activity()), log);
-      }
+      expectNotYetKnown(*this, family, failure);
+      expectDecidedThenTriedAgain(*this, family, landed, 10000, minLevel);
       Database::instance().disconnect();
       vm.reset();
     }

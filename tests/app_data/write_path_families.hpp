@@ -56,6 +56,7 @@ class WritePathDbTest : public EditorDbTest {
         .destroy = std::make_shared<DestroyNpcTextUseCase>(std::make_shared<DatabaseTransaction>(), texts, locales,
                                                            record)});
   }
+  ActivityRecorder& activityRecorder() { return recorder; }
   // The view model of the family under test.
   std::shared_ptr<QObject> vm;
   std::string next;  // the key a new record lands under
@@ -341,6 +342,33 @@ inline std::vector<std::string> filled(std::vector<std::string> lines, const std
 
 inline std::string notLandedNotice(const std::string& verb) {
   return verb == "删除" ? "删除没有执行，记录仍在，可以重试" : verb + "没有写入，可以重试";
+}
+
+// The write's own failure and its line say that its outcome is not yet known, never "失败".
+inline void expectNotYetKnown(WritePathDbTest& t, const Family& family, const std::string& failure) {
+  const std::string unknown = std::string(family.verb) + "结果未知：";
+  EXPECT_EQ(failure.rfind(unknown, 0), 0u) << failure;
+  const std::string line = family.errorLine(t).value_or(QString()).toStdString();
+  EXPECT_EQ(line.rfind(unknown, 0), 0u) << line;
+  EXPECT_EQ(line.find("失败"), std::string::npos) << line;
+}
+
+// Once decided: the one notice, the rows and the log of what landed; then the
+// user's next try updates what landed or writes what did not.
+inline void expectDecidedThenTriedAgain(WritePathDbTest& t, const Family& family, bool landed, int waitMs,
+                                        const std::string& minLevel) {
+  ASSERT_TRUE(pumpUntil([&] { return !t.activityRecorder().notices.empty(); }, waitMs));
+  EXPECT_EQ(t.activityRecorder().notices, std::vector<std::string>{landed ? filled(family.landedNotice, t.next, minLevel)
+                                                                : notLandedNotice(family.verb)});
+  EXPECT_EQ(family.rows(t), filled(landed ? family.landed : family.before, t.next, minLevel));
+  std::vector<std::string> log = landed ? std::vector<std::string>{family.log} : std::vector<std::string>{};
+  EXPECT_EQ(activityActions(t.activity()), log);
+  if (!landed || family.retriesWhenLanded) {
+    ASSERT_EQ(settle(family.retry(t)), "");
+    EXPECT_EQ(family.rows(t), filled(family.afterRetry, t.next, minLevel));
+    log.push_back(landed ? family.retryLog : family.log);
+    EXPECT_EQ(activityActions(t.activity()), log);
+  }
 }
 
 

@@ -14,7 +14,8 @@ QWidget* makeEntityPicker(IntFieldController& controller, std::shared_ptr<const 
 
 }  // namespace zelk
 
-// One explicit instantiation per row type of the catalogue.
+// One explicit instantiation per row type of the catalogue (zelk_entity_picker_delegates*.hpp);
+// a new key of another row type adds its line to an entity_picker_instances_*.cpp.
 #define ZELK_ENTITY_PICKER_INSTANCE(T)                                                                    \
   template QWidget* ::zelk::makeEntityPicker<::zelk::T>(::zelk::IntFieldController&,                    \
                                                          std::shared_ptr<const ::zelk::ZelkEntityPickerDelegate<::zelk::T>>, \

@@ -1,6 +1,7 @@
 // The picker controls of part of the catalogue's tables, compiled once (split for parallel builds).
 #include "widget/picker/entity_picker_factory_impl.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
+#include "widget/zelk_entity_picker_delegates_spell_lookups.hpp"
 
 ZELK_ENTITY_PICKER_INSTANCE(BriefSpellEntity)
 ZELK_ENTITY_PICKER_INSTANCE(BriefSpellIconEntity)
@@ -10,3 +11,5 @@ ZELK_ENTITY_PICKER_INSTANCE(BriefSpellItemEnchantmentConditionEntity)
 ZELK_ENTITY_PICKER_INSTANCE(BriefItemSetEntity)
 ZELK_ENTITY_PICKER_INSTANCE(BriefGemPropertyEntity)
 ZELK_ENTITY_PICKER_INSTANCE(BriefItemExtendedCostEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefSpellRangeEntity)
+ZELK_ENTITY_PICKER_INSTANCE(BriefSpellDurationEntity)
