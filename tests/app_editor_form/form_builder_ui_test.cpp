@@ -28,6 +28,8 @@
 #include "widget/editor/form_builder.hpp"
 #include "widget/editor/keyed_tab_page.hpp"
 #include "widget/editor/refused_field.hpp"
+// The test's own row type instantiates its picker here.
+#include "widget/picker/entity_picker_factory_impl.hpp"
 #include "widget/picker/zelk_flag_picker.hpp"
 #include "widget/zelk_form_section.hpp"
 #include "widget/zelk_number_input.hpp"
