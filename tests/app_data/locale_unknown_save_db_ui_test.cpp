@@ -6,6 +6,7 @@
 // that did not leaves it open, unchanged, and the next 保存 writes it once.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -108,7 +109,7 @@ TEST_F(LocaleUnknownSaveDbTest, TheDialogTellsWhatBecameOfASaveOfUnknownOutcomeA
     ASSERT_TRUE(waitLong([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
     auto* editor = host.top<DatabaseLocaleEditor>();
     editor->addButton()->click();
-    editor->input(0, 0)->setText(QStringLiteral("deDE"));
+    editor->localeSelect(0)->setCurrentText(QStringLiteral("deDE"));
     editor->input(0, 1)->setText(QStringLiteral("Titel"));
 
     loss.arm(*this);

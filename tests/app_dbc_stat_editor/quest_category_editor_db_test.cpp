@@ -132,7 +132,7 @@ TYPED_TEST(QuestCategoryEditorDbTest, AFirstSaveOfATakenKeyTellsTheKeyItGot) {
   const struct {
     const char* id;
     const char* failure;
-  } refused[] = {{"", "primary key must be assigned before store"}, {"12a", ""}};
+  } refused[] = {{"", "value of ID is required"}, {"0", "primary key must be assigned before store"}, {"12a", ""}};
   for (const auto& r : refused) {
     auto fresh = this->template make<typename TypeParam::Detail>();
     ASSERT_EQ(settle(fresh->initSignals(std::nullopt)), "");

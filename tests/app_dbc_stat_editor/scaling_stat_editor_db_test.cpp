@@ -163,7 +163,8 @@ TEST_F(ScalingStatValueDbTest, EverySaveKeepsTheLevelUnique) {
     const char* failure;
     std::optional<std::int64_t> stored;
   } news[] = {{500, "7", "Charlevel 7 already exists", std::nullopt},
-              {501, "", "Charlevel 0 already exists", std::nullopt},
+              {501, "0", "Charlevel 0 already exists", std::nullopt},
+              {502, "", "value of Charlevel is required", std::nullopt},
               {2, "99", "", 301}};
   for (const auto& n : news) {
     auto fresh = detail();

@@ -101,6 +101,8 @@ TEST_F(TalentEditorDbTest, TheSelectKeepsAValueItDoesNotOfferAndNumbersReadTrimm
   EXPECT_EQ(vm->flagsController().collect(), 2);
   vm->form().intController("prereqRank0").editingController().setText(QStringLiteral(" 12 "));
   vm->form().intController("requiredSpellId").editingController().setText(QString());
+  EXPECT_EQ(settle(vm->persist()), "value of RequiredSpellID is required");
+  vm->form().intController("requiredSpellId").editingController().setText(QStringLiteral(" 0 "));
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(cell("dbc_talent", 2, "Flags"), "2");
   EXPECT_EQ(cell("dbc_talent", 2, "PrereqRank0"), "12");

@@ -40,7 +40,9 @@ TEST_F(SpellOneRowTabsDbTest, ASpellWithoutBonusDataGetsItsRowOnTheFirstSave) {
   EXPECT_EQ(bonus.entryController().editingController().text(), QStringLiteral("117"));
   EXPECT_EQ(bonus.directBonusController().editingController().text(), QStringLiteral("0"));
   bonus.apBonusController().editingController().setText(QStringLiteral("0.1"));
-  bonus.dotBonusController().editingController().setText(QString());  // empty saves 0
+  bonus.dotBonusController().editingController().setText(QString());  // the column needs a value
+  EXPECT_EQ(settle(bonus.persist()), "value of dot_bonus is required");
+  bonus.dotBonusController().editingController().setText(QStringLiteral("0"));
   ASSERT_EQ(settle(bonus.persist()), "");
   EXPECT_EQ(bonus.storedKey.value(), 117);
   EXPECT_EQ(bonusRow(117), "0|0|0.1|0|");

@@ -71,7 +71,9 @@ TEST_F(TextViewModelDbTest, ANewGossipMenuIsCreatedWithItsReservedText) {
     QString textId;
     std::string failure;
     QString shown;  // the error line names the limit
-  } refused[] = {{"", QString::number(text), "invalid MenuID", QStringLiteral("菜单 ID 必须大于 0")},
+  } refused[] = {{"", QString::number(text), "value of MenuID is required",
+                  QStringLiteral("字段 MenuID 不能为空，请检查后重试")},
+                 {"0", QString::number(text), "invalid MenuID", QStringLiteral("菜单 ID 必须大于 0")},
                  {QString::number(menu), "0", "invalid NPC text selection",
                   QStringLiteral("NPC 文本 ID 必须大于 0，请选择有效的文本")},
                  {QString::number(menu), "999999", "NPC text does not exist: 999999",
@@ -181,6 +183,8 @@ TEST_F(TextViewModelDbTest, TheNpcTextTabInsertsAMissingTextThenUpdatesIt) {
   EXPECT_NE(settle(vm.persist()), "");
   vm.form().doubleController("probability0").editingController().setText(QStringLiteral("0.5"));
   vm.form().intController("id").editingController().setText(QString());
+  EXPECT_EQ(settle(vm.persist()), "value of ID is required");
+  vm.form().intController("id").editingController().setText(QStringLiteral("0"));
   EXPECT_EQ(settle(vm.persist()), "save the gossip menu and select a valid text first");
   EXPECT_EQ(vm.error.value(), QStringLiteral("NPC 文本 ID 必须大于 0，请先保存对话菜单并选择有效的文本"));
   vm.form().intController("id").init(987654);
