@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app_data/write_path_families.hpp"
-#include "support/tcp_relay.hpp"
+#include "support/relayed_config.hpp"
 
 namespace zelk {
 namespace {
@@ -42,11 +42,7 @@ class HeldWriteDbTest : public test::WritePathDbTest {
   void startCase() {
     Database::instance().disconnect();
     copyTables();
-    quib::MysqlConfig config = test::editorConfig(scratch_->name());
-    relay = std::make_unique<TcpRelay>(config.host, config.port);
-    config.host = "127.0.0.1";
-    config.port = relay->port();
-    config.commandTimeout = std::chrono::milliseconds(400);
+    const quib::MysqlConfig config = test::throughRelay(test::editorConfig(scratch_->name()), relay);
     Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), nullptr);
     useWriteReceipts();
     recorder.entries.clear();

@@ -21,7 +21,7 @@
 #include "app_data/write_path_families.hpp"
 #include "app_widget/picker_test_support.hpp"
 #include "repository/quest/quest_locale_repository.hpp"
-#include "support/tcp_relay.hpp"
+#include "support/relayed_config.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/locale/database_locale_editor.hpp"
 #include "widget/locale/zelk_locale_picker_delegates_quest.hpp"
@@ -54,11 +54,7 @@ class LocaleUnknownSaveDbTest : public test::WritePathDbTest {
   void startCase() {
     Database::instance().disconnect();
     copyTables();
-    quib::MysqlConfig config = test::editorConfig(scratch_->name());
-    relay = std::make_unique<TcpRelay>(config.host, config.port);
-    config.host = "127.0.0.1";
-    config.port = relay->port();
-    config.commandTimeout = std::chrono::milliseconds(400);
+    const quib::MysqlConfig config = test::throughRelay(test::editorConfig(scratch_->name()), relay);
     driver = std::make_shared<LostCommitDriver>(config);
     Database::instance().connect(driver, nullptr);
     useWriteReceipts();

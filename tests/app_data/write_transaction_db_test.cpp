@@ -15,7 +15,7 @@
 
 #include "app_quest_editor/quest_db.hpp"
 #include "repository/quest/quest_locale_repository.hpp"
-#include "support/tcp_relay.hpp"
+#include "support/relayed_config.hpp"
 #include "view_model/quest/quest_relation_linked_list_view_model.hpp"
 #include "view_model/quest/quest_template_detail_view_model.hpp"
 #include "view_model/quest/quest_template_list_view_model.hpp"
@@ -33,11 +33,7 @@ class WriteTransactionDbTest : public test::QuestDbTest {
     copyTables();
     ServiceLocator::instance().registerSingleton(bus);
     ServiceLocator::instance().registerSingleton(locale_);
-    quib::MysqlConfig config = test::editorConfig(scratch_->name());
-    relay = std::make_unique<TcpRelay>(config.host, config.port);
-    config.host = "127.0.0.1";
-    config.port = relay->port();
-    config.commandTimeout = std::chrono::milliseconds(400);
+    const quib::MysqlConfig config = test::throughRelay(test::editorConfig(scratch_->name()), relay);
     Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), [this](const quib::QuibQuery& q) {
       if (onQuery) onQuery(q);
     });
