@@ -47,6 +47,9 @@ function(zelk_add_test_suite)
     add_executable(${target} ${${label}_sources} ${PROJECT_SOURCE_DIR}/tests/support/main/test_main.cpp)
     target_link_libraries(${target} PRIVATE ${S_LIBS} zelk_test_support GTest::gmock GTest::gtest)
     if("zelk_core" IN_LIST S_LIBS)
+      # The view models come built from zelk_test_view_models instead of from each file.
+      target_link_libraries(${target} PRIVATE zelk_test_view_models)
+      target_compile_definitions(${target} PRIVATE ZELK_EXTERN_VIEW_MODELS=1)
       # The main then hands the application in-memory credential stores only.
       # Only the main sees the definition, so the test files' compiles stay as they are.
       set_target_properties(${target} PROPERTIES ZELK_APP_TEST ON)

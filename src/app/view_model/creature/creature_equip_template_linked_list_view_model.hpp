@@ -7,6 +7,7 @@
 #include "repository/creature/creature_equip_template_repository.hpp"
 #include "view_model/generic/linked_table_traits.hpp"
 #include "view_model/generic/record_form_view_model.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -33,5 +34,8 @@ class CreatureEquipTemplateLinkedListViewModel : public FormLinkedListViewModel<
   // A NULL VerifiedBuild stays NULL while its text stays blank.
   IntFieldController& verifiedBuildController() { return form().intController("verifiedBuild"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<CreatureEquipTemplateLinkedListTraits>)
+ZELK_VIEW_MODEL_INSTANCE(RecordFormViewModel<CreatureEquipTemplateLinkedListTraits, LinkedListViewModel>)
 
 }  // namespace zelk

@@ -9,6 +9,7 @@
 #include "repository/creature/creature_on_kill_reputation_repository.hpp"
 #include "view_model/generic/one_row_traits.hpp"
 #include "view_model/generic/record_form_view_model.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -42,5 +43,8 @@ class CreatureOnKillReputationLinkedDetailViewModel
   DoubleFieldController& rewOnKillRepValue2Controller() { return form().doubleController("rewOnKillRepValue2"); }
   SelectFieldController<qint64>& teamDependentController() { return form().selectController("teamDependent"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedDetailViewModel<CreatureOnKillReputationLinkedDetailTraits>)
+ZELK_VIEW_MODEL_INSTANCE(RecordFormViewModel<CreatureOnKillReputationLinkedDetailTraits, LinkedDetailViewModel>)
 
 }  // namespace zelk

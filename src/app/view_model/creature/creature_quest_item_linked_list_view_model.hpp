@@ -7,6 +7,7 @@
 #include "repository/creature/creature_quest_item_repository.hpp"
 #include "view_model/generic/linked_table_traits.hpp"
 #include "view_model/generic/record_form_view_model.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -29,5 +30,8 @@ class CreatureQuestItemLinkedListViewModel : public FormLinkedListViewModel<Crea
   // A NULL VerifiedBuild stays NULL while its text stays blank.
   IntFieldController& verifiedBuildController() { return form().intController("verifiedBuild"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<CreatureQuestItemLinkedListTraits>)
+ZELK_VIEW_MODEL_INSTANCE(RecordFormViewModel<CreatureQuestItemLinkedListTraits, LinkedListViewModel>)
 
 }  // namespace zelk

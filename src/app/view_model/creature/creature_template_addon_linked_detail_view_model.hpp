@@ -7,6 +7,7 @@
 #include "repository/creature/creature_template_addon_repository.hpp"
 #include "view_model/generic/one_row_traits.hpp"
 #include "view_model/generic/record_form_view_model.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -40,5 +41,8 @@ class CreatureTemplateAddonLinkedDetailViewModel
   // NULL auras stay NULL while the text stays empty.
   StringFieldController& aurasController() { return form().stringController("auras"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedDetailViewModel<CreatureTemplateAddonLinkedDetailTraits>)
+ZELK_VIEW_MODEL_INSTANCE(RecordFormViewModel<CreatureTemplateAddonLinkedDetailTraits, LinkedDetailViewModel>)
 
 }  // namespace zelk

@@ -12,6 +12,7 @@
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/creature/creature_template_list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -57,5 +58,7 @@ class CreatureTemplateDetailViewModel : public DetailViewModel<CreatureTemplateD
  private:
   RecordForm<CreatureTemplateEntity> form_;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<CreatureTemplateDetailTraits>)
 
 }  // namespace zelk

@@ -11,6 +11,7 @@
 
 #include "repository/creature/creature_template_repository.hpp"
 #include "view_model/generic/list_view_model.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -47,5 +48,7 @@ class CreatureTemplateListViewModel : public ListViewModel<CreatureTemplateListT
   StringFieldController& nameController() { return filterController("name"); }
   StringFieldController& subNameController() { return filterController("subName"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<CreatureTemplateListTraits>)
 
 }  // namespace zelk

@@ -8,6 +8,7 @@
 #include "repository/creature/creature_template_resistance_repository.hpp"
 #include "view_model/generic/linked_table_traits.hpp"
 #include "view_model/generic/record_form_view_model.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -31,5 +32,8 @@ class CreatureTemplateResistanceLinkedListViewModel : public FormLinkedListViewM
   IntFieldController& resistanceController() { return form().intController("resistance"); }
   IntFieldController& verifiedBuildController() { return form().intController("verifiedBuild"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<CreatureTemplateResistanceTraits>)
+ZELK_VIEW_MODEL_INSTANCE(RecordFormViewModel<CreatureTemplateResistanceTraits, LinkedListViewModel>)
 
 }  // namespace zelk

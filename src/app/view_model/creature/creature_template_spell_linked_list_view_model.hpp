@@ -4,6 +4,7 @@
 #include "repository/creature/creature_template_spell_repository.hpp"
 #include "view_model/generic/linked_table_traits.hpp"
 #include "view_model/generic/record_form_view_model.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -24,5 +25,8 @@ class CreatureTemplateSpellLinkedListViewModel : public FormLinkedListViewModel<
   IntFieldController& spellController() { return form().intController("spell"); }
   IntFieldController& verifiedBuildController() { return form().intController("verifiedBuild"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<CreatureTemplateSpellTraits>)
+ZELK_VIEW_MODEL_INSTANCE(RecordFormViewModel<CreatureTemplateSpellTraits, LinkedListViewModel>)
 
 }  // namespace zelk

@@ -17,6 +17,7 @@
 #include "use_case/creature/resolve_npc_trainer_parent_use_case.hpp"
 #include "view_model/generic/linked_table_traits.hpp"
 #include "view_model/generic/record_form_view_model.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -57,5 +58,8 @@ class NpcTrainerLinkedListViewModel : public FormLinkedListViewModel<NpcTrainerT
  private:
   std::shared_ptr<ResolveNpcTrainerParentUseCase> resolve_;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<NpcTrainerTraits>)
+ZELK_VIEW_MODEL_INSTANCE(RecordFormViewModel<NpcTrainerTraits, LinkedListViewModel>)
 
 }  // namespace zelk

@@ -4,6 +4,7 @@
 #include "repository/creature/npc_vendor_repository.hpp"
 #include "view_model/generic/linked_table_traits.hpp"
 #include "view_model/generic/record_form_view_model.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -26,5 +27,8 @@ class NpcVendorLinkedListViewModel : public FormLinkedListViewModel<NpcVendorTra
   IntFieldController& extendedCostController() { return form().intController("extendedCost"); }
   IntFieldController& verifiedBuildController() { return form().intController("verifiedBuild"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<NpcVendorTraits>)
+ZELK_VIEW_MODEL_INSTANCE(RecordFormViewModel<NpcVendorTraits, LinkedListViewModel>)
 
 }  // namespace zelk

@@ -13,6 +13,7 @@
 
 #include "repository/dbc_achievement/achievement_repository.hpp"
 #include "view_model/dbc/dbc_editor.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -57,5 +58,10 @@ class AchievementDetailViewModel final : public DbcDetailViewModel<AchievementEd
  private:
   void applyLocales(std::string_view prefix, const std::vector<DbcLocaleFieldValue>& values);
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<DbcListTraits<AchievementEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcListViewModel<AchievementEditor>)
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<DbcDetailTraits<AchievementEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcDetailViewModel<AchievementEditor>)
 
 }  // namespace zelk

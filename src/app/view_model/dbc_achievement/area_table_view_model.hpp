@@ -17,6 +17,7 @@
 
 #include "repository/dbc_achievement/area_table_repository.hpp"
 #include "view_model/dbc/dbc_editor.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -74,5 +75,10 @@ class AreaTableDetailViewModel final : public DbcDetailViewModel<AreaTableFormEd
   // record it fails with a state error before changing anything.
   void applyAreaNameLocales(const std::vector<DbcLocaleFieldValue>& values);
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<DbcListTraits<AreaTableEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcListViewModel<AreaTableEditor>)
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<DbcDetailTraits<AreaTableFormEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcDetailViewModel<AreaTableFormEditor>)
 
 }  // namespace zelk

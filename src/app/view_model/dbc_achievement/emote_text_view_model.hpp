@@ -10,6 +10,7 @@
 
 #include "repository/dbc_achievement/emote_text_repository.hpp"
 #include "view_model/dbc/dbc_editor.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -32,5 +33,10 @@ class EmoteTextDetailViewModel final : public DbcDetailViewModel<EmoteTextEditor
   using DbcDetailViewModel::DbcDetailViewModel;
   StringFieldController& nameController() { return form().stringController("name"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<DbcListTraits<EmoteTextEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcListViewModel<EmoteTextEditor>)
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<DbcDetailTraits<EmoteTextEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcDetailViewModel<EmoteTextEditor>)
 
 }  // namespace zelk

@@ -10,6 +10,7 @@
 
 #include "repository/dbc_achievement/talent_repository.hpp"
 #include "view_model/dbc/dbc_editor.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -32,5 +33,10 @@ class TalentDetailViewModel final : public DbcDetailViewModel<TalentEditor> {
   using DbcDetailViewModel::DbcDetailViewModel;
   SelectFieldController<qint64>& flagsController() { return form().selectController("flags"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<DbcListTraits<TalentEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcListViewModel<TalentEditor>)
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<DbcDetailTraits<TalentEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcDetailViewModel<TalentEditor>)
 
 }  // namespace zelk

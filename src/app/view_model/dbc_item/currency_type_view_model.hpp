@@ -7,6 +7,7 @@
 
 #include "repository/dbc_item/currency_type_repository.hpp"
 #include "view_model/dbc/dbc_editor.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -27,5 +28,10 @@ class CurrencyTypeDetailViewModel final : public DbcDetailViewModel<CurrencyType
  public:
   using DbcDetailViewModel::DbcDetailViewModel;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<DbcListTraits<CurrencyTypeEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcListViewModel<CurrencyTypeEditor>)
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<DbcDetailTraits<CurrencyTypeEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcDetailViewModel<CurrencyTypeEditor>)
 
 }  // namespace zelk

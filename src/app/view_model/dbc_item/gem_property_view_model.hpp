@@ -8,6 +8,7 @@
 
 #include "repository/dbc_item/gem_property_repository.hpp"
 #include "view_model/dbc/dbc_editor.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -28,5 +29,10 @@ class GemPropertyDetailViewModel final : public DbcDetailViewModel<GemPropertyEd
  public:
   using DbcDetailViewModel::DbcDetailViewModel;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<DbcListTraits<GemPropertyEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcListViewModel<GemPropertyEditor>)
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<DbcDetailTraits<GemPropertyEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcDetailViewModel<GemPropertyEditor>)
 
 }  // namespace zelk

@@ -8,6 +8,7 @@
 
 #include "repository/dbc_item/glyph_property_repository.hpp"
 #include "view_model/dbc/dbc_editor.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -28,5 +29,10 @@ class GlyphPropertyDetailViewModel final : public DbcDetailViewModel<GlyphProper
  public:
   using DbcDetailViewModel::DbcDetailViewModel;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<DbcListTraits<GlyphPropertyEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcListViewModel<GlyphPropertyEditor>)
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<DbcDetailTraits<GlyphPropertyEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcDetailViewModel<GlyphPropertyEditor>)
 
 }  // namespace zelk

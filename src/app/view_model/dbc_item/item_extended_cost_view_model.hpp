@@ -8,6 +8,7 @@
 
 #include "repository/dbc_item/item_extended_cost_repository.hpp"
 #include "view_model/dbc/dbc_editor.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -28,5 +29,10 @@ class ItemExtendedCostDetailViewModel final : public DbcDetailViewModel<ItemExte
  public:
   using DbcDetailViewModel::DbcDetailViewModel;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<DbcListTraits<ItemExtendedCostEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcListViewModel<ItemExtendedCostEditor>)
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<DbcDetailTraits<ItemExtendedCostEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcDetailViewModel<ItemExtendedCostEditor>)
 
 }  // namespace zelk

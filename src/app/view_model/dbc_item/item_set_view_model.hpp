@@ -9,6 +9,7 @@
 
 #include "repository/dbc_item/item_set_repository.hpp"
 #include "view_model/dbc/dbc_editor.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -31,5 +32,10 @@ class ItemSetDetailViewModel final : public DbcDetailViewModel<ItemSetEditor> {
   using DbcDetailViewModel::DbcDetailViewModel;
   StringFieldController& nameLangZhCNController() { return form().stringController("nameLangZhCN"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<DbcListTraits<ItemSetEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcListViewModel<ItemSetEditor>)
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<DbcDetailTraits<ItemSetEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcDetailViewModel<ItemSetEditor>)
 
 }  // namespace zelk

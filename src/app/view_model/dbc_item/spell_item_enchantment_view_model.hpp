@@ -12,6 +12,7 @@
 
 #include "repository/dbc_item/spell_item_enchantment_repository.hpp"
 #include "view_model/dbc/dbc_editor.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -56,5 +57,10 @@ class SpellItemEnchantmentDetailViewModel final : public DbcDetailViewModel<Spel
  private:
   std::array<IntFieldControllerGroup*, 3> arguments_{};
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<DbcListTraits<SpellItemEnchantmentEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcListViewModel<SpellItemEnchantmentEditor>)
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<DbcDetailTraits<SpellItemEnchantmentEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcDetailViewModel<SpellItemEnchantmentEditor>)
 
 }  // namespace zelk

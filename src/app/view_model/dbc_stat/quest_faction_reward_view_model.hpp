@@ -8,6 +8,7 @@
 
 #include "repository/dbc_quest_stat/quest_faction_reward_repository.hpp"
 #include "view_model/dbc/dbc_editor.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -28,5 +29,10 @@ class QuestFactionRewardDetailViewModel final : public DbcDetailViewModel<QuestF
  public:
   using DbcDetailViewModel::DbcDetailViewModel;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<DbcListTraits<QuestFactionRewardEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcListViewModel<QuestFactionRewardEditor>)
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<DbcDetailTraits<QuestFactionRewardEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcDetailViewModel<QuestFactionRewardEditor>)
 
 }  // namespace zelk

@@ -11,6 +11,7 @@
 
 #include "repository/dbc_quest_stat/quest_info_repository.hpp"
 #include "view_model/dbc/dbc_editor.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -37,5 +38,10 @@ class QuestInfoDetailViewModel final : public DbcDetailViewModel<QuestInfoEditor
   IntFieldController& infoNameLangFlagsController() { return form().intController("infoNameLangFlags"); }
   void applyInfoNameLocales(const std::vector<DbcLocaleFieldValue>& values) { applyNameLocales(values); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<DbcListTraits<QuestInfoEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcListViewModel<QuestInfoEditor>)
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<DbcDetailTraits<QuestInfoEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcDetailViewModel<QuestInfoEditor>)
 
 }  // namespace zelk

@@ -11,6 +11,7 @@
 
 #include "repository/dbc_quest_stat/quest_sort_repository.hpp"
 #include "view_model/dbc/dbc_editor.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -37,5 +38,10 @@ class QuestSortDetailViewModel final : public DbcDetailViewModel<QuestSortEditor
   IntFieldController& sortNameLangFlagsController() { return form().intController("sortNameLangFlags"); }
   void applySortNameLocales(const std::vector<DbcLocaleFieldValue>& values) { applyNameLocales(values); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<DbcListTraits<QuestSortEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcListViewModel<QuestSortEditor>)
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<DbcDetailTraits<QuestSortEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcDetailViewModel<QuestSortEditor>)
 
 }  // namespace zelk

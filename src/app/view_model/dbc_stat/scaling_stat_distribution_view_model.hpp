@@ -10,6 +10,7 @@
 
 #include "repository/dbc_quest_stat/scaling_stat_distribution_repository.hpp"
 #include "view_model/dbc/dbc_editor.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -34,5 +35,10 @@ class ScalingStatDistributionDetailViewModel final : public DbcDetailViewModel<S
  public:
   using DbcDetailViewModel::DbcDetailViewModel;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<DbcListTraits<ScalingStatDistributionEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcListViewModel<ScalingStatDistributionEditor>)
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<DbcDetailTraits<ScalingStatDistributionEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcDetailViewModel<ScalingStatDistributionEditor>)
 
 }  // namespace zelk

@@ -8,6 +8,7 @@
 
 #include "repository/dbc_quest_stat/scaling_stat_value_repository.hpp"
 #include "view_model/dbc/dbc_editor.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -28,5 +29,10 @@ class ScalingStatValueDetailViewModel final : public DbcDetailViewModel<ScalingS
  public:
   using DbcDetailViewModel::DbcDetailViewModel;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<DbcListTraits<ScalingStatValueEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcListViewModel<ScalingStatValueEditor>)
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<DbcDetailTraits<ScalingStatValueEditor>>)
+ZELK_VIEW_MODEL_INSTANCE(DbcDetailViewModel<ScalingStatValueEditor>)
 
 }  // namespace zelk

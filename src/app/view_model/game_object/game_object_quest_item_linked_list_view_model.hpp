@@ -8,6 +8,7 @@
 #include "repository/game_object/game_object_quest_item_repository.hpp"
 #include "view_model/generic/linked_table_traits.hpp"
 #include "view_model/generic/record_form_view_model.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -35,5 +36,8 @@ class GameObjectQuestItemLinkedListViewModel : public FormLinkedListViewModel<Ga
   // A NULL VerifiedBuild stays NULL while its text stays blank.
   IntFieldController& verifiedBuildController() { return form().intController("verifiedBuild"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<GameObjectQuestItemLinkedListTraits>)
+ZELK_VIEW_MODEL_INSTANCE(RecordFormViewModel<GameObjectQuestItemLinkedListTraits, LinkedListViewModel>)
 
 }  // namespace zelk

@@ -8,6 +8,7 @@
 #include "repository/game_object/game_object_template_addon_repository.hpp"
 #include "view_model/generic/one_row_traits.hpp"
 #include "view_model/generic/record_form_view_model.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -33,5 +34,8 @@ class GameObjectTemplateAddonLinkedDetailViewModel
   IntFieldController& minGoldController() { return form().intController("minGold"); }
   IntFieldController& maxGoldController() { return form().intController("maxGold"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedDetailViewModel<GameObjectTemplateAddonLinkedDetailTraits>)
+ZELK_VIEW_MODEL_INSTANCE(RecordFormViewModel<GameObjectTemplateAddonLinkedDetailTraits, LinkedDetailViewModel>)
 
 }  // namespace zelk

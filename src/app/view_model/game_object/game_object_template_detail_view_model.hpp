@@ -18,6 +18,7 @@
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/game_object/game_object_template_list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -79,5 +80,7 @@ class GameObjectTemplateDetailViewModel : public DetailViewModel<GameObjectTempl
   std::array<IntFieldControllerGroup*, 24> data_{};
   ListenerId typeListener_ = 0;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<GameObjectTemplateDetailTraits>)
 
 }  // namespace zelk

@@ -11,6 +11,7 @@
 
 #include "repository/game_object/game_object_template_repository.hpp"
 #include "view_model/generic/list_view_model.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -46,5 +47,7 @@ class GameObjectTemplateListViewModel : public ListViewModel<GameObjectTemplateL
   StringFieldController& entryController() { return filterController("entry"); }
   StringFieldController& nameController() { return filterController("name"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<GameObjectTemplateListTraits>)
 
 }  // namespace zelk

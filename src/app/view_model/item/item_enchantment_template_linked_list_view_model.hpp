@@ -13,6 +13,7 @@
 #include "repository/item/item_enchantment_template_repository.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -66,5 +67,7 @@ class ItemEnchantmentTemplateLinkedListViewModel : public LinkedListViewModel<It
  private:
   RecordForm<ItemEnchantmentTemplateEntity> form_{*this};
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<ItemEnchantmentTemplateLinkedListTraits>)
 
 }  // namespace zelk

@@ -15,6 +15,7 @@
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/item/item_template_list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -91,5 +92,7 @@ class ItemTemplateDetailViewModel : public DetailViewModel<ItemTemplateDetailTra
  private:
   RecordForm<ItemTemplateEntity> form_{*this, fieldOverrides()};
 };
+
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<ItemTemplateDetailTraits>)
 
 }  // namespace zelk

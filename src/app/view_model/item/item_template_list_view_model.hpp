@@ -11,6 +11,7 @@
 
 #include "repository/item/item_template_repository.hpp"
 #include "view_model/generic/list_view_model.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -47,5 +48,7 @@ class ItemTemplateListViewModel : public ListViewModel<ItemTemplateListTraits> {
   StringFieldController& nameController() { return filterController("name"); }
   StringFieldController& descriptionController() { return filterController("description"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<ItemTemplateListTraits>)
 
 }  // namespace zelk

@@ -17,6 +17,7 @@
 #include "view_model/generic/key_text.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
 #include "view_model/loot/loot_chance.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 #include "widget/editor/record_form.hpp"
 #include "widget/form/field_controller.hpp"
 
@@ -108,7 +109,9 @@ class LootTemplateLinkedListViewModel final : public LinkedListViewModel<Traits>
     static void destroy(const Repository& r, const Key& k) { r.destroy##Word(k); }                               \
     static Entity createDefault(const Repository& r, const Link& l) { return r.create##Word(l); }                \
   };                                                                                                             \
-  using Word##LinkedListViewModel = LootTemplateLinkedListViewModel<Word##TabTraits>;
+  using Word##LinkedListViewModel = LootTemplateLinkedListViewModel<Word##TabTraits>;                            \
+  ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<Word##TabTraits>)                                                 \
+  ZELK_VIEW_MODEL_INSTANCE(LootTemplateLinkedListViewModel<Word##TabTraits>)
 
 namespace zelk {
 

@@ -23,6 +23,7 @@
 #include "view_model/generic/list_view_model.hpp"
 #include "view_model/loot/loot_chance.hpp"
 #include "widget/editor/record_form.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -117,5 +118,8 @@ class ReferenceLootTemplateDetailViewModel : public DetailViewModel<ReferenceLoo
   RecordForm<ReferenceLootTemplateEntity> form_;
   ListenerId referenceListener_ = 0;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<ReferenceLootTemplateListTraits>)
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<ReferenceLootTemplateDetailTraits>)
 
 }  // namespace zelk

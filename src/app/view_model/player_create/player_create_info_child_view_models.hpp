@@ -19,6 +19,7 @@
 #include "entity/player_create/player_create_info_entity.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -198,5 +199,16 @@ class PlayerCreateInfoCastSpellLinkedListViewModel
   IntFieldController& spellController() { return form().intController("spell"); }
   NullableStringFieldController& noteController() { return form().nullableStringController("note"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<PlayerCreateInfoActionTraits>)
+ZELK_VIEW_MODEL_INSTANCE(PlayerCreateChildViewModel<PlayerCreateInfoActionTraits>)
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<PlayerCreateInfoItemTraits>)
+ZELK_VIEW_MODEL_INSTANCE(PlayerCreateChildViewModel<PlayerCreateInfoItemTraits>)
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<PlayerCreateInfoSkillTraits>)
+ZELK_VIEW_MODEL_INSTANCE(PlayerCreateChildViewModel<PlayerCreateInfoSkillTraits>)
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<PlayerCreateInfoSpellCustomTraits>)
+ZELK_VIEW_MODEL_INSTANCE(PlayerCreateChildViewModel<PlayerCreateInfoSpellCustomTraits>)
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<PlayerCreateInfoCastSpellTraits>)
+ZELK_VIEW_MODEL_INSTANCE(PlayerCreateChildViewModel<PlayerCreateInfoCastSpellTraits>)
 
 }  // namespace zelk

@@ -21,6 +21,7 @@
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/generic/list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -103,5 +104,8 @@ class PlayerCreateInfoDetailViewModel : public DetailViewModel<PlayerCreateInfoD
   static std::vector<FieldOverride> overrides() { return {selectField("race"), selectField("class_")}; }
   RecordForm<PlayerCreateInfoEntity> form_;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<PlayerCreateInfoListTraits>)
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<PlayerCreateInfoDetailTraits>)
 
 }  // namespace zelk

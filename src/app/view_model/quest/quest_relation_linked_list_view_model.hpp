@@ -8,6 +8,7 @@
 #include "repository/quest/quest_relation_repository.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
 #include "view_model/generic/linked_table_traits.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -82,5 +83,14 @@ class GameObjectQuestEnderLinkedListViewModel : public QuestRelationLinkedListVi
  public:
   using QuestRelationLinkedListViewModel::QuestRelationLinkedListViewModel;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<CreatureQuestStarterTraits>)
+ZELK_VIEW_MODEL_INSTANCE(QuestRelationLinkedListViewModel<CreatureQuestStarterTraits>)
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<CreatureQuestEnderTraits>)
+ZELK_VIEW_MODEL_INSTANCE(QuestRelationLinkedListViewModel<CreatureQuestEnderTraits>)
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<GameObjectQuestStarterTraits>)
+ZELK_VIEW_MODEL_INSTANCE(QuestRelationLinkedListViewModel<GameObjectQuestStarterTraits>)
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<GameObjectQuestEnderTraits>)
+ZELK_VIEW_MODEL_INSTANCE(QuestRelationLinkedListViewModel<GameObjectQuestEnderTraits>)
 
 }  // namespace zelk

@@ -12,6 +12,7 @@
 #include "view_model/generic/linked_detail_view_model.hpp"
 #include "view_model/generic/one_row_traits.hpp"
 #include "widget/editor/record_form.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -85,5 +86,12 @@ class QuestRequestItemsLinkedDetailViewModel : public QuestSatelliteLinkedDetail
       : QuestSatelliteLinkedDetailViewModel({textField("completionText")}, std::move(repository), std::move(bus)) {}
   StringFieldController& completionTextController() { return form().stringController("completionText"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedDetailViewModel<QuestTemplateAddonLinkedDetailTraits>)
+ZELK_VIEW_MODEL_INSTANCE(QuestSatelliteLinkedDetailViewModel<QuestTemplateAddonLinkedDetailTraits>)
+ZELK_VIEW_MODEL_INSTANCE(LinkedDetailViewModel<QuestOfferRewardLinkedDetailTraits>)
+ZELK_VIEW_MODEL_INSTANCE(QuestSatelliteLinkedDetailViewModel<QuestOfferRewardLinkedDetailTraits>)
+ZELK_VIEW_MODEL_INSTANCE(LinkedDetailViewModel<QuestRequestItemsLinkedDetailTraits>)
+ZELK_VIEW_MODEL_INSTANCE(QuestSatelliteLinkedDetailViewModel<QuestRequestItemsLinkedDetailTraits>)
 
 }  // namespace zelk

@@ -14,6 +14,7 @@
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/quest/quest_template_list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -61,5 +62,7 @@ class QuestTemplateDetailViewModel : public DetailViewModel<QuestTemplateDetailT
  private:
   RecordForm<QuestTemplateEntity> form_;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<QuestTemplateDetailTraits>)
 
 }  // namespace zelk

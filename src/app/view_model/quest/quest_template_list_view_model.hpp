@@ -11,6 +11,7 @@
 
 #include "repository/quest/quest_template_repository.hpp"
 #include "view_model/generic/list_view_model.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -47,5 +48,7 @@ class QuestTemplateListViewModel : public ListViewModel<QuestTemplateListTraits>
   StringFieldController& idController() { return filterController("id"); }
   StringFieldController& titleController() { return filterController("title"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<QuestTemplateListTraits>)
 
 }  // namespace zelk

@@ -17,6 +17,7 @@
 #include "repository/scripting/condition_repository.hpp"
 #include "view_model/generic/detail_view_model.hpp"
 #include "widget/editor/record_form.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -99,5 +100,7 @@ class ConditionDetailViewModel : public DetailViewModel<ConditionDetailTraits> {
   SelectFieldController<qint64>& conditionType_;
   IntFieldController& conditionReferenceId_;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<ConditionDetailTraits>)
 
 }  // namespace zelk

@@ -11,6 +11,7 @@
 
 #include "repository/scripting/condition_repository.hpp"
 #include "view_model/generic/list_view_model.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -47,5 +48,7 @@ class ConditionListViewModel : public ListViewModel<ConditionListTraits> {
   StringFieldController& sourceTypeOrReferenceIdController() { return filterController("sourceTypeOrReferenceId"); }
   StringFieldController& sourceEntryController() { return filterController("sourceEntry"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<ConditionListTraits>)
 
 }  // namespace zelk

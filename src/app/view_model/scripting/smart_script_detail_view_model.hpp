@@ -19,6 +19,7 @@
 #include "view_model/generic/run_counter.hpp"
 #include "view_model/scripting/smart_script_list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -92,5 +93,7 @@ class SmartScriptDetailViewModel : public DetailViewModel<SmartScriptDetailTrait
   QString proposedIdText_;
   bool applying_ = false;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<SmartScriptDetailTraits>)
 
 }  // namespace zelk

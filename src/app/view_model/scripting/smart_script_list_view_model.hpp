@@ -12,6 +12,7 @@
 #include "repository/scripting/smart_script_repository.hpp"
 #include "view_model/generic/activity_name.hpp"
 #include "view_model/generic/list_view_model.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -46,5 +47,7 @@ class SmartScriptListViewModel : public ListViewModel<SmartScriptListTraits> {
   StringFieldController& entryOrGuidController() { return filterController("entryOrGuid"); }
   StringFieldController& commentController() { return filterController("comment"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<SmartScriptListTraits>)
 
 }  // namespace zelk

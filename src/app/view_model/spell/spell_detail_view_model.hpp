@@ -25,6 +25,7 @@
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/spell/spell_list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -107,5 +108,7 @@ class SpellDetailViewModel : public DetailViewModel<SpellDetailTraits> {
 
   RecordForm<SpellEntity> form_{*this, fieldOverrides(), formOrder()};
 };
+
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<SpellDetailTraits>)
 
 }  // namespace zelk

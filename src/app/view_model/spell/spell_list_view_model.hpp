@@ -12,6 +12,7 @@
 
 #include "repository/spell/spell_repository.hpp"
 #include "view_model/generic/list_view_model.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -47,5 +48,7 @@ class SpellListViewModel : public ListViewModel<SpellListTraits> {
   StringFieldController& idController() { return filterController("id"); }
   StringFieldController& nameController() { return filterController("name"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<SpellListTraits>)
 
 }  // namespace zelk

@@ -7,6 +7,7 @@
 #include "view_model/generic/column_bounds.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
 #include "view_model/generic/linked_table_traits.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -87,5 +88,7 @@ class SpellAreaLinkedListViewModel : public LinkedListViewModel<SpellAreaTraits>
   FlagFieldController* questStartStatus_ = nullptr;
   FlagFieldController* questEndStatus_ = nullptr;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<SpellAreaTraits>)
 
 }  // namespace zelk

@@ -8,6 +8,7 @@
 #include "repository/spell_server/spell_bonus_data_repository.hpp"
 #include "view_model/generic/one_row_traits.hpp"
 #include "view_model/generic/record_form_view_model.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -35,5 +36,8 @@ class SpellBonusDataLinkedDetailViewModel : public FormLinkedDetailViewModel<Spe
   // A NULL comment stays NULL while the text stays empty.
   StringFieldController& commentsController() { return form().stringController("comments"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedDetailViewModel<SpellBonusDataLinkedDetailTraits>)
+ZELK_VIEW_MODEL_INSTANCE(RecordFormViewModel<SpellBonusDataLinkedDetailTraits, LinkedDetailViewModel>)
 
 }  // namespace zelk

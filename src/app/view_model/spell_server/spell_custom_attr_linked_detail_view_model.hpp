@@ -9,6 +9,7 @@
 #include "repository/spell_server/spell_custom_attr_repository.hpp"
 #include "view_model/generic/one_row_traits.hpp"
 #include "view_model/generic/record_form_view_model.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -31,5 +32,8 @@ class SpellCustomAttrLinkedDetailViewModel : public FormLinkedDetailViewModel<Sp
   IntFieldController& spellIdController() { return form().intController("spellId"); }
   FlagFieldController& attributesController() { return form().flagController("attributes"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedDetailViewModel<SpellCustomAttrLinkedDetailTraits>)
+ZELK_VIEW_MODEL_INSTANCE(RecordFormViewModel<SpellCustomAttrLinkedDetailTraits, LinkedDetailViewModel>)
 
 }  // namespace zelk

@@ -4,6 +4,7 @@
 #include "repository/spell_server/spell_group_repository.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
 #include "view_model/generic/linked_table_traits.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -42,5 +43,7 @@ class SpellGroupLinkedListViewModel : public LinkedListViewModel<SpellGroupTrait
   IntFieldController* spellId_ = nullptr;
   IntFieldController* specialFlag_ = nullptr;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<SpellGroupTraits>)
 
 }  // namespace zelk

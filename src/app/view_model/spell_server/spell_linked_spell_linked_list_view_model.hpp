@@ -8,6 +8,7 @@
 #include "repository/spell_server/spell_linked_spell_repository.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
 #include "view_model/generic/linked_table_traits.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -59,5 +60,7 @@ class SpellLinkedSpellLinkedListViewModel : public LinkedListViewModel<SpellLink
   SelectFieldController<qint64>* type_ = nullptr;
   StringFieldController* comment_ = nullptr;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<SpellLinkedSpellTraits>)
 
 }  // namespace zelk

@@ -6,6 +6,7 @@
 #include "repository/spell_server/spell_rank_repository.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
 #include "view_model/generic/linked_table_traits.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -48,5 +49,7 @@ class SpellRankLinkedListViewModel : public LinkedListViewModel<SpellRankTraits>
   IntFieldController* spellId_ = nullptr;
   IntFieldController* rank_ = nullptr;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<SpellRankTraits>)
 
 }  // namespace zelk

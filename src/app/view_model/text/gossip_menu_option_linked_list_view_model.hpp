@@ -15,6 +15,7 @@
 #include "use_case/text/gossip_menu_option_use_cases.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -101,5 +102,7 @@ class GossipMenuOptionLinkedListViewModel : public LinkedListViewModel<GossipMen
 
   RecordForm<GossipMenuOptionEntity> form_;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<GossipMenuOptionTraits>)
 
 }  // namespace zelk

@@ -17,6 +17,7 @@
 #include "use_case/text/save_npc_text_use_case.hpp"
 #include "view_model/generic/linked_detail_view_model.hpp"
 #include "widget/editor/record_form.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -126,5 +127,7 @@ class NpcTextLinkedDetailViewModel : public LinkedDetailViewModel<NpcTextTabTrai
   std::shared_ptr<NpcTextTabServices> services_;
   RecordForm<NpcTextEntity> form_;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedDetailViewModel<NpcTextTabTraits>)
 
 }  // namespace zelk

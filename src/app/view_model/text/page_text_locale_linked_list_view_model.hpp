@@ -17,6 +17,7 @@
 #include "view_model/generic/linked_list_view_model.hpp"
 #include "view_model/generic/linked_table_traits.hpp"
 #include "widget/editor/record_form.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -79,5 +80,7 @@ class PageTextLocaleLinkedListViewModel : public LinkedListViewModel<PageTextLoc
   StringFieldController* text_ = nullptr;
   IntFieldController* verifiedBuild_ = nullptr;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(LinkedListViewModel<PageTextLocaleTraits>)
 
 }  // namespace zelk

@@ -23,6 +23,7 @@
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/generic/key_text.hpp"
 #include "widget/editor/record_form.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -118,5 +119,8 @@ class PageTextDetailViewModel : public DetailViewModel<PageTextDetailTraits> {
  private:
   RecordForm<PageTextEntity> form_;
 };
+
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<GossipMenuDetailTraits>)
+ZELK_VIEW_MODEL_INSTANCE(DetailViewModel<PageTextDetailTraits>)
 
 }  // namespace zelk

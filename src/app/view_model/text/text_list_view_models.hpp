@@ -15,6 +15,7 @@
 #include "use_case/text/text_activity.hpp"
 #include "view_model/generic/activity_name.hpp"
 #include "view_model/generic/list_view_model.hpp"
+#include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {
 
@@ -82,5 +83,8 @@ class PageTextListViewModel : public ListViewModel<PageTextListTraits> {
   StringFieldController& idController() { return filterController("id"); }
   StringFieldController& textController() { return filterController("text"); }
 };
+
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<GossipMenuListTraits>)
+ZELK_VIEW_MODEL_INSTANCE(ListViewModel<PageTextListTraits>)
 
 }  // namespace zelk
