@@ -73,6 +73,17 @@ class CreatureTemplateDetailPageDbTest : public test::CreatureDetailDbTest {
     page->tabs()->handleTap(index);
     ASSERT_TRUE(pumpUntil([&] { return page->tabs()->index() == index && !page->tabs()->switching(); }));
   }
+  // The label the form shows over the entry.
+  static QString entryLabel() {
+    for (const auto& section : creatureTemplateSections()) {
+      for (const auto& row : section.rows) {
+        for (const auto& f : row) {
+          if (f.field == "entry") return f.label;
+        }
+      }
+    }
+    return {};
+  }
   bool toastShown(const QString& text) {
     return pumpUntil([&] { return ZelkToaster::visibleMessages(window.get()).contains(text); });
   }
@@ -192,11 +203,44 @@ TEST_F(CreatureTemplateDetailPageDbTest, AFailedSaveShowsItsReasonAndKeepsTheInp
   ASSERT_TRUE(toastShown(QStringLiteral("「最低等级」的值超出允许范围，请检查后重试")));
   EXPECT_EQ(input("minLevel")->text(), QStringLiteral("300"));
   EXPECT_TRUE(mainView()->saveButton()->isEnabled());
+  // Moved onto a taken entry: the refusal names the field and the entry typed, and marks the field.
   retype("entry", QStringLiteral("6"));
   retype("minLevel", QStringLiteral("3"));
   QTest::mouseClick(mainView()->saveButton(), Qt::LeftButton);
-  ASSERT_TRUE(toastShown(QStringLiteral("相同主键的记录已存在")));
+  ASSERT_TRUE(toastShown(QStringLiteral("相同主键的记录已存在：「%1」6 已被占用，请换一个值后重试").arg(entryLabel())));
   EXPECT_EQ(checksum("creature_template"), before);
+  auto* mark = window->findChild<RefusedFieldMark*>();
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->control(), input("entry"));
+  EXPECT_EQ(input("entry")->text(), QStringLiteral("6"));
+}
+
+// A new creature whose typed entry is taken is refused alike.
+TEST_F(CreatureTemplateDetailPageDbTest, ANewCreatureOnATakenEntryNamesAndMarksTheEntry) {
+  open(std::nullopt);
+  const std::string before = checksum("creature_template");
+  retype("entry", QStringLiteral("3"));
+  retype("name", QStringLiteral("新生物"));
+  QTest::mouseClick(mainView()->saveButton(), Qt::LeftButton);
+  ASSERT_TRUE(toastShown(QStringLiteral("相同主键的记录已存在：「%1」3 已被占用，请换一个值后重试").arg(entryLabel())));
+  EXPECT_EQ(checksum("creature_template"), before);
+  auto* mark = window->findChild<RefusedFieldMark*>();
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->control(), input("entry"));
+}
+
+// A nullable column's number emptied after it held one is stored as NULL, never 0.
+TEST_F(CreatureTemplateDetailPageDbTest, AnEmptiedNullableNumberIsStoredAsNull) {
+  exec("UPDATE " + table("creature_template") + " SET VerifiedBuild = 12340 WHERE entry = 3");
+  open(3);
+  EXPECT_EQ(input("verifiedBuild")->text(), QStringLiteral("12340"));
+  retype("verifiedBuild", QString());
+  QTest::mouseClick(mainView()->saveButton(), Qt::LeftButton);
+  ASSERT_TRUE(toastShown(QStringLiteral("模板数据已保存")));
+  EXPECT_EQ(column("VerifiedBuild", 3), "NULL");
+  retype("verifiedBuild", QStringLiteral("0"));
+  QTest::mouseClick(mainView()->saveButton(), Qt::LeftButton);
+  ASSERT_TRUE(pumpUntil([&] { return column("VerifiedBuild", 3) == "0"; })) << "a typed 0 is 0";
 }
 
 // An emptied number of a NOT NULL column is refused by its label and marked, not stored as 0.

@@ -6,6 +6,7 @@
 
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "quib/quib_exception.hpp"
+#include "quib_mysql/client/exceptions.hpp"
 
 namespace zelk {
 namespace {
@@ -27,6 +28,33 @@ TEST(MysqlErrorUtil, FirstServerCodeInTheChainDecides) {
   EXPECT_FALSE(MysqlErrorUtil::isDuplicateEntry(std::runtime_error(dup)));
   EXPECT_FALSE(MysqlErrorUtil::isDuplicateEntry(std::exception_ptr()));
   EXPECT_TRUE(MysqlErrorUtil::isDuplicateEntry(std::make_exception_ptr(wrap(dup))));
+}
+
+// A command whose answer never came may have run on the server; a wait for a connection, a failed
+// connect or a refusal sent nothing that could have.
+TEST(MysqlErrorUtil, AnAnswerIsLostOnlyWhenACommandWasOnItsWay) {
+  const struct {
+    const char* what;
+    std::exception_ptr failure;
+    bool lost;
+  } cases[] = {
+      {"command time-out", std::make_exception_ptr(quib::MysqlTimeoutException("Command timed out after 400ms")), true},
+      {"connection lost", std::make_exception_ptr(quib::MysqlClientException("Socket read failed: reset")), true},
+      {"rollback failed too", std::make_exception_ptr(quib::MysqlTransactionException("x", "y")), true},
+      {"wrapped by the driver",
+       std::make_exception_ptr(wrap("wrapped", std::make_exception_ptr(quib::MysqlTimeoutException("Command timed out")))),
+       true},
+      {"idle wait", std::make_exception_ptr(quib::MysqlTimeoutException("Waiting for an idle MySQL connection exceeded 5ms")),
+       false},
+      {"pool wait", std::make_exception_ptr(quib::MysqlTimeoutException("Waiting for a free MySQL connection exceeded 5ms")),
+       false},
+      {"connect", std::make_exception_ptr(quib::MysqlTimeoutException("Connecting to h:1 exceeded 5ms")), false},
+      {"refused", std::make_exception_ptr(quib::MysqlClientException("Can not connect to h:1")), false},
+      {"duplicate key", std::make_exception_ptr(wrap("MysqlServerException [1062]: Duplicate entry '7'")), false},
+      {"not a driver error", std::make_exception_ptr(std::runtime_error("Socket read failed")), false},
+      {"none", std::exception_ptr(), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MysqlErrorUtil::isAnswerLost(c.failure), c.lost) << c.what;
 }
 
 TEST(MysqlErrorUtil, ServerErrorCodeNeedsTheExactPrefix) {

@@ -17,6 +17,7 @@
 #include "repository/quest/quest_locale_repository.hpp"
 #include "support/relayed_config.hpp"
 #include "view_model/quest/quest_relation_linked_list_view_model.hpp"
+#include "view_model/quest/quest_satellite_linked_detail_view_model.hpp"
 #include "view_model/quest/quest_template_detail_view_model.hpp"
 #include "view_model/quest/quest_template_list_view_model.hpp"
 
@@ -57,10 +58,10 @@ class WriteTransactionDbTest : public test::QuestDbTest {
     return vm.error.value() ? vm.error.value()->toStdString() : std::string();
   }
 
-  // The quest INSERT's execution reaches the server only after the client gave up on it.
-  void holdInsertExecution() {
+  // The INSERT's execution reaches the server only after the client gave up on it.
+  void holdInsertExecution(const std::string& into = "quest_template") {
     auto prepared = std::make_shared<std::atomic<bool>>(false);
-    relay->holdWhen([prepared, insert = TcpRelay::prepare("insert into `quest_template`"),
+    relay->holdWhen([prepared, insert = TcpRelay::prepare("insert into `" + into + "`"),
                      execute = TcpRelay::execute()](std::span<const std::uint8_t> payload) {
       if (insert(payload)) *prepared = true;
       return *prepared && execute(payload);
@@ -90,6 +91,45 @@ TEST_F(WriteTransactionDbTest, AnInsertThatTimesOutLandsNothingAndTheNextSaveSto
   EXPECT_EQ(quests("ID >= " + next), "1");
   EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(std::stoll(next)));
   EXPECT_EQ(activity(), std::vector<std::string>{"quest_template create 新任务"});
+}
+
+// A table that does not roll back (MyISAM) keeps the row of an INSERT whose answer the client gave
+// up on, though the transaction never commits: that save is of unknown outcome, never "failed", it
+// is decided landed, and the next "保存" updates the row instead of colliding with it.
+TEST_F(WriteTransactionDbTest, AnInsertIntoATableThatCannotRollBackThatTimesOutIsDecidedLanded) {
+  ASSERT_EQ(scalar("SELECT ENGINE FROM information_schema.TABLES WHERE TABLE_SCHEMA = '" + scratch_->name() +
+                   "' AND TABLE_NAME = 'quest_template_addon'"),
+            "MyISAM");
+  exec("DELETE FROM " + table("quest_template_addon") + " WHERE ID = 1");
+  const auto addonRows = [&] { return rows("quest_template_addon", "ID, MaxLevel", "ID = 1"); };
+  QuestTemplateAddonLinkedDetailViewModel addon(std::make_shared<QuestTemplateAddonRepository>(), bus);
+  ASSERT_EQ(settle(addon.setLinkKey(1)), "");
+  ASSERT_EQ(addon.storedKey.value(), std::nullopt);
+  addon.form().intController("maxLevel").init(70);
+
+  holdInsertExecution("quest_template_addon");
+  const std::string failure = settle(addon.persist());
+  EXPECT_TRUE(relay->holding());
+  EXPECT_EQ(failure.rfind("保存结果未知：", 0), 0u) << failure;
+  ASSERT_TRUE(addon.error.value());
+  const std::string line = addon.error.value()->toStdString();
+  EXPECT_EQ(line.rfind("保存结果未知：", 0), 0u) << line;
+  EXPECT_EQ(line.find("失败"), std::string::npos) << line;
+
+  relay->resume();
+  // The held INSERT runs on the server and its row stays when the session ends without COMMIT.
+  ASSERT_TRUE(test::pumpUntil([&] { return addonRows() == std::vector<std::string>{"1|70"}; }));
+  ASSERT_TRUE(test::pumpUntil([&] { return !recorder.notices.empty(); }, 30000));
+  ASSERT_EQ(recorder.notices.size(), 1u);
+  EXPECT_EQ(recorder.notices[0].rfind("已保存", 0), 0u) << recorder.notices[0];
+
+  addon.form().intController("maxLevel").init(71);
+  ASSERT_EQ(settle(addon.persist()), "");
+  EXPECT_EQ(addonRows(), std::vector<std::string>{"1|71"});
+  const std::vector<std::string> log = activity();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].rfind("quest_template_addon create", 0), 0u) << log[0];
+  EXPECT_EQ(log[1].rfind("quest_template_addon update", 0), 0u) << log[1];
 }
 
 // A list action alike: the copy that times out says so and lands nothing.

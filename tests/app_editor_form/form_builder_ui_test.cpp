@@ -224,6 +224,34 @@ TEST(FormBuilder, SaveFailureTextNamesTheFieldTheServerRefused) {
   }
 }
 
+// A save whose typed key another record holds names the key's field and the value typed; a
+// refusal with a text of its own, or another failure, reads as saveFailureText says.
+TEST(FormBuilder, AKeyAnotherRecordHoldsIsNamedByTheKeysField) {
+  SampleOwner owner;
+  const auto sections = sampleSections();
+  const auto& key = owner.form.intController("id");
+  const auto duplicate = std::make_exception_ptr(DuplicateKeyException::forTable("t"));
+  const auto wrapped = std::make_exception_ptr(quib::QuibException("wrapped", duplicate));
+  const struct {
+    std::exception_ptr failure;
+    std::optional<qint64> typed;
+    const char* text;
+  } cases[] = {
+      {duplicate, 7, "相同主键的记录已存在：「编号」7 已被占用，请换一个值后重试"},
+      {wrapped, 7, "相同主键的记录已存在：「编号」7 已被占用，请换一个值后重试"},
+      {duplicate, std::nullopt, "相同主键的记录已存在：「编号」已被占用，请换一个值后重试"},
+      {std::make_exception_ptr(TakenColumnValueException("taken", "Ratio", "比例 3 已被另一行使用")), 7,
+       "比例 3 已被另一行使用"},
+      {serverFailure(1406, "Data too long for column 'Name' at row 1"), 7, "「名称」的内容过长，请检查后重试"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(keySaveFailureText(c.failure, sections, owner.form, key, c.typed), QString::fromUtf8(c.text));
+  }
+  // A key controller no section shows: the bare refusal.
+  EXPECT_EQ(keySaveFailureText(duplicate, sections, owner.form, owner.form.intController("maybeInt"), 7),
+            QStringLiteral("相同主键的记录已存在"));
+}
+
 // A refused value is shown, not only named: its control is scrolled into view
 // and outlined until the user types in it; a failure of no field marks nothing.
 TEST(FormBuilder, ARefusedValueIsScrolledToAndOutlinedUntilEdited) {

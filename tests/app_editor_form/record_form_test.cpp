@@ -209,16 +209,19 @@ TEST(RecordForm, NullableColumnsShownByPlainInputsStayNullWhileEmpty) {
     EXPECT_EQ(got.caption, std::optional<std::string>("new"));
   }
   {
-    // A value emptied by the user is an empty value, not NULL.
+    // An emptied number of a nullable column is NULL, never 0; an emptied text is the empty text.
     SampleOwner owner;
     owner.form.apply(values);
     owner.form.intController("maybeInt").editingController().setText(QString());
-    owner.form.doubleController("maybeRatio").editingController().setText(QString());
+    owner.form.doubleController("maybeRatio").editingController().setText(QStringLiteral("  "));
     owner.form.stringController("caption").editingController().setText(QString());
     const SampleRecord got = owner.form.collect();
-    EXPECT_EQ(got.maybeInt, std::optional<std::int64_t>(0));
-    EXPECT_EQ(got.maybeRatio, std::optional<double>(0.0));
+    EXPECT_EQ(got.maybeInt, std::nullopt);
+    EXPECT_EQ(got.maybeRatio, std::nullopt);
     EXPECT_EQ(got.caption, std::optional<std::string>(""));
+    EXPECT_TRUE(owner.form.hasChanges());
+    owner.form.intController("maybeInt").editingController().setText(QStringLiteral("0"));
+    EXPECT_EQ(owner.form.collect().maybeInt, std::optional<std::int64_t>(0)) << "a typed 0 is 0";
   }
   {
     // Applying another record forgets the NULL of the previous one.

@@ -19,7 +19,9 @@
 #include "support/qt_wait.hpp"
 #include "view_model/game_object/game_object_template_addon_linked_detail_view_model.hpp"
 #include "view_model/game_object/game_object_template_detail_view_model.hpp"
+#include "widget/dialog/unsaved_changes.hpp"
 #include "widget/dialog/zelk_toast.hpp"
+#include "widget/editor/refused_field.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_form_item.hpp"
@@ -126,6 +128,36 @@ TEST_F(GameObjectDetailPageUiTest, SwitchingTheTypeRelabelsTheDataAndKeepsTheVal
   EXPECT_EQ(column(32, "Data1"), "1683");
   EXPECT_EQ(column(32, "Data4"), "5");
   EXPECT_EQ(column(32, "Data6"), "77");
+}
+
+// The data columns are fields of the form like the others: a value typed there is an unsaved change
+// (typed back, none), and an emptied one is refused by the label its type gives and marked.
+TEST_F(GameObjectDetailPageUiTest, TheDataColumnsAreTrackedAndAnEmptiedOneIsRefusedByItsLabel) {
+  exec("UPDATE " + table("gameobject_template") + " SET Data2 = 0 WHERE entry = 32");
+  open(32);  // a chest: Data2 is its restock time
+  ASSERT_NE(form(), nullptr);
+  EXPECT_EQ(label(2), QStringLiteral("刷新时间"));
+  EXPECT_FALSE(hasUnsavedChanges(page.get()));
+  const auto retype = [&](const QString& text) {
+    dataInput(2)->selectAll();
+    dataInput(2)->insert(text);
+  };
+  retype(QStringLiteral("901"));
+  EXPECT_TRUE(hasUnsavedChanges(page.get()));
+  retype(QStringLiteral("0"));
+  EXPECT_FALSE(hasUnsavedChanges(page.get())) << "typed back";
+
+  const std::string before = checksum("gameobject_template");
+  dataInput(2)->selectAll();
+  dataInput(2)->del();
+  EXPECT_EQ(dataInput(2)->text(), QString());
+  EXPECT_TRUE(hasUnsavedChanges(page.get()));
+  QTest::mouseClick(form()->buttons()->saveButton(), Qt::LeftButton);
+  ASSERT_TRUE(toastShows(QStringLiteral("「刷新时间」不能为空，请检查后重试")));
+  EXPECT_EQ(checksum("gameobject_template"), before);
+  auto* mark = page->findChild<RefusedFieldMark*>();
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->control(), dataInput(2));
 }
 
 TEST_F(GameObjectDetailPageUiTest, TheFirstSaveOfANewGameObjectUnlocksTheTabs) {

@@ -134,6 +134,36 @@ TEST_F(GameObjectTemplateDetailDbTest, HalfTypedNumbersFailTheSaveAndASwitchRest
   EXPECT_EQ(column(31, "Data2"), "3000");
 }
 
+// The data columns are the form's own fields: what the form counts as unsaved, and what it refuses
+// when left empty, as for any other column (a number emptied over another value reads 0 at once, by
+// the group's rule); a settled save holds no change.
+TEST_F(GameObjectTemplateDetailDbTest, TheDataColumnsCountAsChangesAndAnEmptiedOneIsRefused) {
+  exec("UPDATE " + table("gameobject_template") + " SET type = 3, Data2 = 0, Data1 = 5 WHERE entry = 32");
+  auto vm = make();
+  ASSERT_EQ(settle(vm->initSignals(32)), "");
+  EXPECT_FALSE(vm->form().hasChanges());
+  auto& restock = vm->dataController(2).numberController().editingController();
+  restock.setText(QStringLiteral("901"));
+  EXPECT_TRUE(vm->form().hasChanges());
+  restock.setText(QStringLiteral("0"));
+  EXPECT_FALSE(vm->form().hasChanges()) << "typed back";
+
+  const std::string before = checksum("gameobject_template");
+  restock.setText(QString());
+  EXPECT_TRUE(vm->form().hasChanges());
+  EXPECT_EQ(settle(vm->persist()), "value of Data2 is required");
+  EXPECT_EQ(vm->error.value(), QStringLiteral("字段 Data2 不能为空，请检查后重试"));
+  EXPECT_EQ(checksum("gameobject_template"), before);
+
+  restock.setText(QStringLiteral("1200"));
+  ASSERT_EQ(settle(vm->persist()), "");
+  EXPECT_EQ(column(32, "Data2"), "1200");
+  EXPECT_EQ(column(32, "Data1"), "5");
+  EXPECT_FALSE(vm->form().hasChanges()) << "saved";
+  restock.setText(QString());
+  EXPECT_EQ(restock.text(), QStringLiteral("0")) << "emptied over 1200: 0 at once";
+}
+
 TEST_F(GameObjectTemplateDetailDbTest, ATakenTypedEntryIsStoredUnderTheNextAndTheFormShowsIt) {
   auto vm = make();
   ASSERT_EQ(settle(vm->initSignals(std::nullopt)), "");

@@ -5,6 +5,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <string>
 
@@ -14,6 +16,10 @@
 #include "page/scripting/smart_script_pages.hpp"
 #include "page/scripting/typed_slot.hpp"
 #include "router/route_pages.hpp"
+#include "widget/dialog/unsaved_changes.hpp"
+#include "widget/dialog/zelk_toast.hpp"
+#include "widget/editor/refused_field.hpp"
+#include "widget/zelk_number_input.hpp"
 #include "widget/zelk_form_item.hpp"
 #include "widget/zelk_shad_select.hpp"
 
@@ -108,6 +114,44 @@ TEST_F(ScriptingPagesDbTest, ConditionDetailShowsTheSourceCellsOfTheChosenSource
   vm.conditionModeController().init(ConditionDetailViewModel::kTemplateMode);
   EXPECT_EQ(labelOf(view->slot("conditionKind")), QStringLiteral("引用条件 ID"));
   EXPECT_EQ(labelOf(view->slot("conditionValue1")), QStringLiteral("未使用"));
+}
+
+// The modes, types and reference numbers of the condition form count as its unsaved changes (set back,
+// none); an emptied reference number is refused by its label and marked.
+TEST_F(ScriptingPagesDbTest, ConditionModesAndTypesAreTrackedAndAnEmptiedReferenceIsRefused) {
+  ConditionDetailPage page(std::nullopt);
+  page.resize(1200, 900);
+  page.show();
+  auto* view = viewOf(page);
+  ASSERT_NE(view, nullptr);
+  auto& vm = page.viewModel();
+  EXPECT_FALSE(hasUnsavedChanges(&page));
+  const qint64 source = vm.sourceTypeController().collect();
+  vm.sourceTypeController().init(17);
+  EXPECT_TRUE(hasUnsavedChanges(&page));
+  vm.sourceTypeController().init(source);
+  EXPECT_FALSE(hasUnsavedChanges(&page));
+  vm.conditionModeController().init(ConditionDetailViewModel::kTemplateMode);
+  EXPECT_TRUE(hasUnsavedChanges(&page));
+  vm.conditionModeController().init(ConditionDetailViewModel::kNormalMode);
+  EXPECT_FALSE(hasUnsavedChanges(&page));
+
+  const std::string before = checksum("conditions");
+  vm.sourceModeController().init(ConditionDetailViewModel::kTemplateMode);
+  auto* reference = view->slot("sourceKind")->content()->findChild<ZelkNumberInput*>();
+  ASSERT_NE(reference, nullptr);
+  reference->selectAll();
+  reference->insert(QStringLiteral("7"));
+  EXPECT_TRUE(hasUnsavedChanges(&page));
+  reference->selectAll();
+  reference->del();
+  QTest::mouseClick(view->saveButton(), Qt::LeftButton);
+  const QString refused = QStringLiteral("「引用模板 ID」不能为空，请检查后重试");
+  ASSERT_TRUE(pumpUntil([&] { return ZelkToaster::visibleMessages(&page).contains(refused); }));
+  EXPECT_EQ(checksum("conditions"), before);
+  auto* mark = page.findChild<RefusedFieldMark*>();
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->control(), reference);
 }
 
 TEST_F(ScriptingPagesDbTest, DetailRoutesCarryTheCompositeKeyAndBuildTheEditorsPages) {

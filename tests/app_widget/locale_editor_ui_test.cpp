@@ -9,12 +9,19 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace zelk {
 namespace {
@@ -79,6 +86,43 @@ TEST(LocaleRows, ALoadedLineWritesOnlyTheTextsTheUserChanged) {
   }
   EXPECT_EQ(localeRowText(null, QStringLiteral("name")), std::nullopt);
   EXPECT_EQ(localeRowText(stored, QStringLiteral("name")), std::optional<std::string>("Name"));
+}
+
+// The question leaving a changed dialog asks, when it is open.
+ZelkDialog* leaveQuestion(HostWindow& host) {
+  for (ZelkDialog* d : host.dialogs()) {
+    if (d->titleLabel()->text() == QStringLiteral("放弃未保存的修改？")) return d;
+  }
+  return nullptr;
+}
+
+// Waits for the question and answers "放弃" or "继续编辑" by its button.
+void answerLeave(HostWindow& host, bool discard) {
+  ASSERT_TRUE(waitFor([&] { return leaveQuestion(host) != nullptr; })) << "no question asked";
+  auto* button = leaveQuestion(host)->findChild<QPushButton*>(discard ? QStringLiteral("confirmAccept")
+                                                                      : QStringLiteral("confirmCancel"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), discard ? QStringLiteral("放弃") : QStringLiteral("继续编辑"));
+  button->click();
+  ASSERT_TRUE(waitFor([&] { return leaveQuestion(host) == nullptr; }));
+}
+
+// The ways out of a dialog: its 取消, Escape, the close icon.
+std::vector<std::pair<const char*, std::function<void(ZelkDialog*)>>> leaveWays() {
+  return {
+      {"取消", [](ZelkDialog* d) {
+         for (QPushButton* b : d->findChildren<QPushButton*>()) {
+           if (b->text() == QStringLiteral("取消")) return b->click();
+         }
+         ADD_FAILURE() << "no 取消";
+       }},
+      {"Escape",
+       [](ZelkDialog* d) {
+         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+         QApplication::sendEvent(d, &escape);
+       }},
+      {"close icon", [](ZelkDialog* d) { d->findChild<QToolButton*>(QStringLiteral("zelkDialogClose"))->click(); }},
+  };
 }
 
 struct SaveProbe {
@@ -189,9 +233,61 @@ TEST(DatabaseLocaleEditor, FailedSaveKeepsEditsAndLocksWhileSaving) {
   EXPECT_TRUE(editor->saveButton()->isEnabled());
   EXPECT_TRUE(editor->cancelButton()->isEnabled());
   EXPECT_FALSE(result.isFinished());
+  // The line is still unsaved: 取消 asks first.
   editor->cancelButton()->click();
+  answerLeave(host, true);
   ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
   EXPECT_EQ(result.result(), std::nullopt);
+}
+
+// Leaving with typed changes, by 取消, Escape or the close icon, asks "放弃未保存的修改？":
+// "继续编辑" keeps the dialog and the text, "放弃" closes it without a save. Lines left as
+// loaded, or typed back to it, close at once.
+TEST(DatabaseLocaleEditor, LeavingWithChangedLinesAsksFirst) {
+  HostWindow host;
+  SaveProbe probe;
+  const auto open = [&] {
+    return DatabaseLocaleEditor::show(
+        &host.window, kHeaders, kKeys, [] { return std::vector<DatabaseLocaleRow>{loaded("zhCN", "名字")}; },
+        probe.save(), QStringLiteral("名称"));
+  };
+  auto untouched = open();
+  ASSERT_TRUE(waitFor([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
+  auto* editor = host.top<DatabaseLocaleEditor>();
+  editor->input(0, 1)->setText(QStringLiteral("别的"));
+  editor->input(0, 1)->setText(QStringLiteral("名字"));
+  EXPECT_FALSE(editor->hasChanges());
+  editor->cancelButton()->click();
+  ASSERT_TRUE(waitFor([&] { return untouched.isFinished(); }));
+  EXPECT_EQ(leaveQuestion(host), nullptr);
+
+  const std::vector<std::pair<const char*, std::function<void(DatabaseLocaleEditor*)>>> changes = {
+      {"a text typed", [](DatabaseLocaleEditor* e) { e->input(0, 1)->setText(QStringLiteral("新名字")); }},
+      {"a line added", [](DatabaseLocaleEditor* e) { e->addButton()->click(); }},
+      {"a line removed", [](DatabaseLocaleEditor* e) { e->removeButton(0)->click(); }},
+      {"a language chosen", [](DatabaseLocaleEditor* e) { e->localeSelect(0)->setCurrentText(QStringLiteral("zhTW")); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    auto result = open();
+    ASSERT_TRUE(waitFor([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
+    QPointer<DatabaseLocaleEditor> shown = host.top<DatabaseLocaleEditor>();
+    change(shown);
+    EXPECT_TRUE(shown->hasChanges());
+    for (const auto& [way, leave] : leaveWays()) {
+      SCOPED_TRACE(way);
+      leave(shown);
+      answerLeave(host, false);
+      ASSERT_TRUE(shown);
+      EXPECT_FALSE(shown->isClosed());
+    }
+    EXPECT_TRUE(shown->hasChanges()) << "what was typed stays";
+    shown->cancelButton()->click();
+    answerLeave(host, true);
+    ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
+    EXPECT_EQ(result.result(), std::nullopt);
+  }
+  EXPECT_TRUE(probe.saved->empty());
 }
 
 TEST(DatabaseLocaleEditor, LoadFailureShowsToastAndNoDialog) {
@@ -288,6 +384,48 @@ TEST(DbcLocaleEditor, DraftInZhCnAndSaveTheChangedSlots) {
   EXPECT_EQ((*onSaved)[2].value, QString());
   EXPECT_EQ((*onSaved)[4], (DbcLocaleFieldValue{DbcLocale::zhCN, QStringLiteral("草稿")}));
   EXPECT_EQ(controller.editingController().text(), QStringLiteral("草稿"));
+}
+
+// A slot typed into asks before the dialog closes by any way out; slots as opened close at once.
+TEST(DbcLocaleEditor, LeavingWithAChangedSlotAsksFirst) {
+  HostWindow host;
+  std::vector<DbcLocaleFieldValue> values;
+  for (DbcLocale l : dbcLocaleValues()) values.push_back({l, dbcLocaleCode(l)});
+  auto saves = std::make_shared<int>(0);
+  const auto open = [&] {
+    return DbcLocaleFieldEditor::show(
+        &host.window, {QStringLiteral("dbc_spell"), QStringLiteral("Name_lang"), QStringLiteral("名称")},
+        [values] { return values; }, [saves](const std::vector<DbcLocaleFieldValue>&) { ++*saves; },
+        QStringLiteral("法术名称"));
+  };
+  auto untouched = open();
+  ASSERT_TRUE(waitFor([&] { return host.top<DbcLocaleFieldEditor>() != nullptr; }));
+  auto* editor = host.top<DbcLocaleFieldEditor>();
+  editor->input(3)->setText(QStringLiteral("x"));
+  editor->input(3)->setText(values[3].value);
+  EXPECT_FALSE(editor->hasChanges());
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(editor, &escape);
+  ASSERT_TRUE(waitFor([&] { return untouched.isFinished(); }));
+  EXPECT_EQ(leaveQuestion(host), nullptr);
+
+  auto result = open();
+  ASSERT_TRUE(waitFor([&] { return host.top<DbcLocaleFieldEditor>() != nullptr; }));
+  QPointer<DbcLocaleFieldEditor> shown = host.top<DbcLocaleFieldEditor>();
+  shown->input(3)->clear();
+  for (const auto& [way, leave] : leaveWays()) {
+    SCOPED_TRACE(way);
+    leave(shown);
+    answerLeave(host, false);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->isClosed());
+    EXPECT_EQ(shown->input(3)->text(), QString());
+  }
+  shown->cancelButton()->click();
+  answerLeave(host, true);
+  ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
+  EXPECT_EQ(result.result(), std::nullopt);
+  EXPECT_EQ(*saves, 0);
 }
 
 TEST(DbcLocaleEditor, SaveErrorReenablesButtons) {

@@ -4,6 +4,8 @@
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 
+#include <variant>
+
 namespace zelk {
 namespace {
 
@@ -13,14 +15,24 @@ thread_local const TransactionalWriteDriver* openTransaction = nullptr;
 // The tables the open transaction's statements changed, for its receipt.
 thread_local std::vector<WrittenTable>* writtenTables = nullptr;
 
-void noteWrite(const std::string& sql) {
-  if (!writtenTables) return;
-  auto table = writtenTable(sql);
-  if (!table || table->schema == "zelk") return;
-  for (const auto& seen : *writtenTables) {
-    if (seen == *table) return;
+// Whether some table the open transaction wrote, or was writing, keeps its rows without a COMMIT.
+thread_local bool* keptRows = nullptr;
+
+// A text literal the server reads whatever its SQL mode: hex digits of the UTF-8 bytes.
+std::string textLiteral(const std::string& text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out = "CONVERT(X'";
+  for (const unsigned char c : text) {
+    out += kHex[c >> 4];
+    out += kHex[c & 0xF];
   }
-  writtenTables->push_back(std::move(*table));
+  return out + "' USING utf8)";
+}
+
+bool isPositive(const quib::Value& n) {
+  if (const auto* count = std::get_if<std::int64_t>(&n)) return *count > 0;
+  if (const auto* count = std::get_if<std::uint64_t>(&n)) return *count > 0;
+  return false;
 }
 
 class OpenMark {
@@ -36,6 +48,36 @@ class OpenMark {
 
 }  // namespace
 
+void TransactionalWriteDriver::noteWrite(const std::string& sql) {
+  if (!writtenTables) return;
+  auto table = writtenTable(sql);
+  if (!table || table->schema == "zelk") return;
+  for (const auto& seen : *writtenTables) {
+    if (seen == *table) return;
+  }
+  const bool keeps = keepsRows(table->schema, table->name);
+  writtenTables->push_back(std::move(*table));
+  if (keeps && keptRows) *keptRows = true;
+}
+
+bool TransactionalWriteDriver::keepsRows(const std::string& schema, const std::string& name) {
+  const auto key = std::make_pair(schema, name);
+  {
+    std::lock_guard lock(enginesMu_);
+    if (const auto known = keepsRows_.find(key); known != keepsRows_.end()) return known->second;
+  }
+  // Text protocol without bindings: the write's own prepared statements stay the first the server sees.
+  const std::string where = schema.empty() ? "DATABASE()" : textLiteral(schema);
+  const auto rows = inner_->select(
+      "SELECT COUNT(*) AS n FROM information_schema.TABLES t JOIN information_schema.ENGINES e ON e.ENGINE = t.ENGINE "
+      "WHERE e.TRANSACTIONS <> 'YES' AND t.TABLE_SCHEMA = " + where + " AND t.TABLE_NAME = " + textLiteral(name),
+      {});
+  const bool keeps = !rows.empty() && isPositive(rows.front()["n"]);
+  std::lock_guard lock(enginesMu_);
+  keepsRows_[key] = keeps;
+  return keeps;
+}
+
 std::vector<quib::QuibResult> TransactionalWriteDriver::select(const std::string& sql,
                                                                const std::vector<quib::Value>& bindings) {
   return inner_->select(sql, bindings);
@@ -46,7 +88,8 @@ void TransactionalWriteDriver::statement(const std::string& sql, const std::vect
     noteWrite(sql);
     return inner_->statement(sql, bindings);
   }
-  transaction([&] { inner_->statement(sql, bindings); });
+  // Through the open-transaction path, so the receipt knows the table.
+  transaction([&] { statement(sql, bindings); });
 }
 
 std::int64_t TransactionalWriteDriver::affectingStatement(const std::string& sql,
@@ -56,7 +99,7 @@ std::int64_t TransactionalWriteDriver::affectingStatement(const std::string& sql
     return inner_->affectingStatement(sql, bindings);
   }
   std::int64_t affected = 0;
-  transaction([&] { affected = inner_->affectingStatement(sql, bindings); });
+  transaction([&] { affected = affectingStatement(sql, bindings); });
   return affected;
 }
 
@@ -72,12 +115,17 @@ void TransactionalWriteDriver::transaction(const std::function<void()>& callback
   const std::string token = newReceiptToken();
   const auto begun = std::chrono::steady_clock::now();
   std::vector<WrittenTable> written;
+  bool kept = false;
   try {
     inner_->transaction([&] {
       OpenMark mark(this);
       writtenTables = &written;
+      keptRows = &kept;
       struct Unmark {
-        ~Unmark() { writtenTables = nullptr; }
+        ~Unmark() {
+          writtenTables = nullptr;
+          keptRows = nullptr;
+        }
       } unmark;
       callback();
       // Last: stored exactly when everything before it is.
@@ -85,7 +133,10 @@ void TransactionalWriteDriver::transaction(const std::function<void()>& callback
     });
   } catch (...) {
     const auto failure = std::current_exception();
-    if (!MysqlErrorUtil::isCommitUnknown(failure)) throw;
+    // A statement's answer lost before the COMMIT: a table that does not roll
+    // back may keep what it got, so the outcome is as unknown as a lost COMMIT's.
+    const bool lostWithKeptRows = kept && MysqlErrorUtil::isAnswerLost(failure);
+    if (!lostWithKeptRows && !MysqlErrorUtil::isCommitUnknown(failure)) throw;
     const std::uint32_t session = MysqlErrorUtil::commitUnknownSession(failure).value_or(0);
     throw WriteOutcomeUnknownException(describeError(failure), session,
                                        std::make_shared<ServerWriteReceipt>(token, session, begun, std::move(written)));

@@ -206,4 +206,18 @@ bool MysqlErrorUtil::isCommitUnknown(const std::exception_ptr& error) {
       false);
 }
 
+bool MysqlErrorUtil::isAnswerLost(const std::exception_ptr& error) {
+  return ofError(
+      error,
+      [](const std::exception& e) {
+        const auto failure = linkFailure(e);
+        if (!failure) return false;
+        if (failure->kind == LinkFailureKind::lost) return true;
+        // The waits for an idle or a free connection end before anything is sent.
+        return failure->kind == LinkFailureKind::timedOut &&
+               failure->text.find("TimeoutException: Waiting for ") == std::string::npos;
+      },
+      false);
+}
+
 }  // namespace zelk

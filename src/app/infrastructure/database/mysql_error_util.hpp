@@ -65,6 +65,10 @@ class MysqlErrorUtil {
   static bool isLinkFailure(const std::exception_ptr& error);
   // A write whose COMMIT went unanswered: it may or may not have landed.
   static bool isCommitUnknown(const std::exception_ptr& error);
+  // A command sent whose answer never came (a time-out, a connection lost
+  // while it ran): the server may have run it. Not a wait for a connection
+  // or a connect that failed, where nothing was sent.
+  static bool isAnswerLost(const std::exception_ptr& error);
   // The server's id of that write's session, once whose end its outcome is
   // final; none when not such a failure or the id is not known.
   static std::optional<std::uint32_t> commitUnknownSession(const std::exception_ptr& error);

@@ -12,6 +12,7 @@
 #include "widget/picker/entity_picker_factory.hpp"
 #include "widget/editor/form_column.hpp"
 #include "widget/editor/form_save.hpp"
+#include "widget/editor/refused_field.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/locale/locale_owner.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
@@ -133,8 +134,13 @@ QWidget* GameObjectTemplateView::buildDataSection() {
     for (int cell = 0; cell < FormBuilder::kColumns; ++cell) {
       const int index = first + cell;
       grid->setColumnStretch(cell, 1);
-      ZelkFormItem* item = makeIntegerFieldRow(gameObjectDataFieldSpec(type, index), viewModel_.dataController(index),
-                                               pickers, nullptr, QStringLiteral("Data%1").arg(index));
+      const auto spec = gameObjectDataFieldSpec(type, index);
+      IntFieldControllerGroup& group = viewModel_.dataController(index);
+      QWidget* control = makeIntegerFieldControl(spec, group, pickers, QStringLiteral("Data%1").arg(index));
+      // A refused data value is named by the label its type gives and marked like any field.
+      tagFieldControl(control, group);
+      tagFieldLabel(control, integerFieldSpecLabel(spec));
+      auto* item = new ZelkFormItem(integerFieldSpecLabel(spec), control);
       dataItems_.push_back(item);
       grid->addWidget(item, 0, cell);
     }

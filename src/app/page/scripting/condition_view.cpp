@@ -5,6 +5,7 @@
 #include "page/scripting/scripting_pickers.hpp"
 #include "page/scripting/typed_slot.hpp"
 #include "view_model/scripting/condition_detail_view_model.hpp"
+#include "widget/editor/refused_field.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_form_item.hpp"
@@ -79,6 +80,14 @@ QWidget* sourceEntryControl(IntFieldController& c, qint64 type, qint64 group, bo
 
 QString flag(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 
+// The number of a reference template, found by a refusal of its signed column like a form field.
+QWidget* referenceInput(IntFieldController& controller, const QString& label, const QString& placeholder) {
+  auto* input = new ZelkNumberInput(controller, placeholder);
+  tagFieldControl(input, controller);
+  tagFieldLabel(input, label);
+  return input;
+}
+
 }  // namespace
 
 ConditionView::ConditionView(ConditionDetailViewModel& viewModel, QWidget* parent)
@@ -128,8 +137,8 @@ void ConditionView::refreshSource() {
                                                                        selectOptions(kConditionSourceTypeOptions()),
                                                                        t("SourceTypeOrReferenceId")));
     }
-    return new ZelkFormItem(t("引用模板 ID"),
-                            new ZelkNumberInput(vm.sourceReferenceIdController(), t("SourceTypeOrReferenceId")));
+    return new ZelkFormItem(t("引用模板 ID"), referenceInput(vm.sourceReferenceIdController(), t("引用模板 ID"),
+                                                            t("SourceTypeOrReferenceId")));
   });
 
   IntFieldControllerGroup& groupEditor = vm.sourceGroupController();
@@ -179,8 +188,8 @@ void ConditionView::refreshCondition() {
                                                                        selectOptions(kConditionTypeOptions()),
                                                                        t("ConditionTypeOrReference")));
     }
-    return new ZelkFormItem(t("引用条件 ID"), new ZelkNumberInput(vm.conditionReferenceIdController(),
-                                                                  t("ConditionTypeOrReference")));
+    return new ZelkFormItem(t("引用条件 ID"), referenceInput(vm.conditionReferenceIdController(), t("引用条件 ID"),
+                                                            t("ConditionTypeOrReference")));
   });
   const qint64 source = vm.sourceMode.value() == ConditionDetailViewModel::kTemplateMode ? -1 : vm.sourceType.value();
   const OptionList targets = conditionTargetOptions(source);

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 #include <string>
-#include <variant>
+#include <vector>
 
 #include "constant/game_object_constants.hpp"
 #include "widget/form/int_field_group_rules.hpp"
@@ -11,32 +11,26 @@ namespace zelk {
 
 namespace {
 
-// The record's Data0 .. Data23 members, by index.
-const std::array<std::int64_t GameObjectTemplateEntity::*, kGameObjectDataFieldCount>& dataMembers() {
-  static const auto members = [] {
-    std::array<std::int64_t GameObjectTemplateEntity::*, kGameObjectDataFieldCount> out{};
-    for (int i = 0; i < kGameObjectDataFieldCount; ++i) {
-      const std::string field = "data" + std::to_string(i);
-      for (const auto& info : GameObjectTemplateEntity::schema()) {
-        if (info.name == field) out[std::size_t(i)] = std::get<std::int64_t GameObjectTemplateEntity::*>(info.member);
-      }
-      if (!out[std::size_t(i)]) throw std::logic_error("gameobject_template has no field " + field);
-    }
-    return out;
-  }();
-  return members;
+std::string dataField(int index) { return "data" + std::to_string(index); }
+
+// The type a select, each data column a group whose editor follows the type:
+// all of them fields of the form, tracked and checked like the others.
+std::vector<FieldOverride> gameObjectControls() {
+  std::vector<FieldOverride> controls{selectField("type")};
+  for (int i = 0; i < kGameObjectDataFieldCount; ++i) controls.push_back(groupField(dataField(i)));
+  return controls;
 }
 
 }  // namespace
 
 GameObjectTemplateDetailViewModel::GameObjectTemplateDetailViewModel()
-    : form_(*this, {selectField("type")}) {
+    : form_(*this, gameObjectControls()) {
   makeDataControllers();
 }
 
 GameObjectTemplateDetailViewModel::GameObjectTemplateDetailViewModel(
     std::shared_ptr<GameObjectTemplateRepository> repository, std::shared_ptr<EventBus> bus)
-    : DetailViewModel(std::move(repository), std::move(bus)), form_(*this, {selectField("type")}) {
+    : DetailViewModel(std::move(repository), std::move(bus)), form_(*this, gameObjectControls()) {
   makeDataControllers();
 }
 
@@ -46,23 +40,17 @@ GameObjectTemplateDetailViewModel::~GameObjectTemplateDetailViewModel() {
 }
 
 void GameObjectTemplateDetailViewModel::makeDataControllers() {
-  for (auto& group : data_) group = &makeController<IntFieldControllerGroup>();
+  for (int i = 0; i < kGameObjectDataFieldCount; ++i) data_[std::size_t(i)] = &form_.groupController(dataField(i));
   typeListener_ = typeController().addListener([this] { onTypeChanged(); });
   refreshDataFieldEditors();
 }
 
 void GameObjectTemplateDetailViewModel::applyCandidate(const GameObjectTemplateEntity& row) {
+  // The type comes before the data columns: its listener sets their editors first.
   form_.apply(row);
-  for (int i = 0; i < kGameObjectDataFieldCount; ++i) data_[std::size_t(i)]->init(row.*dataMembers()[std::size_t(i)]);
 }
 
-GameObjectTemplateEntity GameObjectTemplateDetailViewModel::collectCandidate() const {
-  GameObjectTemplateEntity record = form_.collect();
-  for (int i = 0; i < kGameObjectDataFieldCount; ++i) {
-    record.*dataMembers()[std::size_t(i)] = data_[std::size_t(i)]->collect();
-  }
-  return record;
-}
+GameObjectTemplateEntity GameObjectTemplateDetailViewModel::collectCandidate() const { return form_.collect(); }
 
 IntFieldControllerGroup& GameObjectTemplateDetailViewModel::dataController(int index) const {
   if (index < 0 || index >= kGameObjectDataFieldCount) throw std::out_of_range("index");

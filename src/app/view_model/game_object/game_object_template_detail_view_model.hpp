@@ -57,12 +57,10 @@ class GameObjectTemplateDetailViewModel : public DetailViewModel<GameObjectTempl
   IntFieldController& entryController() const { return form_.intController("entry"); }
   SelectFieldController<qint64>& typeController() const { return form_.selectController("type"); }
   StringFieldController& nameController() const { return form_.stringController("name"); }
-  // The group of column Data<index>, 0 .. 23: the form edits the data
-  // columns through these, not through the record form's plain inputs.
+  // The group of column Data<index>, 0 .. 23: the form's field data<index>.
   IntFieldControllerGroup& dataController(int index) const;
 
  protected:
-  // The type first (its listener sets the editors), then the data values.
   void applyCandidate(const GameObjectTemplateEntity& row) override;
   GameObjectTemplateEntity collectCandidate() const override;
   // A retry moves only the entry, a field of the form.

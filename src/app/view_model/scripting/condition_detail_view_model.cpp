@@ -14,7 +14,7 @@ std::vector<FieldOverride> conditionControls() {
   return {groupField("sourceGroup"),     groupField("sourceId"),          selectField("conditionTarget"),
           groupField("conditionValue1"), groupField("conditionValue2"),   groupField("conditionValue3"),
           selectField("negativeCondition"), selectField("errorType"),     selectField("errorTextId"),
-          textField("comment")};
+          textField("comment"),          keptField("sourceTypeOrReferenceId"), keptField("conditionTypeOrReference")};
 }
 
 // A template number is stored negated, so it must be above 0.
@@ -64,10 +64,41 @@ ConditionDetailViewModel::ConditionDetailViewModel(std::shared_ptr<ConditionRepo
       conditionMode_(makeController<SelectFieldController<qint64>>(kNormalMode)),
       conditionType_(makeController<SelectFieldController<qint64>>(0)),
       conditionReferenceId_(makeController<IntFieldController>()) {
+  bindSignedColumns();
   attachListeners();
 }
 
 ConditionDetailViewModel::~ConditionDetailViewModel() { disposeControllers(); }
+
+void ConditionDetailViewModel::bindSignedColumns() {
+  // Each signed column is a mode, a type and a reference number: a negative
+  // value is a reference template. Part of the form, so leaving with one
+  // changed asks, and an emptied number is refused by its column.
+  const auto bind = [this](const char* field, const char* column, std::int64_t ConditionEntity::*member,
+                           SelectFieldController<qint64>& mode, SelectFieldController<qint64>& type,
+                           IntFieldController& reference) {
+    form_.bindField(
+        field, reference,
+        [member, &mode, &type, &reference](const ConditionEntity& row) {
+          const qint64 v = row.*member;
+          mode.init(v < 0 ? kTemplateMode : kNormalMode);
+          type.init(v < 0 ? 0 : v);
+          reference.init(v < 0 ? -v : 0);
+        },
+        [member, column, &mode, &type, &reference](ConditionEntity& e) {
+          if (mode.collect() != kTemplateMode) {
+            e.*member = type.collect();
+            return;
+          }
+          requireFilled(reference.editingController().text(), column);
+          e.*member = -positiveReferenceId(reference.collect(), column);
+        });
+  };
+  bind("sourceTypeOrReferenceId", "SourceTypeOrReferenceId", &ConditionEntity::sourceTypeOrReferenceId, sourceMode_,
+       sourceType_, sourceReferenceId_);
+  bind("conditionTypeOrReference", "ConditionTypeOrReference", &ConditionEntity::conditionTypeOrReference,
+       conditionMode_, conditionType_, conditionReferenceId_);
+}
 
 void ConditionDetailViewModel::attachListeners() {
   sourceMode_.addListener([this] {
@@ -100,14 +131,6 @@ qint64 ConditionDetailViewModel::effectiveConditionType() const {
 }
 
 void ConditionDetailViewModel::applyCandidate(const ConditionEntity& row) {
-  const qint64 v = row.sourceTypeOrReferenceId;
-  sourceMode_.init(v < 0 ? kTemplateMode : kNormalMode);
-  sourceType_.init(v < 0 ? 0 : v);
-  sourceReferenceId_.init(v < 0 ? -v : 0);
-  const qint64 c = row.conditionTypeOrReference;
-  conditionMode_.init(c < 0 ? kTemplateMode : kNormalMode);
-  conditionType_.init(c < 0 ? 0 : c);
-  conditionReferenceId_.init(c < 0 ? -c : 0);
   form_.apply(row);
   sourceMode = sourceMode_.collect();
   sourceType = sourceType_.collect();
@@ -124,12 +147,6 @@ ConditionEntity ConditionDetailViewModel::collectCandidate() const {
   const bool templateSource = sourceMode_.collect() == kTemplateMode;
   const bool templateCondition = conditionMode_.collect() == kTemplateMode;
   ConditionEntity e = form_.collect();
-  e.sourceTypeOrReferenceId = templateSource
-                                  ? -positiveReferenceId(sourceReferenceId_.collect(), "SourceTypeOrReferenceId")
-                                  : sourceType_.collect();
-  e.conditionTypeOrReference =
-      templateCondition ? -positiveReferenceId(conditionReferenceId_.collect(), "ConditionTypeOrReference")
-                        : conditionType_.collect();
   if (templateSource) {
     e.sourceGroup = 0;
     e.sourceEntry = 0;

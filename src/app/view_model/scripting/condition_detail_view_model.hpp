@@ -88,6 +88,7 @@ class ConditionDetailViewModel : public DetailViewModel<ConditionDetailTraits> {
   ConditionEntity collectCandidate() const override;
 
  private:
+  void bindSignedColumns();
   void attachListeners();
   void refreshSourceEditors();
   void refreshConditionValueEditors();

@@ -70,7 +70,7 @@ class PageTextLocaleLinkedListViewModel : public LinkedListViewModel<PageTextLoc
     return {.id = self.idController().collect(),
             .locale = self.localeController().collect().toStdString(),
             .text = collectNullableText(self.textController(), !applied_.text),
-            .verifiedBuild = collectNullableInt(self.verifiedBuildController(), !applied_.verifiedBuild)};
+            .verifiedBuild = collectNullableInt(self.verifiedBuildController())};
   }
 
  private:

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <optional>
 
@@ -57,6 +60,73 @@ QFuture<bool> ask() {
       .then([](std::optional<bool> answer) { return answer.value_or(false); });
 }
 
+// The guard of one dialog: takes Escape, the close icon and, once the dialog
+// sits on its barrier, the clicks beside it.
+class LeaveGuard final : public QObject {
+ public:
+  LeaveGuard(ZelkDialog* dialog, UnsavedCheck unsaved) : QObject(dialog), dialog_(dialog), unsaved_(std::move(unsaved)) {
+    dialog->installEventFilter(this);
+    if (auto* close = dialog->findChild<QToolButton*>(QStringLiteral("zelkDialogClose"))) {
+      QObject::disconnect(close, &QToolButton::clicked, dialog, &ZelkDialog::dismiss);
+      QObject::connect(close, &QToolButton::clicked, this, [this] { leave(); });
+    }
+    watchBarrier();
+  }
+  static LeaveGuard* of(ZelkDialog* dialog) {
+    for (QObject* child : dialog->children()) {
+      if (auto* guard = dynamic_cast<LeaveGuard*>(child)) return guard;
+    }
+    return nullptr;
+  }
+  void leave() {
+    if (asking_ || dialog_->isClosed()) return;
+    if (!unsaved_ || !unsaved_()) return dialog_->dismiss();
+    asking_ = true;
+    askBeforeLeaving(
+        dialog_,
+        [this] {
+          asking_ = false;
+          dialog_->dismiss();
+        },
+        [this] { asking_ = false; });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == dialog_ && event->type() == QEvent::ParentChange) {
+      watchBarrier();
+      return false;
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      leave();
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress && watched != dialog_ && watched == barrier_) {
+      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      if (!dialog_->geometry().contains(at)) {
+        leave();
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  // A presented dialog's parent is its barrier, which takes the clicks beside it.
+  void watchBarrier() {
+    QWidget* parent = dialog_->parentWidget();
+    if (parent == barrier_) return;
+    if (barrier_) barrier_->removeEventFilter(this);
+    barrier_ = parent && parent->objectName() == QStringLiteral("zelkModalBarrier") ? parent : nullptr;
+    if (barrier_) barrier_->installEventFilter(this);
+  }
+
+  ZelkDialog* dialog_;
+  UnsavedCheck unsaved_;
+  QPointer<QWidget> barrier_;
+  bool asking_ = false;
+};
+
 }  // namespace
 
 void watchUnsavedChanges(QWidget* widget, UnsavedCheck check) {
@@ -85,6 +155,16 @@ void askBeforeLeaving(QObject* context, std::function<void()> leave, std::functi
 void leaveThen(QWidget* page, std::function<void()> leave) {
   if (!hasUnsavedChanges(page)) return leave();
   askBeforeLeaving(page, std::move(leave));
+}
+
+void guardDialogLeave(ZelkDialog* dialog, UnsavedCheck unsaved) {
+  if (dialog && !LeaveGuard::of(dialog)) new LeaveGuard(dialog, std::move(unsaved));
+}
+
+void leaveDialog(ZelkDialog* dialog) {
+  if (!dialog) return;
+  if (LeaveGuard* guard = LeaveGuard::of(dialog)) return guard->leave();
+  dialog->dismiss();
 }
 
 void setLeaveQuestion(LeaveQuestion replacement) { question() = std::move(replacement); }

@@ -12,6 +12,8 @@
 
 namespace zelk {
 
+class ZelkDialog;
+
 using UnsavedCheck = std::function<bool()>;
 
 // `widget` shows a form whose unsaved changes `check` tells; the check goes
@@ -25,6 +27,14 @@ bool hasUnsavedChanges(const QWidget* root);
 void askBeforeLeaving(QObject* context, std::function<void()> leave, std::function<void()> stay = {});
 // Runs `leave` at once when `page` holds no unsaved changes, else after "放弃".
 void leaveThen(QWidget* page, std::function<void()> leave);
+
+// Leaving `dialog` while `unsaved` tells of changes asks first, whichever way
+// the user leaves it: the close icon, Escape, a click beside it once it is
+// shown, or a button that calls leaveDialog. The guard goes with the dialog.
+void guardDialogLeave(ZelkDialog* dialog, UnsavedCheck unsaved);
+// Leaves `dialog` through its guard, asking while it holds changes; a dialog
+// without a guard is dismissed.
+void leaveDialog(ZelkDialog* dialog);
 
 // The question itself: true for "放弃". Replaceable (tests answer it without a
 // dialog); an empty function restores the dialog.

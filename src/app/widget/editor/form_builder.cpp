@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "infrastructure/async/background_task.hpp"
@@ -460,8 +461,17 @@ SaveFailure describeSaveFailure(const std::exception_ptr& failure, const FieldLa
 // it, is also scrolled to, focused and outlined, so the user sees what to correct.
 QString saveFailureText(std::exception_ptr failure, const std::vector<FormSectionSpec>& sections,
                         const RecordFormFields& form) {
+  // A field outside the sections (a typed cell, a data column) is named by the label its control carries.
   SaveFailure described = describeSaveFailure(
-      failure, [&sections](std::string_view field) { return labelOfField(sections, field); }, form);
+      failure,
+      [&sections, &form](std::string_view field) {
+        QString label = labelOfField(sections, field);
+        if (label.isEmpty()) {
+          if (const QWidget* control = findFieldControl(form, field)) label = fieldControlLabel(control);
+        }
+        return label;
+      },
+      form);
   if (described.field) markRefusedField(form, *described.field);
   return described.text;
 }
@@ -476,6 +486,44 @@ QString saveFailureText(std::exception_ptr failure, const RecordFormFields& form
       form);
   if (described.field) markRefusedField(form, *described.field);
   return described.text;
+}
+
+namespace {
+
+// A key another record holds, refused as such and without a text of its own.
+bool isPlainDuplicateKey(const std::exception_ptr& failure) {
+  try {
+    if (failure) std::rethrow_exception(applicationFailure(failure));
+  } catch (const RefusedColumnValue&) {
+    return false;
+  } catch (const DuplicateKeyException&) {
+    return kit::errorText(failure) == QStringLiteral("相同主键的记录已存在");
+  } catch (...) {
+  }
+  return false;
+}
+
+}  // namespace
+
+QString keySaveFailureText(std::exception_ptr failure, const std::vector<FormSectionSpec>& sections,
+                           const RecordFormFields& form, const FieldControllerBase& key, std::optional<qint64> typed) {
+  if (isPlainDuplicateKey(failure)) {
+    for (const auto& section : sections) {
+      for (const auto& row : section.rows) {
+        for (const auto& f : row) {
+          try {
+            if (&form.controller(f.field) != &key) continue;
+          } catch (const std::logic_error&) {
+            continue;  // a field without a controller
+          }
+          markRefusedField(form, f.field);
+          const QString value = typed ? QStringLiteral("%1 ").arg(*typed) : QString();
+          return QStringLiteral("相同主键的记录已存在：「%1」%2已被占用，请换一个值后重试").arg(f.label, value);
+        }
+      }
+    }
+  }
+  return saveFailureText(std::move(failure), sections, form);
 }
 
 void toastSaveOutcome(QWidget* context, QFuture<void> save, std::function<QString()> successText,

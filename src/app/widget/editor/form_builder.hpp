@@ -177,6 +177,13 @@ QString saveFailureText(std::exception_ptr failure, const std::vector<FormSectio
 // is named by the label its control was tagged with.
 QString saveFailureText(std::exception_ptr failure, const RecordFormFields& form);
 
+// The text of a failed save of a record whose key is typed in the field of
+// `key`: a key another record holds names that field and the value typed
+// (`typed`, when it could be read) and marks the field; anything else is
+// saveFailureText's.
+QString keySaveFailureText(std::exception_ptr failure, const std::vector<FormSectionSpec>& sections,
+                           const RecordFormFields& form, const FieldControllerBase& key, std::optional<qint64> typed);
+
 // Waits for the save; a toast over `context` shows `successText()`, or the
 // failure's text (kit::errorText without `failureText`). Nothing happens when
 // `context` has gone by then.

@@ -32,7 +32,8 @@ void toastFormSave(QWidget* context, VM& viewModel, const std::vector<FormSectio
 }
 
 // The save of a template whose key is typed in the form: "模板数据已保存",
-// and "（编号 N）" when the row was stored under another key than the one typed.
+// and "（编号 N）" when the row was stored under another key than the one typed;
+// a key another record holds is named with the value typed, its field marked.
 template <class VM>
 void toastTemplateSave(QWidget* context, VM& viewModel, IntFieldController& key,
                        const std::vector<FormSectionSpec>& sections) {
@@ -41,11 +42,20 @@ void toastTemplateSave(QWidget* context, VM& viewModel, IntFieldController& key,
     typed = key.collect();
   } catch (...) {
   }
-  toastFormSave(context, viewModel, sections, [typed](VM* vm) {
-    const QString saved = QStringLiteral("模板数据已保存");
-    if (!vm || !vm->storedKey.value() || *vm->storedKey.value() == typed) return saved;
-    return saved + QStringLiteral("（编号 %1）").arg(*vm->storedKey.value());
-  });
+  QPointer<VM> guard(&viewModel);
+  toastSaveOutcome(
+      context, viewModel.persist(),
+      [guard, typed] {
+        const QString saved = QStringLiteral("模板数据已保存");
+        VM* vm = guard.data();
+        if (!vm || !vm->storedKey.value() || *vm->storedKey.value() == typed) return saved;
+        return saved + QStringLiteral("（编号 %1）").arg(*vm->storedKey.value());
+      },
+      [guard, &key, &sections, typed](std::exception_ptr failure) {
+        // The key controller is the view model's: read only while it lives.
+        if (!guard) return kit::errorText(failure);
+        return keySaveFailureText(failure, sections, guard->form(), key, typed);
+      });
 }
 
 }  // namespace zelk

@@ -99,13 +99,13 @@ QString groupText(IntFieldControllerGroup& group) {
   return QStringLiteral("0");
 }
 
-std::optional<std::int64_t> collectNullableInt(const IntFieldController& c, bool wasNull) {
-  if (wasNull && c.editingController().text().trimmed().isEmpty()) return std::nullopt;
+std::optional<std::int64_t> collectNullableInt(const IntFieldController& c) {
+  if (c.editingController().text().trimmed().isEmpty()) return std::nullopt;
   return c.collect();
 }
 
-std::optional<double> collectNullableDouble(const DoubleFieldController& c, const std::optional<double>& applied) {
-  if (!applied && c.editingController().text().trimmed().isEmpty()) return std::nullopt;
+std::optional<double> collectNullableDouble(const DoubleFieldController& c) {
+  if (c.editingController().text().trimmed().isEmpty()) return std::nullopt;
   return c.collect();
 }
 

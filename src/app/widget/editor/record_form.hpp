@@ -7,7 +7,8 @@
 //
 // Nothing the form cannot show is lost: a select keeps a value outside its
 // options, a nullable column shown by a plain input stays NULL while its input
-// stays empty, and a collect starts from the record last applied.
+// stays empty (an emptied one is NULL), and a collect starts from the record
+// last applied.
 // The controllers belong to the owning view model (FieldControllerMixin).
 // UI thread only.
 #pragma once
@@ -87,11 +88,12 @@ void requireFilled(const QString& text, std::string_view column);
 // a select always holds a value).
 QString groupText(IntFieldControllerGroup& group);
 
-// Nullable values shown by plain inputs: NULL while the input is empty and
-// the applied value was NULL. A real reads back as its controller keeps it
-// (the applied value itself while its text is unchanged).
-std::optional<std::int64_t> collectNullableInt(const IntFieldController& c, bool wasNull);
-std::optional<double> collectNullableDouble(const DoubleFieldController& c, const std::optional<double>& applied);
+// Nullable numbers shown by plain inputs: NULL while the input is empty, an
+// emptied one included (never 0). A real reads back as its controller keeps
+// it (the applied value itself while its text is unchanged). A nullable text
+// is NULL while empty only when it was NULL: an emptied text is the empty text.
+std::optional<std::int64_t> collectNullableInt(const IntFieldController& c);
+std::optional<double> collectNullableDouble(const DoubleFieldController& c);
 std::optional<std::string> collectNullableText(const StringFieldController& c, bool wasNull);
 
 // What the form builder reads of a record form, whatever the record.
@@ -213,6 +215,27 @@ class RecordForm final : public RecordFormFields {
 
   const R& lastApplied() const { return base_; }
 
+  // A field the owner edits through controllers of its own (one column shown
+  // as a mode, a type and a number): `apply` fills them from the record and
+  // `collect` reads them back, each in the field's turn, so the field counts
+  // in collect, settle and hasChanges like any other. A refusal of the field
+  // marks the control of `controller`. Declare the field kept (keptField).
+  void bindField(std::string_view field, FieldControllerBase& controller, std::function<void(const R&)> apply,
+                 std::function<void(R&)> collect) {
+    for (auto& f : fields_) {
+      if (f.name != field) continue;
+      if (f.control != FieldControl::none) {
+        throw std::logic_error("record form binds a field that has a control: " + std::string(field));
+      }
+      f.controller = &controller;
+      f.apply = std::move(apply);
+      f.collect = std::move(collect);
+      f.keep = {};
+      return;
+    }
+    throw std::logic_error("record form has no field " + std::string(field));
+  }
+
   bool hasChanges() const override {
     // Nothing filled in yet (a record still loading, or one that failed to load): nothing to lose.
     if (!applied_) return false;
@@ -329,7 +352,7 @@ class RecordForm final : public RecordFormFields {
             c.editingController().setText(QString());
           }
         };
-        f.collect = [this, &c, member](R& r) { r.*member = collectNullableInt(c, !(base_.*member)); };
+        f.collect = [&c, member](R& r) { r.*member = collectNullableInt(c); };
         break;
       }
       case FieldKind::UInt64: {
@@ -365,7 +388,7 @@ class RecordForm final : public RecordFormFields {
             c.clear();
           }
         };
-        f.collect = [this, &c, member](R& r) { r.*member = collectNullableDouble(c, base_.*member); };
+        f.collect = [&c, member](R& r) { r.*member = collectNullableDouble(c); };
         break;
       }
       case FieldKind::Text: {

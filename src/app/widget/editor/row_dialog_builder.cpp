@@ -1,9 +1,6 @@
 #include "widget/editor/row_dialog_builder.hpp"
 
 #include <QFont>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QToolButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,63 +91,6 @@ QWidget* buildForm(const std::vector<RowDialogRow>& rows, QWidget* parent) {
   return form;
 }
 
-// Leaving a dialog that holds unsaved changes asks first, whichever way the
-// user leaves it: "取消", the close icon, Escape, or a click beside it.
-class LeaveGuard final : public QObject {
- public:
-  LeaveGuard(ZelkDialog* dialog, std::function<bool()> unsaved)
-      : QObject(dialog), dialog_(dialog), unsaved_(std::move(unsaved)) {
-    dialog->installEventFilter(this);
-    if (auto* close = dialog->findChild<QToolButton*>(QStringLiteral("zelkDialogClose"))) {
-      QObject::disconnect(close, &QToolButton::clicked, dialog, &ZelkDialog::dismiss);
-      QObject::connect(close, &QToolButton::clicked, this, [this] { leave(); });
-    }
-  }
-  static LeaveGuard* of(ZelkDialog* dialog) {
-    for (QObject* child : dialog->children()) {
-      if (auto* guard = dynamic_cast<LeaveGuard*>(child)) return guard;
-    }
-    return nullptr;
-  }
-  // Once the dialog is shown: its barrier takes the clicks beside it.
-  void watchBarrier() {
-    if (QWidget* barrier = dialog_->parentWidget()) barrier->installEventFilter(this);
-  }
-  void leave() {
-    if (asking_ || dialog_->isClosed()) return;
-    if (!unsaved_()) return dialog_->dismiss();
-    asking_ = true;
-    askBeforeLeaving(
-        dialog_,
-        [this] {
-          asking_ = false;
-          dialog_->dismiss();
-        },
-        [this] { asking_ = false; });
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-      leave();
-      return true;
-    }
-    if (event->type() == QEvent::MouseButtonPress && watched != dialog_) {
-      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-      if (!dialog_->geometry().contains(at)) {
-        leave();
-        return true;
-      }
-    }
-    return false;
-  }
-
- private:
-  ZelkDialog* dialog_;
-  std::function<bool()> unsaved_;
-  bool asking_ = false;
-};
-
 }  // namespace
 
 RowDialogField emptyField() { return {}; }
@@ -217,11 +157,9 @@ ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
   dialog->footerLayout()->addWidget(save);
   if (spec.busy) new BusyFollower(*spec.busy, save);
 
-  LeaveGuard* guard = spec.unsaved ? new LeaveGuard(dialog, std::move(spec.unsaved)) : nullptr;
-  QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog, guard] {
-    if (guard) return guard->leave();
-    dialog->dismiss();
-  });
+  // Leaving with unsaved changes asks first, whichever way the user leaves.
+  if (spec.unsaved) guardDialogLeave(dialog, std::move(spec.unsaved));
+  QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { leaveDialog(dialog); });
   QObject::connect(save, &QPushButton::clicked, dialog,
                    [dialog, errorLine, run = std::move(spec.save), savedText = std::move(spec.savedText),
                     form = std::move(spec.form)] {
@@ -257,7 +195,6 @@ ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
 ZelkDialog* openRowDialog(QWidget* context, RowDialogSpec spec) {
   ZelkDialog* dialog = buildRowDialog(context, std::move(spec));
   ZelkDialogPresenter::present(context, dialog, true, [](std::optional<std::any>) {});
-  if (LeaveGuard* guard = LeaveGuard::of(dialog)) guard->watchBarrier();
   return dialog;
 }
 

@@ -3,6 +3,7 @@
 #include "widget/locale/locale_row_changes.hpp"
 #include "widget/locale/locale_save.hpp"
 
+#include "widget/dialog/unsaved_changes.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/zelk_header.hpp"
@@ -222,10 +223,25 @@ DatabaseLocaleEditor::DatabaseLocaleEditor(QWidget* context, const QString& titl
   footerLayout()->addWidget(cancelButton_);
   footerLayout()->addWidget(saveButton_);
   QObject::connect(addButton_, &QPushButton::clicked, this, [this] { addRow(); });
-  QObject::connect(cancelButton_, &QPushButton::clicked, this, [this] { dismiss(); });
+  opened_ = shownLines();
+  // 取消, Escape, the close icon or a click beside it ask first while lines changed.
+  guardDialogLeave(this, [this] { return !saving_ && hasChanges(); });
+  QObject::connect(cancelButton_, &QPushButton::clicked, this, [this] { leaveDialog(this); });
   QObject::connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
   redraw();
 }
+
+std::vector<std::pair<std::optional<QString>, QStringList>> DatabaseLocaleEditor::shownLines() const {
+  std::vector<std::pair<std::optional<QString>, QStringList>> lines;
+  for (const Line& line : rows_) {
+    QStringList texts;
+    for (int k = 0; k < keys_.size(); ++k) texts << line.text(k);
+    lines.emplace_back(line.locale, std::move(texts));
+  }
+  return lines;
+}
+
+bool DatabaseLocaleEditor::hasChanges() const { return shownLines() != opened_; }
 
 void DatabaseLocaleEditor::appendLine(std::optional<QString> locale, const QStringList& texts) {
   Line line;

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -78,6 +79,8 @@ class DatabaseLocaleEditor final : public ZelkDialog {
   QComboBox* localeSelect(int line) const;
   QToolButton* removeButton(int line) const;
   bool saving() const { return saving_; }
+  // The lines differ from what the dialog opened with (a text typed back is no change).
+  bool hasChanges() const;
   std::optional<QString> error() const { return error_; }
   QPushButton* addButton() const { return addButton_; }
   QPushButton* cancelButton() const { return cancelButton_; }
@@ -96,12 +99,15 @@ class DatabaseLocaleEditor final : public ZelkDialog {
 
   void appendLine(std::optional<QString> locale, const QStringList& texts);
   void redraw();
+  // Each line's loaded locale and texts, in screen order.
+  std::vector<std::pair<std::optional<QString>, QStringList>> shownLines() const;
 
   QString title_;
   QStringList keys_;
   QStringList initialLocales_;
   Save save_;
   std::vector<Line> rows_;
+  std::vector<std::pair<std::optional<QString>, QStringList>> opened_;
   bool saving_ = false;
   std::optional<QString> error_;
   ZelkInlineError* errorBox_ = nullptr;

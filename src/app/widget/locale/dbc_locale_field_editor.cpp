@@ -1,5 +1,6 @@
 #include "widget/locale/dbc_locale_field_editor.hpp"
 
+#include "widget/dialog/unsaved_changes.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/locale/locale_save.hpp"
 #include "widget/kit_support.hpp"
@@ -141,9 +142,20 @@ DbcLocaleFieldEditor::DbcLocaleFieldEditor(QWidget* context, const QString& titl
   saveButton_->setStyleSheet(theme::buttonStyle(theme::ButtonStyle::primary));
   footerLayout()->addWidget(cancelButton_);
   footerLayout()->addWidget(saveButton_);
-  QObject::connect(cancelButton_, &QPushButton::clicked, this, [this] { dismiss(); });
+  // 取消, Escape, the close icon or a click beside it ask first while a slot changed.
+  guardDialogLeave(this, [this] { return !saving_ && hasChanges(); });
+  QObject::connect(cancelButton_, &QPushButton::clicked, this, [this] { leaveDialog(this); });
   QObject::connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
   redraw();
+}
+
+bool DbcLocaleFieldEditor::hasChanges() const {
+  const auto& locales = dbcLocaleValues();
+  for (std::size_t i = 0; i < locales.size() && i < inputs_.size(); ++i) {
+    const QString opened = i < shown_.size() ? shown_[i].value : QString();
+    if (inputs_[i]->text() != opened) return true;
+  }
+  return false;
 }
 
 void DbcLocaleFieldEditor::save() {

@@ -39,6 +39,8 @@ class DbcLocaleFieldEditor final : public ZelkDialog {
   void save();
   QLineEdit* input(int slot) const { return inputs_[std::size_t(slot)]; }
   bool saving() const { return saving_; }
+  // A slot differs from what the dialog opened with.
+  bool hasChanges() const;
   std::optional<QString> error() const { return error_; }
   QPushButton* cancelButton() const { return cancelButton_; }
   QPushButton* saveButton() const { return saveButton_; }
