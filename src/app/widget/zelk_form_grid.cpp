@@ -20,6 +20,7 @@ ZelkFormGrid::Measure ZelkFormGrid::measure(bool minimum) const {
   Measure m;
   const int n = columns();
   const int gap = std::max(0, horizontalSpacing());
+  m.columnWidths.assign(std::size_t(n), 0);
   m.rowHeights.assign(std::size_t(std::max(0, rowCount())), -1);
   for (int i = 0; i < count(); ++i) {
     QLayoutItem* item = itemAt(i);
@@ -29,7 +30,9 @@ ZelkFormGrid::Measure ZelkFormGrid::measure(bool minimum) const {
     const int span = std::clamp(columnSpan <= 0 ? n - column : columnSpan, 1, std::max(1, n - column));
     const QSize size = minimum ? item->minimumSize() : item->sizeHint().expandedTo(item->minimumSize());
     const int share = (std::max(0, size.width() - (span - 1) * gap) + span - 1) / span;
-    m.columnWidth = std::max(m.columnWidth, share);
+    for (int c = column; c < std::min(n, column + span); ++c) {
+      m.columnWidths[std::size_t(c)] = std::max(m.columnWidths[std::size_t(c)], share);
+    }
     if (row >= 0 && std::size_t(row) < m.rowHeights.size()) {
       m.rowHeights[std::size_t(row)] = std::max(m.rowHeights[std::size_t(row)], size.height());
     }
@@ -37,9 +40,11 @@ ZelkFormGrid::Measure ZelkFormGrid::measure(bool minimum) const {
   return m;
 }
 
-QSize ZelkFormGrid::sizeOf(const Measure& m) const {
+QSize ZelkFormGrid::sizeOf(const Measure& m, bool equal) const {
   const int n = columns();
-  const int width = n * m.columnWidth + (n - 1) * std::max(0, horizontalSpacing());
+  int width = (n - 1) * std::max(0, horizontalSpacing());
+  const int widest = m.columnWidths.empty() ? 0 : *std::max_element(m.columnWidths.begin(), m.columnWidths.end());
+  for (int w : m.columnWidths) width += equal ? widest : w;
   int height = 0;
   int rows = 0;
   for (int h : m.rowHeights) {
@@ -52,9 +57,9 @@ QSize ZelkFormGrid::sizeOf(const Measure& m) const {
   return QSize(width + margins.left() + margins.right(), height + margins.top() + margins.bottom());
 }
 
-QSize ZelkFormGrid::sizeHint() const { return sizeOf(measure(false)); }
+QSize ZelkFormGrid::sizeHint() const { return sizeOf(measure(false), true); }
 
-QSize ZelkFormGrid::minimumSize() const { return sizeOf(measure(true)); }
+QSize ZelkFormGrid::minimumSize() const { return sizeOf(measure(true), true); }
 
 QSize ZelkFormGrid::maximumSize() const { return QSize(QLAYOUTSIZE_MAX, QLAYOUTSIZE_MAX); }
 
@@ -66,7 +71,7 @@ void ZelkFormGrid::setGeometry(const QRect& rect) {
   const int rowGap = std::max(0, verticalSpacing());
   // The rows' wished heights where they fit, their least ones otherwise.
   Measure rows = measure(false);
-  if (sizeOf(rows).height() > rect.height()) rows = measure(true);
+  if (sizeOf(rows, false).height() > area.height()) rows = measure(true);
   std::vector<int> tops(rows.rowHeights.size(), area.y());
   int y = area.y();
   for (std::size_t r = 0; r < rows.rowHeights.size(); ++r) {

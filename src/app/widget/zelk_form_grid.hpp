@@ -1,9 +1,9 @@
-// The field grid of a form section or a row dialog: columns of equal width
-// whatever their cells would like, so two grids of one width and column count
-// put every column at the same x. Each column is as wide as the widest cell
-// of the grid needs at least (a cell over several columns shares its need
-// out among them); the rows are as high as their tallest cell. A row whose
-// cells are all hidden takes no room. Cells are added as to any QGridLayout.
+// The field grid of a form section: columns of equal width whatever their
+// cells would like, so two grids of one width and column count put every
+// column at the same x. Each column is as wide as the widest cell of the grid
+// needs at least (a cell over several columns shares its need out among
+// them); the rows are as high as their tallest cell. A row whose cells are
+// all hidden takes no room. Cells are added as to any QGridLayout.
 #pragma once
 
 #include <QGridLayout>
@@ -30,11 +30,12 @@ class ZelkFormGrid final : public QGridLayout {
 
  private:
   struct Measure {
-    int columnWidth = 0;
-    std::vector<int> rowHeights;  // -1: a row that takes no room
+    std::vector<int> columnWidths;  // what each column's widest cell asks
+    std::vector<int> rowHeights;    // -1: a row that takes no room
   };
   Measure measure(bool minimum) const;
-  QSize sizeOf(const Measure& m) const;
+  // `equal`: every column as wide as the widest; otherwise each its own.
+  QSize sizeOf(const Measure& m, bool equal) const;
   int columns() const;
 };
 
