@@ -1,10 +1,15 @@
 // The loot tab views offscreen against the server: the cells of the creature tab, a row added
-// through "新增" and the row dialog, a loot id of 0 with "新增" disabled, and the game object
-// tab's selection driving its toolbar.
+// through "新增" and the row dialog, the edit dialog's slots with a whole mask and a long comment
+// that round-trips, a loot id of 0 with "新增" disabled, and the game object tab's selection
+// driving its toolbar.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "app_loot_editor/loot_editor_test_support.hpp"
 #include "di/registration.hpp"
@@ -13,11 +18,36 @@
 #include "page/loot/reference_loot_template_list_page.hpp"
 #include "support/qt_wait.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
+#include "widget/picker/zelk_flag_picker.hpp"
+#include "widget/zelk_form_item.hpp"
+#include "widget/zelk_string_input.hpp"
 
 namespace zelk {
 namespace {
 
 using test::pumpUntil;
+
+// The labelled cell of an open dialog whose label reads `label`.
+ZelkFormItem* cellOf(ZelkDialog* dialog, const QString& label) {
+  // The item has no meta-object of its own: found by its C++ type.
+  for (auto* widget : dialog->findChildren<QWidget*>()) {
+    auto* item = dynamic_cast<ZelkFormItem*>(widget);
+    if (item && item->label()->text() == label) return item;
+  }
+  return nullptr;
+}
+
+// Whether the whole text of a line edit fits in the room it has for text.
+bool showsWholeText(QLineEdit* edit) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.rect = edit->rect();
+  option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+  const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+  const QMargins margins = edit->textMargins();
+  return edit->fontMetrics().horizontalAdvance(edit->text()) + margins.left() + margins.right() + 2 * 2 <=
+         contents.width();
+}
 
 template <class Repo, class VM>
 void registerTab(ServiceLocator& locator) {
@@ -92,6 +122,75 @@ TEST_F(LootTabViewDbTest, TheCreatureTabShowsItsRowsAndAddsOneThroughTheRowDialo
   EXPECT_EQ(count("creature_loot_template", "Entry = " + std::to_string(link) + " AND Item = 2000001"), "1");
   ASSERT_TRUE(pumpUntil([&] { return std::to_string(table->rows().size()) ==
                                      count("creature_loot_template", "Entry = " + std::to_string(link)); }));
+}
+
+// The edit dialog of a stored row: the slots line up from row to row, the
+// loot mode shows its whole text, and the comment takes the whole last row; a
+// long comment typed there is stored exactly and shows again in the dialog.
+TEST_F(LootTabViewDbTest, TheRowDialogShowsTheWholeMaskAndALongCommentAcrossItsRowThatRoundTrips) {
+  openTab("creature_loot_template");
+  const auto link = busiest("creature_loot_template");
+  const std::string where = "Entry = " + std::to_string(link) + " AND Reference = 0";
+  const std::string item = scalar("SELECT MIN(Item) FROM " + table("creature_loot_template") + " WHERE " + where);
+  const std::string row = "Entry = " + std::to_string(link) + " AND Item = " + item;
+  admin().exec("UPDATE " + table("creature_loot_template") + " SET LootMode = 65535 WHERE " + row);
+  auto* view = show<CreatureLootTemplateView>(link);
+  auto* list = view->table();
+  ASSERT_TRUE(pumpUntil([&] { return !list->rows().empty(); }));
+  const auto key = [&]() -> std::optional<decltype(list->rows().front().key())> {
+    for (const auto& brief : list->rows()) {
+      if (brief.item == std::stoll(item) && brief.reference == 0) return brief.key();
+    }
+    return std::nullopt;
+  }();
+  ASSERT_TRUE(key.has_value());
+  const auto openEdit = [&] {
+    view->editRow(*key);
+    return pumpUntil([&] { return view->openDialog() != nullptr && !view->viewModel().loading.value(); });
+  };
+  ASSERT_TRUE(openEdit());
+  ZelkDialog* dialog = view->openDialog();
+  QApplication::processEvents();
+  const auto cell = [&](const char* label) {
+    ZelkFormItem* found = cellOf(dialog, QString::fromUtf8(label));
+    EXPECT_NE(found, nullptr) << label;
+    return found ? QRect(found->mapTo(dialog, QPoint(0, 0)), found->size()) : QRect();
+  };
+  for (const auto& column : {std::vector<const char*>{"掉落模板 ID", "掉落几率", "组ID", "备注"},
+                             std::vector<const char*>{"物品ID", "需要任务", "最小数量"},
+                             std::vector<const char*>{"关联ID", "掉落模式", "最大数量"}}) {
+    for (const char* label : column) {
+      SCOPED_TRACE(label);
+      EXPECT_EQ(cell(label).x(), cell(column[0]).x());
+      if (std::string_view(label) != "备注") {
+        EXPECT_EQ(cell(label).width(), cell(column[0]).width());
+      }
+    }
+  }
+  EXPECT_EQ(cell("备注").right(), cell("关联ID").right());
+  auto* mode = dynamic_cast<ZelkFlagPicker*>(cellOf(dialog, QStringLiteral("掉落模式"))->child());
+  ASSERT_NE(mode, nullptr);
+  EXPECT_EQ(mode->text(), QStringLiteral("65535 (0x0000FFFF)"));
+  EXPECT_TRUE(showsWholeText(mode)) << mode->width();
+  EXPECT_LE(dialog->width(), window->width());
+
+  auto* comment = dynamic_cast<ZelkStringInput*>(cellOf(dialog, QStringLiteral("备注"))->child());
+  ASSERT_NE(comment, nullptr);
+  QString text;
+  while (text.size() < 240) text += QStringLiteral("掉落说明 drop note \"甲\" it's；");
+  text.truncate(240);
+  comment->selectAll();
+  comment->insert(text);
+  view->saveButton()->click();
+  ASSERT_TRUE(pumpUntil([&] { return view->openDialog() == nullptr; }));
+  EXPECT_EQ(scalar("SELECT Comment FROM " + table("creature_loot_template") + " WHERE " + row), text.toStdString());
+  EXPECT_EQ(scalar("SELECT LootMode FROM " + table("creature_loot_template") + " WHERE " + row), "65535");
+
+  ASSERT_TRUE(openEdit());
+  auto* again = dynamic_cast<QLineEdit*>(cellOf(view->openDialog(), QStringLiteral("备注"))->child());
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->text(), text);
+  view->openDialog()->dismiss();
 }
 
 TEST(LootTexts, OneQuestRequiredValueReadsTheSameInEveryLootList) {

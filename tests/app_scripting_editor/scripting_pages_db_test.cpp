@@ -3,6 +3,7 @@
 // with its source cells, and the routes that build both editors' pages.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "page/scripting/smart_script_pages.hpp"
 #include "page/scripting/typed_slot.hpp"
 #include "router/route_pages.hpp"
+#include "support/form_check.hpp"
 #include "widget/dialog/unsaved_changes.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/editor/refused_field.hpp"
@@ -59,6 +61,17 @@ TEST_F(ScriptingPagesDbTest, SmartScriptDetailShowsTheParameterEditorsOfTheLines
   EXPECT_EQ(labelOf(view->slot("actionParam2")), QStringLiteral("施法标志"));
   EXPECT_EQ(labelOf(view->slot("targetParam1")), QStringLiteral("未使用"));
   EXPECT_TRUE(view->slot("actionParam2")->content()->findChild<QLineEdit*>()->text().startsWith(QStringLiteral("3 ")));
+  // The comment takes its whole row; the typed cells of the sections below keep the columns above.
+  QApplication::processEvents();
+  const auto cell = [&](QWidget* inside) {
+    QWidget* item = test::formItemOf(inside);
+    return item ? QRect(item->mapTo(view, QPoint(0, 0)), item->size()) : QRect();
+  };
+  EXPECT_EQ(cell(view->form().control("comment")).left(), cell(view->form().control("entryOrGuid")).left());
+  EXPECT_EQ(cell(view->form().control("comment")).right(), cell(view->form().control("link")).right());
+  EXPECT_EQ(cell(view->form().control("eventChance")).left(), cell(view->form().control("id")).left());
+  EXPECT_EQ(cell(view->form().control("actionType")).left(), cell(view->form().control("entryOrGuid")).left());
+  EXPECT_EQ(cell(view->form().control("actionType")).width(), cell(view->form().control("entryOrGuid")).width());
 
   page.viewModel().actionTypeController().init(1);  // TALK
   EXPECT_EQ(labelOf(view->slot("actionParam2")), QStringLiteral("持续时间"));

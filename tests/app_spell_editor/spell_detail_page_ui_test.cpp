@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -29,11 +30,30 @@
 #include "widget/picker/zelk_flag_picker.hpp"
 #include "widget/zelk_shad_select.hpp"
 #include "widget/zelk_tab.hpp"
+#include "widget/zelk_text_area.hpp"
 
 namespace {
 
 using namespace zelk;
 using test::pumpUntil;
+
+// The text of a one-line or a multi-line input.
+QString textOf(QWidget* input) {
+  if (auto* line = qobject_cast<QLineEdit*>(input)) return line->text();
+  if (auto* area = qobject_cast<QPlainTextEdit*>(input)) return area->toPlainText();
+  return {};
+}
+
+// Replaces the whole text as typing over a selection does.
+void typeOver(QWidget* input, const QString& text) {
+  if (auto* line = qobject_cast<QLineEdit*>(input)) {
+    line->selectAll();
+    line->insert(text);
+  } else if (auto* area = qobject_cast<QPlainTextEdit*>(input)) {
+    area->selectAll();
+    area->insertPlainText(text);
+  }
+}
 
 class SpellDetailPageUiTest : public test::SpellEditorDbTest {
  protected:
@@ -114,12 +134,12 @@ TEST_F(SpellDetailPageUiTest, EachLanguagesDialogWritesOnlyItsOwnSlotsAndNeverTh
                {"auraDescriptionLangZhCN", "AuraDescription_lang", "Name_lang"}};
   for (const auto& t : texts) {
     SCOPED_TRACE(t.field);
-    auto* picker = dynamic_cast<ZelkLocalePicker*>(form()->control(t.field));
+    QWidget* input = form()->control(t.field);
+    auto* picker = dynamic_cast<ZelkLocaleControl*>(input);
     ASSERT_NE(picker, nullptr);
     const std::string storedZhCN = spellColumn(1, t.own + "_zhCN");
     const std::string otherKoKR = spellColumn(1, t.other + "_koKR");
-    picker->selectAll();
-    picker->insert(QStringLiteral("草稿"));
+    typeOver(input, QStringLiteral("草稿"));
     picker->button()->click();
     DbcLocaleFieldEditor* editor = nullptr;
     ASSERT_TRUE(pumpUntil([&] {
@@ -134,7 +154,90 @@ TEST_F(SpellDetailPageUiTest, EachLanguagesDialogWritesOnlyItsOwnSlotsAndNeverTh
     EXPECT_EQ(spellColumn(1, t.own + "_koKR"), t.own + " 한국어");
     EXPECT_EQ(spellColumn(1, t.own + "_zhCN"), storedZhCN) << "the form's draft is not stored";
     EXPECT_EQ(spellColumn(1, t.other + "_koKR"), otherKoKR);
-    EXPECT_EQ(picker->text(), QStringLiteral("草稿"));
+    EXPECT_EQ(textOf(input), QStringLiteral("草稿"));
+  }
+}
+
+// The two descriptions are text areas across the section; a long one of
+// several lines is saved as typed (its breaks in the stored text's style) and
+// shows again when the spell is opened anew. The aura description is left as stored.
+TEST_F(SpellDetailPageUiTest, ALongDescriptionIsATextAreaAcrossTheSectionAndRoundTrips) {
+  open(1);
+  ASSERT_TRUE(pumpUntil([&] { return page->isFormComplete(); }));
+  QApplication::processEvents();
+  const auto cell = [&](const char* field) {
+    QWidget* item = test::formItemOf(form()->control(field));
+    return QRect(item->mapTo(form(), QPoint(0, 0)), item->size());
+  };
+  for (const char* field : {"descriptionLangZhCN", "auraDescriptionLangZhCN"}) {
+    SCOPED_TRACE(field);
+    EXPECT_NE(dynamic_cast<ZelkLocaleTextArea*>(form()->control(field)), nullptr);
+    EXPECT_EQ(cell(field).left(), cell("id").left());
+    EXPECT_EQ(cell(field).right(), cell("nameSubtextLangZhCN").right());
+  }
+  const std::string auraBefore = spellColumn(1, "AuraDescription_lang_zhCN");
+  QString text;
+  for (int i = 1; i <= 12; ++i) {
+    text += QStringLiteral("第%1段：造成$s1点火焰伤害，并在$d内每3秒造成额外伤害 \"炎\" it's。").arg(i);
+    if (i % 4 == 0) text += QLatin1Char('\n');
+  }
+  text += QStringLiteral("\n\n末行");
+  ASSERT_GT(text.size(), 300);
+  typeOver(form()->control("descriptionLangZhCN"), text);
+  QTest::mouseClick(form()->buttons()->saveButton(), Qt::LeftButton);
+  ASSERT_TRUE(pumpUntil([&] { return ZelkToaster::visibleMessages(page.get()).contains(QStringLiteral("法术数据已保存")); }));
+  // The stored description broke its lines with "\r\n"; the edit keeps that.
+  QString stored = text;
+  stored.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  EXPECT_EQ(spellColumn(1, "Description_lang_zhCN"), stored.toStdString());
+  EXPECT_EQ(spellColumn(1, "AuraDescription_lang_zhCN"), auraBefore);
+
+  page.reset();
+  open(1);
+  ASSERT_TRUE(pumpUntil([&] { return page->isFormComplete(); }));
+  EXPECT_EQ(textOf(form()->control("descriptionLangZhCN")), text);
+  EXPECT_FALSE(page->viewModel().form().hasChanges()) << "an untouched reopened text is no change";
+}
+
+// The columns of the spell form line up from section to section, the short
+// rows and the effect sections included, at any width of the page.
+TEST_F(SpellDetailPageUiTest, TheColumnsOfEverySectionLineUp) {
+  open(1);
+  ASSERT_TRUE(pumpUntil([&] { return page->isFormComplete(); }));
+  // The n-th field of a row of each section: 基础文本, 图标视觉, 分类类型 (a row of
+  // three), 施法参数, 需求 (three), 标志位, 触发 (three), the first effect, 装备限制 (three), 图腾.
+  const std::vector<std::vector<const char*>> columns = {
+      {"id", "spellIconID", "dispelType", "castingTimeIndex", "requiredAreasID", "interruptFlags", "procTypeMask",
+       "equippedItemClass", "requiredTotemCategoryID0"},
+      {"nameLangZhCN", "activeIconID", "preventionType", "durationIndex", "requiresSpellFocus", "auraInterruptFlags",
+       "procChance", "equippedItemSubclass", "totem0"},
+      {"nameLangFlags", "spellVisualID0", "spellClassSet", "rangeIndex", "facingCasterFlags", "channelInterruptFlags",
+       "procCharges", "equippedItemInvTypes", "requiredTotemCategoryID1"},
+      {"nameSubtextLangZhCN", "spellVisualID1", "defenseType", "spellDescriptionVariableID", "attributes", "totem1"},
+  };
+  const char* effectFields[] = {"effect", "effectBasePoints", "effectDieSides", "effectRealPointsPerLevel"};
+  for (int width : {1400, 1100}) {
+    SCOPED_TRACE(width);
+    page->resize(width, 900);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const auto placed = [&](QWidget* control) {
+      EXPECT_NE(control, nullptr);
+      if (!control) return QRect();
+      return QRect(control->mapTo(form(), QPoint(0, 0)), control->size());
+    };
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const QRect first = placed(form()->control(columns[c][0]));
+      for (const char* field : columns[c]) {
+        SCOPED_TRACE(field);
+        const QRect at = placed(form()->control(field));
+        EXPECT_EQ(at.x(), first.x());
+        EXPECT_EQ(at.width(), first.width());
+      }
+      SCOPED_TRACE(effectFields[c]);
+      const QRect effectAt = placed(effect(0)->control(effectFields[c]));
+      EXPECT_EQ(effectAt.x(), first.x());
+    }
   }
 }
 

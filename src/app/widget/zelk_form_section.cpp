@@ -1,9 +1,9 @@
 #include "widget/zelk_form_section.hpp"
 
+#include "widget/zelk_form_grid.hpp"
 #include "widget/zelk_theme.hpp"
 
 #include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -38,7 +38,7 @@ QWidget* ZelkFormSection::gridBody(int columns) {
   const bool gridIsLast = grid_ && rows_->count() > 0 && rows_->itemAt(rows_->count() - 1)->widget() == gridHost_;
   if (!gridIsLast) {
     gridHost_ = new QWidget(card_);
-    grid_ = new QGridLayout(gridHost_);
+    grid_ = new ZelkFormGrid(gridHost_);
     grid_->setContentsMargins(0, 0, 0, 0);
     grid_->setHorizontalSpacing(16);
     grid_->setVerticalSpacing(rows_->spacing());

@@ -2,16 +2,20 @@
 // made as a child of body() joins without being moved: moving a built
 // subtree into a styled parent restyles every widget in it again. Field rows
 // share one grid, so a short last row keeps the columns of the rows above.
+// The grid's columns are of equal width whatever the cells would like
+// (ZelkFormGrid), so the sections of one form, all as wide as the form,
+// line up their columns with one another.
 #pragma once
 
 #include <QWidget>
 
 #include <initializer_list>
 
-class QGridLayout;
 class QVBoxLayout;
 
 namespace zelk {
+
+class ZelkFormGrid;
 
 class ZelkFormSection : public QWidget {
  public:
@@ -29,7 +33,7 @@ class ZelkFormSection : public QWidget {
   QWidget* card_;
   QVBoxLayout* rows_;
   QWidget* gridHost_ = nullptr;
-  QGridLayout* grid_ = nullptr;
+  ZelkFormGrid* grid_ = nullptr;
   int gridRows_ = 0;
   int gridColumns_ = 0;
 };

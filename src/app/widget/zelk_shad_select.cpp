@@ -25,6 +25,10 @@ ZelkSelectBase::ZelkSelectBase(const QString& placeholder, bool enabled, std::op
   // squeeze the inputs beside it; the open list is widened to its names instead (showPopup).
   setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   setMinimumContentsLength(4);
+  // The least width is four characters beside the drop-down (padding, border
+  // and the 24 px arrow of the style below), not the placeholder: a long
+  // placeholder is cut rather than widening every column of its form.
+  setMinimumWidth(4 * fontMetrics().horizontalAdvance(QLatin1Char('X')) + 2 * 8 + 2 + 24 + 8);
   setStyleSheet(QStringLiteral("QComboBox{background:%1;border:1px solid %2;border-radius:6px;padding:0 8px;"
                                "color:%3;}QComboBox:disabled{background:%4;color:%5;}"
                                "QComboBox::drop-down{border:none;width:24px;}")

@@ -273,7 +273,7 @@ class LootTemplateTabView : public QWidget {
           {{numberField(QStringLiteral("几率"), QStringLiteral("Chance"), vm.chanceController()), quest, lootMode}},
           {{numberField(QStringLiteral("组ID"), QStringLiteral("GroupId"), vm.groupIdController()), minCount,
             maxCount}},
-          {{stringField(QStringLiteral("注解"), QStringLiteral("Comment"), vm.commentController())}},
+          {{acrossRow(stringField(QStringLiteral("注解"), QStringLiteral("Comment"), vm.commentController()))}},
       };
     }
     const LootFormLabels& labels = options.labels;
@@ -284,7 +284,7 @@ class LootTemplateTabView : public QWidget {
                       ZelkEntityPickerDelegates::referenceLoot())}},
         {{numberField(QStringLiteral("掉落几率"), QStringLiteral("Chance"), vm.chanceController()), quest, lootMode}},
         {{numberField(labels.groupId, QStringLiteral("GroupId"), vm.groupIdController()), minCount, maxCount}},
-        {{stringField(QStringLiteral("备注"), QStringLiteral("Comment"), vm.commentController())}},
+        {{acrossRow(stringField(QStringLiteral("备注"), QStringLiteral("Comment"), vm.commentController()))}},
     };
   }
 

@@ -70,7 +70,7 @@ std::vector<FormSectionSpec> referenceLootSections(ReferenceLootTemplateDetailVi
          input(QStringLiteral("组ID"), "groupId", QStringLiteral("GroupId"))},
         {input(QStringLiteral("最小数量"), "minCount", QStringLiteral("MinCount")),
          input(QStringLiteral("最大数量"), "maxCount", QStringLiteral("MaxCount")),
-         input(QStringLiteral("备注"), "comment", QStringLiteral("Comment"))}}},
+         spanning(input(QStringLiteral("备注"), "comment", QStringLiteral("Comment")), 0)}}},
   };
 }
 

@@ -48,7 +48,8 @@ SmartScriptView::SmartScriptView(SmartScriptDetailViewModel& viewModel, QWidget*
        {{input(t("实体编号"), "entryOrGuid", t("entryorguid")),
          select(t("源类型"), "sourceType", t("source_type"), optionsOf(kSmartSourceTypeNames())),
          input(t("ID"), "id", t("id")), input(t("链接事件 ID"), "link", t("link"))},
-        {input(t("备注"), "comment", t("comment"))}}},
+        // A comment is often a sentence: it takes the whole row.
+        {spanning(input(t("备注"), "comment", t("comment")), 0)}}},
       {t("事件参数"),
        {{slotField("eventType"),
          flags(t("阶段掩码"), "eventPhaseMask", t("event_phase_mask"), kSmartEventPhaseFlags(), t("事件阶段掩码")),

@@ -108,9 +108,12 @@ std::vector<FormSectionSpec> SpellView::headSections() {
       {text("基础文本"),
        {{number("编号", "id", "ID"), localised(kTexts[0]), number("名称语言标志", "nameLangFlags", "Name_lang_Flags"),
          localised(kTexts[1])},
-        {number("子名称语言", "nameSubtextLangFlags", "NameSubtext_lang_Flags"), localised(kTexts[2]),
-         number("描述语言标志", "descriptionLangFlags", "Description_lang_Flags"), localised(kTexts[3])},
-        {number("光环描述语言", "auraDescriptionLangFlags", "AuraDescription_lang_Flags")}}});
+        {number("子名称语言", "nameSubtextLangFlags", "NameSubtext_lang_Flags"),
+         number("描述语言标志", "descriptionLangFlags", "Description_lang_Flags"),
+         number("光环描述语言", "auraDescriptionLangFlags", "AuraDescription_lang_Flags")},
+        // The two descriptions run to sentences: each a text area across the section.
+        {form::multiLine(localised(kTexts[2]), 3)},
+        {form::multiLine(localised(kTexts[3]), 3)}}});
   out.push_back({text("图标视觉"),
                  {{pick("图标", "spellIconID", "SpellIconID", D::spellIcon()),
                    pick("激活图标", "activeIconID", "ActiveIconID", D::spellIcon()),

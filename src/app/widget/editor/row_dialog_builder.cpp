@@ -1,5 +1,7 @@
 #include "widget/editor/row_dialog_builder.hpp"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,6 +17,7 @@
 #include "widget/dialog/zelk_dialog.hpp"
 #include "widget/editor/form_builder.hpp"
 #include "widget/kit_support.hpp"
+#include "widget/picker/zelk_flag_picker.hpp"
 #include "widget/zelk_form_item.hpp"
 #include "widget/zelk_header.hpp"
 #include "widget/zelk_number_input.hpp"
@@ -32,6 +35,8 @@ constexpr int kFieldsPerRow = 3;
 constexpr int kFieldGap = 8;
 constexpr int kRowGap = 16;
 constexpr int kButtonsGap = 24;
+// The form's width when its fields fit in it.
+constexpr int kFormWidth = 720;
 
 QPushButton* footerButton(const QString& text, theme::ButtonStyle style, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
@@ -55,20 +60,57 @@ class BusyFollower : public QObject {
   QPropertyNotifier notifier_;
 };
 
-QWidget* buildForm(const std::vector<RowDialogRow>& rows, QWidget* parent) {
-  auto* form = new QWidget(parent);
-  form->setMaximumWidth(720);
-  auto* column = new QVBoxLayout(form);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(kRowGap);
+// The form asks for 720 px, or what its slots need where that is more; the
+// dialog holding it widens with it (the window still bounds the dialog).
+class RowDialogForm final : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QSize sizeHint() const override {
+    QSize hint = QWidget::sizeHint();
+    hint.setWidth(std::max(kFormWidth, minimumSizeHint().width()));
+    return hint;
+  }
+  void fit() {
+    auto* dialog = qobject_cast<ZelkDialog*>(parentWidget());
+    if (!dialog) return;
+    if (usualLimit_ < 0) usualLimit_ = dialog->maximumPanelSize().width();
+    QSize limits = dialog->maximumPanelSize();
+    const int wanted = std::max(usualLimit_, dialog->minimumSizeHint().width());
+    if (wanted == limits.width()) return;
+    limits.setWidth(wanted);
+    dialog->setMaximumPanelSize(limits);
+    // The barrier places the dialog again on its layout request.
+    QCoreApplication::postEvent(dialog, new QEvent(QEvent::LayoutRequest));
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    const bool done = QWidget::event(event);
+    // A field whose text grew (a picked mask) asks for a new layout first.
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) fit();
+    return done;
+  }
+
+ private:
+  int usualLimit_ = -1;
+};
+
+// One grid for the whole form: the slots line up from row to row, each as
+// wide as its widest field needs at least. A mask field shows its whole text.
+RowDialogForm* buildForm(const std::vector<RowDialogRow>& rows, QWidget* parent) {
+  auto* form = new RowDialogForm(parent);
+  auto* grid = new QGridLayout(form);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(kFieldGap);
+  grid->setVerticalSpacing(kRowGap);
+  for (int c = 0; c < kFieldsPerRow; ++c) grid->setColumnStretch(c, 1);
+  int line = 0;
   for (const auto& row : rows) {
     if (!row.heading.isEmpty()) {
       auto* heading = new QLabel(row.heading, form);
       heading->setFont(theme::textFont(14, 600));
-      column->addWidget(heading);
+      grid->addWidget(heading, line++, 0, 1, kFieldsPerRow);
     }
-    auto* line = new QHBoxLayout();
-    line->setSpacing(kFieldGap);
     // Slots of equal width: a field over several takes their share of the row.
     int slot = 0;
     for (std::size_t i = 0; slot < kFieldsPerRow; ++i) {
@@ -78,15 +120,17 @@ QWidget* buildForm(const std::vector<RowDialogRow>& rows, QWidget* parent) {
       if (field && field->make) {
         QWidget* control = field->make(form);
         tagFieldLabel(control, field->label);
+        if (auto* flags = dynamic_cast<ZelkFlagPicker*>(control)) flags->setFitsText(true);
         auto* item = new ZelkFormItem(field->label, control, form);
         if (field->tall) item->alignLabelToFirstLine();
-        line->addWidget(item, span);
+        grid->addWidget(item, line, slot, 1, span);
       } else {
-        line->addWidget(new QWidget(form), span);
+        // An empty cell keeps its slot, so a dialog of short rows keeps three.
+        grid->addWidget(new QWidget(form), line, slot, 1, span);
       }
       slot += span;
     }
-    column->addLayout(line);
+    ++line;
   }
   return form;
 }
@@ -128,6 +172,11 @@ RowDialogField textAreaField(const QString& label, const QString& placeholder, S
   });
 }
 
+RowDialogField acrossRow(RowDialogField field) {
+  field.span = 0;
+  return field;
+}
+
 RowDialogField wideField(const QString& label, std::function<QWidget*(QWidget* parent)> make) {
   return {label, std::move(make), 0, true};
 }
@@ -144,7 +193,8 @@ ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
     errorLine->setObjectName(QStringLiteral("rowDialogError"));
     dialog->contentLayout()->addWidget(errorLine);
   }
-  dialog->contentLayout()->addWidget(buildForm(spec.rows, dialog));
+  RowDialogForm* form = buildForm(spec.rows, dialog);
+  dialog->contentLayout()->addWidget(form);
   dialog->contentLayout()->addSpacing(kButtonsGap - kRowGap);
 
   dialog->footerLayout()->addStretch();
@@ -156,6 +206,9 @@ ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
   dialog->footerLayout()->addWidget(cancel);
   dialog->footerLayout()->addWidget(save);
   if (spec.busy) new BusyFollower(*spec.busy, save);
+  // Styled, the fields know the room they need before the dialog is placed.
+  dialog->ensurePolished();
+  form->fit();
 
   // Leaving with unsaved changes asks first, whichever way the user leaves.
   if (spec.unsaved) guardDialogLeave(dialog, std::move(spec.unsaved));

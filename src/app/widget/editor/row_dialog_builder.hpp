@@ -1,8 +1,11 @@
 // The create / edit dialog of a one-to-many tab, built from declarations:
 // rows of up to three labelled fields (a short row is filled with empty
-// cells; a field may take more than one slot, as a long text's area does), an optional semi-bold heading above a row, then "取消" and the save
-// button ("保存", or "更新" for a dialog that edits a stored row). The fields
-// bind to the view model's field controllers; the dialog holds no values.
+// cells; a field may take more than one slot, as a long text does), an
+// optional semi-bold heading above a row, then "取消" and the save button
+// ("保存", or "更新" for a dialog that edits a stored row). The rows share one
+// grid, so the slots line up from row to row; a mask field is as wide as its
+// text, and the dialog grows past its usual 720 px only where a field needs it. The fields bind to the view model's field controllers; the
+// dialog holds no values.
 //
 // Saving: the button follows `busy` (enabled while it is false) and runs
 // `save`; success shows the toast "保存成功" (or `savedText`) and closes the dialog; a failure
@@ -81,6 +84,8 @@ RowDialogField stringField(const QString& label, const QString& placeholder, Str
 // A long text: a text area of `lines` lines across the rest of its row.
 RowDialogField textAreaField(const QString& label, const QString& placeholder, StringFieldController& controller,
                              int lines = 4);
+// The field across the rest of its row (a one-line text that may be long).
+RowDialogField acrossRow(RowDialogField field);
 // Any tall control across the rest of its row.
 RowDialogField wideField(const QString& label, std::function<QWidget*(QWidget* parent)> make);
 

@@ -9,12 +9,17 @@
 #include "widget/zelk_wheel_guard.hpp"
 #include "infrastructure/async/background_task.hpp"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zelk {
 
@@ -119,6 +124,42 @@ ZelkFlagPicker::ZelkFlagPicker(FlagFieldController& controller, std::vector<Flag
   guardWheel(this);
   button_ = addTrailingButton(this, ZelkIcons::kFlags);
   QObject::connect(button_, &QToolButton::clicked, this, [this] { openDialog(); });
+}
+
+void ZelkFlagPicker::setFitsText(bool fits) {
+  if (fits == fitsText_) return;
+  fitsText_ = fits;
+  if (fits) {
+    QObject::connect(this, &QLineEdit::textChanged, this, [this] {
+      if (fitsText_) updateGeometry();
+    });
+  }
+  updateGeometry();
+}
+
+// The width the line edit needs for its text: the text, the margins kept
+// for the button, the edit's own 2 px a side and the cursor, within the
+// style's frame and padding.
+int ZelkFlagPicker::textWidth() const {
+  const QString shown = text().isEmpty() ? placeholderText() : text();
+  const QMargins margins = textMargins();
+  const QSize inner(fontMetrics().horizontalAdvance(shown) + margins.left() + margins.right() + 2 * 2 + 1,
+                    fontMetrics().height());
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  return style()->sizeFromContents(QStyle::CT_LineEdit, &option, inner, this).width();
+}
+
+QSize ZelkFlagPicker::sizeHint() const {
+  QSize size = QLineEdit::sizeHint();
+  if (fitsText_) size.setWidth(std::max(size.width(), textWidth()));
+  return size;
+}
+
+QSize ZelkFlagPicker::minimumSizeHint() const {
+  QSize size = QLineEdit::minimumSizeHint();
+  if (fitsText_) size.setWidth(std::max(size.width(), textWidth()));
+  return size;
 }
 
 void ZelkFlagPicker::mouseReleaseEvent(QMouseEvent* event) {

@@ -57,6 +57,12 @@ class ZelkFlagPicker final : public QLineEdit {
   void openDialog();
   QToolButton* button() const { return button_; }
   FlagPickerDialog* openDialogWidget() const { return dialog_; }
+  // Never narrower than its whole text (or placeholder) beside the button,
+  // following each new value; off by default, where a column sets the width.
+  void setFitsText(bool fits);
+  bool fitsText() const { return fitsText_; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -67,6 +73,9 @@ class ZelkFlagPicker final : public QLineEdit {
   QString title_;
   QToolButton* button_ = nullptr;
   QPointer<FlagPickerDialog> dialog_;
+  bool fitsText_ = false;
+
+  int textWidth() const;
 };
 
 }  // namespace zelk
