@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 #include <cstdlib>
 #include <limits>
@@ -30,6 +28,7 @@ namespace zelk {
 namespace {
 
 using test::SampleOwner;
+using test::showsWholeText;
 
 const SelectOptionsPtr kLongOptions =
     selectOptions({{0, QStringLiteral("一个相当长的选项名称，比别的字段都宽得多")}, {1, QStringLiteral("短")}});
@@ -61,17 +60,6 @@ int fieldX(QWidget* control, QWidget* in) { return control->mapTo(in, QPoint(0, 
 // Layout requests post further ones up the tree: a few turns carry them through.
 void settle() {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
-bool showsWholeText(QLineEdit* edit) {
-  QStyleOptionFrame option;
-  option.initFrom(edit);
-  option.rect = edit->rect();
-  option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-  const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-  const QMargins margins = edit->textMargins();
-  return edit->fontMetrics().horizontalAdvance(edit->text()) + margins.left() + margins.right() + 2 * 2 <=
-         contents.width();
 }
 
 class FormLayoutTest : public ::testing::Test {

@@ -8,14 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 #include "app_loot_editor/loot_editor_test_support.hpp"
 #include "di/registration.hpp"
 #include "event/event_bus.hpp"
 #include "page/loot/loot_template_views.hpp"
 #include "page/loot/reference_loot_template_list_page.hpp"
+#include "support/form_check.hpp"
 #include "support/qt_wait.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
 #include "widget/picker/zelk_flag_picker.hpp"
@@ -26,6 +25,7 @@ namespace zelk {
 namespace {
 
 using test::pumpUntil;
+using test::showsWholeText;
 
 // The labelled cell of an open dialog whose label reads `label`.
 ZelkFormItem* cellOf(ZelkDialog* dialog, const QString& label) {
@@ -35,18 +35,6 @@ ZelkFormItem* cellOf(ZelkDialog* dialog, const QString& label) {
     if (item && item->label()->text() == label) return item;
   }
   return nullptr;
-}
-
-// Whether the whole text of a line edit fits in the room it has for text.
-bool showsWholeText(QLineEdit* edit) {
-  QStyleOptionFrame option;
-  option.initFrom(edit);
-  option.rect = edit->rect();
-  option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-  const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-  const QMargins margins = edit->textMargins();
-  return edit->fontMetrics().horizontalAdvance(edit->text()) + margins.left() + margins.right() + 2 * 2 <=
-         contents.width();
 }
 
 template <class Repo, class VM>

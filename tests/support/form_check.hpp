@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <functional>
 #include <string>
@@ -66,6 +68,18 @@ inline std::vector<ZelkLocaleControl*> localeControlsOf(QWidget* root) {
     if (auto* control = dynamic_cast<ZelkLocaleControl*>(widget)) out.push_back(control);
   }
   return out;
+}
+
+// Whether the whole text of a line edit fits in the room it has for text.
+inline bool showsWholeText(QLineEdit* edit) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.rect = edit->rect();
+  option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+  const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+  const QMargins margins = edit->textMargins();
+  return edit->fontMetrics().horizontalAdvance(edit->text()) + margins.left() + margins.right() + 2 * 2 <=
+         contents.width();
 }
 
 }  // namespace zelk::test

@@ -16,6 +16,16 @@ int ZelkFormGrid::columnEdge(int column, int width) const {
   return room * column / n + column * gap;
 }
 
+ZelkFormGrid::Cell ZelkFormGrid::cellAt(int index) const {
+  QLayoutItem* item = itemAt(index);
+  if (!item || item->isEmpty()) return {};
+  const int n = columns();
+  int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+  getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+  const int span = std::clamp(columnSpan <= 0 ? n - column : columnSpan, 1, std::max(1, n - column));
+  return {item, row, column, span};
+}
+
 ZelkFormGrid::Measure ZelkFormGrid::measure(bool minimum) const {
   Measure m;
   const int n = columns();
@@ -23,11 +33,8 @@ ZelkFormGrid::Measure ZelkFormGrid::measure(bool minimum) const {
   m.columnWidths.assign(std::size_t(n), 0);
   m.rowHeights.assign(std::size_t(std::max(0, rowCount())), -1);
   for (int i = 0; i < count(); ++i) {
-    QLayoutItem* item = itemAt(i);
-    if (!item || item->isEmpty()) continue;
-    int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
-    getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-    const int span = std::clamp(columnSpan <= 0 ? n - column : columnSpan, 1, std::max(1, n - column));
+    const auto [item, row, column, span] = cellAt(i);
+    if (!item) continue;
     const QSize size = minimum ? item->minimumSize() : item->sizeHint().expandedTo(item->minimumSize());
     const int share = (std::max(0, size.width() - (span - 1) * gap) + span - 1) / span;
     for (int c = column; c < std::min(n, column + span); ++c) {
@@ -80,11 +87,8 @@ void ZelkFormGrid::setGeometry(const QRect& rect) {
     y += rows.rowHeights[r] + rowGap;
   }
   for (int i = 0; i < count(); ++i) {
-    QLayoutItem* item = itemAt(i);
-    if (!item || item->isEmpty()) continue;
-    int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
-    getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-    const int span = std::clamp(columnSpan <= 0 ? n - column : columnSpan, 1, std::max(1, n - column));
+    const auto [item, row, column, span] = cellAt(i);
+    if (!item) continue;
     const int left = area.x() + columnEdge(column, area.width());
     const int right = area.x() + columnEdge(std::min(n, column + span), area.width()) - gap;
     const std::size_t r = std::size_t(std::max(0, row));

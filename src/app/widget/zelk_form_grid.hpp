@@ -37,6 +37,15 @@ class ZelkFormGrid final : public QGridLayout {
   // `equal`: every column as wide as the widest; otherwise each its own.
   QSize sizeOf(const Measure& m, bool equal) const;
   int columns() const;
+  // The shown item at `index` with its row, first column and column span
+  // (clamped to the grid); null for an empty or hidden one.
+  struct Cell {
+    QLayoutItem* item = nullptr;
+    int row = 0;
+    int column = 0;
+    int span = 1;
+  };
+  Cell cellAt(int index) const;
 };
 
 }  // namespace zelk
