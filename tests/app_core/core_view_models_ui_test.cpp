@@ -27,7 +27,7 @@ bool settle(QFuture<T> future, int timeoutMs = 5000) {
   return future.isFinished();
 }
 
-void pump(const std::function<bool()>& done, int timeoutMs = 5000) {
+void pumpUntilDone(const std::function<bool()>& done, int timeoutMs = 5000) {
   QElapsedTimer timer;
   timer.start();
   while (!done() && timer.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -148,7 +148,7 @@ TEST_F(CoreViewModelTest, DashboardLoadsAndKeepsTheFeedAtTwenty) {
   EXPECT_FALSE(vm.loading.value());
 
   ServiceLocator::instance().get<EventBus>().fire(EntityWrittenEvent(entry("new one", ActivityActionType::copy)));
-  pump([&] { return vm.usageCount.value() == 58; });
+  pumpUntilDone([&] { return vm.usageCount.value() == 58; });
   ASSERT_EQ(vm.activities.value().size(), 20u);
   EXPECT_EQ(vm.activities.value().front().entityName, "new one");
   EXPECT_EQ(vm.activities.value().back().entityName, "row 18");

@@ -20,7 +20,7 @@
 namespace zelk {
 namespace {
 
-std::vector<QString> trail(const RouterFacade& facade) {
+std::vector<QString> dashboardTrail(const RouterFacade& facade) {
   std::vector<QString> out;
   for (const auto& node : facade.nodes.value()) out.push_back(node->label);
   return out;
@@ -107,9 +107,9 @@ TEST_F(DashboardPageTest, AFavouriteOpensItsListWithTheMoreTrailUnlessPinned) {
     }
   };
   tap("spell");
-  EXPECT_EQ(trail(*services_.facade), (std::vector<QString>{"工作台", "更多", "法术列表"}));
+  EXPECT_EQ(dashboardTrail(*services_.facade), (std::vector<QString>{"工作台", "更多", "法术列表"}));
   tap("creatureTemplate");
-  EXPECT_EQ(trail(*services_.facade), (std::vector<QString>{"工作台", "生物列表"}));
+  EXPECT_EQ(dashboardTrail(*services_.facade), (std::vector<QString>{"工作台", "生物列表"}));
 }
 
 TEST_F(DashboardPageTest, NoFavouritesShowsTheHintAndTheFeedFollowsWrites) {

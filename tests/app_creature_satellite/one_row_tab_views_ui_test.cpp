@@ -80,10 +80,10 @@ TEST_F(OneRowTabViewsUiTest, TheAddonTabShowsTheDefaultRowAndSavesIt) {
                    " WHERE entry = 1"),
             "7942|5");
 
-  // Onto an entry that has a row: refused, its text in the error line and a toast.
+  // Onto an entry that has a row: refused, the key's field named in a toast.
   entry->setText(QStringLiteral("3"));
   view->buttons()->saveButton()->click();
-  ASSERT_TRUE(toastShown(QStringLiteral("相同主键的记录已存在")));
+  ASSERT_TRUE(toastShown(QStringLiteral("相同主键的记录已存在：「编号」已被占用，请换一个值后重试")));
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("creature_template_addon") + " WHERE entry IN (1, 3)"), "2");
 }
 

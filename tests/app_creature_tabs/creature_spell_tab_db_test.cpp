@@ -10,7 +10,6 @@ namespace {
 
 using namespace zelk;
 using test::settle;
-using Key = CreatureTemplateSpellKey;
 
 class CreatureSpellTabDbTest : public test::CreatureTabsDbTest {
  protected:
@@ -65,16 +64,16 @@ TEST_F(CreatureSpellTabDbTest, CreatesCopiesMovesAndDeletesRows) {
   vm->spellController().init(744);
   ASSERT_EQ(settle(vm->persist()), "");
 
-  ASSERT_EQ(settle(vm->copy(Key{48, 0})), "");
+  ASSERT_EQ(settle(vm->copy(CreatureTemplateSpellKey{48, 0})), "");
   EXPECT_EQ(slotRows(48), (std::vector<std::string>{"0,9080,12340", "1,7165,12340", "2,744,0", "3,9080,12340"}));
 
   // A changed Index moves the row; the activity names the key it had.
-  ASSERT_EQ(settle(vm->edit(Key{48, 1})), "");
+  ASSERT_EQ(settle(vm->edit(CreatureTemplateSpellKey{48, 1})), "");
   vm->indexController().init(5);
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(slotRows(48).back(), "5,7165,12340");
 
-  ASSERT_EQ(settle(vm->destroy(Key{48, 2})), "");
+  ASSERT_EQ(settle(vm->destroy(CreatureTemplateSpellKey{48, 2})), "");
   EXPECT_EQ(slotRows(48), (std::vector<std::string>{"0,9080,12340", "3,9080,12340", "5,7165,12340"}));
   EXPECT_EQ(vm->total.value(), 3);
   EXPECT_EQ(activity(), (std::vector<std::string>{
@@ -91,8 +90,8 @@ TEST_F(CreatureSpellTabDbTest, TwoDialogsOverOneRowKeepBothChanges) {
   CreatureTemplateSpellLinkedListViewModel other(repository, bus);
   ASSERT_EQ(settle(vm->setLinkKey(48)), "");
   ASSERT_EQ(settle(other.setLinkKey(48)), "");
-  ASSERT_EQ(settle(vm->edit(Key{48, 1})), "");
-  ASSERT_EQ(settle(other.edit(Key{48, 1})), "");
+  ASSERT_EQ(settle(vm->edit(CreatureTemplateSpellKey{48, 1})), "");
+  ASSERT_EQ(settle(other.edit(CreatureTemplateSpellKey{48, 1})), "");
   vm->spellController().init(744);
   ASSERT_EQ(settle(vm->persist()), "");
   other.verifiedBuildController().init(1);
@@ -119,9 +118,9 @@ TEST_F(CreatureSpellTabDbTest, ATakenOrAFullSlotIsRefusedAndNothingIsWritten) {
   const auto before = checksum("creature_template_spell");
   EXPECT_EQ(settle(vm->create()), "creature skill slots are full; only 0-7 are allowed");
   EXPECT_EQ(vm->error.value(), QStringLiteral("该生物的 8 个技能槽位（0-7）已全部占用，请修改已有的技能记录"));
-  EXPECT_EQ(settle(vm->copy(Key{95, 0})), "creature skill slots are full; only 0-7 are allowed");
+  EXPECT_EQ(settle(vm->copy(CreatureTemplateSpellKey{95, 0})), "creature skill slots are full; only 0-7 are allowed");
   // A slot beyond 7 is refused by name before the write.
-  ASSERT_EQ(settle(vm->edit(Key{95, 7})), "");
+  ASSERT_EQ(settle(vm->edit(CreatureTemplateSpellKey{95, 7})), "");
   vm->indexController().init(8);
   EXPECT_EQ(settle(vm->persist()), "value of Index out of range [0, 7]");
   EXPECT_EQ(vm->error.value(), QStringLiteral("字段 Index 的值必须在 0 到 7 之间，请检查后重试"));

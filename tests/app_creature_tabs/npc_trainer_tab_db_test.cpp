@@ -11,7 +11,6 @@ namespace {
 
 using namespace zelk;
 using test::settle;
-using Key = NpcTrainerKey;
 
 class NpcTrainerTabDbTest : public test::CreatureTabsDbTest {
  protected:
@@ -89,14 +88,14 @@ TEST_F(NpcTrainerTabDbTest, ARowWithoutASpellIsStoredOnceAndAChangedTrainerMoves
   EXPECT_EQ(vm->error.value(), QStringLiteral("相同主键的记录已存在"));
   EXPECT_EQ(count("TrainerId = 2"), "7");
 
-  ASSERT_EQ(settle(vm->edit(Key{2, 0})), "");
+  ASSERT_EQ(settle(vm->edit(NpcTrainerKey{2, 0})), "");
   vm->trainerIdController().init(77);
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(count("TrainerId = 77 AND SpellId = 0"), "1");
   EXPECT_EQ(vm->total.value(), 6);
   ASSERT_EQ(settle(vm->destroy(vm->items.value().front().key())), "");
   EXPECT_EQ(count("TrainerId = 2"), "5");
-  EXPECT_EQ(settle(vm->destroy(Key{2, 999999})), "trainer_spell record not found");
+  EXPECT_EQ(settle(vm->destroy(NpcTrainerKey{2, 999999})), "trainer_spell record not found");
   const auto log = activity();
   ASSERT_EQ(log.size(), 3u);
   EXPECT_EQ(log.at(1), "trainer_spell update 训练师 2/0");

@@ -11,7 +11,6 @@ namespace {
 
 using namespace zelk;
 using test::settle;
-using Key = NpcVendorKey;
 
 static_assert(!NpcVendorLinkedListViewModel::kHasCopy);
 
@@ -89,7 +88,7 @@ TEST_F(NpcVendorTabDbTest, TheSameItemAtTheSameCostIsRefusedAtAnotherCostStored)
 
 TEST_F(NpcVendorTabDbTest, AChangedItemMovesTheRowAndADeleteRemovesIt) {
   ASSERT_EQ(settle(vm->setLinkKey(74)), "");
-  ASSERT_EQ(settle(vm->edit(Key{74, 792, 0})), "");
+  ASSERT_EQ(settle(vm->edit(NpcVendorKey{74, 792, 0})), "");
   vm->itemController().init(17);
   vm->maxcountController().init(3);
   ASSERT_EQ(settle(vm->persist()), "");
@@ -97,9 +96,9 @@ TEST_F(NpcVendorTabDbTest, AChangedItemMovesTheRowAndADeleteRemovesIt) {
   EXPECT_EQ(std::count(after.begin(), after.end(), "0,17,3,0,0"), 1);
   EXPECT_EQ(std::count(after.begin(), after.end(), "0,792,0,0,0"), 0);
 
-  ASSERT_EQ(settle(vm->destroy(Key{74, 17, 0})), "");
+  ASSERT_EQ(settle(vm->destroy(NpcVendorKey{74, 17, 0})), "");
   EXPECT_EQ(goods(74).size(), after.size() - 1);
-  EXPECT_EQ(settle(vm->destroy(Key{74, 17, 0})), "npc_vendor record not found");
+  EXPECT_EQ(settle(vm->destroy(NpcVendorKey{74, 17, 0})), "npc_vendor record not found");
   // A delete is named as the list showed the row: its item's name.
   EXPECT_EQ(activity(), (std::vector<std::string>{"npc_vendor update 商人 74/792/0",
                                                   "npc_vendor delete 马丁之怒"}));

@@ -11,7 +11,7 @@
 
 #include "app_data/lost_commit_driver.hpp"
 #include "database/database.hpp"
-#include "database/write_receipt.hpp"
+#include "database/server_write_receipt.hpp"
 #include "support/editor_db_test.hpp"
 
 namespace zelk {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "database/write_receipt.hpp"
+#include "database/server_write_receipt.hpp"
 
 namespace zelk {
 namespace {

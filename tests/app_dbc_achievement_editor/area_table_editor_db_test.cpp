@@ -19,11 +19,11 @@
 namespace zelk::test {
 namespace {
 
-const std::string kTable = "dbc_area_table";
+const std::string kAreaTable = "dbc_area_table";
 
 gravik::DbcRecordValues area(std::int64_t id, std::int64_t parent, std::int64_t bit, const std::string& name,
                              double minElevation = -500.0) {
-  return dbcRecord(kTable, {{"ID", id},
+  return dbcRecord(kAreaTable, {{"ID", id},
                             {"ContinentID", std::int64_t{id < 100 ? 0 : 1}},
                             {"ParentAreaID", parent},
                             {"AreaBit", bit},
@@ -41,7 +41,7 @@ class AreaTableEditorDbTest : public DbcAchievementEditorTest {
  protected:
   void SetUp() override {
     DbcAchievementEditorTest::SetUp();
-    importRecords({{kTable,
+    importRecords({{kAreaTable,
                     {area(1, 0, 1, "主区域"), area(12, 0, 41, "森林"), area(40, 12, 17, "村庄"),
                      area(87, 12, 0, ""), area(88, 12, 0, "营地"), area(130, 0, 0, "副本入口", 1e-7),
                      area(131, 130, 17, "重复位")}}});
@@ -128,11 +128,11 @@ TEST_F(AreaTableEditorDbTest, EverySaveChecksTheParentAndTheExplorationBit) {
     const auto stored = c.open ? repository()->getAreaTable(*c.open) : std::nullopt;
     vm->parentAreaIdController().init(c.parent);
     vm->areaBitController().init(bit);
-    const auto before = rows(kTable);
+    const auto before = rows(kAreaTable);
     EXPECT_EQ(settle(vm->persist()), c.failure) << c.what;
     if (c.failure.empty()) {
-      EXPECT_EQ(cell(kTable, id, "AreaBit"), std::to_string(bit)) << c.what;
-      EXPECT_EQ(cell(kTable, id, "ParentAreaID"), std::to_string(c.parent)) << c.what;
+      EXPECT_EQ(cell(kAreaTable, id, "AreaBit"), std::to_string(bit)) << c.what;
+      EXPECT_EQ(cell(kAreaTable, id, "ParentAreaID"), std::to_string(c.parent)) << c.what;
     } else {
       // What is wrong, in the user's words: the parent that is missing, the bit that is taken.
       const std::string shown =
@@ -141,7 +141,7 @@ TEST_F(AreaTableEditorDbTest, EverySaveChecksTheParentAndTheExplorationBit) {
               : "探索位索引 " + std::to_string(bit) +
                     " 已被另一个区域使用：每个区域的探索位不能相同，请换一个未被使用的值（0 表示没有探索位）";
       EXPECT_EQ(vm->error.value(), QString::fromStdString(shown)) << c.what;
-      EXPECT_EQ(rows(kTable), before) << c.what << ": nothing written";
+      EXPECT_EQ(rows(kAreaTable), before) << c.what << ": nothing written";
       EXPECT_EQ(vm->storedKey.value(), c.open) << c.what;
       if (c.open) {
         EXPECT_EQ(repository()->getAreaTable(*c.open), stored) << c.what;
@@ -158,7 +158,7 @@ TEST_F(AreaTableEditorDbTest, AnAreaSharingItsBitAsImportedIsRefusedUntilOneMove
             QStringLiteral("探索位索引 17 已被另一个区域使用：每个区域的探索位不能相同，请换一个未被使用的值（0 表示没有探索位）"));
   vm->areaBitController().init(43);
   ASSERT_EQ(settle(vm->persist()), "");
-  EXPECT_EQ(cell(kTable, 131, "AreaBit"), "43");
+  EXPECT_EQ(cell(kAreaTable, 131, "AreaBit"), "43");
 
   // Moving the key: the row is still left out by the ID it was stored under.
   auto moved = detail();
@@ -166,7 +166,7 @@ TEST_F(AreaTableEditorDbTest, AnAreaSharingItsBitAsImportedIsRefusedUntilOneMove
   moved->idController().init(500);
   ASSERT_EQ(settle(moved->persist()), "");
   EXPECT_EQ(moved->storedKey.value(), std::optional<std::int64_t>(500));
-  EXPECT_EQ(cell(kTable, 500, "AreaBit"), "17");
+  EXPECT_EQ(cell(kAreaTable, 500, "AreaBit"), "17");
   EXPECT_EQ(lastLog(), "area_table|update|村庄");
 }
 
@@ -191,9 +191,9 @@ TEST_F(AreaTableEditorDbTest, AFlagAndAFactionGroupOutsideTheListsSaveUnchanged)
   ASSERT_EQ(settle(vm->initSignals(12)), "");
   EXPECT_EQ(vm->factionGroupMaskController().collect(), 1);
   ASSERT_EQ(settle(vm->persist()), "");
-  EXPECT_EQ(cell(kTable, 12, "FactionGroupMask"), "1");
-  EXPECT_EQ(cell(kTable, 12, "Flags"), std::to_string(0x40 | 0x10000000)) << "bit 28 has no name and stays";
-  EXPECT_EQ(cell(kTable, 12, "Ambient_multiplier"), "0.5");
+  EXPECT_EQ(cell(kAreaTable, 12, "FactionGroupMask"), "1");
+  EXPECT_EQ(cell(kAreaTable, 12, "Flags"), std::to_string(0x40 | 0x10000000)) << "bit 28 has no name and stays";
+  EXPECT_EQ(cell(kAreaTable, 12, "Ambient_multiplier"), "0.5");
 }
 
 TEST_F(AreaTableEditorDbTest, TheNamesLanguagesReplaceOnlyTheNames) {
@@ -209,7 +209,7 @@ TEST_F(AreaTableEditorDbTest, TheNamesLanguagesReplaceOnlyTheNames) {
     all.push_back({.locale = locale, .value = locale == DbcLocale::koKR ? QStringLiteral("마을") : QString()});
   }
   ZelkLocalePickerDelegates::dbcAreaTableAreaName().save(88, all);
-  EXPECT_EQ(cell(kTable, 88, "AreaName_lang_koKR"), "마을");
+  EXPECT_EQ(cell(kAreaTable, 88, "AreaName_lang_koKR"), "마을");
   vm->applyAreaNameLocales(values);
   const auto& record = *vm->record.value();
   EXPECT_EQ(record.areaNameLangZhCN, "新村庄") << "the first entry of a slot wins";
@@ -219,8 +219,8 @@ TEST_F(AreaTableEditorDbTest, TheNamesLanguagesReplaceOnlyTheNames) {
   EXPECT_EQ(vm->nameController().collect(), QStringLiteral("新村庄"));
   vm->areaBitController().init(0);
   ASSERT_EQ(settle(vm->persist()), "");
-  EXPECT_EQ(cell(kTable, 88, "AreaName_lang_zhCN"), "新村庄");
-  EXPECT_EQ(cell(kTable, 88, "AreaName_lang_enUS"), "");
+  EXPECT_EQ(cell(kAreaTable, 88, "AreaName_lang_zhCN"), "新村庄");
+  EXPECT_EQ(cell(kAreaTable, 88, "AreaName_lang_enUS"), "");
   EXPECT_EQ(lastLog(), "area_table|update|新村庄");
 }
 

@@ -37,7 +37,7 @@ std::string failure(F&& f) {
 }
 
 template <class Rows>
-std::vector<std::int64_t> ids(const Rows& rows) {
+std::vector<std::int64_t> rowIds(const Rows& rows) {
   std::vector<std::int64_t> out;
   for (const auto& r : rows) out.push_back(r.id);
   return out;
@@ -113,7 +113,7 @@ TEST_F(DbcTableDbTest, QuestFactionRewardsTakeTheFreeFixedKey) {
   EXPECT_EQ(failure([&] { repo.createQuestFactionReward(); }),
             "fixed quest faction reward records 1 and 2 already exist");
   EXPECT_EQ(repo.storeQuestFactionReward(QuestFactionRewardEntity{.id = 1, .difficulty9 = 7}), 3);
-  EXPECT_EQ(ids(repo.getBriefQuestFactionRewards(QuestFactionRewardFilter{.id = "3"}, 1)),
+  EXPECT_EQ(rowIds(repo.getBriefQuestFactionRewards(QuestFactionRewardFilter{.id = "3"}, 1)),
             std::vector<std::int64_t>{3});
   EXPECT_EQ(repo.getBriefQuestFactionRewards(std::nullopt, 1).back().difficulty9, 7);
 }
@@ -122,9 +122,9 @@ TEST_F(DbcTableDbTest, ScalingStatValuesKeepTheirLevelUnique) {
   ASSERT_NO_FATAL_FAILURE(emptyTables({"dbc_scaling_stat_values"}));
   admin_.exec("insert into zelk.dbc_scaling_stat_values (`ID`, `Charlevel`) values (1, 80), (2, 70), (3, 70)");
   ScalingStatValueRepository repo;
-  EXPECT_EQ(ids(repo.getBriefScalingStatValues(std::nullopt, 1)), (std::vector<std::int64_t>{2, 3, 1}));
-  EXPECT_EQ(ids(repo.getScalingStatValues()), (std::vector<std::int64_t>{2, 3, 1}));
-  EXPECT_EQ(ids(repo.getBriefScalingStatValues(ScalingStatValueFilter{.charlevel = "70"}, 1)),
+  EXPECT_EQ(rowIds(repo.getBriefScalingStatValues(std::nullopt, 1)), (std::vector<std::int64_t>{2, 3, 1}));
+  EXPECT_EQ(rowIds(repo.getScalingStatValues()), (std::vector<std::int64_t>{2, 3, 1}));
+  EXPECT_EQ(rowIds(repo.getBriefScalingStatValues(ScalingStatValueFilter{.charlevel = "70"}, 1)),
             (std::vector<std::int64_t>{2, 3}));
   EXPECT_EQ(repo.countScalingStatValues(ScalingStatValueFilter{.id = "2", .charlevel = "70"}), 1);
 
@@ -165,7 +165,7 @@ TEST_F(DbcTableDbTest, AreasTakeAFreshExplorationBit) {
   EXPECT_FALSE(repo.isAreaBitAvailable(4, 40));
   EXPECT_TRUE(repo.isAreaBitAvailable(0));
   const auto rows = repo.getBriefAreaTables(AreaTableFilter{.name = "暴风"}, 1);
-  EXPECT_EQ(ids(rows), (std::vector<std::int64_t>{40, 41}));
+  EXPECT_EQ(rowIds(rows), (std::vector<std::int64_t>{40, 41}));
   EXPECT_EQ(rows[0].minElevation, -500.0);
 }
 
@@ -188,7 +188,7 @@ TEST_F(DbcTableDbTest, TalentSpellSearchComparesEveryRankWithOneNumber) {
                                          {"", "", {1, 2, 3, 4}}}) {
     SCOPED_TRACE(c.id + " / " + c.spell);
     const TalentFilter filter{.id = c.id, .spell = c.spell};
-    EXPECT_EQ(ids(repo.getBriefTalents(filter, 1)), c.found);
+    EXPECT_EQ(rowIds(repo.getBriefTalents(filter, 1)), c.found);
     EXPECT_EQ(repo.countTalents(filter), static_cast<std::int64_t>(c.found.size()));
   }
 }
@@ -198,12 +198,12 @@ TEST_F(DbcTableDbTest, KeyTextsAreParsedOrComparedAsTypedByTable) {
   admin_.exec("insert into zelk.dbc_gem_properties (`ID`, `Type`) values (0, 1), (12, 6)");
   admin_.exec("insert into zelk.dbc_item_set (`ID`, `Name_lang_zhCN`) values (0, 'x'), (12, '50%_套'), (13, '505_套')");
   GemPropertyRepository gems;
-  EXPECT_EQ(ids(gems.getBriefGemProperties(GemPropertyFilter{.id = "12abc"}, 1)), std::vector<std::int64_t>{12});
+  EXPECT_EQ(rowIds(gems.getBriefGemProperties(GemPropertyFilter{.id = "12abc"}, 1)), std::vector<std::int64_t>{12});
   EXPECT_EQ(gems.countGemProperties(GemPropertyFilter{.id = "abc"}), 1);  // the server reads it as 0
   EXPECT_EQ(gems.getGemProperty(12)->type, 6);
   ItemSetRepository sets;
-  EXPECT_EQ(ids(sets.getBriefItemSets(ItemSetFilter{.id = " 0xC "}, 1)), std::vector<std::int64_t>{12});
-  EXPECT_EQ(ids(sets.getBriefItemSets(ItemSetFilter{.name = "50%_"}, 1)), std::vector<std::int64_t>{12});
+  EXPECT_EQ(rowIds(sets.getBriefItemSets(ItemSetFilter{.id = " 0xC "}, 1)), std::vector<std::int64_t>{12});
+  EXPECT_EQ(rowIds(sets.getBriefItemSets(ItemSetFilter{.name = "50%_"}, 1)), std::vector<std::int64_t>{12});
   EXPECT_EQ(sets.countItemSets(ItemSetFilter{.id = "abc"}), 1);
 
   EmoteTextRepository emotes;

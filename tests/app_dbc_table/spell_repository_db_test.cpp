@@ -32,7 +32,7 @@ std::vector<std::int64_t> ids(const std::vector<BriefSpellEntity>& rows) {
 }
 
 template <class F>
-std::string failure(F&& f) {
+std::string spellFailure(F&& f) {
   try {
     f();
   } catch (const std::exception& e) {
@@ -115,31 +115,31 @@ TEST_F(SpellRepositoryDbTest, WritesByKeyWithTheirTexts) {
   EXPECT_EQ(repo_.storeSpell(spell(42, "Again", "")), 46);
   EXPECT_EQ(repo_.getSpell(46)->nameLangEnUS, "Again");
   EXPECT_EQ(repo_.getSpell(42)->nameLangEnUS, "Fireball");
-  EXPECT_EQ(failure([&] { repo_.storeSpell(spell(0, "zero", "")); }), "primary key must be assigned before store");
+  EXPECT_EQ(spellFailure([&] { repo_.storeSpell(spell(0, "zero", "")); }), "primary key must be assigned before store");
 
   fireball.manaCost = -2147483648LL;
   repo_.updateSpell(42, fireball);
   EXPECT_EQ(repo_.getSpell(42)->manaCost, -2147483648LL);
   repo_.updateSpell(42, fireball);  // unchanged still matches its row
-  EXPECT_EQ(failure([&] { repo_.updateSpell(43, fireball); }), "duplicate key in zelk.dbc_spell");
-  EXPECT_EQ(failure([&] { repo_.updateSpell(999, spell(999, "", "")); }), "zelk.dbc_spell record not found");
+  EXPECT_EQ(spellFailure([&] { repo_.updateSpell(43, fireball); }), "duplicate key in zelk.dbc_spell");
+  EXPECT_EQ(spellFailure([&] { repo_.updateSpell(999, spell(999, "", "")); }), "zelk.dbc_spell record not found");
   repo_.updateSpell(42, copyWith(fireball, [](auto& s) { s.id = 50; }));  // moves the row
   EXPECT_FALSE(repo_.getSpell(42));
 
   const auto copied = repo_.copySpell(50);
   EXPECT_EQ(copied, 51);
   EXPECT_EQ(*repo_.getSpell(copied), copyWith(fireball, [](auto& s) { s.id = 51; }));
-  EXPECT_EQ(failure([&] { repo_.copySpell(999); }), "record not found");
+  EXPECT_EQ(spellFailure([&] { repo_.copySpell(999); }), "record not found");
 
   EXPECT_EQ(repo_.createSpell(), SpellEntity{.id = 52});
   repo_.destroySpell(51);
   EXPECT_FALSE(repo_.getSpell(51));
-  EXPECT_EQ(failure([&] { repo_.destroySpell(51); }), "zelk.dbc_spell record not found");
+  EXPECT_EQ(spellFailure([&] { repo_.destroySpell(51); }), "zelk.dbc_spell record not found");
 
   admin_.exec("delete from zelk.dbc_spell");
   EXPECT_EQ(repo_.createSpell().id, 1);
   admin_.exec("insert into zelk.dbc_spell (`ID`) values (2147483647)");
-  EXPECT_EQ(failure([&] { repo_.createSpell(); }), "primary key exhausted: zelk.dbc_spell.ID");
+  EXPECT_EQ(spellFailure([&] { repo_.createSpell(); }), "primary key exhausted: zelk.dbc_spell.ID");
   EXPECT_EQ(repo_.dbcLocaleTableName(), "zelk.dbc_spell");
 }
 

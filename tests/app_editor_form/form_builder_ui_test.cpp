@@ -211,6 +211,13 @@ TEST(FormBuilder, SaveFailureTextNamesTheFieldTheServerRefused) {
        "数据库的检查约束 someone_elses_chk 拒绝了该值，请检查后重试"},
       {std::make_exception_ptr(ValueOutOfRangeException("ID", 0, std::nullopt)), "「编号」的值不能小于 0，请检查后重试"},
       {std::make_exception_ptr(DuplicateKeyException::forTable("t")), "相同主键的记录已存在"},
+      // A taken primary key names the key's fields the form shows.
+      {std::make_exception_ptr(TakenKeyException("t", {"ID"})), "相同主键的记录已存在：「编号」已被占用，请换一个值后重试"},
+      {std::make_exception_ptr(TakenKeyException("t", {"ID", "Hidden", "Target"})),
+       "相同主键的记录已存在：「编号」与「目标」的这组值已被占用，请换一个值后重试"},
+      {std::make_exception_ptr(TakenKeyException("t", {"ID", "Name", "Target"})),
+       "相同主键的记录已存在：「编号」、「名称」与「目标」的这组值已被占用，请换一个值后重试"},
+      {std::make_exception_ptr(TakenKeyException("t", {"Hidden"})), "相同主键的记录已存在"},
       // The editor's own refusals say what is wrong with which field.
       {std::make_exception_ptr(InvalidPrimaryKeyException()), "主键必须在新建时显式分配：请在「编号」中填写大于 0 的值"},
       {std::make_exception_ptr(TakenColumnValueException("taken", "Ratio", "比例 3 已被另一行使用")), "比例 3 已被另一行使用"},
@@ -240,6 +247,7 @@ TEST(FormBuilder, AKeyAnotherRecordHoldsIsNamedByTheKeysField) {
       {duplicate, 7, "相同主键的记录已存在：「编号」7 已被占用，请换一个值后重试"},
       {wrapped, 7, "相同主键的记录已存在：「编号」7 已被占用，请换一个值后重试"},
       {duplicate, std::nullopt, "相同主键的记录已存在：「编号」已被占用，请换一个值后重试"},
+      {std::make_exception_ptr(TakenKeyException("t", {"ID"})), 7, "相同主键的记录已存在：「编号」7 已被占用，请换一个值后重试"},
       {std::make_exception_ptr(TakenColumnValueException("taken", "Ratio", "比例 3 已被另一行使用")), 7,
        "比例 3 已被另一行使用"},
       {serverFailure(1406, "Data too long for column 'Name' at row 1"), 7, "「名称」的内容过长，请检查后重试"},

@@ -130,6 +130,32 @@ TEST_F(FormLayoutTest, ARowOfHiddenCellsTakesNoRoom) {
   EXPECT_EQ(cellOf(built.control("target"), in).x(), cellOf(built.control("id"), in).x());
 }
 
+// A control that brings its own label (a typed script parameter) lines up
+// with the labelled cells around it, not one gap further right.
+TEST_F(FormLayoutTest, AControlWithItsOwnLabelLinesUpWithItsNeighbours) {
+  const FormColumn column = showColumn(1100);
+  QLineEdit* own = nullptr;
+  const std::vector<FormSectionSpec> sections = {
+      {QStringLiteral("参数"),
+       {{form::input(QStringLiteral("编号"), "id", {}), form::input(QStringLiteral("整数"), "strict", {})},
+        {form::custom(QString(), "ratio",
+                      [&own] {
+                        own = new QLineEdit;
+                        return new ZelkFormItem(QStringLiteral("参数1"), own);
+                      }),
+         form::input(QStringLiteral("大数"), "big", {})}}},
+  };
+  BuiltForm built = FormBuilder::build(sections, owner_.form, std::nullopt, column.content);
+  column.column->addWidget(built.widget);
+  column.column->addStretch(1);
+  settle();
+  ASSERT_NE(own, nullptr);
+  QWidget* in = column.content;
+  EXPECT_EQ(fieldX(own, in), fieldX(built.control("id"), in));
+  EXPECT_EQ(own->width(), built.control("id")->width());
+  EXPECT_EQ(fieldX(built.control("big"), in), fieldX(built.control("strict"), in));
+}
+
 class RowDialogLayoutTest : public ::testing::Test {
  protected:
   RowDialogLayoutTest() {

@@ -26,7 +26,7 @@ using test::pumpUntil;
 using test::SampleOwner;
 using test::SampleRecord;
 
-const SelectOptionsPtr kQualities = selectOptions({{0, QStringLiteral("普通")}, {1, QStringLiteral("优秀")}});
+const SelectOptionsPtr kStagedQualities = selectOptions({{0, QStringLiteral("普通")}, {1, QStringLiteral("优秀")}});
 
 // Three sections of one row each; the locale picker and the select come last.
 std::vector<FormSectionSpec> stagedSections() {
@@ -36,7 +36,7 @@ std::vector<FormSectionSpec> stagedSections() {
          form::input(QStringLiteral("比例"), "ratio", QStringLiteral("Ratio"))}}},
       {QStringLiteral("文本"), {{form::input(QStringLiteral("说明"), "caption", QStringLiteral("Caption"))}}},
       {QStringLiteral("其他"),
-       {{form::select(QStringLiteral("品质"), "quality", QStringLiteral("Quality"), kQualities),
+       {{form::select(QStringLiteral("品质"), "quality", QStringLiteral("Quality"), kStagedQualities),
          form::locale(QStringLiteral("名称"), "name", QStringLiteral("Name"), noLocaleRows())}}},
   };
 }

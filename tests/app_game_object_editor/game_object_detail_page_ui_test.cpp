@@ -133,7 +133,7 @@ TEST_F(GameObjectDetailPageUiTest, SwitchingTheTypeRelabelsTheDataAndKeepsTheVal
 // The data columns are fields of the form like the others: a value typed there is an unsaved change
 // (typed back, none), and an emptied one is refused by the label its type gives and marked.
 TEST_F(GameObjectDetailPageUiTest, TheDataColumnsAreTrackedAndAnEmptiedOneIsRefusedByItsLabel) {
-  exec("UPDATE " + table("gameobject_template") + " SET Data2 = 0 WHERE entry = 32");
+  exec("UPDATE " + table("gameobject_template") + " SET Data2 = 7 WHERE entry = 32");
   open(32);  // a chest: Data2 is its restock time
   ASSERT_NE(form(), nullptr);
   EXPECT_EQ(label(2), QStringLiteral("刷新时间"));
@@ -144,7 +144,7 @@ TEST_F(GameObjectDetailPageUiTest, TheDataColumnsAreTrackedAndAnEmptiedOneIsRefu
   };
   retype(QStringLiteral("901"));
   EXPECT_TRUE(hasUnsavedChanges(page.get()));
-  retype(QStringLiteral("0"));
+  retype(QStringLiteral("7"));
   EXPECT_FALSE(hasUnsavedChanges(page.get())) << "typed back";
 
   const std::string before = checksum("gameobject_template");

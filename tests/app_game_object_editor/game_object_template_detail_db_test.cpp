@@ -135,17 +135,17 @@ TEST_F(GameObjectTemplateDetailDbTest, HalfTypedNumbersFailTheSaveAndASwitchRest
 }
 
 // The data columns are the form's own fields: what the form counts as unsaved, and what it refuses
-// when left empty, as for any other column (a number emptied over another value reads 0 at once, by
-// the group's rule); a settled save holds no change.
+// when left empty, as for any other column (emptied over a value other than 0 too, where the
+// group would once have read 0); a settled save holds no change.
 TEST_F(GameObjectTemplateDetailDbTest, TheDataColumnsCountAsChangesAndAnEmptiedOneIsRefused) {
-  exec("UPDATE " + table("gameobject_template") + " SET type = 3, Data2 = 0, Data1 = 5 WHERE entry = 32");
+  exec("UPDATE " + table("gameobject_template") + " SET type = 3, Data2 = 7, Data1 = 5 WHERE entry = 32");
   auto vm = make();
   ASSERT_EQ(settle(vm->initSignals(32)), "");
   EXPECT_FALSE(vm->form().hasChanges());
   auto& restock = vm->dataController(2).numberController().editingController();
   restock.setText(QStringLiteral("901"));
   EXPECT_TRUE(vm->form().hasChanges());
-  restock.setText(QStringLiteral("0"));
+  restock.setText(QStringLiteral("7"));
   EXPECT_FALSE(vm->form().hasChanges()) << "typed back";
 
   const std::string before = checksum("gameobject_template");
@@ -161,7 +161,9 @@ TEST_F(GameObjectTemplateDetailDbTest, TheDataColumnsCountAsChangesAndAnEmptiedO
   EXPECT_EQ(column(32, "Data1"), "5");
   EXPECT_FALSE(vm->form().hasChanges()) << "saved";
   restock.setText(QString());
-  EXPECT_EQ(restock.text(), QStringLiteral("0")) << "emptied over 1200: 0 at once";
+  EXPECT_EQ(restock.text(), QString()) << "emptied over 1200 stays empty";
+  EXPECT_EQ(settle(vm->persist()), "value of Data2 is required");
+  EXPECT_EQ(column(32, "Data2"), "1200");
 }
 
 TEST_F(GameObjectTemplateDetailDbTest, ATakenTypedEntryIsStoredUnderTheNextAndTheFormShowsIt) {

@@ -45,9 +45,9 @@ class FakeSource : public GameMpqSource {
 
 // A client directory on disk whose archive files are empty markers; their
 // content lives in memory.
-class Client {
+class ExtractorClient {
  public:
-  Client() : root_("client") {}
+  ExtractorClient() : root_("client") {}
 
   FakeArchive& archive(const std::string& relative) {
     touch(root_.path() / relative);
@@ -189,14 +189,14 @@ TEST(GameIconExtractor, TypicalArchiveChain) {
 }
 
 TEST(GameIconExtractor, NoLocaleDirectoryOrNoArchive) {
-  Client client;
+  ExtractorClient client;
   touch(client.root() / "Data/readme.txt");
   GameIconExtractionResult r = client.run();
   EXPECT_EQ(r, (GameIconExtractionResult{0, 0, 1, {"未在客户端目录中找到 Data/<locale> 归档目录：" + client.root().string()}, false}));
 }
 
 TEST(GameIconExtractor, IndexesIconsWithPrecedenceAndWritesThem) {
-  Client client;
+  ExtractorClient client;
   FakeArchive& patch = client.archive("Data/patch.MPQ");
   patch.names = {"Interface\\Icons\\INV_Sword_01.blp", "Interface\\Icons\\Spell_Fire.BLP",
                  "Interface/Icons/Forward.blp", "Interface\\Buttons\\Button.blp", "Interface\\Icons\\readme.txt",
@@ -236,7 +236,7 @@ TEST(GameIconExtractor, IndexesIconsWithPrecedenceAndWritesThem) {
 }
 
 TEST(GameIconExtractor, CacheRulesSkipReplaceAndSecondRun) {
-  Client client;
+  ExtractorClient client;
   FakeArchive& a = client.archive("Data/zhCN/locale-zhCN.MPQ");
   a.names = {"Interface\\Icons\\A.blp", "Interface\\Icons\\B.blp", "Interface\\Icons\\C.blp"};
   a.files = {{"Interface\\Icons\\A.blp", bytes("a")},
@@ -257,7 +257,7 @@ TEST(GameIconExtractor, CacheRulesSkipReplaceAndSecondRun) {
 }
 
 TEST(GameIconExtractor, SizeCapEmptyContentAndErrorCap) {
-  Client client;
+  ExtractorClient client;
   FakeArchive& a = client.archive("Data/zhCN/locale-zhCN.MPQ");
   a.names = {"Interface\\Icons\\Exact.blp", "Interface\\Icons\\Big.blp", "Interface\\Icons\\Empty.blp"};
   a.files = {{"Interface\\Icons\\Exact.blp", Bytes(GameIconExtractor::kMaxIconBytes, 1)},
@@ -278,7 +278,7 @@ TEST(GameIconExtractor, SizeCapEmptyContentAndErrorCap) {
 }
 
 TEST(GameIconExtractor, UnsafeListfileNamesAreSkippedAndCounted) {
-  Client client;
+  ExtractorClient client;
   FakeArchive& a = client.archive("Data/zhCN/locale-zhCN.MPQ");
   a.names = {"Interface\\Icons\\CON.blp", "Interface\\Icons\\c:evil.blp", "Interface\\Icons\\...blp",
              "Interface\\Icons\\Good.blp"};
@@ -298,7 +298,7 @@ TEST(GameIconExtractor, UnsafeListfileNamesAreSkippedAndCounted) {
 }
 
 TEST(GameIconExtractor, ArchiveFailuresInScanAndExtraction) {
-  Client client;
+  ExtractorClient client;
   FakeArchive& broken = client.archive("Data/common.MPQ");
   broken.failOpen = true;
   FakeArchive& flaky = client.archive("Data/zhCN/locale-zhCN.MPQ");
@@ -318,7 +318,7 @@ TEST(GameIconExtractor, ArchiveFailuresInScanAndExtraction) {
 }
 
 TEST(GameIconExtractor, CancelBeforeAnArchiveAndBeforeAnIcon) {
-  Client client;
+  ExtractorClient client;
   client.archive("Data/common.MPQ").failOpen = true;
   FakeArchive& a = client.archive("Data/zhCN/locale-zhCN.MPQ");
   a.names = {"Interface\\Icons\\A.blp", "Interface\\Icons\\B.blp", "Interface\\Icons\\C.blp"};
@@ -345,7 +345,7 @@ TEST(GameIconExtractor, CancelBeforeAnArchiveAndBeforeAnIcon) {
 }
 
 TEST(GameIconExtractor, NoIconsListedSucceedsWithoutCounts) {
-  Client client;
+  ExtractorClient client;
   client.archive("Data/zhCN/locale-zhCN.MPQ").names = {"Interface\\Buttons\\X.blp", "Sound\\a.wav"};
   EXPECT_EQ(client.run(), (GameIconExtractionResult{0, 0, 0, {}, false}));
   EXPECT_TRUE(counts(client.progress).empty());

@@ -6,6 +6,7 @@
 // composite keys.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -19,10 +20,13 @@
 #include "page/player_create/player_create_info_list_page.hpp"
 #include "page/player_create/player_create_info_view.hpp"
 #include "router/route_pages.hpp"
+#include "support/form_check.hpp"
 #include "support/qt_wait.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
 #include "widget/dialog/zelk_toast.hpp"
+#include "widget/editor/refused_field.hpp"
+#include "widget/zelk_form_item.hpp"
 #include "widget/zelk_header.hpp"
 #include "widget/zelk_tab.hpp"
 
@@ -230,7 +234,13 @@ TEST_F(PlayerCreatePageUiTest, DialogsOfTheTabsAndTheMaskTabsErrorLine) {
   skills->viewModel().skillController().init(existing.skill);
   dialog->findChild<QPushButton*>(QStringLiteral("rowDialogSave"))->click();
   ASSERT_TRUE(pumpUntil([&] { return line->message().has_value(); }));
-  EXPECT_EQ(*line->message(), "保存失败：相同主键的记录已存在");
+  // The key's three fields are named, the typed skill marked.
+  EXPECT_EQ(*line->message(), "保存失败：相同主键的记录已存在：「种族掩码」、「职业掩码」与「技能」的这组值已被占用，请换一个值后重试");
+  auto* mark = dialog->findChild<RefusedFieldMark*>();
+  ASSERT_NE(mark, nullptr);
+  auto* marked = dynamic_cast<ZelkFormItem*>(test::formItemOf(mark->control()));
+  ASSERT_NE(marked, nullptr);
+  EXPECT_EQ(marked->label()->text(), QStringLiteral("技能"));
   EXPECT_TRUE(line->isVisible());
   // The text sits inside the box's padding, not against its edge, with the height that needs.
   ASSERT_TRUE(pumpUntil([&] { return line->height() >= line->heightForWidth(line->width()); }));

@@ -12,7 +12,6 @@ namespace {
 
 using namespace zelk;
 using test::settle;
-using Key = ReferenceLootTemplateKey;
 
 class ReferenceLootDbTest : public test::PlayerCreateDbTest {
  protected:
@@ -24,7 +23,7 @@ TEST_F(ReferenceLootDbTest, ListFiltersPagesCopiesAndDeletes) {
   ASSERT_EQ(settle(vm.initSignals()), "");
   EXPECT_EQ(vm.total.value(), 45);
   EXPECT_EQ(vm.items.value().size(), 45u);
-  EXPECT_EQ(vm.items.value().front().key(), (Key{1001, 36917}));
+  EXPECT_EQ(vm.items.value().front().key(), (ReferenceLootTemplateKey{1001, 36917}));
 
   const struct {
     QString entry;
@@ -47,13 +46,13 @@ TEST_F(ReferenceLootDbTest, ListFiltersPagesCopiesAndDeletes) {
   EXPECT_EQ(vm.total.value(), 45);
 
   exec("UPDATE " + table("reference_loot_template") + " SET Comment = '宝石' WHERE Entry = 1001 AND Item = 36918");
-  ASSERT_EQ(settle(vm.copy(Key{1001, 36918})), "");
+  ASSERT_EQ(settle(vm.copy(ReferenceLootTemplateKey{1001, 36918})), "");
   EXPECT_EQ(count("reference_loot_template", "Entry = 1056 AND Item = 36918 AND Comment = '宝石'"), "1");
   EXPECT_EQ(vm.total.value(), 46);
-  EXPECT_EQ(settle(vm.copy(Key{7, 7})), "record not found");
-  ASSERT_EQ(settle(vm.destroy(Key{1001, 36917})), "");
+  EXPECT_EQ(settle(vm.copy(ReferenceLootTemplateKey{7, 7})), "record not found");
+  ASSERT_EQ(settle(vm.destroy(ReferenceLootTemplateKey{1001, 36917})), "");
   EXPECT_EQ(count("reference_loot_template", "Entry = 1001 AND Item = 36917"), "0");
-  EXPECT_EQ(settle(vm.destroy(Key{1001, 36917})), "reference_loot_template record not found");
+  EXPECT_EQ(settle(vm.destroy(ReferenceLootTemplateKey{1001, 36917})), "reference_loot_template record not found");
   EXPECT_EQ(vm.error.value(), QStringLiteral("记录不存在，可能已被其他操作修改或删除"));
   EXPECT_EQ(activity(), (std::vector<std::string>{
                             "reference_loot_template copy 宝石",
@@ -83,7 +82,7 @@ TEST_F(ReferenceLootDbTest, DetailCreatesFromTheMaximaAndFollowsTheReference) {
   EXPECT_EQ(vm.questRequiredController().collect(), 0);
 
   ASSERT_EQ(settle(vm.persist()), "");
-  EXPECT_EQ(vm.storedKey.value(), (Key{1056, 36934}));
+  EXPECT_EQ(vm.storedKey.value(), (ReferenceLootTemplateKey{1056, 36934}));
   vm.minCountController().init(2);
   ASSERT_EQ(settle(vm.persist()), "");
   EXPECT_EQ(count("reference_loot_template", "Entry = 1056 AND Item = 36934 AND Reference = 12 AND MinCount = 2"),
@@ -92,19 +91,19 @@ TEST_F(ReferenceLootDbTest, DetailCreatesFromTheMaximaAndFollowsTheReference) {
   vm.entryController().init(1001);
   vm.itemController().init(36918);
   EXPECT_EQ(settle(vm.persist()), "duplicate key in reference_loot_template");
-  EXPECT_EQ(vm.storedKey.value(), (Key{1056, 36934}));
+  EXPECT_EQ(vm.storedKey.value(), (ReferenceLootTemplateKey{1056, 36934}));
   vm.itemController().init(5);
   ASSERT_EQ(settle(vm.persist()), "");
-  EXPECT_EQ(vm.storedKey.value(), (Key{1001, 5}));
+  EXPECT_EQ(vm.storedKey.value(), (ReferenceLootTemplateKey{1001, 5}));
   EXPECT_EQ(count("reference_loot_template", "Entry = 1056"), "0");
 
   // A stored row with a reference keeps its quest flag when loaded.
   exec("UPDATE " + table("reference_loot_template") + " SET QuestRequired = 1 WHERE Entry = 1001 AND Item = 5");
   ReferenceLootTemplateDetailViewModel loaded(repository, bus);
-  ASSERT_EQ(settle(loaded.initSignals(Key{1001, 5})), "");
+  ASSERT_EQ(settle(loaded.initSignals(ReferenceLootTemplateKey{1001, 5})), "");
   EXPECT_TRUE(loaded.isReferenceRow.value());
   EXPECT_EQ(loaded.questRequiredController().collect(), 1);
-  EXPECT_EQ(settle(loaded.initSignals(Key{1, 1})), "record not found");
+  EXPECT_EQ(settle(loaded.initSignals(ReferenceLootTemplateKey{1, 1})), "record not found");
   // Named as the list names a row without a comment: by its key.
   EXPECT_EQ(activity(), (std::vector<std::string>{"reference_loot_template create 关联掉落 1056/36934",
                                                   "reference_loot_template update 关联掉落 1056/36934",
@@ -114,7 +113,7 @@ TEST_F(ReferenceLootDbTest, DetailCreatesFromTheMaximaAndFollowsTheReference) {
 // The reference loot form takes the rule of every loot table: Chance 0 to 100, refused before the write.
 TEST_F(ReferenceLootDbTest, DetailRefusesAChanceOutsideZeroToHundred) {
   ReferenceLootTemplateDetailViewModel vm(repository, bus);
-  ASSERT_EQ(settle(vm.initSignals(Key{1001, 36917})), "");
+  ASSERT_EQ(settle(vm.initSignals(ReferenceLootTemplateKey{1001, 36917})), "");
   const std::string before = checksum("reference_loot_template");
   for (const char* chance : {"150", "-1"}) {
     vm.chanceController().editingController().setText(QString::fromUtf8(chance));
@@ -135,7 +134,7 @@ TEST_F(ReferenceLootDbTest, SavingEveryFixtureRowUnchangedKeepsTheTable) {
   for (const auto& line : rows("reference_loot_template", "Entry, Item", "1", "Entry, Item")) {
     const auto comma = line.find(',');
     ReferenceLootTemplateDetailViewModel vm(repository, bus);
-    ASSERT_EQ(settle(vm.initSignals(Key{std::stoll(line.substr(0, comma)), std::stoll(line.substr(comma + 1))})), "");
+    ASSERT_EQ(settle(vm.initSignals(ReferenceLootTemplateKey{std::stoll(line.substr(0, comma)), std::stoll(line.substr(comma + 1))})), "");
     ASSERT_EQ(settle(vm.persist()), "") << line;
   }
   EXPECT_EQ(checksum("reference_loot_template"), before);

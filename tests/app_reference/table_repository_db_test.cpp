@@ -5,13 +5,16 @@
 // source, which the server copies from the source row.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app_reference/record_check/nothing_lost.hpp"
 #include "database/database.hpp"
 #include "entity/zelk_record.hpp"
+#include "infrastructure/errors/refused_column_value.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib_mysql/mysql_config.hpp"
 #include "quib_mysql/mysql_driver.hpp"
@@ -161,6 +164,38 @@ TEST_F(TableRepositoryDbTest, UpdateWritesEveryColumnIntoTheRowOfTheOldKey) {
             "sample_item record not found");
   EXPECT_EQ(failureText<DuplicateKeyException>([&] { items.updateSampleItem(5, SampleItemEntity{.entry = 2}); }),
             "duplicate key in sample_item");
+}
+
+// A taken primary key names the key's columns, in the key's order, so a form
+// can name their fields; a duplicate in another unique index names none.
+TEST_F(TableRepositoryDbTest, ATakenKeyNamesItsColumns) {
+  admin().exec("ALTER TABLE `" + scratch_->name() + "`.sample_item ADD UNIQUE KEY by_name (name)");
+  using Columns = std::vector<std::string>;
+  const auto takenColumns = [](const std::function<void()>& call) -> std::optional<Columns> {
+    try {
+      call();
+    } catch (const TakenKeyException& e) {
+      return e.columns();
+    } catch (const DuplicateKeyException&) {
+      return Columns{};
+    }
+    return std::nullopt;
+  };
+  SampleItemRepository items;
+  EXPECT_EQ(takenColumns([&] { items.storeSampleItem(SampleItemEntity{.entry = 2, .name = "x"}); }), Columns{"entry"});
+  EXPECT_EQ(takenColumns([&] { items.updateSampleItem(1, SampleItemEntity{.entry = 2, .name = "y"}); }),
+            Columns{"entry"});
+  EXPECT_EQ(takenColumns([&] { items.storeSampleItem(SampleItemEntity{.entry = 4, .name = "one"}); }), Columns{});
+  EXPECT_EQ(count("1 = 1"), "2");
+
+  CreatureEquipTemplateRepository equipment;
+  const CreatureEquipTemplateKey first{.creatureID = 6, .id = 1};
+  const auto row = equipment.getCreatureEquipTemplate(first);
+  ASSERT_TRUE(row);
+  const auto second = equipment.storeCreatureEquipTemplate(*row);
+  CreatureEquipTemplateEntity moved = *row;
+  moved.id = first.id;
+  EXPECT_EQ(takenColumns([&] { equipment.updateCreatureEquipTemplate(second, moved); }), (Columns{"CreatureID", "ID"}));
 }
 
 TEST_F(TableRepositoryDbTest, DestroyDeletesOneRowOrFails) {

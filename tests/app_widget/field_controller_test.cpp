@@ -184,6 +184,25 @@ TEST(FieldControllers, GroupKeepsEditorsInStep) {
   EXPECT_EQ(notified, 3);
 }
 
+// An emptied number is no 0: the other editors keep the value and nobody is
+// told, so the form sees the empty field (and refuses it) instead of a 0.
+TEST(FieldControllers, GroupLeavesAnEmptiedNumberEmpty) {
+  IntFieldControllerGroup group;
+  group.init(9);
+  int notified = 0;
+  group.addListener([&] { ++notified; });
+  group.numberController().editingController().setText(QString());
+  EXPECT_EQ(group.numberController().editingController().text(), QString());
+  EXPECT_EQ(group.selectController().collect(), 9);
+  EXPECT_EQ(group.lastValue(), 9);
+  EXPECT_EQ(notified, 0);
+  // A typed 0 is a value like any other.
+  group.numberController().editingController().setText(QStringLiteral("0"));
+  EXPECT_EQ(group.collect(), 0);
+  EXPECT_EQ(group.selectController().collect(), 0);
+  EXPECT_EQ(notified, 1);
+}
+
 TEST(FieldControllers, GroupConfigureRepairsBadNumberText) {
   IntFieldControllerGroup group;
   group.init(5);
@@ -213,7 +232,7 @@ TEST(FieldControllers, GroupRevertsHalfTypedTextByOneRule) {
     const char* typed;
     const char* shown;
     qint64 value;
-  } cases[] = {{"1-2", "5", 5}, {"-", "5", 5}, {"abc", "5", 5}, {" 12 ", "12", 12}};
+  } cases[] = {{"1-2", "5", 5}, {"-", "5", 5}, {"abc", "5", 5}, {"", "5", 5}, {"  ", "5", 5}, {" 12 ", "12", 12}};
   for (const auto& c : cases) {
     IntFieldControllerGroup kept;
     IntFieldControllerGroup switched;

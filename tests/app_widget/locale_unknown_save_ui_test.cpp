@@ -34,8 +34,8 @@ struct LostFirstSave {
   }
 };
 
-const QStringList kKeys = {QStringLiteral("locale"), QStringLiteral("name")};
-const QStringList kHeaders = {QStringLiteral("语言"), QStringLiteral("名称")};
+const QStringList kUnknownSaveKeys = {QStringLiteral("locale"), QStringLiteral("name")};
+const QStringList kUnknownSaveHeaders = {QStringLiteral("语言"), QStringLiteral("名称")};
 
 TEST(LocaleDialogsUnknownSave, TheDialogWaitsForTheDecisionThenClosesOrStaysToSaveAgain) {
   for (const bool landed : {true, false}) {
@@ -43,7 +43,7 @@ TEST(LocaleDialogsUnknownSave, TheDialogWaitsForTheDecisionThenClosesOrStaysToSa
     HostWindow host;
     LostFirstSave save{.receipt = std::make_shared<TestReceipt>(landed)};
     auto result = DatabaseLocaleEditor::show(
-        &host.window, kHeaders, kKeys, [] { return std::vector<DatabaseLocaleRow>{}; },
+        &host.window, kUnknownSaveHeaders, kUnknownSaveKeys, [] { return std::vector<DatabaseLocaleRow>{}; },
         [save](const DatabaseLocaleChanges&) { save.run(); }, QStringLiteral("名称"));
     ASSERT_TRUE(waitFor([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
     auto* editor = host.top<DatabaseLocaleEditor>();

@@ -44,7 +44,7 @@ Bytes unit(std::uint8_t mask, const Bytes& data) {
 }
 
 template <typename Fn>
-std::string failure(Fn&& fn) {
+std::string compressorFailure(Fn&& fn) {
   try {
     fn();
   } catch (const MpqCompressionException& e) {
@@ -74,12 +74,12 @@ TEST(MpqCompressorTest, RefusesBadMasksWithTheirMessages) {
       {"cut zlib", [] { auto z = zlibBytes(textBytes(3000, 1)); z.resize(z.size() / 2); return unit(0x02, z); }(),
        "zlib 解压失败: unexpected end of stream"},
   };
-  for (const auto& c : cases) EXPECT_EQ(failure([&] { MpqCompressor::decompress(c.unit, 4096); }), c.message) << c.label;
+  for (const auto& c : cases) EXPECT_EQ(compressorFailure([&] { MpqCompressor::decompress(c.unit, 4096); }), c.message) << c.label;
 }
 
 TEST(MpqCompressorTest, ZlibOutputLongerThanExpectedIsRefused) {
   const Bytes data = textBytes(5000, 2);
-  EXPECT_EQ(failure([&] { MpqCompressor::decompress(unit(0x02, zlibBytes(data)), 4096); }),
+  EXPECT_EQ(compressorFailure([&] { MpqCompressor::decompress(unit(0x02, zlibBytes(data)), 4096); }),
             "zlib 解压出 5000 字节，超过预期的 4096 字节");
   EXPECT_TRUE(MpqCompressor::decompress(unit(0x02, zlibBytes(data)), 5000) == data);
 }
@@ -121,7 +121,7 @@ TEST(SparseTest, RefusesMalformedData) {
       {"forged size", {0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, "sparse 解压长度不符：期望 4294967295，实际 130"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(failure([&] { Sparse::decompress(c.data, c.label[0] == 'f' ? 0xFFFFFFFFu : 10); }), c.message) << c.label;
+    EXPECT_EQ(compressorFailure([&] { Sparse::decompress(c.data, c.label[0] == 'f' ? 0xFFFFFFFFu : 10); }), c.message) << c.label;
   }
 }
 

@@ -44,7 +44,7 @@ std::vector<std::uint8_t> implodeBytes(const std::vector<std::uint8_t>& data, un
   return io.out;
 }
 
-std::string messageOf(const std::vector<std::uint8_t>& data, std::size_t expected) {
+std::string pkwareMessageOf(const std::vector<std::uint8_t>& data, std::size_t expected) {
   try {
     PkwareExplode::decompress(data, expected);
   } catch (const MpqCompressionException& e) {
@@ -151,10 +151,10 @@ TEST(PkwareExplodeTest, RefusesMalformedData) {
       {"dictionary 7", {1, 7, 0, 0, 0}, 10, "PKWARE 字典位数非法: 7"},
       {"distance too far", farData, 10, "PKWARE 回溯距离 4 超出已解出的 1 字节"},
   };
-  for (const auto& c : cases) EXPECT_EQ(messageOf(c.data, c.expected), c.message) << c.label;
+  for (const auto& c : cases) EXPECT_EQ(pkwareMessageOf(c.data, c.expected), c.message) << c.label;
 
   const auto packed = implodeBytes(std::vector<std::uint8_t>(100, 'z'), 0, 1024);
-  EXPECT_EQ(messageOf(packed, 50), "PKWARE 输出超出预期长度 50");
+  EXPECT_EQ(pkwareMessageOf(packed, 50), "PKWARE 输出超出预期长度 50");
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ std::string readFile(FakeMysqlPeer& peer, std::uint8_t& seq, std::size_t maxPack
   }
 }
 
-void expectQuit(FakeMysqlPeer& peer) {
+void expectInfileQuit(FakeMysqlPeer& peer) {
   FakePacket quit = peer.readPacket();
   CHECK_SCRIPT(quit.sequenceId == 0 && quit.payload == Bytes8{0x01});
 }
@@ -84,7 +84,7 @@ TEST(LocalInfile, TheCapabilityIsAskedForOnlyWhenAllowed) {
     std::uint32_t flags = 0;
     FakeMysqlServer server([&](FakeMysqlPeer& p) {
       login(p, &flags);
-      expectQuit(p);
+      expectInfileQuit(p);
     });
     connect(server, allowed)->close();
     EXPECT_EQ(server.finish(), "");
@@ -109,7 +109,7 @@ TEST(LocalInfile, TheSourceIsStreamedInPacketsWithinTheCap) {
     Bytes8 ok = {0x00, 0x02, 0x00, 0x00, 0x00, 0x03, 0x00};  // 2 rows, 3 warnings
     p.sendPacket(seq, ok);
     answerNextQuery(p);
-    expectQuit(p);
+    expectInfileQuit(p);
   });
   auto conn = connect(server, true, 1000);
   std::size_t next = 0;
@@ -147,7 +147,7 @@ TEST_P(LocalInfileRefusal, GetsNoDataAndFailsTheCommandOnly) {
     received = readFile(p, seq);
     p.sendPacket(seq, okPayload(0));
     answerNextQuery(p);
-    expectQuit(p);
+    expectInfileQuit(p);
   });
   auto conn = connect(server);
   bool sourceCalled = false;
@@ -197,7 +197,7 @@ TEST(LocalInfile, ASourceThatFailsEndsTheFileAndItsErrorIsRethrown) {
     received = readFile(p, seq, 1000);
     p.sendPacket(seq, okPayload(1));
     answerNextQuery(p);
-    expectQuit(p);
+    expectInfileQuit(p);
   });
   auto conn = connect(server, true, 1000);
   int calls = 0;

@@ -1,9 +1,9 @@
 #include "database/server_session.hpp"
 
 #include <string>
-#include <variant>
 
 #include "database/database.hpp"
+#include "database/server_write_receipt.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "quib/quib_exception.hpp"
 
@@ -30,11 +30,7 @@ bool runs(std::uint32_t id, std::chrono::steady_clock::duration age) {
       "AND (SELECT CAST(VARIABLE_VALUE AS UNSIGNED) FROM information_schema.GLOBAL_STATUS "
       "WHERE VARIABLE_NAME = 'UPTIME') > ?",
       {std::int64_t(id), secondsAtLeast(age)});
-  if (rows.empty()) return false;
-  const quib::Value& n = rows.front()["n"];
-  if (const auto* count = std::get_if<std::int64_t>(&n)) return *count > 0;
-  if (const auto* count = std::get_if<std::uint64_t>(&n)) return *count > 0;
-  return false;
+  return !rows.empty() && isPositiveCount(rows.front()["n"]);
 }
 
 void end(std::uint32_t id, std::chrono::steady_clock::duration age) {

@@ -1,10 +1,8 @@
 #include "database/transactional_write_driver.hpp"
 
-#include "database/write_receipt.hpp"
+#include "database/server_write_receipt.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/logging/logger_util.hpp"
-
-#include <variant>
 
 namespace zelk {
 namespace {
@@ -12,9 +10,6 @@ namespace {
 // Whether this thread runs inside a transaction of this wrapper: a write there
 // belongs to it and needs none of its own.
 thread_local const TransactionalWriteDriver* openTransaction = nullptr;
-// The tables the open transaction's statements changed, for its receipt.
-thread_local std::vector<WrittenTable>* writtenTables = nullptr;
-
 // Whether some table the open transaction wrote, or was writing, keeps its rows without a COMMIT.
 thread_local bool* keptRows = nullptr;
 
@@ -27,12 +22,6 @@ std::string textLiteral(const std::string& text) {
     out += kHex[c & 0xF];
   }
   return out + "' USING utf8)";
-}
-
-bool isPositive(const quib::Value& n) {
-  if (const auto* count = std::get_if<std::int64_t>(&n)) return *count > 0;
-  if (const auto* count = std::get_if<std::uint64_t>(&n)) return *count > 0;
-  return false;
 }
 
 class OpenMark {
@@ -49,15 +38,9 @@ class OpenMark {
 }  // namespace
 
 void TransactionalWriteDriver::noteWrite(const std::string& sql) {
-  if (!writtenTables) return;
-  auto table = writtenTable(sql);
-  if (!table || table->schema == "zelk") return;
-  for (const auto& seen : *writtenTables) {
-    if (seen == *table) return;
-  }
-  const bool keeps = keepsRows(table->schema, table->name);
-  writtenTables->push_back(std::move(*table));
-  if (keeps && keptRows) *keptRows = true;
+  if (!keptRows || *keptRows) return;
+  const auto table = writtenTable(sql);
+  if (table && table->schema != "zelk" && keepsRows(table->schema, table->name)) *keptRows = true;
 }
 
 bool TransactionalWriteDriver::keepsRows(const std::string& schema, const std::string& name) {
@@ -72,7 +55,7 @@ bool TransactionalWriteDriver::keepsRows(const std::string& schema, const std::s
       "SELECT COUNT(*) AS n FROM information_schema.TABLES t JOIN information_schema.ENGINES e ON e.ENGINE = t.ENGINE "
       "WHERE e.TRANSACTIONS <> 'YES' AND t.TABLE_SCHEMA = " + where + " AND t.TABLE_NAME = " + textLiteral(name),
       {});
-  const bool keeps = !rows.empty() && isPositive(rows.front()["n"]);
+  const bool keeps = !rows.empty() && isPositiveCount(rows.front()["n"]);
   std::lock_guard lock(enginesMu_);
   keepsRows_[key] = keeps;
   return keeps;
@@ -114,18 +97,13 @@ void TransactionalWriteDriver::transaction(const std::function<void()>& callback
   pruneReceipts();
   const std::string token = newReceiptToken();
   const auto begun = std::chrono::steady_clock::now();
-  std::vector<WrittenTable> written;
   bool kept = false;
   try {
     inner_->transaction([&] {
       OpenMark mark(this);
-      writtenTables = &written;
       keptRows = &kept;
       struct Unmark {
-        ~Unmark() {
-          writtenTables = nullptr;
-          keptRows = nullptr;
-        }
+        ~Unmark() { keptRows = nullptr; }
       } unmark;
       callback();
       // Last: stored exactly when everything before it is.
@@ -139,7 +117,7 @@ void TransactionalWriteDriver::transaction(const std::function<void()>& callback
     if (!lostWithKeptRows && !MysqlErrorUtil::isCommitUnknown(failure)) throw;
     const std::uint32_t session = MysqlErrorUtil::commitUnknownSession(failure).value_or(0);
     throw WriteOutcomeUnknownException(describeError(failure), session,
-                                       std::make_shared<ServerWriteReceipt>(token, session, begun, std::move(written)));
+                                       std::make_shared<ServerWriteReceipt>(token, session, begun, kept));
   }
 }
 

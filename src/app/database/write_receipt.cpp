@@ -1,5 +1,7 @@
 #include "database/write_receipt.hpp"
 
+#include "database/server_write_receipt.hpp"
+
 #include <array>
 #include <cctype>
 #include <random>
@@ -12,16 +14,10 @@
 namespace zelk {
 namespace {
 
-bool isPositive(const quib::Value& n) {
-  if (const auto* count = std::get_if<std::int64_t>(&n)) return *count > 0;
-  if (const auto* count = std::get_if<std::uint64_t>(&n)) return *count > 0;
-  return false;
-}
-
 bool stored(const std::string& token) {
   const auto rows = Database::instance().quib().select(
       "SELECT COUNT(*) AS n FROM zelk.write_receipts WHERE token = ?", {token});
-  return !rows.empty() && isPositive(rows.front()["n"]);
+  return !rows.empty() && isPositiveCount(rows.front()["n"]);
 }
 
 // Reads one identifier, quoted or bare, from the front of `rest`.
@@ -98,14 +94,9 @@ std::optional<WrittenTable> writtenTable(std::string_view sql) {
   return WrittenTable{std::string(), *first};
 }
 
-bool ServerWriteReceipt::keptWithoutCommit() const {
-  for (const auto& table : written_) {
-    const auto rows = Database::instance().quib().select(
-        "SELECT COUNT(*) AS n FROM information_schema.TABLES t JOIN information_schema.ENGINES e ON e.ENGINE = t.ENGINE "
-        "WHERE e.TRANSACTIONS <> 'YES' AND t.TABLE_SCHEMA = COALESCE(NULLIF(?, ''), DATABASE()) AND t.TABLE_NAME = ?",
-        {table.schema, table.name});
-    if (!rows.empty() && isPositive(rows.front()["n"])) return true;
-  }
+bool isPositiveCount(const quib::Value& n) {
+  if (const auto* count = std::get_if<std::int64_t>(&n)) return *count > 0;
+  if (const auto* count = std::get_if<std::uint64_t>(&n)) return *count > 0;
   return false;
 }
 
@@ -116,14 +107,14 @@ std::optional<bool> ServerWriteReceipt::look(bool end) {
   if (session_ == 0) {
     // Nothing tells when that session goes: only a stored token, or rows that
     // cannot roll back, are final.
-    if (stored(token_) || keptWithoutCommit()) landed_ = true;
+    if (keptRows_ || stored(token_)) landed_ = true;
     return landed_;
   }
   if (end) server_session::end(session_, age);
   if (server_session::runs(session_, age)) return std::nullopt;
   // Rows of a table that cannot roll back stay even when the COMMIT never came:
   // the next save must update them, never store them again.
-  landed_ = stored(token_) || keptWithoutCommit();
+  landed_ = keptRows_ || stored(token_);
   return landed_;
 }
 

@@ -25,6 +25,7 @@
 #include "entity/zelk_record.hpp"
 #include "infrastructure/database/check_constraint.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
+#include "infrastructure/errors/refused_column_value.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/query_builder/quib.hpp"
 #include "repository/copy_source.hpp"
@@ -123,14 +124,14 @@ class TableRepository : public RepositoryMixin {
       return keyOf(record);
     } catch (const std::exception& error) {
       if (!MysqlErrorUtil::isDuplicateEntry(error)) throw;
-      if (spec_.storePolicy == StorePolicy::FailOnDuplicate) throw DuplicateKeyException::forTable(table());
+      if (spec_.storePolicy == StorePolicy::FailOnDuplicate) throwDuplicate(error);
     }
     const Entity moved = withNextNumber(record);
     try {
       StoreAttempt<Key>::note(keyOf(moved));
       insert(moved);
     } catch (const std::exception& error) {
-      if (MysqlErrorUtil::isDuplicateEntry(error)) throw DuplicateKeyException::forTable(table());
+      if (MysqlErrorUtil::isDuplicateEntry(error)) throwDuplicate(error);
       throw;
     }
     return keyOf(moved);
@@ -179,6 +180,14 @@ class TableRepository : public RepositoryMixin {
  private:
   std::string table() const { return std::string(spec_.table); }
 
+  // A taken primary key names its columns; another unique index's duplicate
+  // names only the table.
+  [[noreturn]] void throwDuplicate(const std::exception& error) const {
+    const auto server = MysqlErrorUtil::serverError(error);
+    if (server && server->text.ends_with("PRIMARY'")) throw TakenKeyException(table(), keyColumns_);
+    throw DuplicateKeyException::forTable(table());
+  }
+
   void writeUpdate(const Key& key, const quib::ValueMap& columns) const {
     auto query = quib().table(quotedTable_);
     whereKey(query, key);
@@ -186,7 +195,7 @@ class TableRepository : public RepositoryMixin {
     try {
       matched = query.update(columns);
     } catch (const std::exception& error) {
-      if (MysqlErrorUtil::isDuplicateEntry(error)) throw DuplicateKeyException::forTable(table());
+      if (MysqlErrorUtil::isDuplicateEntry(error)) throwDuplicate(error);
       throw;
     }
     if (matched == 0) throw RecordNotFoundException::forTable(table());

@@ -7,7 +7,7 @@ namespace {
 
 using namespace zelk;
 
-[[maybe_unused]] const bool kAdded = test::addWorldRecordRows({
+[[maybe_unused]] const bool kCreatureRowsAdded = test::addWorldRecordRows({
     test::worldRecordRow<CreatureTemplateEntity>("creature_template"),
     test::worldRecordRow<CreatureTemplateLocaleEntity>("creature_template_locale"),
     test::worldRecordRow<CreatureTemplateLocaleKey>("creature_template_locale"),

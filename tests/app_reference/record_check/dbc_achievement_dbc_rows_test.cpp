@@ -11,7 +11,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kAdded = zelk::test::addDbcRecordRows({
+[[maybe_unused]] const bool kDbcAchievementDbcRowsAdded = zelk::test::addDbcRecordRows({
     zelk::test::worldRecordRow<zelk::AchievementEntity>("dbc_achievement"),
     zelk::test::worldRecordRow<zelk::AchievementCategoryEntity>("dbc_achievement_category"),
     zelk::test::worldRecordRow<zelk::AchievementCriteriaEntity>("dbc_achievement_criteria"),

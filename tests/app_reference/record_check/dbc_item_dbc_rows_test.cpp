@@ -10,7 +10,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kAdded = zelk::test::addDbcRecordRows({
+[[maybe_unused]] const bool kDbcItemDbcRowsAdded = zelk::test::addDbcRecordRows({
     zelk::test::worldRecordRow<zelk::GemPropertyEntity>("dbc_gem_properties"),
     zelk::test::worldRecordRow<zelk::GlyphPropertyEntity>("dbc_glyph_properties"),
     zelk::test::worldRecordRow<zelk::CurrencyTypeEntity>("dbc_currency_types"),

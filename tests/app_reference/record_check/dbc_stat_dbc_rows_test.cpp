@@ -8,7 +8,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kAdded = zelk::test::addDbcRecordRows({
+[[maybe_unused]] const bool kDbcStatDbcRowsAdded = zelk::test::addDbcRecordRows({
     zelk::test::worldRecordRow<zelk::QuestSortEntity>("dbc_quest_sort"),
     zelk::test::worldRecordRow<zelk::QuestInfoEntity>("dbc_quest_info"),
     zelk::test::worldRecordRow<zelk::QuestFactionRewardEntity>("dbc_quest_faction_reward"),

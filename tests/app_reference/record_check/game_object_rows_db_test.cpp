@@ -4,7 +4,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kAdded = zelk::test::addWorldRecordRows({
+[[maybe_unused]] const bool kGameObjectRowsAdded = zelk::test::addWorldRecordRows({
     zelk::test::worldRecordRow<zelk::GameObjectTemplateEntity>("gameobject_template"),
 });
 

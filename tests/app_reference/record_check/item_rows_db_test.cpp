@@ -8,7 +8,7 @@ namespace {
 
 using namespace zelk;
 
-[[maybe_unused]] const bool kAdded = test::addWorldRecordRows({
+[[maybe_unused]] const bool kItemRowsAdded = test::addWorldRecordRows({
     test::worldRecordRow<ItemTemplateEntity>("item_template"),
     test::worldRecordRow<ItemTemplateLocaleEntity>("item_template_locale"),
     test::worldRecordRow<ItemTemplateLocaleKey>("item_template_locale"),

@@ -7,7 +7,7 @@ namespace {
 #define LOOT_ROWS(Word, table) \
   zelk::test::worldRecordRow<zelk::Word##Entity>(table), zelk::test::worldRecordRow<zelk::Word##Key>(table),
 
-[[maybe_unused]] const bool kAdded = zelk::test::addWorldRecordRows({
+[[maybe_unused]] const bool kLootRowsAdded = zelk::test::addWorldRecordRows({
     LOOT_ROWS(CreatureLootTemplate, "creature_loot_template")
     LOOT_ROWS(PickpocketingLootTemplate, "pickpocketing_loot_template")
     LOOT_ROWS(SkinningLootTemplate, "skinning_loot_template")

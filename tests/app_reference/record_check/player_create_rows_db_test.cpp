@@ -9,7 +9,7 @@ namespace {
 using namespace zelk;
 using zelk::test::worldRecordRow;
 
-[[maybe_unused]] const bool kAdded = zelk::test::addWorldRecordRows({
+[[maybe_unused]] const bool kPlayerCreateRowsAdded = zelk::test::addWorldRecordRows({
     worldRecordRow<PlayerCreateInfoEntity>("playercreateinfo"),
     worldRecordRow<PlayerCreateInfoKey>("playercreateinfo"),
     worldRecordRow<PlayerCreateInfoActionEntity>("playercreateinfo_action"),

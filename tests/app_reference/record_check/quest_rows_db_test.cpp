@@ -4,7 +4,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kAdded = zelk::test::addWorldRecordRows({
+[[maybe_unused]] const bool kQuestRowsAdded = zelk::test::addWorldRecordRows({
     zelk::test::worldRecordRow<zelk::QuestTemplateEntity>("quest_template"),
 });
 

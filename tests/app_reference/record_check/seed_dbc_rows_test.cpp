@@ -5,7 +5,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kAdded = zelk::test::addDbcRecordRows({
+[[maybe_unused]] const bool kSeedDbcRowsAdded = zelk::test::addDbcRecordRows({
     zelk::test::worldRecordRow<zelk::VehicleEntity>("dbc_vehicle"),
 });
 

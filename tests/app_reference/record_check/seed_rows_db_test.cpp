@@ -25,7 +25,7 @@ ZELK_RECORD(SeedCastSpellEntity, SEED_CAST_SPELL_FIELDS);
   ZELK_NUMBERED_FIELDS(F, 2, killCredit, "KillCredit", Int, 0)
 ZELK_RECORD(SeedCreatureEntity, SEED_CREATURE_FIELDS);
 
-[[maybe_unused]] const bool kAdded = zelk::test::addWorldRecordRows({
+[[maybe_unused]] const bool kSeedRowsAdded = zelk::test::addWorldRecordRows({
     zelk::test::worldRecordRow<SeedEquipEntity>("creature_equip_template"),
     zelk::test::worldRecordRow<SeedCastSpellEntity>("playercreateinfo_cast_spell"),
     zelk::test::worldRecordRow<SeedCreatureEntity>("creature_template"),

@@ -6,7 +6,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kAdded = zelk::test::addDbcRecordRows({
+[[maybe_unused]] const bool kSpellDbcRowsAdded = zelk::test::addDbcRecordRows({
     zelk::test::worldRecordRow<zelk::SpellEntity>("dbc_spell"),
     zelk::test::worldRecordRow<zelk::SpellIconEntity>("dbc_spell_icon"),
     zelk::test::worldRecordRow<zelk::SpellFocusObjectEntity>("dbc_spell_focus_object"),

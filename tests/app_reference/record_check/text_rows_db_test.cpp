@@ -6,7 +6,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kAdded = zelk::test::addWorldRecordRows({
+[[maybe_unused]] const bool kTextRowsAdded = zelk::test::addWorldRecordRows({
     zelk::test::worldRecordRow<zelk::NpcTextEntity>("npc_text"),
     zelk::test::worldRecordRow<zelk::PageTextEntity>("page_text"),
     zelk::test::worldRecordRow<zelk::GossipMenuEntity>("gossip_menu"),

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "infrastructure/errors/zelk_exception.hpp"
 
@@ -28,6 +29,18 @@ class TakenColumnValueException : public DuplicateKeyException, public RefusedCo
  public:
   TakenColumnValueException(std::string message, std::string column, std::string userText)
       : DuplicateKeyException(std::move(message)), RefusedColumnValue(std::move(column), std::move(userText)) {}
+};
+
+// A primary key another row holds: its columns, in the key's order, so a form
+// can name the fields of the key and mark the one the user types.
+class TakenKeyException : public DuplicateKeyException {
+ public:
+  TakenKeyException(const std::string& table, std::vector<std::string> columns)
+      : DuplicateKeyException("duplicate key in " + table), columns_(std::move(columns)) {}
+  const std::vector<std::string>& columns() const { return columns_; }
+
+ private:
+  std::vector<std::string> columns_;
 };
 
 // A value naming a row that does not exist (a parent).

@@ -1,8 +1,11 @@
 #include "page/player_create/player_create_info_child_views.hpp"
 
+#include "widget/editor/refused_field.hpp"
+
 #include <QPropertyNotifier>
 #include <QVBoxLayout>
 
+#include "widget/editor/refused_field.hpp"
 #include "widget/picker/entity_picker_factory.hpp"
 #include "widget/picker/zelk_flag_picker.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
@@ -28,7 +31,10 @@ RowDialogField classSelect(SelectFieldController<qint64>& controller) {
 }
 RowDialogField maskPicker(const QString& label, FlagFieldController& controller, const std::vector<FlagItem>& flags) {
   return {label, [&controller, label, flags](QWidget* parent) -> QWidget* {
-            return new ZelkFlagPicker(controller, flags, label, QString(), parent);
+            auto* picker = new ZelkFlagPicker(controller, flags, label, QString(), parent);
+            // Part of the key: a taken key names and marks it.
+            tagFieldControl(picker, controller);
+            return picker;
           }};
 }
 

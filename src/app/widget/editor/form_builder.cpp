@@ -274,9 +274,16 @@ QWidget* FormBuilder::buildRow(const std::vector<FormField>& fields, const Recor
     QWidget* control = buildControl(field, form, parts.localeOwner);
     parts.controls[field.field] = control;
     if (auto* locale = dynamic_cast<ZelkLocaleControl*>(control)) parts.localePickers.push_back(locale);
-    auto* item = new ZelkFormItem(field.label, control, grid);
-    if (field.lines > 0) item->alignLabelToFirstLine();
-    items.push_back(item);
+    if (field.custom && field.label.isEmpty()) {
+      // A control that brings its own label (a typed parameter) fills the
+      // cell itself, so it lines up with the labelled cells beside it.
+      control->setParent(grid);
+      items.push_back(control);
+    } else {
+      auto* item = new ZelkFormItem(field.label, control, grid);
+      if (field.lines > 0) item->alignLabelToFirstLine();
+      items.push_back(item);
+    }
     spans.push_back(field.span);
   }
   section->addGridRow(items, spans);
@@ -423,6 +430,24 @@ SaveFailure describeSaveFailure(const std::exception_ptr& failure, const FieldLa
     }
   } catch (const RefusedColumnValue& refused) {
     return {QString::fromStdString(refused.userText()), fieldOf(refused.column())};
+  } catch (const TakenKeyException& taken) {
+    // The key's fields the form shows; the last is the row's own number.
+    QStringList labels;
+    std::optional<std::string> typed;
+    for (const std::string& column : taken.columns()) {
+      if (const QString label = labelOf(column); !label.isEmpty()) {
+        labels << QStringLiteral("「%1」").arg(label);
+        typed = fieldOf(column);
+      }
+    }
+    if (labels.size() == 1) {
+      return {QStringLiteral("相同主键的记录已存在：%1已被占用，请换一个值后重试").arg(labels.front()), typed};
+    }
+    if (labels.size() > 1) {
+      const QString last = labels.takeLast();
+      const QString named = labels.join(QStringLiteral("、")) + QStringLiteral("与") + last;
+      return {QStringLiteral("相同主键的记录已存在：%1的这组值已被占用，请换一个值后重试").arg(named), typed};
+    }
   } catch (const InvalidPrimaryKeyException&) {
     // The one key column of the tables that require a key: the form's field of it.
     for (const char* column : {"ID", "entry", "spell_id"}) {

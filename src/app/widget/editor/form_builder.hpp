@@ -83,7 +83,8 @@ FormField flags(QString label, std::string field, QString placeholder, std::vect
 FormField picker(QString label, std::string field, QString placeholder, EntityPickerFactory factory);
 FormField locale(QString label, std::string field, QString placeholder, ZelkLocaleEditorDelegate delegate,
                  QString dialogTitle = {});
-// A control the caller makes, under the label, in the field's cell.
+// A control the caller makes, under the label, in the field's cell; with an
+// empty label the control is the cell (it brings its own label).
 FormField custom(QString label, std::string field, std::function<QWidget*()> control);
 FormField readOnly(FormField field);
 // A text, nullable text or locale field as a multi-line text area of `lines`

@@ -24,6 +24,10 @@ std::optional<qint64> tryParseInt(const QString& text) {
   }
 }
 
+// An emptied number is no value either: a 0 the user never typed would be
+// saved without a word.
+bool typedNumber(const QString& text) { return !text.trimmed().isEmpty() && tryParseInt(text); }
+
 }  // namespace
 
 QString IntFieldController::format(const qint64& value) const { return kit::formatInt(value); }
@@ -154,7 +158,7 @@ void IntFieldControllerGroup::configure(IntegerFieldEditor editor) {
 
 void revertHalfTyped(IntFieldControllerGroup& group) {
   // The same value again: init notifies nobody.
-  if (!tryParseInt(group.numberController().editingController().text())) group.init(group.lastValue());
+  if (!typedNumber(group.numberController().editingController().text())) group.init(group.lastValue());
 }
 
 void IntFieldControllerGroup::setAll(qint64 value) {
@@ -171,7 +175,8 @@ void IntFieldControllerGroup::setAll(qint64 value) {
 
 void IntFieldControllerGroup::onNumberChanged() {
   if (syncing_) return;
-  if (const auto value = tryParseInt(numberController_.editingController().text())) syncFromValue(*value);
+  const QString text = numberController_.editingController().text();
+  if (typedNumber(text)) syncFromValue(*tryParseInt(text));
 }
 
 void IntFieldControllerGroup::onSelectChanged() {
