@@ -55,11 +55,17 @@ void GameIconCache::load(const QString& path, QObject* receiver, Callback done) 
   }
   pending_[path].push_back(std::move(waiter));
   const quint64 generation = missingGeneration_;
+  // Always answered from the event loop: a decode done before the
+  // continuation is attached would otherwise answer inside this call, before
+  // the caller has set up what the answer replaces.
+  const auto later = [this, path, generation](Outcome outcome) {
+    QMetaObject::invokeMethod(
+        this, [this, path, generation, outcome = std::move(outcome)] { finish(path, outcome, generation); },
+        Qt::QueuedConnection);
+  };
   QtConcurrent::run(&pool_, [this, path] { return decodeFile(path); })
-      .then(QCoreApplication::instance(),
-            guardedBy(this, [this, path, generation](const Outcome& outcome) { finish(path, outcome, generation); }))
-      .onFailed(QCoreApplication::instance(),
-                guardedBy(this, [this, path, generation] { finish(path, Outcome{}, generation); }));
+      .then(QCoreApplication::instance(), guardedBy(this, [later](const Outcome& outcome) { later(outcome); }))
+      .onFailed(QCoreApplication::instance(), guardedBy(this, [later] { later(Outcome{}); }));
 }
 
 QFuture<QImage> GameIconCache::load(const QString& path) {
