@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include "di/di.hpp"
 #include "quib/quib_exception.hpp"
@@ -100,5 +101,12 @@ struct CoreServices {
   std::shared_ptr<FeatureStateViewModel> featureState;
   std::shared_ptr<RouterFacade> facade;
 };
+
+// The labels of the breadcrumb, first to last.
+inline std::vector<QString> trail(const RouterFacade& facade) {
+  std::vector<QString> out;
+  for (const auto& node : facade.nodes.value()) out.push_back(node->label);
+  return out;
+}
 
 }  // namespace zelk::test

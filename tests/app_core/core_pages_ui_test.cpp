@@ -27,6 +27,8 @@
 namespace zelk {
 namespace {
 
+using test::trail;
+
 void pump(const std::function<bool()>& done, int timeoutMs = 5000) {
   QElapsedTimer timer;
   timer.start();
@@ -49,12 +51,6 @@ QString selectedTile(QWidget& root) {
     if (tile->isVisible() && tile->property("selected").toBool()) return tile->property("routerMenu").toString();
   }
   return {};
-}
-
-std::vector<QString> trail(const RouterFacade& facade) {
-  std::vector<QString> out;
-  for (const auto& node : facade.nodes.value()) out.push_back(node->label);
-  return out;
 }
 
 class ShellTest : public ::testing::Test {

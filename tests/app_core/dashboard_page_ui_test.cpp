@@ -20,11 +20,7 @@
 namespace zelk {
 namespace {
 
-std::vector<QString> dashboardTrail(const RouterFacade& facade) {
-  std::vector<QString> out;
-  for (const auto& node : facade.nodes.value()) out.push_back(node->label);
-  return out;
-}
+using test::trail;
 
 QRgb pixelAt(QWidget* widget, QPoint point) { return widget->grab().toImage().pixel(point); }
 
@@ -107,9 +103,9 @@ TEST_F(DashboardPageTest, AFavouriteOpensItsListWithTheMoreTrailUnlessPinned) {
     }
   };
   tap("spell");
-  EXPECT_EQ(dashboardTrail(*services_.facade), (std::vector<QString>{"工作台", "更多", "法术列表"}));
+  EXPECT_EQ(trail(*services_.facade), (std::vector<QString>{"工作台", "更多", "法术列表"}));
   tap("creatureTemplate");
-  EXPECT_EQ(dashboardTrail(*services_.facade), (std::vector<QString>{"工作台", "生物列表"}));
+  EXPECT_EQ(trail(*services_.facade), (std::vector<QString>{"工作台", "生物列表"}));
 }
 
 TEST_F(DashboardPageTest, NoFavouritesShowsTheHintAndTheFeedFollowsWrites) {

@@ -24,9 +24,12 @@ std::optional<qint64> tryParseInt(const QString& text) {
   }
 }
 
-// An emptied number is no value either: a 0 the user never typed would be
-// saved without a word.
-bool typedNumber(const QString& text) { return !text.trimmed().isEmpty() && tryParseInt(text); }
+// The number typed; an emptied one is no value either (a 0 the user never
+// typed would be saved without a word).
+std::optional<qint64> typedNumber(const QString& text) {
+  if (text.trimmed().isEmpty()) return std::nullopt;
+  return tryParseInt(text);
+}
 
 }  // namespace
 
@@ -175,8 +178,7 @@ void IntFieldControllerGroup::setAll(qint64 value) {
 
 void IntFieldControllerGroup::onNumberChanged() {
   if (syncing_) return;
-  const QString text = numberController_.editingController().text();
-  if (typedNumber(text)) syncFromValue(*tryParseInt(text));
+  if (const auto value = typedNumber(numberController_.editingController().text())) syncFromValue(*value);
 }
 
 void IntFieldControllerGroup::onSelectChanged() {
