@@ -20,62 +20,12 @@
 
 include(GoogleTest)
 
+include(${CMAKE_CURRENT_LIST_DIR}/ZelkBatches.cmake)
+
 # Test files compile in batches of this many, one translation unit a batch:
 # every test file parses the same heavy headers, and a batch of six builds in
 # about 40% of the time the six take apart. 1 compiles each file alone.
 set(ZELK_TEST_BATCH 8 CACHE STRING "Test files compiled together in one unit (1: each alone)")
-
-# The batch files of `target` for `sources`, under the build tree. A batch
-# includes its files by their path below tests/ (on every test's include path),
-# so its text is the same in any clone and the compiler cache still hits. A
-# batch is rewritten only when its list changes.
-function(zelk_test_batches out target)
-  set(sources ${ARGN})
-  list(LENGTH sources count)
-  if(ZELK_TEST_BATCH LESS_EQUAL 1 OR count LESS 2)
-    set(${out} ${sources} PARENT_SCOPE)
-    return()
-  endif()
-  list(SORT sources)
-  # A file with definitions of its own compiles alone: a batch would not see them.
-  set(alone)
-  foreach(source IN LISTS sources)
-    get_source_file_property(definitions ${source} COMPILE_DEFINITIONS)
-    if(definitions)
-      list(APPEND alone ${source})
-    endif()
-  endforeach()
-  if(alone)
-    list(REMOVE_ITEM sources ${alone})
-  endif()
-  set(batches)
-  set(index 0)
-  set(content "")
-  set(inBatch 0)
-  foreach(source IN LISTS sources)
-    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/tests ${source})
-    string(APPEND content "#include \"${relative}\"\n")
-    math(EXPR inBatch "${inBatch} + 1")
-    if(inBatch EQUAL ZELK_TEST_BATCH)
-      set(batch ${CMAKE_CURRENT_BINARY_DIR}/batches/${target}_${index}.cpp)
-      file(CONFIGURE OUTPUT ${batch} CONTENT "${content}" @ONLY)
-      list(APPEND batches ${batch})
-      math(EXPR index "${index} + 1")
-      set(content "")
-      set(inBatch 0)
-    endif()
-  endforeach()
-  if(inBatch GREATER 0)
-    set(batch ${CMAKE_CURRENT_BINARY_DIR}/batches/${target}_${index}.cpp)
-    file(CONFIGURE OUTPUT ${batch} CONTENT "${content}" @ONLY)
-    list(APPEND batches ${batch})
-  endif()
-  # The files stay in the target for editors, compiled only through their batch.
-  if(sources)
-    set_source_files_properties(${sources} PROPERTIES HEADER_FILE_ONLY ON)
-  endif()
-  set(${out} ${batches} ${sources} ${alone} PARENT_SCOPE)
-endfunction()
 
 function(zelk_add_test_suite)
   cmake_parse_arguments(S "SERIAL_DB" "NAME;DIR" "LIBS" ${ARGN})
@@ -101,9 +51,11 @@ function(zelk_add_test_suite)
       continue()
     endif()
     set(target ${S_NAME}_${label}_tests)
-    zelk_test_batches(units ${target} ${${label}_sources})
+    zelk_batches(units ${target} ROOT ${PROJECT_SOURCE_DIR}/tests SIZE ${ZELK_TEST_BATCH} SOURCES ${${label}_sources})
     add_executable(${target} ${units} ${PROJECT_SOURCE_DIR}/tests/support/main/test_main.cpp)
-    target_link_libraries(${target} PRIVATE ${S_LIBS} zelk_test_support GTest::gmock GTest::gtest)
+    set(libs ${S_LIBS})
+    list(TRANSFORM libs REPLACE "^zelk_core$" zelk_core_shared)
+    target_link_libraries(${target} PRIVATE ${libs} zelk_test_support GTest::gmock GTest::gtest)
     if("zelk_core" IN_LIST S_LIBS)
       # The view models come built from zelk_test_view_models instead of from each file.
       target_link_libraries(${target} PRIVATE zelk_test_view_models)
