@@ -54,5 +54,10 @@ function(zelk_batches out target)
   if(sources)
     set_source_files_properties(${sources} PROPERTIES HEADER_FILE_ONLY ON)
   endif()
+  # GCC takes a batched file for a header and warns when a class defined there
+  # has a member of an anonymous-namespace type; in a source file that is fine.
+  if(batches AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set_source_files_properties(${batches} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+  endif()
   set(${out} ${batches} ${sources} ${alone} PARENT_SCOPE)
 endfunction()

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "database/migration/migration.hpp"
+#include "entity/zelk_record.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/logging/logger_util.hpp"
@@ -13,12 +14,6 @@ namespace {
 // The server's refusals of an account's rights: on a database, on a table.
 constexpr int kDatabaseDenied = 1044;
 constexpr int kCommandDenied = 1142;
-
-std::string textOf(const quib::Value& value) {
-  if (const auto* s = std::get_if<std::string>(&value)) return *s;
-  if (const auto* b = std::get_if<quib::Bytes>(&value)) return std::string(b->begin(), b->end());
-  return {};
-}
 
 }  // namespace
 
@@ -51,7 +46,7 @@ void MigrationRunner::runSteps() {
   ensureUtf8mb4();
 
   std::set<std::string> applied;
-  for (const auto& value : quib_.table("zelk.migrations").pluck("name")) applied.insert(textOf(value));
+  for (const auto& value : quib_.table("zelk.migrations").pluck("name")) applied.insert(coerceText(value));
 
   for (const auto& migration : allMigrations()) {
     const std::string name = migration->name();
@@ -67,7 +62,7 @@ void MigrationRunner::ensureUtf8mb4() {
                             .select({"default_collation_name as default_collation_name"})
                             .where("schema_name", "zelk")
                             .get();
-  const std::string collation = schemata.empty() ? std::string() : textOf(schemata.front()["default_collation_name"]);
+  const std::string collation = schemata.empty() ? std::string() : coerceText(schemata.front()["default_collation_name"]);
   if (collation.rfind("utf8mb4", 0) != 0) {
     quib_.statement("alter database zelk character set utf8mb4 collate utf8mb4_unicode_ci");
   }
@@ -77,7 +72,7 @@ void MigrationRunner::ensureUtf8mb4() {
                           .whereRaw("table_collation not like ?", {std::string("utf8mb4%")})
                           .get();
   for (const auto& row : tables) {
-    quib_.statement("alter table zelk." + quoteIdentifier(textOf(row["table_name"])) +
+    quib_.statement("alter table zelk." + quoteIdentifier(coerceText(row["table_name"])) +
                     " convert to character set utf8mb4 collate utf8mb4_unicode_ci");
   }
 }

@@ -6,6 +6,7 @@
 #include "constant/dbc_definition.hpp"
 #include "database/migration/feature_seed.hpp"
 #include "database/migration/migration.hpp"
+#include "entity/zelk_record.hpp"
 
 namespace zelk {
 
@@ -34,14 +35,6 @@ std::string quoteString(const std::string& text) {
 
 namespace {
 
-std::string textOf(const quib::Value& value) {
-  if (const auto* s = std::get_if<std::string>(&value)) return *s;
-  if (const auto* b = std::get_if<quib::Bytes>(&value)) return std::string(b->begin(), b->end());
-  if (const auto* i = std::get_if<std::int64_t>(&value)) return std::to_string(*i);
-  if (const auto* u = std::get_if<std::uint64_t>(&value)) return std::to_string(*u);
-  return {};
-}
-
 struct SeedRow {
   int sortOrder;
   const char* name;
@@ -64,7 +57,7 @@ constexpr SeedRow kSeed[] = {
 // without being recorded (or ran twice at once) adds no duplicate modules.
 void insertFeatures(const quib::Quib& quib, int firstOrder, int lastOrder) {
   std::set<std::string> present;
-  for (const auto& value : quib.table("zelk.features").pluck("router_menu")) present.insert(textOf(value));
+  for (const auto& value : quib.table("zelk.features").pluck("router_menu")) present.insert(coerceText(value));
   std::vector<quib::ValueMap> rows;
   for (const auto& seed : kSeed) {
     if (seed.sortOrder < firstOrder || seed.sortOrder > lastOrder) continue;
@@ -173,11 +166,11 @@ std::optional<ColumnFacts> columnFacts(const quib::Quib& quib, const std::string
   if (rows.empty()) return std::nullopt;
   const auto& row = rows.front();
   ColumnFacts facts;
-  facts.columnType = textOf(row["column_type"]);
-  facts.nullable = textOf(row["is_nullable"]) == "YES";
-  facts.comment = textOf(row["column_comment"]);
+  facts.columnType = coerceText(row["column_type"]);
+  facts.nullable = coerceText(row["is_nullable"]) == "YES";
+  facts.comment = coerceText(row["column_comment"]);
   // MariaDB reports defaults as SQL literals ('5', NULL), MySQL as bare values.
-  std::string def = textOf(row["column_default"]);
+  std::string def = coerceText(row["column_default"]);
   if (def.size() >= 2 && def.front() == '\'' && def.back() == '\'') def = def.substr(1, def.size() - 2);
   static const std::regex kNumber("^-?[0-9]+$");
   if (std::regex_match(def, kNumber)) facts.defaultValue = def;

@@ -19,6 +19,7 @@
 #include "infrastructure/errors/user_text_errors.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/game_asset/game_icon_paths.hpp"
+#include "infrastructure/util/ascii_text.hpp"
 
 namespace zelk {
 
@@ -33,14 +34,6 @@ constexpr std::string_view kPartSuffix = ".part";
 constexpr std::string_view kDataDirName = "Data";
 constexpr std::string_view kLocalePreference[] = {"zhCN", "zhTW", "enCN", "enUS", "enGB", "koKR",
                                                   "ruRU", "deDE", "esES", "esMX", "frFR"};
-
-std::string lowerAscii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  }
-  return out;
-}
 
 std::string baseName(const std::string& path) { return fs::path(path).filename().string(); }
 
@@ -60,10 +53,6 @@ std::vector<fs::directory_entry> listDirectory(const fs::path& dir) {
   for (const auto& entry : fs::directory_iterator(dir)) entries.push_back(entry);
   std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.path() < b.path(); });
   return entries;
-}
-
-bool allDigits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // N of a "-N" suffix; a value too large for 64 bits counts as 1.
@@ -198,18 +187,18 @@ std::pair<std::int64_t, std::int64_t> GameIconExtractor::archiveKey(const std::s
   if (name == "lichking") return {0, 3};
   if (name == "alternate") return {0, 4};
   if (name == "patch") return {0, 5};
-  if (name.starts_with("patch-") && allDigits(std::string_view(name).substr(6))) {
+  if (name.starts_with("patch-") && isAsciiDigits(std::string_view(name).substr(6))) {
     const std::int64_t n = parseOrder(std::string_view(name).substr(6));
     return {0, n > std::numeric_limits<std::int64_t>::max() - 5 ? std::numeric_limits<std::int64_t>::max() : 5 + n};
   }
-  if (name.starts_with("common-") && allDigits(std::string_view(name).substr(7))) return {0, 6};
+  if (name.starts_with("common-") && isAsciiDigits(std::string_view(name).substr(7))) return {0, 6};
 
   if (name == "locale-" + loc) return {1, 0};
   if (name == "expansion-locale-" + loc) return {2, 0};
   if (name == "lichking-locale-" + loc) return {2, 0};
   if (name == "patch-" + loc) return {3, 0};
   const std::string patchLocale = "patch-" + loc + "-";
-  if (name.starts_with(patchLocale) && allDigits(std::string_view(name).substr(patchLocale.size()))) {
+  if (name.starts_with(patchLocale) && isAsciiDigits(std::string_view(name).substr(patchLocale.size()))) {
     return {3, parseOrder(std::string_view(name).substr(patchLocale.size()))};
   }
   return {4, 0};

@@ -3,6 +3,8 @@
 // inside the cache directory on any platform the editor runs on.
 #include "infrastructure/game_asset/game_icon_paths.hpp"
 
+#include "infrastructure/util/ascii_text.hpp"
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -10,14 +12,6 @@
 namespace zelk {
 
 namespace {
-
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-std::string lowerAscii(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](char c) { return lowerAscii(c); });
-  return out;
-}
 
 // Reserved device names of Windows; they name a device whatever extension follows.
 bool isDeviceName(std::string_view key) {

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "infrastructure/errors/zelk_exception.hpp"
+#include "infrastructure/util/ascii_text.hpp"
 
 namespace zelk {
 
@@ -33,13 +34,6 @@ bool isOneOf(const std::string& text, std::initializer_list<const char*> words) 
   return std::any_of(words.begin(), words.end(), [&](const char* w) { return text == w; });
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool allDigits(std::string_view text, std::size_t from = 0) {
-  if (text.size() <= from) return false;
-  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), isDigit);
-}
-
 // How the YAML core schema resolves a plain scalar.
 enum class ScalarType { null, boolean, integer, floating, string };
 
@@ -48,16 +42,16 @@ bool isFloatText(std::string_view t) {
   if (t == ".inf" || t == ".Inf" || t == ".INF" || t == ".nan" || t == ".NaN" || t == ".NAN") return true;
   std::size_t i = 0;
   std::size_t digits = 0;
-  while (i < t.size() && isDigit(t[i])) ++i, ++digits;
+  while (i < t.size() && isAsciiDigit(t[i])) ++i, ++digits;
   if (i < t.size() && t[i] == '.') {
     ++i;
-    while (i < t.size() && isDigit(t[i])) ++i, ++digits;
+    while (i < t.size() && isAsciiDigit(t[i])) ++i, ++digits;
   }
   if (digits == 0) return false;
   if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
     ++i;
     if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
-    if (!allDigits(t.substr(i))) return false;
+    if (!isAsciiDigits(t.substr(i))) return false;
     i = t.size();
   }
   return i == t.size();
@@ -69,7 +63,7 @@ bool isIntegerText(std::string_view t) {
       return t[1] == 'o' ? (c >= '0' && c <= '7') : std::isxdigit(static_cast<unsigned char>(c)) != 0;
     });
   }
-  return allDigits(t, !t.empty() && (t.front() == '-' || t.front() == '+') ? 1 : 0);
+  return isAsciiDigits(t.substr(!t.empty() && (t.front() == '-' || t.front() == '+') ? 1 : 0));
 }
 
 ScalarType scalarType(const YAML::Node& node) {
@@ -160,7 +154,7 @@ std::optional<qint64> parseBuildNumber(const QString& text) {
     negative = view.front() == '-';
     view.remove_prefix(1);
   }
-  if (!allDigits(view)) return std::nullopt;
+  if (!isAsciiDigits(view)) return std::nullopt;
   qint64 value = 0;
   const auto [end, ec] = std::from_chars(view.data(), view.data() + view.size(), value);
   if (ec != std::errc() || end != view.data() + view.size()) return std::nullopt;
@@ -176,7 +170,7 @@ std::optional<std::vector<std::string>> identifiers(std::string_view text) {
     const std::string_view part = text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
     if (part.empty()) return std::nullopt;
     for (char c : part) {
-      if (!(isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-')) return std::nullopt;
+      if (!(isAsciiDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-')) return std::nullopt;
     }
     out.emplace_back(part);
     if (dot == std::string_view::npos) return out;
@@ -199,8 +193,8 @@ int compareNumeric(std::string_view a, std::string_view b) {
 
 int compareIdentifierLists(const std::vector<std::string>& a, const std::vector<std::string>& b) {
   for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
-    const bool an = allDigits(a[i]);
-    const bool bn = allDigits(b[i]);
+    const bool an = isAsciiDigits(a[i]);
+    const bool bn = isAsciiDigits(b[i]);
     int c = 0;
     if (an && bn) {
       c = compareNumeric(a[i], b[i]);
@@ -289,7 +283,7 @@ std::optional<SemanticVersion> tryParseVersion(std::string_view text) {
   for (int i = 0; i < 3; ++i) {
     const std::size_t dot = rest.find('.');
     const std::string_view part = i < 2 ? rest.substr(0, dot) : rest;
-    if ((i < 2 && dot == std::string_view::npos) || !allDigits(part)) return std::nullopt;
+    if ((i < 2 && dot == std::string_view::npos) || !isAsciiDigits(part)) return std::nullopt;
     *parts[i] = std::string(part);
     rest = i < 2 ? rest.substr(dot + 1) : std::string_view();
   }

@@ -32,7 +32,7 @@ namespace {
 
 constexpr int kFormMaxWidth = 640;
 constexpr int kFormPadding = 64;
-constexpr int kGap = 16;
+constexpr int kBootstrapGap = 16;
 
 // The cover picture, scaled to cover the half, under a gradient to white.
 class CoverPanel : public QWidget {
@@ -108,14 +108,14 @@ BootstrapSimulatorForm::BootstrapSimulatorForm(std::function<void()> connect, St
   setMaximumWidth(kFormMaxWidth + 2 * kFormPadding);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(kFormPadding, kFormPadding, kFormPadding, kFormPadding);
-  column->setSpacing(kGap);
+  column->setSpacing(kBootstrapGap);
   column->addStretch(1);
   auto* title = new QLabel(QStringLiteral("Welcome to Zelk"), this);
   title->setFont(theme::textFont(32, 500));
   column->addWidget(title);
 
   auto* hostRow = new QHBoxLayout();
-  hostRow->setSpacing(kGap);
+  hostRow->setSpacing(kBootstrapGap);
   auto* hostInput = new ZelkStringInput(host, QStringLiteral("Host"), false, this);
   hostInput->setObjectName(QStringLiteral("hostInput"));
   hostRow->addWidget(hostInput, 1);

@@ -31,7 +31,7 @@
 namespace zelk {
 namespace {
 
-constexpr int kGap = 16;
+constexpr int kDashboardGap = 16;
 constexpr int kModuleCellHeight = 160;
 
 constexpr std::uint32_t kCreateColor = 0xFF16A34A;
@@ -190,7 +190,7 @@ QFrame* insetDivider() {
 Welcome::Welcome(QWidget* parent) : QWidget(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(kGap);
+  row->setSpacing(kDashboardGap);
   row->addWidget(new AppIcon());
   auto* greeting = new QVBoxLayout();
   greeting->setSpacing(6);
@@ -335,7 +335,7 @@ DashboardPage::DashboardPage(QWidget* parent)
   // The margin leaves room for the cards' shadows.
   list->setContentsMargins(ZelkCard::kShadowReach, ZelkCard::kShadowReach, ZelkCard::kShadowReach,
                            ZelkCard::kShadowReach);
-  list->setSpacing(kGap);
+  list->setSpacing(kDashboardGap);
   scroll->setWidget(content);
 
   list->addWidget(new ZelkHeader(QStringLiteral("工作台")));
@@ -343,16 +343,16 @@ DashboardPage::DashboardPage(QWidget* parent)
   list->addWidget(welcome);
 
   auto* workspace = new QHBoxLayout();
-  workspace->setSpacing(kGap);
+  workspace->setSpacing(kDashboardGap);
   auto* left = new QVBoxLayout();
-  left->setSpacing(kGap);
+  left->setSpacing(kDashboardGap);
   auto* modules = new FrequentModuleComponent([this](RouterMenu menu) { navigateToMenu(menu); });
   auto* trend = new Trend();
   left->addWidget(modules);
   left->addWidget(trend);
   left->addStretch(1);
   auto* right = new QVBoxLayout();
-  right->setSpacing(kGap);
+  right->setSpacing(kDashboardGap);
   auto* version = new Version();
   right->addWidget(introduction());
   right->addWidget(version);

@@ -12,7 +12,7 @@ namespace zelk {
 namespace {
 
 constexpr double kInnerSpace = 8;
-constexpr double kGap = 4;
+constexpr double kBadgeGap = 4;
 constexpr double kBadgeHeight = 20;
 
 QString overflowText(std::size_t hidden) { return QStringLiteral("+") + QString::number(hidden); }
@@ -37,7 +37,7 @@ void paintBadges(QPainter* painter, const QRect& rect, const std::vector<StatBad
     painter->drawPath(path);
     painter->setPen(theme::onSurface());
     painter->drawText(box, Qt::AlignCenter, badge.text);
-    x = box.right() + kGap;
+    x = box.right() + kBadgeGap;
   }
   painter->restore();
 }

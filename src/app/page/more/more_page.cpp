@@ -25,7 +25,7 @@
 namespace zelk {
 namespace {
 
-constexpr int kGap = 16;
+constexpr int kMoreGap = 16;
 constexpr double kCellAspect = 1.5;  // width / height
 
 // Four columns of equal width with equal gaps, every cell 1.5 times wider
@@ -62,7 +62,7 @@ class AspectGrid : public QWidget {
   int heightForWidth(int width) const override {
     const int rows = rowCount();
     if (rows == 0) return 0;
-    return rows * cellHeight(width) + (rows - 1) * kGap;
+    return rows * cellHeight(width) + (rows - 1) * kMoreGap;
   }
   QSize sizeHint() const override { return QSize(640, heightForWidth(640)); }
 
@@ -75,7 +75,7 @@ class AspectGrid : public QWidget {
  private:
   int rowCount() const { return (static_cast<int>(cards_.size()) + MorePage::kColumns - 1) / MorePage::kColumns; }
   static int cellWidth(int width) {
-    return std::max(0, (width - kScrollBarRoom - (MorePage::kColumns - 1) * kGap) / MorePage::kColumns);
+    return std::max(0, (width - kScrollBarRoom - (MorePage::kColumns - 1) * kMoreGap) / MorePage::kColumns);
   }
   static int cellHeight(int width) { return static_cast<int>(cellWidth(width) / kCellAspect); }
   void placeCards() {
@@ -84,7 +84,7 @@ class AspectGrid : public QWidget {
     for (int i = 0; i < cards_.size(); ++i) {
       const int row = i / MorePage::kColumns;
       const int column = i % MorePage::kColumns;
-      cards_[i]->setGeometry(column * (w + kGap), row * (h + kGap), w, h);
+      cards_[i]->setGeometry(column * (w + kMoreGap), row * (h + kMoreGap), w, h);
     }
   }
 
@@ -101,7 +101,7 @@ MorePage::MorePage(QWidget* parent)
   setObjectName(QStringLiteral("MorePage"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(24, 24, 24, 24);
-  column->setSpacing(kGap);
+  column->setSpacing(kMoreGap);
   column->addWidget(new ZelkHeader(QStringLiteral("更多功能")));
   column->addWidget(buildSearch());
   column->addWidget(buildGrid(), 1);
@@ -125,7 +125,7 @@ QWidget* MorePage::buildSearch() {
   auto* body = new QWidget();
   auto* row = new QHBoxLayout(body);
   row->setContentsMargins(16, 16, 16, 16);
-  row->setSpacing(kGap);
+  row->setSpacing(kMoreGap);
   auto* input = new ZelkStringInput(viewModel_->searchController(), QStringLiteral("搜索模块名称"), false);
   input->setObjectName(QStringLiteral("searchInput"));
   row->addWidget(input, 1);

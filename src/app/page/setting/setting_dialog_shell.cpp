@@ -27,7 +27,7 @@ constexpr int kTitleIconSize = 20;
 constexpr int kTitleTextSize = 18;
 constexpr int kBodyTextSize = 14;
 constexpr int kSmallTextSize = 13;
-constexpr int kGap = 8;
+constexpr int kShellGap = 8;
 constexpr int kShellMinimumWidth = 460;
 const char* const kBrowseText = "浏览";
 const char* const kProgressText = "进度";
@@ -67,7 +67,7 @@ SettingDialogShell::SettingDialogShell(QWidget* titleRow, QWidget* content, QLis
   layout->addWidget(content_, 1);
   if (!actions_.isEmpty()) {
     auto* row = new QHBoxLayout();
-    row->setSpacing(kGap);
+    row->setSpacing(kShellGap);
     row->addStretch(1);
     for (QPushButton* button : actions_) row->addWidget(button);
     layout->addLayout(row);
@@ -112,7 +112,7 @@ QWidget* settingDialogTitleRow(const QString& icon, const QString& title, std::o
   auto* row = new QWidget();
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(kGap);
+  layout->setSpacing(kShellGap);
   layout->addWidget(glyph(icon, kTitleIconSize, iconColor.value_or(theme::onSurface())));
   auto* label = text(title, kTitleTextSize, theme::onSurface(), nullptr, 600);
   label->setObjectName(QStringLiteral("settingDialogTitle"));
@@ -126,7 +126,7 @@ QWidget* settingDialogPathField(StringFieldController& controller, std::function
   auto* row = new QWidget();
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(kGap);
+  layout->setSpacing(kShellGap);
   auto* input = new ZelkStringInput(controller, placeholder);
   if (const auto folder = ZelkIcons::codePointOf(QStringLiteral("folder"))) {
     input->addAction(ZelkIcons::icon(*folder, 16, theme::mutedForeground()), QLineEdit::LeadingPosition);
@@ -153,7 +153,7 @@ QWidget* settingDialogReadonlyPath(QWidget* context, const QString& path) {
                          .arg(theme::css(theme::border()), theme::css(theme::muted())));
   auto* layout = new QHBoxLayout(box);
   layout->setContentsMargins(10, 8, 10, 8);
-  layout->setSpacing(kGap);
+  layout->setSpacing(kShellGap);
   layout->addWidget(glyph(QStringLiteral("folder"), 16, theme::mutedForeground()));
   auto* label = text(path, kBodyTextSize, theme::onSurface());
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -168,7 +168,7 @@ SettingDialogProgressPanel::SettingDialogProgressPanel(const QString& detail, co
     : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(kGap);
+  layout->setSpacing(kShellGap);
 
   spinner_ = new QWidget(this);
   auto* spinnerRow = new QHBoxLayout(spinner_);
@@ -249,7 +249,7 @@ QWidget* settingDialogBanner(const QColor& color, const QString& icon, const QSt
                          .arg(theme::css(theme::withOpacity(color, 0.08)), theme::css(theme::withOpacity(color, 0.4))));
   auto* layout = new QHBoxLayout(box);
   layout->setContentsMargins(12, 10, 12, 10);
-  layout->setSpacing(kGap);
+  layout->setSpacing(kShellGap);
   layout->addWidget(glyph(icon, 16, color), 0, Qt::AlignTop);
   auto* label = text(message, kBodyTextSize, color);
   label->setObjectName(QStringLiteral("settingDialogBannerText"));

@@ -80,7 +80,7 @@ QFrame* divider() {
   return line;
 }
 
-QLabel* text(const QString& value, int size, const QColor& color, int weight = 400) {
+QLabel* styledLabel(const QString& value, int size, const QColor& color, int weight = 400) {
   auto* label = new QLabel(value);
   label->setFont(theme::textFont(size, weight));
   label->setStyleSheet(QStringLiteral("color:%1;").arg(theme::css(color)));
@@ -95,7 +95,7 @@ QWidget* section(const char* title, const QList<QWidget*>& rows) {
   column->setContentsMargins(0, 8, 0, 8);
   column->setSpacing(6);
   column->addWidget(divider());
-  column->addWidget(text(tr8(title), 15, theme::onSurface(), 600));
+  column->addWidget(styledLabel(tr8(title), 15, theme::onSurface(), 600));
   column->addWidget(divider());
   for (QWidget* row : rows) column->addWidget(row);
   return box;
@@ -109,14 +109,14 @@ QWidget* item(const char* title, QLabel* description, QPushButton* action) {
   layout->setSpacing(16);
   auto* column = new QVBoxLayout();
   column->setSpacing(4);
-  column->addWidget(text(tr8(title), 14, theme::onSurface(), 600));
+  column->addWidget(styledLabel(tr8(title), 14, theme::onSurface(), 600));
   column->addWidget(description);
   layout->addLayout(column, 1);
   layout->addWidget(action, 0, Qt::AlignVCenter);
   return row;
 }
 
-QLabel* description(const char* value) { return text(tr8(value), 13, theme::mutedForeground()); }
+QLabel* description(const char* value) { return styledLabel(tr8(value), 13, theme::mutedForeground()); }
 
 bool running(const std::optional<SettingTaskView>& task) { return task && task->isRunning && task->isRunning(); }
 

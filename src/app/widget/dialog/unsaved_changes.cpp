@@ -34,7 +34,7 @@ LeaveQuestion& question() {
   return replaced;
 }
 
-QPushButton* footerButton(ZelkDialog* dialog, const QString& text, theme::ButtonStyle style, const char* name) {
+QPushButton* namedFooterButton(ZelkDialog* dialog, const QString& text, theme::ButtonStyle style, const char* name) {
   auto* button = new QPushButton(text, dialog);
   button->setObjectName(QString::fromLatin1(name));
   button->setStyleSheet(theme::buttonStyle(style));
@@ -49,9 +49,9 @@ QFuture<bool> ask() {
   QWidget* root = DialogUtil::instance().rootWindow();
   return showZelkDialog<bool>(root, [root] {
            ZelkDialog* dialog = makeZelkAlertDialog(root, QStringLiteral("放弃未保存的修改？"), QString());
-           QPushButton* stay = footerButton(dialog, QStringLiteral("继续编辑"), theme::ButtonStyle::outline,
+           QPushButton* stay = namedFooterButton(dialog, QStringLiteral("继续编辑"), theme::ButtonStyle::outline,
                                             "confirmCancel");
-           QPushButton* leave = footerButton(dialog, QStringLiteral("放弃"), theme::ButtonStyle::destructive,
+           QPushButton* leave = namedFooterButton(dialog, QStringLiteral("放弃"), theme::ButtonStyle::destructive,
                                              "confirmAccept");
            QObject::connect(stay, &QPushButton::clicked, dialog, [dialog] { dialog->closeWith(false); });
            QObject::connect(leave, &QPushButton::clicked, dialog, [dialog] { dialog->closeWith(true); });

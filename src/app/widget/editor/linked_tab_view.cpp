@@ -16,7 +16,7 @@ namespace zelk {
 namespace {
 
 constexpr int kPageSize = kListPageSize;
-constexpr int kGap = 16;
+constexpr int kTabGap = 16;
 
 }  // namespace
 
@@ -44,8 +44,8 @@ LinkedTabViewBase::LinkedTabViewBase(std::int64_t parentKey, Toolbar bar, QWidge
 
   auto* body = new QWidget(scroll);
   content_ = new QVBoxLayout(body);
-  content_->setContentsMargins(0, kGap, 0, kGap);
-  content_->setSpacing(kGap);
+  content_->setContentsMargins(0, kTabGap, 0, kTabGap);
+  content_->setSpacing(kTabGap);
   if (bar.inlineError) {
     inlineError_ = new ZelkInlineError(std::nullopt, body);
     content_->addWidget(inlineError_);
