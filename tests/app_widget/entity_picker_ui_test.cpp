@@ -8,8 +8,11 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QThreadPool>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace zelk {
@@ -147,11 +150,21 @@ TEST(EntityPicker, ConfirmWithoutSelectionLeavesFieldAndCancelToo) {
 }
 
 TEST(EntityPicker, LatestSearchWins) {
+  // Two searches are held at once: on a machine with two cores the global
+  // pool would have no thread left for the newest one.
+  QThreadPool* pool = QThreadPool::globalInstance();
+  const int threads = pool->maxThreadCount();
+  pool->setMaxThreadCount(std::max(threads, 4));
   HostWindow host;
   CreatureTable table = creatures(120);
   table.gate = std::make_shared<Gate>(false);
   IntFieldController controller;
   ZelkEntityPicker<Creature> picker(controller, table.delegate(), QStringLiteral("Entry"), false, &host.window);
+  // A failed step still lets the held searches go, so the picker can close.
+  const auto release = qScopeGuard([&] {
+    table.gate->openAll();
+    pool->setMaxThreadCount(threads);
+  });
   picker.show();
   picker.openDialog();
   auto* dialog = host.top<PagedPickerDialog<Creature>>();
