@@ -19,7 +19,6 @@
 #   regression runner over tests/fuzz/corpus/n (label unit).
 
 include(GoogleTest)
-
 include(${CMAKE_CURRENT_LIST_DIR}/ZelkBatches.cmake)
 
 # Test files compile in batches of this many, one translation unit a batch:
