@@ -21,6 +21,7 @@ using test::families;
 using test::filled;
 using test::expectDecidedThenTriedAgain;
 using test::expectNotYetKnown;
+using test::LineHistory;
 using test::settle;
 using test::TcpRelay;
 
@@ -62,9 +63,10 @@ TEST_F(HeldWriteDbTest, EveryWritePathHeldPastTheTimeOutTellsWhatBecameOfIt) {
       ASSERT_EQ(family.rows(*this), filled(family.before, next, minLevel));
 
       relay->holdWhen(TcpRelay::query("COMMIT"));
+      const LineHistory shown(family.errorLine(*this));
       const std::string failure = settle(family.write(*this));
       EXPECT_TRUE(relay->holding());
-      expectNotYetKnown(*this, family, failure);
+      expectNotYetKnown(family, failure, shown);
       EXPECT_TRUE(recorder.notices.empty());
 
       // Cut first: what was held is dropped, so the server never sees the COMMIT.

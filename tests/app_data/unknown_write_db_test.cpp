@@ -21,6 +21,7 @@ using test::families;
 using test::filled;
 using test::expectDecidedThenTriedAgain;
 using test::expectNotYetKnown;
+using test::LineHistory;
 using test::LostCommitDriver;
 using test::notLandedNotice;
 using test::settle;
@@ -64,8 +65,9 @@ TEST_F(UnknownWriteDbTest, EveryWritePathTellsWhatBecameOfAWriteOfUnknownOutcome
       ASSERT_EQ(family.rows(*this), filled(family.before, next, minLevel));
 
       driver->armed = loss;
+      const LineHistory shown(family.errorLine(*this));
       const std::string failure = settle(family.write(*this));
-      expectNotYetKnown(*this, family, failure);
+      expectNotYetKnown(family, failure, shown);
       expectDecidedThenTriedAgain(*this, family, landed, 10000, minLevel);
       Database::instance().disconnect();
       vm.reset();

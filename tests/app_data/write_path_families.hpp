@@ -9,6 +9,7 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QProperty>
 
 #include <functional>
 #include <memory>
@@ -72,7 +73,7 @@ struct Family {
   std::function<QFuture<void>(WritePathDbTest&)> write;
   std::function<QFuture<void>(WritePathDbTest&)> retry;
   std::function<std::vector<std::string>(WritePathDbTest&)> rows;
-  std::function<std::optional<QString>(WritePathDbTest&)> errorLine;
+  std::function<QProperty<std::optional<QString>>&(WritePathDbTest&)> errorLine;
   std::vector<std::string> before, landed, afterRetry;
   const char* log;       // the write's entry
   const char* retryLog;  // the try's entry
@@ -123,7 +124,7 @@ inline std::vector<Family> families() {
              return the<Detail>(t).persist();
            },
        .rows = quest,
-       .errorLine = [](WritePathDbTest& t) { return the<Detail>(t).error.value(); },
+       .errorLine = [](WritePathDbTest& t) -> auto& { return the<Detail>(t).error; },
        .before = {},
        .landed = {"<next>|3"},
        .afterRetry = {"<next>|7"},
@@ -154,7 +155,7 @@ inline std::vector<Family> families() {
              for (auto& row : t.rows("quest_template", "ID, MinLevel", "ID >= " + t.next)) rows.push_back(row);
              return rows;
            },
-       .errorLine = [](WritePathDbTest& t) { return the<Detail>(t).error.value(); },
+       .errorLine = [](WritePathDbTest& t) -> auto& { return the<Detail>(t).error; },
        .before = {"1|<minLevel>"},
        .landed = {"1|<minLevel>", "<next>|3"},
        .afterRetry = {"1|<minLevel>", "<next>|7"},
@@ -178,7 +179,7 @@ inline std::vector<Family> families() {
              return the<Detail>(t).persist();
            },
        .rows = [](WritePathDbTest& t) { return t.rows("quest_template", "ID, MinLevel", "ID = 1"); },
-       .errorLine = [](WritePathDbTest& t) { return the<Detail>(t).error.value(); },
+       .errorLine = [](WritePathDbTest& t) -> auto& { return the<Detail>(t).error; },
        .before = {"1|<minLevel>"},
        .landed = {"1|55"},
        .afterRetry = {"1|56"},
@@ -199,7 +200,7 @@ inline std::vector<Family> families() {
        .write = [](WritePathDbTest& t) { return the<Starters>(t).persist(); },
        .retry = [](WritePathDbTest& t) { return the<Starters>(t).persist(); },
        .rows = [](WritePathDbTest& t) { return t.rows("creature_queststarter", "id, quest", "id = 424242"); },
-       .errorLine = [](WritePathDbTest& t) { return the<Starters>(t).error.value(); },
+       .errorLine = [](WritePathDbTest& t) -> auto& { return the<Starters>(t).error; },
        .before = {},
        .landed = {"424242|1"},
        .afterRetry = {"424242|1"},
@@ -225,7 +226,7 @@ inline std::vector<Family> families() {
              return the<Items>(t).persist();
            },
        .rows = [](WritePathDbTest& t) { return t.rows("creature_questitem", "Idx, ItemId", "CreatureEntry = 3"); },
-       .errorLine = [](WritePathDbTest& t) { return the<Items>(t).error.value(); },
+       .errorLine = [](WritePathDbTest& t) -> auto& { return the<Items>(t).error; },
        .before = {"0|884", "1|1129"},
        .landed = {"0|884", "1|1129", "2|25"},
        .afterRetry = {"0|884", "1|1129", "2|17"},
@@ -252,7 +253,7 @@ inline std::vector<Family> families() {
              return the<Reward>(t).persist();
            },
        .rows = [](WritePathDbTest& t) { return t.rows("quest_offer_reward", "ID, Emote1", "ID = 9999"); },
-       .errorLine = [](WritePathDbTest& t) { return the<Reward>(t).error.value(); },
+       .errorLine = [](WritePathDbTest& t) -> auto& { return the<Reward>(t).error; },
        .before = {},
        .landed = {"9999|30"},
        .afterRetry = {"9999|31"},
@@ -277,7 +278,7 @@ inline std::vector<Family> families() {
              return the<NpcText>(t).persist();
            },
        .rows = [](WritePathDbTest& t) { return t.rows("npc_text", "ID, text0_0", "ID = 987654"); },
-       .errorLine = [](WritePathDbTest& t) { return the<NpcText>(t).error.value(); },
+       .errorLine = [](WritePathDbTest& t) -> auto& { return the<NpcText>(t).error; },
        .before = {},
        .landed = {"987654|你好"},
        .afterRetry = {"987654|再见"},
@@ -296,7 +297,7 @@ inline std::vector<Family> families() {
        .write = [](WritePathDbTest& t) { return the<List>(t).copy(1); },
        .retry = [](WritePathDbTest& t) { return the<List>(t).copy(1); },
        .rows = [](WritePathDbTest& t) { return t.rows("quest_template", "ID", "ID >= " + t.next); },
-       .errorLine = [](WritePathDbTest& t) { return the<List>(t).error.value(); },
+       .errorLine = [](WritePathDbTest& t) -> auto& { return the<List>(t).error; },
        .before = {},
        .landed = {"<next>"},
        .afterRetry = {"<next>"},
@@ -316,7 +317,7 @@ inline std::vector<Family> families() {
        .write = [](WritePathDbTest& t) { return the<List>(t).destroy(1); },
        .retry = [](WritePathDbTest& t) { return the<List>(t).destroy(1); },
        .rows = [](WritePathDbTest& t) { return t.rows("quest_template", "ID", "ID = 1"); },
-       .errorLine = [](WritePathDbTest& t) { return the<List>(t).error.value(); },
+       .errorLine = [](WritePathDbTest& t) -> auto& { return the<List>(t).error; },
        .before = {"1"},
        .landed = {},
        .afterRetry = {},
@@ -344,13 +345,34 @@ inline std::string notLandedNotice(const std::string& verb) {
   return verb == "删除" ? "删除没有执行，记录仍在，可以重试" : verb + "没有写入，可以重试";
 }
 
-// The write's own failure and its line say that its outcome is not yet known, never "失败".
-inline void expectNotYetKnown(WritePathDbTest& t, const Family& family, const std::string& failure) {
+// Every value a view model's error line takes from now on. The form's own
+// watch may decide the outcome and change the line before the write's caller
+// looks, so what the write showed is kept, not read afterwards.
+class LineHistory {
+ public:
+  explicit LineHistory(QProperty<std::optional<QString>>& line)
+      : notifier_(line.addNotifier([this, &line] { values.push_back(line.value()); })) {}
+  LineHistory(const LineHistory&) = delete;
+  LineHistory& operator=(const LineHistory&) = delete;
+  std::vector<std::optional<QString>> values;
+
+ private:
+  QPropertyNotifier notifier_;
+};
+
+// The write's own failure and the line it showed say that its outcome is not
+// yet known, and no line the write or its decision shows says "失败".
+inline void expectNotYetKnown(const Family& family, const std::string& failure, const LineHistory& shown) {
   const std::string unknown = std::string(family.verb) + "结果未知：";
   EXPECT_EQ(failure.rfind(unknown, 0), 0u) << failure;
-  const std::string line = family.errorLine(t).value_or(QString()).toStdString();
-  EXPECT_EQ(line.rfind(unknown, 0), 0u) << line;
-  EXPECT_EQ(line.find("失败"), std::string::npos) << line;
+  std::string first;
+  for (const auto& value : shown.values) {
+    if (!value) continue;
+    const std::string text = value->toStdString();
+    if (first.empty()) first = text;
+    EXPECT_EQ(text.find("失败"), std::string::npos) << text;
+  }
+  EXPECT_EQ(first.rfind(unknown, 0), 0u) << first;
 }
 
 // Once decided: the one notice, the rows and the log of what landed; then the
