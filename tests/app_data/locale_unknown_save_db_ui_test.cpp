@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -21,10 +22,12 @@
 #include "app_data/write_path_families.hpp"
 #include "app_widget/picker_test_support.hpp"
 #include "repository/quest/quest_locale_repository.hpp"
+#include "support/children_of_class.hpp"
 #include "support/relayed_config.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/locale/database_locale_editor.hpp"
 #include "widget/locale/zelk_locale_picker_delegates_quest.hpp"
+#include "widget/zelk_header.hpp"
 
 namespace zelk {
 namespace {
@@ -74,6 +77,33 @@ struct Loss {
 
 bool waitLong(const std::function<bool()>& done) { return QTest::qWaitFor(done, 30000); }
 
+// What the dialog's error line says each time it comes up, and whether the
+// save still ran then. A lost answer is decided at once, so on a slow machine
+// the decision can follow the "结果未知" line before a wait gets to look.
+class ShownErrors : public QObject {
+ public:
+  explicit ShownErrors(DatabaseLocaleEditor* editor) : editor_(editor) {
+    for (ZelkInlineError* box : test::childrenOfClass<ZelkInlineError>(editor)) box->installEventFilter(this);
+  }
+  struct Shown {
+    QString text;
+    bool saving;
+  };
+  std::vector<Shown> shown;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    fprintf(stderr, "EV %d\n", int(event->type()));
+    if (event->type() == QEvent::ShowToParent) {
+      shown.push_back({dynamic_cast<ZelkInlineError*>(watched)->message().value_or(QString()), editor_->saving()});
+    }
+    return false;
+  }
+
+ private:
+  DatabaseLocaleEditor* editor_;
+};
+
 TEST_F(LocaleUnknownSaveDbTest, TheDialogTellsWhatBecameOfASaveOfUnknownOutcomeAndSavesOnce) {
   const std::vector<Loss> losses = {
       {"answer lost, landed", [](auto& t) { t.driver->armed = LostCommitDriver::Loss::landed; }, [](auto&) {}, true},
@@ -108,13 +138,14 @@ TEST_F(LocaleUnknownSaveDbTest, TheDialogTellsWhatBecameOfASaveOfUnknownOutcomeA
     editor->localeSelect(0)->setCurrentText(QStringLiteral("deDE"));
     editor->input(0, 1)->setText(QStringLiteral("Titel"));
 
+    ShownErrors errors(editor);
     loss.arm(*this);
     editor->saveButton()->click();
-    ASSERT_TRUE(waitLong([&] { return editor->error().has_value(); }));
-    const QString unknown = *editor->error();
+    ASSERT_TRUE(waitLong([&] { return !errors.shown.empty(); }));
+    const QString unknown = errors.shown.front().text;
     EXPECT_TRUE(unknown.startsWith(QStringLiteral("保存结果未知："))) << unknown.toStdString();
     EXPECT_FALSE(unknown.contains(QStringLiteral("失败"))) << unknown.toStdString();
-    EXPECT_TRUE(editor->saving());
+    EXPECT_TRUE(errors.shown.front().saving);
 
     loss.release(*this);
     const std::vector<std::string> saved = {"deDE|Titel"};

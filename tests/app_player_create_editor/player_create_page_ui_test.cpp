@@ -20,6 +20,7 @@
 #include "page/player_create/player_create_info_list_page.hpp"
 #include "page/player_create/player_create_info_view.hpp"
 #include "router/route_pages.hpp"
+#include "support/children_of_class.hpp"
 #include "support/form_check.hpp"
 #include "support/qt_wait.hpp"
 #include "widget/dialog/dialog_util.hpp"
@@ -335,7 +336,7 @@ TEST_F(PlayerCreatePageUiTest, RoutesBuildThePagesAndPrintCompositeKeys) {
     std::unique_ptr<QWidget> built(builders.at(c.route.name())(c.route));
     ASSERT_NE(built, nullptr);
     bool found = false;
-    for (auto* header : built->findChildren<ZelkHeader*>()) found = found || header->text() == QString::fromUtf8(c.heading);
+    for (auto* header : test::childrenOfClass<ZelkHeader>(built.get())) found = found || header->text() == QString::fromUtf8(c.heading);
     EXPECT_TRUE(found) << c.heading;
   }
   auto page = std::unique_ptr<QWidget>(builders.at(RouteName::PlayerCreateInfoDetailRoute)(args.route()));

@@ -17,6 +17,7 @@
 #include "page/text/npc_text_view.hpp"
 #include "page/text/page_text_locale_view.hpp"
 #include "page/text/text_detail_pages.hpp"
+#include "support/children_of_class.hpp"
 #include "support/form_check.hpp"
 #include "support/qt_wait.hpp"
 #include "widget/dialog/dialog_util.hpp"
@@ -112,7 +113,7 @@ TEST_F(TextAreasUiTest, TheGossipOptionDialogShowsItsTextsAcrossTheDialog) {
   ASSERT_TRUE(pumpUntil([&] { return options.rowDialog() != nullptr; }));
   QApplication::processEvents();
   QWidget* dialog = options.rowDialog();
-  const auto areas = dialog->findChildren<ZelkLocaleTextArea*>();
+  const auto areas = test::childrenOfClass<ZelkLocaleTextArea>(dialog);
   ASSERT_EQ(areas.size(), 2);
   const auto inputs = dialog->findChildren<QLineEdit*>();
   ASSERT_FALSE(inputs.isEmpty());
