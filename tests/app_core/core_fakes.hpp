@@ -16,6 +16,7 @@
 #include "repository/core/version_repository.hpp"
 #include "router/router_facade.hpp"
 #include "router/zelk_router.hpp"
+#include "support/fake_activity_log.hpp"
 #include "view_model/core/feature_state_view_model.hpp"
 
 namespace zelk::test {
@@ -52,15 +53,6 @@ class FakeFeatureRepository : public FeatureRepository {
     std::lock_guard lock(mutex);
     writes.push_back(std::string(what) + " " + std::to_string(id) + "=" + (flag ? "1" : "0"));
   }
-};
-
-class FakeActivityLogRepository : public ActivityLogRepository {
- public:
-  void storeActivityLog(const ActivityLogEntity&) override {}
-  std::int64_t countActivityLogs() override { return count; }
-  std::vector<ActivityLogEntity> getActivityLogs() override { return rows; }
-  std::int64_t count = 0;
-  std::vector<ActivityLogEntity> rows;
 };
 
 class FakeVersionRepository : public VersionRepository {
