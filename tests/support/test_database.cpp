@@ -37,6 +37,7 @@ DbEnv loadEnv() {
                              " (run scripts/db start first)");
   }
   DbEnv env;
+  env.flavor = kv["ZELK_DB_FLAVOR"];
   env.host = kv["ZELK_DB_HOST"];
   env.port = std::atoi(kv["ZELK_DB_PORT"].c_str());
   env.user = kv["ZELK_DB_USER"];
@@ -64,6 +65,16 @@ std::string uniqueName() {
 const DbEnv& dbEnv() {
   static const DbEnv env = loadEnv();
   return env;
+}
+
+bool onMysql() {
+  static const bool mysql = [] {
+    if (!dbEnv().flavor.empty()) return dbEnv().flavor == "mysql";
+    AdminConnection admin;
+    const auto version = admin.scalar("SELECT VERSION()").value_or("");
+    return version.find("MariaDB") == std::string::npos;
+  }();
+  return mysql;
 }
 
 AdminConnection::AdminConnection() {

@@ -11,22 +11,27 @@
 namespace zelk::test {
 
 struct DbEnv {
+  std::string flavor;        // "mariadb" or "mysql", as scripts/db started it
   std::string host;
   int port = 0;
-  std::string user;          // the editor's account (mysql_native_password)
+  std::string user;          // the editor's account (the server's default authentication)
   std::string password;
   std::string adminUser;     // an account with every privilege, for set-up
   std::string adminPassword;
   std::string limitedUser;   // may read and write tables but create nothing
   std::string limitedPassword;
   std::string worldDatabase; // the loaded fixture, never modified by tests
-  std::string caFile;        // the test CA that signed the server certificate
-  std::string serverName;    // the host name the server certificate is issued to
+  std::string caFile;        // the CA that signed the server certificate
+  std::string serverName;    // the host name the server certificate is issued to; empty when it names none
 };
 
 // The settings of the running instance. Fails the test (fatally) when
 // scripts/db has not been started.
 const DbEnv& dbEnv();
+
+// Whether the test server is MySQL (else MariaDB). For the few tests that
+// check something one server has and the other has not.
+bool onMysql();
 
 using Row = std::vector<std::optional<std::string>>;
 
