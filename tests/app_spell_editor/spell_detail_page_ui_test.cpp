@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,6 +34,7 @@
 #include "widget/zelk_shad_select.hpp"
 #include "widget/zelk_tab.hpp"
 #include "widget/zelk_text_area.hpp"
+#include "widget/zelk_theme.hpp"
 
 namespace {
 
@@ -416,6 +418,14 @@ TEST_F(SpellDetailPageUiTest, TabsScreenshot) {
   const QString dir = qEnvironmentVariable("ZELK_SCREENSHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "set ZELK_SCREENSHOT_DIR to save the pictures";
   QDir().mkpath(dir);
+  // Drawn as the application draws: its fonts and style sheet, put back afterwards.
+  const QFont plainFont = QApplication::font();
+  const QString plainStyle = qApp->styleSheet();
+  theme::applyApplicationTheme();
+  const auto restore = qScopeGuard([&] {
+    qApp->setStyleSheet(plainStyle);
+    QApplication::setFont(plainFont);
+  });
   admin_.exec("insert into `" + scratch_.name() + "`.spell_loot_template (Entry, Item, Chance, Comment) values "
               "(1, 25, 50, 'screenshot')");
   open(1);

@@ -144,7 +144,8 @@ class ModalBarrier final : public QWidget {
     if (!dialog_) return;
     dialog_->installEventFilter(this);
     QWidget* first = dialog_->nextInFocusChain();
-    while (first && first != dialog_ && (!dialog_->isAncestorOf(first) || first->focusPolicy() == Qt::NoFocus ||
+    // The first control the keyboard can reach (not a text that only a click selects): a message opens on its button.
+    while (first && first != dialog_ && (!dialog_->isAncestorOf(first) || !(first->focusPolicy() & Qt::TabFocus) ||
                                          !first->isEnabled() || !first->isVisibleTo(dialog_))) {
       first = first->nextInFocusChain();
     }
