@@ -101,7 +101,24 @@ TEST_F(BootstrapUseCaseTest, FailedSaveStillSucceedsWithConfigSavedFalse) {
   std::filesystem::create_directory(std::filesystem::path(dir_.path().toStdString()) / "config.yaml.tmp");
   const auto result = useCase_->execute(input(world.name()));
   EXPECT_FALSE(result.configSaved);
+  EXPECT_TRUE(result.passwordStored);
   EXPECT_EQ(result.features.size(), 26u);
+}
+
+// Without a credential store the file is still written: only the password is not kept.
+TEST_F(BootstrapUseCaseTest, AnUnavailableCredentialStoreLeavesTheFileSavedAndThePasswordUnstored) {
+  test::ScratchDatabase world({"version"});
+  store_->setUnavailable(true);
+  const auto result = useCase_->execute(input(world.name()));
+  EXPECT_TRUE(result.configSaved);
+  EXPECT_FALSE(result.passwordStored);
+  EXPECT_EQ(config_->loadNow().text("database"), QString::fromStdString(world.name())) << "the file was written";
+  EXPECT_EQ(configText().find("password"), std::string::npos) << "the password never goes to the file";
+
+  store_->setUnavailable(false);
+  const auto stored = useCase_->execute(input(world.name()));
+  EXPECT_TRUE(stored.configSaved);
+  EXPECT_TRUE(stored.passwordStored);
 }
 
 TEST_F(BootstrapUseCaseTest, WrongPasswordAndUnreachablePortFailBeforeSaving) {

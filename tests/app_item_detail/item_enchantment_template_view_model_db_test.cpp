@@ -115,6 +115,30 @@ TEST_F(ItemEnchantmentTemplateViewModelDbTest, CreatesEditsAndDeletesMembers) {
   for (const auto& entry : recorder.entries) EXPECT_EQ(entry.module, "item_enchantment_template");
 }
 
+// A member's chance is its percentage of the group's roll: outside 0 to 100 it is refused before anything is written.
+TEST_F(ItemEnchantmentTemplateViewModelDbTest, AChanceOutsideZeroToHundredIsRefused) {
+  ASSERT_EQ(settle(vm->setLinkKey(kProperty61)), "");
+  const struct {
+    double chance;
+    const char* failure;  // empty: stored
+  } cases[] = {{150, "value of chance out of range [0, 100]"},
+               {100.5, "value of chance out of range [0, 100]"},
+               {-1, "value of chance out of range [0, 100]"},
+               {100, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chance);
+    ASSERT_EQ(settle(vm->edit({.entry = 61, .ench = 6})), "");
+    const std::string before = checksum("item_enchantment_template");
+    vm->chanceController().init(c.chance);
+    EXPECT_EQ(settle(vm->persist()), c.failure);
+    if (*c.failure) {
+      EXPECT_EQ(checksum("item_enchantment_template"), before);
+    } else {
+      EXPECT_EQ(chanceOf(61, 6), "100");
+    }
+  }
+}
+
 TEST_F(ItemEnchantmentTemplateViewModelDbTest, ADuplicateMemberIsRefusedAndAMovedOneLeaves) {
   ASSERT_EQ(settle(vm->setLinkKey(kProperty61)), "");
   const std::string before = checksum("item_enchantment_template");

@@ -71,6 +71,7 @@ BootstrapApplicationResult BootstrapApplicationUseCase::execute(const BootstrapA
   const FeatureList features = features_->getFeatures();
 
   bool configSaved = true;
+  bool passwordStored = true;
   try {
     ConfigMap update{{"host", QString::fromStdString(input.host)},
                      {"port", QString::number(input.port)},
@@ -79,11 +80,14 @@ BootstrapApplicationResult BootstrapApplicationUseCase::execute(const BootstrapA
                      {"password", QString::fromStdString(input.password)},
                      {"use_ssl", useSsl}};
     config_->update(update).waitForFinished();
+  } catch (const CredentialStoreUnavailableException&) {
+    // Thrown after the file was written: only the password could not be kept (the store logged why).
+    passwordStored = false;
   } catch (...) {
     LoggerUtil::instance().e("保存配置文件失败: " + describeError(std::current_exception()));
     configSaved = false;
   }
-  return BootstrapApplicationResult{hasLocaleTables, localeEnabled, features, configSaved};
+  return BootstrapApplicationResult{hasLocaleTables, localeEnabled, features, configSaved, passwordStored};
 }
 
 }  // namespace zelk

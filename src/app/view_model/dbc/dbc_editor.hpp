@@ -65,6 +65,8 @@ struct DbcListTraits {
 
   static constexpr const char* kModule = Decl::kModule;
   static constexpr auto kFilterFields = Decl::kFilterFields;
+  // A list narrowed to one ID shows the copy's ID after a copy.
+  static constexpr std::string_view kCopyFilterField = "id";
   static constexpr bool kCopyable = [] {
     if constexpr (requires { Decl::kCopyable; }) return Decl::kCopyable;
     return true;

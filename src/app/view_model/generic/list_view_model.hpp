@@ -14,6 +14,8 @@
 //   static std::string entityName(const std::optional<Entity>&, const Key&);
 //   optional: static constexpr std::string_view kKeyFilterField;  // the filter finding one row by
 //             its key: writes made away from the page are logged as the list shows the row
+//   optional: static constexpr std::string_view kCopyFilterField;  // without a key filter, the one
+//             finding a row by its key that a copy follows
 // The paging itself is PagedQuery's. Repository calls run on the thread pool;
 // state lives on the UI thread.
 #pragma once
@@ -29,6 +31,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -139,6 +142,7 @@ class ListViewModel : public QObject,
   }
 
   // The copy stays on the page it lands on; the list reloads its current page.
+  // A list narrowed to the source row's key follows the copy to its new key.
   QFuture<void> copy(Key key) {
     // Written on the worker before the write's future finishes, read after it.
     auto copied = std::make_shared<std::optional<Key>>();
@@ -151,7 +155,10 @@ class ListViewModel : public QObject,
           *copied = Traits::copy(repository, key);
           return *shown ? **shown : nameOf(repository, key);
         },
-        [this, key, copied] { copiedTo_ = *copied ? changedKeyValue(key, **copied) : std::nullopt; });
+        [this, key, copied] {
+          copiedTo_ = *copied ? changedKeyValue(key, **copied) : std::nullopt;
+          if (*copied) followCopyInKeyFilter(key, **copied);
+        });
   }
 
   // The key column's value of the last copy's new row ("复制成功" names it).
@@ -232,6 +239,25 @@ class ListViewModel : public QObject,
                      busy = false;
                      completion.succeed();
                    }));
+  }
+
+  // A key filter that named the source row would hide the copy just made.
+  void followCopyInKeyFilter([[maybe_unused]] const Key& from, [[maybe_unused]] const Key& to) {
+    if constexpr (std::is_integral_v<Key>) {
+      std::string_view keyFilter;
+      if constexpr (requires { Traits::kKeyFilterField; }) {
+        keyFilter = Traits::kKeyFilterField;
+      } else if constexpr (requires { Traits::kCopyFilterField; }) {
+        keyFilter = Traits::kCopyFilterField;
+      }
+      if (from == to || keyFilter.empty()) return;
+      for (auto& [name, controller] : filters_) {
+        if (name != keyFilter || controller->collect().trimmed() != QString::number(from)) continue;
+        controller->init(QString::number(to));
+        page = 1;
+        markQueryVersion();
+      }
+    }
   }
 
   // A row no longer on the page: as the list would show it now.

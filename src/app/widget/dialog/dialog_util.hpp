@@ -33,12 +33,17 @@ class DialogUtil {
   void setRootWindow(QWidget* window) { root_ = window; }
   QWidget* rootWindow() const;
 
-  void error(const QString& message);
+  // Resolves when the message is closed (at once without a window).
+  QFuture<void> error(const QString& message);
   void success(const QString& message);
   // True only when the confirm button was pressed; dismissal is false.
   QFuture<bool> confirm(const QString& confirmLabel, const QString& message, const QString& title,
                         bool destructive = false);
-  QFuture<void> alert();
+  // The connection page's warning after a connect whose settings were not
+  // all kept: config.yaml could not be written, or it was and only the
+  // credential store could not keep the password.
+  enum class ConnectWarning { configNotSaved, passwordNotStored };
+  QFuture<void> alert(ConnectWarning warning = ConnectWarning::configNotSaved);
   LoadingHandle loading();
   void dismiss(LoadingHandle& handle);
 
