@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "quib/quib_exception.hpp"
+
 namespace zelk {
 
 LoggerUtil& LoggerUtil::instance() {
@@ -45,6 +47,16 @@ std::string describeError(const std::exception_ptr& error) {
   if (!error) return {};
   try {
     std::rethrow_exception(error);
+  } catch (const quib::QuibException& link) {
+    if (link.cause()) {
+      try {
+        std::rethrow_exception(link.cause());
+      } catch (const std::exception& cause) {
+        if (link.message() == cause.what()) return describeError(link.cause());
+      } catch (...) {
+      }
+    }
+    return link.what();
   } catch (const std::exception& ex) {
     return ex.what();
   } catch (...) {
