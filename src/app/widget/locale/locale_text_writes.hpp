@@ -11,9 +11,9 @@
 //   with this text alone, every other text at its default (NULL) and the rest
 //   as the table's new row gives it;
 // - a loaded line that keeps its locale changes its text.
-// One locale takes one line: a second line there, or a line arriving where a
-// stored text stays, fails the whole save before anything is written, as a
-// duplicate key does. The texts of a row are its record's nullable text
+// One locale takes one line that holds a text: a second line there, or a
+// line arriving where a stored text stays, fails the whole save before
+// anything is written, as a duplicate key does. The texts of a row are its record's nullable text
 // members. Runs on the dialog's worker thread, reading the stored rows
 // through `get`.
 #pragma once
@@ -116,20 +116,36 @@ LocaleTextWrites<Entity, Key> localeTextWrites(const DatabaseLocaleChanges& chan
     vacate(from, *row);
   }
 
+  // One line a locale: a second line that holds a text there collides.
   std::set<std::string> taken;
+  const auto take = [&](const std::string& locale) {
+    if (!taken.insert(locale).second) throw collides(locale);
+  };
+  const auto localeOf = [](const DatabaseLocaleRow& line) {
+    return line.values().value(QStringLiteral("locale")).toStdString();
+  };
+  const auto stays = [&](const DatabaseLocaleRow& line) {
+    return line.locale() && localeOf(line) == line.locale()->toStdString();
+  };
+  // The lines that keep their locale first: one left empty takes a line arriving there.
+  std::set<std::string> kept;
+  for (const DatabaseLocaleRow& line : changes.rows) {
+    if (!stays(line)) continue;
+    const std::string locale = localeOf(line);
+    const auto row = rowOf(locale);
+    if (!row) throw RecordNotFoundException();
+    if (const auto value = localeRowText(line, fieldKey)) updates[*row].record.*text = *value;
+    kept.insert(locale);
+    if (const auto& shown = updates[*row].record.*text; shown && !shown->empty()) take(locale);
+  }
   for (std::size_t i = 0; i < changes.rows.size(); ++i) {
     const DatabaseLocaleRow& line = changes.rows[i];
-    const std::string locale = line.values().value(QStringLiteral("locale")).toStdString();
-    const auto value = localeRowText(line, fieldKey);
-    if (!taken.insert(locale).second) throw collides(locale);
-    if (line.locale() && locale == line.locale()->toStdString()) {
-      const auto row = rowOf(locale);
-      if (!row) throw RecordNotFoundException();
-      if (value) updates[*row].record.*text = *value;
-      continue;
-    }
+    if (stays(line)) continue;
+    const std::string locale = localeOf(line);
+    take(locale);
     // An added line is written as shown, '' for an empty one.
-    const std::optional<std::string> arriving = line.locale() ? carried[i] : value.value_or(std::string());
+    const std::optional<std::string> arriving =
+        line.locale() ? carried[i] : localeRowText(line, fieldKey).value_or(std::string());
     if (vacated.contains(locale)) {
       auto& update = updates[rows.at(locale)];
       update.record.*text = arriving;
@@ -137,7 +153,8 @@ LocaleTextWrites<Entity, Key> localeTextWrites(const DatabaseLocaleChanges& chan
       continue;
     }
     if (const auto row = rowOf(locale)) {
-      if (const auto& stored = storedText(*row); stored && !stored->empty()) throw collides(locale);
+      const auto& stored = storedText(*row);
+      if (!kept.contains(locale) && stored && !stored->empty()) throw collides(locale);
       if (arriving) updates[*row].record.*text = arriving;
       continue;
     }
