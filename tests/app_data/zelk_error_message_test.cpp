@@ -7,12 +7,14 @@
 #include <functional>
 #include <stdexcept>
 
+#include "database/write_receipt.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/refused_column_value.hpp"
 #include "infrastructure/errors/user_text_errors.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
+#include "infrastructure/logging/logger_util.hpp"
 #include "infrastructure/util/field_value_util.hpp"
 #include "quib/argument_error.hpp"
 #include "quib/quib_exception.hpp"
@@ -225,6 +227,34 @@ TEST(ZelkErrorMessage, DatabaseFailuresSayWhatHappenedAndWhatToDo) {
   EXPECT_EQ(zelkErrorMessage(quib::MysqlTimeoutException("MySQL command exceeded 5ms")),
             "数据库响应超时，操作未完成，请检查网络和数据库服务器的状态后重试（详情：TimeoutException: MySQL command "
             "exceeded 5ms）");
+}
+
+// A COMMIT whose answer was lost passes through the connection, the driver's link and the write driver, each
+// restating it: the detail names each cause once, and keeps every cause that says something else.
+TEST(ZelkErrorMessage, AnUnknownCommitNamesEachCauseOnce) {
+  const std::string timeout = "TimeoutException: MySQL command exceeded 10000ms";
+  const std::string once = "MysqlCommitUnknownException: COMMIT outcome unknown: " + timeout;
+  // As the layers build it: the connection's failure, the driver's link of its text, the write driver's own.
+  const auto connection = std::make_exception_ptr(quib::MysqlCommitUnknownException(timeout, 42));
+  const auto link = std::make_exception_ptr(quib::QuibException(describeError(connection), connection));
+  const WriteOutcomeUnknownException written(describeError(link), 42, nullptr);
+  EXPECT_EQ(describeError(link), once);
+  EXPECT_EQ(std::string(written.what()), once);
+  EXPECT_EQ(zelkErrorMessage(written),
+            "写入结果未知：提交时数据库没有应答，修改可能已经写入，也可能没有写入，请在数据库恢复后重新加载确认（详情：" + once + "）");
+  const WriteOutcomeUnknownError told("保存", written.what());
+  EXPECT_EQ(std::string(told.what()),
+            "保存结果未知：提交时数据库没有应答，正在确认是否已经写入，确认后会另行提示（详情：" + once + "）");
+
+  // Causes that say something else stay, each once.
+  const auto wrapped = std::make_exception_ptr(
+      quib::QuibException("COMMIT outcome unknown", std::make_exception_ptr(written)));
+  EXPECT_EQ(describeError(wrapped), "QuibException: COMMIT outcome unknown\nCaused by: " + once);
+  const quib::MysqlCommitUnknownException rolledBack("Transaction failed: a; rollback also failed: b");
+  EXPECT_EQ(std::string(rolledBack.what()),
+            "MysqlCommitUnknownException: COMMIT outcome unknown: Transaction failed: a; rollback also failed: b");
+  const auto twice = std::make_exception_ptr(quib::QuibException(describeError(link), link));
+  EXPECT_EQ(describeError(twice), once) << "a link over a link of the same text";
 }
 
 TEST(ZelkException, FixedTexts) {

@@ -4,6 +4,10 @@
 #include "widget/dialog/zelk_context_menu.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/dialog/unsaved_changes.hpp"
+#include "app_start.hpp"
+#include "event/event_bus.hpp"
+#include "view_model/generic/activity_log_poster.hpp"
+#include "widget/zelk_theme.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +20,11 @@
 #include <QVBoxLayout>
 
 #include <functional>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace zelk {
 namespace {
@@ -118,6 +127,39 @@ TEST(Dialogs, AlertAndSuccess) {
   DialogUtil::instance().success(QStringLiteral("保存成功"));
   EXPECT_EQ(ZelkToaster::visibleMessages(&host.window), QStringList{QStringLiteral("保存成功")});
   ASSERT_TRUE(waitFor([&] { return ZelkToaster::visibleMessages(&host.window).isEmpty(); }));
+}
+
+// What became of a write of unknown outcome, as the application shows it: landed is a success toast, not
+// landed a warning (nothing was written, the user may retry), whichever verb and page told it.
+TEST(Dialogs, AWriteDecisionIsASuccessWhenItLandedAndAWarningWhenNot) {
+  HostWindow host;
+  auto bus = std::make_shared<EventBus>();
+  bus->on<WriteDecidedEvent>(&host.window, showWriteDecision);
+  const ActivityLogPoster poster(bus, "creature_template");
+  struct Case {
+    std::function<void()> tell;
+    QString text;
+    ZelkToastStyle style;
+  };
+  const std::vector<Case> cases = {
+      {[&] { poster.tellLanded("保存", std::string("5")); }, QStringLiteral("已保存（编号 5）"), ZelkToastStyle::primary},
+      {[&] { poster.tellLanded("删除"); }, QStringLiteral("已删除"), ZelkToastStyle::primary},
+      {[&] { poster.tellNotLanded("保存"); }, QStringLiteral("保存没有写入，可以重试"), ZelkToastStyle::warning},
+      {[&] { poster.tellNotLanded("复制"); }, QStringLiteral("复制没有写入，可以重试"), ZelkToastStyle::warning},
+      {[&] { poster.tellNotLanded("删除"); }, QStringLiteral("删除没有执行，记录仍在，可以重试"), ZelkToastStyle::warning},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    c.tell();
+    ASSERT_TRUE(waitFor([&] { return ZelkToaster::visibleStyle(&host.window, c.text).has_value(); }))
+        << ZelkToaster::visibleMessages(&host.window).join(u'|').toStdString();
+    EXPECT_EQ(ZelkToaster::visibleStyle(&host.window, c.text), c.style);
+  }
+  // The warning is drawn in its own colours, not in the success toast's.
+  for (QLabel* toast : host.window.findChildren<QLabel*>(QStringLiteral("zelkToast"), Qt::FindDirectChildrenOnly)) {
+    const bool warning = toast->text().contains(QStringLiteral("可以重试"));
+    EXPECT_EQ(toast->styleSheet().contains(theme::css(theme::warningSurface())), warning) << toast->text().toStdString();
+  }
 }
 
 TEST(Dialogs, ToastsStackAtTheTopCentre) {

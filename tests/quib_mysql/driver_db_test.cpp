@@ -134,7 +134,8 @@ TEST_F(Driver, ServerErrorsLeaveAsQuibExceptionWithTheCause) {
   } catch (const QuibException& e) {
     EXPECT_EQ(e.message().rfind("MysqlServerException [1062]: Duplicate entry", 0), 0u) << e.message();
     EXPECT_EQ(causeText(e), e.message());
-    EXPECT_EQ(std::string(e.what()), "QuibException: " + e.message() + "\nCaused by: " + e.message());
+    // The message is the cause's own text, named once.
+    EXPECT_EQ(std::string(e.what()), "QuibException: " + e.message());
   }
   // The connection stays usable and in the pool.
   EXPECT_EQ(driver_.select("SELECT COUNT(*) AS n FROM t", {}).at(0)["n"], Value(std::int64_t(1)));

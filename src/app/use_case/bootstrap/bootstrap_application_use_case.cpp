@@ -4,6 +4,7 @@
 
 #include "database/database.hpp"
 #include "database/migration_runner.hpp"
+#include "database/write_receipt_rights.hpp"
 #include "infrastructure/config/config_util.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "quib_mysql/mysql_config.hpp"
@@ -62,6 +63,8 @@ BootstrapApplicationResult BootstrapApplicationUseCase::execute(const BootstrapA
   quib::Quib migrationQuib(std::make_shared<quib::MysqlDriver>(ddl));
   try {
     MigrationRunner(migrationQuib).run();
+    // Without its receipt no write can end: an account refused it is told so now, not at every save.
+    WriteReceiptRights(migrationQuib).check();
   } catch (...) {
     migrationQuib.close();
     throw;

@@ -17,7 +17,7 @@
 namespace zelk {
 namespace {
 
-std::string trim(const std::string& text) {
+std::string trimmedText(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n\f\v");
   if (first == std::string::npos) return {};
   const auto last = text.find_last_not_of(" \t\r\n\f\v");
@@ -97,7 +97,7 @@ QFuture<DbcSyncResult> ImportDbcUseCase::execute(ImportDbcInput input) {
     return QtFuture::makeExceptionalFuture<DbcSyncResult>(
         std::make_exception_ptr(BusyException("another DBC task is already running")));
   }
-  const std::string directory = trim(input.directory);
+  const std::string directory = trimmedText(input.directory);
   if (directory.empty()) {
     return QtFuture::makeExceptionalFuture<DbcSyncResult>(
         std::make_exception_ptr(RefusedArgumentError("directory", "select the DBC file directory first",

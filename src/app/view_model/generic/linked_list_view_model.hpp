@@ -483,13 +483,13 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
                                                 done](QFuture<std::pair<Key, std::string>> finished) {
       auto unknown = UnknownWrite::of(futureError(finished), [repository, log, action, posts, attempt](bool landed) {
         const std::string_view verb = writeVerb(action);
-        if (!landed) return log.tell(writeNotLandedText(verb));
+        if (!landed) return log.tellNotLanded(verb);
         if (posts) {
           log.post(action, attempt->name.empty() && attempt->key
                                ? entityNameBestEffort([&] { return nameOf(*repository, *attempt->key); }, "")
                                : attempt->name);
         }
-        log.tell(writeLandedText(verb, attempt->number));
+        log.tellLanded(verb, attempt->number);
       });
       if (!self) {
         if (unknown) watchUnknownWrite(nullptr, unknown, nullptr);

@@ -195,14 +195,14 @@ class ListViewModel : public QObject,
           const auto failure = futureError(done);
           auto unknown = UnknownWrite::of(failure, [repository, log, action, key, shown, posts](bool landed) {
             const std::string_view verb = writeVerb(action);
-            if (!landed) return log.tell(writeNotLandedText(verb));
+            if (!landed) return log.tellNotLanded(verb);
             // A deleted row is gone: named as the list showed it, else by its key alone.
             if (posts) {
               log.post(action, shown ? *shown
                                      : action == ActivityActionType::delete_ ? Traits::entityName(std::nullopt, key)
                                                                              : nameOf(*repository, key));
             }
-            log.tell(writeLandedText(verb));
+            log.tellLanded(verb);
           });
           if (!self) {
             if (unknown) watchUnknownWrite(nullptr, unknown, nullptr);

@@ -66,6 +66,10 @@ QFuture<void> DialogUtil::error(const QString& message) {
 
 void DialogUtil::success(const QString& message) { ZelkToaster::show(rootWindow(), message); }
 
+void DialogUtil::warning(const QString& message) {
+  ZelkToaster::show(rootWindow(), message, ZelkToastStyle::warning);
+}
+
 QFuture<bool> DialogUtil::confirm(const QString& confirmLabel, const QString& message, const QString& title,
                                   bool destructive) {
   QWidget* root = rootWindow();
