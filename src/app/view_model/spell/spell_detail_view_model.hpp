@@ -36,7 +36,8 @@ struct SpellDetailTraits {
   // Saves are logged under the name the list shows for the row.
   using ListTraits = SpellListTraits;
 
-  static constexpr const char* kModule = "spell";
+  // The list's module: one editor, one module.
+  static constexpr const char* kModule = SpellListTraits::kModule;
 
   static Entity create(const Repository& r) { return r.createSpell(); }
   static std::optional<Entity> get(const Repository& r, const Key& id) { return r.getSpell(id); }
