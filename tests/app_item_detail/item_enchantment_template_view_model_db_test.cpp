@@ -1,6 +1,6 @@
 // The item's random-enchantment tab machine against the server: the fixture's
 // group 61 over made-up client tables in the zelk schema. Listing only members
-// the kind's table knows, create / edit / delete with their activity, a
+// the kind's table knows (every member, by its ids, while that table is absent), create / edit / delete with their activity, a
 // duplicate member refused, moving a member to another group, and the link
 // taken away or changed.
 #include <gtest/gtest.h>
@@ -79,6 +79,20 @@ TEST_F(ItemEnchantmentTemplateViewModelDbTest, ListsTheMembersTheKindsTableKnows
   ASSERT_EQ(settle(vm->setLinkKey({.id = 62, .kind = ItemEnchantmentKind::randomSuffix})), "");
   EXPECT_TRUE(listed().empty());
   EXPECT_EQ(vm->total.value(), 0);
+}
+
+TEST_F(ItemEnchantmentTemplateViewModelDbTest, WithoutTheKindsTableEveryMemberIsListedByItsIds) {
+  guard_->admin().exec("DROP TABLE zelk.dbc_item_random_properties");
+  const std::string members = scalar("SELECT COUNT(*) FROM " + table("item_enchantment_template") + " WHERE entry = 61");
+  ASSERT_EQ(settle(vm->setLinkKey(kProperty61)), "");
+  EXPECT_EQ(vm->error.value(), std::nullopt);
+  EXPECT_EQ(std::to_string(listed().size()), members) << "no member can be told missing from an absent table";
+  EXPECT_EQ(std::to_string(vm->total.value()), members);
+  for (const auto& row : vm->items.value()) EXPECT_EQ(row.name, "") << row.ench;
+  EXPECT_EQ(vm->clientTableNote.value(), QStringLiteral("缺少客户端数据表 ItemRandomProperties，请导入 DBC 后显示名称"));
+  ASSERT_EQ(settle(vm->setLinkKey(kSuffix61)), "");  // the suffix table is there: its rule holds
+  EXPECT_EQ(listed(), (std::vector<std::int64_t>{8}));
+  EXPECT_EQ(vm->clientTableNote.value(), std::nullopt);
 }
 
 TEST_F(ItemEnchantmentTemplateViewModelDbTest, CreatesEditsAndDeletesMembers) {

@@ -306,6 +306,17 @@ TEST_F(SpellDetailPageUiTest, ANewSpellUnlocksItsTabsAtItsFirstSave) {
   for (ZelkLocaleControl* picker : form()->localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
 }
 
+TEST_F(SpellDetailPageUiTest, ANewSpellUnderATakenNumberIsToldTheNumberItGot) {
+  open(std::nullopt);
+  ASSERT_TRUE(pumpUntil([&] { return page->isFormComplete(); }));
+  page->viewModel().idController().init(1);
+  QTest::mouseClick(form()->buttons()->saveButton(), Qt::LeftButton);
+  ASSERT_TRUE(pumpUntil([&] {
+    return ZelkToaster::visibleMessages(page.get()).contains(QStringLiteral("法术数据已保存（编号 101）"));
+  })) << ZelkToaster::visibleMessages(page.get()).join(QStringLiteral(" / ")).toStdString();
+  EXPECT_EQ(page->viewModel().storedKey.value(), 101);
+}
+
 TEST_F(SpellDetailPageUiTest, TheMiscValueFollowsTheEffectAndTheAura) {
   open(1);
   auto& vm = page->viewModel();

@@ -37,7 +37,8 @@ struct SpellDetailTraits {
   // Saves are logged under the name the list shows for the row.
   using ListTraits = SpellListTraits;
 
-  static constexpr const char* kModule = "spell";
+  // The list's module: one editor, one module.
+  static constexpr const char* kModule = SpellListTraits::kModule;
   // The share of the base mana a cast costs is a percentage. ProcChance is
   // not bounded: the client's own records use 101 for "always".
   static constexpr ColumnBounds kBounds[] = {percentColumn("ManaCostPct")};
