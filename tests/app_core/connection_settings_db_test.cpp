@@ -1,6 +1,6 @@
 // The TLS and public-key switches of config.yaml as the bootstrap and the DBC
 // import read them: only the boolean true turns one on, and TLS really is
-// used then (the server's certificate names only localhost).
+// used then (MariaDB's test certificate names only localhost, MySQL's none).
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -51,8 +51,12 @@ class ConnectionSettingsTest : public ::testing::Test {
 TEST_F(ConnectionSettingsTest, BootstrapUsesTlsOnlyForTheBooleanTrue) {
   test::ScratchDatabase world({"version"});
 
-  writeConfig("use_ssl: true\n");
-  useCase_->execute(input(dbEnv().serverName, world.name()));
+  // MySQL's generated certificate names no host: there its CA is named and
+  // the host-name check turned off, as its users would.
+  const bool namesHost = !dbEnv().serverName.empty();
+  writeConfig(namesHost ? std::string("use_ssl: true\n")
+                        : "use_ssl: true\nssl_ca: " + dbEnv().caFile + "\nssl_verify_identity: false\n");
+  useCase_->execute(input(namesHost ? dbEnv().serverName : "127.0.0.1", world.name()));
   ASSERT_TRUE(Database::instance().config());
   EXPECT_TRUE(Database::instance().config()->secure);
   EXPECT_TRUE(config_->loadNow().isTrue("use_ssl"));  // written back as it was used
@@ -178,8 +182,9 @@ TEST(DbcImportConnectionSettings, TlsAndPublicKeyFromTheLoadedConfiguration) {
   for (const auto& c : tls) {
     SCOPED_TRACE(c.text);
     std::ofstream(std::filesystem::path(dir.path().toStdString()) / "config.yaml") << c.text;
+    const ConfigMap map = config.loadNow();
     QVariantMap loaded;
-    for (const auto& [key, value] : config.loadNow().entries()) loaded.insert(QString::fromStdString(key), value);
+    for (const auto& [key, value] : map.entries()) loaded.insert(QString::fromStdString(key), value);
     const quib::MysqlConfig built = ImportDbcUseCase::buildConfig(loaded);
     EXPECT_EQ(built.sslCa, c.ca);
     EXPECT_EQ(built.sslVerifyIdentity, c.verifyIdentity);
