@@ -46,6 +46,10 @@ BootstrapApplicationResult BootstrapApplicationUseCase::execute(const BootstrapA
   mysql.password = input.password;
   mysql.database = input.database;
   mysql.secure = useSsl;
+  // The server's CA, and the host-name check, which only the boolean false turns off.
+  mysql.sslCa = config.text("ssl_ca").trimmed().toStdString();
+  const QVariant verifyIdentity = config.value("ssl_verify_identity");
+  mysql.sslVerifyIdentity = !(verifyIdentity.typeId() == QMetaType::Bool && !verifyIdentity.toBool());
   // Public-key retrieval only when the user asked for it in config.yaml.
   mysql.allowPublicKeyRetrieval = config.isTrue("allow_public_key_retrieval");
   mysql.maxConnections = 10;

@@ -36,6 +36,11 @@ bool isTrue(const QVariantMap& config, const char* key) {
   return value.typeId() == QMetaType::Bool && value.toBool();
 }
 
+bool isFalse(const QVariantMap& config, const char* key) {
+  const QVariant value = config.value(QString::fromLatin1(key));
+  return value.typeId() == QMetaType::Bool && !value.toBool();
+}
+
 }  // namespace
 
 ImportDbcUseCase::ImportDbcUseCase(ImportDbcConfigAccess config, DbcSyncUtil& sync, QObject* parent)
@@ -85,6 +90,8 @@ quib::MysqlConfig ImportDbcUseCase::buildConfig(const QVariantMap& config) {
   out.username = textOf(config, "username", session ? session->username : std::string());
   out.password = textOf(config, "password", session ? session->password : std::string());
   out.secure = isTrue(config, "use_ssl");
+  out.sslCa = trim(textOf(config, "ssl_ca", {}));
+  out.sslVerifyIdentity = !isFalse(config, "ssl_verify_identity");
   out.allowPublicKeyRetrieval = !out.secure && isTrue(config, "allow_public_key_retrieval");
   out.maxConnections = 10;
   out.connectTimeout = std::chrono::seconds(10);
