@@ -80,7 +80,10 @@ function(zelk_add_test_suite)
     elseif(label STREQUAL "ui")
       foreach(f IN LISTS ui_sources)
         if(f MATCHES "_db_ui_test\\.cpp$")
-          list(APPEND labels db)
+          # One label that both `-L ui` and `-L db` match (ctest's -L is a
+          # regular expression): a list of two would reach the discovered
+          # tests flattened, as LABELS ui and a property named db.
+          set(labels ui_db)
           set(uses_db " db")
           break()
         endif()

@@ -82,35 +82,41 @@ std::vector<quib::QuibResult> TransactionalWriteDriver::select(const std::string
 }
 
 std::int64_t TransactionalWriteDriver::transactionalWrite(const std::string& sql,
-                                                          const std::vector<quib::Value>& bindings) {
+                                                          const std::vector<quib::Value>& bindings, bool counted) {
   if (OpenBlock* block = openIn(this)) {
     block->wroteTransactional = true;
-    return inner_->affectingStatement(sql, bindings);
+    if (counted) return inner_->affectingStatement(sql, bindings);
+    inner_->statement(sql, bindings);
+    return 0;
   }
   std::int64_t affected = 0;
-  transaction([&] { affected = transactionalWrite(sql, bindings); });
+  transaction([&] { affected = transactionalWrite(sql, bindings, counted); });
   return affected;
 }
 
 void TransactionalWriteDriver::statement(const std::string& sql, const std::vector<quib::Value>& bindings) {
-  transactionalWrite(sql, bindings);
+  transactionalWrite(sql, bindings, false);
 }
 
 std::int64_t TransactionalWriteDriver::affectingStatement(const std::string& sql,
                                                           const std::vector<quib::Value>& bindings) {
-  return transactionalWrite(sql, bindings);
+  return transactionalWrite(sql, bindings, true);
 }
 
 void TransactionalWriteDriver::statement(const std::string& sql, const std::vector<quib::Value>& bindings,
                                          const quib::WriteTarget& target) {
-  affectingStatement(sql, bindings, target);
+  if (!rollsBack(quib::tableNameOf(target.table))) {
+    keptWrite(sql, bindings, target);
+    return;
+  }
+  transactionalWrite(sql, bindings, false);
 }
 
 std::int64_t TransactionalWriteDriver::affectingStatement(const std::string& sql,
                                                           const std::vector<quib::Value>& bindings,
                                                           const quib::WriteTarget& target) {
   if (!rollsBack(quib::tableNameOf(target.table))) return keptWrite(sql, bindings, target);
-  return transactionalWrite(sql, bindings);
+  return transactionalWrite(sql, bindings, true);
 }
 
 std::int64_t TransactionalWriteDriver::keptWrite(const std::string& sql, const std::vector<quib::Value>& bindings,

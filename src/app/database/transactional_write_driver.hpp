@@ -57,7 +57,8 @@ class TransactionalWriteDriver final : public quib::DatabaseDriver {
   // A write of a table that cannot roll back: autocommitted, outside the block.
   std::int64_t keptWrite(const std::string& sql, const std::vector<quib::Value>& bindings,
                          const quib::WriteTarget& target);
-  std::int64_t transactionalWrite(const std::string& sql, const std::vector<quib::Value>& bindings);
+  // counted: the caller wants the affected rows (the inner driver's affectingStatement), else its statement.
+  std::int64_t transactionalWrite(const std::string& sql, const std::vector<quib::Value>& bindings, bool counted);
   // The server this driver reaches, asked once (on the pinned connection of
   // the first block that needs it); every receipt names it.
   server_session::ServerIdentity server();

@@ -53,6 +53,14 @@ QString formWidgetStyle() {
          QStringLiteral("QLineEdit,QTextEdit,QPlainTextEdit{%1}").arg(selectionRules()) +
          lineEditRules(QStringLiteral("QLineEdit[zelkInput=\"true\"]")) +
          textAreaRules(QStringLiteral("QPlainTextEdit[zelkInput=\"true\"]")) +
+         // Focused, a select is outlined as the inputs are, so the keyboard's place shows.
+         QStringLiteral("QComboBox[zelkSelect=\"true\"]{background:%1;border:1px solid %2;border-radius:6px;"
+                        "padding:0 8px;color:%3;}"
+                        "QComboBox[zelkSelect=\"true\"]:focus{border:1px solid %6;}"
+                        "QComboBox[zelkSelect=\"true\"]:disabled{background:%4;color:%5;}"
+                        "QComboBox[zelkSelect=\"true\"]::drop-down{border:none;width:24px;}")
+             .arg(css(surface()), css(border()), css(onSurface()), css(muted()), css(mutedForeground()),
+                  css(outline())) +
          QStringLiteral(
              "QToolButton#pickerButton{border:none;border-radius:4px;padding:0;background:transparent;}"
              "QToolButton#pickerButton:hover{background:%1;}"
