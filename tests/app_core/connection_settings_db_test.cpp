@@ -155,13 +155,17 @@ TEST(DbcImportConnectionSettings, TlsAndPublicKeyFromTheLoadedConfiguration) {
   };
   QTemporaryDir dir;
   ConfigUtil config(std::make_shared<InMemoryCredentialStore>(), dir.path());
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    std::ofstream(std::filesystem::path(dir.path().toStdString()) / "config.yaml") << c.text;
+  // The connection the import builds from a config.yaml of this text.
+  const auto builtFrom = [&](const char* text) {
+    std::ofstream(std::filesystem::path(dir.path().toStdString()) / "config.yaml") << text;
     const ConfigMap map = config.loadNow();
     QVariantMap loaded;
     for (const auto& [key, value] : map.entries()) loaded.insert(QString::fromStdString(key), value);
-    const quib::MysqlConfig built = ImportDbcUseCase::buildConfig(loaded);
+    return ImportDbcUseCase::buildConfig(loaded);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const quib::MysqlConfig built = builtFrom(c.text);
     EXPECT_EQ(built.secure, c.secure);
     EXPECT_EQ(built.allowPublicKeyRetrieval, c.publicKey);
   }
@@ -181,11 +185,7 @@ TEST(DbcImportConnectionSettings, TlsAndPublicKeyFromTheLoadedConfiguration) {
   };
   for (const auto& c : tls) {
     SCOPED_TRACE(c.text);
-    std::ofstream(std::filesystem::path(dir.path().toStdString()) / "config.yaml") << c.text;
-    const ConfigMap map = config.loadNow();
-    QVariantMap loaded;
-    for (const auto& [key, value] : map.entries()) loaded.insert(QString::fromStdString(key), value);
-    const quib::MysqlConfig built = ImportDbcUseCase::buildConfig(loaded);
+    const quib::MysqlConfig built = builtFrom(c.text);
     EXPECT_EQ(built.sslCa, c.ca);
     EXPECT_EQ(built.sslVerifyIdentity, c.verifyIdentity);
   }

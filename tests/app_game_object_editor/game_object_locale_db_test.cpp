@@ -77,7 +77,7 @@ TEST_F(GameObjectLocaleDbTest, TheTwoMembersLoadTheirOwnTextInLocaleOrder) {
 TEST_F(GameObjectLocaleDbTest, SavesKeepTheOtherTextAndTheBuild) {
   exec("UPDATE " + table("gameobject_template_locale") +
        " SET castBarCaption = 'Benutzen' WHERE entry = 31 AND locale = 'deDE'");
-  // Rename deDE, move koKR to enUS, drop ruRU; unchanged rows are written back as they are.
+  // Rename deDE, move koKR's name to enUS, drop ruRU; unchanged rows are written back as they are.
   const auto shown = shownAfter(names, 31, [](const DatabaseLocaleRow& row) -> std::optional<DatabaseLocaleRow> {
     if (row.locale() == QStringLiteral("ruRU")) return std::nullopt;
     if (row.locale() == QStringLiteral("deDE")) return edited(row, QStringLiteral("name"), QStringLiteral("Löwe"));
@@ -86,7 +86,8 @@ TEST_F(GameObjectLocaleDbTest, SavesKeepTheOtherTextAndTheBuild) {
   });
   names.save(31, DatabaseLocaleChanges{shown, {QStringLiteral("ruRU")}});
   EXPECT_EQ(localeRow(31, "deDE"), "Löwe|Benutzen|18019");
-  EXPECT_EQ(localeRow(31, "enUS"), "오래된 사자상||18019");
+  // Only the name moves: a new row, its other text NULL and its build 0; koKR, left with no text, goes.
+  EXPECT_EQ(localeRow(31, "enUS"), "오래된 사자상|NULL|0");
   EXPECT_EQ(locales(31), "deDE,enUS,esES,esMX,frFR,zhCN,zhTW");
 
   // An owner without rows: the new row's text, the other at its default (NULL), build 0.

@@ -49,6 +49,17 @@ class QuestTextAreasUiTest : public test::QuestDbTest {
     window.reset();
     QuestDbTest::TearDown();
   }
+  // The translations dialog once it is open over the window; null if none opened.
+  DatabaseLocaleEditor* openedLocaleEditor() {
+    DatabaseLocaleEditor* editor = nullptr;
+    pumpUntil([&] {
+      for (ZelkDialog* open : ZelkDialogPresenter::openDialogs(window.get())) {
+        if ((editor = dynamic_cast<DatabaseLocaleEditor*>(open))) return true;
+      }
+      return false;
+    });
+    return editor;
+  }
   void open(std::int64_t id) {
     page = std::make_unique<QuestTemplateDetailPage>(id, window.get());
     page->resize(1400, 900);
@@ -153,13 +164,8 @@ TEST_F(QuestTextAreasUiTest, TranslationsWithoutTheirRowOpenForTheQuestsId) {
   EXPECT_FALSE(reward->viewModel().storedKey.value().has_value()) << "no quest_offer_reward row";
   ASSERT_TRUE(text->button()->isEnabled()) << "the quest's reward translations can be reached";
   text->openLocaleDialog();
-  DatabaseLocaleEditor* editor = nullptr;
-  ASSERT_TRUE(pumpUntil([&] {
-    for (ZelkDialog* open : ZelkDialogPresenter::openDialogs(window.get())) {
-      if ((editor = dynamic_cast<DatabaseLocaleEditor*>(open))) return true;
-    }
-    return false;
-  }));
+  DatabaseLocaleEditor* editor = openedLocaleEditor();
+  ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->lineCount(), 2) << "frFR and zhCN of quest 1";
   editor->dismiss();
   select(2);
@@ -178,13 +184,8 @@ TEST_F(QuestTextAreasUiTest, TheTranslationDialogKeepsItsRowsAfterADuplicateLoca
   ASSERT_NE(title, nullptr);
   ASSERT_TRUE(title->button()->isEnabled());
   title->openLocaleDialog();
-  DatabaseLocaleEditor* editor = nullptr;
-  ASSERT_TRUE(pumpUntil([&] {
-    for (ZelkDialog* open : ZelkDialogPresenter::openDialogs(window.get())) {
-      if ((editor = dynamic_cast<DatabaseLocaleEditor*>(open))) return true;
-    }
-    return false;
-  }));
+  DatabaseLocaleEditor* editor = openedLocaleEditor();
+  ASSERT_NE(editor, nullptr);
   QApplication::processEvents();
   ASSERT_GE(editor->lineCount(), 2);
   auto* lines = editor->findChild<QScrollArea*>();

@@ -45,7 +45,9 @@ QString labelOf(TypedSlot* slot) {
 }
 
 template <class Page>
-auto* viewOf(Page& page) {
+auto* shownView(Page& page) {
+  page.resize(1200, 900);
+  page.show();
   EXPECT_TRUE(pumpUntil([&] { return page.view() && !page.viewModel().loading.value(); }));
   return page.view();
 }
@@ -54,9 +56,7 @@ TEST_F(ScriptingPagesDbTest, SmartScriptDetailShowsTheParameterEditorsOfTheLines
   exec("UPDATE " + table("smart_scripts") +
        " SET action_type = 11, action_param2 = 3 WHERE entryorguid = 95 AND source_type = 0 AND id = 2 AND link = 0");
   SmartScriptDetailPage page(SmartScriptKey{95, 0, 2, 0});
-  page.resize(1200, 900);
-  page.show();
-  auto* view = viewOf(page);
+  auto* view = shownView(page);
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(pumpUntil([&] { return page.viewModel().record.value().has_value(); }));
   EXPECT_EQ(labelOf(view->slot("actionParam1")), QStringLiteral("法术 ID"));
@@ -96,9 +96,7 @@ TEST_F(ScriptingPagesDbTest, SmartScriptDetailShowsTheParameterEditorsOfTheLines
 
 TEST_F(ScriptingPagesDbTest, ConditionDetailShowsTheSourceCellsOfTheChosenSource) {
   ConditionDetailPage page(std::nullopt);
-  page.resize(1200, 900);
-  page.show();
-  auto* view = viewOf(page);
+  auto* view = shownView(page);
   ASSERT_NE(view, nullptr);
   auto& vm = page.viewModel();
   vm.sourceTypeController().init(22);
@@ -135,9 +133,7 @@ TEST_F(ScriptingPagesDbTest, ConditionDetailShowsTheSourceCellsOfTheChosenSource
 // none); an emptied reference number is refused by its label and marked.
 TEST_F(ScriptingPagesDbTest, ConditionModesAndTypesAreTrackedAndAnEmptiedReferenceIsRefused) {
   ConditionDetailPage page(std::nullopt);
-  page.resize(1200, 900);
-  page.show();
-  auto* view = viewOf(page);
+  auto* view = shownView(page);
   ASSERT_NE(view, nullptr);
   auto& vm = page.viewModel();
   EXPECT_FALSE(hasUnsavedChanges(&page));
@@ -181,9 +177,7 @@ void typeInto(QWidget* control, const QString& text) {
 // A new line holds action 0, which no action is: shown as an unknown number, and so in the list.
 TEST_F(ScriptingPagesDbTest, ANewLinesActionZeroShowsAsUnknownInTheFormAndTheList) {
   SmartScriptDetailPage page(std::nullopt);
-  page.resize(1200, 900);
-  page.show();
-  auto* view = viewOf(page);
+  auto* view = shownView(page);
   ASSERT_NE(view, nullptr);
   auto* actions = dynamic_cast<ZelkShadSelect<qint64>*>(view->form().control("actionType"));
   ASSERT_NE(actions, nullptr);
@@ -205,9 +199,7 @@ TEST_F(ScriptingPagesDbTest, ANewLinesActionZeroShowsAsUnknownInTheFormAndTheLis
 
 TEST_F(ScriptingPagesDbTest, ANewConditionsZeroTypesShowAsUnknown) {
   ConditionDetailPage page(std::nullopt);
-  page.resize(1200, 900);
-  page.show();
-  auto* view = viewOf(page);
+  auto* view = shownView(page);
   ASSERT_NE(view, nullptr);
   for (const char* slotName : {"sourceKind", "conditionKind"}) {
     SCOPED_TRACE(slotName);
@@ -231,9 +223,7 @@ TEST_F(ScriptingPagesDbTest, AnEventChanceOutsideZeroToHundredIsRefusedByItsLabe
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     SmartScriptDetailPage page(std::nullopt);
-    page.resize(1200, 900);
-    page.show();
-    auto* view = viewOf(page);
+    auto* view = shownView(page);
     ASSERT_NE(view, nullptr);
     auto& vm = page.viewModel();
     vm.entryOrGuidController().init(++entry);
@@ -262,9 +252,7 @@ TEST_F(ScriptingPagesDbTest, AnEventChanceOutsideZeroToHundredIsRefusedByItsLabe
 // A line under a key another line holds names all four parts and marks each of them.
 TEST_F(ScriptingPagesDbTest, ATakenFourPartKeyMarksAllItsFields) {
   SmartScriptDetailPage page(std::nullopt);
-  page.resize(1200, 900);
-  page.show();
-  auto* view = viewOf(page);
+  auto* view = shownView(page);
   ASSERT_NE(view, nullptr);
   auto& vm = page.viewModel();
   vm.entryOrGuidController().init(95);

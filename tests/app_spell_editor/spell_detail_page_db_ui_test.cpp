@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +17,7 @@
 
 #include <memory>
 
+#include "support/application_look.hpp"
 #include "app_spell_editor/spell_editor_db.hpp"
 #include "di/subsystem_registration.hpp"
 #include "page/spell/spell_detail_page.hpp"
@@ -429,14 +429,8 @@ TEST_F(SpellDetailPageUiTest, TabsScreenshot) {
   const QString dir = qEnvironmentVariable("ZELK_SCREENSHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "set ZELK_SCREENSHOT_DIR to save the pictures";
   QDir().mkpath(dir);
-  // Drawn as the application draws: its fonts and style sheet, put back afterwards.
-  const QFont plainFont = QApplication::font();
-  const QString plainStyle = qApp->styleSheet();
-  theme::applyApplicationTheme();
-  const auto restore = qScopeGuard([&] {
-    qApp->setStyleSheet(plainStyle);
-    QApplication::setFont(plainFont);
-  });
+  // Drawn as the application draws.
+  const test::ApplicationLook look;
   admin_.exec("insert into `" + scratch_.name() + "`.spell_loot_template (Entry, Item, Chance, Comment) values "
               "(1, 25, 50, 'screenshot')");
   open(1);

@@ -8,13 +8,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QPushButton>
 #include <QToolButton>
 
+#include "support/application_look.hpp"
 #include "app_text_editor/text_editor_ui.hpp"
 #include "page/text/gossip_menu_option_view.hpp"
 #include "page/text/text_detail_pages.hpp"
@@ -41,6 +41,18 @@ class TextPagesUiTest : public test::TextEditorUiTest {
     ASSERT_TRUE(pumpUntil([&] { return !page->tabs()->switching(); }));
     page->tabs()->handleTap(index);
     ASSERT_TRUE(pumpUntil([&] { return page->tabs()->index() == index && !page->tabs()->switching(); }));
+  }
+
+  // Menu 21 of NPC text 518 open on its options tab, once the tab lists its rows; null if it never did.
+  GossipMenuOptionView* openMenuOptions() {
+    page = std::make_unique<GossipMenuDetailPage>(GossipMenuKey{21, 518}, window.get());
+    page->resize(1400, 900);
+    page->show();
+    if (!pumpUntil([&] { return page->viewModel().storedKey.value().has_value(); })) return nullptr;
+    choose(2);
+    auto* options = dynamic_cast<GossipMenuOptionView*>(page->tabPage(2));
+    if (!options || !pumpUntil([&] { return !options->viewModel().items.value().empty(); })) return nullptr;
+    return options;
   }
 
   std::unique_ptr<GossipMenuDetailPage> page;
@@ -82,23 +94,12 @@ TEST_F(TextPagesUiTest, TheGossipMenuPageOpensTheOptionDialog) {
 // The option dialog's icon select shows its four-character names whole ("白色气泡", not "白色气"), also beside a
 // mask field grown to show a long mask. With ZELK_SCREENSHOT_DIR set the dialog is saved there.
 TEST_F(TextPagesUiTest, TheOptionDialogShowsTheIconNameWhole) {
-  const QFont plainFont = QApplication::font();
-  const QString plainStyle = qApp->styleSheet();
-  theme::applyApplicationTheme();
-  const auto restore = qScopeGuard([&] {
-    qApp->setStyleSheet(plainStyle);
-    QApplication::setFont(plainFont);
-  });
+  // Drawn as the application draws.
+  const test::ApplicationLook look;
   exec("INSERT INTO " + table("gossip_menu_option") +
        " (MenuID, OptionID, OptionIcon, OptionText, OptionNpcFlag) VALUES (21, 5, 0, '选项五', 4194303)");
-  page = std::make_unique<GossipMenuDetailPage>(GossipMenuKey{21, 518}, window.get());
-  page->resize(1400, 900);
-  page->show();
-  ASSERT_TRUE(pumpUntil([&] { return page->viewModel().storedKey.value().has_value(); }));
-  choose(2);
-  auto* options = dynamic_cast<GossipMenuOptionView*>(page->tabPage(2));
+  auto* options = openMenuOptions();
   ASSERT_NE(options, nullptr);
-  ASSERT_TRUE(pumpUntil([&] { return !options->viewModel().items.value().empty(); }));
   options->editRow({21, 5});
   ASSERT_TRUE(pumpUntil([&] { return options->rowDialog() != nullptr; }));
   QApplication::processEvents();
@@ -176,14 +177,8 @@ TEST_F(TextPagesUiTest, TheListPagesSearchTheirFilters) {
 
 TEST_F(TextPagesUiTest, TheOptionsTabAsksBeforeItCopiesOrDeletes) {
   exec("INSERT INTO " + table("gossip_menu_option") + " (MenuID, OptionID, OptionText) VALUES (21, 5, '选项五')");
-  page = std::make_unique<GossipMenuDetailPage>(GossipMenuKey{21, 518}, window.get());
-  page->resize(1400, 900);
-  page->show();
-  ASSERT_TRUE(pumpUntil([&] { return page->viewModel().storedKey.value().has_value(); }));
-  choose(2);
-  auto* options = dynamic_cast<GossipMenuOptionView*>(page->tabPage(2));
+  auto* options = openMenuOptions();
   ASSERT_NE(options, nullptr);
-  ASSERT_TRUE(pumpUntil([&] { return !options->viewModel().items.value().empty(); }));
   const std::int64_t before = options->viewModel().total.value();
   auto top = [&]() -> ZelkDialog* {
     const auto open = ZelkDialogPresenter::openDialogs(window.get());

@@ -1,4 +1,5 @@
 // Form rows, inputs, select and the tab bar.
+#include "support/application_look.hpp"
 #include "picker_test_support.hpp"
 #include "widget/zelk_form_item.hpp"
 #include "widget/zelk_header.hpp"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QTableView>
@@ -249,18 +249,6 @@ namespace {
 // window, so the outline is also checked under Xvfb with xcb:
 //   QT_QPA_PLATFORM=xcb build/tests/app_widget/app_widget_ui_tests --gtest_filter='KitSelectTable.*'
 
-
-// The application's fonts and style sheet for one test, put back afterwards.
-auto selectTableApplicationLook() {
-  const QFont plainFont = QApplication::font();
-  const QString plainStyle = qApp->styleSheet();
-  theme::applyApplicationTheme();
-  return qScopeGuard([plainFont, plainStyle] {
-    qApp->setStyleSheet(plainStyle);
-    QApplication::setFont(plainFont);
-  });
-}
-
 QImage selectTableOnScreen(QWidget& window) {
   QApplication::processEvents();
   return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
@@ -292,7 +280,7 @@ TEST(KitSelectTable, AValueOutsideTheListShowsAsAnUnknownNumber) {
 
 // The select's border in the kit's outline colour while it has the focus, in the border colour otherwise.
 TEST(KitSelectTable, AFocusedSelectIsOutlined) {
-  const auto look = selectTableApplicationLook();
+  const test::ApplicationLook look;
   QWidget window;
   window.setStyleSheet(QStringLiteral("background:white;"));
   auto* column = new QVBoxLayout(&window);
@@ -329,7 +317,7 @@ TEST(KitSelectTable, AFocusedSelectIsOutlined) {
 
 // At its least width a select still shows a four-character name whole ("白色气泡", not "白色气").
 TEST(KitSelectTable, ASelectAtItsLeastWidthShowsFourChineseCharacters) {
-  const auto look = selectTableApplicationLook();
+  const test::ApplicationLook look;
   SelectFieldController<qint64> controller(0);
   controller.init(0);
   auto options = std::make_shared<const ZelkSelectOptions<qint64>>(

@@ -2,6 +2,7 @@
 // eye. Runs only when ZELK_SCREENSHOT_DIR names a directory, e.g.
 //   ZELK_SCREENSHOT_DIR=build/screenshots QT_QPA_PLATFORM=xcb xvfb-run -a
 //   build/tests/app_widget/app_widget_ui_tests --gtest_filter='KitScreenshot.*'
+#include "support/application_look.hpp"
 #include "picker_test_support.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
@@ -20,7 +21,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QScopeGuard>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -52,14 +52,8 @@ TEST(KitScreenshot, FormTablePagerAndPicker) {
   const QString dir = qEnvironmentVariable("ZELK_SCREENSHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "set ZELK_SCREENSHOT_DIR to save the picture";
   QDir().mkpath(dir);
-  // Drawn as the application draws: its fonts and style sheet, put back afterwards.
-  const QFont plainFont = QApplication::font();
-  const QString plainStyle = qApp->styleSheet();
-  theme::applyApplicationTheme();
-  const auto restore = qScopeGuard([&] {
-    qApp->setStyleSheet(plainStyle);
-    QApplication::setFont(plainFont);
-  });
+  // Drawn as the application draws.
+  const test::ApplicationLook look;
 
   test::HostWindow host;
   host.window.resize(1296, 783);

@@ -196,19 +196,29 @@ std::string linkText(const MysqlErrorUtil::LinkFailure& failure) {
   return withDetail("与数据库的连接已断开，操作未完成，请确认数据库服务器正在运行后重试", failure.text);
 }
 
-// TLS asked of a server that does not offer it, under any number of driver links.
-// Its client text, for the detail.
-std::optional<std::string> tlsUnavailableText(const std::exception& e) {
-  if (isA<quib::MysqlTlsUnavailableException>(e)) return std::string(e.what());
+// The first text `textOf` finds in the error or in a cause under any number
+// of driver links.
+template <class TextOf>
+std::optional<std::string> textUnderLinks(const std::exception& e, const TextOf& textOf) {
+  if (auto text = textOf(e)) return text;
   const auto* wrapper = dynamic_cast<const quib::QuibException*>(&e);
   if (!wrapper || !wrapper->cause()) return std::nullopt;
   try {
     std::rethrow_exception(wrapper->cause());
   } catch (const std::exception& inner) {
-    return tlsUnavailableText(inner);
+    return textUnderLinks(inner, textOf);
   } catch (...) {
   }
   return std::nullopt;
+}
+
+// TLS asked of a server that does not offer it, under any number of driver links.
+// Its client text, for the detail.
+std::optional<std::string> tlsUnavailableText(const std::exception& e) {
+  return textUnderLinks(e, [](const std::exception& x) -> std::optional<std::string> {
+    if (isA<quib::MysqlTlsUnavailableException>(x)) return std::string(x.what());
+    return std::nullopt;
+  });
 }
 
 // What to change in config.yaml to be let in, and what that costs.
@@ -254,18 +264,12 @@ std::string loginRefusalText(const quib::MysqlLoginRefusedException& refused) {
 // A login the client refused, under any number of driver links: what to
 // change, with the client's text for the detail.
 std::optional<std::string> loginRefusedText(const std::exception& e) {
-  if (const auto* refused = dynamic_cast<const quib::MysqlLoginRefusedException*>(&e)) {
-    return withDetail(loginRefusalText(*refused), refused->what());
-  }
-  const auto* wrapper = dynamic_cast<const quib::QuibException*>(&e);
-  if (!wrapper || !wrapper->cause()) return std::nullopt;
-  try {
-    std::rethrow_exception(wrapper->cause());
-  } catch (const std::exception& inner) {
-    return loginRefusedText(inner);
-  } catch (...) {
-  }
-  return std::nullopt;
+  return textUnderLinks(e, [](const std::exception& x) -> std::optional<std::string> {
+    if (const auto* refused = dynamic_cast<const quib::MysqlLoginRefusedException*>(&x)) {
+      return withDetail(loginRefusalText(*refused), refused->what());
+    }
+    return std::nullopt;
+  });
 }
 
 // The error a driver failure wraps: the application error a transaction
