@@ -3,14 +3,16 @@
 # zelk_add_test_suite(NAME n DIR d LIBS l... [SERIAL_DB])
 #   Globs d/*_test.cpp (recursively) and builds one executable per label:
 #     *_db_test.cpp -> label db  (needs the instance of scripts/db)
-#     *_ui_test.cpp -> label ui  (Qt widgets, offscreen platform)
+#     *_ui_test.cpp -> label ui  (Qt widgets, offscreen platform); a ui
+#       executable with a *_db_ui_test.cpp (widgets over the database) is
+#       labelled db too, so it runs against every server
 #     other *_test.cpp -> label unit
 #   SERIAL_DB makes the db and ui tests of this suite take the lock "zelk_schema",
 #   for suites that touch the shared `zelk` schema.
 #   Every executable's main gives its process a home of its own inside the
 #   build tree (support/test_home.hpp), so tests never touch the user's files.
 #   Each executable is also listed in <build>/suites/<target>.txt as
-#   "<path> serial|parallel", for scripts/test's run of every binary whole.
+#   "<path> serial|parallel [db]", for scripts/test's run of every binary whole.
 #
 # zelk_add_fuzz_target(NAME n SOURCE s... [LIBS l...] [INCLUDES d...])
 #   The sources define LLVMFuzzerTestOneInput (Qt-free code of the app can be
@@ -71,13 +73,26 @@ function(zelk_add_test_suite)
       target_link_libraries(${target} PRIVATE Qt6::Widgets)
       target_compile_definitions(${target} PRIVATE ZELK_UI_TEST=1)
     endif()
-    set(props LABELS ${label} TIMEOUT 300)
+    set(labels ${label})
+    set(uses_db "")
+    if(label STREQUAL "db")
+      set(uses_db " db")
+    elseif(label STREQUAL "ui")
+      foreach(f IN LISTS ui_sources)
+        if(f MATCHES "_db_ui_test\\.cpp$")
+          list(APPEND labels db)
+          set(uses_db " db")
+          break()
+        endif()
+      endforeach()
+    endif()
+    set(props LABELS "${labels}" TIMEOUT 300)
     set(mode parallel)
     if((label STREQUAL "db" OR label STREQUAL "ui") AND S_SERIAL_DB)
       list(APPEND props RESOURCE_LOCK zelk_schema)
       set(mode serial)
     endif()
-    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/suites/${target}.txt CONTENT "$<TARGET_FILE:${target}> ${mode}\n")
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/suites/${target}.txt CONTENT "$<TARGET_FILE:${target}> ${mode}${uses_db}\n")
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
       TEST_PREFIX "${S_NAME}."

@@ -9,6 +9,7 @@
 
 #include "quib/quib_result.hpp"
 #include "quib/value.hpp"
+#include "quib/write_target.hpp"
 
 namespace quib {
 
@@ -18,6 +19,25 @@ class DatabaseDriver {
   virtual std::vector<QuibResult> select(const std::string& sql, const std::vector<Value>& bindings) = 0;
   virtual void statement(const std::string& sql, const std::vector<Value>& bindings) = 0;
   virtual std::int64_t affectingStatement(const std::string& sql, const std::vector<Value>& bindings) = 0;
+  // A write of one table, named with its target; a driver that needs nothing
+  // of the target runs it as the plain statement.
+  virtual void statement(const std::string& sql, const std::vector<Value>& bindings, const WriteTarget& target) {
+    (void)target;
+    statement(sql, bindings);
+  }
+  virtual std::int64_t affectingStatement(const std::string& sql, const std::vector<Value>& bindings,
+                                          const WriteTarget& target) {
+    (void)target;
+    return affectingStatement(sql, bindings);
+  }
+  // A write autocommitted on its own, outside any transaction of the calling
+  // thread (a table that cannot roll back takes no part in one); `session` is
+  // the server session it was sent on, 0 when unknown.
+  virtual std::int64_t autocommitStatement(const std::string& sql, const std::vector<Value>& bindings,
+                                           std::uint32_t& session) {
+    session = 0;
+    return affectingStatement(sql, bindings);
+  }
   // Runs the callback with every query of this thread pinned to one connection
   // inside START TRANSACTION ... COMMIT (ROLLBACK when it throws).
   virtual void transaction(const std::function<void()>& callback) = 0;

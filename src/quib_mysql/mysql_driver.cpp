@@ -184,6 +184,18 @@ std::int64_t MysqlDriver::affectingStatement(const std::string& sql, const std::
   }
 }
 
+std::int64_t MysqlDriver::autocommitStatement(const std::string& sql, const std::vector<Value>& bindings,
+                                              std::uint32_t& session) {
+  try {
+    return connectionPool()->withConnection([&](MysqlConnection& conn) {
+      session = conn.sessionId();
+      return static_cast<std::int64_t>(executeOnConn(conn, sql, bindings)->affectedRows());
+    });
+  } catch (...) {
+    rethrowAsQuib();
+  }
+}
+
 MysqlOkPacket MysqlDriver::loadLocalInfile(const std::string& sql, const std::string& fileName,
                                            const MysqlLocalInfileSource& source) {
   try {

@@ -24,6 +24,9 @@ class MysqlDriver : public DatabaseDriver {
   std::vector<QuibResult> select(const std::string& sql, const std::vector<Value>& bindings) override;
   void statement(const std::string& sql, const std::vector<Value>& bindings) override;
   std::int64_t affectingStatement(const std::string& sql, const std::vector<Value>& bindings) override;
+  // On a pooled connection, never the calling thread's pinned one.
+  std::int64_t autocommitStatement(const std::string& sql, const std::vector<Value>& bindings,
+                                   std::uint32_t& session) override;
   // Pins one pooled connection for the callback. A transaction called again
   // inside the callback pins a second connection (joining is up to callers).
   void transaction(const std::function<void()>& callback) override;

@@ -115,12 +115,16 @@ TEST_F(MigrationRunnerTest, UnsignedDbcFieldsKeepTheirValuesAndAttributes) {
       "where table_schema = 'zelk' and table_name = 'dbc_made_up' order by ordinal_position");
   ASSERT_EQ(facts.size(), 4u);
   EXPECT_EQ(facts[1][0].value_or(""), "Flags");
-  EXPECT_NE(facts[1][1].value_or("").find("int(10) unsigned"), std::string::npos) << facts[1][1].value_or("");
+  // MySQL shows no display width (int unsigned), MariaDB does (int(10) unsigned).
+  const auto isType = [](const std::string& type, const std::string& name, const std::string& width) {
+    return type == name + " unsigned" || type == name + "(" + width + ") unsigned";
+  };
+  EXPECT_TRUE(isType(facts[1][1].value_or(""), "int", "10")) << facts[1][1].value_or("");
   EXPECT_EQ(facts[1][2].value_or(""), "NO");
   EXPECT_NE(facts[1][3].value_or("").find('5'), std::string::npos);
   EXPECT_EQ(facts[1][4].value_or(""), "keep me");
   EXPECT_EQ(facts[2][0].value_or(""), "Wide");
-  EXPECT_NE(facts[2][1].value_or("").find("bigint(20) unsigned"), std::string::npos) << facts[2][1].value_or("");
+  EXPECT_TRUE(isType(facts[2][1].value_or(""), "bigint", "20")) << facts[2][1].value_or("");
   EXPECT_EQ(facts[2][2].value_or(""), "YES");
 }
 

@@ -94,6 +94,9 @@ TEST_F(CreatureSaveChangesDbTest, TextTypedWhileTheSaveIsHeldSurvivesItsEnd) {
 // own test covers those): the list and the form read them as U+FFFD, and no
 // save the user makes elsewhere rewrites them.
 TEST_F(CreatureSaveChangesDbTest, ANameStoredAsMalformedUtf8KeepsItsBytes) {
+  // MySQL refuses malformed UTF-8 in a utf8mb4 column, so no such bytes can be
+  // stored there for a write to keep.
+  if (test::onMysql()) GTEST_SKIP() << "MySQL stores no malformed UTF-8";
   exec("UPDATE " + table("creature_template") + " SET name = CONCAT('Bad', X'EDA080', 'name', X'EDBFBF') WHERE entry = 3");
   const std::string before = hexName(3);
   ASSERT_EQ(before, "426164EDA0806E616D65EDBFBF");

@@ -128,9 +128,15 @@ TEST_F(DatabaseErrorsDbTest, TheCheckBeforeTheWriteSaysWhatTheServerWouldSay) {
 // The constraints the editor knows are those of the schema, no more, no fewer.
 TEST_F(DatabaseErrorsDbTest, TheKnownCheckConstraintsAreTheSchemas) {
   std::vector<std::string> server;
-  for (const auto& row : scratch.admin().query(
-           "SELECT CONCAT(TABLE_NAME, '.', CONSTRAINT_NAME) FROM information_schema.CHECK_CONSTRAINTS WHERE "
-           "CONSTRAINT_SCHEMA = '" + test::dbEnv().worldDatabase + "' ORDER BY 1")) {
+  // MariaDB names a check's table in CHECK_CONSTRAINTS; MySQL only in TABLE_CONSTRAINTS.
+  const std::string world = test::dbEnv().worldDatabase;
+  const std::string sql =
+      test::onMysql()
+          ? "SELECT CONCAT(t.TABLE_NAME, '.', t.CONSTRAINT_NAME) FROM information_schema.TABLE_CONSTRAINTS t WHERE "
+            "t.CONSTRAINT_TYPE = 'CHECK' AND t.CONSTRAINT_SCHEMA = '" + world + "' ORDER BY 1"
+          : "SELECT CONCAT(TABLE_NAME, '.', CONSTRAINT_NAME) FROM information_schema.CHECK_CONSTRAINTS WHERE "
+            "CONSTRAINT_SCHEMA = '" + world + "' ORDER BY 1";
+  for (const auto& row : scratch.admin().query(sql)) {
     server.push_back(row.at(0).value_or(""));
   }
   std::vector<std::string> known;

@@ -29,6 +29,9 @@ class LostCommitDriver final : public quib::DatabaseDriver {
 
   // The loss of the next transaction.
   std::atomic<Loss> armed{Loss::none};
+  // The loss of the next autocommitted statement (a table that cannot roll
+  // back): its answer never comes, after it ran or without it running.
+  std::atomic<Loss> armedAutocommit{Loss::none};
 
   std::vector<quib::QuibResult> select(const std::string& sql, const std::vector<quib::Value>& bindings) override {
     return inner_->select(sql, bindings);
@@ -38,6 +41,17 @@ class LostCommitDriver final : public quib::DatabaseDriver {
   }
   std::int64_t affectingStatement(const std::string& sql, const std::vector<quib::Value>& bindings) override {
     return inner_->affectingStatement(sql, bindings);
+  }
+  std::int64_t autocommitStatement(const std::string& sql, const std::vector<quib::Value>& bindings,
+                                   std::uint32_t& session) override {
+    const Loss loss = armedAutocommit.exchange(Loss::none);
+    if (loss == Loss::none) return inner_->autocommitStatement(sql, bindings, session);
+    // The session the statement goes to, from the pool, ended as a lost link ends it.
+    inner_->autocommitStatement(loss == Loss::landed ? sql : std::string("DO 0"),
+                                loss == Loss::landed ? bindings : std::vector<quib::Value>{}, session);
+    end(session);
+    throw quib::QuibException("MySQL command timed out",
+                              std::make_exception_ptr(quib::MysqlTimeoutException("MySQL command timed out")));
   }
   void close() override {
     inner_->close();
@@ -69,16 +83,19 @@ class LostCommitDriver final : public quib::DatabaseDriver {
         throw;
       }
     }
-    ender_->statement("KILL CONNECTION " + std::to_string(session), {});
-    // Gone from the server, so its socket is closed before the pool hands it out again.
-    for (int look = 0; look < 10000 && sessionListed(session); ++look) {
-    }
+    end(session);
     throw quib::QuibException("COMMIT outcome unknown",
                               std::make_exception_ptr(quib::MysqlCommitUnknownException(
                                   "MySQL command timed out", static_cast<std::uint32_t>(session))));
   }
 
  private:
+  void end(std::int64_t session) {
+    ender_->statement("KILL CONNECTION " + std::to_string(session), {});
+    // Gone from the server, so its socket is closed before the pool hands it out again.
+    for (int look = 0; look < 10000 && sessionListed(session); ++look) {
+    }
+  }
   bool sessionListed(std::int64_t session) {
     const auto rows = ender_->select("SELECT COUNT(*) AS n FROM information_schema.PROCESSLIST WHERE ID = ?", {session});
     const quib::Value& n = rows.at(0)["n"];

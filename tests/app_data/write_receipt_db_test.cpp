@@ -12,6 +12,8 @@
 #include "app_data/lost_commit_driver.hpp"
 #include "database/database.hpp"
 #include "database/server_write_receipt.hpp"
+#include "quib_mysql/mysql_driver.hpp"
+#include "support/editor_config.hpp"
 #include "support/editor_db_test.hpp"
 
 namespace zelk {
@@ -25,6 +27,7 @@ class WriteReceiptDbTest : public test::EditorDbTest {
   void SetUp() override {
     EditorDbTest::SetUp();
     useWriteReceipts();
+    writes = std::make_shared<quib::MysqlDriver>(test::editorConfig(scratch_->name()));
   }
 
   // The session of another connection of the editor's account.
@@ -55,15 +58,18 @@ class WriteReceiptDbTest : public test::EditorDbTest {
   }
   void TearDown() override {
     if (other) other->close();
+    writes->close();
     EditorDbTest::TearDown();
   }
 
   std::shared_ptr<quib::MysqlDriver> other;
+  // The driver the receipts' writes went through.
+  std::shared_ptr<quib::MysqlDriver> writes;
 };
 
 TEST_F(WriteReceiptDbTest, ASessionIsEndedOnlyWhenItIsTheWritesOwn) {
-  const auto uptime = std::chrono::seconds(std::stoll(
-      scalar("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = 'UPTIME'")));
+  const auto uptime = std::chrono::seconds(
+      std::stoll(scratch_->admin().query("SHOW GLOBAL STATUS LIKE 'Uptime'").at(0).at(1).value_or("0")));
   const std::int64_t admin = std::stoll(scalar("SELECT CONNECTION_ID()"));
   const struct {
     const char* name;
@@ -80,7 +86,8 @@ TEST_F(WriteReceiptDbTest, ASessionIsEndedOnlyWhenItIsTheWritesOwn) {
     const std::int64_t id = c.ownAccount ? otherEditorSession() : admin;
     const Clock::time_point begun = c.beforeTheServerStarted ? Clock::now() - uptime - std::chrono::seconds(30)
                                                              : Clock::now();
-    ServerWriteReceipt receipt(newReceiptToken(), static_cast<std::uint32_t>(id), begun);
+    ServerWriteReceipt receipt(newReceiptToken(), static_cast<std::uint32_t>(id), begun, writes,
+                               server_session::identityOf(*writes));
     // Nothing of the write is left running, or it was ended: the token decides.
     EXPECT_EQ(decide(receipt), std::optional<bool>(false));
     if (c.ended) {
@@ -101,7 +108,8 @@ TEST_F(WriteReceiptDbTest, TheStoredTokenTellsTheWriteLanded) {
   EXPECT_NE(newReceiptToken(), token);
   exec("INSERT INTO zelk.write_receipts (token) VALUES ('" + token + "')");
   const std::int64_t id = otherEditorSession();
-  ServerWriteReceipt receipt(token, static_cast<std::uint32_t>(id), Clock::now());
+  ServerWriteReceipt receipt(token, static_cast<std::uint32_t>(id), Clock::now(), writes,
+                             server_session::identityOf(*writes));
   // The session still runs: undecided until it is ended.
   EXPECT_EQ(receipt.look(false), std::nullopt);
   EXPECT_EQ(decide(receipt), std::optional<bool>(true));
@@ -110,10 +118,31 @@ TEST_F(WriteReceiptDbTest, TheStoredTokenTellsTheWriteLanded) {
   exec("DELETE FROM zelk.write_receipts WHERE token = '" + token + "'");
 }
 
-// Rows of a table that cannot roll back (MyISAM) stay when the COMMIT never
-// came: that write landed, and its receipt says so; a table that rolls back
-// loses the row, and the receipt says it did not land.
-TEST_F(WriteReceiptDbTest, AWriteToATableThatCannotRollBackLandsWithoutItsCommit) {
+TEST_F(WriteReceiptDbTest, AReceiptWhoseConnectionWasReplacedSaysItCannotTell) {
+  ServerWriteReceipt receipt(newReceiptToken(), static_cast<std::uint32_t>(otherEditorSession()), Clock::now(), writes,
+                             server_session::identityOf(*writes));
+  writes->close();
+  writes = std::make_shared<quib::MysqlDriver>(test::editorConfig(scratch_->name()));
+  EXPECT_THROW(receipt.look(true), WriteConnectionReplacedError);
+}
+
+// A receipt made on one server is never decided by another at the same
+// address: it says it cannot tell, and ends no session there.
+TEST_F(WriteReceiptDbTest, AnotherServerAtTheWritesAddressDecidesNothing) {
+  const std::int64_t id = otherEditorSession();
+  auto elsewhere = server_session::identityOf(*writes);
+  elsewhere.id += "0";
+  ServerWriteReceipt receipt(newReceiptToken(), static_cast<std::uint32_t>(id), Clock::now(), writes, elsewhere);
+  EXPECT_THROW(receipt.look(true), WriteConnectionReplacedError);
+  EXPECT_TRUE(listed(id));
+}
+
+// A table that cannot roll back (MyISAM) is written autocommitted, outside the
+// block, and never inside a transaction: a server that enforces GTID
+// consistency refuses that. Its write is saved when its own answer comes,
+// whatever becomes of the block's COMMIT; a table that rolls back loses its row
+// with the COMMIT, and the receipt says it did not land.
+TEST_F(WriteReceiptDbTest, AWriteToATableThatCannotRollBackIsSavedOnItsOwn) {
   exec("CREATE TABLE " + table("kept") + " (id INT PRIMARY KEY) ENGINE=MyISAM");
   exec("CREATE TABLE " + table("undone") + " (id INT PRIMARY KEY) ENGINE=InnoDB");
   auto driver = std::make_shared<test::LostCommitDriver>(test::editorConfig(scratch_->name()));
@@ -125,16 +154,65 @@ TEST_F(WriteReceiptDbTest, AWriteToATableThatCannotRollBackLandsWithoutItsCommit
     std::exception_ptr failure;
     try {
       Database::instance().quib().transaction([&] {
-        Database::instance().quib().statement("insert into `" + name + "` (id) values (?)", {std::int64_t{7}});
+        Database::instance().quib().table("`" + name + "`").insert({{{"id", std::int64_t{7}}}});
+      });
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    const bool kept = name == "kept";
+    if (kept) {
+      EXPECT_FALSE(failure) << "nothing was left for the COMMIT";
+    } else {
+      const auto receipt = writeReceiptOf(failure);
+      ASSERT_NE(receipt, nullptr);
+      EXPECT_EQ(decide(*receipt), std::optional<bool>(false));
+    }
+    EXPECT_EQ(count(name), kept ? "1" : "0");
+  }
+  driver->armed = test::LostCommitDriver::Loss::none;
+}
+
+// The lost answer of such a write is decided by the table once the write's
+// session has ended: the row is there or it is not. Beside a transactional
+// write of the same block, which rolled back, a row that shows is not the
+// whole write.
+TEST_F(WriteReceiptDbTest, ALostAnswerOfAWriteThatCannotRollBackIsDecidedByTheTable) {
+  exec("CREATE TABLE " + table("kept") + " (id INT PRIMARY KEY, n INT NULL) ENGINE=MyISAM");
+  exec("CREATE TABLE " + table("undone") + " (id INT PRIMARY KEY) ENGINE=InnoDB");
+  auto driver = std::make_shared<test::LostCommitDriver>(test::editorConfig(scratch_->name()));
+  Database::instance().connect(driver, nullptr);
+  useWriteReceipts();
+  using Loss = test::LostCommitDriver::Loss;
+  const struct {
+    const char* name;
+    Loss loss;
+    bool alongside;
+    bool landed;
+    const char* rows;
+  } cases[] = {
+      {"ran", Loss::landed, false, true, "1"},
+      {"never ran", Loss::notLanded, false, false, "0"},
+      {"ran beside a rolled-back write", Loss::landed, true, false, "1"},
+  };
+  std::int64_t id = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ++id;
+    driver->armedAutocommit = c.loss;
+    std::exception_ptr failure;
+    try {
+      Database::instance().quib().transaction([&] {
+        if (c.alongside) Database::instance().quib().table("undone").insert({{{"id", id}}});
+        Database::instance().quib().table("kept").insert({{{"id", id}, {"n", quib::Value{}}}});
       });
     } catch (...) {
       failure = std::current_exception();
     }
     const auto receipt = writeReceiptOf(failure);
     ASSERT_NE(receipt, nullptr);
-    const bool kept = name == "kept";
-    EXPECT_EQ(decide(*receipt), std::optional<bool>(kept));
-    EXPECT_EQ(count(name), kept ? "1" : "0");
+    EXPECT_EQ(decide(*receipt), std::optional<bool>(c.landed));
+    EXPECT_EQ(count("kept", "id = " + std::to_string(id)), c.rows);
+    EXPECT_EQ(count("undone"), "0");
   }
 }
 

@@ -70,9 +70,12 @@ TEST_F(ImportTest, EveryDefinitionImportsAndReadsBackExactly) {
   EXPECT_EQ(leftoverTables(), std::vector<std::string>{});
 
   // The worker's own layout: column types by field type, key on ID.
-  EXPECT_EQ(admin_.scalar("select column_type from information_schema.columns where table_schema = 'zelk' and "
-                          "table_name = 'dbc_spell_item_enchantment_condition' and column_name = 'Lt_operandType0'"),
-            "tinyint(3) unsigned");
+  // MySQL shows no display width.
+  const std::string operandType =
+      admin_.scalar("select column_type from information_schema.columns where table_schema = 'zelk' and "
+                    "table_name = 'dbc_spell_item_enchantment_condition' and column_name = 'Lt_operandType0'")
+          .value_or("");
+  EXPECT_TRUE(operandType == "tinyint(3) unsigned" || operandType == "tinyint unsigned") << operandType;
   EXPECT_EQ(admin_.scalar("select column_key from information_schema.columns where table_schema = 'zelk' and "
                           "table_name = 'dbc_spell' and column_name = 'ID'"),
             "PRI");

@@ -84,6 +84,14 @@ TEST_F(LoadDataTest, FastPathFillsTheSameTableAsInsertBatches) {
   for (const char* name : tables) viaInsert[name] = checksum(name);
   dropDbcTables(admin_);
 
+  // MySQL turns local_infile off by default, MariaDB on: the fast path needs it on.
+  const std::string before = admin_.scalar("select @@global.local_infile").value_or("1");
+  admin_.exec("set global local_infile = 1");
+  struct Restore {
+    AdminConnection& admin;
+    std::string value;
+    ~Restore() { admin.exec("set global local_infile = " + value); }
+  } restore{admin_, before};
   const long long loadsBefore = loadStatements();
   ASSERT_EQ(importWith(true, 4), "");
   EXPECT_EQ(loadStatements() - loadsBefore, 4);  // each file went through LOAD DATA

@@ -94,8 +94,12 @@ TEST_F(DbcLocaleEditorDbTest, ASlotTheUserLeftKeepsAnotherUsersTextAndItsStoredB
   for (const auto& m : members) {
     SCOPED_TRACE(m.table);
     const std::string table = "zelk." + m.table;
-    // Encoded surrogates, which the server takes as utf8mb4: the dialog shows U+FFFD for them.
-    admin_.exec("update " + table + " set Name_lang_enUS = X'EDA080', Name_lang_esES = X'EDB080' where ID = 1");
+    // Encoded surrogates, which MariaDB takes as utf8mb4: the dialog shows U+FFFD for them.
+    // MySQL refuses them, so there four-byte characters stand in.
+    const bool mysql = test::onMysql();
+    const std::string enUS = mysql ? "F09F9880" : "EDA080";
+    const std::string esES = mysql ? "F0A08080" : "EDB080";
+    admin_.exec("update " + table + " set Name_lang_enUS = X'" + enUS + "', Name_lang_esES = X'" + esES + "' where ID = 1");
     const auto hex = [&](const char* column) {
       return admin_.scalar(std::string("select hex(") + column + ") from " + table + " where ID = 1").value_or("NULL");
     };
@@ -111,7 +115,9 @@ TEST_F(DbcLocaleEditorDbTest, ASlotTheUserLeftKeepsAnotherUsersTextAndItsStoredB
     picker.openLocaleDialog();
     ASSERT_TRUE(waitFor([&] { return host.top<DbcLocaleFieldEditor>() != nullptr; }));
     auto* editor = host.top<DbcLocaleFieldEditor>();
-    EXPECT_TRUE(editor->input(0)->text().contains(QChar::ReplacementCharacter)) << "enUS as the dialog shows it";
+    if (!mysql) {
+      EXPECT_TRUE(editor->input(0)->text().contains(QChar::ReplacementCharacter)) << "enUS as the dialog shows it";
+    }
     // Another user stores deDE while the dialog is open; this user changes frFR.
     admin_.exec("update " + table + " set Name_lang_deDE = '另一位用户' where ID = 1");
     editor->input(2)->setText(QStringLiteral("新的法文"));
@@ -121,8 +127,8 @@ TEST_F(DbcLocaleEditorDbTest, ASlotTheUserLeftKeepsAnotherUsersTextAndItsStoredB
 
     EXPECT_EQ(cell(m.table, 1, "Name_lang_frFR"), "新的法文");
     EXPECT_EQ(cell(m.table, 1, "Name_lang_deDE"), "另一位用户");
-    EXPECT_EQ(hex("Name_lang_enUS"), "EDA080");
-    EXPECT_EQ(hex("Name_lang_esES"), "EDB080");
+    EXPECT_EQ(hex("Name_lang_enUS"), enUS);
+    EXPECT_EQ(hex("Name_lang_esES"), esES);
     EXPECT_EQ(cell(m.table, 1, "Name_lang_zhCN"), zhCN) << "the form's draft is not stored";
     EXPECT_EQ(cell(m.table, 1, "Name_lang_Flags"), flags);
   }

@@ -160,8 +160,10 @@ TEST_F(DbcLocaleStoreDbTest, StoresOnlyTheSlotsItIsGiven) {
   TableLocales spells("zelk.dbc_spell");
   const auto& name = DbcLocaleFields::spellName();
   auto& admin = scratch_->admin();
-  // Another user's koKR and a stored enUS that is no UTF-8 (an encoded surrogate).
-  admin.exec("UPDATE zelk.dbc_spell SET Name_lang_koKR = '다른 사용자', Name_lang_enUS = X'EDA080' WHERE ID = 133");
+  // Another user's koKR and a stored enUS that is no UTF-8 (an encoded surrogate); MySQL
+  // refuses such bytes, so there a four-byte character stands in for them.
+  const std::string odd = test::onMysql() ? "F09F9880" : "EDA080";
+  admin.exec("UPDATE zelk.dbc_spell SET Name_lang_koKR = '다른 사용자', Name_lang_enUS = X'" + odd + "' WHERE ID = 133");
   const auto stored = [&] {
     return admin.query("SELECT HEX(Name_lang_enUS), Name_lang_koKR, Name_lang_frFR, Name_lang_deDE, Name_lang_zhCN, "
                        "Name_lang_Flags FROM zelk.dbc_spell WHERE ID = 133")
@@ -169,7 +171,7 @@ TEST_F(DbcLocaleStoreDbTest, StoresOnlyTheSlotsItIsGiven) {
   };
   spells.storeDbcLocaleSlots(
       133, name, {{DbcLocale::frFR, QStringLiteral("Boule de feu")}, {DbcLocale::deDE, QStringLiteral("Feuerball")}});
-  EXPECT_EQ(stored(), (test::Row{"EDA080", "다른 사용자", "Boule de feu", "Feuerball", "火球术", "16712190"}));
+  EXPECT_EQ(stored(), (test::Row{odd, "다른 사용자", "Boule de feu", "Feuerball", "火球术", "16712190"}));
 
   const test::Row written = stored();
   const struct {

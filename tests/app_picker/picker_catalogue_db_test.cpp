@@ -103,7 +103,11 @@ class PickerCatalogueDbTest : public ::testing::Test {
 
   void createTable(const test::CatalogueTable& table) {
     std::string ddl = "CREATE TABLE " + table.table + " (";
-    for (const auto& c : table.columns) ddl += "`" + c.name + "` " + sqlType(c.kind) + ", ";
+    // A key column cannot be NULL (MariaDB makes it NOT NULL silently, MySQL refuses).
+    for (const auto& c : table.columns) {
+      const bool key = c.name == "ID";
+      ddl += "`" + c.name + "` " + (key ? sqlType(c.kind).replace(sqlType(c.kind).size() - 4, 4, "NOT NULL") : sqlType(c.kind)) + ", ";
+    }
     ddl += "PRIMARY KEY (`ID`)) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci";
     auto& admin = scratch_->admin();
     admin.exec("DROP TABLE IF EXISTS " + table.table);

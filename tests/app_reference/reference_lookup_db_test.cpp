@@ -86,7 +86,11 @@ class ReferenceLookupDbTest : public ::testing::Test {
 
   void createMirror(const test::MirrorTable& mirror) {
     std::string ddl = "CREATE TABLE " + mirror.table + " (";
-    for (const auto& c : mirror.columns) ddl += "`" + c.name + "` " + sqlType(c.kind) + ", ";
+    // A key column cannot be NULL (MariaDB makes it NOT NULL silently, MySQL refuses).
+    for (const auto& c : mirror.columns) {
+      const bool key = mirror.primaryKey && c.name == "ID";
+      ddl += "`" + c.name + "` " + (key ? sqlType(c.kind).replace(sqlType(c.kind).size() - 4, 4, "NOT NULL") : sqlType(c.kind)) + ", ";
+    }
     ddl += mirror.primaryKey ? "PRIMARY KEY (`ID`))" : "KEY (`ID`))";
     auto& admin = scratch_->admin();
     admin.exec("DROP TABLE IF EXISTS " + mirror.table);

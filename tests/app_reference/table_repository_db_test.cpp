@@ -278,6 +278,9 @@ TEST_F(TableRepositoryDbTest, AnUnchangedUpdateOfEveryRowLosesNothing) {
 // While a copy's source is in scope a store copies on the server: the columns the record kept as read carry
 // their stored bytes (a text that is not UTF-8 included), the changed ones take the record's values.
 TEST_F(TableRepositoryDbTest, AStoreUnderACopySourceKeepsTheSourcesStoredBytes) {
+  // MySQL refuses malformed UTF-8 in a utf8mb4 column, so no such bytes can be
+  // stored there for a write to keep.
+  if (test::onMysql()) GTEST_SKIP() << "MySQL stores no malformed UTF-8";
   const std::string items = "`" + scratch_->name() + "`.sample_item";
   admin().exec("UPDATE " + items + " SET name = X'EDA080' WHERE entry = 1");
   SampleItemRepository repository;

@@ -227,6 +227,9 @@ std::vector<CopyCase> copyCases() {
 }
 
 TEST_F(CopyKeepsStoredBytesTest, EveryCopyKeepsTheStoredBytesOfWhatItDoesNotRenumber) {
+  // MySQL refuses malformed UTF-8 in a utf8mb4 column, so no such bytes can be
+  // stored there for a write to keep.
+  if (test::onMysql()) GTEST_SKIP() << "MySQL stores no malformed UTF-8";
   const auto cases = copyCases();
   std::vector<std::string> dbcTables;
   for (const auto& c : cases) {

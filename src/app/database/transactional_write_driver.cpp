@@ -7,11 +7,30 @@
 namespace zelk {
 namespace {
 
-// Whether this thread runs inside a transaction of this wrapper: a write there
-// belongs to it and needs none of its own.
-thread_local const TransactionalWriteDriver* openTransaction = nullptr;
-// Whether some table the open transaction wrote, or was writing, keeps its rows without a COMMIT.
-thread_local bool* keptRows = nullptr;
+// The block this thread runs inside a transaction of this wrapper: a write
+// there belongs to it and needs none of its own. Like the pinned connection
+// it marks, it never leaves the driver.
+struct OpenBlock {
+  const TransactionalWriteDriver* driver = nullptr;
+  // It wrote a table that rolls back, so its COMMIT carries a receipt.
+  bool wroteTransactional = false;
+};
+thread_local OpenBlock* openBlock = nullptr;
+
+OpenBlock* openIn(const TransactionalWriteDriver* driver) {
+  return openBlock && openBlock->driver == driver ? openBlock : nullptr;
+}
+
+class OpenMark {
+ public:
+  explicit OpenMark(OpenBlock* block) : saved_(openBlock) { openBlock = block; }
+  ~OpenMark() { openBlock = saved_; }
+  OpenMark(const OpenMark&) = delete;
+  OpenMark& operator=(const OpenMark&) = delete;
+
+ private:
+  OpenBlock* saved_;
+};
 
 // A text literal the server reads whatever its SQL mode: hex digits of the UTF-8 bytes.
 std::string textLiteral(const std::string& text) {
@@ -21,44 +40,40 @@ std::string textLiteral(const std::string& text) {
     out += kHex[c >> 4];
     out += kHex[c & 0xF];
   }
-  return out + "' USING utf8)";
+  return out + "' USING utf8mb4)";
 }
-
-class OpenMark {
- public:
-  explicit OpenMark(const TransactionalWriteDriver* driver) : saved_(openTransaction) { openTransaction = driver; }
-  ~OpenMark() { openTransaction = saved_; }
-  OpenMark(const OpenMark&) = delete;
-  OpenMark& operator=(const OpenMark&) = delete;
-
- private:
-  const TransactionalWriteDriver* saved_;
-};
 
 }  // namespace
 
-void TransactionalWriteDriver::noteWrite(const std::string& sql) {
-  if (!keptRows || *keptRows) return;
-  const auto table = writtenTable(sql);
-  if (table && table->schema != "zelk" && keepsRows(table->schema, table->name)) *keptRows = true;
-}
-
-bool TransactionalWriteDriver::keepsRows(const std::string& schema, const std::string& name) {
-  const auto key = std::make_pair(schema, name);
+bool TransactionalWriteDriver::rollsBack(const quib::TableName& table) {
+  // The editor's own tables are made by its migrations, all transactional.
+  if (table.schema == "zelk") return true;
+  const auto key = std::make_pair(table.schema, table.name);
   {
     std::lock_guard lock(enginesMu_);
-    if (const auto known = keepsRows_.find(key); known != keepsRows_.end()) return known->second;
+    if (const auto known = rollsBack_.find(key); known != rollsBack_.end()) return known->second;
   }
   // Text protocol without bindings: the write's own prepared statements stay the first the server sees.
-  const std::string where = schema.empty() ? "DATABASE()" : textLiteral(schema);
+  const std::string where = table.schema.empty() ? "DATABASE()" : textLiteral(table.schema);
   const auto rows = inner_->select(
       "SELECT COUNT(*) AS n FROM information_schema.TABLES t JOIN information_schema.ENGINES e ON e.ENGINE = t.ENGINE "
-      "WHERE e.TRANSACTIONS <> 'YES' AND t.TABLE_SCHEMA = " + where + " AND t.TABLE_NAME = " + textLiteral(name),
+      "WHERE e.TRANSACTIONS <> 'YES' AND t.TABLE_SCHEMA = " + where + " AND t.TABLE_NAME = " + textLiteral(table.name),
       {});
-  const bool keeps = !rows.empty() && isPositiveCount(rows.front()["n"]);
+  const bool rolls = rows.empty() || !isPositiveCount(rows.front()["n"]);
   std::lock_guard lock(enginesMu_);
-  keepsRows_[key] = keeps;
-  return keeps;
+  rollsBack_[key] = rolls;
+  return rolls;
+}
+
+server_session::ServerIdentity TransactionalWriteDriver::server() {
+  {
+    std::lock_guard lock(identityMu_);
+    if (identity_) return *identity_;
+  }
+  auto identity = server_session::identityOf(*inner_);
+  std::lock_guard lock(identityMu_);
+  if (!identity_) identity_ = std::move(identity);
+  return *identity_;
 }
 
 std::vector<quib::QuibResult> TransactionalWriteDriver::select(const std::string& sql,
@@ -66,30 +81,64 @@ std::vector<quib::QuibResult> TransactionalWriteDriver::select(const std::string
   return inner_->select(sql, bindings);
 }
 
-void TransactionalWriteDriver::statement(const std::string& sql, const std::vector<quib::Value>& bindings) {
-  if (openTransaction == this) {
-    noteWrite(sql);
-    return inner_->statement(sql, bindings);
+std::int64_t TransactionalWriteDriver::transactionalWrite(const std::string& sql,
+                                                          const std::vector<quib::Value>& bindings) {
+  if (OpenBlock* block = openIn(this)) {
+    block->wroteTransactional = true;
+    return inner_->affectingStatement(sql, bindings);
   }
-  // Through the open-transaction path, so the receipt knows the table.
-  transaction([&] { statement(sql, bindings); });
+  std::int64_t affected = 0;
+  transaction([&] { affected = transactionalWrite(sql, bindings); });
+  return affected;
+}
+
+void TransactionalWriteDriver::statement(const std::string& sql, const std::vector<quib::Value>& bindings) {
+  transactionalWrite(sql, bindings);
 }
 
 std::int64_t TransactionalWriteDriver::affectingStatement(const std::string& sql,
                                                           const std::vector<quib::Value>& bindings) {
-  if (openTransaction == this) {
-    noteWrite(sql);
-    return inner_->affectingStatement(sql, bindings);
+  return transactionalWrite(sql, bindings);
+}
+
+void TransactionalWriteDriver::statement(const std::string& sql, const std::vector<quib::Value>& bindings,
+                                         const quib::WriteTarget& target) {
+  affectingStatement(sql, bindings, target);
+}
+
+std::int64_t TransactionalWriteDriver::affectingStatement(const std::string& sql,
+                                                          const std::vector<quib::Value>& bindings,
+                                                          const quib::WriteTarget& target) {
+  if (!rollsBack(quib::tableNameOf(target.table))) return keptWrite(sql, bindings, target);
+  return transactionalWrite(sql, bindings);
+}
+
+std::int64_t TransactionalWriteDriver::keptWrite(const std::string& sql, const std::vector<quib::Value>& bindings,
+                                                 const quib::WriteTarget& target) {
+  std::uint32_t session = 0;
+  const auto begun = std::chrono::steady_clock::now();
+  // Known before the write: afterwards the server may not answer.
+  const auto identity = receipts_ ? server() : server_session::ServerIdentity{};
+  try {
+    return inner_->autocommitStatement(sql, bindings, session);
+  } catch (...) {
+    const auto failure = std::current_exception();
+    if (!receipts_ || !MysqlErrorUtil::isAnswerLost(failure)) throw;
+    // The block's transactional writes roll back with this failure.
+    const OpenBlock* block = openIn(this);
+    const bool undoneAlongside = block && block->wroteTransactional;
+    throw WriteOutcomeUnknownException(
+        describeError(failure), session,
+        std::make_shared<KeptWriteReceipt>(target.readBack ? target.readBack() : quib::ReadBack{}, undoneAlongside,
+                                           session, begun, inner_, identity));
   }
-  std::int64_t affected = 0;
-  transaction([&] { affected = affectingStatement(sql, bindings); });
-  return affected;
 }
 
 void TransactionalWriteDriver::transaction(const std::function<void()>& callback) {
-  if (openTransaction == this || !receipts_) {
+  if (openIn(this) || !receipts_) {
+    OpenBlock block{this};
     inner_->transaction([&] {
-      OpenMark mark(this);
+      OpenMark mark(openIn(this) ? openBlock : &block);
       callback();
     });
     return;
@@ -97,27 +146,27 @@ void TransactionalWriteDriver::transaction(const std::function<void()>& callback
   pruneReceipts();
   const std::string token = newReceiptToken();
   const auto begun = std::chrono::steady_clock::now();
-  bool kept = false;
+  OpenBlock block{this};
+  bool ran = false;
+  server_session::ServerIdentity identity;
   try {
     inner_->transaction([&] {
-      OpenMark mark(this);
-      keptRows = &kept;
-      struct Unmark {
-        ~Unmark() { keptRows = nullptr; }
-      } unmark;
+      OpenMark mark(&block);
+      identity = server();
       callback();
+      ran = true;
       // Last: stored exactly when everything before it is.
-      inner_->statement("INSERT INTO zelk.write_receipts (token) VALUES (?)", {token});
+      if (block.wroteTransactional) inner_->statement("INSERT INTO zelk.write_receipts (token) VALUES (?)", {token});
     });
   } catch (...) {
     const auto failure = std::current_exception();
-    // A statement's answer lost before the COMMIT: a table that does not roll
-    // back may keep what it got, so the outcome is as unknown as a lost COMMIT's.
-    const bool lostWithKeptRows = kept && MysqlErrorUtil::isAnswerLost(failure);
-    if (!lostWithKeptRows && !MysqlErrorUtil::isCommitUnknown(failure)) throw;
+    // Nothing was left to commit: what the block wrote, it wrote autocommitted.
+    if (ran && !block.wroteTransactional) return;
+    // A lost answer that carries its own receipt (a table that cannot roll back).
+    if (writeReceiptOf(failure) || !MysqlErrorUtil::isCommitUnknown(failure)) throw;
     const std::uint32_t session = MysqlErrorUtil::commitUnknownSession(failure).value_or(0);
     throw WriteOutcomeUnknownException(describeError(failure), session,
-                                       std::make_shared<ServerWriteReceipt>(token, session, begun, kept));
+                                       std::make_shared<ServerWriteReceipt>(token, session, begun, inner_, identity));
   }
 }
 

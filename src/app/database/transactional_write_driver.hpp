@@ -2,11 +2,16 @@
 // outside a transaction block gets one of its own. A write whose connection
 // times out or drops is then never committed behind the user's back (the
 // server rolls the open transaction back when the session goes), so a save
-// reported as failed has not landed. With receipts on, each transaction ends
-// by storing its receipt token, and a COMMIT left unanswered fails with a
-// WriteOutcomeUnknownException that carries the receipt deciding it. So does
-// a statement left unanswered in a transaction that wrote, or was writing, a
-// table that cannot roll back (MyISAM): its rows may stay. Reads pass
+// reported as failed has not landed. With receipts on, each transaction that
+// wrote ends by storing its receipt token, and a COMMIT left unanswered fails
+// with a WriteOutcomeUnknownException that carries the receipt deciding it.
+//
+// A table that cannot roll back (the server says which: MyISAM, Aria) takes
+// no part in a transaction: each write to it, named by its target, runs
+// autocommitted on its own connection (servers that enforce GTID consistency
+// refuse anything else), and its lost answer carries a receipt that reads the
+// table back. A block should write such tables last: if one of them fails, the
+// block's transactional writes roll back and nothing of it stays. Reads pass
 // through. Thread-safe.
 #pragma once
 
@@ -15,9 +20,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "database/server_session.hpp"
 #include "quib/database_driver.hpp"
 
 namespace zelk {
@@ -27,8 +34,13 @@ class TransactionalWriteDriver final : public quib::DatabaseDriver {
   explicit TransactionalWriteDriver(std::shared_ptr<quib::DatabaseDriver> inner) : inner_(std::move(inner)) {}
 
   std::vector<quib::QuibResult> select(const std::string& sql, const std::vector<quib::Value>& bindings) override;
+  // Without a target: a write of a table that rolls back (the editor's own schema, raw SQL).
   void statement(const std::string& sql, const std::vector<quib::Value>& bindings) override;
   std::int64_t affectingStatement(const std::string& sql, const std::vector<quib::Value>& bindings) override;
+  void statement(const std::string& sql, const std::vector<quib::Value>& bindings,
+                 const quib::WriteTarget& target) override;
+  std::int64_t affectingStatement(const std::string& sql, const std::vector<quib::Value>& bindings,
+                                  const quib::WriteTarget& target) override;
   void transaction(const std::function<void()>& callback) override;
   void close() override;
 
@@ -40,18 +52,23 @@ class TransactionalWriteDriver final : public quib::DatabaseDriver {
  private:
   // Receipts older than a day go, at most once an hour, outside any write.
   void pruneReceipts();
-  // Notes the table a write changes for the open transaction's receipt.
-  void noteWrite(const std::string& sql);
-  // Whether the table keeps rows without a COMMIT; asked of the server once
-  // per table and connection, inside the open transaction, before its first
-  // write (afterwards the server may not answer).
-  bool keepsRows(const std::string& schema, const std::string& name);
+  // Whether the table rolls back; asked of the server once per table.
+  bool rollsBack(const quib::TableName& table);
+  // A write of a table that cannot roll back: autocommitted, outside the block.
+  std::int64_t keptWrite(const std::string& sql, const std::vector<quib::Value>& bindings,
+                         const quib::WriteTarget& target);
+  std::int64_t transactionalWrite(const std::string& sql, const std::vector<quib::Value>& bindings);
+  // The server this driver reaches, asked once (on the pinned connection of
+  // the first block that needs it); every receipt names it.
+  server_session::ServerIdentity server();
 
   std::shared_ptr<quib::DatabaseDriver> inner_;
   std::atomic<bool> receipts_{false};
   std::atomic<std::chrono::steady_clock::rep> nextPrune_{0};
+  std::mutex identityMu_;
+  std::optional<server_session::ServerIdentity> identity_;
   std::mutex enginesMu_;
-  std::map<std::pair<std::string, std::string>, bool> keepsRows_;
+  std::map<std::pair<std::string, std::string>, bool> rollsBack_;
 };
 
 }  // namespace zelk

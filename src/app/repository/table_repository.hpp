@@ -233,7 +233,18 @@ class TableRepository : public RepositoryMixin {
     }
     const std::string sql = "insert into " + quotedTable_ + " (" + columns + ") select " + values + " from " +
                             quotedTable_ + " where " + where + " limit 1";
-    if (quib().affectingStatement(sql, bindings) == 0) throw RecordNotFoundException();
+    // The copy shows as a row under its own key.
+    const quib::WriteTarget target{quotedTable_, [&] {
+                                     quib::ReadBack back;
+                                     std::string key;
+                                     for (const auto& [column, value] : keyMap(keyOf(record))) {
+                                       key += (key.empty() ? "" : " and ") + quoteIdentifier(column) + " <=> ?";
+                                       back.bindings.push_back(value);
+                                     }
+                                     back.sql = "select count(*) as n from " + quotedTable_ + " where " + key;
+                                     return back;
+                                   }};
+    if (quib().affectingStatement(sql, bindings, target) == 0) throw RecordNotFoundException();
   }
 
   // Key column -> value.

@@ -1,6 +1,8 @@
 #include "quib/query_builder/query_builder.hpp"
 
 #include <charconv>
+#include <optional>
+#include <utility>
 
 #include "quib/argument_error.hpp"
 #include "quib/quib_exception.hpp"
@@ -327,7 +329,24 @@ std::int64_t QueryBuilder::count() const {
 void QueryBuilder::insert(const std::vector<ValueMap>& rows) const {
   if (rows.empty()) throw QuibException("Cannot insert an empty list of data");
   CompiledQuery q = grammar_->compileInsert(rows, table_);
-  quib_.statement(q.sql, q.bindings);
+  quib_.statement(q.sql, q.bindings, WriteTarget{table_, [&] { return insertReadBack(rows); }});
+}
+
+// Every row inserted shows as a row equal in each column it was given.
+ReadBack QueryBuilder::insertReadBack(const std::vector<ValueMap>& rows) const {
+  ReadBack target;
+  std::string any;
+  for (const ValueMap& row : rows) {
+    std::string all;
+    for (const auto& [column, value] : row) {
+      all += (all.empty() ? "" : " and ") + column + " <=> ?";
+      target.bindings.push_back(value);
+    }
+    any += (any.empty() ? "(" : " or (") + all + ")";
+  }
+  // Equal rows count once each, so the count must reach the rows given.
+  target.sql = "select count(*) >= " + std::to_string(rows.size()) + " as n from " + table_ + " where " + any;
+  return target;
 }
 
 std::int64_t QueryBuilder::update(const ValueMap& data, bool allowWithoutWhere) const {
@@ -338,7 +357,7 @@ std::int64_t QueryBuilder::update(const ValueMap& data, bool allowWithoutWhere) 
         "true) if this is intentional.");
   }
   CompiledQuery q = grammar_->compileUpdate(data, table_, wheres_);
-  return quib_.affectingStatement(q.sql, q.bindings);
+  return quib_.affectingStatement(q.sql, q.bindings, WriteTarget{table_, [&] { return updateReadBack(data); }});
 }
 
 std::int64_t QueryBuilder::delete_(bool allowWithoutWhere) const {
@@ -348,7 +367,72 @@ std::int64_t QueryBuilder::delete_(bool allowWithoutWhere) const {
         "this is intentional.");
   }
   CompiledQuery q = grammar_->compileDelete(table_, wheres_);
-  return quib_.affectingStatement(q.sql, q.bindings);
+  return quib_.affectingStatement(q.sql, q.bindings, WriteTarget{table_, [&] { return deleteReadBack(); }});
+}
+
+namespace {
+
+// A column as a statement names it, without its quotes.
+std::string bareColumn(const std::string& column) {
+  const TableName name = tableNameOf(column);
+  return name.name;
+}
+
+// The equalities a write's WHERE is made of, as column -> value; none when it
+// holds anything else, whose effect a read cannot reproduce.
+std::optional<std::vector<std::pair<std::string, Value>>> equalities(const std::vector<Condition>& wheres) {
+  std::vector<std::pair<std::string, Value>> out;
+  for (const Condition& c : wheres) {
+    if (c.boolean != "and") return std::nullopt;
+    if (c.type == ConditionType::Basic && c.comparator == "=") {
+      out.emplace_back(c.column, c.value);
+    } else if (c.type == ConditionType::Null && !c.negate) {
+      out.emplace_back(c.column, Value{});
+    } else {
+      return std::nullopt;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+// The row the update wrote: its WHERE with the columns it set at their new
+// values, and every set column at its new value.
+ReadBack QueryBuilder::updateReadBack(const ValueMap& data) const {
+  ReadBack target;
+  const auto where = equalities(wheres_);
+  if (!where || where->empty()) return target;
+  std::string all;
+  const auto add = [&](const std::string& column, const Value& value) {
+    all += (all.empty() ? "" : " and ") + column + " <=> ?";
+    target.bindings.push_back(value);
+  };
+  for (const auto& [column, value] : *where) {
+    const Value* set = nullptr;
+    for (const auto& entry : data) {
+      if (bareColumn(entry.first) == bareColumn(column)) set = &entry.second;
+    }
+    if (!set) add(column, value);
+  }
+  for (const auto& [column, value] : data) add(column, value);
+  target.sql = "select count(*) as n from " + table_ + " where " + all;
+  return target;
+}
+
+// Nothing the delete's WHERE matches is left.
+ReadBack QueryBuilder::deleteReadBack() const {
+  ReadBack target;
+  target.landedWhenNone = true;
+  const auto where = equalities(wheres_);
+  if (!where || where->empty()) return target;
+  std::string all;
+  for (const auto& [column, value] : *where) {
+    all += (all.empty() ? "" : " and ") + column + " <=> ?";
+    target.bindings.push_back(value);
+  }
+  target.sql = "select count(*) as n from " + table_ + " where " + all;
+  return target;
 }
 
 }  // namespace quib

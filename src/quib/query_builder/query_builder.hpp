@@ -17,6 +17,7 @@
 #include "quib/query_builder/quib.hpp"
 #include "quib/quib_result.hpp"
 #include "quib/value.hpp"
+#include "quib/write_target.hpp"
 
 namespace quib {
 
@@ -100,6 +101,9 @@ class QueryBuilder {
   }
 
   bool hasEmptyWhereIn() const;
+  ReadBack insertReadBack(const std::vector<ValueMap>& rows) const;
+  ReadBack updateReadBack(const ValueMap& data) const;
+  ReadBack deleteReadBack() const;
   SelectParts baseParts() const;
   CompiledQuery compileGet(std::optional<std::int64_t> trailingLimit) const;
   CompiledQuery compileWithUnions(CompiledQuery compiled, std::optional<std::int64_t> trailingLimit) const;

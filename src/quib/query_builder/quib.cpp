@@ -36,6 +36,17 @@ std::int64_t Quib::affectingStatement(const std::string& sql, const std::vector<
   return driver_->affectingStatement(sql, bindings);
 }
 
+void Quib::statement(const std::string& sql, const std::vector<Value>& bindings, const WriteTarget& target) const {
+  notify(QuibQuery::Kind::Statement, sql, bindings);
+  driver_->statement(sql, bindings, target);
+}
+
+std::int64_t Quib::affectingStatement(const std::string& sql, const std::vector<Value>& bindings,
+                                      const WriteTarget& target) const {
+  notify(QuibQuery::Kind::AffectingStatement, sql, bindings);
+  return driver_->affectingStatement(sql, bindings, target);
+}
+
 void Quib::close() const { driver_->close(); }
 
 }  // namespace quib

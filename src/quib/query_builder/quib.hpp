@@ -36,6 +36,10 @@ class Quib {
   std::vector<QuibResult> select(const std::string& sql, const std::vector<Value>& bindings = {}) const;
   void statement(const std::string& sql, const std::vector<Value>& bindings = {}) const;
   std::int64_t affectingStatement(const std::string& sql, const std::vector<Value>& bindings = {}) const;
+  // A write of one table, with what it changes (write_target.hpp).
+  void statement(const std::string& sql, const std::vector<Value>& bindings, const WriteTarget& target) const;
+  std::int64_t affectingStatement(const std::string& sql, const std::vector<Value>& bindings,
+                                  const WriteTarget& target) const;
 
   // Runs the callback on one pinned connection inside a transaction and
   // returns its result; failures arrive as QuibException from the driver.

@@ -1,5 +1,7 @@
 #include "repository/player_create/player_create_info_child_repositories.hpp"
 
+#include <bit>
+
 #include "entity/player_create/player_create_info_entity.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "repository/player_create/player_create_info_repository.hpp"
@@ -10,8 +12,13 @@ namespace {
 
 using Raw = std::pair<std::string, std::vector<quib::Value>>;
 
+// The bit goes by its index: a bound 2^63 reaches MySQL as a decimal that it
+// clips to the largest signed number, every bit but the top, so every row
+// would serve the parent. No bit (a number outside 1-64): only a mask of 0.
 Raw maskCondition(const std::string& column, std::uint64_t bit) {
-  return {"(" + column + " = 0 OR (" + column + " & ?) <> 0)", {quib::Value{bit}}};
+  if (bit == 0) return {"(" + column + " = 0)", {}};
+  const auto index = static_cast<std::int64_t>(std::countr_zero(bit));
+  return {"(" + column + " = 0 OR ((" + column + " >> ?) & 1) = 1)", {quib::Value{index}}};
 }
 
 std::int64_t maskOf(std::int64_t n) { return static_cast<std::int64_t>(playerMaskBit(n)); }

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -21,6 +22,7 @@
 #include <thread>
 #include <utility>
 
+#include "database/server_write_receipt.hpp"
 #include "database/write_receipt.hpp"
 #include "entity/core/activity_log_entity.hpp"
 #include "infrastructure/async/background_task.hpp"
@@ -85,14 +87,22 @@ class UnknownWrite {
 
   // Worker. Whether it landed, or none while undecided; with `end` the
   // write's session is ended first. Throws when the server does not answer.
+  // No lock is held while the server is asked or the decision runs, so
+  // outcome() answers at once on any thread.
   std::optional<bool> look(bool end) {
-    std::lock_guard lock(mu_);
-    if (outcome_) return outcome_;
+    if (auto known = outcome()) return known;
     const std::optional<bool> landed = receipt_->look(end);
     if (!landed) return std::nullopt;
-    outcome_ = landed;
-    if (decided_) decided_(*landed);
-    return outcome_;
+    bool first = false;
+    {
+      std::lock_guard lock(mu_);
+      if (!outcome_) {
+        outcome_ = landed;
+        first = true;
+      }
+    }
+    if (first && decided_) decided_(*landed);
+    return landed;
   }
 
   // Its outcome once decided.
@@ -102,10 +112,17 @@ class UnknownWrite {
   }
 
   // Worker, before the next write: the user writes again, so a session that
-  // still runs is ended now rather than waited for.
+  // still runs is ended now rather than waited for. A write whose connection
+  // was replaced can no longer be decided: the first write after it says so,
+  // the ones after that go ahead as after one that did not land.
   bool decide() {
     for (int i = 0; i < kEndWaits; ++i) {
-      if (auto landed = look(i == 0)) return *landed;
+      try {
+        if (auto landed = look(i == 0)) return *landed;
+      } catch (const WriteConnectionReplacedError&) {
+        if (toldUndecidable_.exchange(true)) return false;
+        throw;
+      }
       std::this_thread::sleep_for(kEndWait);
     }
     throw WriteUndecidedError();
@@ -116,6 +133,7 @@ class UnknownWrite {
   const std::shared_ptr<WriteReceipt> receipt_;
   const Decided decided_;
   std::optional<bool> outcome_;
+  std::atomic<bool> toldUndecidable_{false};
 };
 
 // How often, and how many times, the watch looks; after how many looks the

@@ -286,6 +286,9 @@ TEST_F(TranslationDialogTest, NullTextsStayNullAndOnlyTheEditedCellChanges) {
 // Each dialog saves the one text the user edited: another user's column stored while the dialog was open
 // stays, and so do the bytes of a text that does not read as UTF-8 (shown as U+FFFD).
 TEST_F(TranslationDialogTest, AnotherUsersColumnAndMalformedBytesSurviveASave) {
+  // MySQL refuses malformed UTF-8 in a utf8mb4 column, so no such bytes can be
+  // stored there for a write to keep.
+  if (test::onMysql()) GTEST_SKIP() << "MySQL stores no malformed UTF-8";
   for (const TranslationCase& c : translationCases()) {
     SCOPED_TRACE(std::string(c.table) + "." + c.column);
     const std::string name = c.table;
