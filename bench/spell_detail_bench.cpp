@@ -1,12 +1,10 @@
-// The spell detail page as a user opens it: the page with its eight tabs and
-// the spell form (its fifteen sections and three effect sections, flag,
-// reference and locale pickers) built on the UI thread, the spell read on a
-// worker and filled into the form. Runs offscreen over zelk.dbc_spell filled
-// by the DBC import from a synthetic file. Prints the
-// median time from "open" to a filled form, the database time of the read
-// (measured apart, the same query), the share outside the database, and the
-// longest stretch the UI thread went without serving its event loop (a 1 ms
-// heartbeat timer). Target: no stall of 50 ms or more.
+// The spell detail page as a user opens it: a click on spell 1 of the spell list opens the page with its eight
+// tabs and the spell form (its fifteen sections and three effect sections, flag, reference and locale pickers),
+// the spell read on a worker and filled in. Runs offscreen (or in the display QT_QPA_PLATFORM names) over
+// zelk.dbc_spell filled by the DBC import from a synthetic file, with the application's services and routes.
+// Prints the median time from the click to the settled, painted form and the first open's, the database time
+// of the read (measured apart, the same query), the share outside the database, and the longest stretch the UI
+// thread went without serving its event loop. Targets: settled within 300 ms, no stall of 50 ms or more.
 #include <QApplication>
 
 #include <cstdio>
@@ -18,12 +16,10 @@
 #include "app_spell_editor/spell_editor_db.hpp"
 #include "database/database.hpp"
 #include "detail_page_bench_support.hpp"
+#include "di/di.hpp"
 #include "di/service_locator.hpp"
-#include "di/subsystem_registration.hpp"
-#include "event/event_bus.hpp"
 #include "page/spell/spell_detail_page.hpp"
 #include "repository/spell/spell_repository.hpp"
-#include "view_model/spell/spell_detail_view_model.hpp"
 
 namespace {
 constexpr int kRuns = 41;
@@ -43,24 +39,20 @@ int main(int argc, char** argv) {
   SpellTables tables;
   try {
     tables.SetUp();
-    auto &locator = zelk::ServiceLocator::instance();
-    auto spells = std::make_shared<zelk::SpellRepository>();
-    auto bus = std::make_shared<zelk::EventBus>();
-    locator.registerSingleton(spells);
-    locator.registerSingleton(bus);
-    zelk::registerLootServices(locator, zelk::di::Group::Repositories);
-    zelk::registerLootServices(locator, zelk::di::Group::InteractionViewModels);
+    auto& locator = zelk::ServiceLocator::instance();
+    locator.reset();
+    zelk::DI::registerAll(locator);
+    auto& spells = locator.get<zelk::SpellRepository>();
 
     // Spell 1: two effects in use, bit-31 masks, localised texts.
     const std::int64_t id = 1;
-    const int status = zelk::bench::measureDetailPage<zelk::SpellDetailPage>(
-        "spell detail page, ID 1, 234 columns", kRuns,
-        [&] {
-          if (!spells->getSpell(id)) throw std::runtime_error("spell 1 missing");
-        },
-        [&] {
-          return std::make_unique<zelk::SpellDetailPage>(id, std::make_unique<zelk::SpellDetailViewModel>(spells, bus));
-        });
+    const int status = zelk::bench::measureDetailOpen<zelk::SpellDetailPage>(
+        {"spell detail page, ID 1, 234 columns", kRuns, zelk::RouterMenu::spell,
+         zelk::Route(zelk::RouteName::SpellListRoute),
+         zelk::Route::detail(zelk::RouteName::SpellDetailRoute, QVariant::fromValue<qint64>(id)),
+         [&] {
+           if (!spells.getSpell(id)) throw std::runtime_error("spell 1 missing");
+         }});
     tables.TearDown();
     return status;
   } catch (const std::exception& e) {

@@ -42,13 +42,21 @@ void showUpdateResult() {
   QTimer::singleShot(0, [text = *result] { DialogUtil::instance().error(text); });
 }
 
+void showWriteDecision(const WriteDecidedEvent& event) {
+  const QString text = QString::fromStdString(event.text);
+  if (event.landed) {
+    DialogUtil::instance().success(text);
+  } else {
+    DialogUtil::instance().warning(text);
+  }
+}
+
 void startApplication(MainWindow& window) {
   DI::ensureInitialized();
   cleanupStaleUpdateTemp();
   DialogUtil::instance().setRootWindow(&window);
   // What became of a write of unknown outcome, whichever page made it.
-  ServiceLocator::instance().get<EventBus>().on<WriteDecidedEvent>(
-      &window, [](const WriteDecidedEvent& e) { DialogUtil::instance().success(QString::fromStdString(e.text)); });
+  ServiceLocator::instance().get<EventBus>().on<WriteDecidedEvent>(&window, showWriteDecision);
   // After its first frame the shell opens the first-run wizard while set-up is incomplete.
   ScaffoldPage::setSetupCheck(runSetupCheck);
   auto& root = router().root();

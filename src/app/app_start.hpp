@@ -6,6 +6,7 @@
 namespace zelk {
 
 class MainWindow;
+struct WriteDecidedEvent;
 
 // Runs the start-up steps over the given window; returns when it is shown.
 void startApplication(MainWindow& window);
@@ -13,5 +14,8 @@ void startApplication(MainWindow& window);
 void cleanupStaleUpdateTemp();
 // Shows, once, the reason a failed update left for the editor it started again.
 void showUpdateResult();
+// What became of a write of unknown outcome, over the root window: a success
+// toast when it landed, a warning toast when it did not (the user may retry).
+void showWriteDecision(const WriteDecidedEvent& event);
 
 }  // namespace zelk

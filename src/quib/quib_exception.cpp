@@ -9,7 +9,8 @@ std::string describe(const std::string& message, const std::exception_ptr& cause
   try {
     std::rethrow_exception(cause);
   } catch (const std::exception& e) {
-    text += "\nCaused by: " + std::string(e.what());
+    // A driver link's message is often its cause's own text: name it once.
+    if (message.find(e.what()) == std::string::npos) text += "\nCaused by: " + std::string(e.what());
   } catch (...) {
     text += "\nCaused by: unknown error";
   }

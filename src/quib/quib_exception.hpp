@@ -1,5 +1,6 @@
 // Every failure that leaves the driver. what() is "QuibException: <message>",
-// and, with a cause, a line break, "Caused by: " and the cause's text.
+// and, with a cause the message does not already quote, a line break,
+// "Caused by: " and the cause's text.
 #pragma once
 
 #include <exception>

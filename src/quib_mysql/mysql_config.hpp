@@ -15,8 +15,16 @@ struct MysqlConfig {
   std::string password;
   std::string database;
   bool secure = false;
-  // caching_sha2_password without TLS may ask the server for its RSA key
-  // only when the caller allows it explicitly.
+  // With TLS: the CA file (PEM) that signed the server's certificate, trusted
+  // instead of the system's store (MySQL's generated one is ca.pem in its data
+  // directory); empty uses the system's store.
+  std::string sslCa;
+  // With TLS: the certificate must name the host as well; off, any
+  // certificate of the trusted CA passes.
+  bool sslVerifyIdentity = true;
+  // caching_sha2_password without TLS may ask a server that is not on this
+  // machine for its RSA key only when the caller allows it explicitly; a
+  // loopback peer is always asked.
   bool allowPublicKeyRetrieval = false;
   // The pool keeps at most 10 connections whatever this says.
   int maxConnections = 10;

@@ -50,6 +50,8 @@ std::shared_ptr<MysqlConnectionPool> MysqlDriver::connectionPool() {
     o.password = config_.password;
     if (!config_.database.empty()) o.database = config_.database;
     o.secure = config_.secure;
+    o.sslCa = config_.sslCa;
+    o.sslVerifyIdentity = config_.sslVerifyIdentity;
     o.allowPublicKeyRetrieval = config_.allowPublicKeyRetrieval;
     o.connectTimeout = config_.connectTimeout;
     o.commandTimeout = config_.commandTimeout;

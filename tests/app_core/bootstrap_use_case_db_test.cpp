@@ -1,6 +1,7 @@
 // Connecting end to end against the real server: failures surface at the
-// probe, the locale rule, the schema upgrade, the feature list and the
-// settings written back (or the alert flag when that fails).
+// probe, the locale rule, the schema upgrade, the rights on the write
+// receipts, the feature list and the settings written back (or the alert flag
+// when that fails).
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -8,12 +9,18 @@
 #include <fstream>
 
 #include "database/database.hpp"
+#include "database/migration_runner.hpp"
 #include "infrastructure/config/config_util.hpp"
 #include "quib_mysql/mysql_config.hpp"
+#include "quib_mysql/mysql_driver.hpp"
 #include "repository/core/feature_repository.hpp"
 #include "repository/core/setting_repository.hpp"
 #include "repository/core/version_repository.hpp"
 #include "use_case/bootstrap/bootstrap_application_use_case.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
+#include "infrastructure/errors/zelk_exception.hpp"
+#include "restricted_account.hpp"
+#include "support/editor_config.hpp"
 #include "zelk_schema_guard.hpp"
 
 namespace zelk {
@@ -101,7 +108,24 @@ TEST_F(BootstrapUseCaseTest, FailedSaveStillSucceedsWithConfigSavedFalse) {
   std::filesystem::create_directory(std::filesystem::path(dir_.path().toStdString()) / "config.yaml.tmp");
   const auto result = useCase_->execute(input(world.name()));
   EXPECT_FALSE(result.configSaved);
+  EXPECT_TRUE(result.passwordStored);
   EXPECT_EQ(result.features.size(), 26u);
+}
+
+// Without a credential store the file is still written: only the password is not kept.
+TEST_F(BootstrapUseCaseTest, AnUnavailableCredentialStoreLeavesTheFileSavedAndThePasswordUnstored) {
+  test::ScratchDatabase world({"version"});
+  store_->setUnavailable(true);
+  const auto result = useCase_->execute(input(world.name()));
+  EXPECT_TRUE(result.configSaved);
+  EXPECT_FALSE(result.passwordStored);
+  EXPECT_EQ(config_->loadNow().text("database"), QString::fromStdString(world.name())) << "the file was written";
+  EXPECT_EQ(configText().find("password"), std::string::npos) << "the password never goes to the file";
+
+  store_->setUnavailable(false);
+  const auto stored = useCase_->execute(input(world.name()));
+  EXPECT_TRUE(stored.configSaved);
+  EXPECT_TRUE(stored.passwordStored);
 }
 
 TEST_F(BootstrapUseCaseTest, WrongPasswordAndUnreachablePortFailBeforeSaving) {
@@ -143,6 +167,42 @@ TEST_F(BootstrapUseCaseTest, EmptyVersionTableFailsTheDashboardRead) {
   } catch (const std::exception& error) {
     EXPECT_NE(std::string(error.what()).find("No record found"), std::string::npos) << error.what();
   }
+}
+
+// An account that may use the world tables and read zelk's own, but may not add or prune write receipts, is
+// refused at connect with what it lacks, before the settings are saved: not at its first save.
+TEST_F(BootstrapUseCaseTest, AnAccountWithoutTheReceiptRightsIsToldAtConnect) {
+  test::ScratchDatabase world({"version"});
+  {
+    // The zelk schema as the editor's account made it.
+    quib::Quib editor(std::make_shared<quib::MysqlDriver>(test::editorConfig(world.name())));
+    MigrationRunner(editor).run();
+    editor.close();
+  }
+  {
+    test::RestrictedAccount account;
+    account.grant("SELECT, INSERT, UPDATE, DELETE", "`" + world.name() + "`.*");
+    account.grant("CREATE", "zelk.*");  // the migrations' "if not exists" steps
+    account.grant("SELECT", "zelk.migrations");
+    account.grant("SELECT", "zelk.write_receipts");
+    writeConfig("allow_public_key_retrieval: true\n");
+    try {
+      useCase_->execute({dbEnv().host, dbEnv().port, world.name(), account.name(), account.password()});
+      ADD_FAILURE() << "the connect went through";
+    } catch (const RefusedInputException& e) {
+      const std::string text = zelkErrorMessage(e);
+      EXPECT_EQ(text.rfind("数据库账号没有 zelk.write_receipts 表的 INSERT/DELETE 权限，每次保存都会失败，过期的写入回执无法"
+                           "清理，该表会一直增长：请为该账号授予 zelk.write_receipts 表的 INSERT、DELETE 权限后重试（详情：",
+                           0),
+                0u)
+          << text;
+      EXPECT_NE(text.find("INSERT command denied"), std::string::npos) << text;
+      EXPECT_NE(text.find("DELETE command denied"), std::string::npos) << text;
+    }
+    Database::instance().disconnect();
+  }
+  EXPECT_EQ(configText(), "allow_public_key_retrieval: true\n") << "the settings were saved";
+  EXPECT_FALSE(store_->readPassword().has_value());
 }
 
 }  // namespace

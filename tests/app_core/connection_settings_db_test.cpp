@@ -1,6 +1,6 @@
 // The TLS and public-key switches of config.yaml as the bootstrap and the DBC
 // import read them: only the boolean true turns one on, and TLS really is
-// used then (the server's certificate names only localhost).
+// used then (MariaDB's test certificate names only localhost, MySQL's none).
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -10,6 +10,7 @@
 
 #include "database/database.hpp"
 #include "infrastructure/config/config_util.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 #include "repository/core/feature_repository.hpp"
 #include "repository/core/setting_repository.hpp"
 #include "repository/core/version_repository.hpp"
@@ -50,8 +51,12 @@ class ConnectionSettingsTest : public ::testing::Test {
 TEST_F(ConnectionSettingsTest, BootstrapUsesTlsOnlyForTheBooleanTrue) {
   test::ScratchDatabase world({"version"});
 
-  writeConfig("use_ssl: true\n");
-  useCase_->execute(input(dbEnv().serverName, world.name()));
+  // MySQL's generated certificate names no host: there its CA is named and
+  // the host-name check turned off, as its users would.
+  const bool namesHost = !dbEnv().serverName.empty();
+  writeConfig(namesHost ? std::string("use_ssl: true\n")
+                        : "use_ssl: true\nssl_ca: " + dbEnv().caFile + "\nssl_verify_identity: false\n");
+  useCase_->execute(input(namesHost ? dbEnv().serverName : "127.0.0.1", world.name()));
   ASSERT_TRUE(Database::instance().config());
   EXPECT_TRUE(Database::instance().config()->secure);
   EXPECT_TRUE(config_->loadNow().isTrue("use_ssl"));  // written back as it was used
@@ -93,6 +98,48 @@ TEST_F(ConnectionSettingsTest, BootstrapAllowsPublicKeyRetrievalOnlyWhenAskedFor
   }
 }
 
+// ssl_ca names the CA the server's certificate must come from; the host-name
+// check stays on unless ssl_verify_identity is the boolean false. Neither
+// server's certificate names 127.0.0.1.
+TEST_F(ConnectionSettingsTest, BootstrapChecksTheCertificateAgainstSslCaAndTheHostName) {
+  test::ScratchDatabase world({"version"});
+  ::setenv("SSL_CERT_FILE", "/nonexistent/ca.pem", 1);  // only the file config.yaml names is trusted
+  ::setenv("SSL_CERT_DIR", "/nonexistent", 1);
+  const std::string ca = "use_ssl: true\nssl_ca: " + dbEnv().caFile + "\n";
+  const auto refusal = [&](const std::string& text) {
+    writeConfig(text);
+    try {
+      useCase_->execute(input("127.0.0.1", world.name()));
+    } catch (...) {
+      Database::instance().disconnect();
+      return zelkErrorMessage(std::current_exception());
+    }
+    Database::instance().disconnect();
+    return std::string("connected");
+  };
+  for (const std::string& text : {ca, ca + "ssl_verify_identity: \"false\"\n", ca + "ssl_verify_identity: true\n"}) {
+    SCOPED_TRACE(text);
+    const std::string message = refusal(text);
+    EXPECT_EQ(message.rfind("数据库服务器的证书没有写明所连接的主机 127.0.0.1", 0), 0u) << message;
+    EXPECT_NE(message.find("ssl_verify_identity 设为 false"), std::string::npos) << message;
+  }
+  const std::string untrusted = refusal("use_ssl: true\n");
+  EXPECT_EQ(untrusted.rfind("数据库服务器的证书不受本机信任：请在 config.yaml 的 ssl_ca 中指定签发它的 CA 证书（MySQL "
+                            "自动生成的在其数据目录的 ca.pem）",
+                            0),
+            0u)
+      << untrusted;
+
+  writeConfig(ca + "ssl_verify_identity: false\n");
+  useCase_->execute(input("127.0.0.1", world.name()));
+  ASSERT_TRUE(Database::instance().config());
+  EXPECT_TRUE(Database::instance().config()->secure);
+  EXPECT_EQ(Database::instance().config()->sslCa, dbEnv().caFile);
+  EXPECT_FALSE(Database::instance().config()->sslVerifyIdentity);
+  const auto cipher = Database::instance().quib().select("SHOW SESSION STATUS LIKE 'Ssl_cipher'", {});
+  EXPECT_NE(cipher.at(0)["Value"], quib::Value(std::string()));
+}
+
 TEST(DbcImportConnectionSettings, TlsAndPublicKeyFromTheLoadedConfiguration) {
   struct Case {
     const char* text;
@@ -117,6 +164,30 @@ TEST(DbcImportConnectionSettings, TlsAndPublicKeyFromTheLoadedConfiguration) {
     const quib::MysqlConfig built = ImportDbcUseCase::buildConfig(loaded);
     EXPECT_EQ(built.secure, c.secure);
     EXPECT_EQ(built.allowPublicKeyRetrieval, c.publicKey);
+  }
+  // The CA file as written (trimmed), and the host-name check off only for the boolean false.
+  struct Tls {
+    const char* text;
+    std::string ca;
+    bool verifyIdentity;
+  };
+  const Tls tls[] = {
+      {"\n", "", true},
+      {"ssl_ca: \" /srv/mysql/ca.pem \"\n", "/srv/mysql/ca.pem", true},
+      {"ssl_verify_identity: false\n", "", false},
+      {"ssl_verify_identity: \"false\"\n", "", true},
+      {"ssl_verify_identity: no\n", "", true},
+      {"ssl_verify_identity: true\n", "", true},
+  };
+  for (const auto& c : tls) {
+    SCOPED_TRACE(c.text);
+    std::ofstream(std::filesystem::path(dir.path().toStdString()) / "config.yaml") << c.text;
+    const ConfigMap map = config.loadNow();
+    QVariantMap loaded;
+    for (const auto& [key, value] : map.entries()) loaded.insert(QString::fromStdString(key), value);
+    const quib::MysqlConfig built = ImportDbcUseCase::buildConfig(loaded);
+    EXPECT_EQ(built.sslCa, c.ca);
+    EXPECT_EQ(built.sslVerifyIdentity, c.verifyIdentity);
   }
 }
 

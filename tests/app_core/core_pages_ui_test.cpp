@@ -1,17 +1,4 @@
-// The shell, the connection page and the more page as widgets, offscreen.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QTest>
-#include <QToolButton>
-#include <set>
-
+// The shell, the connection page and the more page as widgets, offscreen (the refused login against the server).
 #include "core_fakes.hpp"
 #include "infrastructure/window/main_window.hpp"
 #include "page/bootstrap/bootstrap_page.hpp"
@@ -23,6 +10,23 @@
 #include "widget/dialog/zelk_dialog.hpp"
 #include "widget/zelk_feature_card.hpp"
 #include "widget/zelk_theme.hpp"
+#include "support/test_database.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 namespace zelk {
 namespace {
@@ -308,6 +312,79 @@ TEST(MorePageTest, SearchShrinksTheScrollRangeAndTheGridHasNoBox) {
   const QImage image = window.grab().toImage();
   const QPoint below = scroll->mapTo(&window, QPoint(scroll->width() / 2, scroll->height() - 10));
   EXPECT_EQ(image.pixel(below), QColor(Qt::white).rgb());
+}
+
+// The connection page against the real server (its test.env): after the message of a failed
+// connect is closed (by Enter, as it opens), a refused login leaves the focus
+// in the password, which is what the user corrects; any other failure gives
+// the focus back to where it was.
+
+TEST(ConnectionPageDb, ARefusedLoginPutsTheFocusInThePasswordAndOtherFailuresGiveItBack) {
+  const auto& env = test::dbEnv();
+  const struct {
+    const char* name;
+    bool byEnter;  // Enter in the password, else a click on Connect
+    const char* port;
+    const char* password;
+    const char* message;    // the start of the error shown
+    const char* focusAfter;  // object name of the field focused once it is closed
+  } cases[] = {
+      {"refused by Enter", true, nullptr, "not-the-password", "数据库拒绝登录", "passwordInput"},
+      {"refused by a click", false, nullptr, "not-the-password", "数据库拒绝登录", "passwordInput"},
+      {"bad port by a click", false, "0", nullptr, "输入不合法", "connectButton"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::CoreServices services;
+    // A MySQL account of caching_sha2_password is answered only once the password can be sent: without TLS the
+    // server's key is fetched, so a wrong password meets the server's refusal on both servers.
+    std::ofstream(std::filesystem::path(services.dir.path().toStdString()) / "config.yaml")
+        << "allow_public_key_retrieval: true\n";
+    MainWindow window;
+    window.resize(1296, 783);
+    DialogUtil::instance().setRootWindow(&window);
+    window.setContent(new BootstrapPage());
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto field = [&](const char* name) { return window.findChild<QLineEdit*>(QString::fromLatin1(name)); };
+    auto* connect = window.findChild<QPushButton*>(QStringLiteral("connectButton"));
+    ASSERT_TRUE(field("hostInput") && field("portInput") && field("passwordInput") && connect);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field("portInput")->text() == QStringLiteral("3306"); }, 5000));
+    field("hostInput")->setText(QString::fromStdString(env.host));
+    field("portInput")->setText(c.port ? QString::fromLatin1(c.port) : QString::number(env.port));
+    field("databaseInput")->setText(QStringLiteral("mysql"));
+    field("usernameInput")->setText(QString::fromStdString(env.user));
+    field("passwordInput")->setText(c.password ? QString::fromLatin1(c.password) : QString::fromStdString(env.password));
+    if (c.byEnter) {
+      field("passwordInput")->setFocus();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return field("passwordInput")->hasFocus(); }, 5000));
+      QTest::keyClick(field("passwordInput"), Qt::Key_Return);
+    } else {
+      QTest::mouseClick(connect, Qt::LeftButton);
+    }
+    ZelkDialog* shown = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          for (ZelkDialog* dialog : ZelkDialogPresenter::openDialogs(&window)) {
+            if (dialog->titleLabel()->text() == QStringLiteral("错误")) shown = dialog;
+          }
+          return shown != nullptr;
+        },
+        15000));
+    EXPECT_TRUE(shown->descriptionLabel()->text().startsWith(QString::fromUtf8(c.message)))
+        << shown->descriptionLabel()->text().toStdString();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(shown->isAncestorOf(focused)) << "the message has the focus";
+    QTest::keyClick(focused, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ZelkDialogPresenter::openDialogs(&window).isEmpty(); }, 5000));
+    QWidget* expected = window.findChild<QWidget*>(QString::fromLatin1(c.focusAfter));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return expected->hasFocus(); }, 5000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    EXPECT_FALSE(field("hostInput")->hasFocus());
+    DialogUtil::instance().setRootWindow(nullptr);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The creature entries of the locale catalogue against the server: loading an
-// owner's rows, saves that keep the untouched columns, locale moves, removals
-// that clear one text and take a row only when no text is left, and saves
-// refused as a whole.
+// owner's rows, saves that keep the untouched columns, a changed language that
+// moves the dialog's text alone, removals that clear one text and take a row
+// only when no text is left, and saves refused as a whole.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app_creature_detail/creature_detail_db.hpp"
@@ -26,6 +29,44 @@ class CreatureLocaleCatalogueDbTest : public test::CreatureDetailDbTest {
     std::string out;
     for (std::size_t i = 0; i < rows[0].size(); ++i) out += (i ? "|" : "") + rows[0][i].value_or("NULL");
     return out;
+  }
+  // Every row of the owner, "locale=Name|Title|VerifiedBuild", in locale order.
+  std::vector<std::string> ownerCells(std::int64_t entry) {
+    std::vector<std::string> out;
+    for (const auto& row : admin().query("SELECT locale, Name, Title, VerifiedBuild FROM " +
+                                         table("creature_template_locale") + " WHERE entry = " +
+                                         std::to_string(entry) + " ORDER BY locale")) {
+      out.push_back(row[0].value_or("NULL") + "=" + row[1].value_or("NULL") + "|" + row[2].value_or("NULL") + "|" +
+                    row[3].value_or("NULL"));
+    }
+    return out;
+  }
+  // The cells a save changed: for each locale whose row differs, "locale: before -> after" ("none" for no row).
+  static std::vector<std::string> changedCells(const std::vector<std::string>& before,
+                                               const std::vector<std::string>& after) {
+    std::map<std::string, std::pair<std::string, std::string>> rows;
+    for (const auto& row : before) rows[row.substr(0, row.find('='))].first = row.substr(row.find('=') + 1);
+    for (const auto& row : after) rows[row.substr(0, row.find('='))].second = row.substr(row.find('=') + 1);
+    std::vector<std::string> out;
+    for (const auto& [locale, cells] : rows) {
+      if (cells.first == cells.second) continue;
+      out.push_back(locale + ": " + (cells.first.empty() ? "none" : cells.first) + " -> " +
+                    (cells.second.empty() ? "none" : cells.second));
+    }
+    return out;
+  }
+  // The dialog's lines as loaded, with `edit` applied to the line of each locale it names.
+  std::vector<DatabaseLocaleRow> shownWith(const DatabaseLocaleEditorDelegate& dialog, std::int64_t entry,
+                                           const std::map<QString, std::function<DatabaseLocaleRow(const DatabaseLocaleRow&)>>& edit) {
+    std::vector<DatabaseLocaleRow> shown;
+    for (const auto& row : dialog.loadRows(entry)) {
+      const auto it = edit.find(*row.locale());
+      shown.push_back(it == edit.end() ? row : it->second(row));
+    }
+    return shown;
+  }
+  static std::function<DatabaseLocaleRow(const DatabaseLocaleRow&)> movedTo(const QString& locale) {
+    return [locale](const DatabaseLocaleRow& row) { return edited(row, QStringLiteral("locale"), locale); };
   }
   std::string locales(std::int64_t entry) {
     return scalar("SELECT GROUP_CONCAT(locale ORDER BY locale) FROM " + table("creature_template_locale") +
@@ -75,7 +116,8 @@ TEST_F(CreatureLocaleCatalogueDbTest, SavesKeepWhatTheMemberDoesNotEdit) {
   }
   names.save(3, DatabaseLocaleChanges{shown, {QStringLiteral("deDE")}});
   EXPECT_EQ(localeRow(3, "koKR"), "새 이름||18019");
-  EXPECT_EQ(localeRow(3, "enUS"), "Плотояд||18019");
+  // The name moves alone: enUS is a new row of it; ruRU kept nothing but an empty title, so it goes.
+  EXPECT_EQ(localeRow(3, "enUS"), "Плотояд|NULL|0");
   EXPECT_EQ(localeRow(3, "ruRU"), "none");
   EXPECT_EQ(localeRow(3, "deDE"), "none");
   EXPECT_EQ(locales(3), "enUS,esES,esMX,frFR,koKR,zhCN,zhTW");
@@ -146,27 +188,112 @@ TEST_F(CreatureLocaleCatalogueDbTest, ARowLosesItsLastTextOnlyWhenNothingIsLeftA
   EXPECT_EQ(locales(3), "deDE,esES,esMX,frFR,ruRU,zhCN,zhTW");
 }
 
+// The title dialog of creature 3 changes koKR to zhTW: the Korean title goes to the zhTW row, whose name
+// stays, and the koKR row keeps its name. Every other cell of the owner stays.
+TEST_F(CreatureLocaleCatalogueDbTest, AChangedLanguageMovesTheDialogsTextAlone) {
+  exec("UPDATE " + table("creature_template_locale") + " SET Title = '칭호' WHERE entry = 3 AND locale = 'koKR'");
+  auto before = ownerCells(3);
+  titles.save(3, DatabaseLocaleChanges{shownWith(titles, 3, {{QStringLiteral("koKR"), movedTo(QStringLiteral("zhTW"))}}), {}});
+  EXPECT_EQ(changedCells(before, ownerCells(3)),
+            (std::vector<std::string>{"koKR: 굶주린 시체|칭호|18019 -> 굶주린 시체|NULL|18019",
+                                      "zhTW: 食腐者||18019 -> 食腐者|칭호|18019"}));
+
+  // Moved and retyped in one save, onto a title left NULL: the typed title arrives.
+  before = ownerCells(3);
+  titles.save(3, DatabaseLocaleChanges{shownWith(titles, 3,
+                                                 {{QStringLiteral("zhTW"),
+                                                   [](const DatabaseLocaleRow& row) {
+                                                     return edited(edited(row, QStringLiteral("locale"),
+                                                                          QStringLiteral("koKR")),
+                                                                   QStringLiteral("title"), QStringLiteral("새 칭호"));
+                                                   }}}),
+                                       {}});
+  EXPECT_EQ(changedCells(before, ownerCells(3)),
+            (std::vector<std::string>{"koKR: 굶주린 시체|NULL|18019 -> 굶주린 시체|새 칭호|18019",
+                                      "zhTW: 食腐者|칭호|18019 -> 食腐者|NULL|18019"}));
+
+  // Onto a language without a row: a new row holds the title alone; frFR keeps its name.
+  exec("UPDATE " + table("creature_template_locale") + " SET Title = 'Titre' WHERE entry = 3 AND locale = 'frFR'");
+  before = ownerCells(3);
+  titles.save(3, DatabaseLocaleChanges{shownWith(titles, 3, {{QStringLiteral("frFR"), movedTo(QStringLiteral("enUS"))}}), {}});
+  EXPECT_EQ(changedCells(before, ownerCells(3)),
+            (std::vector<std::string>{"enUS: none -> NULL|Titre|0", "frFR: Dévoreur|Titre|18019 -> Dévoreur|NULL|18019"}));
+}
+
+// Two languages swapped in the name dialog swap the names; the titles and builds stay where they were.
+// A line moved away frees its locale for a line moved there, in either order on screen.
+TEST_F(CreatureLocaleCatalogueDbTest, SwappedLanguagesSwapTheTextsOnly) {
+  exec("UPDATE " + table("creature_template_locale") + " SET Title = CONCAT('T-', locale), VerifiedBuild = 7 "
+       "WHERE entry = 3 AND locale IN ('koKR', 'ruRU')");
+  auto before = ownerCells(3);
+  names.save(3, DatabaseLocaleChanges{shownWith(names, 3,
+                                                {{QStringLiteral("koKR"), movedTo(QStringLiteral("ruRU"))},
+                                                 {QStringLiteral("ruRU"), movedTo(QStringLiteral("koKR"))}}),
+                                      {}});
+  EXPECT_EQ(changedCells(before, ownerCells(3)),
+            (std::vector<std::string>{"koKR: 굶주린 시체|T-koKR|7 -> Плотояд|T-koKR|7",
+                                      "ruRU: Плотояд|T-ruRU|7 -> 굶주린 시체|T-ruRU|7"}));
+
+  // A chain: zhCN to zhTW, zhTW to enUS (no row there yet). zhCN keeps only an empty title, so it goes.
+  exec("UPDATE " + table("creature_template_locale") + " SET Name = '繁體' WHERE entry = 3 AND locale = 'zhTW'");
+  before = ownerCells(3);
+  names.save(3, DatabaseLocaleChanges{shownWith(names, 3,
+                                                {{QStringLiteral("zhCN"), movedTo(QStringLiteral("zhTW"))},
+                                                 {QStringLiteral("zhTW"), movedTo(QStringLiteral("enUS"))}}),
+                                      {}});
+  EXPECT_EQ(changedCells(before, ownerCells(3)),
+            (std::vector<std::string>{"enUS: none -> 繁體|NULL|0", "zhCN: 食腐者||18019 -> none",
+                                      "zhTW: 繁體||18019 -> 食腐者||18019"}));
+}
+
+// One locale takes one line. A line arriving where a text of this dialog stays stored, a second line onto
+// a locale another line left, or two added lines of one locale fail the save before anything is written.
 TEST_F(CreatureLocaleCatalogueDbTest, ASaveThatCollidesChangesNothing) {
-  const std::string before = checksum("creature_template_locale");
   const auto rows = names.loadRows(3);
-  auto swapped = rows;
-  // koKR <-> ruRU, the updates run one at a time.
-  for (auto& row : swapped) {
-    if (row.locale() == QStringLiteral("koKR")) row = edited(row, QStringLiteral("locale"), QStringLiteral("ruRU"));
-    else if (row.locale() == QStringLiteral("ruRU")) row = edited(row, QStringLiteral("locale"), QStringLiteral("koKR"));
-  }
   auto doubled = rows;
   doubled.push_back(added(QStringLiteral("koKR"), QStringLiteral("name"), QStringLiteral("둘")));
   doubled.push_back(added(QStringLiteral("itIT"), QStringLiteral("name"), QStringLiteral("uno")));
-  for (const auto& shown : {swapped, doubled}) {
+  auto twiceAdded = rows;
+  twiceAdded.push_back(added(QStringLiteral("itIT"), QStringLiteral("name"), QStringLiteral("uno")));
+  twiceAdded.push_back(added(QStringLiteral("itIT"), QStringLiteral("name"), QStringLiteral("due")));
+  // koKR removed, then frFR and esES both moved onto it.
+  std::vector<DatabaseLocaleRow> twiceMoved;
+  for (const auto& row : rows) {
+    if (row.locale() == QStringLiteral("koKR")) continue;
+    const bool moves = row.locale() == QStringLiteral("frFR") || row.locale() == QStringLiteral("esES");
+    twiceMoved.push_back(moves ? edited(row, QStringLiteral("locale"), QStringLiteral("koKR")) : row);
+  }
+  struct Case {
+    const char* name;
+    std::vector<DatabaseLocaleRow> shown;
+    QStringList removed;
+  };
+  const std::vector<Case> cases = {
+      {"moved onto a stored name", shownWith(names, 3, {{QStringLiteral("koKR"), movedTo(QStringLiteral("ruRU"))}}), {}},
+      {"added under a stored name", doubled, {}},
+      {"two lines added under one locale", twiceAdded, {}},
+      {"two lines moved onto a removed locale", twiceMoved, {QStringLiteral("koKR")}},
+  };
+  const std::string before = checksum("creature_template_locale");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     try {
-      names.save(3, DatabaseLocaleChanges{shown, {}});
+      names.save(3, DatabaseLocaleChanges{c.shown, c.removed});
       ADD_FAILURE() << "a colliding save went through";
     } catch (const std::exception& e) {
       EXPECT_EQ(zelkErrorMessage(std::current_exception()), "相同主键的记录已存在") << e.what();
     }
+    EXPECT_EQ(checksum("creature_template_locale"), before);
   }
-  EXPECT_EQ(checksum("creature_template_locale"), before);
+
+  // A name another user stored meanwhile where the dialog showed none is not overwritten either.
+  exec("UPDATE " + table("creature_template_locale") + " SET Name = NULL WHERE entry = 3 AND locale = 'zhTW'");
+  const auto shown = shownWith(names, 3, {{QStringLiteral("zhCN"), movedTo(QStringLiteral("zhTW"))}});
+  exec("UPDATE " + table("creature_template_locale") + " SET Name = '他人' WHERE entry = 3 AND locale = 'zhTW'");
+  const auto stored = ownerCells(3);
+  EXPECT_EQ(test::failureText<DuplicateKeyException>([&] { names.save(3, DatabaseLocaleChanges{shown, {}}); }),
+            "two lines of the translations dialog at locale 'zhTW'");
+  EXPECT_EQ(ownerCells(3), stored);
 }
 
 TEST_F(CreatureLocaleCatalogueDbTest, RowsGoneOrBeyondOnePageFailTheLoadOrSave) {

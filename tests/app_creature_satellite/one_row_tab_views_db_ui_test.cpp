@@ -96,7 +96,7 @@ TEST_F(OneRowTabViewsUiTest, TheReputationTabShowsAnOddAwardFlagAsItsNumber) {
   view->show();
   auto& vm = view->viewModel();
   ASSERT_TRUE(pumpUntil([&] { return vm.storedKey.value().has_value(); }));
-  EXPECT_EQ(view->builtForm().controlAs<QComboBox>("isTeamAward1")->currentText(), QStringLiteral("2"));
+  EXPECT_EQ(view->builtForm().controlAs<QComboBox>("isTeamAward1")->currentText(), QStringLiteral("未知 (2)"));
   EXPECT_EQ(view->builtForm().controlAs<QComboBox>("maxStanding1")->currentText(), QStringLiteral("尊敬"));
   EXPECT_EQ(view->builtForm().controlAs<QLineEdit>("rewOnKillRepValue2")->text(), QStringLiteral("-25"));
   view->buttons()->saveButton()->click();

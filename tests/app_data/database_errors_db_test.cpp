@@ -204,8 +204,15 @@ TEST_F(DatabaseErrorsDbTest, ConnectionAndAccountFailuresSayWhatToDo) {
 TEST_F(DatabaseErrorsDbTest, TlsAskedOfAServerWithoutItSaysWhatToChange) {
   ::setenv("SSL_CERT_FILE", test::dbEnv().caFile.c_str(), 1);  // the test CA signed the server's certificate
   quib::MysqlConfig config = test::editorConfig(scratch.name());
-  config.host = test::dbEnv().serverName;
   config.secure = true;
+  if (test::dbEnv().serverName.empty()) {
+    // MySQL's generated certificate names no host: its CA, without the host-name check.
+    config.host = "127.0.0.1";
+    config.sslCa = test::dbEnv().caFile;
+    config.sslVerifyIdentity = false;
+  } else {
+    config.host = test::dbEnv().serverName;
+  }
   Database::instance().connect(config, nullptr);
   ASSERT_EQ(firstSelect(), "nothing failed");
 

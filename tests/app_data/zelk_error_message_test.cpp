@@ -7,16 +7,19 @@
 #include <functional>
 #include <stdexcept>
 
+#include "database/write_receipt.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/refused_column_value.hpp"
 #include "infrastructure/errors/user_text_errors.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
+#include "infrastructure/logging/logger_util.hpp"
 #include "infrastructure/util/field_value_util.hpp"
 #include "quib/argument_error.hpp"
 #include "quib/quib_exception.hpp"
 #include "quib_mysql/client/exceptions.hpp"
+#include "quib_mysql/client/login_refused_exception.hpp"
 #include "quib_mysql/client/tls_unavailable_exception.hpp"
 
 namespace zelk {
@@ -225,6 +228,96 @@ TEST(ZelkErrorMessage, DatabaseFailuresSayWhatHappenedAndWhatToDo) {
   EXPECT_EQ(zelkErrorMessage(quib::MysqlTimeoutException("MySQL command exceeded 5ms")),
             "数据库响应超时，操作未完成，请检查网络和数据库服务器的状态后重试（详情：TimeoutException: MySQL command "
             "exceeded 5ms）");
+}
+
+// A COMMIT whose answer was lost passes through the connection, the driver's link and the write driver, each
+// restating it: the detail names each cause once, and keeps every cause that says something else.
+TEST(ZelkErrorMessage, AnUnknownCommitNamesEachCauseOnce) {
+  const std::string timeout = "TimeoutException: MySQL command exceeded 10000ms";
+  const std::string once = "MysqlCommitUnknownException: COMMIT outcome unknown: " + timeout;
+  // As the layers build it: the connection's failure, the driver's link of its text, the write driver's own.
+  const auto connection = std::make_exception_ptr(quib::MysqlCommitUnknownException(timeout, 42));
+  const auto link = std::make_exception_ptr(quib::QuibException(describeError(connection), connection));
+  const WriteOutcomeUnknownException written(describeError(link), 42, nullptr);
+  EXPECT_EQ(describeError(link), once);
+  EXPECT_EQ(std::string(written.what()), once);
+  EXPECT_EQ(zelkErrorMessage(written),
+            "写入结果未知：提交时数据库没有应答，修改可能已经写入，也可能没有写入，请在数据库恢复后重新加载确认（详情：" + once + "）");
+  const WriteOutcomeUnknownError told("保存", written.what());
+  EXPECT_EQ(std::string(told.what()),
+            "保存结果未知：提交时数据库没有应答，正在确认是否已经写入，确认后会另行提示（详情：" + once + "）");
+
+  // Causes that say something else stay, each once.
+  const auto wrapped = std::make_exception_ptr(
+      quib::QuibException("COMMIT outcome unknown", std::make_exception_ptr(written)));
+  EXPECT_EQ(describeError(wrapped), "QuibException: COMMIT outcome unknown\nCaused by: " + once);
+  const quib::MysqlCommitUnknownException rolledBack("Transaction failed: a; rollback also failed: b");
+  EXPECT_EQ(std::string(rolledBack.what()),
+            "MysqlCommitUnknownException: COMMIT outcome unknown: Transaction failed: a; rollback also failed: b");
+  const auto twice = std::make_exception_ptr(quib::QuibException(describeError(link), link));
+  EXPECT_EQ(describeError(twice), once) << "a link over a link of the same text";
+}
+
+// A login the client refused names the setting of config.yaml that lets the
+// user in and what it costs, wrapped by the driver or not.
+TEST(ZelkErrorMessage, LoginRefusalsNameTheSettingAndItsCost) {
+  using Refused = quib::MysqlLoginRefusedException;
+  using Reason = Refused::Reason;
+  const std::string verify = "TLS handshake failed: certificate verify failed: ";
+  struct Case {
+    const char* name;
+    Refused error;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"untrusted", Refused(Reason::certificateUntrusted, verify + "self-signed certificate in certificate chain"),
+       "数据库服务器的证书不受本机信任：请在 config.yaml 的 ssl_ca 中指定签发它的 CA 证书（MySQL 自动生成的在其数据目录的 "
+       "ca.pem）；此后本连接只信任该 CA，请确认文件确实来自这台数据库服务器（详情：MysqlClientException: TLS handshake "
+       "failed: certificate verify failed: self-signed certificate in certificate chain）"},
+      {"other CA", Refused(Reason::certificateNotFromGivenCa, verify + "unable to get local issuer certificate", "/etc/a.pem"),
+       "数据库服务器的证书不是 config.yaml 的 ssl_ca 所指定的 CA（/etc/a.pem）签发的：请在 ssl_ca 中指定签发它的 CA 证书"
+       "（MySQL 自动生成的在其数据目录的 ca.pem）（详情：MysqlClientException: TLS handshake failed: certificate verify "
+       "failed: unable to get local issuer certificate）"},
+      {"other host", Refused(Reason::certificateNamesOtherHost, verify + "IP address mismatch", "127.0.0.1"),
+       "数据库服务器的证书没有写明所连接的主机 127.0.0.1（MySQL 自动生成的证书不写任何主机名）：请把连接设置中的主机地址"
+       "改为证书写明的名称；或在 config.yaml 中把 ssl_verify_identity 设为 false，代价是只核对证书由 ssl_ca 指定的 CA "
+       "签发，不再核对它属于这台主机，持有该 CA 所签其他证书的一方可以冒充数据库服务器（详情：MysqlClientException: TLS "
+       "handshake failed: certificate verify failed: IP address mismatch）"},
+      {"invalid", Refused(Reason::certificateInvalid, verify + "certificate has expired"),
+       "数据库服务器的证书无效（例如已过期或尚未生效），无法安全连接：请在数据库服务器上更换有效的证书后重试（详情："
+       "MysqlClientException: TLS handshake failed: certificate verify failed: certificate has expired）"},
+      {"CA file", Refused(Reason::caFileUnreadable, "TLS set-up failed: can not read the CA file /x.pem", "/x.pem"),
+       "无法读取 config.yaml 的 ssl_ca 指定的 CA 证书文件 /x.pem：请确认路径正确，且文件是 PEM 格式的证书（如 MySQL "
+       "数据目录中的 ca.pem）（详情：MysqlClientException: TLS set-up failed: can not read the CA file /x.pem）"},
+      {"no name check without CA", Refused(Reason::identityCheckNeedsCa, "TLS without the host name check requires sslCa"),
+       "config.yaml 中 ssl_verify_identity 为 false 时必须同时在 ssl_ca 中指定签发服务器证书的 CA 证书（MySQL "
+       "自动生成的在其数据目录的 ca.pem）：否则本机信任的任何 CA 为任何主机签发的证书都能冒充数据库服务器；"
+       "或把 ssl_verify_identity 改回 true（详情：MysqlClientException: TLS without the host name check requires sslCa）"},
+      {"key retrieval",
+       Refused(Reason::keyRetrievalNotAllowed,
+               "caching_sha2_password without TLS requires a pinned serverPublicKey or allowPublicKeyRetrieval: true"),
+       "数据库账号使用 caching_sha2_password 认证，连接不在本机的服务器时密码必须经加密连接发送：请在 config.yaml 中把 "
+       "use_ssl 设为 true（服务器的证书由其自动生成的 CA 签发时，再在 ssl_ca 中指定该 CA 证书，即其数据目录的 ca.pem）；"
+       "或把 allow_public_key_retrieval 设为 true，代价是向服务器索取的 RSA 公钥无法验证，网络上的中间人可以换上自己的"
+       "公钥，从而得到密码（详情：MysqlClientException: caching_sha2_password without TLS requires a pinned "
+       "serverPublicKey or allowPublicKeyRetrieval: true）"},
+      {"clear password",
+       Refused(Reason::authPluginUnsupported, "Unsupported auth plugin: mysql_clear_password", "mysql_clear_password"),
+       "数据库要求以明文发送密码（mysql_clear_password），本程序不会这样发送密码：请在数据库服务器上为该账号改用 "
+       "caching_sha2_password 或 mysql_native_password 认证（详情：MysqlClientException: Unsupported auth plugin: "
+       "mysql_clear_password）"},
+      {"other method", Refused(Reason::authPluginUnsupported, "Unsupported auth plugin: client_ed25519", "client_ed25519"),
+       "数据库账号使用本程序不支持的认证方式 client_ed25519：请在数据库服务器上为该账号改用 caching_sha2_password 或 "
+       "mysql_native_password 认证（详情：MysqlClientException: Unsupported auth plugin: client_ed25519）"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(zelkErrorMessage(c.error), c.text) << c.name;
+    // As the pool's connect raises it, under the driver's links.
+    const auto cause = std::make_exception_ptr(c.error);
+    const quib::QuibException statement(c.error.what(), cause);
+    const quib::QuibException wrapped(statement.what(), std::make_exception_ptr(statement));
+    EXPECT_EQ(zelkErrorMessage(wrapped), c.text) << c.name;
+  }
 }
 
 TEST(ZelkException, FixedTexts) {

@@ -112,7 +112,7 @@ TEST_F(AchievementEditorDbTest, ASaveWritesTheFlagsWordsAndAnUnlistedFactionBack
   EXPECT_EQ(cell(kTable, 6, "Description_lang_Flags"), std::to_string(0x00FF01FE));
   EXPECT_EQ(cell(kTable, 6, "Reward_lang_Flags"), "16712190");
   EXPECT_EQ(cell(kTable, 6, "Flags"), "1024") << "a flag without a name survives";
-  EXPECT_EQ(lastLog(), "achievement|update|等级 10");
+  EXPECT_EQ(lastLog(), "dbc_achievement|update|等级 10") << "one module for list and form";
 
   ASSERT_EQ(settle(vm->initSignals(7)), "");
   EXPECT_EQ(vm->factionController().collect(), 5);
@@ -137,7 +137,7 @@ TEST_F(AchievementEditorDbTest, TheKeyActuallyStoredReachesTheFormThePageAndTheL
   EXPECT_EQ(vm->record.value()->id, 10);
   EXPECT_EQ(cell(kTable, 10, "Faction"), "-1");
   EXPECT_EQ(cell(kTable, 10, "Title_lang_Flags"), "0");
-  EXPECT_EQ(lastLog(), "achievement|create|") << "an empty title is logged empty";
+  EXPECT_EQ(lastLog(), "dbc_achievement|create|成就 10") << "an empty title: the title and key";
 
   // Moving a stored key, then into a taken one.
   vm->idController().init(300);
@@ -169,7 +169,7 @@ TEST_F(AchievementEditorDbTest, CopyAndDeleteAreLoggedByTitleOrId) {
   EXPECT_EQ(*copy, source) << "48 texts and three flags words kept";
   EXPECT_EQ(lastLog(), "dbc_achievement|copy|等级 10");
   ASSERT_EQ(settle(vm->destroy(9)), "");
-  EXPECT_EQ(lastLog(), "dbc_achievement|delete|9");
+  EXPECT_EQ(lastLog(), "dbc_achievement|delete|成就 9");
   EXPECT_EQ(settle(vm->destroy(9)), "zelk.dbc_achievement record not found");
   EXPECT_EQ(settle(vm->copy(9)), "record not found");
 }

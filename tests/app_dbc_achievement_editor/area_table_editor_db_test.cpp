@@ -96,7 +96,7 @@ TEST_F(AreaTableEditorDbTest, ANewOrCopiedAreaTakesTheNextIdAndTheNextBit) {
   EXPECT_EQ(*copy, source) << "parent and 16 names kept";
   EXPECT_EQ(lastLog(), "dbc_area_table|copy|村庄");
   ASSERT_EQ(settle(listVm->destroy(87)), "");
-  EXPECT_EQ(lastLog(), "dbc_area_table|delete|87") << "an area without a zhCN name is logged by its ID";
+  EXPECT_EQ(lastLog(), "dbc_area_table|delete|区域 87") << "an area without a zhCN name is logged by its title and ID";
 }
 
 TEST_F(AreaTableEditorDbTest, EverySaveChecksTheParentAndTheExplorationBit) {
@@ -167,7 +167,7 @@ TEST_F(AreaTableEditorDbTest, AnAreaSharingItsBitAsImportedIsRefusedUntilOneMove
   ASSERT_EQ(settle(moved->persist()), "");
   EXPECT_EQ(moved->storedKey.value(), std::optional<std::int64_t>(500));
   EXPECT_EQ(cell(kAreaTable, 500, "AreaBit"), "17");
-  EXPECT_EQ(lastLog(), "area_table|update|村庄");
+  EXPECT_EQ(lastLog(), "dbc_area_table|update|村庄") << "one module for list and form";
 }
 
 TEST_F(AreaTableEditorDbTest, TwoNewAreasOpenedTogetherMeetTheBitCheck) {
@@ -178,7 +178,7 @@ TEST_F(AreaTableEditorDbTest, TwoNewAreasOpenedTogetherMeetTheBitCheck) {
   EXPECT_EQ(second->areaBitController().collect(), 42);
   EXPECT_EQ(first->areaBitController().collect(), 42);
   ASSERT_EQ(settle(first->persist()), "");
-  EXPECT_EQ(lastLog(), "area_table|create|");
+  EXPECT_EQ(lastLog(), "dbc_area_table|create|区域 " + std::to_string(*first->storedKey.value()));
   EXPECT_EQ(settle(second->persist()), "exploration bit index 42 is already used by another area");
   second->areaBitController().init(44);
   ASSERT_EQ(settle(second->persist()), "");
@@ -221,7 +221,7 @@ TEST_F(AreaTableEditorDbTest, TheNamesLanguagesReplaceOnlyTheNames) {
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(cell(kAreaTable, 88, "AreaName_lang_zhCN"), "新村庄");
   EXPECT_EQ(cell(kAreaTable, 88, "AreaName_lang_enUS"), "");
-  EXPECT_EQ(lastLog(), "area_table|update|新村庄");
+  EXPECT_EQ(lastLog(), "dbc_area_table|update|新村庄");
 }
 
 }  // namespace

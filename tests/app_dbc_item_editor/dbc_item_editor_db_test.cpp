@@ -142,9 +142,8 @@ TYPED_TEST(DbcItemEditorDbTest, ANewRecordIsStoredUnderTheKeyActuallyFree) {
   EXPECT_EQ(this->idText(*vm), "6");
   EXPECT_EQ(vm->record.value()->id, 6);
   EXPECT_EQ(this->rows(this->table()), 6);
-  if constexpr (!std::is_same_v<TypeParam, EnchantmentCase>) {
-    EXPECT_EQ(this->lastLog(), std::string(TypeParam::E::kModule) + "|" + TypeParam::E::kActivityTitle + " 6");
-  }
+  EXPECT_EQ(this->lastLog(), std::string(TypeParam::E::kModule) + "|" + TypeParam::E::kActivityTitle + " 6")
+      << "a record without a name: its title and key, under the list's module";
   // A second save updates the row it stored.
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(this->rows(this->table()), 6);

@@ -1,10 +1,13 @@
 // The pages of the stat and quest category editors offscreen against the
 // server: the quest sort form's languages button off until the first save
-// and the save's toast, "新增" of the quest faction rewards off while both
+// and the save's toast, a taken number named in it and a stored translation
+// leaving nothing unsaved, "新增" of the quest faction rewards off while both
 // fixed rows are shown, the stat badges cut to their cell, and every route
 // showing its page.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -19,14 +22,63 @@
 #include "page/dbc_stat/scaling_stat_value_pages.hpp"
 #include "page/dbc_stat/stat_badges.hpp"
 #include "support/dbc_route_pages.hpp"
+#include "widget/dialog/unsaved_changes.hpp"
 #include "widget/dialog/zelk_toast.hpp"
+#include "widget/locale/dbc_locale_field_editor.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/zelk_shad_select.hpp"
 
 namespace zelk::test {
 namespace {
 
-class DbcStatPagesTest : public DbcStatEditorTest {};
+class DbcStatPagesTest : public DbcStatEditorTest {
+ protected:
+  // A new record stored under a taken number, then a translation saved through
+  // the languages dialog: the toast names the number the record went under, and
+  // the stored translation leaves nothing unsaved for 取消 to ask about.
+  // `prefix`: the name's fields ("sortNameLang"), `column`: its columns ("SortName_lang_").
+  template <class Page>
+  void saveTakenNumberThenATranslation(const char* table, const char* prefix, const char* column,
+                                       const QString& savedText) {
+    SCOPED_TRACE(table);
+    Page page(std::nullopt);
+    page.resize(1200, 800);
+    page.show();
+    ASSERT_TRUE(pumpUntil([&] { return dynamic_cast<DbcFormView*>(page.tabPage()) && page.viewModel().record.value(); }));
+    auto* view = dynamic_cast<DbcFormView*>(page.tabPage());
+    page.viewModel().idController().init(4);
+    page.viewModel().nameController().init(QStringLiteral("新的"));
+    QTest::mouseClick(view->saveButton(), Qt::LeftButton);
+    ASSERT_TRUE(pumpUntil([&] { return ZelkToaster::visibleMessages(&page).contains(savedText + QStringLiteral("（编号 5）")); }))
+        << ZelkToaster::visibleMessages(&page).join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(cell(table, 4, "ID"), "4") << "the taken row stays";
+    EXPECT_FALSE(hasUnsavedChanges(&page));
+
+    ZelkLocalePicker* picker = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+      picker = page.tabPage() ? localePickerIn(page.tabPage()) : nullptr;
+      return picker && picker->button()->isEnabled();
+    }));
+    QTest::mouseClick(picker->button(), Qt::LeftButton);
+    DbcLocaleFieldEditor* editor = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+      for (ZelkDialog* open : ZelkDialogPresenter::openDialogs(page.window())) {
+        if ((editor = dynamic_cast<DbcLocaleFieldEditor*>(open))) return true;
+      }
+      return false;
+    }));
+    QPointer<DbcLocaleFieldEditor> open(editor);
+    editor->input(1)->setText(QStringLiteral("새 이름"));
+    editor->saveButton()->click();
+    ASSERT_TRUE(pumpUntil([&] { return !open || open->isClosed(); }));
+    auto& koKR = page.viewModel().form().stringController(dbcLocaleFieldName(prefix, DbcLocale::koKR));
+    ASSERT_TRUE(pumpUntil([&] { return koKR.editingController().text() == QStringLiteral("새 이름"); }));
+    EXPECT_EQ(cell(table, 5, std::string(column) + "koKR"), "새 이름");
+    EXPECT_FALSE(hasUnsavedChanges(&page)) << "a stored translation is not an unsaved change";
+    page.viewModel().nameController().editingController().setText(QStringLiteral("再改"));
+    EXPECT_TRUE(hasUnsavedChanges(&page)) << "a typed name still is";
+  }
+};
 
 TEST_F(DbcStatPagesTest, TheQuestSortFormTurnsItsLanguagesOnWithTheFirstSave) {
   importRecords({{"dbc_quest_sort", {localeRecord(4, "旧", 0)}}});
@@ -53,6 +105,14 @@ TEST_F(DbcStatPagesTest, TheQuestSortFormTurnsItsLanguagesOnWithTheFirstSave) {
     return p && p->button()->isEnabled();
   }));
   EXPECT_EQ(cell("dbc_quest_sort", 5, "SortName_lang_zhCN"), "新分类");
+}
+
+TEST_F(DbcStatPagesTest, ATakenNumberIsNamedAndAStoredTranslationLeavesNothingUnsaved) {
+  importRecords({{"dbc_quest_sort", {localeRecord(4, "旧", 0)}}, {"dbc_quest_info", {localeRecord(4, "旧", 0)}}});
+  saveTakenNumberThenATranslation<QuestSortDetailPage>("dbc_quest_sort", "sortNameLang", "SortName_lang_",
+                                                       QStringLiteral("任务排序数据已保存"));
+  saveTakenNumberThenATranslation<QuestInfoDetailPage>("dbc_quest_info", "infoNameLang", "InfoName_lang_",
+                                                       QStringLiteral("任务信息数据已保存"));
 }
 
 TEST_F(DbcStatPagesTest, QuestFactionRewardsOfferNewOnlyWhileAFixedKeyIsNotShown) {

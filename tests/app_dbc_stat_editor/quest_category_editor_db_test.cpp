@@ -1,9 +1,11 @@
 // The quest sort and quest info editors against the server, their tables
 // filled by the DBC import: the name filter (LIKE text literal, a non-number
-// ID meaning 0), the named activity entries, new keys up to each table's
+// ID meaning 0), the named activity entries under one module (a translation's
+// named by the record and its languages), new keys up to each table's
 // limit and the refusal past it, the first save of a taken key re-keyed
 // openly, a save that keeps the other 15 names and the flags, the languages
-// dialog's texts taken into the form, and saves refused without a record.
+// dialog's texts taken into the form (those it stored count as saved), and
+// saves refused without a record.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -23,8 +25,8 @@ struct SortCase {
   using Detail = QuestSortDetailViewModel;
   static constexpr const char* kTable = "dbc_quest_sort";
   static constexpr const char* kPrefix = "SortName_lang_";
-  static constexpr const char* kListModule = "dbc_quest_sort";
-  static constexpr const char* kDetailModule = "quest_sort";
+  static constexpr const char* kModule = "dbc_quest_sort";
+  static constexpr const char* kTitle = "任务排序";
   static constexpr std::int64_t kLimit = 32768;
   static constexpr const char* kExhausted = "quest sort ID exceeds the QuestSortID referenceable range";
   static const DbcLocaleFieldEditorDelegate& delegate() { return ZelkLocalePickerDelegates::dbcQuestSortSortName(); }
@@ -37,8 +39,8 @@ struct InfoCase {
   using Detail = QuestInfoDetailViewModel;
   static constexpr const char* kTable = "dbc_quest_info";
   static constexpr const char* kPrefix = "InfoName_lang_";
-  static constexpr const char* kListModule = "dbc_quest_info";
-  static constexpr const char* kDetailModule = "quest_info";
+  static constexpr const char* kModule = "dbc_quest_info";
+  static constexpr const char* kTitle = "任务信息";
   static constexpr std::int64_t kLimit = 65535;
   static constexpr const char* kExhausted = "quest info ID exceeds the QuestInfoID referenceable range";
   static const DbcLocaleFieldEditorDelegate& delegate() { return ZelkLocalePickerDelegates::dbcQuestInfoInfoName(); }
@@ -87,11 +89,12 @@ TYPED_TEST(QuestCategoryEditorDbTest, ListWritesNameTheRecordByItsZhCNNameElseIt
   auto vm = this->template make<typename TypeParam::List>();
   ASSERT_EQ(settle(vm->initSignals()), "");
   ASSERT_EQ(settle(vm->copy(5)), "");
-  EXPECT_EQ(this->lastLog(), std::string(TypeParam::kListModule) + "|任务 \"引号\"");
+  EXPECT_EQ(this->lastLog(), std::string(TypeParam::kModule) + "|任务 \"引号\"");
   EXPECT_EQ(this->column(6, "koKR"), "koKR name") << "a copy keeps every column";
   EXPECT_EQ(this->cell(TypeParam::kTable, 6, std::string(TypeParam::kPrefix) + "Flags"), "1");
   ASSERT_EQ(settle(vm->destroy(3)), "");
-  EXPECT_EQ(this->lastLog(), std::string(TypeParam::kListModule) + "|3") << "an empty name logs the key";
+  EXPECT_EQ(this->lastLog(), std::string(TypeParam::kModule) + "|" + TypeParam::kTitle + " 3")
+      << "an empty name logs the title and key";
   EXPECT_EQ(this->ids(*vm), (std::vector<std::int64_t>{-1, 1, 2, 5, 6}));
 }
 
@@ -126,7 +129,7 @@ TYPED_TEST(QuestCategoryEditorDbTest, AFirstSaveOfATakenKeyTellsTheKeyItGot) {
   EXPECT_EQ(this->idText(*vm), "6");
   EXPECT_EQ(this->column(6, "zhCN"), "新排序");
   EXPECT_EQ(this->column(1, "zhCN"), "100% 完成") << "the taken row is untouched";
-  EXPECT_EQ(this->lastLog(), std::string(TypeParam::kDetailModule) + "|新排序");
+  EXPECT_EQ(this->lastLog(), std::string(TypeParam::kModule) + "|新排序") << "one module for list and form";
 
   // Empty and malformed keys write nothing.
   const struct {
@@ -155,7 +158,7 @@ TYPED_TEST(QuestCategoryEditorDbTest, ASaveWritesTheFormsThreeFieldsAndKeepsTheO
   EXPECT_EQ(this->column(3, "enUS"), "enUS name");
   EXPECT_EQ(this->column(3, "unk3"), "unk3 name");
   EXPECT_EQ(this->column(3, "Flags"), "7");
-  EXPECT_EQ(this->lastLog(), std::string(TypeParam::kDetailModule) + "|改名");
+  EXPECT_EQ(this->lastLog(), std::string(TypeParam::kModule) + "|改名");
 
   vm->nameController().init(QString());
   TypeParam::flags(*vm).init(9);
@@ -163,7 +166,8 @@ TYPED_TEST(QuestCategoryEditorDbTest, ASaveWritesTheFormsThreeFieldsAndKeepsTheO
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(40));
   EXPECT_EQ(this->column(40, "Flags"), "9");
-  EXPECT_EQ(this->lastLog(), std::string(TypeParam::kDetailModule) + "|") << "an empty name stays empty";
+  EXPECT_EQ(this->lastLog(), std::string(TypeParam::kModule) + "|" + TypeParam::kTitle + " 40")
+      << "an empty name is named as the list names it";
   vm->idController().init(1);
   EXPECT_EQ(settle(vm->persist()), "duplicate key in zelk." + std::string(TypeParam::kTable));
   EXPECT_EQ(vm->error.value(), QStringLiteral("相同主键的记录已存在"));
@@ -180,12 +184,39 @@ TYPED_TEST(QuestCategoryEditorDbTest, TheLanguagesDialogsTextsGoIntoTheFormAndIt
   TypeParam::delegate().save(1, values);
   EXPECT_EQ(this->column(1, "koKR"), "新 koKR");
   EXPECT_EQ(this->column(1, "Flags"), "3") << "the dialog never writes the flags";
+  std::string written;
+  for (DbcLocale locale : dbcLocaleValues()) {
+    if (locale == DbcLocale::zhCN) continue;
+    written += (written.empty() ? "" : "、") + dbcLocaleCode(locale).toStdString();
+  }
+  EXPECT_EQ(this->lastLog(), std::string(TypeParam::kModule) + "|100% 完成（" + written + " 翻译）")
+      << "under the editor's module, named as its list names the record, with the languages written";
   TypeParam::applyLocales(*vm, values);
   EXPECT_EQ(vm->nameController().collect(), QStringLiteral("新 zhCN"));
+  EXPECT_TRUE(vm->form().hasChanges()) << "the zhCN text the dialog handed back is the form's to save";
   ASSERT_EQ(settle(vm->persist()), "");
+  EXPECT_FALSE(vm->form().hasChanges());
   EXPECT_EQ(this->column(1, "zhCN"), "新 zhCN");
   EXPECT_EQ(this->column(1, "ptBR"), "新 ptBR");
   EXPECT_EQ(this->column(1, "Flags"), "3");
+}
+
+TYPED_TEST(QuestCategoryEditorDbTest, TranslationsTheDialogStoredAreNoUnsavedChange) {
+  auto vm = this->template make<typename TypeParam::Detail>();
+  ASSERT_EQ(settle(vm->initSignals(1)), "");
+  std::vector<DbcLocaleFieldValue> values = TypeParam::delegate().load(1);
+  for (auto& value : values) {
+    if (value.locale == DbcLocale::koKR) value.value = QStringLiteral("새 이름");
+  }
+  TypeParam::delegate().save(1, {{.locale = DbcLocale::koKR, .value = QStringLiteral("새 이름")}});
+  TypeParam::applyLocales(*vm, values);
+  EXPECT_FALSE(vm->form().hasChanges()) << "取消 would ask about a translation already stored";
+  TypeParam::flags(*vm).init(5);
+  EXPECT_TRUE(vm->form().hasChanges());
+  ASSERT_EQ(settle(vm->persist()), "");
+  EXPECT_EQ(this->column(1, "koKR"), "새 이름");
+  EXPECT_EQ(this->column(1, "Flags"), "5");
+  EXPECT_FALSE(vm->form().hasChanges());
 }
 
 TYPED_TEST(QuestCategoryEditorDbTest, NoRecordNoSave) {

@@ -107,7 +107,7 @@ TEST_F(QuestFactionRewardDbTest, TheListFiltersAsTypedAndDeletes) {
     EXPECT_EQ(ids(*vm), c.ids) << c.text;
   }
   ASSERT_EQ(settle(vm->destroy(1)), "");
-  EXPECT_EQ(lastLog(), "dbc_quest_faction_reward|1");
+  EXPECT_EQ(lastLog(), "dbc_quest_faction_reward|任务声望 1");
   EXPECT_EQ(ids(*vm), (std::vector<std::int64_t>{2, 12}));
 }
 

@@ -86,7 +86,7 @@ TEST_F(ScalingStatDistributionDbTest, GeneratedKeysStopAt32767ButTypedOnesDoNot)
   EXPECT_EQ(ids(*list), (std::vector<std::int64_t>{7}));
   EXPECT_EQ(list->items.value()[0].displayStats(), "耐力(10)");
   ASSERT_EQ(settle(list->destroy(7)), "");
-  EXPECT_EQ(lastLog(), "dbc_scaling_stat_distribution|7");
+  EXPECT_EQ(lastLog(), "dbc_scaling_stat_distribution|属性缩放分布 7");
 }
 
 TEST_F(ScalingStatDistributionDbTest, AStatTypeWithoutALabelIsSavedBackUnchanged) {
@@ -135,7 +135,7 @@ TEST_F(ScalingStatValueDbTest, NewRecordsAndCopiesTakeTheNextKeyAndTheNextLevel)
   ASSERT_EQ(settle(list->copy(5)), "");
   EXPECT_EQ(level(201), "86");
   EXPECT_EQ(cell("dbc_scaling_stat_values", 201, "PlateChestArmor"), "5023");
-  EXPECT_EQ(lastLog(), "dbc_scaling_stat_values|5");
+  EXPECT_EQ(lastLog(), "dbc_scaling_stat_values|缩放属性值 5");
   // The first save of the page opened before the copy: its level is now taken.
   EXPECT_EQ(settle(vm->persist()), "Charlevel 86 already exists");
   EXPECT_EQ(vm->error.value(), QStringLiteral("角色等级 86 已有一行缩放数值：每个角色等级只能有一行，请换一个等级"));

@@ -63,7 +63,7 @@ TEST_F(EmoteTextEditorDbTest, ANewTextWithoutANameIsStoredAndLoggedByItsEmptyNam
   EXPECT_EQ(vm->storedKey.value(), std::optional<std::int64_t>(6));
   EXPECT_EQ(cell("dbc_emotes_text", 6, "Name"), "");
   EXPECT_EQ(cell("dbc_emotes_text", 6, "EmoteText7"), "12");
-  EXPECT_EQ(lastLog(), "dbc_emotes_text|create|") << "no ID in place of the empty name";
+  EXPECT_EQ(lastLog(), "dbc_emotes_text|create|表情文本 6") << "an empty name: the title and ID";
 
   vm->nameController().init(QStringLiteral("  "));
   ASSERT_EQ(settle(vm->persist()), "");
@@ -117,7 +117,7 @@ TEST_F(EmoteTextEditorDbTest, CopyKeepsTheNameAndTheLogNamesTheSourceRow) {
   const struct {
     std::int64_t id;
     const char* log;
-  } deletes[] = {{4, "dbc_emotes_text|delete|4"}, {6, "dbc_emotes_text|delete|a_b"}};
+  } deletes[] = {{4, "dbc_emotes_text|delete|表情文本 4"}, {6, "dbc_emotes_text|delete|a_b"}};
   for (const auto& d : deletes) {
     ASSERT_EQ(settle(vm->destroy(d.id)), "");
     EXPECT_FALSE(get(d.id).has_value());

@@ -169,12 +169,12 @@ TEST_F(TalentEditorDbTest, CopyAndDeleteNameTheRowByItsId) {
   auto source = *get(2);
   source.id = 6;
   EXPECT_EQ(*copy, source) << "only the key changes";
-  EXPECT_EQ(lastLog(), "dbc_talent|copy|2") << "the source row, by its bare ID";
+  EXPECT_EQ(lastLog(), "dbc_talent|copy|天赋 2") << "the source row, by its title and ID";
   EXPECT_EQ(ids(*vm).back(), 6);
 
   ASSERT_EQ(settle(vm->destroy(6)), "");
   EXPECT_FALSE(get(6).has_value());
-  EXPECT_EQ(lastLog(), "dbc_talent|delete|6");
+  EXPECT_EQ(lastLog(), "dbc_talent|delete|天赋 6");
 
   EXPECT_EQ(settle(vm->copy(6)), "record not found");
   EXPECT_EQ(vm->error.value(), QStringLiteral("记录不存在，可能已被其他操作修改或删除"));

@@ -94,7 +94,7 @@ TEST_F(TalentEmotePageTest, TheTalentFormShowsItsControlsAndKeepsAFlagsValueWith
   EXPECT_EQ(countOf<ZelkEntityPicker<BriefTalentTabEntity>>(), 1);
   auto* select = findOne<ZelkShadSelect<qint64>>();
   ASSERT_NE(select, nullptr);
-  EXPECT_EQ(select->currentText(), QStringLiteral("2")) << "a value without an option shows as its number";
+  EXPECT_EQ(select->currentText(), QStringLiteral("未知 (2)")) << "a value without an option shows as its number, marked unknown";
 
   saveAndSee(QStringLiteral("天赋数据已保存"));
   EXPECT_EQ(cell("dbc_talent", 7, "Flags"), "2");

@@ -122,7 +122,7 @@ TEST(FormBuilder, WidgetsEditTheRecordAndKeepValuesOutsideTheOptions) {
   owner.form.apply(record);
 
   auto* quality = built.controlAs<ZelkShadSelect<qint64>>("quality");
-  EXPECT_EQ(quality->currentText(), QStringLiteral("6"));
+  EXPECT_EQ(quality->currentText(), QStringLiteral("未知 (6)"));
   EXPECT_EQ(built.controlAs<QLineEdit>("mask")->text(), QStringLiteral("2147483649 (0x80000001)"));
   EXPECT_EQ(owner.form.collect(), record) << "untouched widgets save everything back unchanged";
 

@@ -109,7 +109,7 @@ TEST(FormBuilder, AStagedFormShowsARecordFilledInBeforeItsRowsWereBuilt) {
   ASSERT_TRUE(pumpUntil([&] { return built.complete(); }));
   EXPECT_EQ(built.controlAs<QLineEdit>("id")->text(), QStringLiteral("42"));
   EXPECT_EQ(built.controlAs<QLineEdit>("caption")->text(), QString::fromUtf8("后到的说明"));
-  EXPECT_EQ(built.controlAs<ZelkShadSelect<qint64>>("quality")->currentText(), QStringLiteral("6"));
+  EXPECT_EQ(built.controlAs<ZelkShadSelect<qint64>>("quality")->currentText(), QStringLiteral("未知 (6)"));
   ASSERT_EQ(built.localePickers().size(), 1u);
   EXPECT_TRUE(built.localePickers()[0]->button()->isEnabled()) << "the owner given before the picker was built";
   EXPECT_TRUE(built.control("quality")->isVisible());

@@ -112,7 +112,7 @@ TEST_F(GameObjectDetailPageUiTest, SwitchingTheTypeRelabelsTheDataAndKeepsTheVal
   auto* kinds = form()->dataItem(4)->findChild<ZelkShadSelect<qint64>*>();
   ASSERT_NE(kinds, nullptr);
   EXPECT_EQ(kinds->findText(QStringLiteral("炸弹陷阱")) >= 0, true);
-  EXPECT_EQ(kinds->currentText(), QStringLiteral("5"));
+  EXPECT_EQ(kinds->currentText(), QStringLiteral("未知 (5)"));
 
   chooseType(4);  // no schema: 24 read-only "未使用" fields still showing the values
   for (int i = 0; i < kGameObjectDataFieldCount; ++i) {

@@ -1,6 +1,6 @@
 // The item's random-enchantment tab machine against the server: the fixture's
 // group 61 over made-up client tables in the zelk schema. Listing only members
-// the kind's table knows, create / edit / delete with their activity, a
+// the kind's table knows (every member, by its ids, while that table is absent), create / edit / delete with their activity, a
 // duplicate member refused, moving a member to another group, and the link
 // taken away or changed.
 #include <gtest/gtest.h>
@@ -81,6 +81,20 @@ TEST_F(ItemEnchantmentTemplateViewModelDbTest, ListsTheMembersTheKindsTableKnows
   EXPECT_EQ(vm->total.value(), 0);
 }
 
+TEST_F(ItemEnchantmentTemplateViewModelDbTest, WithoutTheKindsTableEveryMemberIsListedByItsIds) {
+  guard_->admin().exec("DROP TABLE zelk.dbc_item_random_properties");
+  const std::string members = scalar("SELECT COUNT(*) FROM " + table("item_enchantment_template") + " WHERE entry = 61");
+  ASSERT_EQ(settle(vm->setLinkKey(kProperty61)), "");
+  EXPECT_EQ(vm->error.value(), std::nullopt);
+  EXPECT_EQ(std::to_string(listed().size()), members) << "no member can be told missing from an absent table";
+  EXPECT_EQ(std::to_string(vm->total.value()), members);
+  for (const auto& row : vm->items.value()) EXPECT_EQ(row.name, "") << row.ench;
+  EXPECT_EQ(vm->clientTableNote.value(), QStringLiteral("缺少客户端数据表 ItemRandomProperties，请导入 DBC 后显示名称"));
+  ASSERT_EQ(settle(vm->setLinkKey(kSuffix61)), "");  // the suffix table is there: its rule holds
+  EXPECT_EQ(listed(), (std::vector<std::int64_t>{8}));
+  EXPECT_EQ(vm->clientTableNote.value(), std::nullopt);
+}
+
 TEST_F(ItemEnchantmentTemplateViewModelDbTest, CreatesEditsAndDeletesMembers) {
   ASSERT_EQ(settle(vm->setLinkKey(kProperty61)), "");
   ASSERT_EQ(settle(vm->create()), "");
@@ -113,6 +127,30 @@ TEST_F(ItemEnchantmentTemplateViewModelDbTest, CreatesEditsAndDeletesMembers) {
   EXPECT_EQ(recorder.entries[0].entityName, "随机附魔组 61/40");
   EXPECT_EQ(recorder.entries[1].entityName, "随机附魔组 61/6");
   for (const auto& entry : recorder.entries) EXPECT_EQ(entry.module, "item_enchantment_template");
+}
+
+// A member's chance is its percentage of the group's roll: outside 0 to 100 it is refused before anything is written.
+TEST_F(ItemEnchantmentTemplateViewModelDbTest, AChanceOutsideZeroToHundredIsRefused) {
+  ASSERT_EQ(settle(vm->setLinkKey(kProperty61)), "");
+  const struct {
+    double chance;
+    const char* failure;  // empty: stored
+  } cases[] = {{150, "value of chance out of range [0, 100]"},
+               {100.5, "value of chance out of range [0, 100]"},
+               {-1, "value of chance out of range [0, 100]"},
+               {100, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chance);
+    ASSERT_EQ(settle(vm->edit({.entry = 61, .ench = 6})), "");
+    const std::string before = checksum("item_enchantment_template");
+    vm->chanceController().init(c.chance);
+    EXPECT_EQ(settle(vm->persist()), c.failure);
+    if (*c.failure) {
+      EXPECT_EQ(checksum("item_enchantment_template"), before);
+    } else {
+      EXPECT_EQ(chanceOf(61, 6), "100");
+    }
+  }
 }
 
 TEST_F(ItemEnchantmentTemplateViewModelDbTest, ADuplicateMemberIsRefusedAndAMovedOneLeaves) {

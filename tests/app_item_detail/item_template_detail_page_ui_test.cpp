@@ -171,15 +171,15 @@ TEST_F(ItemTemplateDetailPageUiTest, ValuesNoOptionNamesShowAsTheirNumber) {
   EXPECT_EQ(control<ZelkShadSelect<qint64>>("languageId")->currentText(), QStringLiteral("通用语（人类）"));
   // A FLOAT column shows the float's own shortest text.
   EXPECT_EQ(input("dmgMin1")->text(), QStringLiteral("33.3"));
-  EXPECT_EQ(control<ZelkShadSelect<qint64>>("quality")->currentText(), QStringLiteral("9"));
-  EXPECT_EQ(control<ZelkShadSelect<qint64>>("inventoryType")->currentText(), QStringLiteral("29"));
+  EXPECT_EQ(control<ZelkShadSelect<qint64>>("quality")->currentText(), QStringLiteral("未知 (9)"));
+  EXPECT_EQ(control<ZelkShadSelect<qint64>>("inventoryType")->currentText(), QStringLiteral("未知 (29)"));
   auto* subclass = control<ZelkShadSelect<qint64>>("subclass");
   EXPECT_EQ(subclass->currentText(), QStringLiteral("盾"));
   page->viewModel().classNameController().init(2);  // the class select's choice
   EXPECT_EQ(subclass->currentText(), QStringLiteral("长柄武器"));
   page->viewModel().classNameController().init(17);
   EXPECT_EQ(subclass->findText(QStringLiteral("盾")), -1);  // no choices outside 0-16
-  EXPECT_EQ(subclass->currentText(), QStringLiteral("6"));
+  EXPECT_EQ(subclass->currentText(), QStringLiteral("未知 (6)"));
 
   page->viewModel().classNameController().init(4);
   const std::string before = checksum("item_template");

@@ -1,10 +1,12 @@
 // The nine loot tab view models against the server and the fixture, written once as a typed test:
-// the rows of a loot id and the new-row form, create / edit / delete with their activity entries,
+// the rows of a loot id and the new-row form, create / edit / delete with their activity entries
+// (each naming a row as the tab lists it),
 // an unchanged save of every row that leaves the table as it was, refusals that change nothing,
 // paging with the correction after a delete, and a loot id of 0 that edits nothing.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -157,6 +159,33 @@ TYPED_TEST(LootTabViewModelDbTest, CreateEditAndDeleteARowWithTheirActivityEntri
     EXPECT_EQ(this->recorder.entries[i].module, this->kTable);
     EXPECT_EQ(this->recorder.entries[i].actionType, logged[i].action) << i;
     EXPECT_EQ(this->recorder.entries[i].entityName, logged[i].name) << i;
+  }
+}
+
+TYPED_TEST(LootTabViewModelDbTest, EveryEntryNamesTheRowAsTheTabListsIt) {
+  using Key = typename TestFixture::Key;
+  auto& vm = *this->vm;
+  const auto link = this->busiestLootId();
+  ASSERT_EQ(settle(vm.setLinkKey(link)), "");
+  // An item of the fixture with a name that the loot id does not loot yet.
+  const std::int64_t item = std::stoll(this->scalar(
+      "SELECT MIN(entry) FROM " + this->table("item_template") + " it WHERE it.name <> '' AND NOT EXISTS (SELECT 1 FROM " +
+      this->table(this->kTable) + " lt WHERE lt.Entry = " + std::to_string(link) + " AND lt.Item = it.entry)"));
+  this->fillNewRow(item, "一条备注");
+  ASSERT_EQ(settle(vm.persist()), "");
+  Key key;
+  key.entry = link;
+  key.item = item;
+  std::optional<std::string> shown = shownNameOf(vm.items.value(), key);
+  const std::string name = shown.value_or("一条备注");
+  ASSERT_EQ(settle(vm.edit(key)), "");
+  vm.chanceController().init(12.5);
+  ASSERT_EQ(settle(vm.persist()), "");
+  ASSERT_EQ(settle(vm.destroy(key)), "");
+  test::drainEvents();
+  ASSERT_EQ(this->recorder.entries.size(), 3u);
+  for (const auto& entry : this->recorder.entries) {
+    EXPECT_EQ(entry.entityName, name) << "create, update and delete alike, as the tab lists the row";
   }
 }
 

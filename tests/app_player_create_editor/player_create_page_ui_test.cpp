@@ -6,6 +6,8 @@
 // composite keys.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -235,13 +237,15 @@ TEST_F(PlayerCreatePageUiTest, DialogsOfTheTabsAndTheMaskTabsErrorLine) {
   skills->viewModel().skillController().init(existing.skill);
   dialog->findChild<QPushButton*>(QStringLiteral("rowDialogSave"))->click();
   ASSERT_TRUE(pumpUntil([&] { return line->message().has_value(); }));
-  // The key's three fields are named, the typed skill marked.
+  // The key's three fields are named and each is marked: it is their values together that are taken.
   EXPECT_EQ(*line->message(), "保存失败：相同主键的记录已存在：「种族掩码」、「职业掩码」与「技能」的这组值已被占用，请换一个值后重试");
-  auto* mark = dialog->findChild<RefusedFieldMark*>();
-  ASSERT_NE(mark, nullptr);
-  auto* marked = dynamic_cast<ZelkFormItem*>(test::formItemOf(mark->control()));
-  ASSERT_NE(marked, nullptr);
-  EXPECT_EQ(marked->label()->text(), QStringLiteral("技能"));
+  std::set<QString> marked;
+  for (auto* mark : dialog->findChildren<RefusedFieldMark*>()) {
+    auto* item = dynamic_cast<ZelkFormItem*>(test::formItemOf(mark->control()));
+    ASSERT_NE(item, nullptr);
+    marked.insert(item->label()->text());
+  }
+  EXPECT_EQ(marked, (std::set<QString>{QStringLiteral("种族掩码"), QStringLiteral("职业掩码"), QStringLiteral("技能")}));
   EXPECT_TRUE(line->isVisible());
   // The text sits inside the box's padding, not against its edge, with the height that needs.
   ASSERT_TRUE(pumpUntil([&] { return line->height() >= line->heightForWidth(line->width()); }));

@@ -145,14 +145,15 @@ TEST_F(QuestDetailPageUiTest, ANewQuestUnlocksItsTabsWithTheFirstSave) {
   ASSERT_TRUE(pumpUntil([&] { return form() != nullptr; }));
   EXPECT_TRUE(localeOf("logTitle")->button()->isEnabled());
 
-  // The reward tab's text opens its translations once its row is stored.
+  // The reward tab's text opens the translations of the stored quest's ID, before its row is stored too.
   select(3);
   auto* reward = dynamic_cast<QuestOfferRewardView*>(page->tabPage(3));
   ASSERT_NE(reward, nullptr);
-  ASSERT_TRUE(pumpUntil([&] { return reward->viewModel().record.value().has_value(); }));
   auto* text = reward->builtForm().controlAs<ZelkLocaleTextArea>("rewardText");
   ASSERT_NE(text, nullptr);
-  EXPECT_FALSE(text->button()->isEnabled());
+  ASSERT_TRUE(pumpUntil([&] { return reward->viewModel().record.value().has_value() && !reward->viewModel().loading.value(); }));
+  EXPECT_FALSE(reward->viewModel().storedKey.value().has_value());
+  EXPECT_TRUE(text->button()->isEnabled());
   reward->buttons()->saveButton()->click();
   ASSERT_TRUE(pumpUntil([&] { return reward->viewModel().storedKey.value().has_value(); }));
   EXPECT_TRUE(text->button()->isEnabled());

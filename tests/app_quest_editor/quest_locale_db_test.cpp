@@ -2,7 +2,8 @@
 // and the fixture: the quest's rows in locale order checked against the
 // count, a change set applied in one transaction (deletes, then updates, then
 // inserts; a failing statement rolls all of it back), an edited row keeping
-// its other texts and VerifiedBuild, and an added row carrying its one text.
+// its other texts and VerifiedBuild, and an added row carrying its one text;
+// each save logged as the quest list names the quest, with its languages.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "app_creature_item/creature_item_db.hpp"
 #include "app_quest_editor/quest_db.hpp"
 #include "repository/quest/quest_locale_repository.hpp"
+#include "view_model/quest/quest_template_list_view_model.hpp"
 #include "widget/locale/database_locale_editor.hpp"
 #include "widget/locale/zelk_locale_picker_delegates_quest.hpp"
 
@@ -24,7 +26,13 @@ class QuestLocaleDbTest : public test::QuestDbTest {
     ServiceLocator::instance().registerSingleton(templates);
     ServiceLocator::instance().registerSingleton(std::make_shared<QuestOfferRewardLocaleRepository>());
     ServiceLocator::instance().registerSingleton(std::make_shared<QuestRequestItemsLocaleRepository>());
+    ServiceLocator::instance().registerSingleton(quests);
   }
+  // Quest `id` as the quest list names it.
+  std::string listed(std::int64_t id) {
+    return listedName<QuestTemplateListTraits>(*quests, id, QuestTemplateListTraits::get(*quests, id));
+  }
+  std::shared_ptr<QuestTemplateRepository> quests = std::make_shared<QuestTemplateRepository>();
   std::string locales(std::int64_t id) {
     return scalar("SELECT IFNULL(GROUP_CONCAT(locale ORDER BY locale), '') FROM " + table("quest_template_locale") +
                   " WHERE ID = " + std::to_string(id));
@@ -122,6 +130,11 @@ TEST_F(QuestLocaleDbTest, TheEditorsKeepTheOtherTextsOfARowAndAddRowsWithTheirOn
             std::vector<std::string>{"谢谢|0"});
   const auto loaded = QuestLocalePickerDelegates::questRequestItems().loadRows(1);
   EXPECT_EQ(std::to_string(loaded.size()), count("quest_request_items_locale", "ID = 1"));
+
+  // Each save is logged as the quest list names the quest, with the languages it wrote.
+  EXPECT_EQ(activity(), (std::vector<std::string>{
+                            "quest_template_locale update " + listed(1) + "（deDE、itIT、zhTW 翻译）",
+                            "quest_offer_reward_locale update " + listed(54) + "（zhCN 翻译）"}));
 }
 
 }  // namespace

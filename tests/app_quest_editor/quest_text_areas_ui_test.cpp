@@ -1,8 +1,9 @@
 // The quest's long texts offscreen against the server, as a user sees them:
 // the descriptions, the request and the reward text in text areas of several
 // lines across their rows, saved back byte for byte (NULL included) when
-// untouched; the translation dialog keeping its rows after a duplicate locale
-// was refused.
+// untouched; the reward and completion translations open for the quest's ID
+// with or without their row; the translation dialog keeping its rows after a
+// duplicate locale was refused.
 #include <QComboBox>
 #include <gtest/gtest.h>
 
@@ -137,6 +138,37 @@ TEST_F(QuestTextAreasUiTest, TheRequestAndRewardTextsShowInAreas) {
   ASSERT_NE(text, nullptr);
   QApplication::processEvents();
   EXPECT_GE(text->viewport()->height(), 6 * text->fontMetrics().lineSpacing());
+}
+
+TEST_F(QuestTextAreasUiTest, TranslationsWithoutTheirRowOpenForTheQuestsId) {
+  ASSERT_EQ(count("quest_offer_reward", "ID = 1"), "0");
+  ASSERT_EQ(count("quest_offer_reward_locale", "ID = 1"), "2");
+  open(1);
+  select(3);
+  auto* reward = dynamic_cast<QuestOfferRewardView*>(page->tabPage(3));
+  ASSERT_NE(reward, nullptr);
+  auto* text = reward->builtForm().controlAs<ZelkLocaleTextArea>("rewardText");
+  ASSERT_NE(text, nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return reward->viewModel().record.value().has_value() && !reward->viewModel().loading.value(); }));
+  EXPECT_FALSE(reward->viewModel().storedKey.value().has_value()) << "no quest_offer_reward row";
+  ASSERT_TRUE(text->button()->isEnabled()) << "the quest's reward translations can be reached";
+  text->openLocaleDialog();
+  DatabaseLocaleEditor* editor = nullptr;
+  ASSERT_TRUE(pumpUntil([&] {
+    for (ZelkDialog* open : ZelkDialogPresenter::openDialogs(window.get())) {
+      if ((editor = dynamic_cast<DatabaseLocaleEditor*>(open))) return true;
+    }
+    return false;
+  }));
+  EXPECT_EQ(editor->lineCount(), 2) << "frFR and zhCN of quest 1";
+  editor->dismiss();
+  select(2);
+  auto* request = dynamic_cast<QuestRequestItemsView*>(page->tabPage(2));
+  ASSERT_NE(request, nullptr);
+  auto* completion = request->builtForm().controlAs<ZelkLocaleTextArea>("completionText");
+  ASSERT_NE(completion, nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return request->viewModel().record.value().has_value() && !request->viewModel().loading.value(); }));
+  EXPECT_TRUE(completion->button()->isEnabled()) << "whether or not the quest has a request row";
 }
 
 TEST_F(QuestTextAreasUiTest, TheTranslationDialogKeepsItsRowsAfterADuplicateLocaleIsRefused) {

@@ -41,8 +41,9 @@ TEST(SmartScriptTypeNames, ShowNamesOrNumbersAndOfferEventsBySource) {
     qint64 value;
     const char* shown;
   } cases[] = {
-      {kSmartActionTypeNames(), 16, "16"},   {kSmartActionTypeNames(), 119, "119"},
-      {kSmartActionTypeNames(), 242, "INC_DATA"}, {kSmartTargetTypeNames(), 27, "27"},
+      {kSmartActionTypeNames(), 16, "未知 (16)"},   {kSmartActionTypeNames(), 119, "未知 (119)"},
+      {kSmartActionTypeNames(), 0, "未知 (0)"},     {kSmartActionTypeNames(), 1, "TALK"},
+      {kSmartActionTypeNames(), 242, "INC_DATA"}, {kSmartTargetTypeNames(), 27, "未知 (27)"},
       {kSmartTargetTypeNames(), 206, "FORMATION"}, {kSmartEventTypeNames(), 110, "IS_IN_MELEE_RANGE"},
   };
   for (const auto& c : cases) EXPECT_EQ(optionText(c.names, c.value).toStdString(), c.shown) << c.value;
@@ -202,8 +203,8 @@ TEST(ConditionValues, DescribeValuesByTypeAndFirstValueAndLabelTheListColumn) {
   const struct {
     qint64 type, value1;
     const char* label;
-  } labels[] = {{15, 1025, "战士, 德鲁伊"}, {15, 512, "512"}, {102, 0, "0"}, {102, 1, "绑定视野"},
-                {-5, 77, "77"},           {6, 469, "联盟"},   {6, 5, "5"},   {1, 12345, "12345"}};
+  } labels[] = {{15, 1025, "战士, 德鲁伊"}, {15, 512, "512"}, {102, 0, "未知 (0)"}, {102, 1, "绑定视野"},
+                {-5, 77, "77"},           {6, 469, "联盟"},   {6, 5, "未知 (5)"},   {1, 12345, "12345"}};
   for (const auto& l : labels) EXPECT_EQ(conditionValue1Label(l.type, l.value1).toStdString(), l.label) << l.type;
 
   BriefConditionEntity row;
@@ -213,8 +214,13 @@ TEST(ConditionValues, DescribeValuesByTypeAndFirstValueAndLabelTheListColumn) {
   EXPECT_EQ(row.conditionTypeLabel().toStdString(), "引用 -2");
   row.sourceTypeOrReferenceId = 26;
   row.conditionTypeOrReference = 102;
-  EXPECT_EQ(row.sourceTypeLabel().toStdString(), "26");
+  EXPECT_EQ(row.sourceTypeLabel().toStdString(), "未知 (26)");
   EXPECT_EQ(row.conditionTypeLabel().toStdString(), "拥有光环类型");
+  // A new condition's zeros are no source or condition type of the lists.
+  row.sourceTypeOrReferenceId = 0;
+  row.conditionTypeOrReference = 0;
+  EXPECT_EQ(row.sourceTypeLabel().toStdString(), "未知 (0)");
+  EXPECT_EQ(row.conditionTypeLabel().toStdString(), "未知 (0)");
   EXPECT_EQ(ConditionKey({1, 5, 0, 0, 0, 9, 0, 100, 0, 0}).toString(),
             "ConditionKey(sourceTypeOrReferenceId: 1, sourceGroup: 5, sourceEntry: 0, sourceId: 0, elseGroup: 0, "
             "conditionTypeOrReference: 9, conditionTarget: 0, conditionValue1: 100, conditionValue2: 0, "

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <set>
 #include <string>
 
 #include "app_scripting_editor/scripting_db.hpp"
@@ -165,6 +167,125 @@ TEST_F(ScriptingPagesDbTest, ConditionModesAndTypesAreTrackedAndAnEmptiedReferen
   auto* mark = page.findChild<RefusedFieldMark*>();
   ASSERT_NE(mark, nullptr);
   EXPECT_EQ(mark->control(), reference);
+}
+
+// The text a number input of the form holds, typed as the user types it.
+void typeInto(QWidget* control, const QString& text) {
+  auto* input = qobject_cast<QLineEdit*>(control);
+  ASSERT_NE(input, nullptr);
+  input->selectAll();
+  input->del();
+  input->insert(text);
+}
+
+// A new line holds action 0, which no action is: shown as an unknown number, and so in the list.
+TEST_F(ScriptingPagesDbTest, ANewLinesActionZeroShowsAsUnknownInTheFormAndTheList) {
+  SmartScriptDetailPage page(std::nullopt);
+  page.resize(1200, 900);
+  page.show();
+  auto* view = viewOf(page);
+  ASSERT_NE(view, nullptr);
+  auto* actions = dynamic_cast<ZelkShadSelect<qint64>*>(view->form().control("actionType"));
+  ASSERT_NE(actions, nullptr);
+  EXPECT_EQ(page.viewModel().actionTypeController().collect(), 0);
+  EXPECT_EQ(actions->currentText(), QStringLiteral("未知 (0)"));
+  page.viewModel().actionTypeController().init(1);
+  EXPECT_EQ(actions->currentText(), QStringLiteral("TALK"));
+
+  const auto columns = SmartScriptListPage::declaration().columns;
+  const auto action = std::find_if(columns.begin(), columns.end(),
+                                   [](const auto& c) { return c.label == QStringLiteral("动作类型"); });
+  ASSERT_NE(action, columns.end());
+  BriefSmartScriptEntity row;
+  row.actionType = 0;
+  EXPECT_EQ(action->builder(row).text, QStringLiteral("未知 (0)"));
+  row.actionType = 1;
+  EXPECT_EQ(action->builder(row).text, QStringLiteral("TALK"));
+}
+
+TEST_F(ScriptingPagesDbTest, ANewConditionsZeroTypesShowAsUnknown) {
+  ConditionDetailPage page(std::nullopt);
+  page.resize(1200, 900);
+  page.show();
+  auto* view = viewOf(page);
+  ASSERT_NE(view, nullptr);
+  for (const char* slotName : {"sourceKind", "conditionKind"}) {
+    SCOPED_TRACE(slotName);
+    auto* select = view->slot(slotName)->content()->findChild<ZelkShadSelect<qint64>*>();
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->currentText(), QStringLiteral("未知 (0)"));
+  }
+  page.viewModel().sourceTypeController().init(1);
+  EXPECT_EQ(view->slot("sourceKind")->content()->findChild<ZelkShadSelect<qint64>*>()->currentText(),
+            QStringLiteral("生物掉落"));
+}
+
+// The event's chance is a percentage: outside 0 to 100 it is refused by its label and marked, and nothing is
+// written; 0 and 100 are stored.
+TEST_F(ScriptingPagesDbTest, AnEventChanceOutsideZeroToHundredIsRefusedByItsLabel) {
+  const struct {
+    const char* typed;
+    bool stored;
+  } cases[] = {{"150", false}, {"101", false}, {"-1", false}, {"100", true}, {"0", true}};
+  std::int64_t entry = 990400;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    SmartScriptDetailPage page(std::nullopt);
+    page.resize(1200, 900);
+    page.show();
+    auto* view = viewOf(page);
+    ASSERT_NE(view, nullptr);
+    auto& vm = page.viewModel();
+    vm.entryOrGuidController().init(++entry);
+    ASSERT_TRUE(pumpUntil([&] { return vm.idController().editingController().text() == QStringLiteral("1"); }));
+    QWidget* chance = view->form().control("eventChance");
+    typeInto(chance, QString::fromLatin1(c.typed));
+    const std::string before = checksum("smart_scripts");
+    QTest::mouseClick(view->saveButton(), Qt::LeftButton);
+    if (!c.stored) {
+      const QString refused = QStringLiteral("「触发几率」的值必须在 0 到 100 之间，请检查后重试");
+      ASSERT_TRUE(pumpUntil([&] { return ZelkToaster::visibleMessages(&page).contains(refused); }));
+      EXPECT_EQ(checksum("smart_scripts"), before);
+      auto* mark = page.findChild<RefusedFieldMark*>();
+      ASSERT_NE(mark, nullptr);
+      EXPECT_EQ(mark->control(), chance);
+      EXPECT_EQ(qobject_cast<QLineEdit*>(chance)->text(), QString::fromLatin1(c.typed)) << "the text stays";
+    } else {
+      ASSERT_TRUE(pumpUntil([&] { return ZelkToaster::visibleMessages(&page).contains(QStringLiteral("脚本数据已保存")); }));
+      EXPECT_EQ(scalar("SELECT event_chance FROM " + table("smart_scripts") + " WHERE entryorguid = " +
+                       std::to_string(entry) + " AND source_type = 0 AND id = 1 AND link = 0"),
+                c.typed);
+    }
+  }
+}
+
+// A line under a key another line holds names all four parts and marks each of them.
+TEST_F(ScriptingPagesDbTest, ATakenFourPartKeyMarksAllItsFields) {
+  SmartScriptDetailPage page(std::nullopt);
+  page.resize(1200, 900);
+  page.show();
+  auto* view = viewOf(page);
+  ASSERT_NE(view, nullptr);
+  auto& vm = page.viewModel();
+  vm.entryOrGuidController().init(95);
+  ASSERT_TRUE(pumpUntil([&] { return vm.idController().editingController().text() != QStringLiteral("0"); }));
+  QFuture<void> proposal = vm.proposeId();
+  ASSERT_TRUE(pumpUntil([&] { return proposal.isFinished(); }));
+  typeInto(view->form().control("id"), QStringLiteral("2"));
+  typeInto(view->form().control("link"), QStringLiteral("0"));
+  const std::string before = checksum("smart_scripts");
+  QTest::mouseClick(view->saveButton(), Qt::LeftButton);
+  const QString taken = QStringLiteral(
+      "相同主键的记录已存在：「实体编号」、「源类型」、「ID」与「链接事件 ID」的这组值已被占用，请换一个值后重试");
+  ASSERT_TRUE(pumpUntil([&] { return ZelkToaster::visibleMessages(&page).contains(taken); }))
+      << ZelkToaster::visibleMessages(&page).join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(checksum("smart_scripts"), before);
+  std::set<QWidget*> marked;
+  for (auto* mark : page.findChildren<RefusedFieldMark*>()) marked.insert(mark->control());
+  const std::set<QWidget*> key = {view->form().control("entryOrGuid"), view->form().control("sourceType"),
+                                  view->form().control("id"), view->form().control("link")};
+  EXPECT_EQ(marked, key);
+  EXPECT_TRUE(view->form().control("link")->hasFocus() || !page.isActiveWindow()) << "the last part has the focus";
 }
 
 TEST_F(ScriptingPagesDbTest, DetailRoutesCarryTheCompositeKeyAndBuildTheEditorsPages) {

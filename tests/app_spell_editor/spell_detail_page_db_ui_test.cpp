@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -31,6 +34,7 @@
 #include "widget/zelk_shad_select.hpp"
 #include "widget/zelk_tab.hpp"
 #include "widget/zelk_text_area.hpp"
+#include "widget/zelk_theme.hpp"
 
 namespace {
 
@@ -115,7 +119,7 @@ TEST_F(SpellDetailPageUiTest, AStoredSpellShowsEveryTab) {
   for (ZelkLocaleControl* picker : form()->localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
   auto* mechanic = dynamic_cast<ZelkShadSelect<qint64>*>(form()->control("mechanic"));
   ASSERT_NE(mechanic, nullptr);
-  EXPECT_EQ(mechanic->currentText(), QStringLiteral("37"));
+  EXPECT_EQ(mechanic->currentText(), QStringLiteral("未知 (37)"));
   auto* power = dynamic_cast<ZelkShadSelect<qint64>*>(form()->control("powerType"));
   EXPECT_EQ(power->currentText(), QStringLiteral("生命值"));
 }
@@ -302,6 +306,17 @@ TEST_F(SpellDetailPageUiTest, ANewSpellUnlocksItsTabsAtItsFirstSave) {
   for (ZelkLocaleControl* picker : form()->localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
 }
 
+TEST_F(SpellDetailPageUiTest, ANewSpellUnderATakenNumberIsToldTheNumberItGot) {
+  open(std::nullopt);
+  ASSERT_TRUE(pumpUntil([&] { return page->isFormComplete(); }));
+  page->viewModel().idController().init(1);
+  QTest::mouseClick(form()->buttons()->saveButton(), Qt::LeftButton);
+  ASSERT_TRUE(pumpUntil([&] {
+    return ZelkToaster::visibleMessages(page.get()).contains(QStringLiteral("法术数据已保存（编号 101）"));
+  })) << ZelkToaster::visibleMessages(page.get()).join(QStringLiteral(" / ")).toStdString();
+  EXPECT_EQ(page->viewModel().storedKey.value(), 101);
+}
+
 TEST_F(SpellDetailPageUiTest, TheMiscValueFollowsTheEffectAndTheAura) {
   open(1);
   auto& vm = page->viewModel();
@@ -359,6 +374,78 @@ TEST_F(SpellDetailPageUiTest, AStoredSchoolMaskOpensAsFlags) {
   ASSERT_NE(stat, nullptr);
   EXPECT_EQ(stat->count(), 5);
   EXPECT_EQ(stat->itemText(0), QStringLiteral("力量"));
+}
+
+}  // namespace
+
+namespace {
+
+// The share of the base mana is a percentage: 150 is refused by its label and nothing is written.
+TEST_F(SpellDetailPageUiTest, AManaCostPercentOverHundredIsRefusedByItsLabel) {
+  open(1);
+  ASSERT_TRUE(pumpUntil([&] { return page->isFormComplete(); }));
+  const std::string before = checksum();
+  typeOver(form()->control("manaCostPct"), QStringLiteral("150"));
+  QTest::mouseClick(form()->buttons()->saveButton(), Qt::LeftButton);
+  const QString refused = QStringLiteral("「法力消耗率」的值必须在 0 到 100 之间，请检查后重试");
+  ASSERT_TRUE(pumpUntil([&] { return ZelkToaster::visibleMessages(page.get()).contains(refused); }))
+      << ZelkToaster::visibleMessages(page.get()).join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(checksum(), before);
+  typeOver(form()->control("manaCostPct"), QStringLiteral("100"));
+  QTest::mouseClick(form()->buttons()->saveButton(), Qt::LeftButton);
+  ASSERT_TRUE(pumpUntil([&] { return ZelkToaster::visibleMessages(page.get()).contains(QStringLiteral("法术数据已保存")); }));
+  EXPECT_EQ(spellColumn(1, "ManaCostPct"), "100");
+}
+
+// A name longer than its input shows from its start in the languages dialog, not scrolled to its end.
+TEST_F(SpellDetailPageUiTest, TheLanguagesDialogShowsALongNameFromItsStart) {
+  const std::string longName =
+      "Summon Voidwalker of the Northern Ridge and the Long Forgotten Shore, a name far too long for its field";
+  admin_.exec("update zelk.dbc_spell set Name_lang_enUS = '" + longName + "', Name_lang_deDE = '" + longName +
+              "' where ID = 1");
+  open(1);
+  auto* picker = dynamic_cast<ZelkLocaleControl*>(form()->control("nameLangZhCN"));
+  ASSERT_NE(picker, nullptr);
+  picker->button()->click();
+  DbcLocaleFieldEditor* editor = nullptr;
+  ASSERT_TRUE(pumpUntil([&] {
+    const auto open = ZelkDialogPresenter::openDialogs(page.get());
+    editor = open.isEmpty() ? nullptr : dynamic_cast<DbcLocaleFieldEditor*>(open.back());
+    return editor != nullptr && editor->input(0)->text() == QString::fromStdString(longName);
+  }));
+  QApplication::processEvents();
+  for (int slot : {0, 3}) {  // enUS (the focused first input) and deDE
+    SCOPED_TRACE(slot);
+    QLineEdit* input = editor->input(slot);
+    ASSERT_GT(input->fontMetrics().horizontalAdvance(input->text()), input->width()) << "the name is cut";
+    EXPECT_EQ(input->cursorPosition(), 0);
+    EXPECT_LT(input->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 20) << "the start of the name is in view";
+  }
+  editor->dismiss();
+}
+
+// Each tab of a stored spell as the screen shows it, saved when ZELK_SCREENSHOT_DIR names a folder.
+TEST_F(SpellDetailPageUiTest, TabsScreenshot) {
+  const QString dir = qEnvironmentVariable("ZELK_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "set ZELK_SCREENSHOT_DIR to save the pictures";
+  QDir().mkpath(dir);
+  // Drawn as the application draws: its fonts and style sheet, put back afterwards.
+  const QFont plainFont = QApplication::font();
+  const QString plainStyle = qApp->styleSheet();
+  theme::applyApplicationTheme();
+  const auto restore = qScopeGuard([&] {
+    qApp->setStyleSheet(plainStyle);
+    QApplication::setFont(plainFont);
+  });
+  admin_.exec("insert into `" + scratch_.name() + "`.spell_loot_template (Entry, Item, Chance, Comment) values "
+              "(1, 25, 50, 'screenshot')");
+  open(1);
+  for (int i = 0; i < SpellDetailPage::kTabCount; ++i) {
+    select(i);
+    QTest::qWait(400);
+    const QImage shot = page->screen()->grabWindow(page->winId()).toImage();
+    ASSERT_TRUE(shot.save(dir + QStringLiteral("/spell_tab_%1.png").arg(i)));
+  }
 }
 
 }  // namespace

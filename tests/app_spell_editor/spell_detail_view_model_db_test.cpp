@@ -182,7 +182,7 @@ TEST_F(SpellDetailViewModelDbTest, TheFirstSaveOfANewSpellTakesTheIdActuallyStor
   EXPECT_EQ(spellColumn(2, "Name_lang_enUS"), "Frost Ward");
   test::drainEvents();
   ASSERT_EQ(recorder.entries.size(), 1u);
-  EXPECT_EQ(recorder.entries[0].module, "spell");
+  EXPECT_EQ(recorder.entries[0].module, "dbc_spell") << "the list's module: one editor, one module";
   EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::create);
   EXPECT_EQ(recorder.entries[0].entityName, "新法术");
 }

@@ -1,8 +1,9 @@
 // The long texts of the text editors offscreen against the server, as a user
 // sees them: page text, the NPC text groups and the gossip option's texts in
 // text areas of several lines across their rows, saved back unchanged (line
-// breaks, NULL) when untouched; the page text translations' table taking the
-// tab's width and its dialog's text in an area.
+// breaks, NULL) when untouched; the translations of a text ID without its row
+// open; the page text translations' table taking the tab's width and its
+// dialog's text in an area.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -71,6 +72,19 @@ TEST_F(TextAreasUiTest, APageTextShowsInAnAreaAcrossTheFormAndSavesBackUnchanged
   form->buttons()->saveButton()->click();
   ASSERT_TRUE(pumpUntil([&] { return !page.viewModel().busy.value(); }));
   EXPECT_EQ(hexOf("Text", "page_text", "ID = 15"), before) << "an untouched text keeps every byte";
+}
+
+TEST_F(TextAreasUiTest, TheTranslationsOfATextIdWithoutItsRowOpen) {
+  const std::string id = scalar("SELECT MAX(ID) + 1 FROM " + table("npc_text"));
+  exec("INSERT INTO " + table("npc_text_locale") + " (ID, Locale, Text0_0) VALUES (" + id + ", 'zhCN', '孤立的翻译')");
+  NpcTextView view(std::stoll(id), window.get());
+  view.resize(1400, 900);
+  view.show();
+  ASSERT_TRUE(pumpUntil([&] { return view.viewModel().record.value().has_value() && !view.viewModel().loading.value(); }));
+  EXPECT_FALSE(view.viewModel().storedKey.value().has_value()) << "no npc_text row";
+  auto* male = view.builtForm().controlAs<ZelkLocaleTextArea>("text00");
+  ASSERT_NE(male, nullptr);
+  EXPECT_TRUE(male->button()->isEnabled()) << "its translations can be seen, edited and removed";
 }
 
 TEST_F(TextAreasUiTest, TheNpcTextGroupsShowTheirTwoTextsSideBySideAndKeepANull) {

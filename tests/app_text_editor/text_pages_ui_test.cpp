@@ -5,7 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStyleOptionComboBox>
+#include <QTest>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -16,7 +22,9 @@
 #include "support/form_check.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
+#include "widget/zelk_shad_select.hpp"
 #include "widget/zelk_tab.hpp"
+#include "widget/zelk_theme.hpp"
 
 namespace {
 
@@ -67,6 +75,49 @@ TEST_F(TextPagesUiTest, TheGossipMenuPageOpensTheOptionDialog) {
   ASSERT_TRUE(pumpUntil([&] { return options->rowDialog() != nullptr && options->rowDialog() != edited; }));
   for (auto* picker : test::localeControlsOf(options->rowDialog())) {
     EXPECT_FALSE(picker->button()->isEnabled()) << "a new option has no translations yet";
+  }
+  options->rowDialog()->close();
+}
+
+// The option dialog's icon select shows its four-character names whole ("白色气泡", not "白色气"), also beside a
+// mask field grown to show a long mask. With ZELK_SCREENSHOT_DIR set the dialog is saved there.
+TEST_F(TextPagesUiTest, TheOptionDialogShowsTheIconNameWhole) {
+  const QFont plainFont = QApplication::font();
+  const QString plainStyle = qApp->styleSheet();
+  theme::applyApplicationTheme();
+  const auto restore = qScopeGuard([&] {
+    qApp->setStyleSheet(plainStyle);
+    QApplication::setFont(plainFont);
+  });
+  exec("INSERT INTO " + table("gossip_menu_option") +
+       " (MenuID, OptionID, OptionIcon, OptionText, OptionNpcFlag) VALUES (21, 5, 0, '选项五', 4194303)");
+  page = std::make_unique<GossipMenuDetailPage>(GossipMenuKey{21, 518}, window.get());
+  page->resize(1400, 900);
+  page->show();
+  ASSERT_TRUE(pumpUntil([&] { return page->viewModel().storedKey.value().has_value(); }));
+  choose(2);
+  auto* options = dynamic_cast<GossipMenuOptionView*>(page->tabPage(2));
+  ASSERT_NE(options, nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return !options->viewModel().items.value().empty(); }));
+  options->editRow({21, 5});
+  ASSERT_TRUE(pumpUntil([&] { return options->rowDialog() != nullptr; }));
+  QApplication::processEvents();
+  ZelkShadSelect<qint64>* icon = nullptr;
+  for (auto* select : options->rowDialog()->findChildren<QComboBox*>()) {
+    if (select->currentText() == QStringLiteral("白色气泡")) icon = dynamic_cast<ZelkShadSelect<qint64>*>(select);
+  }
+  ASSERT_NE(icon, nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return icon->isVisible() && icon->width() > 0; }));
+  QStyleOptionComboBox option;
+  option.initFrom(icon);
+  option.currentText = icon->currentText();
+  const QRect text = icon->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, icon);
+  EXPECT_GE(text.width(), icon->fontMetrics().horizontalAdvance(QStringLiteral("白色气泡")));
+  const QString dir = qEnvironmentVariable("ZELK_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) {
+    QDir().mkpath(dir);
+    QTest::qWait(300);
+    window->screen()->grabWindow(window->winId()).save(dir + QStringLiteral("/gossip_option_dialog.png"));
   }
   options->rowDialog()->close();
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <memory>
@@ -420,6 +421,85 @@ TEST_F(TranslationDialogTest, ANewTranslationLeavesTheOtherTextsAtTheirDefault) 
           << text;
     }
     exec("DELETE FROM " + table(name) + " WHERE " + row);  // the next dialog of the table adds it again
+  }
+}
+
+// In every dialog a line whose language is changed carries the dialog's text alone. Onto a stored row whose
+// text is empty it fills that text in, and the row keeps its others; onto a language without a row it makes
+// a row of that text, the others at their default. The row it left keeps its other texts, and goes when it
+// had no other.
+TEST_F(TranslationDialogTest, AChangedLanguageMovesThatTextAlone) {
+  const std::string moved = "移动的文本";
+  for (const TranslationCase& c : translationCases()) {
+    SCOPED_TRACE(std::string(c.table) + "." + c.column);
+    const std::string name = c.table;
+    const Owner owner = ownerOf(c);
+    if (owner.zhCnOnly) continue;  // one line, the zhCN row's: the same writes, seen in the other tables
+    ASSERT_GE(owner.locales.size(), 2u);
+    const std::string from = owner.locales[0];
+    const std::string onto = owner.locales[1];
+    const bool othersToo = nullableTexts(name).size() > 1;
+    const auto row = [&](const std::string& locale) { return owner.where + " AND locale = " + quoted(locale); };
+    const auto cell = [&](const std::string& locale, const std::string& value) {
+      std::vector<std::string> key;
+      for (const auto& part : owner.key) key.push_back(*part);
+      key.push_back(locale);
+      return std::string(c.column) + " of " + joined(key, "|") + " = " + value;
+    };
+    const auto moveLine = [](const std::string& locale, const std::string& to) {
+      return [locale, to](DatabaseLocaleEditor& editor) {
+        const int line = lineOf(editor, locale);
+        ASSERT_GE(line, 0) << "no line of " << locale;
+        editor.localeSelect(line)->setCurrentText(QString::fromStdString(to));
+        ASSERT_EQ(editor.localeSelect(line)->currentText().toStdString(), to);
+      };
+    };
+    // The cells of the rows other than `gone`, which the save takes when the row had no other text.
+    const auto rest = [&](const std::string& gone) {
+      const std::string where = othersToo ? "1" : "NOT (" + row(gone) + ")";
+      return scratch_->admin().query("SELECT * FROM " + table(name) + " WHERE " + where + " ORDER BY " + order(name));
+    };
+    const auto sorted = [](std::vector<std::string> v) {
+      std::sort(v.begin(), v.end());
+      return v;
+    };
+
+    // The moved text, and other texts in both rows, so that neither is left without one.
+    const auto fill = [&](const std::string& locale, const std::string& own, const std::string& other) {
+      std::vector<std::string> assignments;
+      for (const auto& text : nullableTexts(name)) {
+        assignments.push_back("`" + text + "` = " + (text == c.column ? own : quoted(other)));
+      }
+      exec("UPDATE " + table(name) + " SET " + joined(assignments, ", ") + " WHERE " + row(locale));
+    };
+    fill(from, quoted(moved), "留下");
+    fill(onto, "NULL", "那边");
+    Cells before = rest(from);
+    saveThroughDialog(c, owner.key, std::nullopt, moveLine(from, onto));
+    std::vector<std::string> expected{cell(onto, moved)};
+    if (othersToo) expected.push_back(cell(from, "NULL"));
+    EXPECT_EQ(sorted(changes(name, before, rest(from))), sorted(expected));
+    EXPECT_EQ(count(name, row(from)), othersToo ? "1" : "0");
+
+    // Onto a language the owner has no row in (freed first).
+    const std::string fresh = from != "esMX" && onto != "esMX" ? "esMX" : from != "frFR" && onto != "frFR" ? "frFR" : "ruRU";
+    exec("DELETE FROM " + table(name) + " WHERE " + row(fresh));
+    const std::string notFresh = "NOT (" + row(fresh) + ")";
+    const auto restBut = [&](const std::string& gone) {
+      const std::string where = notFresh + (othersToo ? "" : " AND NOT (" + row(gone) + ")");
+      return scratch_->admin().query("SELECT * FROM " + table(name) + " WHERE " + where + " ORDER BY " + order(name));
+    };
+    before = restBut(onto);
+    saveThroughDialog(c, owner.key, std::nullopt, moveLine(onto, fresh));
+    EXPECT_EQ(changes(name, before, restBut(onto)),
+              othersToo ? std::vector<std::string>{cell(onto, "NULL")} : std::vector<std::string>{});
+    ASSERT_EQ(count(name, row(fresh)), "1");
+    EXPECT_EQ(scalar("SELECT `" + std::string(c.column) + "` FROM " + table(name) + " WHERE " + row(fresh)), moved);
+    for (const auto& text : nullableTexts(name)) {
+      if (text == c.column) continue;
+      EXPECT_EQ(scalar("SELECT IFNULL(`" + text + "`, 'NULL') FROM " + table(name) + " WHERE " + row(fresh)), "NULL")
+          << text;
+    }
   }
 }
 

@@ -111,6 +111,31 @@ struct FakeListTraits {
 
 using FakeListViewModel = ListViewModel<FakeListTraits>;
 
+#define FAKE_KEY_FILTER_FIELDS(F) F(id, Text) F(name, Text)
+struct FakeKeyFilter {
+  ZELK_FILTER_FIELDS(FakeKeyFilter, FAKE_KEY_FILTER_FIELDS)
+};
+#undef FAKE_KEY_FILTER_FIELDS
+
+// The same table with a filter that finds one row by its key.
+struct FakeKeyedListTraits : FakeListTraits {
+  using Filter = FakeKeyFilter;
+  static constexpr std::array<std::string_view, 2> kFilterFields{"id", "name"};
+  static constexpr std::string_view kKeyFilterField = "id";
+  static std::vector<Brief> matching(const Repository& r, const Filter& f) {
+    std::vector<Brief> out;
+    for (std::int64_t p = 1;; ++p) {
+      const auto rows = r.page(FakeFilter{}, p);
+      for (const auto& row : rows) {
+        if (f.id.empty() || std::to_string(row.id) == f.id) out.push_back(row);
+      }
+      if (rows.size() < 50) return out;
+    }
+  }
+  static std::int64_t count(const Repository& r, const Filter& f) { return std::int64_t(matching(r, f).size()); }
+  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t) { return matching(r, f); }
+};
+
 class ListViewModelTest : public ::testing::Test {
  protected:
   void SetUp() override { test::ensureCoreApplication(); }
@@ -304,6 +329,35 @@ TEST_F(ListViewModelTest, AWriteIsLoggedOnceWhateverThePageDoesMeanwhile) {
     ASSERT_EQ(recorder.entries.size(), c.logged) << label;
     if (c.logged) {
       EXPECT_EQ(recorder.entries[0].entityName, "row7") << label;
+    }
+  }
+}
+
+// A list narrowed to the copied row's key would hide the copy: the key filter follows it to the
+// copy's key; a key filter naming another row, or none, stays as typed.
+TEST_F(ListViewModelTest, TheKeyFilterFollowsACopyOfTheRowItNames) {
+  const struct {
+    const char* typed;
+    const char* after;  // the key filter after copying row 7
+  } cases[] = {{"7", "1120"}, {" 7 ", "1120"}, {"8", "8"}, {"", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    auto repository = std::make_shared<FakeListRepository>(120);
+    ListViewModel<FakeKeyedListTraits> keyed(repository, bus);
+    keyed.filterController("id").init(QString::fromUtf8(c.typed));
+    ASSERT_EQ(settle(keyed.search()), "");
+    const int version = keyed.queryVersion.value();
+    ASSERT_EQ(settle(keyed.copy(7)), "");
+    EXPECT_EQ(keyed.filterController("id").collect(), QString::fromUtf8(c.after));
+    EXPECT_EQ(keyed.lastCopiedTo(), std::optional<std::string>("1120"));
+    const auto& items = keyed.items.value();
+    if (std::string(c.after) == "1120") {
+      ASSERT_EQ(items.size(), 1u);
+      EXPECT_EQ(items.front().id, 1120) << "the list shows the copy";
+      EXPECT_EQ(keyed.page.value(), 1);
+      EXPECT_GT(keyed.queryVersion.value(), version);
+    } else {
+      EXPECT_EQ(keyed.queryVersion.value(), version) << "the list stays where it was";
     }
   }
 }

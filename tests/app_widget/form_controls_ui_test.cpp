@@ -8,15 +8,28 @@
 #include "widget/zelk_tab.hpp"
 #include "widget/window_button.hpp"
 #include "widget/zelk_icons.hpp"
+#include "widget/picker/icon_text_cell.hpp"
+#include "widget/zelk_data_table.hpp"
+#include "widget/zelk_theme.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMainWindow>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStyleOptionComboBox>
+#include <QTableView>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <cstdlib>
 
 namespace zelk {
 namespace {
@@ -103,7 +116,7 @@ TEST(FormControls, SelectShowsForeignValueAndRebuildsOnNewOptions) {
   controller.init(1);
   EXPECT_EQ(select.currentText(), QStringLiteral("一"));
   controller.init(9);
-  EXPECT_EQ(select.currentText(), QStringLiteral("9"));
+  EXPECT_EQ(select.currentText(), QStringLiteral("未知 (9)"));
   select.activated(0);
   EXPECT_EQ(controller.collect(), 0);
 
@@ -214,12 +227,6 @@ TEST(WindowButtons, FollowTheWindowState) {
   ASSERT_TRUE(waitFor([&] { return !buttons->isMaximized(); }));
 }
 
-}  // namespace
-}  // namespace zelk
-
-namespace zelk {
-namespace {
-
 TEST(Icons, GlyphNamesAndCodePoints) {
   if (!ZelkIcons::available()) GTEST_SKIP() << "icon font not fetched (scripts/setup)";
   EXPECT_EQ(ZelkIcons::codePointOf(QStringLiteral("pawPrint")), char32_t(58613));
@@ -227,6 +234,166 @@ TEST(Icons, GlyphNamesAndCodePoints) {
   EXPECT_EQ(ZelkIcons::codePointOf(QStringLiteral("search")), ZelkIcons::kSearch);
   EXPECT_FALSE(ZelkIcons::codePointOf(QStringLiteral("noSuchGlyph")).has_value());
   EXPECT_EQ(ZelkIcons::glyphText(ZelkIcons::kSearch), QString::fromUcs4(&ZelkIcons::kSearch, 1));
+}
+
+}  // namespace
+}  // namespace zelk
+
+namespace zelk {
+namespace {
+
+// Selects and table cells as the user reads them: a held value outside the
+// select's list shows as a number marked unknown, a focused select is
+// outlined, a narrow select still shows four Chinese characters, and a cut
+// cell text shows whole in its tooltip. Pixels are read back from the
+// window, so the outline is also checked under Xvfb with xcb:
+//   QT_QPA_PLATFORM=xcb build/tests/app_widget/app_widget_ui_tests --gtest_filter='KitSelectTable.*'
+
+
+// The application's fonts and style sheet for one test, put back afterwards.
+auto selectTableApplicationLook() {
+  const QFont plainFont = QApplication::font();
+  const QString plainStyle = qApp->styleSheet();
+  theme::applyApplicationTheme();
+  return qScopeGuard([plainFont, plainStyle] {
+    qApp->setStyleSheet(plainStyle);
+    QApplication::setFont(plainFont);
+  });
+}
+
+QImage selectTableOnScreen(QWidget& window) {
+  QApplication::processEvents();
+  return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+std::shared_ptr<const ZelkSelectOptions<qint64>> selectTableActionOptions() {
+  return std::make_shared<const ZelkSelectOptions<qint64>>(
+      ZelkSelectOptions<qint64>{{1, QStringLiteral("TALK")}, {2, QStringLiteral("SET_FACTION")}});
+}
+
+TEST(KitSelectTable, AValueOutsideTheListShowsAsAnUnknownNumber) {
+  const struct {
+    qint64 held;
+    const char* shown;
+  } cases[] = {{1, "TALK"}, {2, "SET_FACTION"}, {0, "未知 (0)"}, {-3, "未知 (-3)"}, {243, "未知 (243)"}};
+  SelectFieldController<qint64> controller(0);
+  ZelkShadSelect<qint64> select(controller, selectTableActionOptions(), QStringLiteral("action_type"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.held);
+    controller.init(c.held);
+    EXPECT_EQ(select.currentText(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(controller.collect(), c.held) << "showing it changes nothing";
+  }
+  // The stand-in entry is not offered in the list.
+  controller.init(0);
+  EXPECT_EQ(select.findText(QStringLiteral("未知 (0)")), 2);
+  EXPECT_TRUE(qobject_cast<QListView*>(select.view())->isRowHidden(2));
+}
+
+// The select's border in the kit's outline colour while it has the focus, in the border colour otherwise.
+TEST(KitSelectTable, AFocusedSelectIsOutlined) {
+  const auto look = selectTableApplicationLook();
+  QWidget window;
+  window.setStyleSheet(QStringLiteral("background:white;"));
+  auto* column = new QVBoxLayout(&window);
+  SelectFieldController<qint64> controller(1);
+  controller.init(1);
+  auto* select = new ZelkShadSelect<qint64>(controller, selectTableActionOptions(), QString());
+  auto* other = new QLineEdit(&window);
+  column->addWidget(select);
+  column->addWidget(other);
+  column->addStretch();
+  window.resize(320, 160);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const auto borderColour = [&] {
+    // The top edge's middle, away from the rounded corners.
+    const QPoint at = select->mapTo(&window, QPoint(select->width() / 2, 0));
+    return selectTableOnScreen(window).pixelColor(at);
+  };
+  other->setFocus();
+  ASSERT_TRUE(waitFor([&] { return other->hasFocus(); }));
+  ASSERT_TRUE(waitFor([&] { return borderColour() == theme::border(); })) << borderColour().name().toStdString();
+
+  QTest::keyClick(other, Qt::Key_Backtab);  // the keyboard's way there
+  ASSERT_TRUE(waitFor([&] { return select->hasFocus(); }));
+  ASSERT_TRUE(waitFor([&] { return borderColour() == theme::outline(); })) << borderColour().name().toStdString();
+
+  const QString dir = qEnvironmentVariable("ZELK_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) {
+    QDir().mkpath(dir);
+    selectTableOnScreen(window).save(dir + QStringLiteral("/select_focused.png"));
+  }
+}
+
+// At its least width a select still shows a four-character name whole ("白色气泡", not "白色气").
+TEST(KitSelectTable, ASelectAtItsLeastWidthShowsFourChineseCharacters) {
+  const auto look = selectTableApplicationLook();
+  SelectFieldController<qint64> controller(0);
+  controller.init(0);
+  auto options = std::make_shared<const ZelkSelectOptions<qint64>>(
+      ZelkSelectOptions<qint64>{{0, QStringLiteral("白色气泡")}, {1, QStringLiteral("棕色袋")}});
+  ZelkShadSelect<qint64> select(controller, options, QStringLiteral("OptionIcon"));
+  select.resize(select.minimumWidth(), 36);
+  select.show();
+  QApplication::processEvents();
+  QStyleOptionComboBox option;
+  option.initFrom(&select);
+  option.editable = false;
+  option.currentText = select.currentText();
+  const QRect text = select.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &select);
+  EXPECT_EQ(select.currentText(), QStringLiteral("白色气泡"));
+  EXPECT_GE(text.width(), select.fontMetrics().horizontalAdvance(QStringLiteral("白色气泡")));
+}
+
+struct SelectTableNamed {
+  qint64 id;
+  QString name;
+};
+
+// The tooltip a hover over the cell at (row, column) brings; empty when none (the hover is left to the view).
+QString selectTableTooltipAt(ZelkDataTable<SelectTableNamed>& table, int row, int column) {
+  QTableView* view = table.view();
+  const QRect cell = view->visualRect(view->model()->index(row, column));
+  const QPoint at = cell.center();
+  QHelpEvent event(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(view->viewport(), &event);
+  QApplication::processEvents();
+  return event.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST(KitSelectTable, ACutCellShowsItsWholeTextInATooltip) {
+  const QString longName = QStringLiteral("召唤虚空行者的超长法术名称，在列表里放不下，只能截断显示");
+  QWidget window;
+  auto* column = new QVBoxLayout(&window);
+  auto* table = new ZelkDataTable<SelectTableNamed>();
+  table->setColumns({
+      {QStringLiteral("编号"), 120.0, 0, [](const SelectTableNamed& r) { return ZelkTableCell::ofText(QString::number(r.id)); }},
+      {QStringLiteral("名称"), 260.0, 0, [](const SelectTableNamed& r) { return iconTextCell(QStringLiteral("CON"), r.name); }},
+      {QStringLiteral("描述"), 200.0, 0, [](const SelectTableNamed& r) { return ZelkTableCell::ofText(r.name); }},
+  });
+  table->setRows({{1, longName}, {2, QStringLiteral("火球术")}});
+  column->addWidget(table);
+  window.resize(640, 300);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const struct {
+    int row;
+    int column;
+    QString tooltip;
+  } cases[] = {
+      {0, 1, longName},   // an icon and a name cut after it
+      {0, 2, longName},   // a plain text cut
+      {1, 1, QString()},  // names that fit need none
+      {1, 2, QString()},
+      {0, 0, QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.row << "," << c.column);
+    EXPECT_EQ(selectTableTooltipAt(*table, c.row, c.column), c.tooltip);
+  }
+  QToolTip::hideText();
 }
 
 }  // namespace

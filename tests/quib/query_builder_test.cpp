@@ -283,6 +283,11 @@ TEST(QuibException, TextWithAndWithoutCause) {
   EXPECT_STREQ(QuibException("boom").what(), "QuibException: boom");
   QuibException wrapped("outer", std::make_exception_ptr(std::runtime_error("inner")));
   EXPECT_STREQ(wrapped.what(), "QuibException: outer\nCaused by: inner");
+  // A message that already is (or quotes) the cause's text names it once.
+  QuibException same("inner", std::make_exception_ptr(std::runtime_error("inner")));
+  EXPECT_STREQ(same.what(), "QuibException: inner");
+  QuibException quoting("statement failed: inner", std::make_exception_ptr(std::runtime_error("inner")));
+  EXPECT_STREQ(quoting.what(), "QuibException: statement failed: inner");
 }
 
 }  // namespace

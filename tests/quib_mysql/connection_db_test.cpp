@@ -6,7 +6,9 @@
 #include <thread>
 
 #include "quib_mysql/client/connection/mysql_connection.hpp"
+#include "quib_mysql/client/login_refused_exception.hpp"
 #include "support/mysql_test_env.hpp"
+#include "support/test_certificates.hpp"
 
 namespace quib {
 namespace {
@@ -51,7 +53,9 @@ MysqlConnectionOptions optionsFor(const std::string& user, const std::string& pa
   return o;
 }
 
-TEST(MysqlConnection, NativePasswordLoginWithoutTls) {
+// The account's own method: mysql_native_password on MariaDB, caching_sha2_password
+// (its full round on the loopback, or the fast one) on MySQL.
+TEST(MysqlConnection, LoginWithoutTls) {
   auto conn = MysqlConnection::createConnection(test::editorOptions());
   conn->connect();
   EXPECT_TRUE(conn->connected());
@@ -61,53 +65,94 @@ TEST(MysqlConnection, NativePasswordLoginWithoutTls) {
   EXPECT_NE(conn->sessionId(), 0u);  // the greeting's id is the server's own name of the session
   EXPECT_EQ(scalarText(*conn, "SELECT CONNECTION_ID()"), std::to_string(conn->sessionId()));
   EXPECT_EQ(scalarText(*conn, "SELECT 'zhCN 中文'"), "zhCN 中文");
-  EXPECT_EQ(scalarText(*conn, "SHOW SESSION STATUS LIKE 'Ssl_cipher'") , "Ssl_cipher");
   auto cipher = conn->execute("SHOW SESSION STATUS LIKE 'Ssl_cipher'");
+  EXPECT_EQ(std::get<std::string>(cipher->rows().at(0).values().at(0)), "Ssl_cipher");
   EXPECT_EQ(std::get<std::string>(cipher->rows().at(0).values().at(1)), "");
-  EXPECT_EQ(conn->handshake().authPluginName(), "mysql_native_password");
+  AdminConnection admin;
+  EXPECT_EQ(conn->handshake().authPluginName(),
+            admin.scalar("SELECT plugin FROM mysql.user WHERE user = '" + zelk::test::dbEnv().user + "' AND host = '%'"));
   conn->close();
   EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
   conn->close();  // closing twice does nothing
 }
 
-TEST(MysqlConnection, NativePasswordLoginOverTlsVerifiesTheServer) {
-  test::trustTestCa();
-  MysqlConnectionOptions o = test::editorOptions();
-  o.host = zelk::test::dbEnv().serverName;
-  o.secure = true;
-  auto conn = MysqlConnection::createConnection(o);
-  conn->connect();
-  auto cipher = conn->execute("SHOW SESSION STATUS LIKE 'Ssl_cipher'");
+void expectTls(MysqlConnection& conn) {
+  auto cipher = conn.execute("SHOW SESSION STATUS LIKE 'Ssl_cipher'");
   EXPECT_NE(std::get<std::string>(cipher->rows().at(0).values().at(1)), "");
-  EXPECT_EQ(scalarText(*conn, "SELECT 7 * 6"), "42");
+  EXPECT_EQ(scalarText(conn, "SELECT 7 * 6"), "42");
+}
+
+MysqlConnectionOptions tlsOptions(const std::string& host, const std::string& ca, bool verifyIdentity) {
+  MysqlConnectionOptions o = test::editorOptions();
+  o.host = host;
+  o.secure = true;
+  o.sslCa = ca;
+  o.sslVerifyIdentity = verifyIdentity;
+  return o;
+}
+
+TEST(MysqlConnection, TlsWithTheServersCaAndTheNameItsCertificateCarriesLogsIn) {
+  const auto& env = zelk::test::dbEnv();
+  if (env.serverName.empty()) GTEST_SKIP() << "the server's certificate names no host (MySQL generates such a one)";
+  test::trustNoSystemCa();  // the CA comes from the options alone
+  auto conn = MysqlConnection::createConnection(tlsOptions(env.serverName, env.caFile, true));
+  conn->connect();
+  expectTls(*conn);
+  conn->close();
+  // The same CA through the system's store.
+  test::trustTestCa();
+  conn = MysqlConnection::createConnection(tlsOptions(env.serverName, "", true));
+  conn->connect();
+  expectTls(*conn);
   conn->close();
 }
 
-TEST(MysqlConnection, TlsRefusesAHostNameTheCertificateDoesNotName) {
-  test::trustTestCa();
-  MysqlConnectionOptions o = test::editorOptions();
-  o.host = "127.0.0.1";  // the certificate names only localhost
-  o.secure = true;
-  auto conn = MysqlConnection::createConnection(o);
-  try {
-    conn->connect();
-    FAIL() << "connected to a server whose certificate does not name the host";
-  } catch (const MysqlClientException& e) {
-    EXPECT_NE(std::string(e.what()).find("TLS handshake failed"), std::string::npos) << e.what();
-  }
-  EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
-  EXPECT_FALSE(conn->connected());
+TEST(MysqlConnection, TlsWithTheServersCaWithoutTheHostNameCheckLogsInByAddress) {
+  test::trustNoSystemCa();
+  auto conn = MysqlConnection::createConnection(tlsOptions("127.0.0.1", zelk::test::dbEnv().caFile, false));
+  conn->connect();
+  expectTls(*conn);
+  conn->close();
 }
 
-TEST(MysqlConnection, TlsRefusesACertificateOutsideTheTrustStore) {
-  ::setenv("SSL_CERT_FILE", "/nonexistent/ca.pem", 1);
-  ::setenv("SSL_CERT_DIR", "/nonexistent", 1);
-  MysqlConnectionOptions o = test::editorOptions();
-  o.host = zelk::test::dbEnv().serverName;
-  o.secure = true;
-  auto conn = MysqlConnection::createConnection(o);
-  EXPECT_THROW(conn->connect(), MysqlClientException);
-  EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
+// Each certificate the client does not accept ends the login before the
+// password goes out, with the reason the application words for the user.
+TEST(MysqlConnection, TlsRefusalsSayWhy) {
+  using Reason = MysqlLoginRefusedException::Reason;
+  const std::string ca = zelk::test::dbEnv().caFile;
+  struct Case {
+    const char* name;
+    MysqlConnectionOptions options;
+    Reason reason;
+    const char* textStart;
+  };
+  const std::string verifyFailed = "MysqlClientException: TLS handshake failed: certificate verify failed: ";
+  const Case cases[] = {
+      // MariaDB's test certificate names only localhost, MySQL's names no host.
+      {"an address the certificate does not name", tlsOptions("127.0.0.1", ca, true), Reason::certificateNamesOtherHost,
+       "MysqlClientException: TLS handshake failed: certificate verify failed: IP address mismatch"},
+      {"no CA given, none in the system's store", tlsOptions("127.0.0.1", "", true), Reason::certificateUntrusted,
+       verifyFailed.c_str()},
+      {"a CA that did not sign it", tlsOptions("127.0.0.1", test::unrelatedCaFile(), false),
+       Reason::certificateNotFromGivenCa, verifyFailed.c_str()},
+      {"a CA file that is not there", tlsOptions("127.0.0.1", "/nonexistent/ca.pem", false), Reason::caFileUnreadable,
+       "MysqlClientException: TLS set-up failed: can not read the CA file /nonexistent/ca.pem"},
+      {"no host name check without a CA of its own", tlsOptions("127.0.0.1", "", false), Reason::identityCheckNeedsCa,
+       "MysqlClientException: TLS without the host name check requires sslCa"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::trustNoSystemCa();
+    auto conn = MysqlConnection::createConnection(c.options);
+    try {
+      conn->connect();
+      ADD_FAILURE() << "connected";
+    } catch (const MysqlLoginRefusedException& e) {
+      EXPECT_EQ(e.reason(), c.reason) << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind(c.textStart, 0), 0u) << e.what();
+    }
+    EXPECT_FALSE(conn->connected());
+  }
 }
 
 TEST(MysqlConnection, WrongPasswordFailsWith1045AndRunsCloseHandlersOnce) {
@@ -126,19 +171,30 @@ TEST(MysqlConnection, WrongPasswordFailsWith1045AndRunsCloseHandlersOnce) {
   EXPECT_EQ(closed, 1);
 }
 
-TEST(MysqlConnection, Ed25519AccountIsRefusedAsUnsupported) {
-  TemporaryUser user("IDENTIFIED VIA ed25519 USING PASSWORD('pw-ed')");
-  auto conn = MysqlConnection::createConnection(optionsFor(user.name(), "pw-ed"));
+// Each server has a method this client does not speak: MariaDB's ed25519,
+// MySQL's sha256_password (the server switches the client to it).
+TEST(MysqlConnection, AccountOfAMethodTheClientDoesNotSpeakIsRefused) {
+  const bool mysql = test::onMysql();
+  TemporaryUser user(mysql ? "IDENTIFIED WITH sha256_password BY 'pw-other'"
+                           : "IDENTIFIED VIA ed25519 USING PASSWORD('pw-other')");
+  const std::string plugin = mysql ? "sha256_password" : "client_ed25519";
+  auto conn = MysqlConnection::createConnection(optionsFor(user.name(), "pw-other"));
   try {
     conn->connect();
-    FAIL() << "ed25519 login succeeded";
-  } catch (const MysqlClientException& e) {
-    EXPECT_STREQ(e.what(), "MysqlClientException: Unsupported auth plugin: client_ed25519");
+    FAIL() << plugin << " login succeeded";
+  } catch (const MysqlLoginRefusedException& e) {
+    EXPECT_EQ(e.what(), "MysqlClientException: Unsupported auth plugin: " + plugin);
+    EXPECT_EQ(e.reason(), MysqlLoginRefusedException::Reason::authPluginUnsupported);
+    EXPECT_EQ(e.subject(), plugin);
   }
   EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
 }
 
 TEST(MysqlConnection, AuthSwitchToNativePasswordLogsIn) {
+  if (test::onMysql()) {
+    GTEST_SKIP() << "MySQL 9 has no second password method this client speaks (mysql_native_password is gone), "
+                    "so it never switches the client to one";
+  }
   // unix_socket cannot succeed over TCP, so the server switches the client
   // to the account's second method with a fresh scramble.
   TemporaryUser user("IDENTIFIED VIA unix_socket OR mysql_native_password USING PASSWORD('pw-switch')");
@@ -151,7 +207,7 @@ TEST(MysqlConnection, AuthSwitchToNativePasswordLogsIn) {
 }
 
 TEST(MysqlConnection, AccountWithoutPasswordLogsIn) {
-  TemporaryUser user("IDENTIFIED VIA mysql_native_password USING ''");
+  TemporaryUser user("");  // the server's default method, no password
   auto conn = MysqlConnection::createConnection(optionsFor(user.name(), ""));
   conn->connect();
   EXPECT_EQ(scalarText(*conn, "SELECT 1"), "1");
@@ -159,10 +215,13 @@ TEST(MysqlConnection, AccountWithoutPasswordLogsIn) {
 }
 
 TEST(MysqlConnection, ServerErrorLeavesTheConnectionUsable) {
-  auto conn = MysqlConnection::createConnection(test::editorOptions());
+  // A missing table of a schema that exists: 1146 on both servers (MySQL
+  // answers a missing schema first, with 1049).
+  zelk::test::ScratchDatabase db;
+  auto conn = MysqlConnection::createConnection(test::editorOptions(db.name()));
   conn->connect();
   try {
-    conn->execute("SELECT * FROM no_such_schema.no_such_table");
+    conn->execute("SELECT * FROM no_such_table");
     FAIL();
   } catch (const MysqlServerException& e) {
     EXPECT_EQ(e.errorCode(), 1146);

@@ -134,7 +134,8 @@ TEST_F(Driver, ServerErrorsLeaveAsQuibExceptionWithTheCause) {
   } catch (const QuibException& e) {
     EXPECT_EQ(e.message().rfind("MysqlServerException [1062]: Duplicate entry", 0), 0u) << e.message();
     EXPECT_EQ(causeText(e), e.message());
-    EXPECT_EQ(std::string(e.what()), "QuibException: " + e.message() + "\nCaused by: " + e.message());
+    // The message is the cause's own text, named once.
+    EXPECT_EQ(std::string(e.what()), "QuibException: " + e.message());
   }
   // The connection stays usable and in the pool.
   EXPECT_EQ(driver_.select("SELECT COUNT(*) AS n FROM t", {}).at(0)["n"], Value(std::int64_t(1)));
@@ -293,7 +294,10 @@ TEST_F(Driver, TransactionRollsBackWhenTheCallbackFails) {
   }
   EXPECT_EQ(countRows(), 0);
   EXPECT_EQ(driver_.connectionPool()->allConnectionsQty(), 1);
-  EXPECT_EQ(driver_.select("SELECT @@in_transaction AS tx", {}).at(0)["tx"], Value(std::int64_t(0)));
+  // No transaction is left open on the pooled connection: its next write is
+  // seen by another session at once.
+  driver_.statement("INSERT INTO t VALUES (?, ?)", {std::int64_t(2), std::string("b")});
+  EXPECT_EQ(countRows(), 1);
 }
 
 TEST_F(Driver, FailedRollbackEndsTheConnection) {
@@ -353,7 +357,10 @@ TEST_F(Driver, QueryKilledMidResultFailsWithTheServerErrorAndTheConnectionGoesOn
     admin.exec("KILL QUERY " + std::to_string(id));
   });
   try {
-    driver_.select("SELECT seq, SLEEP(IF(seq = 3, 8, 0)) AS s FROM seq_1_to_5", {});
+    driver_.select(
+        "SELECT seq, SLEEP(IF(seq = 3, 8, 0)) AS s FROM (SELECT 1 AS seq UNION ALL SELECT 2 UNION ALL SELECT 3 "
+        "UNION ALL SELECT 4 UNION ALL SELECT 5) AS n",
+        {});
     ADD_FAILURE() << "the killed query returned rows";
   } catch (const QuibException& e) {
     EXPECT_EQ(e.message().rfind("MysqlServerException [1317]: ", 0), 0u) << e.message();

@@ -6,9 +6,11 @@
 #include <openssl/evp.h>
 
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "quib_mysql/client/connection/mysql_connection.hpp"
+#include "quib_mysql/client/login_refused_exception.hpp"
 #include "support/fake_mysql_server.hpp"
 #include "support/test_certificates.hpp"
 
@@ -134,61 +136,228 @@ TEST(FakeServerLogin, CachingSha2FullAuthenticationOverTlsSendsThePassword) {
   EXPECT_EQ(server.finish(), "");
 }
 
-class PublicKeyRetrieval : public ::testing::TestWithParam<bool> {};
+// Without TLS the full round fetches the server's key: always from a
+// loopback peer, from one elsewhere only when allowed. Elsewhere is this
+// machine's own non-loopback address, as the socket reached it.
+struct KeyRetrieval {
+  const char* name;
+  bool pkcs1;
+  bool elsewhere;
+  bool allow;
+};
+
+class PublicKeyRetrieval : public ::testing::TestWithParam<KeyRetrieval> {};
 
 TEST_P(PublicKeyRetrieval, FullAuthenticationWithoutTlsEncryptsThePasswordWithTheServerKey) {
-  bool pkcs1 = GetParam();
-  FakeMysqlServer server([pkcs1](FakeMysqlPeer& peer) {
-    peer.sendPacket(0, greetingPayload("caching_sha2_password", testNonce(), serverCapabilities(false)));
-    CHECK_SCRIPT(peer.readPacket().sequenceId == 1);
-    peer.sendPacket(2, {0x01, 0x04});
-    FakePacket request = peer.readPacket();
-    CHECK_SCRIPT(request.sequenceId == 3 && request.payload == Bytes8{0x02});
-    Bytes8 key = {0x01};
-    const std::string& pem = pkcs1 ? testKeyPair().rsaPublicKeyPem : testKeyPair().publicKeyPem;
-    key.insert(key.end(), pem.begin(), pem.end());
-    peer.sendPacket(4, key);
-    FakePacket encrypted = peer.readPacket();
-    CHECK_SCRIPT(encrypted.sequenceId == 5);
-    CHECK_SCRIPT(encrypted.payload.size() == 256);
-    Bytes8 plain = oaepDecrypt(encrypted.payload);
-    Bytes8 want = bytesOf(kPassword);
-    want.push_back(0);
-    Bytes8 nonce = testNonce();
-    for (std::size_t i = 0; i < want.size(); ++i) want[i] ^= nonce[i % nonce.size()];
-    CHECK_SCRIPT(plain == want);
-    peer.sendPacket(6, okPayload());
-    answerSessionStatement(peer);
-    expectQuit(peer);
-  });
+  const KeyRetrieval& c = GetParam();
+  std::string address = "127.0.0.1";
+  if (c.elsewhere) {
+    auto found = nonLoopbackAddress();
+    if (!found) GTEST_SKIP() << "this machine has no address but the loopback";
+    address = *found;
+  }
+  const bool pkcs1 = c.pkcs1;
+  FakeMysqlServer server(
+      [pkcs1](FakeMysqlPeer& peer) {
+        peer.sendPacket(0, greetingPayload("caching_sha2_password", testNonce(), serverCapabilities(false)));
+        FakePacket response = peer.readPacket();
+        CHECK_SCRIPT(response.sequenceId == 1);
+        CHECK_SCRIPT(!containsBytes(response.payload, bytesOf(kPassword)));
+        peer.sendPacket(2, {0x01, 0x04});
+        FakePacket request = peer.readPacket();
+        CHECK_SCRIPT(request.sequenceId == 3 && request.payload == Bytes8{0x02});
+        Bytes8 key = {0x01};
+        const std::string& pem = pkcs1 ? testKeyPair().rsaPublicKeyPem : testKeyPair().publicKeyPem;
+        key.insert(key.end(), pem.begin(), pem.end());
+        peer.sendPacket(4, key);
+        FakePacket encrypted = peer.readPacket();
+        CHECK_SCRIPT(encrypted.sequenceId == 5);
+        CHECK_SCRIPT(encrypted.payload.size() == 256);
+        Bytes8 plain = oaepDecrypt(encrypted.payload);
+        Bytes8 want = bytesOf(kPassword);
+        want.push_back(0);
+        Bytes8 nonce = testNonce();
+        for (std::size_t i = 0; i < want.size(); ++i) want[i] ^= nonce[i % nonce.size()];
+        CHECK_SCRIPT(plain == want);
+        peer.sendPacket(6, okPayload());
+        answerSessionStatement(peer);
+        expectQuit(peer);
+      },
+      address);
   MysqlConnectionOptions o = fakeOptions(server);
-  o.allowPublicKeyRetrieval = true;
+  o.host = address;
+  o.allowPublicKeyRetrieval = c.allow;
   auto conn = MysqlConnection::createConnection(o);
   conn->connect();
+  EXPECT_TRUE(conn->handshake().fetchedPublicKey());
   conn->close();
   EXPECT_EQ(server.finish(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(KeyForms, PublicKeyRetrieval, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? std::string("Pkcs1") : std::string("SubjectPublicKeyInfo"); });
+INSTANTIATE_TEST_SUITE_P(
+    Peers, PublicKeyRetrieval,
+    ::testing::Values(KeyRetrieval{"LoopbackSubjectPublicKeyInfo", false, false, false},
+                      KeyRetrieval{"LoopbackPkcs1", true, false, false},
+                      KeyRetrieval{"LoopbackAllowed", false, false, true},
+                      KeyRetrieval{"ElsewhereAllowedSubjectPublicKeyInfo", false, true, true},
+                      KeyRetrieval{"ElsewhereAllowedPkcs1", true, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FakeServerLogin, FullAuthenticationWithoutTlsIsRefusedUnlessRetrievalIsAllowed) {
-  FakeMysqlServer server([](FakeMysqlPeer& peer) {
-    peer.sendPacket(0, greetingPayload("caching_sha2_password", testNonce(), serverCapabilities(false)));
-    peer.readPacket();
-    peer.sendPacket(2, {0x01, 0x04});
-    CHECK_SCRIPT(peer.waitForClose());  // nothing else is sent: no key request, no password
-  });
-  auto conn = MysqlConnection::createConnection(fakeOptions(server));
+TEST(FakeServerLogin, FullAuthenticationWithoutTlsElsewhereIsRefusedUnlessRetrievalIsAllowed) {
+  auto address = nonLoopbackAddress();
+  if (!address) GTEST_SKIP() << "this machine has no address but the loopback";
+  FakeMysqlServer server(
+      [](FakeMysqlPeer& peer) {
+        peer.sendPacket(0, greetingPayload("caching_sha2_password", testNonce(), serverCapabilities(false)));
+        peer.readPacket();
+        peer.sendPacket(2, {0x01, 0x04});
+        CHECK_SCRIPT(peer.waitForClose());  // nothing else is sent: no key request, no password
+      },
+      *address);
+  MysqlConnectionOptions o = fakeOptions(server);
+  o.host = *address;
+  auto conn = MysqlConnection::createConnection(o);
   try {
     conn->connect();
     FAIL();
-  } catch (const MysqlClientException& e) {
+  } catch (const MysqlLoginRefusedException& e) {
     EXPECT_STREQ(e.what(),
                  "MysqlClientException: caching_sha2_password without TLS requires a pinned serverPublicKey or "
                  "allowPublicKeyRetrieval: true");
+    EXPECT_EQ(e.reason(), MysqlLoginRefusedException::Reason::keyRetrievalNotAllowed);
   }
   EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
+  EXPECT_EQ(server.finish(), "");
+}
+
+// The certificate checks against a server whose certificate names localhost:
+// what is refused ends the login at the TLS handshake, before the password.
+struct TlsCheck {
+  const char* name;
+  const char* host;
+  bool trustedBySystem;
+  std::string (*caFile)();
+  bool verifyIdentity;
+  std::optional<MysqlLoginRefusedException::Reason> refusal;  // none: logs in
+};
+
+std::string noCaFile() { return {}; }
+
+class FakeServerTls : public ::testing::TestWithParam<TlsCheck> {};
+
+TEST_P(FakeServerTls, CertificateChecks) {
+  const TlsCheck& c = GetParam();
+  if (c.trustedBySystem) {
+    trustTestCertificate();
+  } else {
+    ::setenv("SSL_CERT_FILE", "/nonexistent/ca.pem", 1);
+    ::setenv("SSL_CERT_DIR", "/nonexistent", 1);
+  }
+  const bool refused = c.refusal.has_value();
+  FakeMysqlServer server([refused](FakeMysqlPeer& peer) {
+    peer.sendPacket(0, greetingPayload("caching_sha2_password", testNonce(), serverCapabilities(true)));
+    CHECK_SCRIPT(peer.readPacket().sequenceId == 1);  // the SSL request
+    if (refused) {
+      CHECK_SCRIPT(!peer.tryStartTls());
+      CHECK_SCRIPT(peer.waitForClose());
+      return;
+    }
+    peer.startTls();
+    CHECK_SCRIPT(peer.readPacket().sequenceId == 2);
+    peer.sendPacket(3, {0x01, 0x04});
+    FakePacket password = peer.readPacket();
+    Bytes8 want = bytesOf(kPassword);
+    want.push_back(0);
+    CHECK_SCRIPT(password.payload == want);  // inside the checked channel
+    peer.sendPacket(5, okPayload());
+    answerSessionStatement(peer);
+    expectQuit(peer);
+  });
+  MysqlConnectionOptions o = fakeOptions(server);
+  o.host = c.host;
+  o.secure = true;
+  o.sslCa = c.caFile();
+  o.sslVerifyIdentity = c.verifyIdentity;
+  auto conn = MysqlConnection::createConnection(o);
+  if (refused) {
+    try {
+      conn->connect();
+      ADD_FAILURE() << "connected";
+    } catch (const MysqlLoginRefusedException& e) {
+      EXPECT_EQ(e.reason(), *c.refusal) << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind("MysqlClientException: TLS handshake failed: certificate verify failed: ", 0),
+                0u)
+          << e.what();
+    }
+    EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
+  } else {
+    conn->connect();
+    conn->close();
+  }
+  EXPECT_EQ(server.finish(), "");
+}
+
+using TlsRefusal = MysqlLoginRefusedException::Reason;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FakeServerTls,
+    ::testing::Values(
+        TlsCheck{"SystemStoreAndName", "localhost", true, noCaFile, true, std::nullopt},
+        TlsCheck{"GivenCaAndName", "localhost", false, testCertificateFile, true, std::nullopt},
+        TlsCheck{"GivenCaWithoutNameCheck", "127.0.0.1", false, testCertificateFile, false, std::nullopt},
+        TlsCheck{"AddressTheCertificateDoesNotName", "127.0.0.1", false, testCertificateFile, true,
+                 TlsRefusal::certificateNamesOtherHost},
+        TlsCheck{"AddressTheCertificateDoesNotNameSystemStore", "127.0.0.1", true, noCaFile, true,
+                 TlsRefusal::certificateNamesOtherHost},
+        TlsCheck{"NotInTheSystemStore", "localhost", false, noCaFile, true, TlsRefusal::certificateUntrusted},
+        TlsCheck{"NotFromTheGivenCa", "localhost", true, unrelatedCaFile, true, TlsRefusal::certificateNotFromGivenCa}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FakeServerLogin, HostNameCheckOffWithoutACaOfItsOwnIsRefusedBeforeAnythingIsSent) {
+  trustTestCertificate();  // even a CA the system trusts does not do: it signs for any name
+  FakeMysqlServer server([](FakeMysqlPeer& peer) {
+    peer.sendPacket(0, greetingPayload("caching_sha2_password", testNonce(), serverCapabilities(true)));
+    CHECK_SCRIPT(peer.waitForClose());
+  });
+  MysqlConnectionOptions o = fakeOptions(server);
+  o.secure = true;
+  o.sslVerifyIdentity = false;
+  {
+    auto conn = MysqlConnection::createConnection(o);
+    try {
+      conn->connect();
+      FAIL();
+    } catch (const MysqlLoginRefusedException& e) {
+      EXPECT_EQ(e.reason(), MysqlLoginRefusedException::Reason::identityCheckNeedsCa);
+      EXPECT_STREQ(e.what(), "MysqlClientException: TLS without the host name check requires sslCa");
+    }
+    EXPECT_FALSE(conn->connected());
+  }
+  EXPECT_EQ(server.finish(), "");
+}
+
+TEST(FakeServerLogin, ClearPasswordIsNotSentEvenOverTls) {
+  trustTestCertificate();
+  FakeMysqlServer server([](FakeMysqlPeer& peer) {
+    peer.sendPacket(0, greetingPayload("caching_sha2_password", testNonce(), serverCapabilities(true)));
+    peer.readPacket();
+    peer.startTls();
+    CHECK_SCRIPT(!containsBytes(peer.readPacket().payload, bytesOf(kPassword)));
+    Bytes8 sw = {0xFE};
+    for (char c : std::string("mysql_clear_password")) sw.push_back(std::uint8_t(c));
+    sw.push_back(0);
+    peer.sendPacket(3, sw);
+    CHECK_SCRIPT(peer.waitForClose());
+  });
+  MysqlConnectionOptions o = fakeOptions(server);
+  o.secure = true;
+  auto conn = MysqlConnection::createConnection(o);
+  try {
+    conn->connect();
+    FAIL();
+  } catch (const MysqlLoginRefusedException& e) {
+    EXPECT_EQ(e.reason(), MysqlLoginRefusedException::Reason::authPluginUnsupported);
+    EXPECT_EQ(e.subject(), "mysql_clear_password");
+  }
   EXPECT_EQ(server.finish(), "");
 }
 
@@ -343,6 +512,17 @@ INSTANTIATE_TEST_SUITE_P(
                        CHECK_SCRIPT(p.waitForClose());
                      },
                      false, "MysqlClientException: Unsupported auth plugin: client_ed25519"},
+        RefusedLogin{"SwitchToClearPassword",
+                     [](FakeMysqlPeer& p) {
+                       p.sendPacket(0, withPlugin("caching_sha2_password"));
+                       p.readPacket();
+                       Bytes8 sw = {0xFE};
+                       for (char c : std::string("mysql_clear_password")) sw.push_back(std::uint8_t(c));
+                       sw.push_back(0);
+                       p.sendPacket(2, sw);
+                       CHECK_SCRIPT(p.waitForClose());  // the password is not what comes back
+                     },
+                     false, "MysqlClientException: Unsupported auth plugin: mysql_clear_password"},
         RefusedLogin{"NotAPublicKey",
                      [](FakeMysqlPeer& p) {
                        p.sendPacket(0, withPlugin("caching_sha2_password"));

@@ -45,7 +45,11 @@ TEST_P(LargePackets, TextRowOfThatPayloadSize) {
 
 TEST_P(LargePackets, BoundValueAndBinaryRowOfThatSize) {
   std::size_t payload = GetParam();
-  auto st = conn_->prepare("SELECT ?");
+  // A bare ? has no type of its own: MySQL 8.0.22 and later type it VARCHAR in
+  // the connection's character set, so a value bound as bytes would come back
+  // declared as text. The cast keeps the column binary on both servers, and
+  // the bytes go out and come back in frames of the same sizes.
+  auto st = conn_->prepare("SELECT CAST(? AS BINARY)");
   // Execute payload: 10 fixed bytes, 1 bitmap, 1 bound flag, 2 type bytes, 4 length prefix.
   std::size_t n = payload - 18;
   Bytes blob(n, 0xAB);

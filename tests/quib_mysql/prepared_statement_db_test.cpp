@@ -30,8 +30,10 @@ class PreparedStatementDb : public ::testing::Test {
 };
 
 TEST_F(PreparedStatementDb, CachedMetadataIsReusedAndReplacedAfterAlterTable) {
-  // The test server is a MariaDB that offers metadata caching.
-  EXPECT_TRUE(conn_->handshake().cachesMetadata());
+  // MariaDB offers to skip metadata it sent before; MySQL has no such
+  // capability and sends it every time. Either way the client keeps one set
+  // of definitions while they hold.
+  EXPECT_EQ(conn_->handshake().cachesMetadata(), !test::onMysql());
   conn_->execute("CREATE TABLE t (id INT PRIMARY KEY, name VARCHAR(20))");
   conn_->execute("INSERT INTO t VALUES (1, 'one'), (2, 'two')");
   auto st = conn_->prepare("SELECT * FROM t WHERE id = ?");

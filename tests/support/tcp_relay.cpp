@@ -1,5 +1,6 @@
 #include "support/tcp_relay.hpp"
 
+#include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -62,18 +63,20 @@ struct TcpRelay::Pipe {
   std::vector<std::uint8_t> pending;  // client bytes not forwarded yet
 };
 
-TcpRelay::TcpRelay(std::string upstreamHost, int upstreamPort)
+TcpRelay::TcpRelay(std::string upstreamHost, int upstreamPort, const std::string& listenAddress)
     : host_(std::move(upstreamHost)), upstreamPort_(upstreamPort) {
   listenFd_ = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   address.sin_port = 0;
   socklen_t length = sizeof address;
+  if (inet_pton(AF_INET, listenAddress.c_str(), &address.sin_addr) != 1) {
+    throw std::runtime_error("relay: not an IPv4 address: " + listenAddress);
+  }
   if (listenFd_ < 0 || bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
       listen(listenFd_, 16) != 0 || getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
       pipe(wake_) != 0) {
-    throw std::runtime_error("relay: cannot listen on the loopback");
+    throw std::runtime_error("relay: cannot listen on " + listenAddress);
   }
   port_ = ntohs(address.sin_port);
   acceptor_ = std::thread([this] { acceptLoop(); });

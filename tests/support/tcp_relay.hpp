@@ -1,5 +1,6 @@
-// A loopback TCP relay for tests that need a server which stops answering or
-// drops its connections, without touching the shared test server: clients
+// A TCP relay (on the loopback unless told otherwise) for tests that need a
+// server which stops answering or drops its connections, or one elsewhere,
+// without touching the shared test server: clients
 // connect to port(), each connection is piped to the upstream server. The
 // relay reads the client's MySQL packets as it forwards them, so a test can
 // hold the stream at a chosen command (the COMMIT, the INSERT's execution):
@@ -27,7 +28,9 @@ class TcpRelay {
   // A client packet's payload (without the 4-byte header); true holds it.
   using HoldWhen = std::function<bool(std::span<const std::uint8_t> payload)>;
 
-  TcpRelay(std::string upstreamHost, int upstreamPort);
+  // listenAddress: an IPv4 address of this machine (another than loopback
+  // plays a server elsewhere).
+  TcpRelay(std::string upstreamHost, int upstreamPort, const std::string& listenAddress = "127.0.0.1");
   ~TcpRelay();
   TcpRelay(const TcpRelay&) = delete;
   TcpRelay& operator=(const TcpRelay&) = delete;

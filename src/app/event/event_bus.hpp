@@ -24,10 +24,12 @@ struct EntityWrittenEvent : BusEvent {
 };
 
 // A write of unknown outcome was decided: what became of it, in the user's
-// words ("已保存（编号 5）", "保存没有写入，可以重试"), shown as a notice.
+// words ("已保存（编号 5）", "保存没有写入，可以重试"), shown as a notice: one
+// of success when it landed, a warning when it did not.
 struct WriteDecidedEvent : BusEvent {
-  explicit WriteDecidedEvent(std::string text) : text(std::move(text)) {}
+  WriteDecidedEvent(std::string text, bool landed) : text(std::move(text)), landed(landed) {}
   std::string text;
+  bool landed;
 };
 
 class EventBus : public QObject {

@@ -193,7 +193,8 @@ void addJoins(quib::QueryBuilder& query, const LookupSpec<Filter>& spec, bool jo
   }
   if (!joins) return;
   for (const auto& join : list) {
-    if (join.matchedOnly) query.whereNotNull(std::string(join.right));
+    const bool gone = std::find(dropped.begin(), dropped.end(), joinAlias(join.table)) != dropped.end();
+    if (join.matchedOnly && !gone) query.whereNotNull(std::string(join.right));
   }
 }
 
@@ -271,13 +272,14 @@ bool lookupCanGoWithout(const LookupSpec<Filter>& spec, const Filter* filter, bo
                         const AbsentClientTables& absent) {
   for (const auto& table : absent) {
     const bool optionalJoin = std::any_of(spec.joins.begin(), spec.joins.end(), [&](const LookupJoin& join) {
-      return !join.matchedOnly && clientTableName(join.table) == table;
+      return (!join.matchedOnly || join.allRowsWithoutTable) && clientTableName(join.table) == table;
     });
     if (!optionalJoin) return false;
   }
   const auto dropped = detail::droppedAliases(spec, absent);
   for (const auto& join : spec.joins) {
-    if (join.matchedOnly && std::find(dropped.begin(), dropped.end(), detail::joinAlias(join.table)) != dropped.end()) {
+    if (join.matchedOnly && !join.allRowsWithoutTable &&
+        std::find(dropped.begin(), dropped.end(), detail::joinAlias(join.table)) != dropped.end()) {
       return false;
     }
   }

@@ -29,6 +29,10 @@ struct LookupJoin {
   bool matchedOnly = false;
   // Adds only columns to the list: never on the count.
   bool listOnly = false;
+  // A matchedOnly join on a client table the read may go without while that
+  // table is absent (never imported): no row can be told unmatched then, so
+  // every row is listed, its joined columns NULL, and the table is noted.
+  bool allRowsWithoutTable = false;
 };
 
 // The zhCN rows of a *_locale table: left join `table` on each pair and

@@ -1,5 +1,7 @@
 #include "widget/magic_school_options.hpp"
 
+#include "constant/unknown_value_text.hpp"
+
 #include <array>
 #include <cstddef>
 
@@ -29,7 +31,7 @@ const std::shared_ptr<const ZelkSelectOptions<qint64>>& resistanceSchoolOptions(
 
 QString magicSchoolName(std::int64_t school) {
   if (school >= 0 && school < std::int64_t(kSchools.size())) return QString::fromUtf8(kSchools[std::size_t(school)]);
-  return QStringLiteral("未知 (%1)").arg(school);
+  return unknownValueText(school);
 }
 
 }  // namespace zelk

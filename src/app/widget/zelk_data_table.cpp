@@ -7,12 +7,14 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -87,7 +89,7 @@ class ZelkTableDelegate final : public QStyledItemDelegate {
       p->drawLine(r.bottomLeft(), r.bottomRight());
     }
     const ZelkTableCell cell = table_->cellAt(index.row(), index.column());
-    QRect content = r.adjusted(kCellPadding, 0, -kCellPadding, 0);
+    QRect content = contentRect(cell, r);
     if (cell.checked) {
       const QRect box = checkboxRect(r);
       p->setRenderHint(QPainter::Antialiasing);
@@ -107,7 +109,6 @@ class ZelkTableDelegate final : public QStyledItemDelegate {
         p->setBrush(Qt::NoBrush);
         p->drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
       }
-      content.setLeft(box.right() + 8);
     }
     if (cell.paint) {
       cell.paint(p, content);
@@ -128,7 +129,31 @@ class ZelkTableDelegate final : public QStyledItemDelegate {
     return QSize(0, ZelkDataTableBase::kRowHeight);
   }
 
+  // A one-line text the cell cuts shows whole in its tooltip; one that fits needs none.
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    if (!event || event->type() != QEvent::ToolTip || !index.isValid()) {
+      return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+    const ZelkTableCell cell = table_->cellAt(index.row(), index.column());
+    const int room = contentRect(cell, option.rect).width() - cell.textIndent;
+    if (cell.elide && !cell.text.isEmpty() && option.fontMetrics.horizontalAdvance(cell.text) > room) {
+      QToolTip::showText(event->globalPos(), cell.text, view->viewport(), option.rect);
+    } else {
+      QToolTip::hideText();
+      event->ignore();
+    }
+    return true;
+  }
+
  private:
+  // The cell's rect less its padding and checkbox: where its text or drawing goes.
+  static QRect contentRect(const ZelkTableCell& cell, const QRect& r) {
+    QRect content = r.adjusted(kCellPadding, 0, -kCellPadding, 0);
+    if (cell.checked) content.setLeft(checkboxRect(r).right() + 8);
+    return content;
+  }
+
   ZelkDataTableBase* table_;
 };
 

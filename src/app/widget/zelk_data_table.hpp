@@ -42,6 +42,10 @@ struct ZelkTableCell {
   bool elide = true;  // one line cut with "…"; false wraps freely
   // Draws the cell itself (icons, badges); gets the cell's content rect.
   std::function<void(QPainter*, const QRect&)> paint;
+  // Where a drawn cell's one line of `text` starts in the content rect (after
+  // its icon): a text cut there shows whole in the cell's tooltip, as a cut
+  // plain text does.
+  int textIndent = 0;
   // A checkbox at the start of the cell; a click on it calls onToggled with
   // the new state and is not a row tap.
   std::optional<bool> checked;

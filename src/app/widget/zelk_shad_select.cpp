@@ -27,13 +27,17 @@ ZelkSelectBase::ZelkSelectBase(const QString& placeholder, bool enabled, std::op
   setMinimumContentsLength(4);
   // The least width is four characters beside the drop-down (padding, border
   // and the 24 px arrow of the style below), not the placeholder: a long
-  // placeholder is cut rather than widening every column of its form.
-  setMinimumWidth(4 * fontMetrics().horizontalAdvance(QLatin1Char('X')) + 2 * 8 + 2 + 24 + 8);
+  // placeholder is cut rather than widening every column of its form. The
+  // characters are the options' own, Chinese ones, twice as wide as Latin.
+  setMinimumWidth(4 * fontMetrics().horizontalAdvance(QChar(0x4E2D)) + 2 * 8 + 2 + 24 + 8);
+  // Focused, it is outlined as the kit's inputs are, so the keyboard's place shows.
   setStyleSheet(QStringLiteral("QComboBox{background:%1;border:1px solid %2;border-radius:6px;padding:0 8px;"
-                               "color:%3;}QComboBox:disabled{background:%4;color:%5;}"
+                               "color:%3;}QComboBox:focus{border:1px solid %6;}"
+                               "QComboBox:disabled{background:%4;color:%5;}"
                                "QComboBox::drop-down{border:none;width:24px;}")
                     .arg(theme::css(theme::surface()), theme::css(theme::border()), theme::css(theme::onSurface()),
-                         theme::css(theme::muted()), theme::css(theme::mutedForeground())));
+                         theme::css(theme::muted()), theme::css(theme::mutedForeground()),
+                         theme::css(theme::outline())));
   if (maxHeight) setMaxVisibleItems(std::max(1, *maxHeight / 32));
 }
 

@@ -1,8 +1,10 @@
 // A select bound to a SelectFieldController. Options are (value, label) in
-// display order; a held value that is not an option shows as its own text.
+// display order; a held number that is not an option shows as that number
+// marked unknown (a held text as itself).
 // The option list is rebuilt only when a different options object is given.
 #pragma once
 
+#include "constant/unknown_value_text.hpp"
 #include "widget/form/field_controller.hpp"
 
 #include <QComboBox>
@@ -19,8 +21,8 @@ namespace zelk {
 template <class T>
 using ZelkSelectOptions = std::vector<std::pair<T, QString>>;
 
-inline QString selectValueText(qint64 value) { return QString::number(value); }
-inline QString selectValueText(int value) { return QString::number(value); }
+inline QString selectValueText(qint64 value) { return unknownValueText(value); }
+inline QString selectValueText(int value) { return unknownValueText(value); }
 inline QString selectValueText(const QString& value) { return value; }
 
 // The part of every select that does not depend on the value type: its look,

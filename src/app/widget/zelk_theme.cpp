@@ -106,9 +106,26 @@ QString buttonStyle(ButtonStyle style, bool small) {
                  .arg(css(onSurface()), size, css(accent()));
       break;
   }
-  return base + QStringLiteral("QPushButton:disabled,QToolButton:disabled{color:%1;background:%2;}")
-                    .arg(css(disabled()), style == ButtonStyle::ghost ? QStringLiteral("transparent")
-                                                                      : css(muted()));
+  // A focused button is the one Enter and Space press: it shows a mark, as focused inputs do. A filled button
+  // takes a light ring inside its edge; its padding gives the ring's width back, so the text does not move.
+  QString focus;
+  switch (style) {
+    case ButtonStyle::primary:
+    case ButtonStyle::destructive:
+      focus = QStringLiteral("QPushButton:focus{border:2px solid %1;padding:0 %2px;}")
+                  .arg(css(withOpacity(QColor(Qt::white), 0.75)))
+                  .arg(small ? 8 : 12);
+      break;
+    case ButtonStyle::outline:
+      focus = QStringLiteral("QPushButton:focus{border:1px solid %1;}").arg(css(outline()));
+      break;
+    case ButtonStyle::ghost:
+      focus = QStringLiteral("QPushButton:focus{background:%1;}").arg(css(accent()));
+      break;
+  }
+  return base + focus +
+         QStringLiteral("QPushButton:disabled,QToolButton:disabled{color:%1;background:%2;}")
+             .arg(css(disabled()), style == ButtonStyle::ghost ? QStringLiteral("transparent") : css(muted()));
 }
 
 }  // namespace zelk::theme

@@ -19,6 +19,10 @@ inline QColor accent() { return QColor(0xF4, 0xF4, 0xF5); }
 inline QColor muted() { return QColor(0xF4, 0xF4, 0xF5); }
 inline QColor mutedForeground() { return QColor(0x71, 0x71, 0x7A); }
 inline QColor destructive() { return QColor(0xEF, 0x44, 0x44); }
+// A notice that something did not happen but nothing is wrong: amber on a pale amber.
+inline QColor warning() { return QColor(0xF5, 0x9E, 0x0B); }
+inline QColor warningSurface() { return QColor(0xFF, 0xFB, 0xEB); }
+inline QColor warningForeground() { return QColor(0x92, 0x40, 0x0E); }
 inline QColor disabled() { return QColor(0xA1, 0xA1, 0xAA); }
 inline QColor barrier() { return QColor(0, 0, 0, 0x80); }
 // A hovered card on a white surface: lighter than the grey page behind it.

@@ -63,11 +63,19 @@ class MysqlTransactionException : public MysqlClientException {
 class MysqlCommitUnknownException : public MysqlClientException {
  public:
   explicit MysqlCommitUnknownException(const std::string& cause, std::uint32_t sessionId = 0)
-      : MysqlClientException("MysqlCommitUnknownException", "COMMIT outcome unknown: " + cause),
-        sessionId_(sessionId) {}
+      : MysqlClientException("MysqlCommitUnknownException", outcome(cause)), sessionId_(sessionId) {}
   std::uint32_t sessionId() const { return sessionId_; }
 
  private:
+  // A layer that passes on an unknown COMMIT as one of its own gives that
+  // one's text as the cause: the outcome is said once.
+  static std::string outcome(const std::string& cause) {
+    const std::string said = "COMMIT outcome unknown: ";
+    const std::string kind = "MysqlCommitUnknownException: ";
+    if (cause.starts_with(kind + said)) return cause.substr(kind.size());
+    return said + cause;
+  }
+
   std::uint32_t sessionId_;
 };
 

@@ -1,6 +1,8 @@
 #include "support/fake_mysql_server.hpp"
 
 #include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/err.h>
@@ -10,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -124,11 +127,25 @@ void FakeMysqlPeer::startTls() {
   if (SSL_accept(ssl_) != 1) throw std::runtime_error("fake server: TLS accept failed");
 }
 
-FakeMysqlServer::FakeMysqlServer(Script script) {
+bool FakeMysqlPeer::tryStartTls() {
+  try {
+    startTls();
+    return true;
+  } catch (const std::runtime_error&) {
+    ERR_clear_error();
+    SSL_free(ssl_);
+    ssl_ = nullptr;
+    return false;
+  }
+}
+
+FakeMysqlServer::FakeMysqlServer(Script script, const std::string& listenAddress) {
   listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::inet_pton(AF_INET, listenAddress.c_str(), &addr.sin_addr) != 1) {
+    throw std::runtime_error("fake server: not an IPv4 address: " + listenAddress);
+  }
   addr.sin_port = 0;
   if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 4) != 0) {
     throw std::runtime_error("fake server: cannot listen");
@@ -248,6 +265,26 @@ Bytes8 testNonce() {
 }
 
 Bytes8 bytesOf(const std::string& s) { return Bytes8(s.begin(), s.end()); }
+
+bool containsBytes(const Bytes8& haystack, const Bytes8& needle) {
+  return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
+}
+
+std::optional<std::string> nonLoopbackAddress() {
+  ifaddrs* list = nullptr;
+  if (::getifaddrs(&list) != 0) return std::nullopt;
+  std::optional<std::string> found;
+  for (ifaddrs* i = list; i && !found; i = i->ifa_next) {
+    if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET) continue;
+    if (!(i->ifa_flags & IFF_UP) || (i->ifa_flags & IFF_LOOPBACK)) continue;
+    char text[INET_ADDRSTRLEN];
+    const auto* v4 = reinterpret_cast<const sockaddr_in*>(i->ifa_addr);
+    if ((ntohl(v4->sin_addr.s_addr) >> 24) == 127) continue;
+    if (::inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text)) found = text;
+  }
+  ::freeifaddrs(list);
+  return found;
+}
 
 void answerSessionStatement(FakeMysqlPeer& peer) {
   FakePacket set = peer.readPacket();

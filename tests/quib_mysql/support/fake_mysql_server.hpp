@@ -1,10 +1,11 @@
-// A scripted MySQL server for protocol tests: listens on 127.0.0.1, accepts
-// one connection and runs a script that reads and writes raw packets (and
+// A scripted MySQL server for protocol tests: listens on 127.0.0.1 (or another
+// address of this machine, to play a server elsewhere), accepts one connection and runs a script that reads and writes raw packets (and
 // may switch to TLS), so each step of the exchange can be checked or broken.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,6 +35,8 @@ class FakeMysqlPeer {
   bool waitForClose();
   const Bytes8& arrivedBeforeClose() const { return arrivedBeforeClose_; }
   void startTls();
+  // False when the client gave up on the TLS handshake (it refused the certificate).
+  bool tryStartTls();
   void close();
 
  private:
@@ -48,7 +51,7 @@ class FakeMysqlPeer {
 class FakeMysqlServer {
  public:
   using Script = std::function<void(FakeMysqlPeer&)>;
-  explicit FakeMysqlServer(Script script);
+  explicit FakeMysqlServer(Script script, const std::string& listenAddress = "127.0.0.1");
   ~FakeMysqlServer();
 
   int port() const { return port_; }
@@ -78,6 +81,12 @@ Bytes8 columnDefinitionPayload(const std::string& name, std::uint8_t type, std::
 Bytes8 textRowPayload(const std::vector<std::string>& values);
 Bytes8 testNonce();
 Bytes8 bytesOf(const std::string& s);
+// Whether needle occurs anywhere in haystack.
+bool containsBytes(const Bytes8& haystack, const Bytes8& needle);
+
+// An IPv4 address of an interface of this machine that is up and not loopback,
+// to reach a local listener as if it were elsewhere; none on a machine without one.
+std::optional<std::string> nonLoopbackAddress();
 
 // Answers the client's session statement after the login.
 void answerSessionStatement(FakeMysqlPeer& peer);

@@ -23,8 +23,15 @@ inline MysqlConnectionOptions editorOptions(const std::string& database = {}) {
 }
 
 using zelk::test::editorConfig;
+using zelk::test::onMysql;
 
 // Trust the instance's test CA through OpenSSL's default store.
 inline void trustTestCa() { ::setenv("SSL_CERT_FILE", zelk::test::dbEnv().caFile.c_str(), 1); }
+
+// Nothing in OpenSSL's default store: only a CA named by the options is trusted.
+inline void trustNoSystemCa() {
+  ::setenv("SSL_CERT_FILE", "/nonexistent/ca.pem", 1);
+  ::setenv("SSL_CERT_DIR", "/nonexistent", 1);
+}
 
 }  // namespace quib::test

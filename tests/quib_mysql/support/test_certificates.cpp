@@ -30,6 +30,38 @@ EVP_PKEY* key() {
   return k;
 }
 
+// A self-signed CA certificate over k, named commonName, for the host localhost.
+std::string selfSignedPem(EVP_PKEY* k, const char* commonName) {
+  X509* cert = X509_new();
+  ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+  X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(cert), 3600L * 24 * 365);
+  X509_set_pubkey(cert, k);
+  X509_NAME* name = X509_get_subject_name(cert);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
+  X509_set_issuer_name(cert, name);
+  X509V3_CTX ctx;
+  X509V3_set_ctx_nodb(&ctx);
+  X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+  X509_EXTENSION* san = X509V3_EXT_conf_nid(nullptr, &ctx, NID_subject_alt_name, "DNS:localhost");
+  X509_add_ext(cert, san, -1);
+  X509_EXTENSION_free(san);
+  X509_EXTENSION* bc = X509V3_EXT_conf_nid(nullptr, &ctx, NID_basic_constraints, "critical,CA:TRUE");
+  X509_add_ext(cert, bc, -1);
+  X509_EXTENSION_free(bc);
+  X509_sign(cert, k, EVP_sha256());
+  BIO* b = BIO_new(BIO_s_mem());
+  PEM_write_bio_X509(b, cert);
+  X509_free(cert);
+  return bioText(b);
+}
+
+std::string writeFile(const std::string& stem, const std::string& text) {
+  std::string path = "/tmp/" + stem + "_" + std::to_string(::getpid()) + ".pem";
+  std::ofstream(path) << text;
+  return path;
+}
+
 TestKeyPair make() {
   TestKeyPair out;
   EVP_PKEY* k = key();
@@ -46,28 +78,7 @@ TestKeyPair make() {
   OSSL_ENCODER_CTX_free(enc);
   out.rsaPublicKeyPem = bioText(b);
 
-  X509* cert = X509_new();
-  ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
-  X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
-  X509_gmtime_adj(X509_getm_notAfter(cert), 3600L * 24 * 365);
-  X509_set_pubkey(cert, k);
-  X509_NAME* name = X509_get_subject_name(cert);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
-  X509_set_issuer_name(cert, name);
-  X509V3_CTX ctx;
-  X509V3_set_ctx_nodb(&ctx);
-  X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
-  X509_EXTENSION* san = X509V3_EXT_conf_nid(nullptr, &ctx, NID_subject_alt_name, "DNS:localhost");
-  X509_add_ext(cert, san, -1);
-  X509_EXTENSION_free(san);
-  X509_EXTENSION* bc = X509V3_EXT_conf_nid(nullptr, &ctx, NID_basic_constraints, "critical,CA:TRUE");
-  X509_add_ext(cert, bc, -1);
-  X509_EXTENSION_free(bc);
-  X509_sign(cert, k, EVP_sha256());
-  b = BIO_new(BIO_s_mem());
-  PEM_write_bio_X509(b, cert);
-  out.certificatePem = bioText(b);
-  X509_free(cert);
+  out.certificatePem = selfSignedPem(k, "localhost");
   return out;
 }
 
@@ -78,10 +89,22 @@ const TestKeyPair& testKeyPair() {
   return pair;
 }
 
-void trustTestCertificate() {
-  std::string path = "/tmp/quib_fake_ca_" + std::to_string(::getpid()) + ".pem";
-  std::ofstream(path) << testKeyPair().certificatePem;
-  ::setenv("SSL_CERT_FILE", path.c_str(), 1);
+void trustTestCertificate() { ::setenv("SSL_CERT_FILE", testCertificateFile().c_str(), 1); }
+
+std::string testCertificateFile() {
+  static const std::string path = writeFile("quib_fake_ca", testKeyPair().certificatePem);
+  return path;
+}
+
+std::string unrelatedCaFile() {
+  static const std::string path = [] {
+    EVP_PKEY* k = EVP_EC_gen("P-256");
+    if (!k) throw std::runtime_error("EC key generation failed");
+    std::string pem = selfSignedPem(k, "quib unrelated test CA");
+    EVP_PKEY_free(k);
+    return writeFile("quib_unrelated_ca", pem);
+  }();
+  return path;
 }
 
 std::vector<std::uint8_t> oaepDecrypt(const std::vector<std::uint8_t>& cipher) {

@@ -20,6 +20,10 @@ struct TestKeyPair {
 const TestKeyPair& testKeyPair();
 // Writes the certificate to a file and points SSL_CERT_FILE at it.
 void trustTestCertificate();
+// The test certificate (a CA for localhost) as a file, for sslCa.
+std::string testCertificateFile();
+// A CA certificate of another key that signed nothing, as a file.
+std::string unrelatedCaFile();
 // RSAES-OAEP (SHA-1) decryption with the private key, as the server does.
 std::vector<std::uint8_t> oaepDecrypt(const std::vector<std::uint8_t>& cipher);
 

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "constant/unknown_value_text.hpp"
+
 namespace zelk {
 
 QString optionText(const OptionList& options, qint64 value) {
   for (const auto& [key, text] : options) {
     if (key == value) return text;
   }
-  return QString::number(value);
+  return unknownValueText(value);
 }
 
 const OptionList& kSmartSourceTypeNames() {

@@ -20,7 +20,7 @@ namespace zelk {
 // Value and text pairs, in the order a select offers them.
 using OptionList = std::vector<std::pair<qint64, QString>>;
 
-// The text of a value in a name map, or the value in decimal when it has none.
+// The text of a value in a name map, or unknownValueText when it has none.
 QString optionText(const OptionList& options, qint64 value);
 
 const OptionList& kSmartSourceTypeNames();

@@ -382,6 +382,8 @@ class ImportRun {
     config.username = args_.username;
     config.password = args_.password;
     config.secure = args_.useSsl;
+    config.sslCa = args_.sslCa;
+    config.sslVerifyIdentity = args_.sslVerifyIdentity;
     config.allowPublicKeyRetrieval = args_.allowPublicKeyRetrieval && !args_.useSsl;
     config.maxConnections = 10;
     config.connectTimeout = std::chrono::seconds(10);

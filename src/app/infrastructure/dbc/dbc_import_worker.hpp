@@ -32,6 +32,8 @@ struct DbcImportWorkerArguments {
   std::string username;
   std::string password;
   bool useSsl = false;
+  std::string sslCa;
+  bool sslVerifyIdentity = true;
   bool allowPublicKeyRetrieval = false;
   std::string jobId;  // decimal digits; names the staging and backup tables
   // Each statement's limit: long enough for DDL on large tables and 1 MiB batches.

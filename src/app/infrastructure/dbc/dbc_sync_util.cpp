@@ -264,6 +264,8 @@ std::shared_ptr<DbcSyncStream> DbcSyncUtil::import(const std::string& directory,
   arguments.password = config.password;
   arguments.port = config.port;
   arguments.useSsl = config.secure;
+  arguments.sslCa = config.sslCa;
+  arguments.sslVerifyIdentity = config.sslVerifyIdentity;
   arguments.allowPublicKeyRetrieval = config.allowPublicKeyRetrieval && !config.secure;
   arguments.username = config.username;
   arguments.commandTimeout = workerCommandTimeout_;

@@ -17,6 +17,7 @@
 #include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/quib_exception.hpp"
+#include "quib_mysql/client/login_refused_exception.hpp"
 #include "quib_mysql/client/tls_unavailable_exception.hpp"
 #include "repository/missing_client_table_text.hpp"
 #include "repository/missing_client_tables.hpp"
@@ -210,6 +211,63 @@ std::optional<std::string> tlsUnavailableText(const std::exception& e) {
   return std::nullopt;
 }
 
+// What to change in config.yaml to be let in, and what that costs.
+std::string loginRefusalText(const quib::MysqlLoginRefusedException& refused) {
+  using Reason = quib::MysqlLoginRefusedException::Reason;
+  switch (refused.reason()) {
+    case Reason::certificateUntrusted:
+      return "数据库服务器的证书不受本机信任：请在 config.yaml 的 ssl_ca 中指定签发它的 CA 证书（MySQL 自动生成的在其数据目录的 "
+             "ca.pem）；此后本连接只信任该 CA，请确认文件确实来自这台数据库服务器";
+    case Reason::certificateNotFromGivenCa:
+      return "数据库服务器的证书不是 config.yaml 的 ssl_ca 所指定的 CA（" + refused.subject() +
+             "）签发的：请在 ssl_ca 中指定签发它的 CA 证书（MySQL 自动生成的在其数据目录的 ca.pem）";
+    case Reason::certificateNamesOtherHost:
+      return "数据库服务器的证书没有写明所连接的主机 " + refused.subject() +
+             "（MySQL 自动生成的证书不写任何主机名）：请把连接设置中的主机地址改为证书写明的名称；或在 config.yaml 中把 "
+             "ssl_verify_identity 设为 false，代价是只核对证书由 ssl_ca 指定的 CA 签发，不再核对它属于这台主机，持有该 CA "
+             "所签其他证书的一方可以冒充数据库服务器";
+    case Reason::certificateInvalid:
+      return "数据库服务器的证书无效（例如已过期或尚未生效），无法安全连接：请在数据库服务器上更换有效的证书后重试";
+    case Reason::caFileUnreadable:
+      return "无法读取 config.yaml 的 ssl_ca 指定的 CA 证书文件 " + refused.subject() +
+             "：请确认路径正确，且文件是 PEM 格式的证书（如 MySQL 数据目录中的 ca.pem）";
+    case Reason::identityCheckNeedsCa:
+      return "config.yaml 中 ssl_verify_identity 为 false 时必须同时在 ssl_ca 中指定签发服务器证书的 CA 证书（MySQL "
+             "自动生成的在其数据目录的 ca.pem）：否则本机信任的任何 CA 为任何主机签发的证书都能冒充数据库服务器；"
+             "或把 ssl_verify_identity 改回 true";
+    case Reason::keyRetrievalNotAllowed:
+      return "数据库账号使用 caching_sha2_password 认证，连接不在本机的服务器时密码必须经加密连接发送：请在 config.yaml "
+             "中把 use_ssl 设为 true（服务器的证书由其自动生成的 CA 签发时，再在 ssl_ca 中指定该 CA 证书，即其数据目录的 "
+             "ca.pem）；或把 allow_public_key_retrieval 设为 true，代价是向服务器索取的 RSA 公钥无法验证，网络上的中间人可以"
+             "换上自己的公钥，从而得到密码";
+    case Reason::authPluginUnsupported:
+      if (refused.subject() == "mysql_clear_password") {
+        return "数据库要求以明文发送密码（mysql_clear_password），本程序不会这样发送密码：请在数据库服务器上为该账号改用 "
+               "caching_sha2_password 或 mysql_native_password 认证";
+      }
+      return "数据库账号使用本程序不支持的认证方式 " + refused.subject() +
+             "：请在数据库服务器上为该账号改用 caching_sha2_password 或 mysql_native_password 认证";
+  }
+  return "数据库拒绝了登录，请检查连接设置后重试";
+}
+
+// A login the client refused, under any number of driver links: what to
+// change, with the client's text for the detail.
+std::optional<std::string> loginRefusedText(const std::exception& e) {
+  if (const auto* refused = dynamic_cast<const quib::MysqlLoginRefusedException*>(&e)) {
+    return withDetail(loginRefusalText(*refused), refused->what());
+  }
+  const auto* wrapper = dynamic_cast<const quib::QuibException*>(&e);
+  if (!wrapper || !wrapper->cause()) return std::nullopt;
+  try {
+    std::rethrow_exception(wrapper->cause());
+  } catch (const std::exception& inner) {
+    return loginRefusedText(inner);
+  } catch (...) {
+  }
+  return std::nullopt;
+}
+
 // The error a driver failure wraps: the application error a transaction
 // block threw, found under any number of driver links.
 std::optional<std::string> wrappedApplicationText(const quib::QuibException& wrapper) {
@@ -269,6 +327,7 @@ std::string zelkErrorMessage(const std::exception& e) {
         "或在数据库服务器上启用 TLS",
         *tls);
   }
+  if (auto refused = loginRefusedText(e)) return *refused;
   if (const auto link = MysqlErrorUtil::linkFailure(e); link && link->kind == MysqlErrorUtil::LinkFailureKind::commitUnknown) {
     return linkText(*link);
   }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "quib/quib_exception.hpp"
+
 namespace zelk {
 
 LoggerUtil& LoggerUtil::instance() {
@@ -45,6 +47,20 @@ std::string describeError(const std::exception_ptr& error) {
   if (!error) return {};
   try {
     std::rethrow_exception(error);
+  } catch (const quib::QuibException& link) {
+    if (!link.cause()) return link.what();
+    const std::string cause = describeError(link.cause());
+    std::string own;
+    try {
+      std::rethrow_exception(link.cause());
+    } catch (const std::exception& e) {
+      own = e.what();
+    } catch (...) {
+    }
+    // The driver's link of a failure's own text: the failure says it all.
+    if (link.message() == cause || link.message() == own) return cause;
+    if (link.message().find(cause) != std::string::npos) return "QuibException: " + link.message();
+    return "QuibException: " + link.message() + "\nCaused by: " + cause;
   } catch (const std::exception& ex) {
     return ex.what();
   } catch (...) {

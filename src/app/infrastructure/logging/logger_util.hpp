@@ -40,7 +40,9 @@ class LoggerUtil {
   Sink sink_;
 };
 
-// The text of a caught error for log lines and messages built from it.
+// The text of a caught error for log lines and messages built from it, each
+// cause of its chain named once: a driver link that only carries its cause's
+// text gives way to the cause.
 std::string describeError(const std::exception_ptr& error);
 
 }  // namespace zelk

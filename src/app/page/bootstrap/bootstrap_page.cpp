@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "di/service_locator.hpp"
+#include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/window/main_window.hpp"
@@ -33,6 +34,18 @@ namespace {
 constexpr int kFormMaxWidth = 640;
 constexpr int kFormPadding = 64;
 constexpr int kBootstrapGap = 16;
+
+// The server refused the account's name or password (access denied).
+bool isRefusedLogin(const std::exception_ptr& failure) {
+  try {
+    if (failure) std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    const auto server = MysqlErrorUtil::serverError(e);
+    return server && server->code == 1045;
+  } catch (...) {
+  }
+  return false;
+}
 
 // The cover picture, scaled to cover the half, under a gradient to white.
 class CoverPanel : public QWidget {
@@ -248,8 +261,10 @@ void BootstrapPage::connectDatabase() {
             DialogUtil::instance().dismiss(*loading);
             if (!*alive) return;
             const auto finish = [] { router().root().replaceAll(Route(RouteName::ScaffoldRoute)); };
-            if (!result->configSaved) {
-              DialogUtil::instance().alert().then(QCoreApplication::instance(),
+            if (!result->configSaved || !result->passwordStored) {
+              const auto warning = result->configSaved ? DialogUtil::ConnectWarning::passwordNotStored
+                                                       : DialogUtil::ConnectWarning::configNotSaved;
+              DialogUtil::instance().alert(warning).then(QCoreApplication::instance(),
                                                   guardedBy(this, [alive, finish](QFuture<void>) {
                                                     if (*alive) finish();
                                                   }));
@@ -263,7 +278,17 @@ void BootstrapPage::connectDatabase() {
         }
         DialogUtil::instance().dismiss(*loading);
         if (!*alive) return;
-        DialogUtil::instance().error(viewModel_->error.value().value_or(userErrorText(failure)));
+        const bool refusedLogin = isRefusedLogin(failure);
+        DialogUtil::instance()
+            .error(viewModel_->error.value().value_or(userErrorText(failure)))
+            .then(QCoreApplication::instance(), guardedBy(this, [this, alive, refusedLogin](QFuture<void>) {
+                    // A refused login is corrected in the password, which the user types again.
+                    if (!*alive || !refusedLogin) return;
+                    if (auto* password = findChild<QLineEdit*>(QStringLiteral("passwordInput"))) {
+                      password->setFocus(Qt::OtherFocusReason);
+                      password->selectAll();
+                    }
+                  }));
       }));
 }
 

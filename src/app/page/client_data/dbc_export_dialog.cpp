@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "widget/dialog/dialog_util.hpp"
 #include "widget/zelk_icons.hpp"
 #include "widget/zelk_string_input.hpp"
 #include "infrastructure/async/background_task.hpp"
@@ -51,6 +52,13 @@ QString successText(const std::optional<DbcSyncResult>& result) {
   QString text = QStringLiteral("成功导出 %1 个文件").arg(written);
   if (skipped >= 1) text += QStringLiteral("，跳过 %1 个空表").arg(skipped);
   return text + QStringLiteral("。");
+}
+
+// "A.dbc、B.dbc、C.dbc" or, past a few, the first ones and "等".
+QString fileList(const QStringList& files) {
+  constexpr int kNamed = 5;
+  if (files.size() <= kNamed) return files.join(QStringLiteral("、"));
+  return files.mid(0, kNamed).join(QStringLiteral("、")) + QStringLiteral(" 等");
 }
 
 QWidget* divider() {
@@ -156,16 +164,83 @@ void DbcExportDialog::browse() {
   chooseDirectory(*dir);
 }
 
+QFuture<bool> DbcExportDialog::askToReplace(QWidget* context, const DbcExportReplacement& replacement) {
+  QPointer<QPushButton> keeping;
+  QFuture<std::optional<bool>> answer = showZelkDialog<bool>(context, [&] {
+           ZelkDialog* dialog = makeZelkAlertDialog(
+               context, QStringLiteral("覆盖已有文件？"),
+               QStringLiteral("目录 %1 中已有 %2 个文件会被本次导出替换：%3。替换后原文件无法恢复。")
+                   .arg(replacement.directory)
+                   .arg(replacement.files.size())
+                   .arg(fileList(replacement.files)));
+           // 放弃 comes first, takes the focus and is the default: Enter keeps the files.
+           QPushButton* keep = settingDialogButton(QStringLiteral("放弃"), theme::ButtonStyle::outline);
+           keeping = keep;
+           keep->setObjectName(QStringLiteral("confirmCancel"));
+           keep->setDefault(true);
+           QPushButton* replace = settingDialogButton(QStringLiteral("覆盖"), theme::ButtonStyle::destructive);
+           replace->setObjectName(QStringLiteral("confirmAccept"));
+           dialog->footerLayout()->addWidget(keep);
+           dialog->footerLayout()->addWidget(replace);
+           QObject::connect(keep, &QPushButton::clicked, dialog, [dialog] { dialog->closeWith(false); });
+           QObject::connect(replace, &QPushButton::clicked, dialog, [dialog] { dialog->closeWith(true); });
+           return dialog;
+         });
+  // The question's own focus would land on its selectable text.
+  if (keeping) keeping->setFocus(Qt::OtherFocusReason);
+  return answer.then([](std::optional<bool> chosen) { return chosen.value_or(false); });
+}
+
+void DbcExportDialog::afterReplaceCheck(std::function<void()> run) {
+  if (checking_) return;
+  checking_ = true;
+  updateActions();
+  viewModel_.filesToReplace().then(
+      QCoreApplication::instance(), guardedBy(this, [this, run](QFuture<DbcExportReplacement> looked) {
+        checking_ = false;
+        updateActions();
+        if (isClosed() || shown_ != View::selection) return;
+        DbcExportReplacement replacement;
+        try {
+          replacement = looked.result();
+        } catch (...) {
+          // A directory that cannot be read is the run's own failure to report.
+        }
+        if (replacement.files.isEmpty()) return run();
+        askToReplace(this, replacement).then(QCoreApplication::instance(), guardedBy(this, [this, run](bool replace) {
+                                               if (replace && !isClosed() && shown_ == View::selection) run();
+                                             }));
+      }));
+}
+
 void DbcExportDialog::startExport() {
   if (!chosen_) return;
   viewModel_.setOutputDirectory(*chosen_);
-  viewModel_.start().then(QCoreApplication::instance(), guardedBy(&viewModel_, [](QFuture<void> run) {
-                            try {
-                              run.waitForFinished();
-                            } catch (...) {
-                              // Shown through the view model's error text.
-                            }
-                          }));
+  afterReplaceCheck([this] {
+    viewModel_.start().then(QCoreApplication::instance(), guardedBy(&viewModel_, [](QFuture<void> run) {
+                              try {
+                                run.waitForFinished();
+                              } catch (...) {
+                                // Shown through the view model's error text.
+                              }
+                            }));
+  });
+}
+
+void DbcExportDialog::retryExport() {
+  if (chosen_) viewModel_.setOutputDirectory(*chosen_);
+  auto retry = [this] {
+    viewModel_.retry().then(QCoreApplication::instance(), guardedBy(&viewModel_, [](QFuture<void> run) {
+                              try {
+                                run.waitForFinished();
+                              } catch (...) {
+                                // Shown through the view model's error text.
+                              }
+                            }));
+  };
+  // A failed list is only loaded again; a failed export writes again.
+  if (viewModel_.listFailed()) return retry();
+  afterReplaceCheck(retry);
 }
 
 DbcExportDialog::View DbcExportDialog::currentView() const {
@@ -273,16 +348,7 @@ QWidget* DbcExportDialog::buildSelection(QWidget* body, QList<QPushButton*>& act
     auto* row = new QHBoxLayout();
     row->addStretch(1);
     retryButton_ = settingDialogButton(tr8(kRetry), theme::ButtonStyle::outline, true);
-    connect(retryButton_, &QPushButton::clicked, this, [this] {
-      if (chosen_) viewModel_.setOutputDirectory(*chosen_);
-      viewModel_.retry().then(QCoreApplication::instance(), guardedBy(&viewModel_, [](QFuture<void> run) {
-                                try {
-                                  run.waitForFinished();
-                                } catch (...) {
-                                  // Shown through the view model's error text.
-                                }
-                              }));
-    });
+    connect(retryButton_, &QPushButton::clicked, this, [this] { retryExport(); });
     row->addWidget(retryButton_);
     layout->addLayout(row);
   }
@@ -368,9 +434,7 @@ void DbcExportDialog::refreshSelection() {
   selectAllButton_->setText(tr8(selectable >= 1 && allSelected ? kUnselectAll : kSelectAll));
   selectAllButton_->setEnabled(selectable >= 1);
   countLabel_->setText(QStringLiteral("已选 %1 / %2").arg(selected).arg(selectable));
-  startButton_->setEnabled(selected >= 1 && chosen_.has_value());
-  // A failed table list can be loaded again without a directory.
-  if (retryButton_) retryButton_->setEnabled(chosen_.has_value() || viewModel_.listFailed());
+  updateActions();
 
   while (QLayoutItem* child = listLayout_->takeAt(0)) {
     if (QWidget* w = child->widget()) w->deleteLater();
@@ -390,6 +454,14 @@ void DbcExportDialog::refreshSelection() {
         shown[i], [this, table](bool isSelected) { viewModel_.setItemSelected(table, isSelected); }, listHost_));
   }
   listLayout_->addStretch(1);
+}
+
+void DbcExportDialog::updateActions() {
+  if (!startButton_) return;
+  const bool any = !viewModel_.selectedExportableItems().empty();
+  startButton_->setEnabled(any && chosen_.has_value() && !checking_);
+  // A failed table list can be loaded again without a directory.
+  if (retryButton_) retryButton_->setEnabled((chosen_.has_value() || viewModel_.listFailed()) && !checking_);
 }
 
 QList<DbcExportTableRow*> DbcExportDialog::rows() const {

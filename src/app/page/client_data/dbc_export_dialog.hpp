@@ -2,7 +2,8 @@
 // search and select-all) and the output directory, run the export and follow
 // it, then show the outcome. It draws the view model it is given, so a running
 // export shows again when the dialog is reopened. While the selection view is
-// up, ticking and searching update it in place. UI thread only.
+// up, ticking and searching update it in place. A run that would write over
+// files already in the chosen directory asks first. UI thread only.
 #pragma once
 
 #include <QPointer>
@@ -65,6 +66,11 @@ class DbcExportDialog : public LiveSettingDialog {
   QLabel* selectedCountLabel() const { return countLabel_; }
   // Test hook: the directory picker behind "浏览".
   void setDirectoryPicker(DirectoryPicker picker) { picker_ = std::move(picker); }
+  // While the files a start would replace are looked up.
+  bool checkingReplacement() const { return checking_; }
+
+  // The question before `replacement` is overwritten: true only for "覆盖".
+  static QFuture<bool> askToReplace(QWidget* context, const DbcExportReplacement& replacement);
 
  protected:
   void rebuild() override;
@@ -74,10 +80,14 @@ class DbcExportDialog : public LiveSettingDialog {
   void browse();
   void chooseDirectory(const QString& text);
   void startExport();
+  void retryExport();
+  // Runs `run` once nothing would be overwritten, or the user said "覆盖".
+  void afterReplaceCheck(std::function<void()> run);
   View currentView() const;
   SettingDialogShell* buildShell(View view);
   QWidget* buildSelection(QWidget* body, QList<QPushButton*>& actions);
   void refreshSelection();
+  void updateActions();
   std::vector<DbcExportItem> filterItems() const;
   QString selectionShape() const;
 
@@ -88,6 +98,7 @@ class DbcExportDialog : public LiveSettingDialog {
   QProperty<bool> ready_{false};
   QString query_;
   DirectoryPicker picker_;
+  bool checking_ = false;
 
   View shown_ = View::loading;
   QString shownShape_;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "constant/unknown_value_text.hpp"
 #include "widget/editor/form_builder.hpp"
 #include "widget/zelk_data_table.hpp"
 
@@ -16,12 +17,12 @@ namespace zelk::dbc_item {
 inline ZelkTableCell textCell(const std::string& value) { return ZelkTableCell::ofText(QString::fromStdString(value)); }
 inline ZelkTableCell numberCell(std::int64_t value) { return ZelkTableCell::ofText(QString::number(value)); }
 
-// The option's label, or the value in decimal when no option has it.
+// The option's label, or unknownValueText when no option has it.
 inline QString optionLabel(const SelectOptionsPtr& options, std::int64_t value) {
   for (const auto& [option, label] : *options) {
     if (option == value) return label;
   }
-  return QString::number(value);
+  return unknownValueText(value);
 }
 
 inline QString t(const char* text) { return QString::fromUtf8(text); }

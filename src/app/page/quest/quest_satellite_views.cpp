@@ -99,11 +99,11 @@ QuestTemplateAddonView::QuestTemplateAddonView(std::int64_t questId, QWidget* pa
 QuestOfferRewardView::QuestOfferRewardView(std::int64_t questId, QWidget* parent,
                                            std::unique_ptr<QuestOfferRewardLinkedDetailViewModel> viewModel)
     : LinkedDetailTabView(questId, {offerRewardSections(), t("发放奖励数据已保存")}, parent, std::move(viewModel)),
-      storedKeyNotifier_(followStoredKey(*this)) {}
+      ownerNotifiers_(followLoadedLink(*this)) {}
 
 QuestRequestItemsView::QuestRequestItemsView(std::int64_t questId, QWidget* parent,
                                              std::unique_ptr<QuestRequestItemsLinkedDetailViewModel> viewModel)
     : LinkedDetailTabView(questId, {requestItemsSections(), t("提交物品数据已保存")}, parent, std::move(viewModel)),
-      storedKeyNotifier_(followStoredKey(*this)) {}
+      ownerNotifiers_(followLoadedLink(*this)) {}
 
 }  // namespace zelk

@@ -1,6 +1,7 @@
 // The one-row tabs of the quest detail page: "模板补充" (quest_template_addon),
 // "发放奖励" (quest_offer_reward) and "提交物品" (quest_request_items). The
-// reward and completion texts open their translations once the row is stored.
+// reward and completion texts open their translations whenever the quest's
+// row is loaded, stored or not: the translations are the quest ID's.
 #pragma once
 
 #include <QPropertyNotifier>
@@ -12,24 +13,13 @@
 #include "constant/flag_item.hpp"
 #include "view_model/quest/quest_satellite_linked_detail_view_model.hpp"
 #include "widget/editor/linked_detail_tab_view.hpp"
+#include "widget/locale/locale_owner.hpp"
 
 namespace zelk {
 
 // The flag lists of the addon's masks.
 const std::vector<FlagItem>& questAllowableClassFlags();
 const std::vector<FlagItem>& questSpecialFlags();
-
-// The form's locale pickers edit the translations of the stored row: none
-// until the row is stored.
-template <class View>
-QPropertyNotifier followStoredKey(View& view) {
-  auto own = [&view] {
-    const auto& stored = view.viewModel().storedKey.value();
-    view.builtForm().setLocaleOwner(stored ? std::optional<qint64>(qint64(*stored)) : std::nullopt);
-  };
-  own();
-  return view.viewModel().storedKey.addNotifier(own);
-}
 
 #define ZELK_QUEST_SATELLITE_VIEW_(Word)                                                                    \
   class Word##View : public LinkedDetailTabView<Word##LinkedDetailViewModel> {                               \
@@ -38,7 +28,7 @@ QPropertyNotifier followStoredKey(View& view) {
                         std::unique_ptr<Word##LinkedDetailViewModel> viewModel = nullptr);                   \
                                                                                                              \
    private:                                                                                                  \
-    QPropertyNotifier storedKeyNotifier_;                                                                    \
+    std::vector<QPropertyNotifier> ownerNotifiers_;                                                          \
   };
 
 ZELK_QUEST_SATELLITE_VIEW_(QuestTemplateAddon)

@@ -1,11 +1,13 @@
 #include "page/spell/spell_view.hpp"
 
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "page/spell/spell_effect_section.hpp"
 #include "page/spell/spell_form_options.hpp"
 #include "view_model/spell/spell_detail_view_model.hpp"
 #include "widget/editor/form_column.hpp"
+#include "widget/editor/write_toast.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_entity_picker_delegates_spell_lookups.hpp"
@@ -303,8 +305,21 @@ ZelkFormButtons* SpellView::buttons() const {
 
 void SpellView::persist() {
   QWidget* context = toastContext_ ? toastContext_.data() : this;
+  std::optional<std::int64_t> typed;
+  try {
+    typed = viewModel_.form().collect().id;
+  } catch (...) {
+    // the save refuses the form and says why
+  }
+  // A taken number on a new spell moves on to the next free one: the toast names it.
   toastSaveOutcome(
-      context, viewModel_.persist(), [] { return QStringLiteral("法术数据已保存"); },
+      context, viewModel_.persist(),
+      [typed, guard = QPointer<SpellDetailViewModel>(&viewModel_)] {
+        const QString saved = QStringLiteral("法术数据已保存");
+        const auto stored = guard ? guard->storedKey.value() : std::nullopt;
+        if (!stored || stored == typed) return saved;
+        return numberedToast(saved, std::to_string(*stored));
+      },
       [sections = sections_, &form = viewModel_.form()](std::exception_ptr failure) {
         return saveFailureText(failure, sections, form);
       });

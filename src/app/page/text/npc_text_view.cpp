@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "widget/locale/locale_owner.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 
@@ -63,13 +64,8 @@ std::vector<FormSectionSpec> NpcTextView::sections() {
 
 NpcTextView::NpcTextView(std::int64_t textId, QWidget* parent, std::unique_ptr<NpcTextLinkedDetailViewModel> viewModel)
     : LinkedDetailTabView(textId, {sections(), t("保存成功")}, parent, std::move(viewModel)) {
-  // The translations belong to the stored text only.
-  auto owner = [this] {
-    const auto stored = this->viewModel().storedKey.value();
-    builtForm().setLocaleOwner(stored ? std::optional<qint64>(*stored) : std::nullopt);
-  };
-  ownerNotifier_ = this->viewModel().storedKey.addNotifier(owner);
-  owner();
+  // The translations are the text ID's, whether or not its row is stored yet.
+  ownerNotifiers_ = followLoadedLink(*this);
 }
 
 }  // namespace zelk

@@ -1,11 +1,12 @@
 // The "文本" tab of the gossip menu page: the NPC text the menu shows, its ID and build and its eight
 // entries (language, probability, broadcast text, the two texts with their translations, three delay and
-// emote pairs). The translations open once the text is stored.
+// emote pairs). The translations open whenever the text's ID is loaded, stored or not.
 #pragma once
 
 #include <QPropertyNotifier>
 
 #include <memory>
+#include <vector>
 
 #include "view_model/text/npc_text_linked_detail_view_model.hpp"
 #include "widget/editor/linked_detail_tab_view.hpp"
@@ -23,7 +24,7 @@ class NpcTextView : public LinkedDetailTabView<NpcTextLinkedDetailViewModel> {
   static std::vector<FormSectionSpec> sections();
 
  private:
-  QPropertyNotifier ownerNotifier_;
+  std::vector<QPropertyNotifier> ownerNotifiers_;
 };
 
 }  // namespace zelk

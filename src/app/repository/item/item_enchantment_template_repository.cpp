@@ -1,5 +1,6 @@
 // The member and group reads of item_enchantment_template: each joins the kind's client table and drops
-// the members it does not have, on the count as well.
+// the members it does not have, on the count as well. Before that table is imported every member is
+// read, by its ids alone, and the table is noted for the tab to name.
 #include "repository/item/item_enchantment_template_repository.hpp"
 
 #include "repository/lookup_query.hpp"
@@ -15,7 +16,8 @@ LookupJoin memberJoin(ItemEnchantmentKind kind) {
                                                                : "zelk.dbc_item_random_suffix as random_ench",
           .left = "iet.ench",
           .right = "random_ench.ID",
-          .matchedOnly = true};
+          .matchedOnly = true,
+          .allRowsWithoutTable = true};
 }
 
 Spec memberSpec(ItemEnchantmentKind kind) {

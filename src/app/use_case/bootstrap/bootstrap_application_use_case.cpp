@@ -4,6 +4,7 @@
 
 #include "database/database.hpp"
 #include "database/migration_runner.hpp"
+#include "database/write_receipt_rights.hpp"
 #include "infrastructure/config/config_util.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "quib_mysql/mysql_config.hpp"
@@ -45,6 +46,10 @@ BootstrapApplicationResult BootstrapApplicationUseCase::execute(const BootstrapA
   mysql.password = input.password;
   mysql.database = input.database;
   mysql.secure = useSsl;
+  // The server's CA, and the host-name check, which only the boolean false turns off.
+  mysql.sslCa = config.text("ssl_ca").trimmed().toStdString();
+  const QVariant verifyIdentity = config.value("ssl_verify_identity");
+  mysql.sslVerifyIdentity = !(verifyIdentity.typeId() == QMetaType::Bool && !verifyIdentity.toBool());
   // Public-key retrieval only when the user asked for it in config.yaml.
   mysql.allowPublicKeyRetrieval = config.isTrue("allow_public_key_retrieval");
   mysql.maxConnections = 10;
@@ -62,6 +67,8 @@ BootstrapApplicationResult BootstrapApplicationUseCase::execute(const BootstrapA
   quib::Quib migrationQuib(std::make_shared<quib::MysqlDriver>(ddl));
   try {
     MigrationRunner(migrationQuib).run();
+    // Without its receipt no write can end: an account refused it is told so now, not at every save.
+    WriteReceiptRights(migrationQuib).check();
   } catch (...) {
     migrationQuib.close();
     throw;
@@ -71,6 +78,7 @@ BootstrapApplicationResult BootstrapApplicationUseCase::execute(const BootstrapA
   const FeatureList features = features_->getFeatures();
 
   bool configSaved = true;
+  bool passwordStored = true;
   try {
     ConfigMap update{{"host", QString::fromStdString(input.host)},
                      {"port", QString::number(input.port)},
@@ -79,11 +87,14 @@ BootstrapApplicationResult BootstrapApplicationUseCase::execute(const BootstrapA
                      {"password", QString::fromStdString(input.password)},
                      {"use_ssl", useSsl}};
     config_->update(update).waitForFinished();
+  } catch (const CredentialStoreUnavailableException&) {
+    // Thrown after the file was written: only the password could not be kept (the store logged why).
+    passwordStored = false;
   } catch (...) {
     LoggerUtil::instance().e("保存配置文件失败: " + describeError(std::current_exception()));
     configSaved = false;
   }
-  return BootstrapApplicationResult{hasLocaleTables, localeEnabled, features, configSaved};
+  return BootstrapApplicationResult{hasLocaleTables, localeEnabled, features, configSaved, passwordStored};
 }
 
 }  // namespace zelk

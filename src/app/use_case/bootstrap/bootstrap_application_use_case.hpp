@@ -29,7 +29,11 @@ struct BootstrapApplicationResult {
   bool hasLocaleTables = false;
   bool localeEnabled = false;
   FeatureList features;
+  // config.yaml was written. The password goes elsewhere: passwordStored is
+  // false when the file was written but the credential store could not keep
+  // it, so it is only known for this session.
   bool configSaved = false;
+  bool passwordStored = true;
 
   friend bool operator==(const BootstrapApplicationResult&, const BootstrapApplicationResult&) = default;
 };

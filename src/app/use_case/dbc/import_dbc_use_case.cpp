@@ -17,7 +17,7 @@
 namespace zelk {
 namespace {
 
-std::string trim(const std::string& text) {
+std::string trimmedText(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n\f\v");
   if (first == std::string::npos) return {};
   const auto last = text.find_last_not_of(" \t\r\n\f\v");
@@ -34,6 +34,11 @@ std::string textOf(const QVariantMap& config, const char* key, const std::string
 bool isTrue(const QVariantMap& config, const char* key) {
   const QVariant value = config.value(QString::fromLatin1(key));
   return value.typeId() == QMetaType::Bool && value.toBool();
+}
+
+bool isFalse(const QVariantMap& config, const char* key) {
+  const QVariant value = config.value(QString::fromLatin1(key));
+  return value.typeId() == QMetaType::Bool && !value.toBool();
 }
 
 }  // namespace
@@ -85,6 +90,8 @@ quib::MysqlConfig ImportDbcUseCase::buildConfig(const QVariantMap& config) {
   out.username = textOf(config, "username", session ? session->username : std::string());
   out.password = textOf(config, "password", session ? session->password : std::string());
   out.secure = isTrue(config, "use_ssl");
+  out.sslCa = trim(textOf(config, "ssl_ca", {}));
+  out.sslVerifyIdentity = !isFalse(config, "ssl_verify_identity");
   out.allowPublicKeyRetrieval = !out.secure && isTrue(config, "allow_public_key_retrieval");
   out.maxConnections = 10;
   out.connectTimeout = std::chrono::seconds(10);
@@ -97,7 +104,7 @@ QFuture<DbcSyncResult> ImportDbcUseCase::execute(ImportDbcInput input) {
     return QtFuture::makeExceptionalFuture<DbcSyncResult>(
         std::make_exception_ptr(BusyException("another DBC task is already running")));
   }
-  const std::string directory = trim(input.directory);
+  const std::string directory = trimmedText(input.directory);
   if (directory.empty()) {
     return QtFuture::makeExceptionalFuture<DbcSyncResult>(
         std::make_exception_ptr(RefusedArgumentError("directory", "select the DBC file directory first",

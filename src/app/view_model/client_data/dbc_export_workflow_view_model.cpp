@@ -18,6 +18,17 @@ QString DbcExportItem::recordCountLabel() const {
   return QStringLiteral("%1 条").arg(*recordCount);
 }
 
+QStringList dbcFilesToReplace(const std::vector<DbcExportItem>& items, const std::filesystem::path& directory) {
+  QStringList out;
+  for (const DbcExportItem& item : items) {
+    if (!item.selected || !item.canSelect() || item.recordCount.value_or(1) == 0) continue;
+    std::error_code ec;
+    const std::filesystem::path target = directory / item.definition->fileName();
+    if (std::filesystem::exists(target, ec)) out << item.dbcFileName();
+  }
+  return out;
+}
+
 DbcExportWorkflowViewModel::DbcExportWorkflowViewModel(std::shared_ptr<ExportDbcUseCase> useCase,
                                                        std::shared_ptr<ConfigUtil> configUtil)
     : WorkflowViewModel(std::move(configUtil)), useCase_(std::move(useCase)) {}
@@ -36,6 +47,14 @@ std::vector<DbcExportItem> DbcExportWorkflowViewModel::selectedExportableItems()
     if (item.selected && item.canSelect()) out.push_back(item);
   }
   return out;
+}
+
+QFuture<DbcExportReplacement> DbcExportWorkflowViewModel::filesToReplace() const {
+  const QString directory = outputDirectory.value().value_or(QString()).trimmed();
+  if (directory.isEmpty()) return QtFuture::makeReadyFuture(DbcExportReplacement{});
+  return runInBackground([items = items.value(), directory] {
+    return DbcExportReplacement{directory, dbcFilesToReplace(items, std::filesystem::path(directory.toStdString()))};
+  });
 }
 
 void DbcExportWorkflowViewModel::setItemSelected(const QString& tableName, bool selected) {

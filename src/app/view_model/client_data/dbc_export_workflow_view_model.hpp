@@ -7,8 +7,10 @@
 #include <QFuture>
 #include <QProperty>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +43,17 @@ struct DbcExportItem {
   bool operator==(const DbcExportItem&) const = default;
 };
 
+// The files already in a directory that an export would write over.
+struct DbcExportReplacement {
+  QString directory;
+  QStringList files;  // in the list's order
+};
+
+// The "<Name>.dbc" files in `directory` that exporting the selected lines of
+// `items` would replace: a table with rows writes its file, an empty one is
+// skipped and leaves its file alone. Reads the directory; not for the UI thread.
+QStringList dbcFilesToReplace(const std::vector<DbcExportItem>& items, const std::filesystem::path& directory);
+
 class DbcExportWorkflowViewModel : public WorkflowViewModel {
   Q_OBJECT
 
@@ -63,6 +76,8 @@ class DbcExportWorkflowViewModel : public WorkflowViewModel {
   void setAllSelectableSelected(bool selected);
   void setOutputDirectory(const QString& text);
   std::vector<DbcExportItem> selectedExportableItems() const;
+  // What a start would replace in outputDirectory, looked up on a worker.
+  QFuture<DbcExportReplacement> filesToReplace() const;
   bool isRunning() const;
   // The last table list load failed: "重试" loads it again.
   bool listFailed() const { return listFailed_; }

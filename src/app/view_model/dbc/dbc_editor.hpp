@@ -4,19 +4,19 @@
 //
 //   struct GemPropertyEditor {
 //     using Repository = GemPropertyRepository;                     // a DbcTableRepository
-//     static constexpr const char* kModule = "dbc_gem_properties";  // activity-log module
-//     static constexpr const char* kActivityTitle = "宝石属性";     // detail entries: "宝石属性 12"
+//     static constexpr const char* kModule = "dbc_gem_properties";  // activity-log module (the table)
+//     static constexpr const char* kActivityTitle = "宝石属性";     // entries: "宝石属性 12"
 //     static constexpr std::array<std::string_view, 1> kFilterFields{"id"};
 //     static std::vector<FieldOverride> controls();                 // selects, masks, groups (optional)
 //   };
 //
 // and optionally:
-//   static std::string listName(const Entity&);        // list entries named so (the key when empty)
-//   static constexpr const char* kDetailModule;        // detail entries under another module
-//   static std::string detailName(const Entity&);      // detail entries named so
+//   static std::string listName(const Entity&);        // entries named so (title and key when empty)
 //   static constexpr const char* kLocalePrefix;        // the localised name's fields ("nameLang")
 //   static constexpr bool kCopyable = false;           // the list offers no copy
 //
+// Every entry of an editor, its list's, its form's and its translations',
+// goes under the one module and names the record as the list shows it.
 // The detail machine brings the key actually stored into the record, the ID
 // input, the page and the log; refuses "保存" after a failed load; new and
 // copied keys stay within the table's own key limit (the repository's).
@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "entity/dbc_locale.hpp"
@@ -65,6 +66,8 @@ struct DbcListTraits {
 
   static constexpr const char* kModule = Decl::kModule;
   static constexpr auto kFilterFields = Decl::kFilterFields;
+  // A list narrowed to one ID shows the copy's ID after a copy.
+  static constexpr std::string_view kCopyFilterField = "id";
   static constexpr bool kCopyable = [] {
     if constexpr (requires { Decl::kCopyable; }) return Decl::kCopyable;
     return true;
@@ -77,7 +80,8 @@ struct DbcListTraits {
   static std::optional<Entity> get(const Repository& r, const Key& id) { return Access::get(r, id); }
   static void destroy(const Repository& r, const Key& id) { Access::destroy(r, id); }
   static Key copy(const Repository& r, const Key& id) { return Access::copy(r, id); }
-  // The table's name of the record where it has one and it is not empty, else the key.
+  // The table's name of the record where it has one and it is not empty,
+  // else the editor's title and the key ("货币 4"): a bare number names nothing.
   static std::string entityName(const std::optional<Entity>& record, const Key& id) {
     if constexpr (requires(const Entity& e) { Decl::listName(e); }) {
       if (record) {
@@ -85,7 +89,7 @@ struct DbcListTraits {
         if (!name.empty()) return name;
       }
     }
-    return std::to_string(id);
+    return std::string(Decl::kActivityTitle) + " " + std::to_string(id);
   }
 };
 
@@ -96,10 +100,9 @@ struct DbcDetailTraits {
   using Entity = typename Repository::EntityType;
   using Access = DbcRepositoryAccess<Repository>;
 
-  static constexpr const char* kModule = [] {
-    if constexpr (requires { Decl::kDetailModule; }) return Decl::kDetailModule;
-    return Decl::kModule;
-  }();
+  // A save is logged as the list names the row, under the list's module.
+  using ListTraits = DbcListTraits<Decl>;
+  static constexpr const char* kModule = Decl::kModule;
 
   static Entity create(const Repository& r) { return Access::create(r); }
   static std::optional<Entity> get(const Repository& r, const Key& id) { return Access::get(r, id); }
@@ -110,12 +113,8 @@ struct DbcDetailTraits {
     e.id = id;
     return e;
   }
-  static std::string entityName(const Entity& e, [[maybe_unused]] const Key& id) {
-    if constexpr (requires(const Entity& x) { Decl::detailName(x); }) {
-      return Decl::detailName(e);
-    } else {
-      return std::string(Decl::kActivityTitle) + " " + std::to_string(id);
-    }
+  static std::string entityName(const Entity& e, const Key& id) {
+    return ListTraits::entityName(std::optional<Entity>(e), id);
   }
 };
 
@@ -133,6 +132,32 @@ class DbcListViewModel : public ListViewModel<DbcListTraits<Decl>> {
 // slot code with its first letter raised ("nameLang" -> "nameLangZhCN").
 std::string dbcLocaleFieldName(std::string_view prefix, DbcLocale locale);
 
+// What the translations dialog of the localised text `prefix` handed back
+// after its save. It stored every slot but zhCN, the form's own text that only
+// "保存" writes: those 15 become the form's stored values (saved, so no
+// unsaved change; the next save still writes them with the rest); the zhCN
+// input takes the dialog's zhCN text, unsaved while it differs from the stored one.
+template <class R>
+void takeDialogLocales(RecordForm<R>& recordForm, std::string_view prefix,
+                       const std::vector<DbcLocaleFieldValue>& values) {
+  R stored = recordForm.lastApplied();
+  std::vector<std::string> slotFields;
+  for (DbcLocale locale : dbcLocaleValues()) {
+    if (locale == DbcLocale::zhCN) continue;
+    const std::string field = dbcLocaleFieldName(prefix, locale);
+    for (const auto& info : R::schema()) {
+      if (info.name != field) continue;
+      if (auto* member = std::get_if<std::string R::*>(&info.member)) {
+        stored.**member = dbcLocaleValueOf(values, dbcLocaleCode(locale)).toStdString();
+        slotFields.push_back(field);
+      }
+    }
+  }
+  recordForm.takeStored(stored, slotFields);
+  recordForm.stringController(dbcLocaleFieldName(prefix, DbcLocale::zhCN))
+      .init(dbcLocaleValueOf(values, dbcLocaleCode(DbcLocale::zhCN)));
+}
+
 template <class Decl>
 class DbcDetailViewModel : public DetailViewModel<DbcDetailTraits<Decl>> {
   using Base = DetailViewModel<DbcDetailTraits<Decl>>;
@@ -149,16 +174,14 @@ class DbcDetailViewModel : public DetailViewModel<DbcDetailTraits<Decl>> {
   const RecordForm<Entity>& form() const { return form_; }
   IntFieldController& idController() { return form_.intController("id"); }
 
-  // The 16 texts the locale dialog hands back go into the name's 16 inputs
-  // (a slot the values lack gets the empty text); the next "保存" writes
-  // them. The record follows when the whole form reads; nothing is written.
+  // The 16 texts the locale dialog hands back after its save go into the
+  // name's 16 inputs (a slot the values lack gets the empty text); the 15 it
+  // stored count as saved, the zhCN text is for the next "保存" to write.
+  // The record follows when the whole form reads; nothing is written.
   void applyNameLocales(const std::vector<DbcLocaleFieldValue>& values)
     requires requires { Decl::kLocalePrefix; }
   {
-    for (DbcLocale locale : dbcLocaleValues()) {
-      form_.stringController(dbcLocaleFieldName(Decl::kLocalePrefix, locale))
-          .init(dbcLocaleValueOf(values, dbcLocaleCode(locale)));
-    }
+    takeLocales(Decl::kLocalePrefix, values);
     try {
       this->record = form_.collect();
     } catch (...) {
@@ -170,6 +193,11 @@ class DbcDetailViewModel : public DetailViewModel<DbcDetailTraits<Decl>> {
   void applyCandidate(const Entity& row) override { form_.apply(row); }
   void settleCandidate(const Entity& saved, const Entity& stored) override { form_.settle(saved, stored); }
   Entity collectCandidate() const override { return form_.collect(); }
+
+  // takeDialogLocales over this form.
+  void takeLocales(std::string_view prefix, const std::vector<DbcLocaleFieldValue>& values) {
+    takeDialogLocales(form_, prefix, values);
+  }
 
  private:
   static std::vector<FieldOverride> controls() {

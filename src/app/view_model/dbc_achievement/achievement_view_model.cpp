@@ -3,9 +3,7 @@
 namespace zelk {
 
 void AchievementDetailViewModel::applyLocales(std::string_view prefix, const std::vector<DbcLocaleFieldValue>& values) {
-  for (DbcLocale locale : dbcLocaleValues()) {
-    form().stringController(dbcLocaleFieldName(prefix, locale)).init(dbcLocaleValueOf(values, dbcLocaleCode(locale)));
-  }
+  takeLocales(prefix, values);
   try {
     record = form().collect();
   } catch (...) {

@@ -1,6 +1,6 @@
 // The achievements editor's declaration and its two view models (a new one per
-// page). List entries name the achievement by its zhCN title (the ID when it
-// is empty), the detail's by the zhCN title as typed, under "achievement".
+// page). Entries name the achievement by its zhCN title (its title and ID
+// when that is empty), under "dbc_achievement", list, form and translations alike.
 // Three localised texts (title, description, reward): the form edits their
 // zhCN slots and takes the other 15 of each from its languages dialog. The
 // three flags words have no input: they are saved as loaded.
@@ -20,12 +20,9 @@ namespace zelk {
 struct AchievementEditor {
   using Repository = AchievementRepository;
   static constexpr const char* kModule = "dbc_achievement";
-  static constexpr const char* kDetailModule = "achievement";
   static constexpr const char* kActivityTitle = "成就";
   static constexpr std::array<std::string_view, 2> kFilterFields{"id", "title"};
   static std::string listName(const AchievementEntity& e) { return e.titleLangZhCN; }
-  // Also when empty.
-  static std::string detailName(const AchievementEntity& e) { return e.titleLangZhCN; }
   // Nothing selected is both factions.
   static std::vector<FieldOverride> controls() { return {selectField("faction", -1), flagField("flags")}; }
 };
@@ -47,7 +44,8 @@ class AchievementDetailViewModel final : public DbcDetailViewModel<AchievementEd
   StringFieldController& rewardLangZhCNController() { return form().stringController("rewardLangZhCN"); }
 
   // The 16 texts a languages dialog stored go into that text's 16 inputs (a
-  // slot the values lack gets the empty text); the record follows from the
+  // slot the values lack gets the empty text); the 15 it stored count as
+  // saved, the zhCN text is for "保存" to write. The record follows from the
   // whole form unless a number input does not read. Nothing is written.
   void applyTitleLocales(const std::vector<DbcLocaleFieldValue>& values) { applyLocales("titleLang", values); }
   void applyDescriptionLocales(const std::vector<DbcLocaleFieldValue>& values) {

@@ -40,10 +40,9 @@ void AreaTableDetailViewModel::applyAreaNameLocales(const std::vector<DbcLocaleF
   AreaTableEntity next = *record.value();
   for (DbcLocale locale : dbcLocaleValues()) {
     const QString text = dbcLocaleValueOf(values, dbcLocaleCode(locale));
-    const std::string field = dbcLocaleFieldName(AreaTableEditor::kLocalePrefix, locale);
-    form().stringController(field).init(text);
-    setText(next, field, text.toStdString());
+    setText(next, dbcLocaleFieldName(AreaTableEditor::kLocalePrefix, locale), text.toStdString());
   }
+  takeLocales(AreaTableEditor::kLocalePrefix, values);
   record = next;
 }
 

@@ -1,6 +1,6 @@
 // The area table editor's declarations and its two view models (a new one per
-// page). List entries name the area by its zhCN name (the ID when it is
-// empty), the detail's by the zhCN name as typed, under "area_table".
+// page). Entries name the area by its zhCN name (its title and ID when that
+// is empty), under "dbc_area_table", list, form and translations alike.
 //
 // Before every save of the detail form the parent area must exist and no
 // other area may hold the exploration bit; the row on screen is left out by
@@ -38,13 +38,10 @@ class AreaTableFormRepository : public AreaTableRepository {
 struct AreaTableEditor {
   using Repository = AreaTableRepository;
   static constexpr const char* kModule = "dbc_area_table";
-  static constexpr const char* kDetailModule = "area_table";
   static constexpr const char* kActivityTitle = "区域";
   static constexpr const char* kLocalePrefix = "areaNameLang";
   static constexpr std::array<std::string_view, 2> kFilterFields{"id", "name"};
   static std::string listName(const AreaTableEntity& e) { return e.areaNameLangZhCN; }
-  // Also when empty.
-  static std::string detailName(const AreaTableEntity& e) { return e.areaNameLangZhCN; }
   static std::vector<FieldOverride> controls() { return {flagField("flags"), selectField("factionGroupMask")}; }
 };
 
@@ -71,7 +68,8 @@ class AreaTableDetailViewModel final : public DbcDetailViewModel<AreaTableFormEd
   // The 16 names the languages dialog stored: they replace those of the
   // record (a slot the values lack gets the empty text; the first entry of a
   // slot wins) and of the form's name inputs; the record's other fields stay
-  // as they were, unsaved inputs included. Nothing is written. Without a
+  // as they were, unsaved inputs included. The 15 the dialog stored count as
+  // saved, the zhCN name is for "保存" to write. Nothing is written. Without a
   // record it fails with a state error before changing anything.
   void applyAreaNameLocales(const std::vector<DbcLocaleFieldValue>& values);
 };

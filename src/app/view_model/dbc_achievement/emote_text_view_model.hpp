@@ -1,7 +1,6 @@
 // The emote texts editor's declaration and its two view models (a new one per
-// page). The list's entries name the row by its name, or its ID when the name
-// is empty or the row is gone; the detail page's entries by the name exactly
-// as typed, even an empty one.
+// page). Entries name the row by its name, or its title and ID when the name
+// is empty or the row is gone, the list's and the form's alike.
 #pragma once
 
 #include <array>
@@ -20,7 +19,6 @@ struct EmoteTextEditor {
   static constexpr const char* kActivityTitle = "表情文本";
   static constexpr std::array<std::string_view, 2> kFilterFields{"id", "name"};
   static std::string listName(const EmoteTextEntity& e) { return e.name; }
-  static std::string detailName(const EmoteTextEntity& e) { return e.name; }
 };
 
 class EmoteTextListViewModel final : public DbcListViewModel<EmoteTextEditor> {

@@ -1,6 +1,6 @@
 // The spell item enchantments editor's declaration and its two view models (a
-// new one per page). Entries name the record by its zhCN name; the detail's go
-// to the module "spell_item_enchantment". Each effect argument is one value
+// new one per page). Entries name the record by its zhCN name (its title and
+// ID when that is empty), all under "dbc_spell_item_enchantment". Each effect argument is one value
 // in a controller group, shown by the slot's effect type as a spell, a
 // school, a stat or a number.
 #pragma once
@@ -19,13 +19,10 @@ namespace zelk {
 struct SpellItemEnchantmentEditor {
   using Repository = SpellItemEnchantmentRepository;
   static constexpr const char* kModule = "dbc_spell_item_enchantment";
-  static constexpr const char* kDetailModule = "spell_item_enchantment";
   static constexpr const char* kActivityTitle = "法术附魔";
   static constexpr const char* kLocalePrefix = "nameLang";
   static constexpr std::array<std::string_view, 2> kFilterFields{"id", "name"};
   static std::string listName(const SpellItemEnchantmentEntity& e) { return e.nameLangZhCN; }
-  // Also when empty.
-  static std::string detailName(const SpellItemEnchantmentEntity& e) { return e.nameLangZhCN; }
   static std::vector<FieldOverride> controls() {
     return {selectField("effect0"), selectField("effect1"), selectField("effect2"), flagField("flags")};
   }

@@ -1,7 +1,6 @@
 // The quest infos editor's declaration and its two view models (a new one per
-// page). List entries name an info by its zhCN name, else its key; the detail
-// page logs under "quest_info" with the saved zhCN name, empty or not. The
-// form edits the zhCN name and takes the other 15 from the locale dialog.
+// page). Entries name an info by its zhCN name, else its title and key, under
+// "dbc_quest_info", list, form and translations alike. The form edits the zhCN name and takes the other 15 from the locale dialog.
 #pragma once
 
 #include <array>
@@ -18,12 +17,10 @@ namespace zelk {
 struct QuestInfoEditor {
   using Repository = QuestInfoRepository;
   static constexpr const char* kModule = "dbc_quest_info";
-  static constexpr const char* kDetailModule = "quest_info";
   static constexpr const char* kActivityTitle = "任务信息";
   static constexpr const char* kLocalePrefix = "infoNameLang";
   static constexpr std::array<std::string_view, 2> kFilterFields{"id", "name"};
   static std::string listName(const QuestInfoEntity& e) { return e.infoNameLangZhCN; }
-  static std::string detailName(const QuestInfoEntity& e) { return e.infoNameLangZhCN; }
 };
 
 class QuestInfoListViewModel final : public DbcListViewModel<QuestInfoEditor> {

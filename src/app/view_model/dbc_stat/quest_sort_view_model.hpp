@@ -1,7 +1,6 @@
 // The quest sorts editor's declaration and its two view models (a new one per
-// page). List entries name a sort by its zhCN name, else its key; the detail
-// page logs under "quest_sort" with the saved zhCN name, empty or not. The
-// form edits the zhCN name and takes the other 15 from the locale dialog.
+// page). Entries name a sort by its zhCN name, else its title and key, under
+// "dbc_quest_sort", list, form and translations alike. The form edits the zhCN name and takes the other 15 from the locale dialog.
 #pragma once
 
 #include <array>
@@ -18,12 +17,10 @@ namespace zelk {
 struct QuestSortEditor {
   using Repository = QuestSortRepository;
   static constexpr const char* kModule = "dbc_quest_sort";
-  static constexpr const char* kDetailModule = "quest_sort";
   static constexpr const char* kActivityTitle = "任务排序";
   static constexpr const char* kLocalePrefix = "sortNameLang";
   static constexpr std::array<std::string_view, 2> kFilterFields{"id", "name"};
   static std::string listName(const QuestSortEntity& e) { return e.sortNameLangZhCN; }
-  static std::string detailName(const QuestSortEntity& e) { return e.sortNameLangZhCN; }
 };
 
 class QuestSortListViewModel final : public DbcListViewModel<QuestSortEditor> {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "event/event_bus.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 
 namespace zelk {
@@ -21,9 +22,16 @@ void ActivityLogPoster::post(ActivityActionType action, const std::string& entit
   }
 }
 
-void ActivityLogPoster::tell(const std::string& text) const noexcept {
+void ActivityLogPoster::tellLanded(std::string_view verb, const std::optional<std::string>& number) const noexcept {
+  tell(true, verb, number);
+}
+
+void ActivityLogPoster::tellNotLanded(std::string_view verb) const noexcept { tell(false, verb, std::nullopt); }
+
+void ActivityLogPoster::tell(bool landed, std::string_view verb, const std::optional<std::string>& number) const noexcept {
   try {
-    if (bus_) bus_->fire(WriteDecidedEvent(text));
+    if (!bus_) return;
+    bus_->fire(WriteDecidedEvent(landed ? writeLandedText(verb, number) : writeNotLandedText(verb), landed));
   } catch (...) {
     const auto failure = std::current_exception();
     LoggerUtil::instance().e("发送写入结果通知失败: " + describeError(failure), failure);

@@ -11,7 +11,9 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "entity/core/activity_log_entity.hpp"
@@ -27,11 +29,16 @@ class ActivityLogPoster {
   const std::string& module() const { return module_; }
   // Never throws; a failure is logged.
   void post(ActivityActionType action, const std::string& entityName) const noexcept;
-  // Tells the user what became of a write of unknown outcome (a
-  // WriteDecidedEvent). Never throws; a failure is logged.
-  void tell(const std::string& text) const noexcept;
+  // Tell the user what became of a write of unknown outcome (a
+  // WriteDecidedEvent): the write of `verb` ("保存") landed, with the number
+  // of the record it made where it made one, or it did not. Never throw; a
+  // failure is logged.
+  void tellLanded(std::string_view verb, const std::optional<std::string>& number = std::nullopt) const noexcept;
+  void tellNotLanded(std::string_view verb) const noexcept;
 
  private:
+  void tell(bool landed, std::string_view verb, const std::optional<std::string>& number) const noexcept;
+
   std::shared_ptr<EventBus> bus_;
   std::string module_;
 };

@@ -27,6 +27,19 @@ constexpr ColumnBounds uint32Column(std::string_view column) { return {column, 0
 constexpr ColumnBounds uint8Column(std::string_view column) { return {column, 0, 255}; }
 constexpr ColumnBounds int32Column(std::string_view column) { return {column, -2147483648LL, 2147483647LL}; }
 
+// A chance or share the game reads as a percentage: outside 0 to 100 it is a
+// value no roll can use, whatever the column's type would hold.
+inline constexpr std::int64_t kPercentMin = 0;
+inline constexpr std::int64_t kPercentMax = 100;
+constexpr ColumnBounds percentColumn(std::string_view column) { return {column, kPercentMin, kPercentMax}; }
+
+// The same for a FLOAT percentage; written so that NaN fails too.
+inline void checkPercent(double value, std::string_view column) {
+  if (!(value >= double(kPercentMin) && value <= double(kPercentMax))) {
+    throw ValueOutOfRangeException(std::string(column), kPercentMin, kPercentMax);
+  }
+}
+
 // Throws ValueOutOfRangeException for the first bounded column, in the
 // record's field order, whose integer lies outside its range.
 template <class R>

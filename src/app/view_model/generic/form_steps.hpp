@@ -168,10 +168,10 @@ std::shared_ptr<PendingSave<Traits>> pendingSave(const std::exception_ptr& failu
   const ActivityActionType action = previous ? ActivityActionType::update : ActivityActionType::create;
   const std::optional<std::string> number = previous ? std::nullopt : storedNumber(Traits::keyOf(candidate), key);
   auto write = UnknownWrite::of(failure, [log, action, key, written, name, number](bool landed) {
-    if (!landed) return log.tell(writeNotLandedText("保存"));
+    if (!landed) return log.tellNotLanded("保存");
     // Nobody logged it: a use case that logs its own writes logs only those it saw commit.
     log.post(action, entityNameBestEffort([&] { return name(key, written); }, ""));
-    log.tell(writeLandedText("保存", number));
+    log.tellLanded("保存", number);
   });
   if (!write) return nullptr;
   return std::make_shared<PendingSave<Traits>>(PendingSave<Traits>{std::move(write), key, !previous, written,

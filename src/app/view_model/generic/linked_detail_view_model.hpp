@@ -180,9 +180,9 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   // landed and tells the user either way.
   void watchUnknown(const std::exception_ptr& failure, ActivityActionType action, std::string name) {
     auto write = UnknownWrite::of(failure, [log = log_, action, name = std::move(name)](bool landed) {
-      if (!landed) return log.tell(writeNotLandedText(writeVerb(action)));
+      if (!landed) return log.tellNotLanded(writeVerb(action));
       log.post(action, name);
-      log.tell(writeLandedText(writeVerb(action)));
+      log.tellLanded(writeVerb(action));
     });
     if (write) watchUnknownWrite(nullptr, write, nullptr);
   }

@@ -25,6 +25,9 @@
 //   static bool usable(const Link&);             // false (link 0): empty tab, nothing to create
 //   optional: static Key copy(const Repository&, const Key&);
 //   optional: static constexpr bool kLogsDeletes = false;  // a delete posts no activity
+//   optional: static constexpr bool kNamesAsListed = true;  // a save is named as the list shows the
+//                                                 // row, read back from the link's rows, like a copy
+//                                                 // and a delete; the rule above where it shows none
 //   optional: static constexpr bool recordsItself(ActivityActionType);  // its use case posts that write
 // The subclass writes the form: applyCandidate and collectCandidate.
 // Repository calls run on the thread pool; state lives on the UI thread.
@@ -86,6 +89,14 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
       return Traits::kLogsDeletes;
     } else {
       return true;
+    }
+  }();
+
+  static constexpr bool kNamesAsListed = [] {
+    if constexpr (requires { Traits::kNamesAsListed; }) {
+      return Traits::kNamesAsListed;
+    } else {
+      return false;
     }
   }();
 
@@ -311,10 +322,11 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     const std::optional<Key> formKey = formKey_;
     const std::optional<Entity> loaded = formKey ? formRow_ : std::nullopt;
     auto updated = std::make_shared<std::optional<Key>>();
+    const Link link = *linkKey.value();
     return write(
         formKey ? ActivityActionType::update : ActivityActionType::create,
-        [candidate, formKey, loaded, updated](const Repository& repository, Attempt& attempt,
-                                              const std::optional<LandedStore>& landedStore) -> Written {
+        [candidate, formKey, loaded, updated, link](const Repository& repository, Attempt& attempt,
+                                                    const std::optional<LandedStore>& landedStore) -> Written {
           std::optional<Key> updateKey = formKey;
           std::optional<Entity> baseline = loaded;
           Entity row = candidate;
@@ -343,7 +355,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
               throw;
             }
           }
-          return {stored, nameOf(repository, stored)};
+          return {stored, savedName(repository, link, stored)};
         },
         [this, formKey, candidate, updated](const Key& stored, bool current) {
           storedElsewhere_ = formKey || updated->has_value() ? std::nullopt
@@ -529,7 +541,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
                                                 form, completion, done, again](QFuture<Written> finished) {
       auto unknown = UnknownWrite::of(futureError(finished), [repository, log, action, posts, attempt](bool landed) {
         const std::string_view verb = writeVerb(action);
-        if (!landed) return log.tell(writeNotLandedText(verb));
+        if (!landed) return log.tellNotLanded(verb);
         if (posts) {
           log.post(action, attempt->name.empty() && attempt->key
                                ? entityNameBestEffort([&] { return nameOf(*repository, *attempt->key); }, "")
@@ -537,7 +549,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
         }
         const std::optional<std::string> copied =
             attempt->copied && attempt->key ? changedKeyValue(*attempt->key, *attempt->copied) : std::nullopt;
-        log.tell(writeLandedText(verb, action == ActivityActionType::copy ? copied : attempt->number));
+        log.tellLanded(verb, action == ActivityActionType::copy ? copied : attempt->number);
       });
       if (!self) {
         if (unknown) watchUnknownWrite(nullptr, unknown, nullptr);
@@ -608,6 +620,24 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     } else {
       return nameOfRow(key, std::nullopt);
     }
+  }
+
+  // The entity name of a row just saved: as the list of its link shows it,
+  // where the table names its saves so (a read that fails is logged), else nameOf.
+  static std::string savedName(const Repository& repository, [[maybe_unused]] const Link& link, const Key& key) {
+    if constexpr (kNamesAsListed) {
+      const std::string listed = entityNameBestEffort(
+          [&] {
+            for (std::int64_t page = 1;; ++page) {
+              const auto rows = Traits::page(repository, link, page);
+              if (auto shown = shownNameOf(rows, key)) return *shown;
+              if (std::int64_t(rows.size()) < kPageSize) return std::string();
+            }
+          },
+          std::string());
+      if (!listed.empty()) return listed;
+    }
+    return nameOf(repository, key);
   }
 
   static std::string nameOfRow(const Key& key, const std::optional<Entity>& row) {

@@ -14,6 +14,8 @@
 //   static std::string entityName(const std::optional<Entity>&, const Key&);
 //   optional: static constexpr std::string_view kKeyFilterField;  // the filter finding one row by
 //             its key: writes made away from the page are logged as the list shows the row
+//   optional: static constexpr std::string_view kCopyFilterField;  // without a key filter, the one
+//             finding a row by its key that a copy follows
 // The paging itself is PagedQuery's. Repository calls run on the thread pool;
 // state lives on the UI thread.
 #pragma once
@@ -29,6 +31,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -141,6 +144,7 @@ class ListViewModel : public QObject,
   }
 
   // The copy stays on the page it lands on; the list reloads its current page.
+  // A list narrowed to the source row's key follows the copy to its new key.
   QFuture<void> copy(Key key) {
     // Held by pointer: gcc 12 takes an optional<string> moved through the
     // lambda's copies for one that may be used uninitialized.
@@ -217,12 +221,12 @@ class ListViewModel : public QObject,
       attempt->write = UnknownWrite::of(failure, [repository, log, action = attempt->action, key = attempt->key,
                                                   copied = attempt->copied, shown](bool landed) {
         const std::string_view verb = writeVerb(action);
-        if (!landed) return log.tell(writeNotLandedText(verb));
+        if (!landed) return log.tellNotLanded(verb);
         // A deleted row is gone: named as the list showed it, else by its key alone.
         log.post(action, shown ? *shown
                                : action == ActivityActionType::delete_ ? Traits::entityName(std::nullopt, key)
                                                                        : nameOf(*repository, key));
-        log.tell(writeLandedText(verb, copied ? changedKeyValue(key, *copied) : std::nullopt));
+        log.tellLanded(verb, copied ? changedKeyValue(key, *copied) : std::nullopt);
       });
       if (!self) {
         if (attempt->write) watchUnknownWrite(nullptr, attempt->write, nullptr);
@@ -254,6 +258,7 @@ class ListViewModel : public QObject,
     landedAgain_ = again;
     if (action == ActivityActionType::copy) {
       copiedTo_ = attempt->copied ? changedKeyValue(attempt->key, *attempt->copied) : std::nullopt;
+      if (attempt->copied) followCopyInKeyFilter(attempt->key, *attempt->copied);
     }
     if (action == ActivityActionType::delete_ && !again) {
       normalizePageAfterDelete(static_cast<int>(std::clamp<std::int64_t>(total.value() - 1, 0, INT_MAX)));
@@ -262,6 +267,25 @@ class ListViewModel : public QObject,
                      busy = false;
                      completion.succeed();
                    }));
+  }
+
+  // A key filter that named the source row would hide the copy just made.
+  void followCopyInKeyFilter([[maybe_unused]] const Key& from, [[maybe_unused]] const Key& to) {
+    if constexpr (std::is_integral_v<Key>) {
+      std::string_view keyFilter;
+      if constexpr (requires { Traits::kKeyFilterField; }) {
+        keyFilter = Traits::kKeyFilterField;
+      } else if constexpr (requires { Traits::kCopyFilterField; }) {
+        keyFilter = Traits::kCopyFilterField;
+      }
+      if (from == to || keyFilter.empty()) return;
+      for (auto& [name, controller] : filters_) {
+        if (name != keyFilter || controller->collect().trimmed() != QString::number(from)) continue;
+        controller->init(QString::number(to));
+        page = 1;
+        markQueryVersion();
+      }
+    }
   }
 
   // A row no longer on the page: as the list would show it now.

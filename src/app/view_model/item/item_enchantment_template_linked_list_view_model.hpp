@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "repository/item/item_enchantment_template_repository.hpp"
+#include "view_model/generic/column_bounds.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
 #include "view_model/generic/view_model_instance.hpp"
@@ -62,7 +63,12 @@ class ItemEnchantmentTemplateLinkedListViewModel : public LinkedListViewModel<It
 
  protected:
   void applyCandidate(const Entity& row) override { form_.apply(row); }
-  Entity collectCandidate() const override { return form_.collect(); }
+  // A member's chance is its percentage of the group's roll.
+  Entity collectCandidate() const override {
+    Entity row = form_.collect();
+    checkPercent(row.chance, "chance");
+    return row;
+  }
 
  private:
   RecordForm<ItemEnchantmentTemplateEntity> form_{*this};

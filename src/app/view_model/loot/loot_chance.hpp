@@ -7,19 +7,16 @@
 
 #include <cstdint>
 
-#include "infrastructure/errors/value_range_exception.hpp"
+#include "view_model/generic/column_bounds.hpp"
 
 namespace zelk {
 
-inline constexpr std::int64_t kLootChanceMin = 0;
-inline constexpr std::int64_t kLootChanceMax = 100;
+inline constexpr std::int64_t kLootChanceMin = kPercentMin;
+inline constexpr std::int64_t kLootChanceMax = kPercentMax;
 
 template <class Row>
 void checkLootChance(const Row& row) {
-  // Written so that NaN fails too.
-  if (!(row.chance >= double(kLootChanceMin) && row.chance <= double(kLootChanceMax))) {
-    throw ValueOutOfRangeException("Chance", kLootChanceMin, kLootChanceMax);
-  }
+  checkPercent(row.chance, "Chance");
 }
 
 }  // namespace zelk

@@ -23,8 +23,9 @@
 
 namespace zelk {
 
-// What the nine tabs share: the link is the loot id, a row is named by its comment, else by its
-// tab's title and key's values ("击杀掉落 1/2").
+// What the nine tabs share: the link is the loot id; every entry names a row as the tab lists it
+// (the looted item's name), else by its comment, else by its tab's title and key's values
+// ("击杀掉落 1/2").
 template <class Repo, class KeyT, class EntityT, class BriefT>
 struct LootTemplateTabTraitsBase {
   using Repository = Repo;
@@ -33,6 +34,7 @@ struct LootTemplateTabTraitsBase {
   using Entity = EntityT;
   using Brief = BriefT;
   static constexpr bool kNamesByRow = true;
+  static constexpr bool kNamesAsListed = true;
 
   // The record defaults under the loot id.
   static Entity blank(const Link& link) {

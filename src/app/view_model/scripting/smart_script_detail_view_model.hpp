@@ -15,6 +15,7 @@
 #include <string>
 
 #include "repository/scripting/smart_script_repository.hpp"
+#include "view_model/generic/column_bounds.hpp"
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/generic/run_counter.hpp"
 #include "view_model/scripting/smart_script_list_view_model.hpp"
@@ -31,12 +32,15 @@ struct SmartScriptDetailTraits {
   using ListTraits = SmartScriptListTraits;
 
   static constexpr const char* kModule = "smart_scripts";
+  // The event's chance to fire is a percentage.
+  static constexpr ColumnBounds kBounds[] = {percentColumn("event_chance")};
 
   static Entity create(const Repository& r) { return r.createSmartScript(); }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getSmartScript(key); }
   static Key store(const Repository& r, const Entity& e) { return r.storeSmartScript(e); }
   static void update(const Repository& r, const Key& key, const Entity& e) { r.updateSmartScript(key, e); }
   static Key keyOf(const Entity& e) { return SmartScriptKey::fromEntity(e); }
+  static void validate(const Entity& e) { checkColumnBounds(e, kBounds); }
   static Entity withKey(Entity e, const Key& key) {
     e.entryOrGuid = key.entryOrGuid;
     e.sourceType = key.sourceType;

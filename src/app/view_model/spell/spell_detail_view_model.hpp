@@ -22,6 +22,7 @@
 
 #include "entity/dbc_locale.hpp"
 #include "repository/spell/spell_repository.hpp"
+#include "view_model/generic/column_bounds.hpp"
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/spell/spell_list_view_model.hpp"
 #include "widget/editor/record_form.hpp"
@@ -36,7 +37,12 @@ struct SpellDetailTraits {
   // Saves are logged under the name the list shows for the row.
   using ListTraits = SpellListTraits;
 
-  static constexpr const char* kModule = "spell";
+  // The list's module: one editor, one module.
+  static constexpr const char* kModule = SpellListTraits::kModule;
+  // The share of the base mana a cast costs is a percentage. ProcChance is
+  // not bounded: the client's own records use 101 for "always".
+  static constexpr ColumnBounds kBounds[] = {percentColumn("ManaCostPct")};
+  static void validate(const Entity& e) { checkColumnBounds(e, kBounds); }
 
   static Entity create(const Repository& r) { return r.createSpell(); }
   static std::optional<Entity> get(const Repository& r, const Key& id) { return r.getSpell(id); }

@@ -1,6 +1,6 @@
 // The spell list: the list machine over zelk.dbc_spell with the filters ID
-// and name. Copies and deletes are logged as "dbc_spell". A new one per list
-// page (a factory).
+// and name. Its entries and those of the spell form and translations go under
+// "dbc_spell". A new one per list page (a factory).
 #pragma once
 
 #include <array>
@@ -35,9 +35,9 @@ struct SpellListTraits {
   static std::optional<Entity> get(const Repository& r, const Key& id) { return r.getSpell(id); }
   static void destroy(const Repository& r, const Key& id) { r.destroySpell(id); }
   static Key copy(const Repository& r, const Key& id) { return r.copySpell(id); }
-  // The Chinese name, or the ID when the spell is missing or has none.
+  // The Chinese name, or "法术" and the ID when the spell is missing or has none.
   static std::string entityName(const std::optional<Entity>& spell, const Key& id) {
-    return spell && !spell->nameLangZhCN.empty() ? spell->nameLangZhCN : std::to_string(id);
+    return spell && !spell->nameLangZhCN.empty() ? spell->nameLangZhCN : "法术 " + std::to_string(id);
   }
 };
 

@@ -19,6 +19,8 @@ QPushButton* footerButton(ZelkDialog* dialog, const QString& text, theme::Button
   auto* button = new QPushButton(text, dialog);
   button->setStyleSheet(theme::buttonStyle(style));
   button->setCursor(Qt::PointingHandCursor);
+  // Enter never presses a destructive button unasked: the dialog's default is then its way out.
+  button->setProperty("zelkDestructive", style == theme::ButtonStyle::destructive);
   dialog->footerLayout()->addWidget(button);
   return button;
 }
@@ -50,18 +52,23 @@ ZelkDialog* makeZelkAlertDialog(QWidget* context, const QString& title, const QS
   return dialog;
 }
 
-void DialogUtil::error(const QString& message) {
+QFuture<void> DialogUtil::error(const QString& message) {
   QWidget* root = rootWindow();
-  if (!root) return;
-  showZelkDialog<bool>(root, [&] {
-    ZelkDialog* dialog = makeZelkAlertDialog(root, QStringLiteral("错误"), message);
-    QPushButton* ok = footerButton(dialog, QStringLiteral("确定"), theme::ButtonStyle::primary);
-    QObject::connect(ok, &QPushButton::clicked, dialog, [dialog] { dialog->closeWith(true); });
-    return dialog;
-  });
+  if (!root) return QtFuture::makeReadyFuture();
+  return showZelkDialog<bool>(root, [&] {
+           ZelkDialog* dialog = makeZelkAlertDialog(root, QStringLiteral("错误"), message);
+           QPushButton* ok = footerButton(dialog, QStringLiteral("确定"), theme::ButtonStyle::primary);
+           QObject::connect(ok, &QPushButton::clicked, dialog, [dialog] { dialog->closeWith(true); });
+           return dialog;
+         })
+      .then([](std::optional<bool>) {});
 }
 
 void DialogUtil::success(const QString& message) { ZelkToaster::show(rootWindow(), message); }
+
+void DialogUtil::warning(const QString& message) {
+  ZelkToaster::show(rootWindow(), message, ZelkToastStyle::warning);
+}
 
 QFuture<bool> DialogUtil::confirm(const QString& confirmLabel, const QString& message, const QString& title,
                                   bool destructive) {
@@ -73,7 +80,6 @@ QFuture<bool> DialogUtil::confirm(const QString& confirmLabel, const QString& me
            QPushButton* ok = footerButton(dialog, confirmLabel,
                                           destructive ? theme::ButtonStyle::destructive : theme::ButtonStyle::primary);
            ok->setObjectName(QStringLiteral("confirmAccept"));
-           ok->setProperty("zelkDestructive", destructive);
            QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->closeWith(false); });
            QObject::connect(ok, &QPushButton::clicked, dialog, [dialog] { dialog->closeWith(true); });
            return dialog;
@@ -81,13 +87,16 @@ QFuture<bool> DialogUtil::confirm(const QString& confirmLabel, const QString& me
       .then([](std::optional<bool> answer) { return answer.value_or(false); });
 }
 
-QFuture<void> DialogUtil::alert() {
+QFuture<void> DialogUtil::alert(ConnectWarning warning) {
   QWidget* root = rootWindow();
   if (!root) return QtFuture::makeReadyFuture();
+  const QString text =
+      warning == ConnectWarning::configNotSaved
+          ? QStringLiteral("数据库连接成功，但配置文件保存失败。本次可继续使用；下次启动可能需要重新填写连接信息。")
+          : QStringLiteral("数据库连接成功，连接信息已保存到配置文件，但系统的凭据存储不可用，密码无法保存。"
+                           "本次可继续使用；下次启动需要重新输入密码。");
   return showZelkDialog<bool>(root, [&] {
-           ZelkDialog* dialog = makeZelkAlertDialog(
-               root, QStringLiteral("警告"),
-               QStringLiteral("数据库连接成功，但配置文件保存失败。本次可继续使用；下次启动可能需要重新填写连接信息。"));
+           ZelkDialog* dialog = makeZelkAlertDialog(root, QStringLiteral("警告"), text);
            QPushButton* ok = footerButton(dialog, QStringLiteral("确定"), theme::ButtonStyle::primary);
            QObject::connect(ok, &QPushButton::clicked, dialog, [dialog] { dialog->closeWith(true); });
            return dialog;

@@ -1,6 +1,6 @@
 // The standard messages of the editor, shown over the application's root
-// window without a widget at hand: an error, a success toast, a yes/no
-// question, the one warning of the connection page and a busy indicator.
+// window without a widget at hand: an error, a success or warning toast, a
+// yes/no question, the one warning of the connection page and a busy indicator.
 // UI thread only; every call returns at once.
 #pragma once
 
@@ -33,12 +33,19 @@ class DialogUtil {
   void setRootWindow(QWidget* window) { root_ = window; }
   QWidget* rootWindow() const;
 
-  void error(const QString& message);
+  // Resolves when the message is closed (at once without a window).
+  QFuture<void> error(const QString& message);
   void success(const QString& message);
+  // A toast of something that did not happen, which the user may want to do again.
+  void warning(const QString& message);
   // True only when the confirm button was pressed; dismissal is false.
   QFuture<bool> confirm(const QString& confirmLabel, const QString& message, const QString& title,
                         bool destructive = false);
-  QFuture<void> alert();
+  // The connection page's warning after a connect whose settings were not
+  // all kept: config.yaml could not be written, or it was and only the
+  // credential store could not keep the password.
+  enum class ConnectWarning { configNotSaved, passwordNotStored };
+  QFuture<void> alert(ConnectWarning warning = ConnectWarning::configNotSaved);
   LoadingHandle loading();
   void dismiss(LoadingHandle& handle);
 

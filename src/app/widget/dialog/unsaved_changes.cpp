@@ -39,6 +39,8 @@ QPushButton* namedFooterButton(ZelkDialog* dialog, const QString& text, theme::B
   button->setObjectName(QString::fromLatin1(name));
   button->setStyleSheet(theme::buttonStyle(style));
   button->setCursor(Qt::PointingHandCursor);
+  // Enter keeps the edits: the dialog's default is not the button that drops them.
+  button->setProperty("zelkDestructive", style == theme::ButtonStyle::destructive);
   dialog->footerLayout()->addWidget(button);
   return button;
 }

@@ -3,6 +3,7 @@
 #include "widget/zelk_icons.hpp"
 #include "widget/zelk_theme.hpp"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,7 +27,8 @@ constexpr char32_t kCloseGlyph = 57778;
 class ModalBarrier final : public QWidget {
  public:
   ModalBarrier(QWidget* window, ZelkDialog* dialog, bool dismissible)
-      : QWidget(window), window_(window), dialog_(dialog), dismissible_(dismissible) {
+      : QWidget(window), window_(window), dialog_(dialog), dismissible_(dismissible),
+        previousFocus_(QApplication::focusWidget()) {
     setObjectName(QStringLiteral("zelkModalBarrier"));
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::StrongFocus);
@@ -44,6 +46,16 @@ class ModalBarrier final : public QWidget {
   ~ModalBarrier() override { qApp->removeEventFilter(this); }
 
   ZelkDialog* dialog() const { return dialog_; }
+
+  // The focus goes back to what held it before the dialog, when that is still
+  // there to take it; otherwise Qt's choice (the next in the chain) stands.
+  void restoreFocus() {
+    QWidget* previous = previousFocus_;
+    if (!previous || previous == this || isAncestorOf(previous) || !previous->isVisible() || !previous->isEnabled()) {
+      return;
+    }
+    previous->setFocus(Qt::PopupFocusReason);
+  }
 
   void layoutDialog() {
     if (!dialog_) return;
@@ -80,6 +92,7 @@ class ModalBarrier final : public QWidget {
       dialog_->dismiss();
       return;
     }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && dialog_) dialog_->pressEnter();
     event->accept();
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -108,8 +121,10 @@ class ModalBarrier final : public QWidget {
           return false;
         }
         if (event->type() == QEvent::KeyPress) {
-          // Keys meant for the window beneath go to the dialog instead.
-          keyPressEvent(static_cast<QKeyEvent*>(event));
+          // Keys meant for the window beneath go to the dialog instead; but not Enter: one still on its way
+          // up from the field whose Enter opened this dialog must not answer it at once.
+          auto* key = static_cast<QKeyEvent*>(event);
+          if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) keyPressEvent(key);
           return true;
         }
       }
@@ -129,7 +144,8 @@ class ModalBarrier final : public QWidget {
     if (!dialog_) return;
     dialog_->installEventFilter(this);
     QWidget* first = dialog_->nextInFocusChain();
-    while (first && first != dialog_ && (!dialog_->isAncestorOf(first) || first->focusPolicy() == Qt::NoFocus ||
+    // The first control the keyboard can reach (not a text that only a click selects): a message opens on its button.
+    while (first && first != dialog_ && (!dialog_->isAncestorOf(first) || !(first->focusPolicy() & Qt::TabFocus) ||
                                          !first->isEnabled() || !first->isVisibleTo(dialog_))) {
       first = first->nextInFocusChain();
     }
@@ -143,6 +159,7 @@ class ModalBarrier final : public QWidget {
   QWidget* window_;
   QPointer<ZelkDialog> dialog_;
   bool dismissible_;
+  QPointer<QWidget> previousFocus_;
 };
 
 }  // namespace
@@ -233,10 +250,38 @@ void ZelkDialog::paintEvent(QPaintEvent*) {
   p.drawPath(path);
 }
 
+void ZelkDialog::setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
+
+QAbstractButton* ZelkDialog::defaultButton() const {
+  const auto usable = [this](QAbstractButton* b) { return b && b->isVisibleTo(this) && b->isEnabled(); };
+  if (defaultButton_) return usable(defaultButton_) ? defaultButton_.data() : nullptr;
+  for (int i = footer_->count() - 1; i >= 0; --i) {
+    auto* button = qobject_cast<QAbstractButton*>(footer_->itemAt(i)->widget());
+    if (usable(button) && !button->property("zelkDestructive").toBool()) return button;
+  }
+  return nullptr;
+}
+
+bool ZelkDialog::pressEnter() {
+  if (closed_) return false;
+  auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+  QAbstractButton* button = focused && isAncestorOf(focused) && focused->isEnabled() ? focused : defaultButton();
+  if (!button) return false;
+  button->click();
+  return true;
+}
+
 void ZelkDialog::keyPressEvent(QKeyEvent* event) {
   // Escape goes to the barrier, which dismisses the dialog unless dismissal is blocked.
   if (event->key() == Qt::Key_Escape && parentWidget()) {
     QApplication::sendEvent(parentWidget(), event);
+    return;
+  }
+  // What a focused control did not take itself: not a new line, an open list's choice, or a field's own search.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    QWidget* focused = QApplication::focusWidget();
+    if (!(focused && focused->property("zelkOwnsEnter").toBool())) pressEnter();
+    event->accept();
     return;
   }
   QWidget::keyPressEvent(event);
@@ -273,6 +318,7 @@ void ZelkDialogPresenter::present(QWidget* context, ZelkDialog* dialog, bool bar
     *done = true;
     std::optional<std::any> value = dialog->result_;
     barrier->hide();
+    barrier->restoreFocus();
     barrier->deleteLater();
     onClosed(std::move(value));
   });

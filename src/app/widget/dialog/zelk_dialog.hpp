@@ -2,7 +2,9 @@
 // covers its window; the window beneath takes no input while it is open.
 // showZelkDialog returns at once with a future of the value the dialog closes
 // with (none when it is dismissed by the barrier, the escape key or the close
-// icon), so view-model code never spins a nested event loop. UI thread only.
+// icon), so view-model code never spins a nested event loop. Enter presses the
+// focused button, else the dialog's default button; when the dialog closes,
+// the focus goes back to where it was before it opened. UI thread only.
 #pragma once
 
 #include <QFuture>
@@ -16,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class QAbstractButton;
 class QHBoxLayout;
 class QLabel;
 class QToolButton;
@@ -53,6 +56,16 @@ class ZelkDialog : public QWidget {
   // dialog finishing a save must not vanish before its result is known.
   void setDismissBlocked(bool blocked) { dismissBlocked_ = blocked; }
 
+  // The button Enter presses when no button has the focus. Unless one is
+  // named, it is the footer's last shown, enabled button that is not marked
+  // destructive (property "zelkDestructive"): the dialog's own action, or its
+  // way out where that action destroys something.
+  void setDefaultButton(QAbstractButton* button);
+  QAbstractButton* defaultButton() const;
+  // Presses the focused button of the dialog, else the default button; false
+  // when neither is there to press.
+  bool pressEnter();
+
  signals:
   void finished(bool hasValue);
 
@@ -70,6 +83,7 @@ class ZelkDialog : public QWidget {
   QHBoxLayout* footer_;
   QSize maxSize_{720, QWIDGETSIZE_MAX};
   QSize preferred_;
+  QPointer<QAbstractButton> defaultButton_;
   bool closed_ = false;
   bool dismissBlocked_ = false;
 };

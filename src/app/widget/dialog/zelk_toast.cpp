@@ -18,6 +18,25 @@ const QString kToastName = QStringLiteral("zelkToast");
 constexpr int kTopMargin = 16;
 constexpr int kToastGap = 8;
 constexpr int kMaxWidth = 420;
+const char* const kStyleProperty = "zelkToastStyle";
+
+struct ToastColours {
+  QColor background;
+  QColor foreground;
+  QColor frame;
+};
+
+ToastColours colours(ZelkToastStyle style) {
+  switch (style) {
+    case ZelkToastStyle::destructive:
+      return {theme::destructive(), QColor(Qt::white), theme::destructive()};
+    case ZelkToastStyle::warning:
+      return {theme::warningSurface(), theme::warningForeground(), theme::warning()};
+    case ZelkToastStyle::primary:
+      break;
+  }
+  return {theme::surface(), theme::onSurface(), theme::border()};
+}
 
 // As wide as its text on one line; a text too long for that wraps at the widest toast.
 void sizeToText(QLabel* toast) {
@@ -78,12 +97,11 @@ void ZelkToaster::show(QWidget* context, const QString& message, ZelkToastStyle 
   if (!window->findChild<QObject*>(QStringLiteral("zelkToastPlacer"), Qt::FindDirectChildrenOnly)) new ToastPlacer(window);
   auto* toast = new ToastLabel(message, window);
   toast->setObjectName(kToastName);
-  const bool destructive = style == ZelkToastStyle::destructive;
+  toast->setProperty(kStyleProperty, int(style));
+  const auto [background, foreground, frame] = colours(style);
   toast->setStyleSheet(QStringLiteral("QLabel{background:%1;color:%2;border:1px solid %3;border-radius:8px;"
                                       "padding:12px 16px;font-size:14px;}")
-                           .arg(theme::css(destructive ? theme::destructive() : theme::surface()),
-                                theme::css(destructive ? QColor(Qt::white) : theme::onSurface()),
-                                theme::css(destructive ? theme::destructive() : theme::border())));
+                           .arg(theme::css(background), theme::css(foreground), theme::css(frame)));
   toast->show();
   placeToasts(window);
   QPointer<QWidget> guard(window);
@@ -102,6 +120,15 @@ QStringList ZelkToaster::visibleMessages(QWidget* context) {
     if (!toast->isHidden()) out << toast->text();
   }
   return out;
+}
+
+std::optional<ZelkToastStyle> ZelkToaster::visibleStyle(QWidget* context, const QString& message) {
+  QWidget* window = ZelkDialogPresenter::windowFor(context);
+  if (!window) return std::nullopt;
+  for (QLabel* toast : window->findChildren<QLabel*>(kToastName, Qt::FindDirectChildrenOnly)) {
+    if (!toast->isHidden() && toast->text() == message) return ZelkToastStyle(toast->property(kStyleProperty).toInt());
+  }
+  return std::nullopt;
 }
 
 }  // namespace zelk

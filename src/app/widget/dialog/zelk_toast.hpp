@@ -3,11 +3,14 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace zelk {
 
-enum class ZelkToastStyle { primary, destructive };
+// primary: done; warning: not done, and the user may act on it; destructive: failed.
+enum class ZelkToastStyle { primary, warning, destructive };
 
 class ZelkToaster {
  public:
@@ -16,6 +19,8 @@ class ZelkToaster {
   static void show(QWidget* context, const QString& message, ZelkToastStyle style = ZelkToastStyle::primary);
   // The texts of the toasts currently shown over that window, oldest first.
   static QStringList visibleMessages(QWidget* context);
+  // The style of the shown toast of that text; none when no toast shows it.
+  static std::optional<ZelkToastStyle> visibleStyle(QWidget* context, const QString& message);
 };
 
 }  // namespace zelk

@@ -51,7 +51,8 @@ void DbcFormView::persist() {
   const RecordFormFields* form = binding_.form;
   auto sections = std::make_shared<const std::vector<FormSectionSpec>>(sections_);
   toastSaveOutcome(
-      context, binding_.persist(), [text = binding_.savedText] { return text; },
+      context, binding_.persist(),
+      [text = binding_.savedText, now = savedTextNow_] { return now ? now() : text; },
       [form, sections](std::exception_ptr failure) { return saveFailureText(failure, *sections, *form); });
 }
 

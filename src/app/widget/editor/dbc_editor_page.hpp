@@ -26,6 +26,7 @@
 #include "widget/editor/form_builder.hpp"
 #include "widget/editor/form_save_binding.hpp"
 #include "widget/editor/list_page.hpp"
+#include "widget/editor/write_toast.hpp"
 
 class QPushButton;
 
@@ -78,11 +79,15 @@ class DbcFormView final : public QWidget {
   void setToastContext(QWidget* context) { toastContext_ = context; }
   QPushButton* saveButton() const;
   QPushButton* cancelButton() const;
+  // The toast text of a success, read once the save ended, instead of the
+  // binding's fixed one (it may name the number the row went under).
+  void setSavedTextNow(std::function<QString()> text) { savedTextNow_ = std::move(text); }
   void persist();
 
  private:
   std::vector<FormSectionSpec> sections_;
   Binding binding_;
+  std::function<QString()> savedTextNow_;
   ZelkFormButtons* buttons_ = nullptr;
   QPointer<QWidget> toastContext_;
 };
@@ -128,16 +133,34 @@ class DbcDetailPage : public DetailPage<DetailVM> {
 };
 
 // The form view of a DBC detail view model over a body built by hand;
-// `sections` name the fields in a refused value's message.
+// `sections` name the fields in a refused value's message. The toast names
+// the number the row went under when it is not the one typed (a taken number
+// on a new record moves on to the next free one): "货币数据已保存（编号 4）".
 template <class DetailVM>
 DbcFormView* dbcFormView(DetailVM& viewModel, QWidget* body, std::vector<FormSectionSpec> sections,
                          QString savedText, QWidget* parent) {
-  return new DbcFormView(body, std::move(sections),
-                         {.form = &viewModel.form(),
-                          .busy = &viewModel.busy,
-                          .persist = [&viewModel] { return viewModel.persist(); },
-                          .savedText = std::move(savedText)},
-                         parent);
+  auto typed = std::make_shared<std::optional<std::int64_t>>();
+  auto* view = new DbcFormView(body, std::move(sections),
+                               {.form = &viewModel.form(),
+                                .busy = &viewModel.busy,
+                                .persist =
+                                    [&viewModel, typed] {
+                                      typed->reset();
+                                      try {
+                                        *typed = viewModel.form().collect().id;
+                                      } catch (...) {
+                                        // the save refuses the form and says why
+                                      }
+                                      return viewModel.persist();
+                                    },
+                                .savedText = savedText},
+                               parent);
+  view->setSavedTextNow([guard = QPointer<DetailVM>(&viewModel), typed, savedText] {
+    const auto stored = guard ? guard->storedKey.value() : std::nullopt;
+    if (!stored || stored == *typed) return savedText;
+    return numberedToast(savedText, std::to_string(*stored));
+  });
+  return view;
 }
 
 // The form view of a DBC detail view model from its sections.

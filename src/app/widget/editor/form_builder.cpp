@@ -400,6 +400,14 @@ std::exception_ptr applicationFailure(std::exception_ptr failure) {
 struct SaveFailure {
   QString text;
   std::optional<std::string> field;  // the field whose value was refused
+  // All fields refused together (the shown parts of a taken key); else `field` alone.
+  std::vector<std::string> fields = {};
+
+  std::vector<std::string> marked() const {
+    if (!fields.empty()) return fields;
+    if (field) return {*field};
+    return {};
+  }
 };
 
 using FieldLabel = std::function<QString(std::string_view field)>;
@@ -431,22 +439,24 @@ SaveFailure describeSaveFailure(const std::exception_ptr& failure, const FieldLa
   } catch (const RefusedColumnValue& refused) {
     return {QString::fromStdString(refused.userText()), fieldOf(refused.column())};
   } catch (const TakenKeyException& taken) {
-    // The key's fields the form shows; the last is the row's own number.
+    // The key's fields the form shows, all marked: it is their values together that are taken.
     QStringList labels;
-    std::optional<std::string> typed;
+    std::vector<std::string> typed;
     for (const std::string& column : taken.columns()) {
       if (const QString label = labelOf(column); !label.isEmpty()) {
         labels << QStringLiteral("「%1」").arg(label);
-        typed = fieldOf(column);
+        if (auto field = fieldOf(column)) typed.push_back(std::move(*field));
       }
     }
+    const std::optional<std::string> last =
+        typed.empty() ? std::nullopt : std::optional<std::string>(typed.back());
     if (labels.size() == 1) {
-      return {QStringLiteral("相同主键的记录已存在：%1已被占用，请换一个值后重试").arg(labels.front()), typed};
+      return {QStringLiteral("相同主键的记录已存在：%1已被占用，请换一个值后重试").arg(labels.front()), last, typed};
     }
     if (labels.size() > 1) {
-      const QString last = labels.takeLast();
-      const QString named = labels.join(QStringLiteral("、")) + QStringLiteral("与") + last;
-      return {QStringLiteral("相同主键的记录已存在：%1的这组值已被占用，请换一个值后重试").arg(named), typed};
+      const QString lastLabel = labels.takeLast();
+      const QString named = labels.join(QStringLiteral("、")) + QStringLiteral("与") + lastLabel;
+      return {QStringLiteral("相同主键的记录已存在：%1的这组值已被占用，请换一个值后重试").arg(named), last, typed};
     }
   } catch (const InvalidPrimaryKeyException&) {
     // The one key column of the tables that require a key: the form's field of it.
@@ -497,7 +507,7 @@ QString saveFailureText(std::exception_ptr failure, const std::vector<FormSectio
         return label;
       },
       form);
-  if (described.field) markRefusedField(form, *described.field);
+  if (const auto fields = described.marked(); !fields.empty()) markRefusedFields(form, fields);
   return described.text;
 }
 
@@ -509,7 +519,7 @@ QString saveFailureText(std::exception_ptr failure, const RecordFormFields& form
         return control ? fieldControlLabel(control) : QString();
       },
       form);
-  if (described.field) markRefusedField(form, *described.field);
+  if (const auto fields = described.marked(); !fields.empty()) markRefusedFields(form, fields);
   return described.text;
 }
 

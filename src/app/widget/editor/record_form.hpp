@@ -215,6 +215,18 @@ class RecordForm final : public RecordFormFields {
 
   const R& lastApplied() const { return base_; }
 
+  // Fields a dialog stored itself (the translations of a text): `stored`'s
+  // values of them become what the form compares with and collects from, and
+  // their controllers show them; every other field keeps what it holds, typed
+  // values included.
+  void takeStored(const R& stored, const std::vector<std::string>& fields) {
+    for (const auto& f : fields_) {
+      if (std::find(fields.begin(), fields.end(), f.name) == fields.end()) continue;
+      if (f.take) f.take(stored);
+      if (f.apply) f.apply(stored);
+    }
+  }
+
   // A field the owner edits through controllers of its own (one column shown
   // as a mode, a type and a number): `apply` fills them from the record and
   // `collect` reads them back, each in the field's turn, so the field counts
@@ -299,6 +311,7 @@ class RecordForm final : public RecordFormFields {
     std::function<void(R&)> collect;
     std::function<void(const R&)> keep;  // a field without a controller
     std::function<bool(const R&, const R&)> same;
+    std::function<void(const R&)> take;  // the field's value becomes the form's stored one
   };
 
   const Field& find(std::string_view field) const {
@@ -315,12 +328,13 @@ class RecordForm final : public RecordFormFields {
 
   // One controller and its two directions, by kind and control.
   Field makeField(FieldControllerMixin& owner, const FieldInfo<R>& info, FieldControl control, qint64 fallback) {
-    Field f{info.name, info.column, control, nullptr, {}, {}, {}, {}};
+    Field f{info.name, info.column, control, nullptr, {}, {}, {}, {}, {}};
     std::visit(
-        [&f](auto member) {
+        [this, &f](auto member) {
           using T = std::remove_cvref_t<decltype(std::declval<const R&>().*member)>;
           if constexpr (sizeof(T) <= sizeof(R)) {
             f.same = [member](const R& a, const R& b) { return a.*member == b.*member; };
+            f.take = [this, member](const R& r) { base_.*member = r.*member; };
           } else {
             f.same = [](const R&, const R&) { return true; };
           }

@@ -51,16 +51,27 @@ QWidget* findFieldControl(const RecordFormFields& form, std::string_view field) 
 }
 
 void markRefusedField(const RecordFormFields& form, std::string_view field) {
-  QWidget* control = findFieldControl(form, field);
-  if (!control) return;
-  // At once, not later: one outline per window even before the loop runs again.
-  for (RefusedFieldMark* old : control->window()->findChildren<RefusedFieldMark*>()) delete old;
-  for (QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
-    // The viewport's parent is the scroll area.
-    if (auto* scroll = qobject_cast<QScrollArea*>(w)) scroll->ensureWidgetVisible(control, 24, 48);
+  markRefusedFields(form, {std::string(field)});
+}
+
+void markRefusedFields(const RecordFormFields& form, const std::vector<std::string>& fields) {
+  std::vector<QWidget*> controls;
+  for (const std::string& field : fields) {
+    if (QWidget* control = findFieldControl(form, field)) controls.push_back(control);
   }
-  control->setFocus(Qt::OtherFocusReason);
-  new RefusedFieldMark(control);
+  if (controls.empty()) return;
+  // At once, not later: only this refusal's outlines, even before the loop runs again.
+  for (QWidget* control : controls) {
+    for (RefusedFieldMark* old : control->window()->findChildren<RefusedFieldMark*>()) delete old;
+  }
+  for (QWidget* control : controls) {
+    for (QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
+      // The viewport's parent is the scroll area.
+      if (auto* scroll = qobject_cast<QScrollArea*>(w)) scroll->ensureWidgetVisible(control, 24, 48);
+    }
+    new RefusedFieldMark(control);
+  }
+  controls.back()->setFocus(Qt::OtherFocusReason);
 }
 
 RefusedFieldMark::RefusedFieldMark(QWidget* control) : QWidget(control->parentWidget()), control_(control) {

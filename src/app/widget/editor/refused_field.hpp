@@ -7,7 +7,9 @@
 
 #include <QWidget>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelk {
 
@@ -28,6 +30,9 @@ QWidget* findFieldControl(const RecordFormFields& form, std::string_view field);
 // Scrolls to the control of `field`, focuses it and outlines it; any earlier
 // outline in that window goes. Does nothing when no window shows the form.
 void markRefusedField(const RecordFormFields& form, std::string_view field);
+// The same for several fields refused together (the parts of a taken key):
+// each is outlined, the last is focused.
+void markRefusedFields(const RecordFormFields& form, const std::vector<std::string>& fields);
 
 // The outline drawn around a refused field's control.
 class RefusedFieldMark final : public QWidget {

@@ -258,6 +258,7 @@ void DatabaseLocaleEditor::appendLine(std::optional<QString> locale, const QStri
       continue;
     }
     auto* input = new QLineEdit(texts.value(k), line.widget);
+    input->setCursorPosition(0);  // a long stored text shows from its start, not scrolled to its end
     input->setStyleSheet(theme::inputStyle());
     line.inputs.push_back(input);
     row->addWidget(input, 1);

@@ -124,6 +124,7 @@ DbcLocaleFieldEditor::DbcLocaleFieldEditor(QWidget* context, const QString& titl
     code->setFixedWidth(120);
     code->setContentsMargins(4, 0, 4, 0);
     auto* input = new QLineEdit(i < values.size() ? values[i].value : QString(), line);
+    input->setCursorPosition(0);  // a long stored text shows from its start, not scrolled to its end
     input->setStyleSheet(theme::inputStyle());
     input->setPlaceholderText(dbcLocaleDisplayName(locales[i]));
     inputs_.push_back(input);

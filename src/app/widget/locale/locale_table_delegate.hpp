@@ -18,7 +18,8 @@
 // (locale_text_writes.hpp): every other column keeps what is stored at the
 // save, even bytes that do not read as UTF-8, and removing a line clears that
 // text, not the row. A save that wrote posts one activity entry (the table, the
-// owner) once it is known to have landed. Both run on the dialog's worker thread; the repository
+// owner as its list names it, Traits::ownerName, and the languages written)
+// once it is known to have landed. Both run on the dialog's worker thread; the repository
 // comes from the service locator at each call. A table whose texts are
 // nullable members and whose repository has the generated names gets its
 // Traits from ZELK_OWNER_LOCALE_TRAITS below.
@@ -39,6 +40,7 @@
 #include "di/service_locator.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "repository/locale_table_repository.hpp"
+#include "widget/locale/locale_activity_name.hpp"
 #include "widget/locale/locale_row_changes.hpp"
 #include "widget/locale/locale_save.hpp"
 #include "widget/locale/locale_text_writes.hpp"
@@ -76,7 +78,9 @@ void saveOwnerLocaleRows(std::int64_t owner, const DatabaseLocaleChanges& change
       [owner](const std::string& locale) { return Traits::key(owner, locale); },
       [&](const Key& key) { return Traits::get(*repository, key); }, [owner] { return Traits::newRecord(owner); });
   if (writes.empty()) return;
-  recordLocaleWrite(std::string(repository->tableSpec().table), std::to_string(owner),
+  std::string name = std::to_string(owner);
+  if constexpr (requires { Traits::ownerName(owner); }) name = Traits::ownerName(owner);
+  recordLocaleWrite(std::string(repository->tableSpec().table), translationEntryName(name, writtenLocales(writes)),
                     [&] { Traits::apply(*repository, writes.inserts, writes.deletes, writes.updates); });
 }
 
@@ -116,11 +120,13 @@ struct OwnerLocaleTexts {
 }  // namespace zelk
 
 // The Traits of the locale table Word (WordRepository, WordEntity, WordKey,
-// BriefWordEntity), whose owner is the key's and row's member `owner`, with
-// its N texts as {field key, member} pairs. A row shows only the member's own
-// text (none when NULL); an added row has VerifiedBuild 0.
-#define ZELK_OWNER_LOCALE_TRAITS(Word, owner, kind, N, ...)                                                      \
+// BriefWordEntity), whose owner is the key's and row's member `owner`, named
+// in the log as the list of OwnerList shows it, with its N texts as {field
+// key, member} pairs. A row shows only the member's own text (none when
+// NULL); an added row has VerifiedBuild 0.
+#define ZELK_OWNER_LOCALE_TRAITS(Word, OwnerList, owner, kind, N, ...)                                           \
   struct Word##Traits : OwnerLocaleTexts<Word##Repository, Word##Entity, Word##Key, Brief##Word##Entity, N> {   \
+    static std::string ownerName(std::int64_t o) { return listedOwnerName<OwnerList>(o); }                     \
     static const Texts& texts() {                                                                              \
       static const Texts t{{__VA_ARGS__}};                                                                     \
       return t;                                                                                                \

@@ -1,22 +1,26 @@
 // What a translations dialog's save writes to a *_locale table whose rows hold
 // one or more texts of an owner per locale. The dialog shows one of the texts,
-// so its save changes that text alone:
-// - a removed line clears the text in its locale's row (NULL, the column's
-//   default); the row goes in the same transaction only when none of its
-//   texts is left (LocaleUpdate::dropWhenEmpty);
-// - a line added under a locale just removed fills the text in again, and a
-//   line moved onto such a locale carries only its text there, so neither
-//   collides with the row that stays;
-// - any other added line is a new row with this text alone, every other text
-//   at its default (NULL) and the rest as the table's new row gives it;
-// - a loaded line changes its text and, when its locale was edited, moves its
-//   row to that locale.
-// The texts of a row are its record's nullable text members. Runs on the
-// dialog's worker thread, reading the stored rows through `get`.
+// so its save changes that text alone and never moves a row:
+// - a line that leaves its locale (removed, or moved to another one) clears
+//   the text in that locale's row (NULL, the column's default); the row goes
+//   in the same transaction only when none of its texts is left
+//   (LocaleUpdate::dropWhenEmpty);
+// - a line that arrives at a locale (added, or moved there) puts its text into
+//   that locale's row: a row its line just left, or a stored row whose text is
+//   empty (NULL or ''), keeps its other texts; without a row it is a new row
+//   with this text alone, every other text at its default (NULL) and the rest
+//   as the table's new row gives it;
+// - a loaded line that keeps its locale changes its text.
+// One locale takes one line that holds a text: a second line there, or a
+// line arriving where a stored text stays, fails the whole save before
+// anything is written, as a duplicate key does. The texts of a row are its record's nullable text
+// members. Runs on the dialog's worker thread, reading the stored rows
+// through `get`.
 #pragma once
 
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -63,76 +67,107 @@ LocaleTextWrites<Entity, Key> localeTextWrites(const DatabaseLocaleChanges& chan
                                                LocaleTextMember<Entity> text, KeyOf keyOf, Get get, Fresh fresh) {
   LocaleTextWrites<Entity, Key> writes;
   auto& updates = writes.updates;
-  const auto storedRow = [&](const Key& key) {
+  // The stored rows the save writes, by locale, each once: index into updates,
+  // its `loaded` the row as read here, so only what differs from it is written.
+  std::map<std::string, std::size_t> rows;
+  const auto rowOf = [&](const std::string& locale) -> std::optional<std::size_t> {
+    if (const auto it = rows.find(locale); it != rows.end()) return it->second;
+    const Key key = keyOf(locale);
     auto stored = get(key);
-    if (!stored) throw RecordNotFoundException();
-    return std::move(*stored);
+    if (!stored) return std::nullopt;
+    rows.emplace(locale, updates.size());
+    updates.emplace_back(key, *stored, stored);
+    return updates.size() - 1;
   };
-  const auto cleared = [&](const Key& key, const Entity& stored) {
-    Entity record = stored;
-    record.*text = std::nullopt;
-    updates.emplace_back(key, std::move(record), stored, true);
+  const auto storedText = [&](std::size_t row) -> const std::optional<std::string>& {
+    return (*updates[row].loaded).*text;
   };
-  // The rows of the removed locales, by locale: index into updates.
-  std::map<std::string, std::size_t> removed;
+  const auto collides = [](const std::string& locale) {
+    return DuplicateKeyException("two lines of the translations dialog at locale '" + locale + "'");
+  };
+
+  // Departures first, so a line can arrive where another one left.
+  std::set<std::string> vacated;
+  const auto vacate = [&](const std::string& locale, std::size_t row) {
+    updates[row].record.*text = std::nullopt;
+    updates[row].dropWhenEmpty = true;
+    vacated.insert(locale);
+  };
   for (const QString& locale : changes.deletedLocales) {
     const std::string code = locale.toStdString();
-    const Key key = keyOf(code);
     // A row gone meanwhile fails the save in its transaction, as a delete of it does.
-    auto stored = get(key);
-    if (!stored) {
-      writes.deletes.push_back(key);
-      continue;
+    if (const auto row = rowOf(code)) {
+      vacate(code, *row);
+    } else {
+      writes.deletes.push_back(keyOf(code));
     }
-    removed.emplace(code, updates.size());
-    cleared(key, *stored);
   }
-  // A removed locale takes one line; a second one collides as any line under a stored locale does.
-  std::set<std::string> refilled;
-  const auto takes = [&](const std::string& locale) { return removed.contains(locale) && !refilled.contains(locale); };
-  const auto refill = [&](const std::string& locale, std::optional<std::string> value) {
-    refilled.insert(locale);
-    auto& update = updates[removed.at(locale)];
-    update.dropWhenEmpty = !value;
-    update.record.*text = std::move(value);
+  // A moved line carries the text it shows: as typed, else as stored.
+  std::vector<std::optional<std::string>> carried(changes.rows.size());
+  for (std::size_t i = 0; i < changes.rows.size(); ++i) {
+    const DatabaseLocaleRow& line = changes.rows[i];
+    if (!line.locale()) continue;
+    const std::string from = line.locale()->toStdString();
+    if (line.values().value(QStringLiteral("locale")).toStdString() == from) continue;
+    const auto row = rowOf(from);
+    if (!row) throw RecordNotFoundException();
+    const auto value = localeRowText(line, fieldKey);
+    carried[i] = value ? value : storedText(*row);
+    vacate(from, *row);
+  }
+
+  // One line a locale: a second line that holds a text there collides.
+  std::set<std::string> taken;
+  const auto take = [&](const std::string& locale) {
+    if (!taken.insert(locale).second) throw collides(locale);
   };
-  for (const DatabaseLocaleRow& row : changes.rows) {
-    const std::string locale = row.values().value(QStringLiteral("locale")).toStdString();
-    const auto value = localeRowText(row, fieldKey);
-    if (!row.locale()) {
-      if (takes(locale)) {
-        refill(locale, value.value_or(std::string()));
-        continue;
-      }
-      Entity added = fresh();
-      for (const auto member : localeTextMembers<Entity>()) added.*member = std::nullopt;
-      added.locale = locale;
-      added.*text = value.value_or(std::string());
-      writes.inserts.push_back(std::move(added));
-      continue;
-    }
-    const std::string loadedLocale = row.locale()->toStdString();
-    const Key key = keyOf(loadedLocale);
-    Entity stored = storedRow(key);
-    if (locale != loadedLocale && takes(locale)) {
-      refill(locale, value ? value : stored.*text);
-      cleared(key, stored);
-      continue;
-    }
-    Entity updated = stored;
-    updated.locale = locale;
-    if (value) updated.*text = *value;
-    // One entry per key, in first-seen order, written as far as it differs
-    // from the row it was made from.
-    bool replaced = false;
-    for (auto& update : updates) {
-      if (update.key == key) {
-        update.record = updated;
-        replaced = true;
-      }
-    }
-    if (!replaced) updates.emplace_back(key, std::move(updated), std::move(stored));
+  const auto localeOf = [](const DatabaseLocaleRow& line) {
+    return line.values().value(QStringLiteral("locale")).toStdString();
+  };
+  const auto stays = [&](const DatabaseLocaleRow& line) {
+    return line.locale() && localeOf(line) == line.locale()->toStdString();
+  };
+  // The lines that keep their locale first: one left empty takes a line arriving there.
+  std::set<std::string> kept;
+  for (const DatabaseLocaleRow& line : changes.rows) {
+    if (!stays(line)) continue;
+    const std::string locale = localeOf(line);
+    const auto row = rowOf(locale);
+    if (!row) throw RecordNotFoundException();
+    if (const auto value = localeRowText(line, fieldKey)) updates[*row].record.*text = *value;
+    kept.insert(locale);
+    if (const auto& shown = updates[*row].record.*text; shown && !shown->empty()) take(locale);
   }
+  for (std::size_t i = 0; i < changes.rows.size(); ++i) {
+    const DatabaseLocaleRow& line = changes.rows[i];
+    if (stays(line)) continue;
+    const std::string locale = localeOf(line);
+    take(locale);
+    // An added line is written as shown, '' for an empty one.
+    const std::optional<std::string> arriving =
+        line.locale() ? carried[i] : localeRowText(line, fieldKey).value_or(std::string());
+    if (vacated.contains(locale)) {
+      auto& update = updates[rows.at(locale)];
+      update.record.*text = arriving;
+      update.dropWhenEmpty = !arriving;
+      continue;
+    }
+    if (const auto row = rowOf(locale)) {
+      const auto& stored = storedText(*row);
+      if (!kept.contains(locale) && stored && !stored->empty()) throw collides(locale);
+      if (arriving) updates[*row].record.*text = arriving;
+      continue;
+    }
+    Entity added = fresh();
+    for (const auto member : localeTextMembers<Entity>()) added.*member = std::nullopt;
+    added.locale = locale;
+    added.*text = arriving;
+    writes.inserts.push_back(std::move(added));
+  }
+  // A row read only to look at it is not written.
+  std::erase_if(updates, [](const LocaleUpdate<Key, Entity>& update) {
+    return !update.dropWhenEmpty && update.record == *update.loaded;
+  });
   return writes;
 }
 

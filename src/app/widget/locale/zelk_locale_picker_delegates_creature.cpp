@@ -2,6 +2,7 @@
 // owner entry, texts Name ("name") and Title ("title"). A row shows only the
 // member's own text; a save carries the other text over from the stored row.
 #include "repository/creature/creature_template_locale_repository.hpp"
+#include "view_model/creature/creature_template_list_view_model.hpp"
 #include "widget/locale/locale_table_delegate.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 
@@ -9,7 +10,7 @@ namespace zelk {
 
 namespace {
 
-ZELK_OWNER_LOCALE_TRAITS(CreatureTemplateLocale, entry, "creature", 2, {"name", &CreatureTemplateLocaleEntity::name},
+ZELK_OWNER_LOCALE_TRAITS(CreatureTemplateLocale, CreatureTemplateListTraits, entry, "creature", 2, {"name", &CreatureTemplateLocaleEntity::name},
                          {"title", &CreatureTemplateLocaleEntity::title})
 
 DatabaseLocaleEditorDelegate creatureTemplateField(const char* fieldKey, const char* header) {

@@ -6,13 +6,14 @@
 #include "constant/dbc_locale_fields.hpp"
 #include "di/service_locator.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
-#include "repository/dbc_achievement/achievement_repository.hpp"
-#include "repository/dbc_achievement/area_table_repository.hpp"
-#include "repository/dbc_item/item_set_repository.hpp"
-#include "repository/dbc_item/spell_item_enchantment_repository.hpp"
-#include "repository/dbc_quest_stat/quest_info_repository.hpp"
-#include "repository/dbc_quest_stat/quest_sort_repository.hpp"
-#include "repository/spell/spell_repository.hpp"
+#include "view_model/dbc_achievement/achievement_view_model.hpp"
+#include "view_model/dbc_achievement/area_table_view_model.hpp"
+#include "view_model/dbc_item/item_set_view_model.hpp"
+#include "view_model/dbc_item/spell_item_enchantment_view_model.hpp"
+#include "view_model/dbc_stat/quest_info_view_model.hpp"
+#include "view_model/dbc_stat/quest_sort_view_model.hpp"
+#include "view_model/spell/spell_list_view_model.hpp"
+#include "widget/locale/locale_activity_name.hpp"
 #include "widget/locale/locale_save.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 
@@ -29,9 +30,12 @@ std::vector<DbcLocaleFieldValue> withoutZhCN(std::vector<DbcLocaleFieldValue> va
 }
 
 // A save writes the slots it is handed (the dialog hands the ones the user
-// changed), so another user's text in any other slot stays.
-template <class R>
+// changed), so another user's text in any other slot stays. It is logged under
+// the editor's module, named as the editor's list names the record, with the
+// languages written.
+template <class ListTraits>
 DbcLocaleFieldEditorDelegate dbc(const DbcLocaleFieldDefinition& definition) {
+  using R = typename ListTraits::Repository;
   return {
       .definition = definition,
       .load = [&definition](qint64 id) {
@@ -43,31 +47,33 @@ DbcLocaleFieldEditorDelegate dbc(const DbcLocaleFieldDefinition& definition) {
             const auto store = [&] { ServiceLocator::instance().getShared<R>()->storeDbcLocaleSlots(id, definition, written); };
             // Nothing to write: only the record's presence is checked, and nothing is logged.
             if (written.empty()) return store();
-            recordLocaleWrite(definition.table.toStdString(), std::to_string(id), store);
+            std::vector<std::string> locales;
+            for (const auto& value : written) addLocaleOnce(locales, dbcLocaleCode(value.locale).toStdString());
+            recordLocaleWrite(ListTraits::kModule, translationEntryName(listedOwnerName<ListTraits>(id), locales), store);
           },
   };
 }
 
 }  // namespace
 
-#define ZELK_DBC_LOCALE_MEMBER(member, Repository, field)                  \
+#define ZELK_DBC_LOCALE_MEMBER(member, ListTraits, field)                  \
   const DbcLocaleFieldEditorDelegate& ZelkLocalePickerDelegates::member() { \
-    static const DbcLocaleFieldEditorDelegate d = dbc<Repository>(DbcLocaleFields::field()); \
+    static const DbcLocaleFieldEditorDelegate d = dbc<ListTraits>(DbcLocaleFields::field()); \
     return d;                                                               \
   }
 
-ZELK_DBC_LOCALE_MEMBER(dbcAchievementTitle, AchievementRepository, achievementTitle)
-ZELK_DBC_LOCALE_MEMBER(dbcAchievementDescription, AchievementRepository, achievementDescription)
-ZELK_DBC_LOCALE_MEMBER(dbcAchievementReward, AchievementRepository, achievementReward)
-ZELK_DBC_LOCALE_MEMBER(dbcAreaTableAreaName, AreaTableRepository, areaTableAreaName)
-ZELK_DBC_LOCALE_MEMBER(dbcItemSetName, ItemSetRepository, itemSetName)
-ZELK_DBC_LOCALE_MEMBER(dbcQuestInfoInfoName, QuestInfoRepository, questInfoInfoName)
-ZELK_DBC_LOCALE_MEMBER(dbcQuestSortSortName, QuestSortRepository, questSortSortName)
-ZELK_DBC_LOCALE_MEMBER(dbcSpellName, SpellRepository, spellName)
-ZELK_DBC_LOCALE_MEMBER(dbcSpellNameSubtext, SpellRepository, spellNameSubtext)
-ZELK_DBC_LOCALE_MEMBER(dbcSpellDescription, SpellRepository, spellDescription)
-ZELK_DBC_LOCALE_MEMBER(dbcSpellAuraDescription, SpellRepository, spellAuraDescription)
-ZELK_DBC_LOCALE_MEMBER(dbcSpellItemEnchantmentName, SpellItemEnchantmentRepository, spellItemEnchantmentName)
+ZELK_DBC_LOCALE_MEMBER(dbcAchievementTitle, DbcListTraits<AchievementEditor>, achievementTitle)
+ZELK_DBC_LOCALE_MEMBER(dbcAchievementDescription, DbcListTraits<AchievementEditor>, achievementDescription)
+ZELK_DBC_LOCALE_MEMBER(dbcAchievementReward, DbcListTraits<AchievementEditor>, achievementReward)
+ZELK_DBC_LOCALE_MEMBER(dbcAreaTableAreaName, DbcListTraits<AreaTableEditor>, areaTableAreaName)
+ZELK_DBC_LOCALE_MEMBER(dbcItemSetName, DbcListTraits<ItemSetEditor>, itemSetName)
+ZELK_DBC_LOCALE_MEMBER(dbcQuestInfoInfoName, DbcListTraits<QuestInfoEditor>, questInfoInfoName)
+ZELK_DBC_LOCALE_MEMBER(dbcQuestSortSortName, DbcListTraits<QuestSortEditor>, questSortSortName)
+ZELK_DBC_LOCALE_MEMBER(dbcSpellName, SpellListTraits, spellName)
+ZELK_DBC_LOCALE_MEMBER(dbcSpellNameSubtext, SpellListTraits, spellNameSubtext)
+ZELK_DBC_LOCALE_MEMBER(dbcSpellDescription, SpellListTraits, spellDescription)
+ZELK_DBC_LOCALE_MEMBER(dbcSpellAuraDescription, SpellListTraits, spellAuraDescription)
+ZELK_DBC_LOCALE_MEMBER(dbcSpellItemEnchantmentName, DbcListTraits<SpellItemEnchantmentEditor>, spellItemEnchantmentName)
 
 #undef ZELK_DBC_LOCALE_MEMBER
 

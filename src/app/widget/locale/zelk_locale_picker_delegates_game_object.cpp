@@ -3,6 +3,7 @@
 // row shows only the member's own text; a save carries the other text and the
 // build over from the stored row.
 #include "repository/game_object/game_object_template_locale_repository.hpp"
+#include "view_model/game_object/game_object_template_list_view_model.hpp"
 #include "widget/locale/locale_table_delegate.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 
@@ -10,7 +11,7 @@ namespace zelk {
 
 namespace {
 
-ZELK_OWNER_LOCALE_TRAITS(GameObjectTemplateLocale, entry, "game object", 2, {"name", &GameObjectTemplateLocaleEntity::name},
+ZELK_OWNER_LOCALE_TRAITS(GameObjectTemplateLocale, GameObjectTemplateListTraits, entry, "game object", 2, {"name", &GameObjectTemplateLocaleEntity::name},
                          {"castBarCaption", &GameObjectTemplateLocaleEntity::castBarCaption})
 
 DatabaseLocaleEditorDelegate gameObjectField(const char* fieldKey, const char* header) {

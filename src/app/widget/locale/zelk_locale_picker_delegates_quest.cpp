@@ -1,9 +1,11 @@
 // The quest entries of the locale catalogue: quest_template_locale (nine
 // texts), quest_offer_reward_locale (RewardText) and
-// quest_request_items_locale (CompletionText), owner the quest's ID. A row
+// quest_request_items_locale (CompletionText), owner the quest's ID, logged
+// as the quest list names the quest. A row
 // added in the editor carries only its one text (the others NULL) and
 // VerifiedBuild 0; a row edited keeps every other column as stored.
 #include "repository/quest/quest_locale_repository.hpp"
+#include "view_model/quest/quest_template_list_view_model.hpp"
 #include "widget/locale/locale_table_delegate.hpp"
 #include "widget/locale/zelk_locale_picker_delegates_quest.hpp"
 
@@ -12,14 +14,14 @@ namespace zelk {
 namespace {
 
 using QTL = QuestTemplateLocaleEntity;
-ZELK_OWNER_LOCALE_TRAITS(QuestTemplateLocale, id, "quest", 9, {"title", &QTL::title}, {"details", &QTL::details},
+ZELK_OWNER_LOCALE_TRAITS(QuestTemplateLocale, QuestTemplateListTraits, id, "quest", 9, {"title", &QTL::title}, {"details", &QTL::details},
                          {"objectives", &QTL::objectives}, {"endText", &QTL::endText},
                          {"completedText", &QTL::completedText}, {"objectiveText1", &QTL::objectiveText1},
                          {"objectiveText2", &QTL::objectiveText2}, {"objectiveText3", &QTL::objectiveText3},
                          {"objectiveText4", &QTL::objectiveText4})
-ZELK_OWNER_LOCALE_TRAITS(QuestOfferRewardLocale, id, "quest", 1,
+ZELK_OWNER_LOCALE_TRAITS(QuestOfferRewardLocale, QuestTemplateListTraits, id, "quest", 1,
                          {"rewardText", &QuestOfferRewardLocaleEntity::rewardText})
-ZELK_OWNER_LOCALE_TRAITS(QuestRequestItemsLocale, id, "quest", 1,
+ZELK_OWNER_LOCALE_TRAITS(QuestRequestItemsLocale, QuestTemplateListTraits, id, "quest", 1,
                          {"completionText", &QuestRequestItemsLocaleEntity::completionText})
 
 }  // namespace

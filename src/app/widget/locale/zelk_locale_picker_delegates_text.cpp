@@ -6,6 +6,9 @@
 #include <stdexcept>
 
 #include "repository/text/text_locale_repositories.hpp"
+#include "use_case/text/gossip_menu_option_use_cases.hpp"
+#include "use_case/text/text_activity.hpp"
+#include "widget/locale/locale_activity_name.hpp"
 #include "widget/locale/locale_row_changes.hpp"
 #include "widget/locale/locale_table_delegate.hpp"
 #include "widget/locale/locale_text_writes.hpp"
@@ -37,6 +40,7 @@ struct NpcTextLocaleTraits {
   using Key = NpcTextLocaleKey;
   using Brief = BriefNpcTextLocaleEntity;
 
+  static std::string ownerName(std::int64_t owner) { return std::string(kNpcTextTitle) + " " + std::to_string(owner); }
   static std::int64_t count(const Repository& r, std::int64_t owner) { return r.countNpcTextLocales(owner); }
   static std::vector<Brief> briefs(const Repository& r, std::int64_t owner) { return r.getBriefNpcTextLocales(owner); }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getNpcTextLocale(key); }
@@ -108,7 +112,7 @@ void saveGossipMenuOptionLocaleField(const std::any& owner, const DatabaseLocale
       [&] { return OptionLocale{.menuId = option.menuId, .optionId = option.optionId}; });
   if (writes.empty()) return;
   recordLocaleWrite(std::string(repository->tableSpec().table),
-                    std::to_string(option.menuId) + " " + std::to_string(option.optionId),
+                    translationEntryName(gossipMenuOptionName(option), writtenLocales(writes)),
                     [&] { repository->applyGossipMenuOptionLocaleChanges(writes.inserts, writes.deletes, writes.updates); });
 }
 

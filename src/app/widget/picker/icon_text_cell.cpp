@@ -41,6 +41,7 @@ void paintCellIcon(QPainter* painter, const QRect& box, const QString& icon) {
 
 ZelkTableCell iconTextCell(const QString& icon, const QString& text, QColor color) {
   ZelkTableCell cell = ZelkTableCell::ofText(text, color);
+  cell.textIndent = kIconSize + kGap;
   cell.paint = [icon, text, color](QPainter* painter, const QRect& rect) {
     // Everything stays inside the cell's own rect, in the painter's coordinates.
     painter->save();

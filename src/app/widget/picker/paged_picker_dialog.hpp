@@ -79,6 +79,9 @@ class PagedPickerDialog final : public ZelkDialog {
       input->setStyleSheet(theme::inputStyle());
       input->setPlaceholderText(config_.filterLabels[i]);
       if (i < config_.initialFilters.size()) input->setText(config_.initialFilters[i]);
+      // Enter in a filter searches, as 查询 does, rather than pressing the dialog's 确定.
+      input->setProperty("zelkOwnsEnter", true);
+      QObject::connect(input, &QLineEdit::returnPressed, this, [this] { doSearch(); });
       filters_.push_back(input);
       row->addWidget(input, 1);
     }

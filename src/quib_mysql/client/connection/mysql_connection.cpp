@@ -1,5 +1,6 @@
 #include "quib_mysql/client/connection/mysql_connection.hpp"
 
+#include "quib_mysql/client/login_refused_exception.hpp"
 #include "quib_mysql/client/protocol/byte_codec.hpp"
 #include "quib_mysql/client/protocol/command/commands.hpp"
 
@@ -72,8 +73,9 @@ std::shared_ptr<MysqlConnection> MysqlConnection::createConnection(const MysqlCo
 MysqlConnection::MysqlConnection(int fd, const MysqlConnectionOptions& options)
     : options_(options),
       transport_(fd),
-      runner_(transport_, options.username, options.password, options.host, options.database, options.secure,
-              options.allowPublicKeyRetrieval, options.allowLocalInfile),
+      runner_(transport_, options.username, options.password,
+              MysqlTlsOptions{options.host, options.sslCa, options.sslVerifyIdentity}, options.database,
+              options.secure, options.allowPublicKeyRetrieval, options.allowLocalInfile),
       commands_(*this) {}
 
 MysqlConnection::~MysqlConnection() = default;
@@ -110,6 +112,10 @@ void MysqlConnection::addCloseHandler(std::function<void()> handler) {
 
 void MysqlConnection::connect() {
   if (!isSqlModeText(options_.sqlMode)) throw MysqlClientException("Invalid sql_mode: " + options_.sqlMode);
+  if (options_.secure && !options_.sslVerifyIdentity && options_.sslCa.empty()) {
+    throw MysqlLoginRefusedException(MysqlLoginRefusedException::Reason::identityCheckNeedsCa,
+                                     "TLS without the host name check requires sslCa");
+  }
   {
     std::lock_guard lock(mu_);
     if (state_ != State::fresh) throw MysqlClientException("Can not connect: status is not fresh");

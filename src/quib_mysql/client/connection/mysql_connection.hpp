@@ -32,6 +32,14 @@ struct MysqlConnectionOptions {
   std::string password;
   std::optional<std::string> database;
   bool secure = false;
+  // With TLS: a PEM file of the CA that signed the server's certificate,
+  // trusted instead of the system's store; empty uses the system's.
+  std::string sslCa;
+  // With TLS: the certificate must also name host (a CA's signature alone
+  // says only that the CA issued it).
+  bool sslVerifyIdentity = true;
+  // Without TLS, caching_sha2_password's full round asks the server for its
+  // RSA key; from a peer that is not loopback only when this allows it.
   bool allowPublicKeyRetrieval = false;
   std::chrono::milliseconds connectTimeout{10000};
   std::chrono::milliseconds connectionPhaseTimeout{10000};

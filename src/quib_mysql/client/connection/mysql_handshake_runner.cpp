@@ -1,5 +1,6 @@
 #include "quib_mysql/client/connection/mysql_handshake_runner.hpp"
 
+#include "quib_mysql/client/login_refused_exception.hpp"
 #include "quib_mysql/client/protocol/auth/auth_crypto.hpp"
 #include "quib_mysql/client/protocol/auth/handshake_packets.hpp"
 #include "quib_mysql/client/tls_unavailable_exception.hpp"
@@ -8,6 +9,11 @@ namespace quib {
 namespace {
 constexpr const char* kNative = "mysql_native_password";
 constexpr const char* kCachingSha2 = "caching_sha2_password";
+
+[[noreturn]] void refusePlugin(const std::string& plugin) {
+  throw MysqlLoginRefusedException(MysqlLoginRefusedException::Reason::authPluginUnsupported,
+                                   "Unsupported auth plugin: " + plugin, plugin);
+}
 }  // namespace
 
 void MysqlHandshakeRunner::send(const std::vector<std::uint8_t>& payload, std::uint8_t sequenceId) {
@@ -51,7 +57,7 @@ void MysqlHandshakeRunner::processInitialHandshake(ByteSpan packet, Deadline dea
     request.capabilityFlags |= localFiles;
     request.encode(w);
     transport_.sendPacket(w.buffer(), 1, false, deadline_, timeoutMessage_);
-    transport_.upgradeToTls(host_, deadline_, timeoutMessage_);
+    transport_.upgradeToTls(tls_, deadline_, timeoutMessage_);
   }
   authPluginName_ = greeting.authPluginName.value_or("null");
   MysqlHandshakeResponse41Packet response;
@@ -60,7 +66,7 @@ void MysqlHandshakeRunner::processInitialHandshake(ByteSpan packet, Deadline dea
   } else if (authPluginName_ == kCachingSha2) {
     response = MysqlHandshakeResponse41Packet::createWithCachingSha2Password(greeting, password_, secure_, username_);
   } else {
-    throw MysqlClientException("Unsupported auth plugin: " + authPluginName_);
+    refusePlugin(authPluginName_);
   }
   if (password_.empty()) response.authResponse.clear();
   response.database = database_;
@@ -95,9 +101,9 @@ bool MysqlHandshakeRunner::processAuthenticationResponse(ByteSpan packet, Deadli
     ++authSwitches_;
     authPluginName_ = sw.pluginName;
     nonce_.assign(sw.pluginData.begin(), sw.pluginData.begin() + std::min<std::size_t>(20, sw.pluginData.size()));
-    if (authPluginName_ != kNative && authPluginName_ != kCachingSha2) {
-      throw MysqlClientException("Unsupported auth plugin: " + authPluginName_);
-    }
+    // Anything else (mysql_clear_password among them) never gets an answer:
+    // no method this client speaks sends the password as it is.
+    if (authPluginName_ != kNative && authPluginName_ != kCachingSha2) refusePlugin(authPluginName_);
     send(scramble(authPluginName_, nonce_), std::uint8_t(seq + 1));
     return false;
   }
@@ -124,12 +130,16 @@ bool MysqlHandshakeRunner::processAuthenticationResponse(ByteSpan packet, Deadli
   if (status == 3) return false;  // fast authentication succeeded; OK follows
   if (status == 4) {
     if (secure_) {
+      // Over TLS whose certificate passed: the peer is the server.
       sendExtraAuthData(std::vector<std::uint8_t>(password_.begin(), password_.end()), std::uint8_t(seq + 1), true);
-    } else if (allowPublicKeyRetrieval_) {
+    } else if (allowPublicKeyRetrieval_ || transport_.loopbackPeer()) {
+      // On loopback no one sits between the two ends to swap the key.
       awaitingPublicKey_ = true;
+      fetchedPublicKey_ = true;
       sendExtraAuthData(auth::buildCachingSha2PublicKeyRequest(), std::uint8_t(seq + 1), false);
     } else {
-      throw MysqlClientException(
+      throw MysqlLoginRefusedException(
+          MysqlLoginRefusedException::Reason::keyRetrievalNotAllowed,
           "caching_sha2_password without TLS requires a pinned serverPublicKey or allowPublicKeyRetrieval: true");
     }
     return false;

@@ -3,6 +3,10 @@
 // authentication requests (mysql_native_password, caching_sha2_password with
 // its fast and full rounds, and the auth-method switch) until OK or ERR.
 // Used only by its connection, one packet at a time.
+//
+// The password itself leaves only over TLS whose certificate passed; without
+// TLS it goes encrypted with the server's RSA key, which is fetched only from
+// a loopback peer or when the caller allows it.
 #pragma once
 
 #include <cstdint>
@@ -16,13 +20,13 @@ namespace quib {
 
 class MysqlHandshakeRunner {
  public:
-  MysqlHandshakeRunner(MysqlPacketTransport& transport, std::string username, std::string password, std::string host,
-                       std::optional<std::string> database, bool secure, bool allowPublicKeyRetrieval,
-                       bool allowLocalInfile = false)
+  MysqlHandshakeRunner(MysqlPacketTransport& transport, std::string username, std::string password,
+                       MysqlTlsOptions tls, std::optional<std::string> database, bool secure,
+                       bool allowPublicKeyRetrieval, bool allowLocalInfile = false)
       : transport_(transport),
         username_(std::move(username)),
         password_(std::move(password)),
-        host_(std::move(host)),
+        tls_(std::move(tls)),
         database_(std::move(database)),
         secure_(secure),
         allowPublicKeyRetrieval_(allowPublicKeyRetrieval),
@@ -37,6 +41,8 @@ class MysqlHandshakeRunner {
   std::uint32_t connectionId() const { return connectionId_; }
   const std::string& authPluginName() const { return authPluginName_; }
   int authSwitchCount() const { return authSwitches_; }
+  // caching_sha2_password's full round asked the server for its RSA key.
+  bool fetchedPublicKey() const { return fetchedPublicKey_; }
   // Both sides agreed on MariaDB's metadata caching.
   bool cachesMetadata() const { return cachesMetadata_; }
 
@@ -49,7 +55,7 @@ class MysqlHandshakeRunner {
   MysqlPacketTransport& transport_;
   std::string username_;
   std::string password_;
-  std::string host_;
+  MysqlTlsOptions tls_;
   std::optional<std::string> database_;
   bool secure_;
   bool allowPublicKeyRetrieval_;
@@ -59,6 +65,7 @@ class MysqlHandshakeRunner {
   std::string authPluginName_;
   std::vector<std::uint8_t> nonce_;
   bool awaitingPublicKey_ = false;
+  bool fetchedPublicKey_ = false;
   int authSwitches_ = 0;
   bool cachesMetadata_ = false;
   Deadline deadline_{};

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "quib_mysql/client/login_refused_exception.hpp"
 #include "quib_mysql/client/protocol/mysql_packet.hpp"
 
 namespace quib {
@@ -88,7 +89,57 @@ bool isIpLiteral(const std::string& host) {
   return inet_pton(AF_INET, host.c_str(), buf) == 1 || inet_pton(AF_INET6, host.c_str(), buf) == 1;
 }
 
+bool peerIsLoopback(int fd) {
+  sockaddr_storage peer{};
+  socklen_t len = sizeof peer;
+  if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &len) != 0) return false;
+  return isLoopbackAddress(reinterpret_cast<const sockaddr*>(&peer));
+}
+
+// Verification results that a CA the user names could resolve: the chain
+// ends at a CA this connection does not trust.
+bool isUntrustedChain(long verify) {
+  switch (verify) {
+    case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
+    case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN:
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
+    case X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE:
+    case X509_V_ERR_CERT_UNTRUSTED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+[[noreturn]] void refuseCertificate(long verify, const MysqlTlsOptions& tls) {
+  using Reason = MysqlLoginRefusedException::Reason;
+  const std::string message =
+      std::string("TLS handshake failed: certificate verify failed: ") + X509_verify_cert_error_string(verify);
+  if (verify == X509_V_ERR_HOSTNAME_MISMATCH || verify == X509_V_ERR_IP_ADDRESS_MISMATCH) {
+    throw MysqlLoginRefusedException(Reason::certificateNamesOtherHost, message, tls.hostName);
+  }
+  if (isUntrustedChain(verify)) {
+    if (!tls.caFile.empty()) throw MysqlLoginRefusedException(Reason::certificateNotFromGivenCa, message, tls.caFile);
+    throw MysqlLoginRefusedException(Reason::certificateUntrusted, message);
+  }
+  throw MysqlLoginRefusedException(Reason::certificateInvalid, message);
+}
+
 }  // namespace
+
+bool isLoopbackAddress(const sockaddr* address) {
+  if (address->sa_family == AF_INET) {
+    const auto* v4 = reinterpret_cast<const sockaddr_in*>(address);
+    return (ntohl(v4->sin_addr.s_addr) >> 24) == 127;
+  }
+  if (address->sa_family == AF_INET6) {
+    const in6_addr& a = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+    if (IN6_IS_ADDR_LOOPBACK(&a)) return true;
+    return IN6_IS_ADDR_V4MAPPED(&a) && a.s6_addr[12] == 127;
+  }
+  return false;
+}
 
 int MysqlPacketTransport::openSocket(const std::string& host, int port, std::chrono::milliseconds timeout) {
   Deadline deadline = Clock::now() + timeout;
@@ -151,7 +202,7 @@ int MysqlPacketTransport::openSocket(const std::string& host, int port, std::chr
   throw MysqlClientException("Can not connect to " + host + ":" + service + ": " + lastError);
 }
 
-MysqlPacketTransport::MysqlPacketTransport(int fd) : fd_(fd), in_(kInitialBuffer) {}
+MysqlPacketTransport::MysqlPacketTransport(int fd) : fd_(fd), loopbackPeer_(peerIsLoopback(fd)), in_(kInitialBuffer) {}
 
 MysqlPacketTransport::~MysqlPacketTransport() { destroy(); }
 
@@ -344,26 +395,42 @@ void MysqlPacketTransport::sendPacket(std::vector<std::uint8_t>& buffer, std::ui
   awaitingReply_ = expectResponse && inBegin_ == inEnd_;
 }
 
-void MysqlPacketTransport::upgradeToTls(const std::string& hostName, Deadline deadline,
+void MysqlPacketTransport::upgradeToTls(const MysqlTlsOptions& tls, Deadline deadline,
                                         const std::string& timeoutMessage) {
+  using Reason = MysqlLoginRefusedException::Reason;
   inBegin_ = inEnd_ = 0;
   ERR_clear_error();
-  // A context per connection: the default trust store (SSL_CERT_FILE,
+  // A context per connection: the trust store (the CA file, or SSL_CERT_FILE,
   // SSL_CERT_DIR or the system's) is read as it is now.
   SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
   if (!ctx) throw MysqlClientException("TLS set-up failed: " + opensslErrors());
   SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
-  SSL_CTX_set_default_verify_paths(ctx);
+  if (!tls.caFile.empty()) {
+    // The named CA replaces the system's store, as the user asked for that one.
+    if (SSL_CTX_load_verify_locations(ctx, tls.caFile.c_str(), nullptr) != 1) {
+      std::string detail = opensslErrors();
+      SSL_CTX_free(ctx);
+      throw MysqlLoginRefusedException(Reason::caFileUnreadable,
+                                       "TLS set-up failed: can not read the CA file " + tls.caFile +
+                                           (detail.empty() ? std::string() : ": " + detail),
+                                       tls.caFile);
+    }
+  } else {
+    SSL_CTX_set_default_verify_paths(ctx);
+  }
   SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
   SSL* ssl = SSL_new(ctx);
   SSL_CTX_free(ctx);  // the SSL keeps its own reference
   if (!ssl) throw MysqlClientException("TLS set-up failed: " + opensslErrors());
   SSL_set_mode(ssl, SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
-  if (isIpLiteral(hostName)) {
-    X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), hostName.c_str());
-  } else {
-    SSL_set_tlsext_host_name(ssl, hostName.c_str());
-    SSL_set1_host(ssl, hostName.c_str());
+  const bool ipLiteral = isIpLiteral(tls.hostName);
+  if (!ipLiteral) SSL_set_tlsext_host_name(ssl, tls.hostName.c_str());
+  if (tls.verifyIdentity) {
+    if (ipLiteral) {
+      X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), tls.hostName.c_str());
+    } else {
+      SSL_set1_host(ssl, tls.hostName.c_str());
+    }
   }
   BIO* bio = BIO_new(socketBioMethod());
   if (!bio) {
@@ -391,15 +458,11 @@ void MysqlPacketTransport::upgradeToTls(const std::string& hostName, Deadline de
       SSL_free(ssl);
       throw;
     }
-    std::string detail;
     long verify = SSL_get_verify_result(ssl);
-    if (verify != X509_V_OK) {
-      detail = std::string("certificate verify failed: ") + X509_verify_cert_error_string(verify);
-    } else {
-      detail = opensslErrors();
-      if (detail.empty()) detail = "connection closed by the server";
-    }
+    std::string detail = verify == X509_V_OK ? opensslErrors() : std::string();
     SSL_free(ssl);
+    if (verify != X509_V_OK) refuseCertificate(verify, tls);
+    if (detail.empty()) detail = "connection closed by the server";
     throw MysqlClientException("TLS handshake failed: " + detail);
   }
   ssl_ = ssl;

@@ -16,11 +16,24 @@
 #include "quib_mysql/client/transport/mysql_frame_splitter.hpp"
 
 typedef struct ssl_st SSL;
+struct sockaddr;
 
 namespace quib {
 
 using Clock = std::chrono::steady_clock;
 using Deadline = Clock::time_point;
+
+// How the server's certificate is checked. The chain is always verified,
+// against caFile when one is given (only that CA, as the user named it) or
+// else the system's store; verifyIdentity adds that it names hostName.
+struct MysqlTlsOptions {
+  std::string hostName;
+  std::string caFile;
+  bool verifyIdentity = true;
+};
+
+// An IPv4 address in 127.0.0.0/8 (also IPv4-mapped) or ::1.
+bool isLoopbackAddress(const sockaddr* address);
 
 class MysqlPacketTransport {
  public:
@@ -44,8 +57,12 @@ class MysqlPacketTransport {
   // Largest logical packet accepted; a larger one fails the read.
   void setPacketLimit(std::size_t bytes) { splitter_.setLimit(bytes); }
 
-  void upgradeToTls(const std::string& hostName, Deadline deadline, const std::string& timeoutMessage);
+  // Fails with MysqlLoginRefusedException when the certificate does not pass.
+  void upgradeToTls(const MysqlTlsOptions& tls, Deadline deadline, const std::string& timeoutMessage);
   bool secured() const { return ssl_ != nullptr; }
+  // The socket's peer, as the kernel connected it (never the name asked
+  // for), is this machine's loopback: nothing sits between the two ends.
+  bool loopbackPeer() const { return loopbackPeer_; }
 
   // While no command is in flight nothing should arrive: reports what did.
   // Without pollSocket only bytes already buffered are looked at (no syscall).
@@ -71,6 +88,7 @@ class MysqlPacketTransport {
   void waitFor(short events, Deadline deadline, const std::string& timeoutMessage);
 
   int fd_;
+  bool loopbackPeer_ = false;
   SSL* ssl_ = nullptr;
   std::vector<std::uint8_t> in_;
   std::size_t inBegin_ = 0;
