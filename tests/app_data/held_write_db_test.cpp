@@ -6,6 +6,10 @@
 // activity log are what landed, and the next try updates or writes once.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -22,6 +26,7 @@ using test::filled;
 using test::expectDecidedThenTriedAgain;
 using test::expectNotYetKnown;
 using test::LineHistory;
+using test::pumpUntil;
 using test::settle;
 using test::TcpRelay;
 
@@ -76,6 +81,65 @@ TEST_F(HeldWriteDbTest, EveryWritePathHeldPastTheTimeOutTellsWhatBecameOfIt) {
       Database::instance().disconnect();
       vm.reset();
     }
+  }
+}
+
+// The UI thread's longest gap between two ticks of a timer that ticks every
+// few milliseconds, from its construction on.
+class UiGap {
+ public:
+  UiGap() {
+    clock_.start();
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+    timer_.start();
+  }
+  qint64 elapsedMs() const { return clock_.elapsed(); }
+  qint64 longestMs() {
+    tick();
+    return longest_;
+  }
+
+ private:
+  void tick() {
+    const qint64 now = clock_.elapsed();
+    longest_ = std::max(longest_, now - last_);
+    last_ = now;
+  }
+  QTimer timer_;
+  QElapsedTimer clock_;
+  qint64 last_ = 0;
+  qint64 longest_ = 0;
+};
+
+// The server stops answering after a copy's or delete's COMMIT went
+// unanswered, so the decision's looks wait on it: a second 复制 or 删除 on
+// the list and on a tab waits for that decision on a worker, and the window
+// goes on (no tick of the UI thread is more than 50 ms late).
+TEST_F(HeldWriteDbTest, ASecondCopyOrDeleteWhileTheServerStallsMidDecisionNeverStopsTheWindow) {
+  copyTables();
+  for (const auto& family : families()) {
+    if (!family.told) continue;
+    SCOPED_TRACE(family.name);
+    startCase();
+    family.setUp(*this);
+    relay->holdWhen(TcpRelay::query("COMMIT"));
+    const std::string failure = settle(family.write(*this));
+    EXPECT_EQ(failure.rfind(std::string(family.verb) + "结果未知：", 0), 0u) << failure;
+    ASSERT_TRUE(relay->holding());
+
+    UiGap gap;
+    QFuture<void> second = family.retry(*this);
+    // Until the second press ended (it cannot be decided while the server stalls) and a while after.
+    EXPECT_TRUE(pumpUntil([&] { return second.isFinished() && gap.elapsedMs() > 1500; }, 30000));
+    EXPECT_LT(gap.longestMs(), 50);
+
+    // The held COMMIT never arrives: decided as not landed.
+    relay->cut();
+    relay->resume();
+    EXPECT_TRUE(pumpUntil([&] { return !recorder.notices.empty(); }, 30000));
+    Database::instance().disconnect();
+    vm.reset();
   }
 }
 

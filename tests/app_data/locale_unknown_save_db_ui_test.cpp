@@ -93,7 +93,6 @@ class ShownErrors : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    fprintf(stderr, "EV %d\n", int(event->type()));
     if (event->type() == QEvent::ShowToParent) {
       shown.push_back({dynamic_cast<ZelkInlineError*>(watched)->message().value_or(QString()), editor_->saving()});
     }

@@ -76,13 +76,12 @@ TEST_F(UnknownWriteDbTest, EveryWritePathTellsWhatBecameOfAWriteOfUnknownOutcome
 }
 
 // The user tries again before the watch decided: the try waits for the
-// decision, then updates what landed (under the key it landed under) or
-// writes what did not.
+// decision, then updates what landed (under the key it landed under), takes
+// a copy or delete that landed for its own, or writes what did not.
 TEST_F(UnknownWriteDbTest, ATryBeforeTheDecisionWaitsForIt) {
   copyTables();
   const std::string minLevel = scalar("SELECT MinLevel FROM " + table("quest_template") + " WHERE ID = 1");
   for (const auto& family : families()) {
-    if (!family.retriesWhenLanded) continue;
     for (const Loss loss : {Loss::landed, Loss::notLanded}) {
       const bool landed = loss == Loss::landed;
       SCOPED_TRACE(std::string(family.name) + (landed ? ", landed" : ", not landed"));
@@ -91,10 +90,9 @@ TEST_F(UnknownWriteDbTest, ATryBeforeTheDecisionWaitsForIt) {
       driver->armed = loss;
       EXPECT_NE(settle(family.write(*this)), "");
       ASSERT_EQ(settle(family.retry(*this)), "");
-      EXPECT_EQ(family.rows(*this), filled(family.afterRetry, next, minLevel));
-      const std::vector<std::string> log = landed ? std::vector<std::string>{family.log, family.retryLog}
-                                                  : std::vector<std::string>{family.log};
-      EXPECT_EQ(activityActions(activity()), log);
+      // The write's own entry comes from its decision, which the try made.
+      test::expectTriedOnce(*this, family, landed,
+                            landed ? std::vector<std::string>{family.log} : std::vector<std::string>{}, minLevel);
       test::drainEvents();
       EXPECT_EQ(recorder.notices, std::vector<std::string>{landed ? filled(family.landedNotice, next, minLevel)
                                                                   : notLandedNotice(family.verb)});

@@ -21,6 +21,7 @@
 #include "app_quest_editor/quest_db.hpp"
 #include "app_text_editor/text_editor_db.hpp"
 #include "event/event_bus.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 #include "use_case/text/destroy_npc_text_use_case.hpp"
 #include "use_case/text/save_npc_text_use_case.hpp"
 #include "view_model/creature/creature_quest_item_linked_list_view_model.hpp"
@@ -65,7 +66,9 @@ class WritePathDbTest : public EditorDbTest {
 
 // One write path: its set-up, the write whose answer is lost, the user's next
 // try, the rows that tell what landed, and the log lines of the write and of
-// the try ("module action").
+// the try ("module action"). After each, the try leaves what one write would
+// have left; a copy or delete tried again after it landed writes and logs
+// nothing and says what the write did.
 struct Family {
   const char* name;
   const char* verb;
@@ -76,14 +79,30 @@ struct Family {
   std::function<QProperty<std::optional<QString>>&(WritePathDbTest&)> errorLine;
   std::vector<std::string> before, landed, afterRetry;
   const char* log;       // the write's entry
-  const char* retryLog;  // the try's entry
+  const char* retryLog;  // the try's entry after the write landed; none: the try logs nothing
   std::string landedNotice;
-  bool retriesWhenLanded = true;  // a copy or delete that landed is not tried again
+  // What the try told the user (none: a save, whose dialog says "保存成功"), after
+  // the write landed and after it did not.
+  std::function<std::string(WritePathDbTest&)> told = nullptr;
+  std::string toldLanded = {}, toldWritten = {};
 };
 
 template <class VM>
 VM& the(WritePathDbTest& t) {
   return *std::static_pointer_cast<VM>(t.vm);
+}
+
+// What a list or tab's copy or delete told: "已复制（编号 N）" / "已删除" for the
+// one that had landed, else its own toast; as the pages say it.
+template <class VM>
+std::string toldByCopy(WritePathDbTest& t) {
+  const VM& vm = the<VM>(t);
+  if (vm.lastWriteLanded()) return writeLandedText("复制", vm.lastCopiedTo());
+  return "复制成功" + (vm.lastCopiedTo() ? "（编号 " + *vm.lastCopiedTo() + "）" : std::string());
+}
+template <class VM>
+std::string toldByDelete(WritePathDbTest& t) {
+  return the<VM>(t).lastWriteLanded() ? writeLandedText("删除") : "删除成功";
 }
 
 inline std::vector<std::string> activityActions(const std::vector<std::string>& lines) {
@@ -233,6 +252,81 @@ inline std::vector<Family> families() {
        .log = "creature_questitem create",
        .retryLog = "creature_questitem update",
        .landedNotice = "已保存"},  // the dialog showed Idx 2 already,
+      // The dialog closed meanwhile: "新增" again is the try, and opens what landed.
+      {.name = "row dialog, next free number, opened again",
+       .verb = "保存",
+       .setUp =
+           [](WritePathDbTest& t) {
+             t.next = "2";
+             auto vm = std::make_shared<Items>(std::make_shared<CreatureQuestItemRepository>(), t.events());
+             EXPECT_EQ(settle(vm->setLinkKey(3)), "");
+             EXPECT_EQ(settle(vm->create()), "");
+             vm->itemIdController().init(25);
+             t.vm = vm;
+           },
+       .write = [](WritePathDbTest& t) { return the<Items>(t).persist(); },
+       .retry =
+           [](WritePathDbTest& t) {
+             Items& vm = the<Items>(t);
+             EXPECT_EQ(settle(vm.create()), "");
+             // What landed, or what was typed: never a blank form under the next index.
+             EXPECT_EQ(vm.idxController().collect(), 2);
+             EXPECT_EQ(vm.itemIdController().collect(), 25);
+             vm.itemIdController().init(17);
+             return vm.persist();
+           },
+       .rows = [](WritePathDbTest& t) { return t.rows("creature_questitem", "Idx, ItemId", "CreatureEntry = 3"); },
+       .errorLine = [](WritePathDbTest& t) -> auto& { return the<Items>(t).error; },
+       .before = {"0|884", "1|1129"},
+       .landed = {"0|884", "1|1129", "2|25"},
+       .afterRetry = {"0|884", "1|1129", "2|17"},
+       .log = "creature_questitem create",
+       .retryLog = "creature_questitem update",
+       .landedNotice = "已保存"},
+      {.name = "tab copy",
+       .verb = "复制",
+       .setUp =
+           [](WritePathDbTest& t) {
+             t.next = "2";
+             auto vm = std::make_shared<Items>(std::make_shared<CreatureQuestItemRepository>(), t.events());
+             EXPECT_EQ(settle(vm->setLinkKey(3)), "");
+             t.vm = vm;
+           },
+       .write = [](WritePathDbTest& t) { return the<Items>(t).copy({.creatureEntry = 3, .idx = 0}); },
+       .retry = [](WritePathDbTest& t) { return the<Items>(t).copy({.creatureEntry = 3, .idx = 0}); },
+       .rows = [](WritePathDbTest& t) { return t.rows("creature_questitem", "Idx, ItemId", "CreatureEntry = 3"); },
+       .errorLine = [](WritePathDbTest& t) -> auto& { return the<Items>(t).error; },
+       .before = {"0|884", "1|1129"},
+       .landed = {"0|884", "1|1129", "2|884"},
+       .afterRetry = {"0|884", "1|1129", "2|884"},
+       .log = "creature_questitem copy",
+       .retryLog = nullptr,
+       .landedNotice = "已复制（编号 2）",
+       .told = toldByCopy<Items>,
+       .toldLanded = "已复制（编号 2）",
+       .toldWritten = "复制成功（编号 2）"},
+      {.name = "tab delete",
+       .verb = "删除",
+       .setUp =
+           [](WritePathDbTest& t) {
+             t.next = "1";
+             auto vm = std::make_shared<Items>(std::make_shared<CreatureQuestItemRepository>(), t.events());
+             EXPECT_EQ(settle(vm->setLinkKey(3)), "");
+             t.vm = vm;
+           },
+       .write = [](WritePathDbTest& t) { return the<Items>(t).destroy({.creatureEntry = 3, .idx = 1}); },
+       .retry = [](WritePathDbTest& t) { return the<Items>(t).destroy({.creatureEntry = 3, .idx = 1}); },
+       .rows = [](WritePathDbTest& t) { return t.rows("creature_questitem", "Idx, ItemId", "CreatureEntry = 3"); },
+       .errorLine = [](WritePathDbTest& t) -> auto& { return the<Items>(t).error; },
+       .before = {"0|884", "1|1129"},
+       .landed = {"0|884"},
+       .afterRetry = {"0|884"},
+       .log = "creature_questitem delete",
+       .retryLog = nullptr,
+       .landedNotice = "已删除",
+       .told = toldByDelete<Items>,
+       .toldLanded = "已删除",
+       .toldWritten = "删除成功"},
       // A transactional table: a MyISAM one (quest_template_addon) keeps a row its
       // rolled-back transaction wrote, which no receipt can tell.
       {.name = "one-row tab",
@@ -302,9 +396,11 @@ inline std::vector<Family> families() {
        .landed = {"<next>"},
        .afterRetry = {"<next>"},
        .log = "quest_template copy",
-       .retryLog = "quest_template copy",
-       .landedNotice = "已复制",
-       .retriesWhenLanded = false},
+       .retryLog = nullptr,
+       .landedNotice = "已复制（编号 <next>）",
+       .told = toldByCopy<List>,
+       .toldLanded = "已复制（编号 <next>）",
+       .toldWritten = "复制成功（编号 <next>）"},
       {.name = "list delete",
        .verb = "删除",
        .setUp =
@@ -322,9 +418,11 @@ inline std::vector<Family> families() {
        .landed = {},
        .afterRetry = {},
        .log = "quest_template delete",
-       .retryLog = "quest_template delete",
+       .retryLog = nullptr,
        .landedNotice = "已删除",
-       .retriesWhenLanded = false},
+       .told = toldByDelete<List>,
+       .toldLanded = "已删除",
+       .toldWritten = "删除成功"},
   };
 }
 
@@ -375,6 +473,20 @@ inline void expectNotYetKnown(const Family& family, const std::string& failure, 
   EXPECT_EQ(first.rfind(unknown, 0), 0u) << first;
 }
 
+// After the user's next try: the rows one write would have left, the try's
+// own entry (none for a copy or delete that had landed) after `log`, and
+// what the try told.
+inline void expectTriedOnce(WritePathDbTest& t, const Family& family, bool landed, std::vector<std::string> log,
+                            const std::string& minLevel) {
+  EXPECT_EQ(family.rows(t), filled(family.afterRetry, t.next, minLevel));
+  if (!landed) log.push_back(family.log);
+  if (landed && family.retryLog) log.push_back(family.retryLog);
+  EXPECT_EQ(activityActions(t.activity()), log);
+  if (family.told) {
+    EXPECT_EQ(family.told(t), filled(landed ? family.toldLanded : family.toldWritten, t.next, minLevel));
+  }
+}
+
 // Once decided: the one notice, the rows and the log of what landed; then the
 // user's next try updates what landed or writes what did not.
 inline void expectDecidedThenTriedAgain(WritePathDbTest& t, const Family& family, bool landed, int waitMs,
@@ -385,12 +497,8 @@ inline void expectDecidedThenTriedAgain(WritePathDbTest& t, const Family& family
   EXPECT_EQ(family.rows(t), filled(landed ? family.landed : family.before, t.next, minLevel));
   std::vector<std::string> log = landed ? std::vector<std::string>{family.log} : std::vector<std::string>{};
   EXPECT_EQ(activityActions(t.activity()), log);
-  if (!landed || family.retriesWhenLanded) {
-    ASSERT_EQ(settle(family.retry(t)), "");
-    EXPECT_EQ(family.rows(t), filled(family.afterRetry, t.next, minLevel));
-    log.push_back(landed ? family.retryLog : family.log);
-    EXPECT_EQ(activityActions(t.activity()), log);
-  }
+  ASSERT_EQ(settle(family.retry(t)), "");
+  expectTriedOnce(t, family, landed, log, minLevel);
 }
 
 

@@ -53,6 +53,7 @@
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "repository/missing_client_tables.hpp"
+#include "repository/store_attempt.hpp"
 #include "view_model/generic/client_table_note.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/activity_name.hpp"
@@ -131,6 +132,9 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   const std::optional<std::string>& lastStoredElsewhere() const { return storedElsewhere_; }
   // The key column's value of the last copy's new row ("复制成功" names it).
   const std::optional<std::string>& lastCopiedTo() const { return copiedTo_; }
+  // The last copy or delete was the one before it, of unknown outcome, that
+  // landed meanwhile: nothing was written again ("已复制", "已删除").
+  bool lastWriteLanded() const { return landedAgain_; }
 
   // The rows of the current link have loaded: writes may go to it.
   bool rowsLoaded() const { return linkKey.value() && shownLink_ == linkKey.value(); }
@@ -234,20 +238,38 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
               }));
   }
 
+  // The link's default row. After a new row's store of unknown outcome on
+  // this link that the user has not written again, this is its retry: it
+  // waits for the decision, and a store that landed opens as the row it
+  // landed as (the next save updates it, one row as one store would leave);
+  // one that did not opens as it was typed.
   QFuture<void> create() {
     return guarded([&](const LinkedTicket<Link>& ticket) {
       error = std::nullopt;
       auto repository = repository_;
-      return follow(ticket, runInBackground([repository, link = ticket.link] {
-                      return Traits::createDefault(*repository, link);
+      std::shared_ptr<Pending> earlier = pending_;
+      if (earlier && !(earlier->attempt.stores && earlier->ticket.link == ticket.link)) earlier.reset();
+      using Opened = std::pair<Entity, bool>;  // the form's row, and whether it is the landed store's
+      return follow(ticket, runInBackground([repository, link = ticket.link, earlier] {
+                      const bool landed = earlier && earlier->write->decide();
+                      if (landed) return Opened(*earlier->attempt.written, true);
+                      Entity row = Traits::createDefault(*repository, link);
+                      // One that did not land opens again as it was typed, under the key a new row takes now.
+                      if (earlier) row = rekeyed(*earlier->attempt.written, Traits::keyOf(row));
+                      return Opened(std::move(row), false);
                     }),
-                    [this](const Entity& row) {
+                    [this, earlier](const Opened& opened) {
+                      if (earlier && pending_ == earlier) pending_.reset();
                       editingKey = std::nullopt;
                       selectedKey = std::nullopt;
                       formKey_ = std::nullopt;
                       formRow_ = std::nullopt;
+                      if (opened.second) {
+                        formKey_ = earlier->attempt.key;
+                        formRow_ = opened.first;
+                      }
                       ++formGeneration_;
-                      applyCandidate(row);
+                      applyCandidate(opened.first);
                     });
     });
   }
@@ -304,7 +326,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     return write(
         formKey ? ActivityActionType::update : ActivityActionType::create,
         [candidate, formKey, loaded, updated, link](const Repository& repository, Attempt& attempt,
-                                                    const std::optional<LandedStore>& landedStore) {
+                                                    const std::optional<LandedStore>& landedStore) -> Written {
           std::optional<Key> updateKey = formKey;
           std::optional<Entity> baseline = loaded;
           Entity row = candidate;
@@ -333,7 +355,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
               throw;
             }
           }
-          return std::make_pair(stored, savedName(repository, link, stored));
+          return {stored, savedName(repository, link, stored)};
         },
         [this, formKey, candidate, updated](const Key& stored, bool current) {
           storedElsewhere_ = formKey || updated->has_value() ? std::nullopt
@@ -351,15 +373,14 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     return write(
         ActivityActionType::delete_,
         [key, shown = shownNameOf(items.value(), key)](const Repository& repository, Attempt& attempt,
-                                                       const std::optional<LandedStore>&) {
+                                                       const std::optional<LandedStore>&) -> Written {
           // Named before the row goes.
           std::string name = shown ? *shown : nameOf(repository, key);
-          attempt.key = key;
           attempt.name = name;
           Traits::destroy(repository, key);
-          return std::make_pair(key, std::move(name));
+          return {key, std::move(name)};
         },
-        [](const Key&, bool current) { return current; });
+        [](const Key&, bool current) { return current; }, key);
   }
 
   QFuture<void> copy(Key key)
@@ -369,16 +390,23 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     return write(
         ActivityActionType::copy,
         [key, shown = shownNameOf(items.value(), key)](const Repository& repository, Attempt& attempt,
-                                                       const std::optional<LandedStore>&) {
-          attempt.key = key;
+                                                       const std::optional<LandedStore>&) -> Written {
           if (shown) attempt.name = *shown;
-          const Key copied = Traits::copy(repository, key);
-          return std::make_pair(copied, shown ? *shown : nameOf(repository, key));
+          // The key its INSERT went under tells, should its answer be lost, which copy it made.
+          StoreAttempt<Key> noted;
+          try {
+            attempt.copied = Traits::copy(repository, key);
+          } catch (...) {
+            attempt.copied = noted.sent();
+            throw;
+          }
+          return {*attempt.copied, shown ? *shown : nameOf(repository, key)};
         },
         [this, key](const Key& copied, bool current) {
           copiedTo_ = changedKeyValue(key, copied);
           return current;
-        });
+        },
+        key);
   }
 
  protected:
@@ -440,6 +468,12 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     bool stores = false;                    // a new row's store
     std::optional<Key> typed;               // a store's key as the form had it
     std::optional<Entity> written;          // a store's row, under `key`
+    std::optional<Key> copied;              // a copy's new row: the key its INSERT went under
+  };
+  // What a write's work gives: the key it wrote and its entity name.
+  struct Written {
+    Key key;
+    std::string name;
   };
   // A store of an earlier write that landed: under `key`, typed as `typed`.
   struct LandedStore {
@@ -449,6 +483,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   // A write of unknown outcome the next one waits for.
   struct Pending {
     std::shared_ptr<UnknownWrite> write;
+    ActivityActionType action;
     Attempt attempt;
     LinkedTicket<Link> ticket;
     int form;  // formGeneration_ of the write
@@ -462,26 +497,37 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   // failure is reported to the caller whether or not the write is still
   // current; one of unknown outcome is watched, and its decision logs it.
   template <class Work, class Done>
-  QFuture<void> write(ActivityActionType action, Work work, Done done) {
+  QFuture<void> write(ActivityActionType action, Work work, Done done, std::optional<Key> target = std::nullopt) {
     const LinkedTicket<Link> ticket{operations_.take(), *linkKey.value()};
     busy = true;
     error = std::nullopt;
     const bool posts = machineRecords<Traits>(action) && (action != ActivityActionType::delete_ || kLogsDeletes);
     auto attempt = std::make_shared<Attempt>();
+    attempt->key = target;
     const std::shared_ptr<Pending> earlier = pending_;
     // A store of it that landed is this form's row only while the same form is open.
     const bool sameForm = earlier && earlier->form == formGeneration_;
     const int form = formGeneration_;
+    // Written on the worker before the write's future finishes, read after it.
+    auto again = std::make_shared<bool>(false);
     auto running = runInBackground([repository = repository_, work, attempt, earlier, sameForm, log = log_, action,
-                                    posts] {
+                                    posts, target, again]() -> Written {
       std::optional<LandedStore> landedStore;
-      if (earlier && earlier->write->decide() && earlier->attempt.stores && sameForm) {
-        landedStore = LandedStore{*earlier->attempt.key, *earlier->attempt.typed};
+      if (earlier && earlier->write->decide()) {
+        // The same copy or delete of the same row: it is the one that landed, told as done.
+        if (target && earlier->action == action && earlier->attempt.key == target) {
+          *again = true;
+          attempt->copied = earlier->attempt.copied;
+          return {earlier->attempt.copied.value_or(*target), earlier->attempt.name};
+        }
+        if (earlier->attempt.stores && sameForm) {
+          landedStore = LandedStore{*earlier->attempt.key, *earlier->attempt.typed};
+        }
       }
-      auto written = work(*repository, *attempt, landedStore);
+      Written written = work(*repository, *attempt, landedStore);
       // A new row saved again after its store landed updated that row.
       const bool updatedLanded = landedStore && action == ActivityActionType::create;
-      if (posts) log.post(updatedLanded ? ActivityActionType::update : action, written.second);
+      if (posts) log.post(updatedLanded ? ActivityActionType::update : action, written.name);
       return written;
     });
     Completion completion;
@@ -491,8 +537,8 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     // commit): its decision does.
     const bool decisionPosts = action != ActivityActionType::delete_ || kLogsDeletes;
     running.then(QCoreApplication::instance(), [self = QPointer<LinkedListViewModel>(this), repository = repository_,
-                                                log = log_, action, posts = decisionPosts, attempt, earlier, ticket, form, completion,
-                                                done](QFuture<std::pair<Key, std::string>> finished) {
+                                                log = log_, action, posts = decisionPosts, attempt, earlier, ticket,
+                                                form, completion, done, again](QFuture<Written> finished) {
       auto unknown = UnknownWrite::of(futureError(finished), [repository, log, action, posts, attempt](bool landed) {
         const std::string_view verb = writeVerb(action);
         if (!landed) return log.tellNotLanded(verb);
@@ -501,23 +547,26 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
                                ? entityNameBestEffort([&] { return nameOf(*repository, *attempt->key); }, "")
                                : attempt->name);
         }
-        log.tellLanded(verb, attempt->number);
+        const std::optional<std::string> copied =
+            attempt->copied && attempt->key ? changedKeyValue(*attempt->key, *attempt->copied) : std::nullopt;
+        log.tellLanded(verb, action == ActivityActionType::copy ? copied : attempt->number);
       });
       if (!self) {
         if (unknown) watchUnknownWrite(nullptr, unknown, nullptr);
         return;
       }
       self->settleEarlier(earlier);
-      if (unknown) self->watchWrite(std::make_shared<Pending>(Pending{unknown, *attempt, ticket, form}));
+      if (unknown) self->watchWrite(std::make_shared<Pending>(Pending{unknown, action, *attempt, ticket, form}));
       const bool current = ticket.isCurrent(self->operations_, self->linkValue());
       const auto result = form_steps::writeOutcome(finished, current, self->error, self->busy, completion, writeVerb(action));
       if (!result) return;
-      form_steps::finishWrite(self.data(), done(result->first, current), self->busy, completion);
+      self->landedAgain_ = *again;
+      form_steps::finishWrite(self.data(), done(result->key, current), self->busy, completion);
     });
     return completion.future();
   }
 
-  // An earlier write of unknown outcome that the last write decided: no
+  // An earlier write of unknown outcome that the last write saw decided: no
   // longer waited for; a store of it that landed is the row the form holds.
   void settleEarlier(const std::shared_ptr<Pending>& earlier) {
     if (!earlier || pending_ != earlier || !earlier->write->outcome()) return;
@@ -525,13 +574,12 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     if (*earlier->write->outcome()) holdLanded(*earlier);
   }
 
+  // Once decided, the write stays pending_ for the next write (or 新增) to
+  // tell whether it repeats one that landed.
   void watchWrite(std::shared_ptr<Pending> pending) {
     pending_ = pending;
     watchUnknownWrite(this, pending->write, [this, pending](bool landed) {
-      if (pending_ == pending) {
-        pending_.reset();
-        if (landed) holdLanded(*pending);
-      }
+      if (pending_ == pending && landed) holdLanded(*pending);
       // A copy or delete that landed changed the rows shown.
       if (landed && linkValue() == pending->ticket.link && !busy.value()) refresh();
     });
@@ -615,7 +663,8 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   std::optional<Entity> formRow_;
   std::optional<std::string> storedElsewhere_;
   std::optional<std::string> copiedTo_;
-  // The write of unknown outcome the next one waits for, until it is decided.
+  bool landedAgain_ = false;
+  // The write of unknown outcome the next one waits for.
   std::shared_ptr<Pending> pending_;
   // Counts the fillings of the form (a new link, create, edit).
   int formGeneration_ = 0;

@@ -41,6 +41,7 @@
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/logging/logger_util.hpp"
+#include "repository/store_attempt.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/key_text.hpp"
 #include "view_model/generic/paged_query.hpp"
@@ -134,96 +135,119 @@ class ListViewModel : public QObject,
   // Both are logged under the name the list shows for the row, else the
   // table's entity name of the source row.
   QFuture<void> destroy(Key key) {
-    return write(ActivityActionType::delete_, key, [key, shown = shownNameOf(items.value(), key)](const Repository& repository) {
-      std::string name = shown ? *shown : nameOf(repository, key);
-      Traits::destroy(repository, key);
-      return name;
-    });
+    return write(ActivityActionType::delete_, key,
+                 [key, shown = shownNameOf(items.value(), key)](const Repository& repository, Attempt&) {
+                   std::string name = shown ? *shown : nameOf(repository, key);
+                   Traits::destroy(repository, key);
+                   return name;
+                 });
   }
 
   // The copy stays on the page it lands on; the list reloads its current page.
   // A list narrowed to the source row's key follows the copy to its new key.
   QFuture<void> copy(Key key) {
-    // Written on the worker before the write's future finishes, read after it.
-    auto copied = std::make_shared<std::optional<Key>>();
     // Held by pointer: gcc 12 takes an optional<string> moved through the
     // lambda's copies for one that may be used uninitialized.
     auto shown = std::make_shared<const std::optional<std::string>>(shownNameOf(items.value(), key));
-    return write(
-        ActivityActionType::copy, key,
-        [key, copied, shown](const Repository& repository) {
-          *copied = Traits::copy(repository, key);
-          return *shown ? **shown : nameOf(repository, key);
-        },
-        [this, key, copied] {
-          copiedTo_ = *copied ? changedKeyValue(key, **copied) : std::nullopt;
-          if (*copied) followCopyInKeyFilter(key, **copied);
-        });
+    return write(ActivityActionType::copy, key, [key, shown](const Repository& repository, Attempt& attempt) {
+      // The key its INSERT went under tells, should its answer be lost, which copy it made.
+      StoreAttempt<Key> noted;
+      try {
+        attempt.copied = Traits::copy(repository, key);
+      } catch (...) {
+        attempt.copied = noted.sent();
+        throw;
+      }
+      return *shown ? **shown : nameOf(repository, key);
+    });
   }
 
   // The key column's value of the last copy's new row ("复制成功" names it).
   const std::optional<std::string>& lastCopiedTo() const { return copiedTo_; }
+  // The last copy or delete was the one before it, of unknown outcome, that
+  // landed meanwhile: nothing was written again ("已复制", "已删除").
+  bool lastWriteLanded() const { return landedAgain_; }
 
  protected:
   QProperty<int>& pageProperty() override { return page; }
 
  private:
+  // What a write is about: the next write after one of unknown outcome asks
+  // whether it repeats it.
+  struct Attempt {
+    ActivityActionType action;
+    Key key;
+    std::optional<Key> copied;            // a copy: the key its INSERT went under
+    std::shared_ptr<UnknownWrite> write;  // its decision, when its outcome was unknown
+  };
+
   // Busy guard, the write of `key` with its entity name and its log entry on
   // a worker (posted whatever the page does meanwhile), then the page
   // correction after a delete and the reload. A failed write fails the
   // returned future and posts nothing; a failed reload or log does not fail
   // it. A write of unknown outcome is reported as such and decided by a
   // watch, or by the next write, which waits for it; the decision logs a
-  // write that landed (named as the list showed the row) and reloads.
-  template <class Work, class After = void (*)()>
-  QFuture<void> write(ActivityActionType action, const Key& key, Work work, After after = [] {}) {
+  // write that landed (named as the list showed the row) and reloads. The
+  // next copy or delete of the same row after it landed is that write: it
+  // succeeds without writing or logging again.
+  template <class Work>
+  QFuture<void> write(ActivityActionType action, const Key& key, Work work) {
     if (busy.value()) return failedFuture<void>(std::make_exception_ptr(BusyException()));
     busy = true;
     error = std::nullopt;
     Completion completion;
     auto repository = repository_;
-    const std::shared_ptr<UnknownWrite> earlier = pending_;
-    auto written = runInBackground([repository, work, earlier] {
-      if (earlier) earlier->decide();
-      return work(*repository);
+    const std::shared_ptr<Attempt> earlier = pending_;
+    auto attempt = std::make_shared<Attempt>(Attempt{action, key, std::nullopt, nullptr});
+    // Written on the worker before the write's future finishes, read after it.
+    auto again = std::make_shared<bool>(false);
+    // A write of unknown outcome was logged by nobody: its decision logs it.
+    auto written = runInBackground([repository, work, earlier, attempt, again, log = log_,
+                                    posts = machineRecords<Traits>(action)] {
+      const bool landed = earlier && earlier->write->decide();
+      if (landed && earlier->action == attempt->action && earlier->key == attempt->key) {
+        attempt->copied = earlier->copied;
+        *again = true;
+        return std::string();
+      }
+      std::string name = work(*repository, *attempt);
+      if (posts) log.post(attempt->action, name);
+      return name;
     });
     const std::optional<std::string> shown = shownNameOf(items.value(), key);
-    // A write of unknown outcome was logged by nobody: its decision logs it.
-    postWhenWritten(written, log_, action, machineRecords<Traits>(action), [](const std::string& name) { return name; })
-        .then(QCoreApplication::instance(), [self = QPointer<ListViewModel>(this), repository, log = log_, action, key,
-                                             shown, posts = true, earlier, completion, after](QFuture<std::string> done) {
-          const auto failure = futureError(done);
-          auto unknown = UnknownWrite::of(failure, [repository, log, action, key, shown, posts](bool landed) {
-            const std::string_view verb = writeVerb(action);
-            if (!landed) return log.tellNotLanded(verb);
-            // A deleted row is gone: named as the list showed it, else by its key alone.
-            if (posts) {
-              log.post(action, shown ? *shown
-                                     : action == ActivityActionType::delete_ ? Traits::entityName(std::nullopt, key)
-                                                                             : nameOf(*repository, key));
-            }
-            log.tellLanded(verb);
-          });
-          if (!self) {
-            if (unknown) watchUnknownWrite(nullptr, unknown, nullptr);
-            return;
-          }
-          self->finishWrite(action, failure, earlier, unknown, completion, after);
-        });
+    written.then(QCoreApplication::instance(), [self = QPointer<ListViewModel>(this), repository, log = log_, attempt,
+                                                shown, earlier, again, completion](QFuture<std::string> done) {
+      const auto failure = futureError(done);
+      attempt->write = UnknownWrite::of(failure, [repository, log, action = attempt->action, key = attempt->key,
+                                                  copied = attempt->copied, shown](bool landed) {
+        const std::string_view verb = writeVerb(action);
+        if (!landed) return log.tellNotLanded(verb);
+        // A deleted row is gone: named as the list showed it, else by its key alone.
+        log.post(action, shown ? *shown
+                               : action == ActivityActionType::delete_ ? Traits::entityName(std::nullopt, key)
+                                                                       : nameOf(*repository, key));
+        log.tellLanded(verb, copied ? changedKeyValue(key, *copied) : std::nullopt);
+      });
+      if (!self) {
+        if (attempt->write) watchUnknownWrite(nullptr, attempt->write, nullptr);
+        return;
+      }
+      self->finishWrite(failure, earlier, attempt, *again, completion);
+    });
     return completion.future();
   }
 
-  template <class After>
-  void finishWrite(ActivityActionType action, const std::exception_ptr& failure, const std::shared_ptr<UnknownWrite>& earlier,
-                   const std::shared_ptr<UnknownWrite>& unknown, const Completion& completion, After after) {
-    if (earlier && pending_ == earlier && earlier->outcome()) pending_.reset();
-    if (unknown) {
-      pending_ = unknown;
-      watchUnknownWrite(this, unknown, [this, unknown](bool landed) {
-        if (pending_ == unknown) pending_.reset();
+  void finishWrite(const std::exception_ptr& failure, const std::shared_ptr<Attempt>& earlier,
+                   const std::shared_ptr<Attempt>& attempt, bool again, const Completion& completion) {
+    // The earlier one is the user's until the next write that saw it decided.
+    if (earlier && pending_ == earlier && earlier->write->outcome()) pending_.reset();
+    if (attempt->write) {
+      pending_ = attempt;
+      watchUnknownWrite(this, attempt->write, [this](bool landed) {
         if (landed && !busy.value()) refresh();
       });
     }
+    const ActivityActionType action = attempt->action;
     if (failure) {
       const auto reported = reportedFailure(writeVerb(action), failure);
       error = QString::fromStdString(zelkErrorMessage(reported));
@@ -231,8 +255,12 @@ class ListViewModel : public QObject,
       completion.fail(reported);
       return;
     }
-    after();
-    if (action == ActivityActionType::delete_) {
+    landedAgain_ = again;
+    if (action == ActivityActionType::copy) {
+      copiedTo_ = attempt->copied ? changedKeyValue(attempt->key, *attempt->copied) : std::nullopt;
+      if (attempt->copied) followCopyInKeyFilter(attempt->key, *attempt->copied);
+    }
+    if (action == ActivityActionType::delete_ && !again) {
       normalizePageAfterDelete(static_cast<int>(std::clamp<std::int64_t>(total.value() - 1, 0, INT_MAX)));
     }
     refresh().then(QCoreApplication::instance(), guardedBy(this, [this, completion] {
@@ -270,8 +298,10 @@ class ListViewModel : public QObject,
   ActivityLogPoster log_;
   std::vector<std::pair<std::string, StringFieldController*>> filters_;
   std::optional<std::string> copiedTo_;
-  // The write of unknown outcome the next one waits for, until it is decided.
-  std::shared_ptr<UnknownWrite> pending_;
+  bool landedAgain_ = false;
+  // The write of unknown outcome the next one waits for; once decided, kept
+  // for the next write to tell whether it repeats one that landed.
+  std::shared_ptr<Attempt> pending_;
 };
 
 }  // namespace zelk

@@ -2,7 +2,8 @@
 // over LinkedListViewModel: "新增" loads the link's default row and opens the
 // create dialog; "编辑" loads the row and opens the edit dialog; "复制" and
 // "删除" (after their confirmation: "确认删除" always, a copy's when the tab
-// asks one) run and toast; the row menu offers them. Errors
+// asks one) run and toast (a retry of one of unknown outcome that landed
+// says "已复制" / "已删除"); the row menu offers them. Errors
 // go to the error dialog after their prefix ("创建失败：", "加载失败：",
 // "复制失败：", "删除失败："); an operation a newer one overtook shows
 // nothing. The dialog's button says "更新" exactly when the view model holds
@@ -31,6 +32,7 @@
 #include "widget/form/field_controller_mixin.hpp"
 #include "widget/zelk_icons.hpp"
 #include "infrastructure/async/background_task.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 
 namespace zelk {
 
@@ -118,7 +120,8 @@ class LinkedRowActions {
                         if (auto failure = linked_rows::failureOf(done)) {
                           return linked_rows::reportFailure(QStringLiteral("创建失败："), failure);
                         }
-                        openDialog(dialogs_.createDialog);
+                        // A new row's store of unknown outcome landed: this opens it, to be updated.
+                        openDialog(vm_.formKey() ? dialogs_.editDialog : dialogs_.createDialog);
                       }));
   }
 
@@ -143,11 +146,12 @@ class LinkedRowActions {
   void destroy(const Key& key) {
     vm_.selectedKey = key;
     linked_rows::confirmThen(&host_, dialogs_.deleteConfirm, [this, key] {
-      vm_.destroy(key).then(QCoreApplication::instance(), guardedBy(&host_, [](QFuture<void> done) {
+      vm_.destroy(key).then(QCoreApplication::instance(), guardedBy(&host_, [this](QFuture<void> done) {
                               if (auto failure = linked_rows::failureOf(done)) {
                                 return linked_rows::reportFailure(QStringLiteral("删除失败："), failure);
                               }
-                              linked_rows::toast(QStringLiteral("删除成功"));
+                              linked_rows::toast(vm_.lastWriteLanded() ? QString::fromStdString(writeLandedText("删除"))
+                                                                       : QStringLiteral("删除成功"));
                             }));
     });
   }
@@ -170,7 +174,9 @@ class LinkedRowActions {
                          if (auto failure = linked_rows::failureOf(done)) {
                            return linked_rows::reportFailure(QStringLiteral("复制失败："), failure);
                          }
-                         linked_rows::toast(numberedToast(QStringLiteral("复制成功"), vm_.lastCopiedTo()));
+                         linked_rows::toast(vm_.lastWriteLanded()
+                                                ? QString::fromStdString(writeLandedText("复制", vm_.lastCopiedTo()))
+                                                : numberedToast(QStringLiteral("复制成功"), vm_.lastCopiedTo()));
                        }));
   }
 

@@ -194,7 +194,9 @@ QMenu* ListPageBase::openRowMenu(const QPointF& globalPosition, bool busy, RowAc
          }});
   }
   items.push_back({QStringLiteral("删除"), glyph("trash2"), !busy,
-                   [this, destroy] { confirmWrite(ListWriteTexts::destroy(), destroy); }});
+                   [this, destroy, deletedText = std::move(actions.deletedText)] {
+                     confirmWrite(ListWriteTexts::destroy(), destroy, deletedText);
+                   }});
   return showZelkContextMenu(this, items, globalPosition.toPoint());
 }
 

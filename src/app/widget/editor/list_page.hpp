@@ -109,6 +109,8 @@ class ListPageBase : public QWidget {
     std::function<QFuture<void>()> destroy;
     // The copy's toast, read once it succeeded while the page lives.
     std::function<QString()> copiedText = nullptr;
+    // The delete's toast, likewise.
+    std::function<QString()> deletedText = nullptr;
   };
   // The row menu at the pointer; copy and delete are offered only while no
   // write runs, copy only when given.
@@ -189,7 +191,17 @@ class ListPage : public ListPageBase {
                 {.edit = [this, key] { decl_.openDetail(key); },
                  .copy = std::move(copy),
                  .destroy = [this, key] { return viewModel_->destroy(key); },
-                 .copiedText = [this] { return numberedToast(QStringLiteral("复制成功"), viewModel_->lastCopiedTo()); }});
+                 .copiedText =
+                     [this] {
+                       // A retry of a copy of unknown outcome that landed names the copy it made.
+                       const auto& copied = viewModel_->lastCopiedTo();
+                       return viewModel_->lastWriteLanded() ? QString::fromStdString(writeLandedText("复制", copied))
+                                                            : numberedToast(QStringLiteral("复制成功"), copied);
+                     },
+                 .deletedText = [this] {
+                   return viewModel_->lastWriteLanded() ? QString::fromStdString(writeLandedText("删除"))
+                                                        : QStringLiteral("删除成功");
+                 }});
   }
 
   // A table whose Traits say kCopyable = false offers no "复制".
