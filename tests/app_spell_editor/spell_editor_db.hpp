@@ -101,7 +101,8 @@ class SpellEditorDbTest : public ::testing::Test {
   std::string checksum() { return admin_.query("checksum table zelk.dbc_spell").at(0).at(1).value_or("NULL"); }
   long long spellCount() { return std::stoll(admin_.scalar("select count(*) from zelk.dbc_spell").value_or("-1")); }
 
-  ScratchDatabase scratch_{std::vector<std::string>{"spell_loot_template", "item_template"}};
+  // The loot tab names its items from item_template and its translations.
+  ScratchDatabase scratch_{std::vector<std::string>{"spell_loot_template", "item_template", "item_template_locale"}};
   AdminConnection admin_;
 
  private:
