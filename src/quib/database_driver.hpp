@@ -41,6 +41,10 @@ class DatabaseDriver {
   // Runs the callback with every query of this thread pinned to one connection
   // inside START TRANSACTION ... COMMIT (ROLLBACK when it throws).
   virtual void transaction(const std::function<void()>& callback) = 0;
+  // The transaction this thread runs inside on this driver, as a handle that
+  // stays the same for the whole block (its pinned connection); null outside
+  // one. A wrapper keys what it knows of an open block by it.
+  virtual const void* openTransaction() const = 0;
   virtual void close() = 0;
 };
 

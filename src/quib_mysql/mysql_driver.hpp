@@ -43,6 +43,7 @@ class MysqlDriver : public DatabaseDriver {
   MysqlStatementCache& statementCache() { return statementCache_; }
   // The connection the calling thread's transaction pinned, or nullptr.
   MysqlConnection* transactionConnection() const;
+  const void* openTransaction() const override { return transactionConnection(); }
 
   static std::vector<QuibResult> toResults(std::unique_ptr<MysqlResultSet> resultSet);
 

@@ -58,6 +58,7 @@ class LostCommitDriver final : public quib::DatabaseDriver {
     ender_->close();
   }
 
+  const void* openTransaction() const override { return inner_->openTransaction(); }
   void transaction(const std::function<void()>& callback) override {
     const Loss loss = armed.exchange(Loss::none);
     if (loss == Loss::none) return inner_->transaction(callback);

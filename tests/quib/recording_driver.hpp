@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "quib/database_driver.hpp"
@@ -36,20 +37,28 @@ class RecordingDriver : public DatabaseDriver {
   }
   void transaction(const std::function<void()>& callback) override {
     log.push_back({"begin", "START TRANSACTION", {}});
+    // Open on this thread only, as a real driver's pinned connection is.
+    const RecordingDriver* outer = std::exchange(open_, this);
     try {
       callback();
     } catch (...) {
+      open_ = outer;
       log.push_back({"rollback", "ROLLBACK", {}});
       throw;
     }
+    open_ = outer;
     log.push_back({"commit", "COMMIT", {}});
   }
+  const void* openTransaction() const override { return open_ == this ? this : nullptr; }
   void close() override { ++closed; }
 
   std::vector<Recorded> log;
   std::deque<std::vector<QuibResult>> results;
   std::int64_t affected = 1;
   int closed = 0;
+
+ private:
+  static inline thread_local const RecordingDriver* open_ = nullptr;
 };
 
 inline QuibResult row(const std::vector<std::pair<std::string, Value>>& map) { return QuibResult::fromMap(map); }

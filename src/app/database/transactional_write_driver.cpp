@@ -7,31 +7,6 @@
 namespace zelk {
 namespace {
 
-// The block this thread runs inside a transaction of this wrapper: a write
-// there belongs to it and needs none of its own. Like the pinned connection
-// it marks, it never leaves the driver.
-struct OpenBlock {
-  const TransactionalWriteDriver* driver = nullptr;
-  // It wrote a table that rolls back, so its COMMIT carries a receipt.
-  bool wroteTransactional = false;
-};
-thread_local OpenBlock* openBlock = nullptr;
-
-OpenBlock* openIn(const TransactionalWriteDriver* driver) {
-  return openBlock && openBlock->driver == driver ? openBlock : nullptr;
-}
-
-class OpenMark {
- public:
-  explicit OpenMark(OpenBlock* block) : saved_(openBlock) { openBlock = block; }
-  ~OpenMark() { openBlock = saved_; }
-  OpenMark(const OpenMark&) = delete;
-  OpenMark& operator=(const OpenMark&) = delete;
-
- private:
-  OpenBlock* saved_;
-};
-
 // A text literal the server reads whatever its SQL mode: hex digits of the UTF-8 bytes.
 std::string textLiteral(const std::string& text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
@@ -44,6 +19,43 @@ std::string textLiteral(const std::string& text) {
 }
 
 }  // namespace
+
+// Made inside the inner transaction, so the block is known by its pinned
+// connection: a write there belongs to it and needs no transaction of its own.
+class TransactionalWriteDriver::BlockMark {
+ public:
+  BlockMark(TransactionalWriteDriver& driver, OpenBlock& block)
+      : driver_(driver), key_(driver.inner_->openTransaction()) {
+    std::lock_guard lock(driver_.blocksMu_);
+    // An inner driver that joins a nested transaction keeps its handle: the outer mark comes back after this one.
+    OpenBlock*& entry = driver_.blocks_[key_];
+    saved_ = entry;
+    entry = &block;
+  }
+  ~BlockMark() {
+    std::lock_guard lock(driver_.blocksMu_);
+    if (saved_) {
+      driver_.blocks_[key_] = saved_;
+    } else {
+      driver_.blocks_.erase(key_);
+    }
+  }
+  BlockMark(const BlockMark&) = delete;
+  BlockMark& operator=(const BlockMark&) = delete;
+
+ private:
+  TransactionalWriteDriver& driver_;
+  const void* key_;
+  OpenBlock* saved_ = nullptr;
+};
+
+TransactionalWriteDriver::OpenBlock* TransactionalWriteDriver::openBlock() {
+  const void* open = inner_->openTransaction();
+  if (!open) return nullptr;
+  std::lock_guard lock(blocksMu_);
+  const auto found = blocks_.find(open);
+  return found == blocks_.end() ? nullptr : found->second;
+}
 
 bool TransactionalWriteDriver::rollsBack(const quib::TableName& table) {
   // The editor's own tables are made by its migrations, all transactional.
@@ -83,7 +95,7 @@ std::vector<quib::QuibResult> TransactionalWriteDriver::select(const std::string
 
 std::int64_t TransactionalWriteDriver::transactionalWrite(const std::string& sql,
                                                           const std::vector<quib::Value>& bindings, bool counted) {
-  if (OpenBlock* block = openIn(this)) {
+  if (OpenBlock* block = openBlock()) {
     block->wroteTransactional = true;
     if (counted) return inner_->affectingStatement(sql, bindings);
     inner_->statement(sql, bindings);
@@ -131,7 +143,7 @@ std::int64_t TransactionalWriteDriver::keptWrite(const std::string& sql, const s
     const auto failure = std::current_exception();
     if (!receipts_ || !MysqlErrorUtil::isAnswerLost(failure)) throw;
     // The block's transactional writes roll back with this failure.
-    const OpenBlock* block = openIn(this);
+    const OpenBlock* block = openBlock();
     const bool undoneAlongside = block && block->wroteTransactional;
     throw WriteOutcomeUnknownException(
         describeError(failure), session,
@@ -141,10 +153,13 @@ std::int64_t TransactionalWriteDriver::keptWrite(const std::string& sql, const s
 }
 
 void TransactionalWriteDriver::transaction(const std::function<void()>& callback) {
-  if (openIn(this) || !receipts_) {
-    OpenBlock block{this};
+  OpenBlock* open = openBlock();
+  if (open || !receipts_) {
+    // A block inside an open one gets a transaction of its own from the inner
+    // driver, but what it writes counts for the outer block's receipt.
+    OpenBlock block;
     inner_->transaction([&] {
-      OpenMark mark(openIn(this) ? openBlock : &block);
+      const BlockMark mark(*this, open ? *open : block);
       callback();
     });
     return;
@@ -152,12 +167,12 @@ void TransactionalWriteDriver::transaction(const std::function<void()>& callback
   pruneReceipts();
   const std::string token = newReceiptToken();
   const auto begun = std::chrono::steady_clock::now();
-  OpenBlock block{this};
+  OpenBlock block;
   bool ran = false;
   server_session::ServerIdentity identity;
   try {
     inner_->transaction([&] {
-      OpenMark mark(&block);
+      const BlockMark mark(*this, block);
       identity = server();
       callback();
       ran = true;

@@ -42,6 +42,7 @@ class TransactionalWriteDriver final : public quib::DatabaseDriver {
   std::int64_t affectingStatement(const std::string& sql, const std::vector<quib::Value>& bindings,
                                   const quib::WriteTarget& target) override;
   void transaction(const std::function<void()>& callback) override;
+  const void* openTransaction() const override { return inner_->openTransaction(); }
   void close() override;
 
   const std::shared_ptr<quib::DatabaseDriver>& inner() const { return inner_; }
@@ -50,6 +51,16 @@ class TransactionalWriteDriver final : public quib::DatabaseDriver {
   void useReceipts() { receipts_ = true; }
 
  private:
+  // What the driver knows of a block open on the inner driver's pinned connection.
+  struct OpenBlock {
+    // It wrote a table that rolls back, so its COMMIT carries a receipt.
+    bool wroteTransactional = false;
+  };
+  // Marks the inner transaction open on this thread as running a block, for as long as it runs.
+  class BlockMark;
+  // The block this thread's open transaction runs, null outside one.
+  OpenBlock* openBlock();
+
   // Receipts older than a day go, at most once an hour, outside any write.
   void pruneReceipts();
   // Whether the table rolls back; asked of the server once per table.
@@ -70,6 +81,10 @@ class TransactionalWriteDriver final : public quib::DatabaseDriver {
   std::optional<server_session::ServerIdentity> identity_;
   std::mutex enginesMu_;
   std::map<std::pair<std::string, std::string>, bool> rollsBack_;
+  // Keyed by the inner driver's open transaction. A block is only read and
+  // written by the thread that runs it, the map itself under the lock.
+  std::mutex blocksMu_;
+  std::map<const void*, OpenBlock*> blocks_;
 };
 
 }  // namespace zelk

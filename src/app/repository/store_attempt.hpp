@@ -29,4 +29,18 @@ class StoreAttempt {
   std::optional<Key> sent_;
 };
 
+// Runs an insert that returns the key it stored. Should it fail (its answer
+// lost, say), `sent` takes the key its last INSERT went under, if the
+// repository told. Worker thread.
+template <class Key, class Insert>
+Key insertNotingKey(Insert&& insert, std::optional<Key>* sent) {
+  StoreAttempt<Key> attempt;
+  try {
+    return insert();
+  } catch (...) {
+    if (sent) *sent = attempt.sent();
+    throw;
+  }
+}
+
 }  // namespace zelk

@@ -60,6 +60,7 @@ class KillableDriver final : public quib::DatabaseDriver {
     check();
     inner_->transaction(callback);
   }
+  const void* openTransaction() const override { return inner_->openTransaction(); }
   void close() override {
     killed_.store(true);
     inner_->close();

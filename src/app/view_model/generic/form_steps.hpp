@@ -67,13 +67,7 @@ void updateChanged(const typename Traits::Repository& repository, const typename
 template <class Traits>
 typename Traits::Key storeNoting(const typename Traits::Repository& repository, const typename Traits::Entity& candidate,
                                  std::optional<typename Traits::Key>* sent) {
-  StoreAttempt<typename Traits::Key> attempt;
-  try {
-    return Traits::store(repository, candidate);
-  } catch (...) {
-    if (sent) *sent = attempt.sent();
-    throw;
-  }
+  return insertNotingKey<typename Traits::Key>([&] { return Traits::store(repository, candidate); }, sent);
 }
 
 // A record stored before is updated under its stored key and keeps the key it

@@ -393,13 +393,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
                                                        const std::optional<LandedStore>&) -> Written {
           if (shown) attempt.name = *shown;
           // The key its INSERT went under tells, should its answer be lost, which copy it made.
-          StoreAttempt<Key> noted;
-          try {
-            attempt.copied = Traits::copy(repository, key);
-          } catch (...) {
-            attempt.copied = noted.sent();
-            throw;
-          }
+          attempt.copied = insertNotingKey<Key>([&] { return Traits::copy(repository, key); }, &attempt.copied);
           return {*attempt.copied, shown ? *shown : nameOf(repository, key)};
         },
         [this, key](const Key& copied, bool current) {

@@ -151,13 +151,7 @@ class ListViewModel : public QObject,
     auto shown = std::make_shared<const std::optional<std::string>>(shownNameOf(items.value(), key));
     return write(ActivityActionType::copy, key, [key, shown](const Repository& repository, Attempt& attempt) {
       // The key its INSERT went under tells, should its answer be lost, which copy it made.
-      StoreAttempt<Key> noted;
-      try {
-        attempt.copied = Traits::copy(repository, key);
-      } catch (...) {
-        attempt.copied = noted.sent();
-        throw;
-      }
+      attempt.copied = insertNotingKey<Key>([&] { return Traits::copy(repository, key); }, &attempt.copied);
       return *shown ? **shown : nameOf(repository, key);
     });
   }
