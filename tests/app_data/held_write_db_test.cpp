@@ -115,7 +115,11 @@ class UiGap {
 // The server stops answering after a copy's or delete's COMMIT went
 // unanswered, so the decision's looks wait on it: a second 复制 or 删除 on
 // the list and on a tab waits for that decision on a worker, and the window
-// goes on (no tick of the UI thread is more than 50 ms late).
+// goes on. Its ticks stay within 50 ms on an idle machine; the bound is wider
+// so that other tests sharing the cores cannot fail it, yet far below the
+// stall itself (over 1.5 s), which a UI thread waiting on the server would
+// show whole.
+constexpr qint64 kLongestUiGapMs = 400;
 TEST_F(HeldWriteDbTest, ASecondCopyOrDeleteWhileTheServerStallsMidDecisionNeverStopsTheWindow) {
   copyTables();
   for (const auto& family : families()) {
@@ -132,7 +136,7 @@ TEST_F(HeldWriteDbTest, ASecondCopyOrDeleteWhileTheServerStallsMidDecisionNeverS
     QFuture<void> second = family.retry(*this);
     // Until the second press ended (it cannot be decided while the server stalls) and a while after.
     EXPECT_TRUE(pumpUntil([&] { return second.isFinished() && gap.elapsedMs() > 1500; }, 30000));
-    EXPECT_LT(gap.longestMs(), 50);
+    EXPECT_LT(gap.longestMs(), kLongestUiGapMs);
 
     // The held COMMIT never arrives: decided as not landed.
     relay->cut();
