@@ -21,14 +21,6 @@ struct ReadBack {
   bool landedWhenNone = false;
 };
 
-struct WriteTarget {
-  // As the statement names it: `table`, `schema`.`table`, or bare.
-  std::string table;
-  // Made only while the write runs, and only when a driver needs it: it may
-  // refer to the statement's own values.
-  std::function<ReadBack()> readBack;
-};
-
 // The schema and bare name of a table as a statement names it (quoted or bare,
 // optionally with its schema); an empty schema is the connection's database.
 struct TableName {
@@ -37,5 +29,25 @@ struct TableName {
   bool operator==(const TableName&) const = default;
 };
 TableName tableNameOf(const std::string& table);
+
+// Whoever a write is made for, told by the driver that sends it: each table
+// it writes, before the statement goes, and whether that table rolls back.
+class WriteNotes {
+ public:
+  virtual void wrote(const TableName& table, bool rollsBack) = 0;
+
+ protected:
+  ~WriteNotes() = default;
+};
+
+struct WriteTarget {
+  // As the statement names it: `table`, `schema`.`table`, or bare.
+  std::string table;
+  // Made only while the write runs, and only when a driver needs it: it may
+  // refer to the statement's own values.
+  std::function<ReadBack()> readBack;
+  // Told of the write; none: nobody asked.
+  WriteNotes* notes = nullptr;
+};
 
 }  // namespace quib

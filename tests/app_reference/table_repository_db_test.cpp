@@ -18,7 +18,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib_mysql/mysql_config.hpp"
 #include "quib_mysql/mysql_driver.hpp"
-#include "repository/copy_source.hpp"
+#include "repository/write_context.hpp"
 #include "repository/table_repository.hpp"
 #include "support/editor_config.hpp"
 #include "support/test_database.hpp"
@@ -275,7 +275,7 @@ TEST_F(TableRepositoryDbTest, AnUnchangedUpdateOfEveryRowLosesNothing) {
       [&](const CastSpellEntity& e) { casts.updateCastSpell(casts.keyOf(e), e); });
 }
 
-// While a copy's source is in scope a store copies on the server: the columns the record kept as read carry
+// A store whose write carries a copy source copies on the server: the columns the record kept as read carry
 // their stored bytes (a text that is not UTF-8 included), the changed ones take the record's values.
 TEST_F(TableRepositoryDbTest, AStoreUnderACopySourceKeepsTheSourcesStoredBytes) {
   // MySQL refuses malformed UTF-8 in a utf8mb4 column, so no such bytes can be
@@ -288,16 +288,17 @@ TEST_F(TableRepositoryDbTest, AStoreUnderACopySourceKeepsTheSourcesStoredBytes) 
   ASSERT_TRUE(read);
   ASSERT_EQ(read->name, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");  // one U+FFFD a byte, as read
   {
-    const CopySource<SampleItemEntity> source(*read);
+    WriteContext write;
+    write.setCopySource(*read);
     SampleItemEntity copy = *read;
     copy.entry = 5;
-    EXPECT_EQ(repository.storeSampleItem(copy), 5);
+    EXPECT_EQ(repository.storeSampleItem(copy, &write), 5);
     copy.entry = 6;
     copy.scale = 0.5;
-    EXPECT_EQ(repository.storeSampleItem(copy), 6);
+    EXPECT_EQ(repository.storeSampleItem(copy, &write), 6);
     copy.entry = 7;
     copy.name = "七";
-    EXPECT_EQ(repository.storeSampleItem(copy), 7);
+    EXPECT_EQ(repository.storeSampleItem(copy, &write), 7);
   }
   std::vector<std::string> stored;
   for (const auto& row :
@@ -316,10 +317,12 @@ TEST_F(TableRepositoryDbTest, ACopyWhoseSourceWentMeanwhileStoresNothing) {
   const auto read = repository.getSampleItem(2);
   ASSERT_TRUE(read);
   admin().exec("DELETE FROM `" + scratch_->name() + "`.sample_item WHERE entry = 2");
-  const CopySource<SampleItemEntity> source(*read);
+  WriteContext write;
+  write.setCopySource(*read);
   SampleItemEntity copy = *read;
   copy.entry = 9;
-  EXPECT_EQ(failureText<RecordNotFoundException>([&] { repository.storeSampleItem(copy); }), "record not found");
+  EXPECT_EQ(failureText<RecordNotFoundException>([&] { repository.storeSampleItem(copy, &write); }),
+            "record not found");
   EXPECT_EQ(count("1 = 1"), "1");
 }
 
@@ -330,8 +333,9 @@ TEST_F(TableRepositoryDbTest, ACopyOntoATakenNumberIsRetriedFromTheSameSource) {
                "`.creature_equip_template SET ItemID3 = 4242 WHERE CreatureID = 6 AND ID = 1");
   const auto read = equipment.getCreatureEquipTemplate({.creatureID = 6, .id = 1});
   ASSERT_TRUE(read);
-  const CopySource<CreatureEquipTemplateEntity> source(*read);
-  const auto stored = equipment.storeCreatureEquipTemplate(*read);
+  WriteContext write;
+  write.setCopySource(*read);
+  const auto stored = equipment.storeCreatureEquipTemplate(*read, &write);
   EXPECT_EQ(stored, (CreatureEquipTemplateKey{.creatureID = 6, .id = 2}));
   const auto row = [&](int id) {
     return admin().query("SELECT ItemID1, ItemID2, ItemID3, VerifiedBuild FROM `" + scratch_->name() +

@@ -115,9 +115,16 @@ std::int64_t TransactionalWriteDriver::affectingStatement(const std::string& sql
   return transactionalWrite(sql, bindings, true);
 }
 
+bool TransactionalWriteDriver::rollsBackNoting(const quib::WriteTarget& target) {
+  const quib::TableName table = quib::tableNameOf(target.table);
+  const bool rolls = rollsBack(table);
+  if (target.notes) target.notes->wrote(table, rolls);
+  return rolls;
+}
+
 void TransactionalWriteDriver::statement(const std::string& sql, const std::vector<quib::Value>& bindings,
                                          const quib::WriteTarget& target) {
-  if (!rollsBack(quib::tableNameOf(target.table))) {
+  if (!rollsBackNoting(target)) {
     keptWrite(sql, bindings, target);
     return;
   }
@@ -127,7 +134,7 @@ void TransactionalWriteDriver::statement(const std::string& sql, const std::vect
 std::int64_t TransactionalWriteDriver::affectingStatement(const std::string& sql,
                                                           const std::vector<quib::Value>& bindings,
                                                           const quib::WriteTarget& target) {
-  if (!rollsBack(quib::tableNameOf(target.table))) return keptWrite(sql, bindings, target);
+  if (!rollsBackNoting(target)) return keptWrite(sql, bindings, target);
   return transactionalWrite(sql, bindings, true);
 }
 

@@ -65,6 +65,8 @@ class TransactionalWriteDriver final : public quib::DatabaseDriver {
   void pruneReceipts();
   // Whether the table rolls back; asked of the server once per table.
   bool rollsBack(const quib::TableName& table);
+  // The same for a write's target, told to the target's notes before the write goes.
+  bool rollsBackNoting(const quib::WriteTarget& target);
   // A write of a table that cannot roll back: autocommitted, outside the block.
   std::int64_t keptWrite(const std::string& sql, const std::vector<quib::Value>& bindings,
                          const quib::WriteTarget& target);

@@ -78,35 +78,35 @@ class DbcTableRepository : public TableListRepository<Entity, std::int64_t, Brie
   }
 
   // Returns the key the row was stored under.
-  std::int64_t storeDbcRecord(const Entity& record) const {
+  std::int64_t storeDbcRecord(const Entity& record, WriteContext* write = nullptr) const {
     if (record.id <= 0) throw InvalidPrimaryKeyException();
     beforeStore(record);
     try {
-      return this->storeRecord(record);
+      return this->storeRecord(record, write);
     } catch (const DuplicateKeyException&) {
       // taken: once more under the next key
     }
     Entity moved = record;
     moved.id = nextId();
-    return this->storeRecord(moved);
+    return this->storeRecord(moved, write);
   }
 
-  void updateDbcRecord(std::int64_t key, const Entity& record) const {
+  void updateDbcRecord(std::int64_t key, const Entity& record, WriteContext* write = nullptr) const {
     beforeUpdate(key, record);
-    this->updateRecord(key, record);
+    this->updateRecord(key, record, write);
   }
 
   Entity createDbcRecord() const { return withNewKeys(Entity{}); }
 
   // Returns the key the copy was stored under.
-  std::int64_t copyDbcRecord(std::int64_t key) const {
+  std::int64_t copyDbcRecord(std::int64_t key, WriteContext* write = nullptr) const {
     const auto source = this->getByKey(key);
     if (!source) {
       if (spec_.copyMissingNamesTable) throw RecordNotFoundException::forTable(std::string(spec_.table));
       throw RecordNotFoundException();
     }
-    const CopySource<Entity> read(*source);
-    return storeDbcRecord(withNewKeys(*source));
+    const CopyContext<Entity> copying(write, *source);
+    return storeDbcRecord(withNewKeys(*source), copying.write());
   }
 
  private:
@@ -129,12 +129,12 @@ class DbcTableRepository : public TableListRepository<Entity, std::int64_t, Brie
 
 // The three writes under a table's own names.
 #define ZELK_DBC_STORE_UPDATE_DESTROY(storeName, updateName, destroyName)                           \
-  std::int64_t storeName(const EntityType& record) const { return storeDbcRecord(record); }         \
-  void updateName(std::int64_t id, const EntityType& record) const { updateDbcRecord(id, record); } \
-  void destroyName(std::int64_t id) const { destroyRecord(id); }
+  std::int64_t storeName(const EntityType& record, WriteContext* write = nullptr) const { return storeDbcRecord(record, write); }         \
+  void updateName(std::int64_t id, const EntityType& record, WriteContext* write = nullptr) const { updateDbcRecord(id, record, write); } \
+  void destroyName(std::int64_t id, WriteContext* write = nullptr) const { destroyRecord(id, write); }
 
 // The writes, the new record and the copy under a table's own names.
 #define ZELK_DBC_WRITES(storeName, updateName, destroyName, createName, copyName) \
   ZELK_DBC_STORE_UPDATE_DESTROY(storeName, updateName, destroyName)               \
   EntityType createName() const { return createDbcRecord(); }                     \
-  std::int64_t copyName(std::int64_t id) const { return copyDbcRecord(id); }
+  std::int64_t copyName(std::int64_t id, WriteContext* write = nullptr) const { return copyDbcRecord(id, write); }

@@ -88,10 +88,10 @@ class LinkedTableRepository : public TableRepository<Entity, Key> {
   // column unchanged; returns the key stored. A missing source fails with
   // RecordNotFoundException "record not found" before anything is written.
   template <class Defaults>
-  Key copyUnderDefaultKey(const Key& source, Defaults defaults) const {
+  Key copyUnderDefaultKey(const Key& source, Defaults defaults, WriteContext* write = nullptr) const {
     const std::optional<Entity> row = this->getByKey(source);
     if (!row) throw RecordNotFoundException();
-    const CopySource<Entity> read(*row);
+    const CopyContext<Entity> copying(write, *row);
     RowMap json = row->toJson();
     std::int64_t link = 0;
     for (const auto& [name, value] : json) {
@@ -104,7 +104,7 @@ class LinkedTableRepository : public TableRepository<Entity, Key> {
         if (freshName == name) value = freshValue;
       }
     }
-    return this->storeRecord(Entity::fromJson(json));
+    return this->storeRecord(Entity::fromJson(json), copying.write());
   }
 
  private:

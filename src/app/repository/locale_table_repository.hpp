@@ -19,7 +19,6 @@
 #include "entity/zelk_record.hpp"
 #include "repository/sql_identifier.hpp"
 #include "repository/table_repository.hpp"
-#include "repository/update_baseline.hpp"
 
 namespace zelk {
 
@@ -79,24 +78,27 @@ class LocaleTableRepository : public TableRepository<Entity, Key> {
   // Deletes, then updates, then inserts, each in the caller's order, all in
   // one transaction: a locale a delete frees can be taken by an update or an
   // insert. The first failing step ends the call and rolls all of it back.
+  // `write` (none: one of its own) is told what the changes wrote.
   void applyChanges(const std::vector<Entity>& inserts, const std::vector<Key>& deletes,
-                    const LocaleUpdates<Key, Entity>& updates) const {
+                    const LocaleUpdates<Key, Entity>& updates, WriteContext* write = nullptr) const {
+    WriteContext own;
+    WriteContext& context = write ? *write : own;
     DatabaseTransaction().execute([&] {
-      for (const auto& key : deletes) this->destroyRecord(key);
+      for (const auto& key : deletes) this->destroyRecord(key, &context);
       for (const auto& update : updates) {
-        const UpdateBaseline<Entity> baseline(update.loaded ? &*update.loaded : nullptr);
-        this->updateRecord(update.key, update.record);
-        if (update.dropWhenEmpty) dropIfNoText(this->keyOf(update.record));
+        context.setBaseline(update.loaded);
+        this->updateRecord(update.key, update.record, &context);
+        if (update.dropWhenEmpty) dropIfNoText(this->keyOf(update.record), context);
       }
-      for (const auto& record : inserts) this->storeRecord(record);
+      for (const auto& record : inserts) this->storeRecord(record, &context);
     });
   }
 
  private:
   // Deletes the row of key when every text is NULL or empty (by its bytes,
   // so a text of blanks is still a text).
-  void dropIfNoText(const Key& key) const {
-    auto query = this->quib().table(this->quotedTable());
+  void dropIfNoText(const Key& key, WriteContext& write) const {
+    auto query = this->quib(&write).table(this->quotedTable());
     this->whereKey(query, key);
     for (const auto& column : textColumns_) query.whereRaw("(" + column + " IS NULL OR LENGTH(" + column + ") = 0)");
     query.delete_();

@@ -9,6 +9,7 @@
 #include "infrastructure/database/locale_query_settings.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "repository/sql_identifier.hpp"
+#include "repository/write_context.hpp"
 
 namespace zelk {
 namespace {
@@ -56,6 +57,8 @@ std::int64_t keyOf(const quib::Value& v) {
 }  // namespace
 
 quib::Quib RepositoryMixin::quib() const { return Database::instance().quib(); }
+
+quib::Quib RepositoryMixin::quib(WriteContext* write) const { return quib().noting(write); }
 
 bool RepositoryMixin::localeEnabled() const {
   try {

@@ -15,6 +15,8 @@
 
 namespace zelk {
 
+class WriteContext;
+
 class RepositoryMixin {
  public:
   // Rows per page of every list query: limit pageSize, offset (page - 1) * pageSize.
@@ -23,6 +25,8 @@ class RepositoryMixin {
 
   // Database::instance().quib(); throws DatabaseNotConnectedException.
   quib::Quib quib() const;
+  // The same, whose writes tell `write` (none: nobody) what they wrote.
+  quib::Quib quib(WriteContext* write) const;
 
   // Whether list and detail queries join the *_locale tables.
   bool localeEnabled() const;

@@ -28,10 +28,8 @@
 #include "infrastructure/errors/refused_column_value.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/query_builder/quib.hpp"
-#include "repository/copy_source.hpp"
 #include "repository/repository_mixin.hpp"
-#include "repository/store_attempt.hpp"
-#include "repository/update_baseline.hpp"
+#include "repository/write_context.hpp"
 
 namespace zelk {
 
@@ -111,16 +109,16 @@ class TableRepository : public RepositoryMixin {
   }
 
   // Returns the key the row was stored under (after a retry: the new one).
-  // While a copy's source is in scope (copy_source.hpp) the row is copied from
-  // it on the server, with only the changed columns bound.
-  Key storeRecord(const Entity& record) const {
+  // With a copy source in `write` the row is copied from it on the server,
+  // with only the changed columns bound; `write` is told each INSERT's key.
+  Key storeRecord(const Entity& record, WriteContext* write = nullptr) const {
     if constexpr (std::is_integral_v<Key>) {
       if (spec_.requirePositiveKey && keyOf(record) <= 0) throw InvalidPrimaryKeyException();
     }
     checkTableConstraints(spec_.table, record.toJson());
     try {
-      StoreAttempt<Key>::note(keyOf(record));
-      insert(record);
+      if (write) write->noteSent(keyOf(record));
+      insert(record, write);
       return keyOf(record);
     } catch (const std::exception& error) {
       if (!MysqlErrorUtil::isDuplicateEntry(error)) throw;
@@ -128,8 +126,8 @@ class TableRepository : public RepositoryMixin {
     }
     const Entity moved = withNextNumber(record);
     try {
-      StoreAttempt<Key>::note(keyOf(moved));
-      insert(moved);
+      if (write) write->noteSent(keyOf(moved));
+      insert(moved, write);
     } catch (const std::exception& error) {
       if (MysqlErrorUtil::isDuplicateEntry(error)) throwDuplicate(error);
       throw;
@@ -138,22 +136,22 @@ class TableRepository : public RepositoryMixin {
   }
 
   // Writes every column, the key columns included, into the row of the given
-  // key; while a save's baseline is in scope (update_baseline.hpp) only the
-  // columns that differ from it.
-  void updateRecord(const Key& key, const Entity& record) const {
+  // key; with a baseline in `write` only the columns that differ from it.
+  void updateRecord(const Key& key, const Entity& record, WriteContext* write = nullptr) const {
     checkTableConstraints(spec_.table, record.toJson());
-    if (const Entity* loaded = UpdateBaseline<Entity>::take()) {
-      updateChangedColumns(key, *loaded, record);
+    if (const std::optional<Entity> loaded = write ? write->takeBaseline<Entity>() : std::nullopt) {
+      updateChangedColumns(key, *loaded, record, write);
       return;
     }
-    writeUpdate(key, prepareWriteJson(record.toJson()));
+    writeUpdate(key, prepareWriteJson(record.toJson()), write);
   }
 
   // Writes the columns in which `record` differs from `loaded`, the row as it
   // was read (a changed key column re-keys the row); nothing when none differ,
   // though a row deleted meanwhile still fails the save rather than passing
   // for a stored one.
-  void updateChangedColumns(const Key& key, const Entity& loaded, const Entity& record) const {
+  void updateChangedColumns(const Key& key, const Entity& loaded, const Entity& record,
+                            WriteContext* write = nullptr) const {
     const RowMap before = loaded.toJson();
     RowMap after = record.toJson();
     quib::ValueMap changed;
@@ -166,11 +164,11 @@ class TableRepository : public RepositoryMixin {
       if (whereKey(query, key).count() == 0) throw RecordNotFoundException::forTable(table());
       return;
     }
-    writeUpdate(key, prepareWriteJson(changed));
+    writeUpdate(key, prepareWriteJson(changed), write);
   }
 
-  void destroyRecord(const Key& key) const {
-    auto query = quib().table(quotedTable_);
+  void destroyRecord(const Key& key, WriteContext* write = nullptr) const {
+    auto query = quib(write).table(quotedTable_);
     whereKey(query, key);
     if (query.delete_() == 0) throw RecordNotFoundException::forTable(table());
   }
@@ -188,8 +186,8 @@ class TableRepository : public RepositoryMixin {
     throw DuplicateKeyException::forTable(table());
   }
 
-  void writeUpdate(const Key& key, const quib::ValueMap& columns) const {
-    auto query = quib().table(quotedTable_);
+  void writeUpdate(const Key& key, const quib::ValueMap& columns, WriteContext* write) const {
+    auto query = quib(write).table(quotedTable_);
     whereKey(query, key);
     std::int64_t matched = 0;
     try {
@@ -201,19 +199,19 @@ class TableRepository : public RepositoryMixin {
     if (matched == 0) throw RecordNotFoundException::forTable(table());
   }
 
-  void insert(const Entity& record) const {
-    if (const Entity* source = CopySource<Entity>::current()) {
-      insertFromSource(*source, record);
+  void insert(const Entity& record, WriteContext* write) const {
+    if (const Entity* source = write ? write->copySource<Entity>() : nullptr) {
+      insertFromSource(*source, record, write);
       return;
     }
-    quib().table(quotedTable_).insert({prepareWriteJson(record.toJson())});
+    quib(write).table(quotedTable_).insert({prepareWriteJson(record.toJson())});
   }
 
   // INSERT … SELECT from the source row: a column the copy left as it was read
   // is the server's own stored value, the others are bound. The columns are
   // the record's own, quoted; a source row gone meanwhile inserts nothing and
   // fails as a copy of a missing row.
-  void insertFromSource(const Entity& source, const Entity& record) const {
+  void insertFromSource(const Entity& source, const Entity& record, WriteContext* write) const {
     const RowMap read = source.toJson();
     const RowMap written = record.toJson();
     std::string columns;
@@ -244,7 +242,7 @@ class TableRepository : public RepositoryMixin {
                                      back.sql = "select count(*) as n from " + quotedTable_ + " where " + key;
                                      return back;
                                    }};
-    if (quib().affectingStatement(sql, bindings, target) == 0) throw RecordNotFoundException();
+    if (quib(write).affectingStatement(sql, bindings, target) == 0) throw RecordNotFoundException();
   }
 
   // Key column -> value.
@@ -282,8 +280,13 @@ class TableRepository : public RepositoryMixin {
 // The four generated operations under a table's own names, e.g.
 //   ZELK_TABLE_OPERATIONS(getCreatureEquipTemplate, storeCreatureEquipTemplate,
 //                         updateCreatureEquipTemplate, destroyCreatureEquipTemplate)
-#define ZELK_TABLE_OPERATIONS(getName, storeName, updateName, destroyName)                           \
-  std::optional<EntityType> getName(const KeyType& key) const { return getByKey(key); }              \
-  KeyType storeName(const EntityType& record) const { return storeRecord(record); }                  \
-  void updateName(const KeyType& key, const EntityType& record) const { updateRecord(key, record); } \
-  void destroyName(const KeyType& key) const { destroyRecord(key); }
+#define ZELK_TABLE_OPERATIONS(getName, storeName, updateName, destroyName)                             \
+  std::optional<EntityType> getName(const KeyType& key) const { return getByKey(key); }                \
+  KeyType storeName(const EntityType& record, ::zelk::WriteContext* write = nullptr) const {           \
+    return storeRecord(record, write);                                                                 \
+  }                                                                                                    \
+  void updateName(const KeyType& key, const EntityType& record, ::zelk::WriteContext* write = nullptr) \
+      const {                                                                                          \
+    updateRecord(key, record, write);                                                                  \
+  }                                                                                                    \
+  void destroyName(const KeyType& key, ::zelk::WriteContext* write = nullptr) const { destroyRecord(key, write); }

@@ -36,15 +36,34 @@ std::int64_t Quib::affectingStatement(const std::string& sql, const std::vector<
   return driver_->affectingStatement(sql, bindings);
 }
 
+Quib Quib::noting(WriteNotes* notes) const {
+  Quib out = *this;
+  out.notes_ = notes;
+  return out;
+}
+
+namespace {
+
+// The target as the driver gets it: told to this Quib's notes unless the caller named its own.
+WriteTarget notedTarget(const WriteTarget& target, WriteNotes* notes) {
+  WriteTarget out = target;
+  if (!out.notes) out.notes = notes;
+  return out;
+}
+
+}  // namespace
+
 void Quib::statement(const std::string& sql, const std::vector<Value>& bindings, const WriteTarget& target) const {
   notify(QuibQuery::Kind::Statement, sql, bindings);
-  driver_->statement(sql, bindings, target);
+  if (!notes_) return driver_->statement(sql, bindings, target);
+  driver_->statement(sql, bindings, notedTarget(target, notes_));
 }
 
 std::int64_t Quib::affectingStatement(const std::string& sql, const std::vector<Value>& bindings,
                                       const WriteTarget& target) const {
   notify(QuibQuery::Kind::AffectingStatement, sql, bindings);
-  return driver_->affectingStatement(sql, bindings, target);
+  if (!notes_) return driver_->affectingStatement(sql, bindings, target);
+  return driver_->affectingStatement(sql, bindings, notedTarget(target, notes_));
 }
 
 void Quib::close() const { driver_->close(); }

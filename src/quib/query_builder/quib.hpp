@@ -48,6 +48,9 @@ class Quib {
 
   void close() const;
 
+  // The same Quib, whose targeted writes also tell `notes` (none: nobody).
+  Quib noting(WriteNotes* notes) const;
+
   const std::shared_ptr<DatabaseDriver>& driver() const { return driver_; }
   // Empty when the Quib has no listener.
   const Listener& listener() const;
@@ -59,6 +62,7 @@ class Quib {
   // Shared, not held by value: copies stay two pointers, and optional<Quib>
   // does not trip GCC's maybe-uninitialized warning on an inline std::function.
   std::shared_ptr<const Listener> listener_;
+  WriteNotes* notes_ = nullptr;
 };
 
 template <class F>

@@ -73,8 +73,8 @@ std::vector<BriefCreatureEquipTemplateEntity> CreatureEquipTemplateRepository::p
 }
 
 CreatureEquipTemplateKey CreatureEquipTemplateRepository::copyCreatureEquipTemplate(
-    const CreatureEquipTemplateKey& key) const {
-  return copyUnderDefaultKey(key, [this](std::int64_t link) { return createCreatureEquipTemplate(link); });
+    const CreatureEquipTemplateKey& key, WriteContext* write) const {
+  return copyUnderDefaultKey(key, [this](std::int64_t link) { return createCreatureEquipTemplate(link); }, write);
 }
 
 }  // namespace zelk

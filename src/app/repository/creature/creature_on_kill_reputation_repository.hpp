@@ -17,11 +17,11 @@ class CreatureOnKillReputationRepository : public CreatureOneRowRepository<Creat
   std::optional<CreatureOnKillReputationEntity> getCreatureOnKillReputation(std::int64_t creatureId) const {
     return getByKey(creatureId);
   }
-  std::int64_t storeCreatureOnKillReputation(const CreatureOnKillReputationEntity& record) const {
-    return storeRecord(record);
+  std::int64_t storeCreatureOnKillReputation(const CreatureOnKillReputationEntity& record, WriteContext* write = nullptr) const {
+    return storeRecord(record, write);
   }
-  void updateCreatureOnKillReputation(std::int64_t creatureId, const CreatureOnKillReputationEntity& record) const {
-    updateRecord(creatureId, record);
+  void updateCreatureOnKillReputation(std::int64_t creatureId, const CreatureOnKillReputationEntity& record, WriteContext* write = nullptr) const {
+    updateRecord(creatureId, record, write);
   }
 
   // No factions, standings 0, no awards, values 0.0; nothing is written.

@@ -27,8 +27,8 @@ class CreatureQuestItemRepository
   CreatureQuestItemEntity createCreatureQuestItem(std::int64_t creatureEntry) const {
     return {.creatureEntry = creatureEntry, .idx = getNextIdx(creatureEntry), .itemId = 0, .verifiedBuild = 0};
   }
-  CreatureQuestItemKey copyCreatureQuestItem(const CreatureQuestItemKey& key) const {
-    return copyUnderDefaultKey(key, [this](std::int64_t link) { return createCreatureQuestItem(link); });
+  CreatureQuestItemKey copyCreatureQuestItem(const CreatureQuestItemKey& key, WriteContext* write = nullptr) const {
+    return copyUnderDefaultKey(key, [this](std::int64_t link) { return createCreatureQuestItem(link); }, write);
   }
 };
 

@@ -17,12 +17,12 @@ class CreatureTemplateAddonRepository : public CreatureOneRowRepository<Creature
   std::optional<CreatureTemplateAddonEntity> getCreatureTemplateAddon(std::int64_t entry) const {
     return getByKey(entry);
   }
-  std::int64_t storeCreatureTemplateAddon(const CreatureTemplateAddonEntity& record) const {
-    return storeRecord(record);
+  std::int64_t storeCreatureTemplateAddon(const CreatureTemplateAddonEntity& record, WriteContext* write = nullptr) const {
+    return storeRecord(record, write);
   }
   // Keyed by the stored entry; the record's own entry may move the row.
-  void updateCreatureTemplateAddon(std::int64_t entry, const CreatureTemplateAddonEntity& record) const {
-    updateRecord(entry, record);
+  void updateCreatureTemplateAddon(std::int64_t entry, const CreatureTemplateAddonEntity& record, WriteContext* write = nullptr) const {
+    updateRecord(entry, record, write);
   }
 
   // Every number 0, no auras; nothing is written.

@@ -30,12 +30,12 @@ CreatureTemplateRepository::CreatureTemplateRepository()
     : TableListRepository({.table = "creature_template", .keyColumn = "entry", .requirePositiveKey = true},
                           creatureList()) {}
 
-std::int64_t CreatureTemplateRepository::copyCreatureTemplate(std::int64_t entry) const {
+std::int64_t CreatureTemplateRepository::copyCreatureTemplate(std::int64_t entry, WriteContext* write) const {
   auto record = getCreatureTemplate(entry);
   if (!record) throw RecordNotFoundException();
-  const CopySource<CreatureTemplateEntity> source(*record);
+  const CopyContext<CreatureTemplateEntity> copying(write, *record);
   record->entry = nextMaxPlusOne("creature_template", "entry");
-  return storeCreatureTemplate(*record);
+  return storeCreatureTemplate(*record, copying.write());
 }
 
 CreatureTemplateEntity CreatureTemplateRepository::createCreatureTemplate() const {

@@ -42,8 +42,8 @@ CreatureTemplateResistanceEntity CreatureTemplateResistanceRepository::createCre
 }
 
 CreatureTemplateResistanceKey CreatureTemplateResistanceRepository::copyCreatureTemplateResistance(
-    const CreatureTemplateResistanceKey& key) const {
-  return copyUnderDefaultKey(key, [this](std::int64_t link) { return createCreatureTemplateResistance(link); });
+    const CreatureTemplateResistanceKey& key, WriteContext* write) const {
+  return copyUnderDefaultKey(key, [this](std::int64_t link) { return createCreatureTemplateResistance(link); }, write);
 }
 
 }  // namespace zelk

@@ -50,8 +50,8 @@ CreatureTemplateSpellEntity CreatureTemplateSpellRepository::createCreatureTempl
 }
 
 CreatureTemplateSpellKey CreatureTemplateSpellRepository::copyCreatureTemplateSpell(
-    const CreatureTemplateSpellKey& key) const {
-  return copyUnderDefaultKey(key, [this](std::int64_t link) { return createCreatureTemplateSpell(link); });
+    const CreatureTemplateSpellKey& key, WriteContext* write) const {
+  return copyUnderDefaultKey(key, [this](std::int64_t link) { return createCreatureTemplateSpell(link); }, write);
 }
 
 }  // namespace zelk

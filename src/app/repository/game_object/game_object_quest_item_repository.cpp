@@ -31,21 +31,21 @@ GameObjectQuestItemRepository::GameObjectQuestItemRepository()
     : LinkedTableRepository({.table = "gameobject_questitem"}, gameObjectQuestItemList()) {}
 
 GameObjectQuestItemKey GameObjectQuestItemRepository::storeGameObjectQuestItem(
-    const GameObjectQuestItemEntity& row) const {
+    const GameObjectQuestItemEntity& row, WriteContext* write) const {
   checkSlot(row.idx);
   try {
-    return storeRecord(row);
+    return storeRecord(row, write);
   } catch (const DuplicateKeyException&) {
   }
   GameObjectQuestItemEntity moved = row;
   moved.idx = getNextIdx(row.gameObjectEntry);
-  return storeRecord(moved);
+  return storeRecord(moved, write);
 }
 
 void GameObjectQuestItemRepository::updateGameObjectQuestItem(const GameObjectQuestItemKey& key,
-                                                              const GameObjectQuestItemEntity& row) const {
+                                                              const GameObjectQuestItemEntity& row, WriteContext* write) const {
   if (row.idx != key.idx) checkSlot(row.idx);
-  updateRecord(key, row);
+  updateRecord(key, row, write);
 }
 
 std::int64_t GameObjectQuestItemRepository::firstFreeSlot(const std::vector<std::int64_t>& used) {
@@ -64,13 +64,13 @@ GameObjectQuestItemEntity GameObjectQuestItemRepository::createGameObjectQuestIt
   return {.gameObjectEntry = gameObjectEntry, .idx = getNextIdx(gameObjectEntry), .itemId = 0, .verifiedBuild = 0};
 }
 
-GameObjectQuestItemKey GameObjectQuestItemRepository::copyGameObjectQuestItem(const GameObjectQuestItemKey& key) const {
+GameObjectQuestItemKey GameObjectQuestItemRepository::copyGameObjectQuestItem(const GameObjectQuestItemKey& key, WriteContext* write) const {
   const auto source = getByKey(key);
   if (!source) throw RecordNotFoundException();
-  const CopySource<GameObjectQuestItemEntity> read(*source);
+  const CopyContext<GameObjectQuestItemEntity> copying(write, *source);
   GameObjectQuestItemEntity copy = *source;
   copy.idx = getNextIdx(copy.gameObjectEntry);
-  return storeGameObjectQuestItem(copy);
+  return storeGameObjectQuestItem(copy, copying.write());
 }
 
 }  // namespace zelk

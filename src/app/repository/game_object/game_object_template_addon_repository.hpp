@@ -23,12 +23,12 @@ class GameObjectTemplateAddonRepository : public TableRepository<GameObjectTempl
   std::optional<GameObjectTemplateAddonEntity> getGameObjectTemplateAddon(std::int64_t entry) const {
     return getByKey(entry);
   }
-  std::int64_t storeGameObjectTemplateAddon(const GameObjectTemplateAddonEntity& record) const {
-    return storeRecord(record);
+  std::int64_t storeGameObjectTemplateAddon(const GameObjectTemplateAddonEntity& record, WriteContext* write = nullptr) const {
+    return storeRecord(record, write);
   }
   // Keyed by the stored entry; the record's own entry may move the row.
-  void updateGameObjectTemplateAddon(std::int64_t entry, const GameObjectTemplateAddonEntity& record) const {
-    updateRecord(entry, record);
+  void updateGameObjectTemplateAddon(std::int64_t entry, const GameObjectTemplateAddonEntity& record, WriteContext* write = nullptr) const {
+    updateRecord(entry, record, write);
   }
 
   // The given entry, every other field 0; nothing is written.

@@ -29,12 +29,12 @@ const LookupSpec<GameObjectTemplateFilter>& GameObjectTemplateRepository::listSp
 
 GameObjectTemplateRepository::GameObjectTemplateRepository() : TableListRepository(tableSpecOf(), listSpecOf()) {}
 
-std::int64_t GameObjectTemplateRepository::copyGameObjectTemplate(std::int64_t entry) const {
+std::int64_t GameObjectTemplateRepository::copyGameObjectTemplate(std::int64_t entry, WriteContext* write) const {
   auto source = getGameObjectTemplate(entry);
   if (!source) throw RecordNotFoundException();
-  const CopySource<GameObjectTemplateEntity> read(*source);
+  const CopyContext<GameObjectTemplateEntity> copying(write, *source);
   source->entry = nextMaxPlusOne("gameobject_template", "entry");
-  return storeGameObjectTemplate(*source);
+  return storeGameObjectTemplate(*source, copying.write());
 }
 
 GameObjectTemplateEntity GameObjectTemplateRepository::createGameObjectTemplate() const {

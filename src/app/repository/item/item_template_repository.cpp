@@ -34,12 +34,12 @@ ItemTemplateRepository::ItemTemplateRepository()
     : TableListRepository({.table = "item_template", .keyColumn = "entry", .requirePositiveKey = true},
                           itemList()) {}
 
-std::int64_t ItemTemplateRepository::copyItemTemplate(std::int64_t entry) const {
+std::int64_t ItemTemplateRepository::copyItemTemplate(std::int64_t entry, WriteContext* write) const {
   auto record = getItemTemplate(entry);
   if (!record) throw RecordNotFoundException();
-  const CopySource<ItemTemplateEntity> source(*record);
+  const CopyContext<ItemTemplateEntity> copying(write, *record);
   record->entry = nextMaxPlusOne("item_template", "entry");
-  return storeItemTemplate(*record);
+  return storeItemTemplate(*record, copying.write());
 }
 
 ItemTemplateEntity ItemTemplateRepository::createItemTemplate() const {

@@ -29,9 +29,9 @@ ReferenceLootTemplateKey ReferenceLootTemplateRepository::copyReferenceLootTempl
     const ReferenceLootTemplateKey& key) const {
   auto source = getReferenceLootTemplate(key);
   if (!source) throw RecordNotFoundException();
-  const CopySource<ReferenceLootTemplateEntity> read(*source);
+  const CopyContext<ReferenceLootTemplateEntity> copying(write, *source);
   source->entry = nextMaxPlusOne("reference_loot_template", "Entry");
-  return storeReferenceLootTemplate(*source);
+  return storeReferenceLootTemplate(*source, copying.write());
 }
 
 }  // namespace zelk

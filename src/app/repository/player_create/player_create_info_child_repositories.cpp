@@ -74,10 +74,10 @@ PlayerCreateInfoActionEntity PlayerCreateInfoActionRepository::createPlayerCreat
 }
 
 PlayerCreateInfoActionKey PlayerCreateInfoActionRepository::storePlayerCreateInfoAction(
-    const PlayerCreateInfoActionEntity& row) const {
+    const PlayerCreateInfoActionEntity& row, WriteContext* write) const {
   checkButton(row.button);
   try {
-    return storeRecord(row);
+    return storeRecord(row, write);
   } catch (const DuplicateKeyException&) {
   }
   // The slot is taken: the next one after the largest of the row's race and class, once.
@@ -85,13 +85,13 @@ PlayerCreateInfoActionKey PlayerCreateInfoActionRepository::storePlayerCreateInf
   moved.button = nextMaxPlusOne("playercreateinfo_action", "button", 1,
                                 {{"race", quib::Value{row.race}}, {"class", quib::Value{row.class_}}});
   checkButton(moved.button);
-  return storeRecord(moved);
+  return storeRecord(moved, write);
 }
 
 void PlayerCreateInfoActionRepository::updatePlayerCreateInfoAction(const PlayerCreateInfoActionKey& key,
-                                                                    const PlayerCreateInfoActionEntity& row) const {
+                                                                    const PlayerCreateInfoActionEntity& row, WriteContext* write) const {
   checkButton(row.button);
-  updateRecord(key, row);
+  updateRecord(key, row, write);
 }
 
 // ---- starting items, skills, custom spells ----

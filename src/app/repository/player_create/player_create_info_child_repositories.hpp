@@ -98,9 +98,9 @@ class PlayerCreateInfoActionRepository : public PlayerCreateInfoActionRepository
   EntityType createPlayerCreateInfoAction(std::int64_t race, std::int64_t class_) const;
   std::optional<EntityType> getPlayerCreateInfoAction(const KeyType& key) const { return getByKey(key); }
   // The key the row was stored under.
-  KeyType storePlayerCreateInfoAction(const EntityType& row) const;
-  void updatePlayerCreateInfoAction(const KeyType& key, const EntityType& row) const;
-  void destroyPlayerCreateInfoAction(const KeyType& key) const { destroyRecord(key); }
+  KeyType storePlayerCreateInfoAction(const EntityType& row, WriteContext* write = nullptr) const;
+  void updatePlayerCreateInfoAction(const KeyType& key, const EntityType& row, WriteContext* write = nullptr) const;
+  void destroyPlayerCreateInfoAction(const KeyType& key, WriteContext* write = nullptr) const { destroyRecord(key, write); }
 
   // PlayerCreateInputException unless 0 <= button <= 143.
   static void checkButton(std::int64_t button);

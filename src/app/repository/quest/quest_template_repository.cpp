@@ -30,12 +30,12 @@ const LookupSpec<QuestTemplateFilter>& QuestTemplateRepository::listSpecOf() {
 
 QuestTemplateRepository::QuestTemplateRepository() : TableListRepository(tableSpecOf(), listSpecOf()) {}
 
-std::int64_t QuestTemplateRepository::copyQuestTemplate(std::int64_t id) const {
+std::int64_t QuestTemplateRepository::copyQuestTemplate(std::int64_t id, WriteContext* write) const {
   auto source = getQuestTemplate(id);
   if (!source) throw RecordNotFoundException();
-  const CopySource<QuestTemplateEntity> read(*source);
+  const CopyContext<QuestTemplateEntity> copying(write, *source);
   source->id = nextMaxPlusOne("quest_template", "ID");
-  return storeQuestTemplate(*source);
+  return storeQuestTemplate(*source, copying.write());
 }
 
 QuestTemplateEntity QuestTemplateRepository::createQuestTemplate() const {

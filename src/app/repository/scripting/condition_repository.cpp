@@ -49,17 +49,17 @@ std::vector<BriefConditionEntity> ConditionRepository::getBriefConditions(const 
   return pageRows(filter, page);
 }
 
-ConditionKey ConditionRepository::copyCondition(const ConditionKey& key) const {
+ConditionKey ConditionRepository::copyCondition(const ConditionKey& key, WriteContext* write) const {
   auto record = getCondition(key);
   if (!record) throw RecordNotFoundException();
-  const CopySource<ConditionEntity> source(*record);
+  const CopyContext<ConditionEntity> copying(write, *record);
   // Probe upward from the next ElseGroup; each probe is one read.
   ConditionKey probe = ConditionKey::fromEntity(*record);
   do {
     ++probe.elseGroup;
   } while (getCondition(probe));
   record->elseGroup = probe.elseGroup;
-  return storeCondition(*record);
+  return storeCondition(*record, copying.write());
 }
 
 }  // namespace zelk

@@ -23,12 +23,12 @@ LookupSpec<SmartScriptFilter> smartScriptList() {
 
 SmartScriptRepository::SmartScriptRepository() : TableListRepository({.table = kTable}, smartScriptList()) {}
 
-SmartScriptKey SmartScriptRepository::copySmartScript(const SmartScriptKey& key) const {
+SmartScriptKey SmartScriptRepository::copySmartScript(const SmartScriptKey& key, WriteContext* write) const {
   auto record = getSmartScript(key);
   if (!record) throw RecordNotFoundException();
-  const CopySource<SmartScriptEntity> source(*record);
+  const CopyContext<SmartScriptEntity> copying(write, *record);
   record->id = nextSmartScriptId(record->entryOrGuid, record->sourceType);
-  return storeSmartScript(*record);
+  return storeSmartScript(*record, copying.write());
 }
 
 std::int64_t SmartScriptRepository::nextSmartScriptId(std::int64_t entryOrGuid, std::int64_t sourceType) const {

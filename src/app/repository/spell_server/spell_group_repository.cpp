@@ -22,12 +22,12 @@ SpellGroupEntity SpellGroupRepository::createSpellGroup(std::int64_t spellId) co
   return {.id = nextMaxPlusOne("spell_group", "id"), .spellId = spellId};
 }
 
-SpellGroupKey SpellGroupRepository::copySpellGroup(const SpellGroupKey& key) const {
+SpellGroupKey SpellGroupRepository::copySpellGroup(const SpellGroupKey& key, WriteContext* write) const {
   const auto row = getSpellGroup(key);
   if (!row) throw RecordNotFoundException();
-  const CopySource<SpellGroupEntity> source(*row);
+  const CopyContext<SpellGroupEntity> copying(write, *row);
   const SpellGroupEntity copy = copyWith(*row, [&](SpellGroupEntity& r) { r.id = nextMaxPlusOne("spell_group", "id"); });
-  return storeSpellGroup(copy);
+  return storeSpellGroup(copy, copying.write());
 }
 
 }  // namespace zelk

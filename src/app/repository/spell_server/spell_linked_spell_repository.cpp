@@ -50,14 +50,14 @@ SpellLinkedSpellEntity SpellLinkedSpellRepository::createSpellLinkedSpell(std::i
   return {.spellTrigger = spellId, .spellEffect = 0, .type = 0, .comment = ""};
 }
 
-SpellLinkedSpellKey SpellLinkedSpellRepository::copySpellLinkedSpell(const SpellLinkedSpellKey& key) const {
+SpellLinkedSpellKey SpellLinkedSpellRepository::copySpellLinkedSpell(const SpellLinkedSpellKey& key, WriteContext* write) const {
   const auto row = getSpellLinkedSpell(key);
   if (!row) throw RecordNotFoundException();
-  const CopySource<SpellLinkedSpellEntity> source(*row);
+  const CopyContext<SpellLinkedSpellEntity> copying(write, *row);
   for (const std::int64_t type : {0, 1, 2}) {
     if (type == key.type) continue;
     if (getSpellLinkedSpell({key.spellTrigger, key.spellEffect, type})) continue;
-    return storeSpellLinkedSpell(copyWith(*row, [&](SpellLinkedSpellEntity& r) { r.type = type; }));
+    return storeSpellLinkedSpell(copyWith(*row, [&](SpellLinkedSpellEntity& r) { r.type = type; }), copying.write());
   }
   throw RefusedInputException("all link types are already used between the trigger and effect spells",
                               "触发法术 " + std::to_string(key.spellTrigger) + " 与效果法术 " +

@@ -37,14 +37,14 @@ RefusedInputException GossipMenuOptionRepository::fullMenu() {
                         "每个对话菜单最多只能有 32 个选项，该菜单已满，请先删除不用的选项");
 }
 
-GossipMenuOptionKey GossipMenuOptionRepository::storeGossipMenuOption(const GossipMenuOptionEntity& record) const {
+GossipMenuOptionKey GossipMenuOptionRepository::storeGossipMenuOption(const GossipMenuOptionEntity& record, WriteContext* write) const {
   try {
-    return storeRecord(record);
+    return storeRecord(record, write);
   } catch (const DuplicateKeyException&) {
   }
   GossipMenuOptionEntity moved = record;
   moved.optionId = getNextOptionId(record.menuId);
-  return storeRecord(moved);
+  return storeRecord(moved, write);
 }
 
 GossipMenuOptionEntity GossipMenuOptionRepository::createGossipMenuOption(std::int64_t menuId) const {
@@ -54,12 +54,12 @@ GossipMenuOptionEntity GossipMenuOptionRepository::createGossipMenuOption(std::i
   return record;
 }
 
-GossipMenuOptionKey GossipMenuOptionRepository::copyGossipMenuOption(const GossipMenuOptionKey& key) const {
+GossipMenuOptionKey GossipMenuOptionRepository::copyGossipMenuOption(const GossipMenuOptionKey& key, WriteContext* write) const {
   auto record = getGossipMenuOption(key);
   if (!record) throw RecordNotFoundException();
-  const CopySource<GossipMenuOptionEntity> source(*record);
+  const CopyContext<GossipMenuOptionEntity> copying(write, *record);
   record->optionId = createGossipMenuOption(record->menuId).optionId;
-  return storeGossipMenuOption(*record);
+  return storeGossipMenuOption(*record, copying.write());
 }
 
 }  // namespace zelk

@@ -36,12 +36,12 @@ std::vector<BriefGossipMenuEntity> GossipMenuRepository::getBriefGossipMenus(con
   return pageRows(filter, page);
 }
 
-GossipMenuKey GossipMenuRepository::copyGossipMenu(const GossipMenuKey& key) const {
+GossipMenuKey GossipMenuRepository::copyGossipMenu(const GossipMenuKey& key, WriteContext* write) const {
   auto record = getGossipMenu(key);
   if (!record) throw RecordNotFoundException();
-  const CopySource<GossipMenuEntity> source(*record);
+  const CopyContext<GossipMenuEntity> copying(write, *record);
   record->menuId = getNextMenuId();
-  storeGossipMenu(*record);
+  storeGossipMenu(*record, copying.write());
   return GossipMenuKey::fromEntity(*record);
 }
 

@@ -48,23 +48,23 @@ void PageTextRepository::validateNextPage(std::int64_t id, std::int64_t nextPage
   }
 }
 
-std::int64_t PageTextRepository::storePageText(const PageTextEntity& record) const {
+std::int64_t PageTextRepository::storePageText(const PageTextEntity& record, WriteContext* write) const {
   if (record.id <= 0) throw InvalidPrimaryKeyException();
   validateNextPage(record.id, record.nextPageId);
-  return storeRecord(record);
+  return storeRecord(record, write);
 }
 
-void PageTextRepository::updatePageText(std::int64_t id, const PageTextEntity& record) const {
+void PageTextRepository::updatePageText(std::int64_t id, const PageTextEntity& record, WriteContext* write) const {
   validateNextPage(record.id, record.nextPageId);
-  updateRecord(id, record);
+  updateRecord(id, record, write);
 }
 
-std::int64_t PageTextRepository::copyPageText(std::int64_t id) const {
+std::int64_t PageTextRepository::copyPageText(std::int64_t id, WriteContext* write) const {
   auto record = getPageText(id);
   if (!record) throw RecordNotFoundException();
-  const CopySource<PageTextEntity> source(*record);
+  const CopyContext<PageTextEntity> copying(write, *record);
   record->id = nextMaxPlusOne("page_text", "ID");
-  return storePageText(*record);
+  return storePageText(*record, copying.write());
 }
 
 PageTextEntity PageTextRepository::createPageText() const {

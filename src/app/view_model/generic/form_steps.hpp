@@ -26,8 +26,7 @@
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/logging/logger_util.hpp"
-#include "repository/store_attempt.hpp"
-#include "repository/update_baseline.hpp"
+#include "repository/write_context.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/key_text.hpp"
 #include "view_model/generic/run_counter.hpp"
@@ -53,12 +52,19 @@ std::exception_ptr collectInto(Entity& out, Collect collect) {
 // The update of a stored record: only the columns in which the candidate
 // differs from `loaded`, the row as the form read it (or last saved it), so a
 // column the user did not change keeps what is stored, whoever stored it.
-// Worker thread.
+// `write` carries it and is told what the update wrote. Worker thread.
+template <class Traits>
+void updateChanged(const typename Traits::Repository& repository, const typename Traits::Key& key,
+                   const std::optional<typename Traits::Entity>& loaded, const typename Traits::Entity& candidate,
+                   WriteContext& write) {
+  write.setBaseline(loaded);
+  Traits::update(repository, key, candidate, &write);
+}
 template <class Traits>
 void updateChanged(const typename Traits::Repository& repository, const typename Traits::Key& key,
                    const std::optional<typename Traits::Entity>& loaded, const typename Traits::Entity& candidate) {
-  const UpdateBaseline<typename Traits::Entity> baseline(loaded ? &*loaded : nullptr);
-  Traits::update(repository, key, candidate);
+  WriteContext write;
+  updateChanged<Traits>(repository, key, loaded, candidate, write);
 }
 
 // A new record's store; when it fails, `sent` holds the key its last INSERT
@@ -66,8 +72,15 @@ void updateChanged(const typename Traits::Repository& repository, const typename
 // Worker thread.
 template <class Traits>
 typename Traits::Key storeNoting(const typename Traits::Repository& repository, const typename Traits::Entity& candidate,
+                                 std::optional<typename Traits::Key>* sent, WriteContext& write) {
+  return insertNotingKey<typename Traits::Key>(
+      write, [&] { return Traits::store(repository, candidate, &write); }, sent);
+}
+template <class Traits>
+typename Traits::Key storeNoting(const typename Traits::Repository& repository, const typename Traits::Entity& candidate,
                                  std::optional<typename Traits::Key>* sent) {
-  return insertNotingKey<typename Traits::Key>([&] { return Traits::store(repository, candidate); }, sent);
+  WriteContext write;
+  return storeNoting<Traits>(repository, candidate, sent, write);
 }
 
 // A record stored before is updated under its stored key and keeps the key it

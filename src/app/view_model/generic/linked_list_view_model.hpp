@@ -53,7 +53,7 @@
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "repository/missing_client_tables.hpp"
-#include "repository/store_attempt.hpp"
+#include "repository/insert_noting_key.hpp"
 #include "view_model/generic/client_table_note.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/activity_name.hpp"
@@ -83,7 +83,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   using Entity = typename Traits::Entity;
   using Brief = typename Traits::Brief;
   static constexpr std::int64_t kPageSize = kListPageSize;
-  static constexpr bool kHasCopy = requires(const Repository& r, const Key& k) { Traits::copy(r, k); };
+  static constexpr bool kHasCopy = requires(const Repository& r, const Key& k, WriteContext* w) { Traits::copy(r, k, w); };
   static constexpr bool kLogsDeletes = [] {
     if constexpr (requires { Traits::kLogsDeletes; }) {
       return Traits::kLogsDeletes;
@@ -377,7 +377,8 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
           // Named before the row goes.
           std::string name = shown ? *shown : nameOf(repository, key);
           attempt.name = name;
-          Traits::destroy(repository, key);
+          WriteContext write;
+          Traits::destroy(repository, key, &write);
           return {key, std::move(name)};
         },
         [](const Key&, bool current) { return current; }, key);
@@ -393,7 +394,9 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
                                                        const std::optional<LandedStore>&) -> Written {
           if (shown) attempt.name = *shown;
           // The key its INSERT went under tells, should its answer be lost, which copy it made.
-          attempt.copied = insertNotingKey<Key>([&] { return Traits::copy(repository, key); }, &attempt.copied);
+          WriteContext write;
+          attempt.copied =
+              insertNotingKey<Key>(write, [&] { return Traits::copy(repository, key, &write); }, &attempt.copied);
           return {*attempt.copied, shown ? *shown : nameOf(repository, key)};
         },
         [this, key](const Key& copied, bool current) {

@@ -41,7 +41,7 @@
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/logging/logger_util.hpp"
-#include "repository/store_attempt.hpp"
+#include "repository/insert_noting_key.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/key_text.hpp"
 #include "view_model/generic/paged_query.hpp"
@@ -138,7 +138,8 @@ class ListViewModel : public QObject,
     return write(ActivityActionType::delete_, key,
                  [key, shown = shownNameOf(items.value(), key)](const Repository& repository, Attempt&) {
                    std::string name = shown ? *shown : nameOf(repository, key);
-                   Traits::destroy(repository, key);
+                   WriteContext write;
+                   Traits::destroy(repository, key, &write);
                    return name;
                  });
   }
@@ -151,7 +152,9 @@ class ListViewModel : public QObject,
     auto shown = std::make_shared<const std::optional<std::string>>(shownNameOf(items.value(), key));
     return write(ActivityActionType::copy, key, [key, shown](const Repository& repository, Attempt& attempt) {
       // The key its INSERT went under tells, should its answer be lost, which copy it made.
-      attempt.copied = insertNotingKey<Key>([&] { return Traits::copy(repository, key); }, &attempt.copied);
+      WriteContext write;
+      attempt.copied =
+          insertNotingKey<Key>(write, [&] { return Traits::copy(repository, key, &write); }, &attempt.copied);
       return *shown ? **shown : nameOf(repository, key);
     });
   }
