@@ -13,6 +13,7 @@
 #include "database/database.hpp"
 #include "database/server_write_receipt.hpp"
 #include "quib_mysql/mysql_driver.hpp"
+#include "repository/write_context.hpp"
 #include "support/editor_config.hpp"
 #include "support/editor_db_test.hpp"
 
@@ -214,6 +215,39 @@ TEST_F(WriteReceiptDbTest, ALostAnswerOfAWriteThatCannotRollBackIsDecidedByTheTa
     EXPECT_EQ(count("kept", "id = " + std::to_string(id)), c.rows);
     EXPECT_EQ(count("undone"), "0");
   }
+}
+
+// A write's context is told each table it wrote, whether that table rolls
+// back, and, when the write's outcome is unknown, the receipt that decides it.
+TEST_F(WriteReceiptDbTest, AWritesContextKnowsTheTablesItWroteAndItsReceipt) {
+  exec("CREATE TABLE " + table("kept") + " (id INT PRIMARY KEY) ENGINE=MyISAM");
+  exec("CREATE TABLE " + table("undone") + " (id INT PRIMARY KEY) ENGINE=InnoDB");
+  auto driver = std::make_shared<test::LostCommitDriver>(test::editorConfig(scratch_->name()));
+  Database::instance().connect(driver, nullptr);
+  useWriteReceipts();
+  WriteContext write;
+  driver->armed = test::LostCommitDriver::Loss::notLanded;
+  std::exception_ptr failure;
+  try {
+    const quib::Quib quib = Database::instance().quib().noting(&write);
+    quib.transaction([&] {
+      quib.table("undone").insert({{{"id", std::int64_t{1}}}});
+      quib.table("`kept`").insert({{{"id", std::int64_t{1}}}});
+      quib.table("undone").where("id", std::int64_t{1}).update({{"id", std::int64_t{2}}});
+    });
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  driver->armed = test::LostCommitDriver::Loss::none;
+  const std::vector<WriteContext::WrittenTable> expected{{{"", "undone"}, true}, {{"", "kept"}, false}};
+  EXPECT_EQ(write.tables(), expected);
+  ASSERT_TRUE(failure);
+  write.finish(failure);
+  ASSERT_NE(write.receipt(), nullptr);
+  EXPECT_EQ(write.receipt(), writeReceiptOf(failure));
+  EXPECT_EQ(decide(*write.receipt()), std::optional<bool>(false));
+  write.finish(nullptr);
+  EXPECT_EQ(write.receipt(), nullptr) << "a write that ended well leaves nothing to decide";
 }
 
 }  // namespace

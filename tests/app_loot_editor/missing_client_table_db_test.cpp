@@ -210,12 +210,12 @@ TEST_F(MissingClientTableDbTest, TheItemListReadsWithoutTheTableAndNotesIt) {
   EXPECT_EQ(page->table()->rows().size(), std::min<std::size_t>(kListPageSize, std::stoul(count("item_template"))));
 
   ItemTemplateRepository repository;
-  MissingClientTableScope missing;
-  const auto rows = repository.getBriefItemTemplates(std::nullopt, 1);
+  AbsentClientTables missing;
+  const auto rows = repository.getBriefItemTemplates(std::nullopt, 1, &missing);
   EXPECT_EQ(rows.size(), std::min<std::size_t>(kListPageSize, std::stoul(count("item_template"))));
   for (const auto& row : rows) EXPECT_EQ(row.inventoryIcon, "");
-  EXPECT_EQ(std::to_string(repository.countItemTemplates(std::nullopt)), count("item_template"));
-  EXPECT_EQ(missing.tables(), AbsentClientTables{"zelk.dbc_item_display_info"});
+  EXPECT_EQ(std::to_string(repository.countItemTemplates(std::nullopt, &missing)), count("item_template"));
+  EXPECT_EQ(missing, AbsentClientTables{"zelk.dbc_item_display_info"});
 
   // The server's own answer is what is read: a table of another schema is no client table.
   try {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "quib/query_builder/quib.hpp"
@@ -90,21 +89,13 @@ TEST(MissingClientTables, WhatAListMayGoWithout) {
                  "order by cdi.ID asc limit ? offset ?");
 }
 
-TEST(MissingClientTables, ScopesCollectWhatTheirThreadWentWithout) {
-  noteMissingClientTable(kDisplay);  // nobody listens: nothing happens
-  MissingClientTableScope outer;
-  {
-    MissingClientTableScope inner;
-    noteMissingClientTable(kDisplay);
-    noteMissingClientTable("zelk.dbc_spell");
-    noteMissingClientTable(kDisplay);
-    EXPECT_EQ(inner.tables(), (AbsentClientTables{kDisplay, "zelk.dbc_spell"}));
-    EXPECT_TRUE(outer.tables().empty());
-  }
-  EXPECT_EQ(outer.tables(), (AbsentClientTables{kDisplay, "zelk.dbc_spell"}));
-  std::thread other([] { noteMissingClientTable("zelk.dbc_spell_icon"); });
-  other.join();
-  EXPECT_EQ(outer.tables(), (AbsentClientTables{kDisplay, "zelk.dbc_spell"}));
+TEST(MissingClientTables, EachTableIsNotedOnceWhereTheReaderAsked) {
+  noteMissingClientTable(nullptr, kDisplay);  // nobody asked: nothing happens
+  AbsentClientTables noted;
+  noteMissingClientTable(&noted, kDisplay);
+  noteMissingClientTable(&noted, "zelk.dbc_spell");
+  noteMissingClientTable(&noted, kDisplay);
+  EXPECT_EQ(noted, (AbsentClientTables{kDisplay, "zelk.dbc_spell"}));
 }
 
 TEST(MissingClientTables, TheNoteNamesEachTableByItsFile) {

@@ -275,6 +275,33 @@ TEST_F(TableRepositoryDbTest, AnUnchangedUpdateOfEveryRowLosesNothing) {
       [&](const CastSpellEntity& e) { casts.updateCastSpell(casts.keyOf(e), e); });
 }
 
+// What a write's context carries reaches the repository's statements: the
+// baseline makes one update write only what changed (and is used up by it),
+// a store that moved to the next number tells the key it went under.
+TEST_F(TableRepositoryDbTest, AWritesContextCarriesItsBaselineAndTheKeyItsInsertWentUnder) {
+  SampleItemRepository items;
+  const auto loaded = items.getSampleItem(1);
+  ASSERT_TRUE(loaded);
+  admin().exec("UPDATE `" + scratch_->name() + "`.sample_item SET scale = 9 WHERE entry = 1");  // another user
+  SampleItemEntity typed = *loaded;
+  typed.name = "壹";
+  WriteContext write;
+  write.setBaseline(loaded);
+  items.updateSampleItem(1, typed, &write);
+  EXPECT_EQ(count("entry = 1 AND name = '壹' AND scale = 9"), "1") << "the untouched column keeps the other write";
+  items.updateSampleItem(1, typed, &write);
+  EXPECT_EQ(count("entry = 1 AND scale = 1.5"), "1") << "without a baseline every column is written";
+
+  CreatureEquipTemplateRepository equipment;
+  WriteContext store;
+  const CreatureEquipTemplateEntity row{.creatureID = 6, .id = 1, .itemID1 = 111};
+  const auto stored = equipment.storeCreatureEquipTemplate(row, &store);
+  EXPECT_EQ(store.sent<CreatureEquipTemplateKey>(), std::optional<CreatureEquipTemplateKey>(stored));
+  EXPECT_EQ(stored, (CreatureEquipTemplateKey{.creatureID = 6, .id = 2}));
+  EXPECT_EQ(store.sent<std::int64_t>(), std::nullopt) << "a key of another type was never sent";
+  EXPECT_EQ(write.sent<std::int64_t>(), std::nullopt) << "an update sends no INSERT";
+}
+
 // A store whose write carries a copy source copies on the server: the columns the record kept as read carry
 // their stored bytes (a text that is not UTF-8 included), the changed ones take the record's values.
 TEST_F(TableRepositoryDbTest, AStoreUnderACopySourceKeepsTheSourcesStoredBytes) {

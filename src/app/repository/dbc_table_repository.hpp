@@ -118,11 +118,11 @@ class DbcTableRepository : public TableListRepository<Entity, std::int64_t, Brie
 // The reads under a table's own names, e.g.
 //   ZELK_DBC_READS(countQuestSorts, getBriefQuestSorts, getQuestSort, getQuestSorts)
 #define ZELK_DBC_READS(countName, pageName, getName, allName)                                         \
-  std::int64_t countName(const std::optional<FilterType>& filter = std::nullopt) const {              \
-    return countRows(filter);                                                                      \
+  std::int64_t countName(const std::optional<FilterType>& filter = std::nullopt, AbsentClientTables* noted = nullptr) const {              \
+    return countRows(filter, nullptr, noted);                                                                      \
   }                                                                                                   \
-  std::vector<BriefType> pageName(const std::optional<FilterType>& filter, std::int64_t page) const { \
-    return pageRows(filter, page);                                                                 \
+  std::vector<BriefType> pageName(const std::optional<FilterType>& filter, std::int64_t page, AbsentClientTables* noted = nullptr) const { \
+    return pageRows(filter, page, nullptr, noted);                                                                 \
   }                                                                                                   \
   std::optional<EntityType> getName(std::int64_t id) const { return getByKey(id); }                   \
   std::vector<EntityType> allName() const { return allRows(); }

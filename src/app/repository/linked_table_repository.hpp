@@ -42,14 +42,14 @@ class LinkedTableRepository : public TableRepository<Entity, Key> {
   using Base::storeRecord;
   using Base::updateRecord;
 
-  std::int64_t countOfLink(std::int64_t link) const {
+  std::int64_t countOfLink(std::int64_t link, AbsentClientTables* noted = nullptr) const {
     return countListRows<NoFilter>(*this, spec_.list, std::nullopt,
-                                   [&](quib::QueryBuilder& query) { query.where(linkColumn_, link); });
+                                   [&](quib::QueryBuilder& query) { query.where(linkColumn_, link); }, noted);
   }
 
-  std::vector<Brief> pageOfLink(std::int64_t link, std::int64_t page) const {
+  std::vector<Brief> pageOfLink(std::int64_t link, std::int64_t page, AbsentClientTables* noted = nullptr) const {
     return pageListRows<Brief, NoFilter>(*this, spec_.list, std::nullopt, page,
-                                         [&](quib::QueryBuilder& query) { query.where(pageLinkColumn_, link); });
+                                         [&](quib::QueryBuilder& query) { query.where(pageLinkColumn_, link); }, noted);
   }
 
  protected:
@@ -125,7 +125,7 @@ class LinkedTableRepository : public TableRepository<Entity, Key> {
 // A tab's reads under its table's names, e.g. ZELK_LINKED_TABLE_READS(CreatureTemplateSpell)
 // gives countCreatureTemplateSpells (link) and getBriefCreatureTemplateSpells (link, page).
 #define ZELK_LINKED_TABLE_READS(Word)                                                     \
-  std::int64_t count##Word##s(std::int64_t link) const { return this->countOfLink(link); } \
-  std::vector<BriefType> getBrief##Word##s(std::int64_t link, std::int64_t page) const {   \
-    return this->pageOfLink(link, page);                                                   \
+  std::int64_t count##Word##s(std::int64_t link, AbsentClientTables* noted = nullptr) const { return this->countOfLink(link, noted); } \
+  std::vector<BriefType> getBrief##Word##s(std::int64_t link, std::int64_t page, AbsentClientTables* noted = nullptr) const {   \
+    return this->pageOfLink(link, page, noted);                                                   \
   }

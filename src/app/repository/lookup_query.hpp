@@ -311,10 +311,11 @@ bool lookupCanGoWithout(const LookupSpec<Filter>& spec, const Filter* filter, bo
 // The reads of a list over its spec, run for a repository (its connection and
 // its locale switch); extra adds the repository's own condition. A client
 // table the list joins only for its columns that is missing is gone without
-// (and noted).
+// (and noted in `noted`).
 template <class Filter>
 std::int64_t countListRows(const RepositoryMixin& repository, const LookupSpec<Filter>& spec,
-                           const std::optional<Filter>& filter, const LookupExtra& extra = nullptr) {
+                           const std::optional<Filter>& filter, const LookupExtra& extra = nullptr,
+                           AbsentClientTables* noted = nullptr) {
   const Filter* given = filter ? &*filter : nullptr;
   const bool locale = repository.localeEnabled();
   return readWithoutMissingClientTables(
@@ -323,13 +324,14 @@ std::int64_t countListRows(const RepositoryMixin& repository, const LookupSpec<F
         auto query = lookupCountQuery(repository.quib(), spec, given, locale, absent);
         if (extra) extra(query);
         return query.count();
-      });
+      },
+      noted);
 }
 
 template <class Brief, class Filter>
 std::vector<Brief> pageListRows(const RepositoryMixin& repository, const LookupSpec<Filter>& spec,
                                 const std::optional<Filter>& filter, std::int64_t page,
-                                const LookupExtra& extra = nullptr) {
+                                const LookupExtra& extra = nullptr, AbsentClientTables* noted = nullptr) {
   const Filter* given = filter ? &*filter : nullptr;
   const bool locale = repository.localeEnabled();
   return readWithoutMissingClientTables(
@@ -338,7 +340,8 @@ std::vector<Brief> pageListRows(const RepositoryMixin& repository, const LookupS
         auto query = lookupPageQuery(repository.quib(), spec, given, page, locale, absent);
         if (extra) extra(query);
         return recordsFromRows<Brief>(query.get());
-      });
+      },
+      noted);
 }
 
 // Every row with every column; in the server's order unless the table asks for one.

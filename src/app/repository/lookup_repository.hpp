@@ -37,13 +37,15 @@ class LookupRepository : public RepositoryMixin {
 
   // The generic reads, public so that one generic picker serves every table;
   // extra adds a repository's own condition.
-  std::int64_t countRows(const std::optional<Filter>& filter = std::nullopt, const Extra& extra = nullptr) const {
-    return countListRows(*this, spec_, filter, extra);
+  // `noted` (none: nobody asks) takes the client tables the read went without.
+  std::int64_t countRows(const std::optional<Filter>& filter = std::nullopt, const Extra& extra = nullptr,
+                         AbsentClientTables* noted = nullptr) const {
+    return countListRows(*this, spec_, filter, extra, noted);
   }
 
-  std::vector<Brief> pageRows(const std::optional<Filter>& filter, std::int64_t page,
-                              const Extra& extra = nullptr) const requires(!std::is_same_v<Brief, NoRecord>) {
-    return pageListRows<Brief>(*this, spec_, filter, page, extra);
+  std::vector<Brief> pageRows(const std::optional<Filter>& filter, std::int64_t page, const Extra& extra = nullptr,
+                              AbsentClientTables* noted = nullptr) const requires(!std::is_same_v<Brief, NoRecord>) {
+    return pageListRows<Brief>(*this, spec_, filter, page, extra, noted);
   }
 
   std::vector<Entity> allRows() const requires(!std::is_same_v<Entity, NoRecord>) {
@@ -62,10 +64,10 @@ class LookupRepository : public RepositoryMixin {
 // The three reads under a table's own names, e.g.
 //   ZELK_LOOKUP_READS(countCreatureDisplayInfos, getBriefCreatureDisplayInfos, getCreatureDisplayInfos)
 #define ZELK_LOOKUP_COUNT(countName) \
-  std::int64_t countName(const std::optional<FilterType>& filter = std::nullopt) const { return countRows(filter); }
+  std::int64_t countName(const std::optional<FilterType>& filter = std::nullopt, AbsentClientTables* noted = nullptr) const { return countRows(filter, nullptr, noted); }
 #define ZELK_LOOKUP_PAGE(pageName)                                                                    \
-  std::vector<BriefType> pageName(const std::optional<FilterType>& filter, std::int64_t page) const { \
-    return pageRows(filter, page);                                                                    \
+  std::vector<BriefType> pageName(const std::optional<FilterType>& filter, std::int64_t page, AbsentClientTables* noted = nullptr) const { \
+    return pageRows(filter, page, nullptr, noted);                                                                    \
   }
 #define ZELK_LOOKUP_ALL(allName) \
   std::vector<EntityType> allName() const { return allRows(); }
@@ -75,5 +77,5 @@ class LookupRepository : public RepositoryMixin {
   ZELK_LOOKUP_ALL(allName)
 // A table that is only counted (without a filter) and read whole.
 #define ZELK_LOOKUP_COUNT_ALL(countName, allName)        \
-  std::int64_t countName() const { return countRows(); } \
+  std::int64_t countName(AbsentClientTables* noted = nullptr) const { return countRows(std::nullopt, nullptr, noted); } \
   ZELK_LOOKUP_ALL(allName)

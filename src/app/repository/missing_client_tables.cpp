@@ -14,8 +14,6 @@ namespace {
 constexpr std::string_view kClientSchema = "zelk.";
 constexpr int kNoSuchTable = 1146;
 
-thread_local AbsentClientTables* innermost = nullptr;
-
 std::string lower(std::string_view text) {
   std::string out(text);
   std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -41,17 +39,8 @@ std::string dbcFileName(const std::string& table) {
 
 }  // namespace
 
-MissingClientTableScope::MissingClientTableScope() : outer_(innermost) { innermost = &tables_; }
-
-MissingClientTableScope::~MissingClientTableScope() {
-  innermost = outer_;
-  if (outer_) {
-    for (const auto& table : tables_) addOnce(*outer_, table);
-  }
-}
-
-void noteMissingClientTable(const std::string& table) {
-  if (innermost) addOnce(*innermost, table);
+void noteMissingClientTable(AbsentClientTables* noted, const std::string& table) {
+  if (noted) addOnce(*noted, table);
 }
 
 std::optional<std::string> missingClientTableOf(const std::exception& error) {

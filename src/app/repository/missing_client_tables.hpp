@@ -1,8 +1,8 @@
 // Lists that join a client table (zelk.dbc_*) only for what it adds to a row
 // (an icon, a spell's name) keep their rows when a DBC import left that table
 // out: the read runs again without the join, those columns read as NULL, and
-// the table is noted for the view to name. A scope on the reading thread
-// collects the notes; the view models open one around each page read.
+// the table is noted for the view to name, in the list of tables the reader
+// handed in (the view models hand one to each page read).
 #pragma once
 
 #include <exception>
@@ -17,24 +17,8 @@ namespace zelk {
 // tables a read goes without.
 using AbsentClientTables = std::vector<std::string>;
 
-// Collects, while it lives, the client tables the reads of this thread went
-// without. Scopes nest: a closing scope hands its tables to the one around it.
-class MissingClientTableScope {
- public:
-  MissingClientTableScope();
-  ~MissingClientTableScope();
-  MissingClientTableScope(const MissingClientTableScope&) = delete;
-  MissingClientTableScope& operator=(const MissingClientTableScope&) = delete;
-
-  const AbsentClientTables& tables() const { return tables_; }
-
- private:
-  AbsentClientTables tables_;
-  AbsentClientTables* outer_;
-};
-
-// Tells the innermost scope of this thread (none: nobody listens).
-void noteMissingClientTable(const std::string& table);
+// Adds the table to `noted` once (none: nobody asked).
+void noteMissingClientTable(AbsentClientTables* noted, const std::string& table);
 
 // The client table a failure says does not exist (server error 1146 naming a
 // table of the zelk schema), qualified and lower-cased; none for any other failure.
@@ -50,15 +34,16 @@ std::optional<std::string> missingClientTablesNote(const AbsentClientTables& tab
 
 // Runs read(absent) with nothing absent; each time the server answers that a
 // client table does not exist and canGoWithout(absent + it) allows it, runs it
-// again without that table. The tables it went without are noted on success;
-// any other failure, or a table the read cannot do without, reaches the caller.
+// again without that table. The tables it went without are noted in `noted`
+// on success; any other failure, or a table the read cannot do without,
+// reaches the caller.
 template <class CanGoWithout, class Read>
-auto readWithoutMissingClientTables(const CanGoWithout& canGoWithout, const Read& read) {
+auto readWithoutMissingClientTables(const CanGoWithout& canGoWithout, const Read& read, AbsentClientTables* noted) {
   AbsentClientTables absent;
   for (;;) {
     try {
       auto result = read(absent);
-      for (const auto& table : absent) noteMissingClientTable(table);
+      for (const auto& table : absent) noteMissingClientTable(noted, table);
       return result;
     } catch (const std::exception& e) {
       const std::optional<std::string> table = missingClientTableOf(e);

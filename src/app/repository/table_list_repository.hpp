@@ -39,13 +39,15 @@ class TableListRepository : public TableRepository<Entity, Key> {
 
   // The generic reads (public, for the generic picker); extra adds a
   // repository's own condition.
-  std::int64_t countRows(const std::optional<Filter>& filter = std::nullopt, const Extra& extra = nullptr) const {
-    return countListRows(*this, listSpec_, filter, extra);
+  // `noted` (none: nobody asks) takes the client tables the read went without.
+  std::int64_t countRows(const std::optional<Filter>& filter = std::nullopt, const Extra& extra = nullptr,
+                         AbsentClientTables* noted = nullptr) const {
+    return countListRows(*this, listSpec_, filter, extra, noted);
   }
 
-  std::vector<Brief> pageRows(const std::optional<Filter>& filter, std::int64_t page,
-                              const Extra& extra = nullptr) const {
-    return pageListRows<Brief>(*this, listSpec_, filter, page, extra);
+  std::vector<Brief> pageRows(const std::optional<Filter>& filter, std::int64_t page, const Extra& extra = nullptr,
+                              AbsentClientTables* noted = nullptr) const {
+    return pageListRows<Brief>(*this, listSpec_, filter, page, extra, noted);
   }
 
  protected:

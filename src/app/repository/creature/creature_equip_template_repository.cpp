@@ -30,7 +30,7 @@ CreatureEquipTemplateRepository::CreatureEquipTemplateRepository()
 // (it1, itl1, didi1 ...); without the display table (a DBC import that left
 // it out) the sets are listed without icons.
 std::vector<BriefCreatureEquipTemplateEntity> CreatureEquipTemplateRepository::pageOfLink(std::int64_t creatureID,
-                                                                                          std::int64_t page) const {
+                                                                                          std::int64_t page, AbsentClientTables* noted) const {
   static const std::string kDisplay = "zelk.dbc_item_display_info";
   const bool locale = localeEnabled();
   const auto read = [&](const AbsentClientTables& absent) {
@@ -69,7 +69,7 @@ std::vector<BriefCreatureEquipTemplateEntity> CreatureEquipTemplateRepository::p
     return recordsFromRows<BriefCreatureEquipTemplateEntity>(query.get());
   };
   return readWithoutMissingClientTables(
-      [](const AbsentClientTables& absent) { return absent == AbsentClientTables{kDisplay}; }, read);
+      [](const AbsentClientTables& absent) { return absent == AbsentClientTables{kDisplay}; }, read, noted);
 }
 
 CreatureEquipTemplateKey CreatureEquipTemplateRepository::copyCreatureEquipTemplate(

@@ -25,7 +25,7 @@ class CreatureEquipTemplateRepository
 
   // Three weapon slots, each joined to its own item, zhCN row and display:
   // more than one list description says, so the page is its own.
-  std::vector<BriefCreatureEquipTemplateEntity> pageOfLink(std::int64_t creatureID, std::int64_t page) const;
+  std::vector<BriefCreatureEquipTemplateEntity> pageOfLink(std::int64_t creatureID, std::int64_t page, AbsentClientTables* noted = nullptr) const;
   // Max ID + 1 of the creature, 1 when it has none.
   std::int64_t getNextId(std::int64_t creatureID) const { return nextNumberOfLink("ID", creatureID, 1); }
   // The next free set number, no weapons; nothing is written.

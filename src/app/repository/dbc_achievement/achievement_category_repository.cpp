@@ -17,8 +17,8 @@ const LookupSpec<AchievementCategoryFilter>& AchievementCategoryRepository::spec
 AchievementCategoryRepository::AchievementCategoryRepository() : LookupRepository(spec()) {}
 
 std::vector<BriefAchievementCategoryEntity> AchievementCategoryRepository::getBriefAchievementCategories(
-    const std::optional<AchievementCategoryFilter>& filter, std::int64_t page) const {
-  return pageRows(filter, page, [](quib::QueryBuilder& query) { query.orderBy("ID"); });
+    const std::optional<AchievementCategoryFilter>& filter, std::int64_t page, AbsentClientTables* noted) const {
+  return pageRows(filter, page, [](quib::QueryBuilder& query) { query.orderBy("ID"); }, noted);
 }
 
 }  // namespace zelk

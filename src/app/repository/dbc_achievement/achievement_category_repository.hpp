@@ -14,7 +14,7 @@ class AchievementCategoryRepository
 
   ZELK_LOOKUP_COUNT(countAchievementCategories)
   std::vector<BriefAchievementCategoryEntity> getBriefAchievementCategories(
-      const std::optional<AchievementCategoryFilter>& filter, std::int64_t page) const;
+      const std::optional<AchievementCategoryFilter>& filter, std::int64_t page, AbsentClientTables* noted = nullptr) const;
   ZELK_LOOKUP_ALL(getAchievementCategories)
 
   static const LookupSpec<AchievementCategoryFilter>& spec();

@@ -63,26 +63,26 @@ ItemEnchantmentTemplateRepository::ItemEnchantmentTemplateRepository()
 }
 
 std::int64_t ItemEnchantmentTemplateRepository::countItemEnchantmentTemplatesByEntry(std::int64_t entry,
-                                                                                    ItemEnchantmentKind kind) const {
+                                                                                    ItemEnchantmentKind kind, AbsentClientTables* noted) const {
   return countListRows<ItemEnchantmentTemplateFilter>(
-      *this, memberSpecOf(kind), std::nullopt, [&](quib::QueryBuilder& query) { query.where("iet.entry", entry); });
+      *this, memberSpecOf(kind), std::nullopt, [&](quib::QueryBuilder& query) { query.where("iet.entry", entry); }, noted);
 }
 
 std::vector<BriefItemEnchantmentTemplateEntity> ItemEnchantmentTemplateRepository::
-    getBriefItemEnchantmentTemplatesByEntry(std::int64_t entry, ItemEnchantmentKind kind, std::int64_t page) const {
+    getBriefItemEnchantmentTemplatesByEntry(std::int64_t entry, ItemEnchantmentKind kind, std::int64_t page, AbsentClientTables* noted) const {
   return pageListRows<BriefItemEnchantmentTemplateEntity, ItemEnchantmentTemplateFilter>(
       *this, memberSpecOf(kind), std::nullopt, page,
-      [&](quib::QueryBuilder& query) { query.where("iet.entry", entry); });
+      [&](quib::QueryBuilder& query) { query.where("iet.entry", entry); }, noted);
 }
 
 std::int64_t ItemEnchantmentTemplateRepository::countItemEnchantmentGroups(
-    const std::optional<ItemEnchantmentTemplateFilter>& filter, ItemEnchantmentKind kind) const {
-  return countListRows(*this, groupSpecOf(kind), filter);
+    const std::optional<ItemEnchantmentTemplateFilter>& filter, ItemEnchantmentKind kind, AbsentClientTables* noted) const {
+  return countListRows(*this, groupSpecOf(kind), filter, nullptr, noted);
 }
 
 std::vector<BriefItemEnchantmentTemplateEntity> ItemEnchantmentTemplateRepository::getBriefItemEnchantmentGroups(
-    const std::optional<ItemEnchantmentTemplateFilter>& filter, ItemEnchantmentKind kind, std::int64_t page) const {
-  return pageListRows<BriefItemEnchantmentTemplateEntity>(*this, groupSpecOf(kind), filter, page);
+    const std::optional<ItemEnchantmentTemplateFilter>& filter, ItemEnchantmentKind kind, std::int64_t page, AbsentClientTables* noted) const {
+  return pageListRows<BriefItemEnchantmentTemplateEntity>(*this, groupSpecOf(kind), filter, page, nullptr, noted);
 }
 
 }  // namespace zelk

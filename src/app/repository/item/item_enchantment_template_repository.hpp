@@ -26,18 +26,18 @@ class ItemEnchantmentTemplateRepository
   ZELK_TABLE_OPERATIONS(getItemEnchantmentTemplate, storeItemEnchantmentTemplate, updateItemEnchantmentTemplate,
                         destroyItemEnchantmentTemplate)
 
-  std::int64_t countItemEnchantmentTemplatesByEntry(std::int64_t entry, ItemEnchantmentKind kind) const;
+  std::int64_t countItemEnchantmentTemplatesByEntry(std::int64_t entry, ItemEnchantmentKind kind, AbsentClientTables* noted = nullptr) const;
   // One page of the group's members, by ench.
   std::vector<BriefItemEnchantmentTemplateEntity> getBriefItemEnchantmentTemplatesByEntry(std::int64_t entry,
                                                                                          ItemEnchantmentKind kind,
-                                                                                         std::int64_t page) const;
+                                                                                         std::int64_t page, AbsentClientTables* noted = nullptr) const;
 
   // The groups that have at least one member in the kind's table.
   std::int64_t countItemEnchantmentGroups(const std::optional<ItemEnchantmentTemplateFilter>& filter,
-                                          ItemEnchantmentKind kind) const;
+                                          ItemEnchantmentKind kind, AbsentClientTables* noted = nullptr) const;
   // One page of groups, by entry: entry and itemCount filled.
   std::vector<BriefItemEnchantmentTemplateEntity> getBriefItemEnchantmentGroups(
-      const std::optional<ItemEnchantmentTemplateFilter>& filter, ItemEnchantmentKind kind, std::int64_t page) const;
+      const std::optional<ItemEnchantmentTemplateFilter>& filter, ItemEnchantmentKind kind, std::int64_t page, AbsentClientTables* noted = nullptr) const;
 
   // The unsaved default member of a group: ench 0, chance 0.0.
   ItemEnchantmentTemplateEntity createItemEnchantmentTemplate(std::int64_t entry) const {

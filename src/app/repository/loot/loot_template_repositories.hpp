@@ -41,10 +41,10 @@ class ReferenceLootTemplateRepository
 
   // The reference loot list and picker: the filter's entry and item name (also the zhCN name while
   // locales are on), ordered by Entry then Item.
-  std::int64_t countReferenceLootTemplates(const LootTemplateFilter& filter) const { return countAll(filter); }
+  std::int64_t countReferenceLootTemplates(const LootTemplateFilter& filter, AbsentClientTables* noted = nullptr) const { return countAll(filter, noted); }
   std::vector<BriefReferenceLootTemplateEntity> getBriefReferenceLootTemplates(const LootTemplateFilter& filter,
-                                                                               std::int64_t page) const {
-    return pageAll(filter, page);
+                                                                               std::int64_t page, AbsentClientTables* noted = nullptr) const {
+    return pageAll(filter, page, noted);
   }
 
   // Unstored: Entry and Item each the next free value over the whole table, the rest the defaults.

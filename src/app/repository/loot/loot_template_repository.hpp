@@ -56,19 +56,19 @@ class LootTemplateRepository : public TableRepository<Entity, Key> {
   }
 
   // The rows whose Entry is the loot id, ordered by Item.
-  std::int64_t countOfLootId(std::int64_t lootId) const {
+  std::int64_t countOfLootId(std::int64_t lootId, AbsentClientTables* noted = nullptr) const {
     return countListRows<FilterType>(*this, tabSpec_, std::nullopt,
-                                     [&](quib::QueryBuilder& query) { query.where("Entry", lootId); });
+                                     [&](quib::QueryBuilder& query) { query.where("Entry", lootId); }, noted);
   }
-  std::vector<Brief> pageOfLootId(std::int64_t lootId, std::int64_t page) const {
+  std::vector<Brief> pageOfLootId(std::int64_t lootId, std::int64_t page, AbsentClientTables* noted = nullptr) const {
     return pageListRows<Brief, FilterType>(*this, tabSpec_, std::nullopt, page,
-                                           [&](quib::QueryBuilder& query) { query.where(entryColumn_, lootId); });
+                                           [&](quib::QueryBuilder& query) { query.where(entryColumn_, lootId); }, noted);
   }
 
   // The rows of every loot id (or of the filter's entry), ordered by Entry then Item.
-  std::int64_t countAll(const FilterType& filter) const { return countListRows(*this, allSpec_, {filter}); }
-  std::vector<Brief> pageAll(const FilterType& filter, std::int64_t page) const {
-    return pageListRows<Brief>(*this, allSpec_, std::optional<FilterType>(filter), page);
+  std::int64_t countAll(const FilterType& filter, AbsentClientTables* noted = nullptr) const { return countListRows(*this, allSpec_, {filter}, nullptr, noted); }
+  std::vector<Brief> pageAll(const FilterType& filter, std::int64_t page, AbsentClientTables* noted = nullptr) const {
+    return pageListRows<Brief>(*this, allSpec_, std::optional<FilterType>(filter), page, nullptr, noted);
   }
 
  private:
@@ -84,15 +84,15 @@ class LootTemplateRepository : public TableRepository<Entity, Key> {
 // getBriefCreatureLootTemplates (loot id, page) and createCreatureLootTemplate (loot id).
 #define ZELK_LOOT_TAB_OPERATIONS(Word)                                                     \
   ZELK_TABLE_OPERATIONS(get##Word, store##Word, update##Word, destroy##Word)               \
-  std::int64_t count##Word##s(std::int64_t lootId) const { return countOfLootId(lootId); } \
-  std::vector<BriefType> getBrief##Word##s(std::int64_t lootId, std::int64_t page) const { \
-    return pageOfLootId(lootId, page);                                                     \
+  std::int64_t count##Word##s(std::int64_t lootId, AbsentClientTables* noted = nullptr) const { return countOfLootId(lootId, noted); } \
+  std::vector<BriefType> getBrief##Word##s(std::int64_t lootId, std::int64_t page, AbsentClientTables* noted = nullptr) const { \
+    return pageOfLootId(lootId, page, noted);                                                     \
   }                                                                                        \
   EntityType create##Word(std::int64_t lootId) const { return newRow(lootId); }
 
 // The reads of a loot-id picker: the filter's entry text, the name text unused.
 #define ZELK_LOOT_PICKER_READS                                                                         \
-  std::int64_t countLootTemplateRows(const FilterType& filter) const { return countAll(filter); }      \
-  std::vector<BriefType> getBriefLootTemplateRows(const FilterType& filter, std::int64_t page) const { \
-    return pageAll(filter, page);                                                                      \
+  std::int64_t countLootTemplateRows(const FilterType& filter, AbsentClientTables* noted = nullptr) const { return countAll(filter, noted); }      \
+  std::vector<BriefType> getBriefLootTemplateRows(const FilterType& filter, std::int64_t page, AbsentClientTables* noted = nullptr) const { \
+    return pageAll(filter, page, noted);                                                                      \
   }

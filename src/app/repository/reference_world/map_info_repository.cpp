@@ -24,13 +24,13 @@ void excludeInstances(quib::QueryBuilder& query) {
 }  // namespace
 
 std::int64_t MapInfoRepository::countMapInfos(const std::optional<MapInfoFilter>& filter,
-                                              bool nonInstanceableOnly) const {
-  return countRows(filter, nonInstanceableOnly ? Extra(excludeInstances) : Extra());
+                                              bool nonInstanceableOnly, AbsentClientTables* noted) const {
+  return countRows(filter, nonInstanceableOnly ? Extra(excludeInstances) : Extra(), noted);
 }
 
 std::vector<BriefMapInfoEntity> MapInfoRepository::getBriefMapInfos(const std::optional<MapInfoFilter>& filter,
-                                                                    std::int64_t page, bool nonInstanceableOnly) const {
-  return pageRows(filter, page, nonInstanceableOnly ? Extra(excludeInstances) : Extra());
+                                                                    std::int64_t page, bool nonInstanceableOnly, AbsentClientTables* noted) const {
+  return pageRows(filter, page, nonInstanceableOnly ? Extra(excludeInstances) : Extra(), noted);
 }
 
 }  // namespace zelk

@@ -18,9 +18,9 @@ class MapInfoRepository : public LookupRepository<MapInfoEntity, BriefMapInfoEnt
   // nonInstanceableOnly leaves out the maps whose InstanceType is 1, 2, 3 or 4;
   // pass the same to the count and the page so that they agree.
   std::int64_t countMapInfos(const std::optional<MapInfoFilter>& filter = std::nullopt,
-                             bool nonInstanceableOnly = false) const;
+                             bool nonInstanceableOnly = false, AbsentClientTables* noted = nullptr) const;
   std::vector<BriefMapInfoEntity> getBriefMapInfos(const std::optional<MapInfoFilter>& filter, std::int64_t page,
-                                                   bool nonInstanceableOnly = false) const;
+                                                   bool nonInstanceableOnly = false, AbsentClientTables* noted = nullptr) const;
   ZELK_LOOKUP_ALL(getMapInfos)
 
   static const LookupSpec<MapInfoFilter>& spec();

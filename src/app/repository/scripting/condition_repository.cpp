@@ -38,15 +38,15 @@ void requireNumbers(const ConditionFilter& filter) {
 
 ConditionRepository::ConditionRepository() : TableListRepository({.table = "conditions"}, conditionList()) {}
 
-std::int64_t ConditionRepository::countConditions(const ConditionFilter& filter) const {
+std::int64_t ConditionRepository::countConditions(const ConditionFilter& filter, AbsentClientTables* noted) const {
   requireNumbers(filter);
-  return countRows(filter);
+  return countRows(filter, nullptr, noted);
 }
 
 std::vector<BriefConditionEntity> ConditionRepository::getBriefConditions(const ConditionFilter& filter,
-                                                                          std::int64_t page) const {
+                                                                          std::int64_t page, AbsentClientTables* noted) const {
   requireNumbers(filter);
-  return pageRows(filter, page);
+  return pageRows(filter, page, nullptr, noted);
 }
 
 ConditionKey ConditionRepository::copyCondition(const ConditionKey& key, WriteContext* write) const {

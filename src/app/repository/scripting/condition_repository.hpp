@@ -29,8 +29,8 @@ class ConditionRepository
   // The filter texts are read as whole numbers (decimal or 0x hexadecimal,
   // blanks around ignored); a text that is none fails with
   // ConditionFilterException and nothing is sent.
-  std::int64_t countConditions(const ConditionFilter& filter) const;
-  std::vector<BriefConditionEntity> getBriefConditions(const ConditionFilter& filter, std::int64_t page) const;
+  std::int64_t countConditions(const ConditionFilter& filter, AbsentClientTables* noted = nullptr) const;
+  std::vector<BriefConditionEntity> getBriefConditions(const ConditionFilter& filter, std::int64_t page, AbsentClientTables* noted = nullptr) const;
 
   // Stores a copy under the first free ElseGroup above the row's and returns
   // its key; a missing row fails with RecordNotFoundException.

@@ -33,17 +33,17 @@ void whereParent(quib::QueryBuilder& query, std::int64_t spellId) {
 SpellLinkedSpellRepository::SpellLinkedSpellRepository()
     : LinkedTableRepository({.table = "spell_linked_spell"}, linkedSpellList()) {}
 
-std::int64_t SpellLinkedSpellRepository::countSpellLinkedSpells(std::int64_t spellId) const {
+std::int64_t SpellLinkedSpellRepository::countSpellLinkedSpells(std::int64_t spellId, AbsentClientTables* noted) const {
   static const LookupSpec<NoFilter> page = linkedSpellPage();
   return countListRows<NoFilter>(*this, page, std::nullopt,
-                                 [&](quib::QueryBuilder& query) { whereParent(query, spellId); });
+                                 [&](quib::QueryBuilder& query) { whereParent(query, spellId); }, noted);
 }
 
 std::vector<BriefSpellLinkedSpellEntity> SpellLinkedSpellRepository::getBriefSpellLinkedSpells(std::int64_t spellId,
-                                                                                              std::int64_t page) const {
+                                                                                              std::int64_t page, AbsentClientTables* noted) const {
   static const LookupSpec<NoFilter> list = linkedSpellPage();
   return pageListRows<BriefSpellLinkedSpellEntity, NoFilter>(
-      *this, list, std::nullopt, page, [&](quib::QueryBuilder& query) { whereParent(query, spellId); });
+      *this, list, std::nullopt, page, [&](quib::QueryBuilder& query) { whereParent(query, spellId); }, noted);
 }
 
 SpellLinkedSpellEntity SpellLinkedSpellRepository::createSpellLinkedSpell(std::int64_t spellId) const {

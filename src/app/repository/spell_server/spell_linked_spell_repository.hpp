@@ -20,8 +20,8 @@ class SpellLinkedSpellRepository
   ZELK_TABLE_OPERATIONS(getSpellLinkedSpell, storeSpellLinkedSpell, updateSpellLinkedSpell, destroySpellLinkedSpell)
 
   // The rows whose trigger is the spell or its negative.
-  std::int64_t countSpellLinkedSpells(std::int64_t spellId) const;
-  std::vector<BriefSpellLinkedSpellEntity> getBriefSpellLinkedSpells(std::int64_t spellId, std::int64_t page) const;
+  std::int64_t countSpellLinkedSpells(std::int64_t spellId, AbsentClientTables* noted = nullptr) const;
+  std::vector<BriefSpellLinkedSpellEntity> getBriefSpellLinkedSpells(std::int64_t spellId, std::int64_t page, AbsentClientTables* noted = nullptr) const;
 
   // Not stored: the spell as trigger, effect 0, type 0, no comment.
   SpellLinkedSpellEntity createSpellLinkedSpell(std::int64_t spellId) const;

@@ -62,16 +62,16 @@ std::optional<std::int64_t> SpellRankRepository::getFirstSpellId(std::int64_t sp
   return first;
 }
 
-std::int64_t SpellRankRepository::countSpellRanks(std::int64_t spellId) const {
+std::int64_t SpellRankRepository::countSpellRanks(std::int64_t spellId, AbsentClientTables* noted) const {
   const auto first = getFirstSpellId(spellId);
-  return first ? countOfLink(*first) : 0;
+  return first ? countOfLink(*first, noted) : 0;
 }
 
 std::vector<BriefSpellRankEntity> SpellRankRepository::getBriefSpellRanks(std::int64_t spellId,
-                                                                          std::int64_t page) const {
+                                                                          std::int64_t page, AbsentClientTables* noted) const {
   const auto first = getFirstSpellId(spellId);
   if (!first) return {};
-  return pageOfLink(*first, page);
+  return pageOfLink(*first, page, noted);
 }
 
 SpellRankEntity SpellRankRepository::createSpellRank(std::int64_t spellId) const {

@@ -27,8 +27,8 @@ class SpellRankRepository
   // gives); none when no row names it or the chain's first spell is 0.
   std::optional<std::int64_t> getFirstSpellId(std::int64_t spellId) const;
   // The rows of the chain that holds spellId; 0 and nothing when it is in none.
-  std::int64_t countSpellRanks(std::int64_t spellId) const;
-  std::vector<BriefSpellRankEntity> getBriefSpellRanks(std::int64_t spellId, std::int64_t page) const;
+  std::int64_t countSpellRanks(std::int64_t spellId, AbsentClientTables* noted = nullptr) const;
+  std::vector<BriefSpellRankEntity> getBriefSpellRanks(std::int64_t spellId, std::int64_t page, AbsentClientTables* noted = nullptr) const;
   // Not stored: the chain's first spell (spellId itself when it is in no
   // chain), spell 0, the chain's highest rank plus one (1 in a new chain).
   SpellRankEntity createSpellRank(std::int64_t spellId) const;

@@ -15,12 +15,12 @@ const LookupSpec<BroadcastTextFilter>& BroadcastTextRepository::spec() {
 BroadcastTextRepository::BroadcastTextRepository() : LookupRepository(spec()) {}
 
 std::vector<BriefBroadcastTextEntity> BroadcastTextRepository::getBriefBroadcastTexts(
-    const std::optional<BroadcastTextFilter>& filter, std::int64_t page) const {
+    const std::optional<BroadcastTextFilter>& filter, std::int64_t page, AbsentClientTables* noted) const {
   // The display text under the list row's MaleText (a constant expression; the filter still searches
   // the stored columns).
   return pageRows(filter, page, [](quib::QueryBuilder& query) {
     query.select({"ID", "LanguageID", "coalesce(nullif(MaleText, ''), FemaleText) as MaleText"});
-  });
+  }, noted);
 }
 
 }  // namespace zelk

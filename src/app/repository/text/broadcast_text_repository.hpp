@@ -18,7 +18,7 @@ class BroadcastTextRepository : public LookupRepository<NoRecord, BriefBroadcast
 
   ZELK_LOOKUP_COUNT(countBroadcastTexts)
   std::vector<BriefBroadcastTextEntity> getBriefBroadcastTexts(const std::optional<BroadcastTextFilter>& filter,
-                                                               std::int64_t page) const;
+                                                               std::int64_t page, AbsentClientTables* noted = nullptr) const;
 
   static const LookupSpec<BroadcastTextFilter>& spec();
 };

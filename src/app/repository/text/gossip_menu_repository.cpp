@@ -27,13 +27,13 @@ const LookupSpec<GossipMenuFilter>& GossipMenuRepository::listSpecOf() {
 
 GossipMenuRepository::GossipMenuRepository() : TableListRepository(tableSpecOf(), listSpecOf()) {}
 
-std::int64_t GossipMenuRepository::countGossipMenus(const GossipMenuFilter& filter) const {
-  return countRows(filter);
+std::int64_t GossipMenuRepository::countGossipMenus(const GossipMenuFilter& filter, AbsentClientTables* noted) const {
+  return countRows(filter, nullptr, noted);
 }
 
 std::vector<BriefGossipMenuEntity> GossipMenuRepository::getBriefGossipMenus(const GossipMenuFilter& filter,
-                                                                             std::int64_t page) const {
-  return pageRows(filter, page);
+                                                                             std::int64_t page, AbsentClientTables* noted) const {
+  return pageRows(filter, page, nullptr, noted);
 }
 
 GossipMenuKey GossipMenuRepository::copyGossipMenu(const GossipMenuKey& key, WriteContext* write) const {

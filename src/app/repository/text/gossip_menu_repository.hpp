@@ -23,8 +23,8 @@ class GossipMenuRepository
 
   // A text filter searches the two texts of the NPC text's entry 0, and their zhCN translations too
   // while locales are on; the count joins the texts only for a text filter.
-  std::int64_t countGossipMenus(const GossipMenuFilter& filter) const;
-  std::vector<BriefGossipMenuEntity> getBriefGossipMenus(const GossipMenuFilter& filter, std::int64_t page) const;
+  std::int64_t countGossipMenus(const GossipMenuFilter& filter, AbsentClientTables* noted = nullptr) const;
+  std::vector<BriefGossipMenuEntity> getBriefGossipMenus(const GossipMenuFilter& filter, std::int64_t page, AbsentClientTables* noted = nullptr) const;
 
   // max(MenuID) + 1, 1 for an empty table.
   std::int64_t getNextMenuId() const { return nextMaxPlusOne("gossip_menu", "MenuID"); }

@@ -204,12 +204,12 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     auto repository = repository_;
     using Read = std::tuple<std::int64_t, std::int64_t, std::vector<Brief>, AbsentClientTables>;
     return runInBackground([repository, link, wanted] {
-             MissingClientTableScope missing;
-             const std::int64_t count = Traits::count(*repository, link);
+             AbsentClientTables missing;
+             const std::int64_t count = Traits::count(*repository, link, &missing);
              const std::int64_t pages = std::max<std::int64_t>(1, (count + kPageSize - 1) / kPageSize);
              const std::int64_t shown = std::clamp<std::int64_t>(wanted, 1, pages);
-             auto rows = Traits::page(*repository, link, shown);
-             return Read(count, shown, std::move(rows), missing.tables());
+             auto rows = Traits::page(*repository, link, shown, &missing);
+             return Read(count, shown, std::move(rows), std::move(missing));
            })
         .then(QCoreApplication::instance(),
               guardedBy(this, [this, ticket, link](QFuture<Read> done) {
@@ -626,7 +626,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
       const std::string listed = entityNameBestEffort(
           [&] {
             for (std::int64_t page = 1;; ++page) {
-              const auto rows = Traits::page(repository, link, page);
+              const auto rows = Traits::page(repository, link, page, nullptr);
               if (auto shown = shownNameOf(rows, key)) return *shown;
               if (std::int64_t(rows.size()) < kPageSize) return std::string();
             }

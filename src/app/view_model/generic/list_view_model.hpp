@@ -127,8 +127,10 @@ class ListViewModel : public QObject,
     const Filter filter = collectFilter();
     return this->load(
                this, QStringLiteral("刷新列表失败"),
-               [repository, filter](std::int64_t requested) { return Traits::page(*repository, filter, requested); },
-               [repository, filter] { return Traits::count(*repository, filter); })
+               [repository, filter](std::int64_t requested, AbsentClientTables* noted) {
+                 return Traits::page(*repository, filter, requested, noted);
+               },
+               [repository, filter](AbsentClientTables* noted) { return Traits::count(*repository, filter, noted); })
         .then([](bool) {});
   }
 

@@ -54,7 +54,8 @@ class PagedQuery {
   RunCounter::Ticket latestLoad() const { return loads_.value(); }
 
  protected:
-  // Reads `pageRead(page)` and `countRead()` on workers; a stored page below 1
+  // Reads `pageRead(page, noted)` and `countRead(noted)` on workers, each
+  // noting in `noted` the client tables it went without; a stored page below 1
   // is read (and kept) as page 1. Never fails; gives true when this load was
   // still the latest and so wrote its outcome.
   template <class PageRead, class CountRead>
@@ -65,14 +66,14 @@ class PagedQuery {
     loading = true;
     error = std::nullopt;
     auto rows = runInBackground([pageRead = std::move(pageRead), requested] {
-      MissingClientTableScope missing;
-      std::vector<Row> read = pageRead(requested);
-      return std::make_pair(std::move(read), missing.tables());
+      AbsentClientTables missing;
+      std::vector<Row> read = pageRead(requested, &missing);
+      return std::make_pair(std::move(read), std::move(missing));
     });
     auto count = runInBackground([countRead = std::move(countRead)] {
-      MissingClientTableScope missing;
-      const std::int64_t read = countRead();
-      return std::make_pair(read, missing.tables());
+      AbsentClientTables missing;
+      const std::int64_t read = countRead(&missing);
+      return std::make_pair(read, std::move(missing));
     });
     using Page = std::pair<std::vector<Row>, AbsentClientTables>;
     using Count = std::pair<std::int64_t, AbsentClientTables>;

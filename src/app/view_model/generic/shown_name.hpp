@@ -62,7 +62,7 @@ std::string listedName([[maybe_unused]] const typename ListTraits::Repository& r
   if constexpr (requires { ListTraits::kKeyFilterField; } && std::is_integral_v<typename ListTraits::Key>) {
     typename ListTraits::Filter filter;
     if (setFilterText(filter, ListTraits::kKeyFilterField, std::to_string(key))) {
-      if (auto shown = shownNameOf(ListTraits::page(repository, filter, 1), key)) return *shown;
+      if (auto shown = shownNameOf(ListTraits::page(repository, filter, 1, nullptr), key)) return *shown;
     }
   }
   return ListTraits::entityName(row, key);
