@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,7 @@ class UiGap {
  public:
   UiGap() {
     clock_.start();
+    lastWait_ = runQueueWaitMs();
     timer_.setInterval(5);
     QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
     timer_.start();
@@ -101,25 +103,37 @@ class UiGap {
   }
 
  private:
+  // How long the calling thread waited for a core, as the kernel counts it
+  // (its schedstat's second field, in ns); 0 where the kernel does not tell.
+  static qint64 runQueueWaitMs() {
+    std::ifstream stat("/proc/thread-self/schedstat");
+    long long running = 0;
+    long long waiting = 0;
+    if (!(stat >> running >> waiting)) return 0;
+    return waiting / 1000000;
+  }
+  // A gap leaves out the time the thread waited for a core that other
+  // programs held: then it was ready to run, not waiting on the server.
   void tick() {
     const qint64 now = clock_.elapsed();
-    longest_ = std::max(longest_, now - last_);
+    const qint64 wait = runQueueWaitMs();
+    longest_ = std::max(longest_, now - last_ - (wait - lastWait_));
     last_ = now;
+    lastWait_ = wait;
   }
   QTimer timer_;
   QElapsedTimer clock_;
   qint64 last_ = 0;
+  qint64 lastWait_ = 0;
   qint64 longest_ = 0;
 };
 
 // The server stops answering after a copy's or delete's COMMIT went
 // unanswered, so the decision's looks wait on it: a second 复制 or 删除 on
 // the list and on a tab waits for that decision on a worker, and the window
-// goes on. Its ticks stay within 50 ms on an idle machine; the bound is wider
-// so that other tests sharing the cores cannot fail it, yet far below the
-// stall itself (over 1.5 s), which a UI thread waiting on the server would
-// show whole.
-constexpr qint64 kLongestUiGapMs = 400;
+// goes on: no gap between its ticks reaches 50 ms, while a UI thread waiting
+// on the server would show the whole stall (over 1.5 s).
+constexpr qint64 kLongestUiGapMs = 50;
 TEST_F(HeldWriteDbTest, ASecondCopyOrDeleteWhileTheServerStallsMidDecisionNeverStopsTheWindow) {
   copyTables();
   for (const auto& family : families()) {
