@@ -55,11 +55,11 @@ struct RoundTrip {
 
 template <class Repo, class Entity>
 RoundTrip through(std::string table, std::vector<Entity> (Repo::*load)() const,
-                  void (Repo::*update)(std::int64_t, const Entity&) const) {
+                  void (Repo::*update)(std::int64_t, const Entity&, WriteContext*) const) {
   return {table, [load, update] {
             Repo repo;
             const auto rows = (repo.*load)();
-            for (const auto& row : rows) (repo.*update)(row.id, row);
+            for (const auto& row : rows) (repo.*update)(row.id, row, nullptr);
             return rows.size();
           }};
 }

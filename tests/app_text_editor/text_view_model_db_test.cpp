@@ -1,7 +1,7 @@
 // The text editors' view models against the server: a new gossip menu with its reserved NPC text, its
 // update and its refusals; the options tab's create, edit, copy and delete with one activity entry each; the
-// NPC text tab on a missing and a stored text, and its delete; the page text detail following a re-keyed
-// store; the translations tab choosing the first free locale; and each refusal's Chinese text as the user
+// NPC text tab on a missing and a stored text, and its delete; the saves that go through a use case writing
+// only the column the user changed; the page text detail following a re-keyed store; the translations tab choosing the first free locale; and each refusal's Chinese text as the user
 // reads it, naming its field or limit.
 #include <gtest/gtest.h>
 
@@ -192,6 +192,46 @@ TEST_F(TextViewModelDbTest, TheNpcTextTabInsertsAMissingTextThenUpdatesIt) {
   // Without a first text the picker has nothing to show: the table's title and the ID.
   EXPECT_EQ(useCaseActivity(), (Strings{"npc_text create NPC 文本 987654", "npc_text update NPC 文本 987654"}));
   EXPECT_TRUE(activity().empty());  // the use case's entries are the only ones
+}
+
+// The tabs that save through a use case hand it the row they loaded: the update writes the column the user
+// changed, and a column another connection changed after the load keeps that connection's value.
+TEST_F(TextViewModelDbTest, ASaveThroughAUseCaseKeepsAColumnChangedMeanwhile) {
+  exec("INSERT INTO " + table("gossip_menu_option") + " (MenuID, OptionID, OptionText, BoxText) VALUES "
+       "(88887, 0, 'a', 'b')");
+  exec("INSERT INTO " + table("npc_text") + " (ID, text0_0, text0_1) VALUES (987653, 'a', 'b')");
+  GossipMenuOptionLinkedListViewModel options(optionServices(), bus);
+  NpcTextLinkedDetailViewModel npcText(npcTextServices(), bus);
+  const struct {
+    const char* tab;
+    const char* table;
+    const char* where;
+    const char* edited;  // the column the user types into
+    const char* other;   // the column the other connection changes
+    std::function<std::string()> load;
+    std::function<StringFieldController&()> input;
+    std::function<QFuture<void>()> save;
+  } cases[] = {
+      {"gossip option", "gossip_menu_option", "MenuID = 88887 AND OptionID = 0", "OptionText", "BoxText",
+       [&] {
+         const std::string linked = settle(options.setLinkKey(88887));
+         return linked.empty() ? settle(options.edit({88887, 0})) : linked;
+       },
+       [&]() -> StringFieldController& { return options.optionTextController(); }, [&] { return options.persist(); }},
+      {"npc text", "npc_text", "ID = 987653", "text0_0", "text0_1", [&] { return settle(npcText.setLinkKey(987653)); },
+       [&]() -> StringFieldController& { return npcText.form().stringController("text00"); },
+       [&] { return npcText.persist(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tab);
+    ASSERT_EQ(c.load(), "");
+    ASSERT_EQ(c.input().collect(), QStringLiteral("a"));
+    exec(std::string("UPDATE ") + table(c.table) + " SET `" + c.other + "` = 'theirs' WHERE " + c.where);
+    c.input().init(QStringLiteral("mine"));
+    ASSERT_EQ(settle(c.save()), "");
+    EXPECT_EQ(rows(c.table, std::string(c.edited) + ", " + c.other, c.where), Strings{"mine|theirs"});
+  }
+  EXPECT_EQ(useCaseActivity(), (Strings{"gossip_menu_option update 选项 88887/0", "npc_text update mine"}));
 }
 
 TEST_F(TextViewModelDbTest, APageTextStoredUnderAnotherIdShowsThatId) {

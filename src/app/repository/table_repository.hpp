@@ -28,6 +28,7 @@
 #include "infrastructure/errors/refused_column_value.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/query_builder/quib.hpp"
+#include "repository/copy_context.hpp"
 #include "repository/repository_mixin.hpp"
 #include "repository/write_context.hpp"
 

@@ -12,6 +12,7 @@
 #include "database/database_transaction.hpp"
 #include "repository/text/gossip_menu_repository.hpp"
 #include "repository/text/npc_text_repository.hpp"
+#include "repository/write_context.hpp"
 #include "use_case/text/text_activity.hpp"
 
 namespace zelk {
@@ -30,14 +31,15 @@ class CreateGossipMenuUseCase {
                           std::shared_ptr<ActivityLogService> log)
       : CreateGossipMenuUseCase(std::move(menus), std::move(texts), recordThrough(std::move(log))) {}
 
-  void execute(const CreateGossipMenuInput& input) const {
+  // `write` is told of both inserts.
+  void execute(const CreateGossipMenuInput& input, WriteContext* write = nullptr) const {
     DatabaseTransaction().execute([&] {
       if (input.reservedNpcTextId && input.menu.textId == *input.reservedNpcTextId) {
         NpcTextEntity blank;
         blank.id = input.menu.textId;
-        texts_->storeNpcText(blank);
+        texts_->storeNpcText(blank, write);
       }
-      menus_->storeGossipMenu(input.menu);
+      menus_->storeGossipMenu(input.menu, write);
     });
     record_(activityEntry("gossip_menu", ActivityActionType::create, gossipMenuName(input.menu.menuId, input.menu.textId)));
   }

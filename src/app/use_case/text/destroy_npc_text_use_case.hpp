@@ -14,6 +14,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "repository/text/npc_text_repository.hpp"
 #include "repository/text/text_locale_repositories.hpp"
+#include "repository/write_context.hpp"
 #include "use_case/text/text_activity.hpp"
 
 namespace zelk {
@@ -31,13 +32,13 @@ class DestroyNpcTextUseCase {
       : DestroyNpcTextUseCase(std::move(transaction), std::move(texts), std::move(locales),
                               recordThrough(std::move(log))) {}
 
-  void execute(std::int64_t id) const {
+  void execute(std::int64_t id, WriteContext* write = nullptr) const {
     if (id < 1) {
       throw RefusedInputException("npc text id must be positive",
                                   "NPC 文本 ID 必须大于 0，无法删除 ID 为 " + std::to_string(id) + " 的文本");
     }
     transaction_->execute([&] {
-      texts_->destroyNpcText(id);
+      texts_->destroyNpcText(id, write);
       locales_->destroyNpcTextLocales(id);
     });
     // Only now is the delete known to have committed.

@@ -16,6 +16,7 @@
 #include "database/database_transaction.hpp"
 #include "repository/text/gossip_menu_option_repository.hpp"
 #include "repository/text/text_locale_repositories.hpp"
+#include "repository/write_context.hpp"
 #include "use_case/text/text_activity.hpp"
 
 namespace zelk {
@@ -39,16 +40,16 @@ class SaveGossipMenuOptionUseCase {
                               std::shared_ptr<ActivityLogService> log)
       : SaveGossipMenuOptionUseCase(std::move(options), std::move(locales), recordThrough(std::move(log))) {}
 
-  // The key the option is stored under now.
-  GossipMenuOptionKey execute(const SaveGossipMenuOptionInput& input) const {
+  // The key the option is stored under now. `write` carries the update's baseline and is told of the writes.
+  GossipMenuOptionKey execute(const SaveGossipMenuOptionInput& input, WriteContext* write = nullptr) const {
     const GossipMenuOptionKey target = GossipMenuOptionKey::fromEntity(input.record);
     const GossipMenuOptionKey stored = DatabaseTransaction().execute([&] {
       if (!input.key) {
         refuseFullMenu(target.menuId);
-        return options_->storeGossipMenuOption(input.record);
+        return options_->storeGossipMenuOption(input.record, write);
       }
       if (target.menuId != input.key->menuId) refuseFullMenu(target.menuId);
-      options_->updateGossipMenuOption(*input.key, input.record);
+      options_->updateGossipMenuOption(*input.key, input.record, write);
       if (!(target == *input.key)) locales_->moveGossipMenuOptionLocales(*input.key, target);
       return target;
     });
@@ -79,12 +80,12 @@ class DestroyGossipMenuOptionUseCase {
                                  std::shared_ptr<ActivityLogService> log)
       : DestroyGossipMenuOptionUseCase(std::move(options), std::move(locales), recordThrough(std::move(log))) {}
 
-  void execute(const GossipMenuOptionKey& key) const {
+  void execute(const GossipMenuOptionKey& key, WriteContext* write = nullptr) const {
     DatabaseTransaction().execute([&] {
       for (const auto& row : locales_->getGossipMenuOptionLocalesForOption(key)) {
-        locales_->destroyGossipMenuOptionLocale(row.key());
+        locales_->destroyGossipMenuOptionLocale(row.key(), write);
       }
-      options_->destroyGossipMenuOption(key);
+      options_->destroyGossipMenuOption(key, write);
     });
     record_(activityEntry("gossip_menu_option", ActivityActionType::delete_, gossipMenuOptionName(key)));
   }

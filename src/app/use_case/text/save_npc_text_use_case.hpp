@@ -13,6 +13,7 @@
 #include "database/database_transaction.hpp"
 #include "repository/text/npc_text_repository.hpp"
 #include "repository/text/text_locale_repositories.hpp"
+#include "repository/write_context.hpp"
 #include "use_case/text/text_activity.hpp"
 
 namespace zelk {
@@ -39,14 +40,14 @@ class SaveNpcTextUseCase {
                      std::shared_ptr<ActivityLogService> log)
       : SaveNpcTextUseCase(std::move(texts), std::move(locales), recordThrough(std::move(log))) {}
 
-  // The ID of the saved text.
-  std::int64_t execute(const SaveNpcTextInput& input) const {
+  // The ID of the saved text. `write` carries the update's baseline and is told of the writes.
+  std::int64_t execute(const SaveNpcTextInput& input, WriteContext* write = nullptr) const {
     DatabaseTransaction().execute([&] {
       if (!input.storedId) {
-        texts_->storeNpcText(input.candidate);
+        texts_->storeNpcText(input.candidate, write);
         return;
       }
-      texts_->updateNpcText(*input.storedId, input.candidate);
+      texts_->updateNpcText(*input.storedId, input.candidate, write);
       if (input.candidate.id != *input.storedId) locales_->moveNpcTextLocales(*input.storedId, input.candidate.id);
     });
     record_(activityEntry("npc_text", input.storedId ? ActivityActionType::update : ActivityActionType::create,

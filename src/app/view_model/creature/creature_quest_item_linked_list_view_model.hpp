@@ -14,7 +14,9 @@ namespace zelk {
 struct CreatureQuestItemLinkedListTraits : LinkedTableTraits<CreatureQuestItemRepository> {
   static constexpr const char* kModule = "creature_questitem";
   static constexpr const char* kActivityTitle = "任务物品";
-  static Key copy(const Repository& r, const Key& key) { return r.copyCreatureQuestItem(key); }
+  static Key copy(const Repository& r, const Key& key, WriteContext* write) {
+    return r.copyCreatureQuestItem(key, write);
+  }
   static Entity createDefault(const Repository& r, const Link& entry) { return r.createCreatureQuestItem(entry); }
   static Entity blank(const Link& entry) { return {.creatureEntry = entry, .idx = 0, .itemId = 0, .verifiedBuild = 0}; }
   static bool usable(const Link& entry) { return entry > 0; }

@@ -27,8 +27,12 @@ struct CreatureTemplateDetailTraits {
 
   static Entity create(const Repository& r) { return r.createCreatureTemplate(); }
   static std::optional<Entity> get(const Repository& r, const Key& entry) { return r.getCreatureTemplate(entry); }
-  static Key store(const Repository& r, const Entity& e) { return r.storeCreatureTemplate(e); }
-  static void update(const Repository& r, const Key& entry, const Entity& e) { r.updateCreatureTemplate(entry, e); }
+  static Key store(const Repository& r, const Entity& e, WriteContext* write) {
+    return r.storeCreatureTemplate(e, write);
+  }
+  static void update(const Repository& r, const Key& entry, const Entity& e, WriteContext* write) {
+    r.updateCreatureTemplate(entry, e, write);
+  }
   static Key keyOf(const Entity& e) { return e.entry; }
   static Entity withKey(Entity e, const Key& entry) {
     e.entry = entry;

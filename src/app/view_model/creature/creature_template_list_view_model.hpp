@@ -32,8 +32,12 @@ struct CreatureTemplateListTraits {
     return r.getBriefCreatureTemplates(f, page);
   }
   static std::optional<Entity> get(const Repository& r, const Key& entry) { return r.getCreatureTemplate(entry); }
-  static void destroy(const Repository& r, const Key& entry) { r.destroyCreatureTemplate(entry); }
-  static Key copy(const Repository& r, const Key& entry) { return r.copyCreatureTemplate(entry); }
+  static void destroy(const Repository& r, const Key& entry, WriteContext* write) {
+    r.destroyCreatureTemplate(entry, write);
+  }
+  static Key copy(const Repository& r, const Key& entry, WriteContext* write) {
+    return r.copyCreatureTemplate(entry, write);
+  }
   // The name, or the entry when the row is missing or has no name.
   static std::string entityName(const std::optional<Entity>& record, const Key& entry) {
     return record && !record->name.empty() ? record->name : std::to_string(entry);

@@ -16,9 +16,15 @@ namespace zelk {
 struct GameObjectQuestItemLinkedListTraits : LinkedTableTraits<GameObjectQuestItemRepository> {
   static constexpr const char* kModule = "gameobject_questitem";
   static constexpr const char* kActivityTitle = "任务物品";
-  static Key store(const Repository& r, const Entity& row) { return r.storeGameObjectQuestItem(row); }
-  static void update(const Repository& r, const Key& key, const Entity& row) { r.updateGameObjectQuestItem(key, row); }
-  static Key copy(const Repository& r, const Key& key) { return r.copyGameObjectQuestItem(key); }
+  static Key store(const Repository& r, const Entity& row, WriteContext* write) {
+    return r.storeGameObjectQuestItem(row, write);
+  }
+  static void update(const Repository& r, const Key& key, const Entity& row, WriteContext* write) {
+    r.updateGameObjectQuestItem(key, row, write);
+  }
+  static Key copy(const Repository& r, const Key& key, WriteContext* write) {
+    return r.copyGameObjectQuestItem(key, write);
+  }
   static Entity createDefault(const Repository& r, const Link& entry) { return r.createGameObjectQuestItem(entry); }
   static Entity blank(const Link& entry) {
     return {.gameObjectEntry = entry, .idx = 0, .itemId = 0, .verifiedBuild = 0};

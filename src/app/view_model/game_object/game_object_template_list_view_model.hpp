@@ -32,8 +32,12 @@ struct GameObjectTemplateListTraits {
     return r.getBriefGameObjectTemplates(f, page);
   }
   static std::optional<Entity> get(const Repository& r, const Key& entry) { return r.getGameObjectTemplate(entry); }
-  static void destroy(const Repository& r, const Key& entry) { r.destroyGameObjectTemplate(entry); }
-  static Key copy(const Repository& r, const Key& entry) { return r.copyGameObjectTemplate(entry); }
+  static void destroy(const Repository& r, const Key& entry, WriteContext* write) {
+    r.destroyGameObjectTemplate(entry, write);
+  }
+  static Key copy(const Repository& r, const Key& entry, WriteContext* write) {
+    return r.copyGameObjectTemplate(entry, write);
+  }
   // The name, or the entry when the row is missing or has no name.
   static std::string entityName(const std::optional<Entity>& record, const Key& entry) {
     return record && !record->name.empty() ? record->name : std::to_string(entry);

@@ -26,6 +26,7 @@
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/logging/logger_util.hpp"
+#include "repository/insert_noting_key.hpp"
 #include "repository/write_context.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/key_text.hpp"

@@ -7,7 +7,7 @@
 //     static constexpr const char* kModule = "creature_template_spell";
 //     static constexpr const char* kActivityTitle = "技能";
 //     static Entity createDefault(const Repository& r, const Link& l) { return r.createCreatureTemplateSpell(l); }
-//     static Key copy(const Repository& r, const Key& k) { return r.copyCreatureTemplateSpell(k); }
+//     static Key copy(const Repository& r, const Key& k, WriteContext* w) { return r.copyCreatureTemplateSpell(k, w); }
 //   };
 #pragma once
 
@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "repository/write_context.hpp"
 #include "widget/form/field_controller_mixin.hpp"
 
 namespace zelk {
@@ -35,9 +36,11 @@ struct LinkedTableTraits {
     return r.pageOfLink(link, page);
   }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getByKey(key); }
-  static Key store(const Repository& r, const Entity& row) { return r.storeRecord(row); }
-  static void update(const Repository& r, const Key& key, const Entity& row) { r.updateRecord(key, row); }
-  static void destroy(const Repository& r, const Key& key) { r.destroyRecord(key); }
+  static Key store(const Repository& r, const Entity& row, WriteContext* write) { return r.storeRecord(row, write); }
+  static void update(const Repository& r, const Key& key, const Entity& row, WriteContext* write) {
+    r.updateRecord(key, row, write);
+  }
+  static void destroy(const Repository& r, const Key& key, WriteContext* write) { r.destroyRecord(key, write); }
   static Key keyOf(const Entity& row) { return Key::fromEntity(row); }
   static bool usable(const Link&) { return true; }
 };

@@ -18,6 +18,8 @@
 #include <optional>
 #include <type_traits>
 
+#include "repository/write_context.hpp"
+
 namespace zelk {
 
 template <class Member>
@@ -42,8 +44,12 @@ struct OneRowTraits {
       return CreateDefault(link);
     }
   }
-  static Key store(const Repository& r, const Entity& row) { return std::invoke(Store, r, row); }
-  static void update(const Repository& r, const Key& key, const Entity& row) { std::invoke(Update, r, key, row); }
+  static Key store(const Repository& r, const Entity& row, WriteContext* write) {
+    return std::invoke(Store, r, row, write);
+  }
+  static void update(const Repository& r, const Key& key, const Entity& row, WriteContext* write) {
+    std::invoke(Update, r, key, row, write);
+  }
   static Key keyOf(const Entity& row) { return row.*KeyField; }
   static Entity withKey(Entity row, const Key& key) {
     row.*KeyField = key;

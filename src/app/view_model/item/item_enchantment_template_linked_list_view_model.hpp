@@ -37,9 +37,15 @@ struct ItemEnchantmentTemplateLinkedListTraits {
     return r.getBriefItemEnchantmentTemplatesByEntry(l.id, l.kind, page);
   }
   static std::optional<Entity> get(const Repository& r, const Key& k) { return r.getItemEnchantmentTemplate(k); }
-  static Key store(const Repository& r, const Entity& e) { return r.storeItemEnchantmentTemplate(e); }
-  static void update(const Repository& r, const Key& k, const Entity& e) { r.updateItemEnchantmentTemplate(k, e); }
-  static void destroy(const Repository& r, const Key& k) { r.destroyItemEnchantmentTemplate(k); }
+  static Key store(const Repository& r, const Entity& e, WriteContext* write) {
+    return r.storeItemEnchantmentTemplate(e, write);
+  }
+  static void update(const Repository& r, const Key& k, const Entity& e, WriteContext* write) {
+    r.updateItemEnchantmentTemplate(k, e, write);
+  }
+  static void destroy(const Repository& r, const Key& k, WriteContext* write) {
+    r.destroyItemEnchantmentTemplate(k, write);
+  }
   static Entity createDefault(const Repository& r, const Link& l) { return r.createItemEnchantmentTemplate(l.id); }
   static Entity blank(const Link& l) { return {.entry = l.id, .ench = 0, .chance = 0.0}; }
   static Key keyOf(const Entity& e) { return {.entry = e.entry, .ench = e.ench}; }

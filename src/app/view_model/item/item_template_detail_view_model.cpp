@@ -4,9 +4,10 @@
 
 namespace zelk {
 
-ItemTemplateDetailTraits::Key ItemTemplateDetailTraits::store(const Repository& r, const Entity& e) {
+ItemTemplateDetailTraits::Key ItemTemplateDetailTraits::store(const Repository& r, const Entity& e,
+                                                              WriteContext* write) {
   try {
-    return r.storeItemTemplate(e);
+    return r.storeItemTemplate(e, write);
   } catch (const DuplicateKeyException&) {
     throw ItemEntryTakenError(e.entry, r.createItemTemplate().entry);
   }

@@ -32,8 +32,12 @@ struct ItemTemplateListTraits {
     return r.getBriefItemTemplates(f, page);
   }
   static std::optional<Entity> get(const Repository& r, const Key& entry) { return r.getItemTemplate(entry); }
-  static void destroy(const Repository& r, const Key& entry) { r.destroyItemTemplate(entry); }
-  static Key copy(const Repository& r, const Key& entry) { return r.copyItemTemplate(entry); }
+  static void destroy(const Repository& r, const Key& entry, WriteContext* write) {
+    r.destroyItemTemplate(entry, write);
+  }
+  static Key copy(const Repository& r, const Key& entry, WriteContext* write) {
+    return r.copyItemTemplate(entry, write);
+  }
   // The name, or the entry when the item is missing or has no name.
   static std::string entityName(const std::optional<Entity>& item, const Key& entry) {
     return item && !item->name.empty() ? item->name : std::to_string(entry);

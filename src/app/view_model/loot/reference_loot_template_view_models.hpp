@@ -43,8 +43,12 @@ struct ReferenceLootTemplateListTraits {
     return r.getBriefReferenceLootTemplates(f, page);
   }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getReferenceLootTemplate(key); }
-  static void destroy(const Repository& r, const Key& key) { r.destroyReferenceLootTemplate(key); }
-  static Key copy(const Repository& r, const Key& key) { return r.copyReferenceLootTemplate(key); }
+  static void destroy(const Repository& r, const Key& key, WriteContext* write) {
+    r.destroyReferenceLootTemplate(key, write);
+  }
+  static Key copy(const Repository& r, const Key& key, WriteContext* write) {
+    return r.copyReferenceLootTemplate(key, write);
+  }
   // The row's comment when it has one, else the list's title and the key's values.
   static std::string entityName(const std::optional<Entity>& row, const Key& key) {
     return row && row->comment && !row->comment->empty() ? *row->comment
@@ -71,8 +75,12 @@ struct ReferenceLootTemplateDetailTraits {
 
   static Entity create(const Repository& r) { return r.createReferenceLootTemplate(); }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getReferenceLootTemplate(key); }
-  static Key store(const Repository& r, const Entity& e) { return r.storeReferenceLootTemplate(e); }
-  static void update(const Repository& r, const Key& key, const Entity& e) { r.updateReferenceLootTemplate(key, e); }
+  static Key store(const Repository& r, const Entity& e, WriteContext* write) {
+    return r.storeReferenceLootTemplate(e, write);
+  }
+  static void update(const Repository& r, const Key& key, const Entity& e, WriteContext* write) {
+    r.updateReferenceLootTemplate(key, e, write);
+  }
   static Key keyOf(const Entity& e) { return Key::fromEntity(e); }
   static Entity withKey(Entity e, const Key& key) {
     e.entry = key.entry;

@@ -50,9 +50,15 @@ struct PlayerCreateChildTraits {
     static constexpr const char* kModule = module;                                                             \
     static constexpr const char* kActivityTitle = title;                                                       \
     static std::optional<Entity> get(const Repository& r, const Key& key) { return r.get##Word(key); }         \
-    static Key store(const Repository& r, const Entity& row) { return r.store##Word(row); }                    \
-    static void update(const Repository& r, const Key& key, const Entity& row) { r.update##Word(key, row); }   \
-    static void destroy(const Repository& r, const Key& key) { r.destroy##Word(key); }                         \
+    static Key store(const Repository& r, const Entity& row, WriteContext* write) {                            \
+      return r.store##Word(row, write);                                                                        \
+    }                                                                                                          \
+    static void update(const Repository& r, const Key& key, const Entity& row, WriteContext* write) {          \
+      r.update##Word(key, row, write);                                                                         \
+    }                                                                                                          \
+    static void destroy(const Repository& r, const Key& key, WriteContext* write) {                            \
+      r.destroy##Word(key, write);                                                                             \
+    }                                                                                                          \
     static Entity createDefault(const Repository& r, const Link& link) {                                       \
       return r.create##Word(link.race, link.class_);                                                           \
     }                                                                                                          \
@@ -63,9 +69,27 @@ ZELK_PLAYER_CREATE_CHILD_TRAITS(PlayerCreateInfoAction, "playercreateinfo_action
 ZELK_PLAYER_CREATE_CHILD_TRAITS(PlayerCreateInfoItem, "playercreateinfo_item", "起始物品")
 ZELK_PLAYER_CREATE_CHILD_TRAITS(PlayerCreateInfoSkill, "playercreateinfo_skills", "初始技能")
 ZELK_PLAYER_CREATE_CHILD_TRAITS(PlayerCreateInfoSpellCustom, "playercreateinfo_spell_custom", "自定义法术")
-ZELK_PLAYER_CREATE_CHILD_TRAITS(PlayerCreateInfoCastSpell, "playercreateinfo_cast_spell", "登录施法")
 
 #undef ZELK_PLAYER_CREATE_CHILD_TRAITS
+
+// Login cast spells have no key of their own: their repository writes by all four values and takes no
+// write context (no baseline applies where every column is the key, and there is no copy or retry).
+struct PlayerCreateInfoCastSpellTraits : PlayerCreateChildTraits<PlayerCreateInfoCastSpellRepository> {
+  static constexpr const char* kModule = "playercreateinfo_cast_spell";
+  static constexpr const char* kActivityTitle = "登录施法";
+  static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getPlayerCreateInfoCastSpell(key); }
+  static Key store(const Repository& r, const Entity& row, WriteContext*) {
+    return r.storePlayerCreateInfoCastSpell(row);
+  }
+  static void update(const Repository& r, const Key& key, const Entity& row, WriteContext*) {
+    r.updatePlayerCreateInfoCastSpell(key, row);
+  }
+  static void destroy(const Repository& r, const Key& key, WriteContext*) { r.destroyPlayerCreateInfoCastSpell(key); }
+  static Entity createDefault(const Repository& r, const Link& link) {
+    return r.createPlayerCreateInfoCastSpell(link.race, link.class_);
+  }
+  static Entity blank(const Link& link);
+};
 
 // The form after a new link: the parent's new-row values where the row names
 // one race and class; masks 0 (filled by "新增" or "编辑") where it has masks.

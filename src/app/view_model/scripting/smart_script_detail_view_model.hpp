@@ -37,8 +37,10 @@ struct SmartScriptDetailTraits {
 
   static Entity create(const Repository& r) { return r.createSmartScript(); }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getSmartScript(key); }
-  static Key store(const Repository& r, const Entity& e) { return r.storeSmartScript(e); }
-  static void update(const Repository& r, const Key& key, const Entity& e) { r.updateSmartScript(key, e); }
+  static Key store(const Repository& r, const Entity& e, WriteContext* write) { return r.storeSmartScript(e, write); }
+  static void update(const Repository& r, const Key& key, const Entity& e, WriteContext* write) {
+    r.updateSmartScript(key, e, write);
+  }
   static Key keyOf(const Entity& e) { return SmartScriptKey::fromEntity(e); }
   static void validate(const Entity& e) { checkColumnBounds(e, kBounds); }
   static Entity withKey(Entity e, const Key& key) {

@@ -46,8 +46,10 @@ struct SpellDetailTraits {
 
   static Entity create(const Repository& r) { return r.createSpell(); }
   static std::optional<Entity> get(const Repository& r, const Key& id) { return r.getSpell(id); }
-  static Key store(const Repository& r, const Entity& e) { return r.storeSpell(e); }
-  static void update(const Repository& r, const Key& id, const Entity& e) { r.updateSpell(id, e); }
+  static Key store(const Repository& r, const Entity& e, WriteContext* write) { return r.storeSpell(e, write); }
+  static void update(const Repository& r, const Key& id, const Entity& e, WriteContext* write) {
+    r.updateSpell(id, e, write);
+  }
   static Key keyOf(const Entity& e) { return e.id; }
   static Entity withKey(Entity e, const Key& id) {
     e.id = id;

@@ -37,13 +37,13 @@ struct NpcTextTabTraits {
 
   static std::optional<Entity> get(const Repository& s, const Link& id) { return s.texts->getNpcText(id); }
   static Entity createDefault(const Repository& s, const Link& id) { return s.texts->createNpcText(id); }
-  static Key store(const Repository& s, const Entity& e) {
+  static Key store(const Repository& s, const Entity& e, WriteContext* write) {
     validate(e);
-    return s.save->execute({.storedId = std::nullopt, .candidate = e});
+    return s.save->execute({.storedId = std::nullopt, .candidate = e}, write);
   }
-  static void update(const Repository& s, const Key& id, const Entity& e) {
+  static void update(const Repository& s, const Key& id, const Entity& e, WriteContext* write) {
     validate(e);
-    s.save->execute({.storedId = id, .candidate = e});
+    s.save->execute({.storedId = id, .candidate = e}, write);
   }
   static Key keyOf(const Entity& e) { return e.id; }
   static Entity withKey(Entity e, const Key& id) {

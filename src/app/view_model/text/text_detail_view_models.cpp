@@ -32,16 +32,17 @@ GossipMenuEntity GossipMenuDetailTraits::create(Repository& s) {
   return menu;
 }
 
-GossipMenuKey GossipMenuDetailTraits::store(const Repository& s, const Entity& e) {
+GossipMenuKey GossipMenuDetailTraits::store(const Repository& s, const Entity& e, WriteContext* write) {
   requireNpcText(s, e);
   const std::int64_t reserved = s.reservedNpcTextId.load();
-  s.create->execute({.menu = e, .reservedNpcTextId = reserved > 0 ? std::optional<std::int64_t>(reserved) : std::nullopt});
+  s.create->execute(
+      {.menu = e, .reservedNpcTextId = reserved > 0 ? std::optional<std::int64_t>(reserved) : std::nullopt}, write);
   return keyOf(e);
 }
 
-void GossipMenuDetailTraits::update(const Repository& s, const Key& key, const Entity& e) {
+void GossipMenuDetailTraits::update(const Repository& s, const Key& key, const Entity& e, WriteContext* write) {
   requireNpcText(s, e);
-  s.menus->updateGossipMenu(key, e);
+  s.menus->updateGossipMenu(key, e, write);
 }
 
 void GossipMenuDetailTraits::validate(const Entity& e) {
