@@ -37,8 +37,8 @@ struct ChildTraits {
   using Brief = ChildBrief;
   static constexpr const char* kModule = "fake_table";
   static constexpr bool kNamesByRow = false;
-  static std::int64_t count(const Repository& r, const Link& l) { return r.count(l); }
-  static std::vector<Brief> page(const Repository& r, const Link& l, std::int64_t p) {
+  static std::int64_t count(const Repository& r, const Link& l, AbsentClientTables*) { return r.count(l); }
+  static std::vector<Brief> page(const Repository& r, const Link& l, std::int64_t p, AbsentClientTables*) {
     std::vector<Brief> out;
     for (const auto& row : r.page(l, p)) out.push_back({row});
     return out;

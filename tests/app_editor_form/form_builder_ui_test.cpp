@@ -52,8 +52,8 @@ EntityPickerFactory fakePicker() {
   auto delegate = std::make_shared<ZelkEntityPickerDelegate<FakeRow>>();
   delegate->title = QStringLiteral("选择");
   delegate->idOf = [](const FakeRow& r) { return r.id; };
-  delegate->search = [](int, const QStringList&) { return std::vector<FakeRow>{}; };
-  delegate->count = [](const QStringList&) { return qint64(0); };
+  delegate->search = [](int, const QStringList&, AbsentClientTables*) { return std::vector<FakeRow>{}; };
+  delegate->count = [](const QStringList&, AbsentClientTables*) { return qint64(0); };
   return entityPickerOf<FakeRow>(delegate);
 }
 

@@ -175,14 +175,14 @@ PickerKeyCase pickerKeyCase(std::string key, const PickerDelegatePtr<T>& (*gette
   c.pageIds = [getter](int page, const QStringList& texts) {
     const auto& d = *getter();
     std::vector<qint64> ids;
-    for (const auto& row : d.search(page, texts)) ids.push_back(d.idOf(row));
+    for (const auto& row : d.search(page, texts, nullptr)) ids.push_back(d.idOf(row));
     return ids;
   };
-  c.count = [getter](const QStringList& texts) { return getter()->count(texts); };
+  c.count = [getter](const QStringList& texts) { return getter()->count(texts, nullptr); };
   c.cells = [getter](const QStringList& texts, qint64 id) {
     const auto& d = *getter();
     QStringList out;
-    for (const auto& row : d.search(1, texts)) {
+    for (const auto& row : d.search(1, texts, nullptr)) {
       if (d.idOf(row) != id) continue;
       for (const auto& column : d.columns) out << cellText(column, row);
       break;

@@ -239,17 +239,17 @@ TEST_F(PickerCatalogueDbTest, SignedSourcesListTheirTablesWithTheRowsName) {
     SCOPED_TRACE(c.title.toStdString());
     EXPECT_EQ(c.source.title, c.title);
     EXPECT_EQ(c.source.failureText, c.failureText);
-    const auto first = c.source.search(1, {}, {});
+    const auto first = c.source.search(1, {}, {}, nullptr);
     ASSERT_FALSE(first.empty());
     const qint64 key = c.nameColumn.empty() ? first.front().id : 17;
-    const auto rows = c.source.search(1, QString::number(key), {});
+    const auto rows = c.source.search(1, QString::number(key), {}, nullptr);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows.front().id, key);
-    EXPECT_EQ(c.source.count(QString::number(key), {}), 1);
+    EXPECT_EQ(c.source.count(QString::number(key), {}, nullptr), 1);
     if (c.nameColumn.empty()) continue;
     EXPECT_EQ(rows.front().name, test::storedText(c.table, c.nameColumn, key));
-    EXPECT_EQ(c.source.count({}, {}), kCatalogueRows);
-    const auto named = c.source.search(1, {}, test::storedText(c.table, c.nameColumn, 23));
+    EXPECT_EQ(c.source.count({}, {}, nullptr), kCatalogueRows);
+    const auto named = c.source.search(1, {}, test::storedText(c.table, c.nameColumn, 23), nullptr);
     ASSERT_EQ(named.size(), 1u);
     EXPECT_EQ(named.front().id, 23);
   }

@@ -25,8 +25,8 @@ struct ChildTraitsBase {
   using Brief = ChildRow;
   static constexpr const char* kModule = "fake_table";
   static constexpr bool kNamesByRow = NamesByRow;
-  static std::int64_t count(const Repository& r, const Link& l) { return r.count(l); }
-  static std::vector<Brief> page(const Repository& r, const Link& l, std::int64_t p) { return r.page(l, p); }
+  static std::int64_t count(const Repository& r, const Link& l, AbsentClientTables*) { return r.count(l); }
+  static std::vector<Brief> page(const Repository& r, const Link& l, std::int64_t p, AbsentClientTables*) { return r.page(l, p); }
   static std::optional<Entity> get(const Repository& r, const Key& k) { return r.get(k); }
   static Key store(const Repository& r, const Entity& e, WriteContext*) { return const_cast<Repository&>(r).store(e); }
   static void update(const Repository& r, const Key& k, const Entity& e, WriteContext*) {

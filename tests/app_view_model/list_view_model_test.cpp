@@ -99,8 +99,8 @@ struct FakeListTraits {
   using Filter = FakeFilter;
   static constexpr const char* kModule = "fake_table";
   static constexpr std::array<std::string_view, 1> kFilterFields{"name"};
-  static std::int64_t count(const Repository& r, const Filter& f) { return r.count(f); }
-  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t p) { return r.page(f, p); }
+  static std::int64_t count(const Repository& r, const Filter& f, AbsentClientTables*) { return r.count(f); }
+  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t p, AbsentClientTables*) { return r.page(f, p); }
   static std::optional<Entity> get(const Repository& r, const Key& k) { return r.get(k); }
   static void destroy(const Repository& r, const Key& k, WriteContext*) { const_cast<Repository&>(r).destroy(k); }
   static Key copy(const Repository& r, const Key& k, WriteContext*) { return const_cast<Repository&>(r).copy(k); }
@@ -132,8 +132,8 @@ struct FakeKeyedListTraits : FakeListTraits {
       if (rows.size() < 50) return out;
     }
   }
-  static std::int64_t count(const Repository& r, const Filter& f) { return std::int64_t(matching(r, f).size()); }
-  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t) { return matching(r, f); }
+  static std::int64_t count(const Repository& r, const Filter& f, AbsentClientTables*) { return std::int64_t(matching(r, f).size()); }
+  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t, AbsentClientTables*) { return matching(r, f); }
 };
 
 class ListViewModelTest : public ::testing::Test {

@@ -56,7 +56,7 @@ struct CreatureTable {
                   {QStringLiteral("名称"), [](const Creature& c) { return c.name; }, {}, std::nullopt}};
     d->idOf = [](const Creature& c) { return c.entry; };
     auto self = *this;
-    d->search = [self](int page, const QStringList& texts) {
+    d->search = [self](int page, const QStringList& texts, AbsentClientTables*) {
       {
         std::lock_guard lock(*self.mutex);
         self.searches->emplace_back(page, texts);
@@ -69,7 +69,7 @@ struct CreatureTable {
       for (auto& c : out) c.name += QStringLiteral("#%1").arg(call);
       return out;
     };
-    d->count = [self](const QStringList& texts) { return qint64(self.match(texts).size()); };
+    d->count = [self](const QStringList& texts, AbsentClientTables*) { return qint64(self.match(texts).size()); };
     d->emptyText = std::move(emptyText);
     return d;
   }
@@ -262,13 +262,13 @@ SignedEntitySource source(const QString& title, std::shared_ptr<std::vector<QStr
   SignedEntitySource s;
   s.title = title;
   s.failureText = QStringLiteral("搜索失败");
-  s.search = [calls](int, const QString& id, const QString& name) {
+  s.search = [calls](int, const QString& id, const QString& name, AbsentClientTables*) {
     calls->push_back({id, name});
     std::vector<SignedEntityBrief> rows;
     for (int i = 1; i <= 30; ++i) rows.push_back({i, QStringLiteral("行%1").arg(i)});
     return rows;
   };
-  s.count = [](const QString&, const QString&) { return qint64(30); };
+  s.count = [](const QString&, const QString&, AbsentClientTables*) { return qint64(30); };
   return s;
 }
 
@@ -319,8 +319,10 @@ TEST(SignedEntityPicker, SignChoosesTableAndResult) {
 TEST(SignedEntityPicker, EmptyResultAndHeightLimits) {
   SignedEntitySource empty;
   empty.title = QStringLiteral("生物");
-  empty.search = [](int, const QString&, const QString&) { return std::vector<SignedEntityBrief>{}; };
-  empty.count = [](const QString&, const QString&) { return qint64(0); };
+  empty.search = [](int, const QString&, const QString&, AbsentClientTables*) {
+    return std::vector<SignedEntityBrief>{};
+  };
+  empty.count = [](const QString&, const QString&, AbsentClientTables*) { return qint64(0); };
   const auto config = signedPickerConfig(empty, empty, 40, 800);
   EXPECT_EQ(config.emptyText, QStringLiteral("无匹配数据"));
   EXPECT_EQ(config.emptyBoxHeight, 400);

@@ -83,8 +83,8 @@ TEST(KitScreenshot, FormTablePagerAndPicker) {
                        {QStringLiteral("名称"), [](const Npc& n) { return n.name; }, {}, std::nullopt},
                        {QStringLiteral("等级"), [](const Npc& n) { return QString::number(n.level); }, {}, 120.0}};
   delegate->idOf = [](const Npc& n) { return n.entry; };
-  delegate->search = [](int page, const QStringList&) { return npcs((page - 1) * 50 + 1, 50); };
-  delegate->count = [](const QStringList&) { return qint64(5210); };
+  delegate->search = [](int page, const QStringList&, AbsentClientTables*) { return npcs((page - 1) * 50 + 1, 50); };
+  delegate->count = [](const QStringList&, AbsentClientTables*) { return qint64(5210); };
 
   const std::vector<FlagItem> flagItems = {{1, QStringLiteral("可对话"), {}}, {2, QStringLiteral("任务给予者"), {}},
                                            {128, QStringLiteral("商人"), {}}};

@@ -75,7 +75,7 @@ std::shared_ptr<const ZelkEntityPickerDelegate<BriefCreature>> creatureDelegate(
   d->columns = {{QStringLiteral("编号"), [](const BriefCreature& c) { return QString::number(c.entry); }, {}, 120.0},
                 {QStringLiteral("名称"), [](const BriefCreature& c) { return c.name; }, {}, std::nullopt}};
   d->idOf = [](const BriefCreature& c) { return c.entry; };
-  d->search = [](int page, const QStringList& texts) {
+  d->search = [](int page, const QStringList& texts, AbsentClientTables*) {
     std::vector<BriefCreature> out;
     auto query = creatureQuery(texts);
     query.select({"entry", "name"}).orderBy("entry").limit(50).offset(std::int64_t(page - 1) * 50);
@@ -84,7 +84,7 @@ std::shared_ptr<const ZelkEntityPickerDelegate<BriefCreature>> creatureDelegate(
     }
     return out;
   };
-  d->count = [](const QStringList& texts) { return qint64(creatureQuery(texts).count()); };
+  d->count = [](const QStringList& texts, AbsentClientTables*) { return qint64(creatureQuery(texts).count()); };
   return d;
 }
 
@@ -162,7 +162,7 @@ class PickerDbTest : public ::testing::Test {
 
 TEST_F(PickerDbTest, SearchesPagesAndPicksFromTheTable) {
   test::HostWindow host;
-  const qint64 total = creatureDelegate()->count({QString(), QString()});
+  const qint64 total = creatureDelegate()->count({QString(), QString()}, nullptr);
   ASSERT_GT(total, 0);
   IntFieldController controller;
   ZelkEntityPicker<BriefCreature> picker(controller, creatureDelegate(), QStringLiteral("entry"), false, &host.window);

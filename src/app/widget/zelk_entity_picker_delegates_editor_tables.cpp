@@ -44,9 +44,9 @@ RepositoryPickerKey<Repo> lootKey(QString title, QString failureText, QString ke
           .filters = {{keyLabel, "entry"}},
           .columns = {fieldColumn(keyLabel, keyWidth, &Brief::entry), lootItemColumn<Brief>()},
           .page = [](const Repo& repository, const LootTemplateFilter& filter,
-                     std::int64_t page) { return repository.getBriefLootTemplateRows(filter, page); },
+                     std::int64_t page, AbsentClientTables* noted) { return repository.getBriefLootTemplateRows(filter, page, noted); },
           .count = [](const Repo& repository,
-                      const LootTemplateFilter& filter) { return repository.countLootTemplateRows(filter); }};
+                      const LootTemplateFilter& filter, AbsentClientTables* noted) { return repository.countLootTemplateRows(filter, noted); }};
 }
 
 // The repository of the locator when first used, kept from then on.
@@ -67,9 +67,9 @@ PickerDelegatePtr<BriefItemEnchantmentTemplateEntity> itemEnchantmentGroupDelega
       .columns = {fieldColumn(QStringLiteral("组 ID"), 160, &BriefItemEnchantmentTemplateEntity::entry),
                   fieldColumn(QStringLiteral("有效附魔数"), kFlexible, &BriefItemEnchantmentTemplateEntity::itemCount)},
       .page = [kind](const Repo& repository, const ItemEnchantmentTemplateFilter& filter,
-                     std::int64_t page) { return repository.getBriefItemEnchantmentGroups(filter, kind, page); },
-      .count = [kind](const Repo& repository, const ItemEnchantmentTemplateFilter& filter) {
-        return repository.countItemEnchantmentGroups(filter, kind);
+                     std::int64_t page, AbsentClientTables* noted) { return repository.getBriefItemEnchantmentGroups(filter, kind, page, noted); },
+      .count = [kind](const Repo& repository, const ItemEnchantmentTemplateFilter& filter, AbsentClientTables* noted) {
+        return repository.countItemEnchantmentGroups(filter, kind, noted);
       }});
 }
 
@@ -138,9 +138,9 @@ const PickerDelegatePtr<BriefReferenceLootTemplateEntity>& ZelkEntityPickerDeleg
       .columns = {fieldColumn(QStringLiteral("模板 ID"), 160, &BriefReferenceLootTemplateEntity::entry),
                   lootItemColumn<BriefReferenceLootTemplateEntity>()},
       .page = [](const Repo& repository, const LootTemplateFilter& filter,
-                 std::int64_t page) { return repository.getBriefReferenceLootTemplates(filter, page); },
+                 std::int64_t page, AbsentClientTables* noted) { return repository.getBriefReferenceLootTemplates(filter, page, noted); },
       .count = [](const Repo& repository,
-                  const LootTemplateFilter& filter) { return repository.countReferenceLootTemplates(filter); },
+                  const LootTemplateFilter& filter, AbsentClientTables* noted) { return repository.countReferenceLootTemplates(filter, noted); },
       .repository = heldRepository<Repo>});
   return delegate;
 }
@@ -184,7 +184,7 @@ ZELK_PICKER_KEY(broadcastText, BroadcastTextRepository,
                              fieldColumn(QStringLiteral("文本"), kFlexible, &BriefBroadcastTextEntity::maleText),
                              fieldColumn(QStringLiteral("语言"), 120, &BriefBroadcastTextEntity::languageId)},
                  .page = [](const BroadcastTextRepository& repository, const BroadcastTextFilter& filter,
-                            std::int64_t page) { return repository.getBriefBroadcastTexts(filter, page); }})
+                            std::int64_t page, AbsentClientTables* noted) { return repository.getBriefBroadcastTexts(filter, page, noted); }})
 
 // One row per menu and text; the key is the menu.
 ZELK_PICKER_KEY_OF(gossipMenu, GossipMenuRepository, BriefGossipMenuEntity, GossipMenuFilter,
@@ -198,9 +198,9 @@ ZELK_PICKER_KEY_OF(gossipMenu, GossipMenuRepository, BriefGossipMenuEntity, Goss
                                                                     return QString::fromStdString(row.text());
                                                                   })},
                     .page = [](const GossipMenuRepository& repository, const GossipMenuFilter& filter,
-                               std::int64_t page) { return repository.getBriefGossipMenus(filter, page); },
+                               std::int64_t page, AbsentClientTables* noted) { return repository.getBriefGossipMenus(filter, page, noted); },
                     .count = [](const GossipMenuRepository& repository,
-                                const GossipMenuFilter& filter) { return repository.countGossipMenus(filter); },
+                                const GossipMenuFilter& filter, AbsentClientTables* noted) { return repository.countGossipMenus(filter, noted); },
                     .idOf = [](const BriefGossipMenuEntity& row) { return qint64(row.menuId); }})
 
 ZELK_PICKER_KEY(pageText, PageTextRepository,

@@ -29,9 +29,9 @@ ZELK_PICKER_KEY(map, MapInfoRepository,
                              fieldColumn(QStringLiteral("类型"), 120, &BriefMapInfoEntity::instanceType),
                              fieldColumn(QStringLiteral("PVP"), 120, &BriefMapInfoEntity::pvp)},
                  .page = [](const MapInfoRepository& repository, const MapInfoFilter& filter,
-                            std::int64_t page) { return repository.getBriefMapInfos(filter, page); },
+                            std::int64_t page, AbsentClientTables* noted) { return repository.getBriefMapInfos(filter, page, false, noted); },
                  .count = [](const MapInfoRepository& repository,
-                             const MapInfoFilter& filter) { return repository.countMapInfos(filter); }})
+                             const MapInfoFilter& filter, AbsentClientTables* noted) { return repository.countMapInfos(filter, false, noted); }})
 
 ZELK_PICKER_KEY(liquidType, LiquidTypeRepository,
                 {.title = QStringLiteral("液体类型"),

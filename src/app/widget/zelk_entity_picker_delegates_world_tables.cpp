@@ -22,9 +22,9 @@ ZELK_PICKER_KEY(playerCreateMap, MapInfoRepository,
                              fieldColumn(QStringLiteral("名称"), kFlexible, &BriefMapInfoEntity::mapNameLangZhCN),
                              fieldColumn(QStringLiteral("类型"), 120, &BriefMapInfoEntity::instanceType)},
                  .page = [](const MapInfoRepository& repository, const MapInfoFilter& filter,
-                            std::int64_t page) { return repository.getBriefMapInfos(filter, page, true); },
+                            std::int64_t page, AbsentClientTables* noted) { return repository.getBriefMapInfos(filter, page, true, noted); },
                  .count = [](const MapInfoRepository& repository,
-                             const MapInfoFilter& filter) { return repository.countMapInfos(filter, true); }})
+                             const MapInfoFilter& filter, AbsentClientTables* noted) { return repository.countMapInfos(filter, true, noted); }})
 
 ZELK_PICKER_KEY(mailTemplate, MailTemplateRepository,
                 {.title = QStringLiteral("邮件模板"),

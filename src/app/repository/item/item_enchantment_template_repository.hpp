@@ -13,6 +13,7 @@
 #include "constant/item_enchantment_kind.hpp"
 #include "entity/item/item_enchantment_template_entity.hpp"
 #include "repository/lookup_spec.hpp"
+#include "repository/missing_client_tables.hpp"
 #include "repository/table_repository.hpp"
 
 namespace zelk {

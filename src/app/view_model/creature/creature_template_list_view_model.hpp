@@ -27,9 +27,9 @@ struct CreatureTemplateListTraits {
   // The filter that finds one row by its key (a detail save is logged as the list shows the row).
   static constexpr std::string_view kKeyFilterField = "entry";
 
-  static std::int64_t count(const Repository& r, const Filter& f) { return r.countCreatureTemplates(f); }
-  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page) {
-    return r.getBriefCreatureTemplates(f, page);
+  static std::int64_t count(const Repository& r, const Filter& f, AbsentClientTables* noted) { return r.countCreatureTemplates(f, noted); }
+  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page, AbsentClientTables* noted) {
+    return r.getBriefCreatureTemplates(f, page, noted);
   }
   static std::optional<Entity> get(const Repository& r, const Key& entry) { return r.getCreatureTemplate(entry); }
   static void destroy(const Repository& r, const Key& entry, WriteContext* write) {

@@ -79,9 +79,9 @@ struct DbcListTraits {
     return true;
   }();
 
-  static std::int64_t count(const Repository& r, const Filter& f) { return r.countRows(f); }
-  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page) {
-    return r.pageRows(f, page);
+  static std::int64_t count(const Repository& r, const Filter& f, AbsentClientTables* noted) { return r.countRows(f, nullptr, noted); }
+  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page, AbsentClientTables* noted) {
+    return r.pageRows(f, page, nullptr, noted);
   }
   static std::optional<Entity> get(const Repository& r, const Key& id) { return Access::get(r, id); }
   static void destroy(const Repository& r, const Key& id, WriteContext* write) { Access::destroy(r, id, write); }

@@ -6,8 +6,8 @@
 //   using Repository, Link, Key, Entity, Brief;
 //   static constexpr const char* kModule;        // activity-log module (the table)
 //   static constexpr bool kNamesByRow;           // true: the name is read from the row (its comment)
-//   static std::int64_t count(const Repository&, const Link&);
-//   static std::vector<Brief> page(const Repository&, const Link&, std::int64_t page);
+//   static std::int64_t count(const Repository&, const Link&, AbsentClientTables* noted);
+//   static std::vector<Brief> page(const Repository&, const Link&, std::int64_t page, AbsentClientTables* noted);
 //   static std::optional<Entity> get(const Repository&, const Key&);
 //   static Key store(const Repository&, const Entity&);      // the key actually stored
 //   static void update(const Repository&, const Key&, const Entity&);

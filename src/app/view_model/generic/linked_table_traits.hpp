@@ -31,9 +31,9 @@ struct LinkedTableTraits {
   using Brief = typename Repo::BriefType;
   static constexpr bool kNamesByRow = false;
 
-  static std::int64_t count(const Repository& r, const Link& link) { return r.countOfLink(link); }
-  static std::vector<Brief> page(const Repository& r, const Link& link, std::int64_t page) {
-    return r.pageOfLink(link, page);
+  static std::int64_t count(const Repository& r, const Link& link, AbsentClientTables* noted) { return r.countOfLink(link, noted); }
+  static std::vector<Brief> page(const Repository& r, const Link& link, std::int64_t page, AbsentClientTables* noted) {
+    return r.pageOfLink(link, page, noted);
   }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getByKey(key); }
   static Key store(const Repository& r, const Entity& row, WriteContext* write) { return r.storeRecord(row, write); }

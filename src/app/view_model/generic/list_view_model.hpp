@@ -6,8 +6,8 @@
 //   using Repository, Key, Entity, Brief, Filter;
 //   static constexpr const char* kModule;                 // activity-log module
 //   static constexpr std::array<std::string_view, N> kFilterFields;  // Text fields of Filter
-//   static std::int64_t count(const Repository&, const Filter&);
-//   static std::vector<Brief> page(const Repository&, const Filter&, std::int64_t page);
+//   static std::int64_t count(const Repository&, const Filter&, AbsentClientTables* noted);
+//   static std::vector<Brief> page(const Repository&, const Filter&, std::int64_t page, AbsentClientTables* noted);
 //   static std::optional<Entity> get(const Repository&, const Key&);
 //   static void destroy(const Repository&, const Key&);
 //   static Key copy(const Repository&, const Key&);

@@ -30,11 +30,11 @@ struct ItemEnchantmentTemplateLinkedListTraits {
   static constexpr bool kNamesByRow = false;
   static constexpr bool kLogsDeletes = false;
 
-  static std::int64_t count(const Repository& r, const Link& l) {
-    return r.countItemEnchantmentTemplatesByEntry(l.id, l.kind);
+  static std::int64_t count(const Repository& r, const Link& l, AbsentClientTables* noted) {
+    return r.countItemEnchantmentTemplatesByEntry(l.id, l.kind, noted);
   }
-  static std::vector<Brief> page(const Repository& r, const Link& l, std::int64_t page) {
-    return r.getBriefItemEnchantmentTemplatesByEntry(l.id, l.kind, page);
+  static std::vector<Brief> page(const Repository& r, const Link& l, std::int64_t page, AbsentClientTables* noted) {
+    return r.getBriefItemEnchantmentTemplatesByEntry(l.id, l.kind, page, noted);
   }
   static std::optional<Entity> get(const Repository& r, const Key& k) { return r.getItemEnchantmentTemplate(k); }
   static Key store(const Repository& r, const Entity& e, WriteContext* write) {

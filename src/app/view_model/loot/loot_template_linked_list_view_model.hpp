@@ -101,9 +101,9 @@ class LootTemplateLinkedListViewModel final : public LinkedListViewModel<Traits>
     static constexpr const char* kModule = module;                                                               \
     static constexpr const char* kActivityTitle = title;                                                         \
     static constexpr bool kFlagLootMode = flagLootMode;                                                          \
-    static std::int64_t count(const Repository& r, const Link& l) { return r.count##Word##s(l); }                \
-    static std::vector<Brief> page(const Repository& r, const Link& l, std::int64_t p) {                         \
-      return r.getBrief##Word##s(l, p);                                                                          \
+    static std::int64_t count(const Repository& r, const Link& l, AbsentClientTables* noted) { return r.count##Word##s(l, noted); }                \
+    static std::vector<Brief> page(const Repository& r, const Link& l, std::int64_t p, AbsentClientTables* noted) {                         \
+      return r.getBrief##Word##s(l, p, noted);                                                                          \
     }                                                                                                            \
     static std::optional<Entity> get(const Repository& r, const Key& k) { return r.get##Word(k); }               \
     static Key store(const Repository& r, const Entity& e, WriteContext* write) {                                \

@@ -38,9 +38,9 @@ struct ReferenceLootTemplateListTraits {
   static constexpr const char* kActivityTitle = "关联掉落";
   static constexpr std::array<std::string_view, 2> kFilterFields{"entry", "name"};
 
-  static std::int64_t count(const Repository& r, const Filter& f) { return r.countReferenceLootTemplates(f); }
-  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page) {
-    return r.getBriefReferenceLootTemplates(f, page);
+  static std::int64_t count(const Repository& r, const Filter& f, AbsentClientTables* noted) { return r.countReferenceLootTemplates(f, noted); }
+  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page, AbsentClientTables* noted) {
+    return r.getBriefReferenceLootTemplates(f, page, noted);
   }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getReferenceLootTemplate(key); }
   static void destroy(const Repository& r, const Key& key, WriteContext* write) {

@@ -36,8 +36,8 @@ struct PlayerCreateChildTraits {
   static constexpr bool kNamesByRow = false;
   static constexpr bool kLogsDeletes = false;
 
-  static std::int64_t count(const Repository& r, const Link& link) { return r.countOfParent(link.race, link.class_); }
-  static std::vector<Brief> page(const Repository& r, const Link& link, std::int64_t page) {
+  static std::int64_t count(const Repository& r, const Link& link, AbsentClientTables*) { return r.countOfParent(link.race, link.class_); }
+  static std::vector<Brief> page(const Repository& r, const Link& link, std::int64_t page, AbsentClientTables*) {
     return r.pageOfParent(link.race, link.class_, page);
   }
   static Key keyOf(const Entity& row) { return Key::fromEntity(row); }

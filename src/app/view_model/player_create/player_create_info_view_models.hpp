@@ -35,8 +35,8 @@ struct PlayerCreateInfoListTraits {
   static constexpr const char* kModule = "playercreateinfo";
   static constexpr std::array<std::string_view, 2> kFilterFields{"race", "class_"};
 
-  static std::int64_t count(const Repository& r, const Filter& f) { return r.countPlayerCreateInfos(f); }
-  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page) {
+  static std::int64_t count(const Repository& r, const Filter& f, AbsentClientTables*) { return r.countPlayerCreateInfos(f); }
+  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page, AbsentClientTables*) {
     return r.getBriefPlayerCreateInfos(f, page);
   }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getPlayerCreateInfo(key); }

@@ -27,9 +27,9 @@ struct QuestTemplateListTraits {
   // The filter that finds one row by its key (a detail save is logged as the list shows the row).
   static constexpr std::string_view kKeyFilterField = "id";
 
-  static std::int64_t count(const Repository& r, const Filter& f) { return r.countQuestTemplates(f); }
-  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page) {
-    return r.getBriefQuestTemplates(f, page);
+  static std::int64_t count(const Repository& r, const Filter& f, AbsentClientTables* noted) { return r.countQuestTemplates(f, noted); }
+  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page, AbsentClientTables* noted) {
+    return r.getBriefQuestTemplates(f, page, noted);
   }
   static std::optional<Entity> get(const Repository& r, const Key& id) { return r.getQuestTemplate(id); }
   static void destroy(const Repository& r, const Key& id, WriteContext* write) { r.destroyQuestTemplate(id, write); }

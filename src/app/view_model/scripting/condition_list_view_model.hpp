@@ -25,9 +25,9 @@ struct ConditionListTraits {
   static constexpr const char* kModule = "conditions";
   static constexpr std::array<std::string_view, 2> kFilterFields{"sourceTypeOrReferenceId", "sourceEntry"};
 
-  static std::int64_t count(const Repository& r, const Filter& f) { return r.countConditions(f); }
-  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page) {
-    return r.getBriefConditions(f, page);
+  static std::int64_t count(const Repository& r, const Filter& f, AbsentClientTables* noted) { return r.countConditions(f, noted); }
+  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page, AbsentClientTables* noted) {
+    return r.getBriefConditions(f, page, noted);
   }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getCondition(key); }
   static void destroy(const Repository& r, const Key& key, WriteContext* write) { r.destroyCondition(key, write); }

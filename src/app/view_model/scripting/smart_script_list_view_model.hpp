@@ -27,9 +27,9 @@ struct SmartScriptListTraits {
   static constexpr const char* kActivityTitle = "脚本";
   static constexpr std::array<std::string_view, 2> kFilterFields{"entryOrGuid", "comment"};
 
-  static std::int64_t count(const Repository& r, const Filter& f) { return r.countSmartScripts(f); }
-  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page) {
-    return r.getBriefSmartScripts(f, page);
+  static std::int64_t count(const Repository& r, const Filter& f, AbsentClientTables* noted) { return r.countSmartScripts(f, noted); }
+  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page, AbsentClientTables* noted) {
+    return r.getBriefSmartScripts(f, page, noted);
   }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getSmartScript(key); }
   static void destroy(const Repository& r, const Key& key, WriteContext* write) { r.destroySmartScript(key, write); }

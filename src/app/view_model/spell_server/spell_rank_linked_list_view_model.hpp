@@ -13,9 +13,9 @@ namespace zelk {
 struct SpellRankTraits : LinkedTableTraits<SpellRankRepository> {
   static constexpr const char* kModule = "spell_ranks";
   static constexpr const char* kActivityTitle = "技能排行";
-  static std::int64_t count(const Repository& r, const Link& spellId) { return r.countSpellRanks(spellId); }
-  static std::vector<Brief> page(const Repository& r, const Link& spellId, std::int64_t page) {
-    return r.getBriefSpellRanks(spellId, page);
+  static std::int64_t count(const Repository& r, const Link& spellId, AbsentClientTables* noted) { return r.countSpellRanks(spellId, noted); }
+  static std::vector<Brief> page(const Repository& r, const Link& spellId, std::int64_t page, AbsentClientTables* noted) {
+    return r.getBriefSpellRanks(spellId, page, noted);
   }
   static Entity blank(const Link& spellId) { return {.firstSpellId = spellId, .spellId = 0, .rank = 0}; }
   static Entity createDefault(const Repository& r, const Link& spellId) { return r.createSpellRank(spellId); }

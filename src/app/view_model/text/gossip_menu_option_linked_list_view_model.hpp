@@ -34,9 +34,9 @@ struct GossipMenuOptionTraits {
   static constexpr const char* kModule = "gossip_menu_option";
   static constexpr bool kNamesByRow = false;
 
-  static std::int64_t count(const Repository& s, const Link& menu) { return s.options->countGossipMenuOptions(menu); }
-  static std::vector<Brief> page(const Repository& s, const Link& menu, std::int64_t page) {
-    return s.options->getBriefGossipMenuOptions(menu, page);
+  static std::int64_t count(const Repository& s, const Link& menu, AbsentClientTables* noted) { return s.options->countGossipMenuOptions(menu, noted); }
+  static std::vector<Brief> page(const Repository& s, const Link& menu, std::int64_t page, AbsentClientTables* noted) {
+    return s.options->getBriefGossipMenuOptions(menu, page, noted);
   }
   static std::optional<Entity> get(const Repository& s, const Key& key) { return s.options->getGossipMenuOption(key); }
   static Key store(const Repository& s, const Entity& row, WriteContext* write) {

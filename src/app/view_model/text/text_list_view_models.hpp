@@ -30,9 +30,9 @@ struct GossipMenuListTraits {
   static constexpr const char* kActivityTitle = kGossipMenuTitle;
   static constexpr std::array<std::string_view, 2> kFilterFields{"menuId", "text"};
 
-  static std::int64_t count(const Repository& r, const Filter& f) { return r.countGossipMenus(f); }
-  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page) {
-    return r.getBriefGossipMenus(f, page);
+  static std::int64_t count(const Repository& r, const Filter& f, AbsentClientTables* noted) { return r.countGossipMenus(f, noted); }
+  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page, AbsentClientTables* noted) {
+    return r.getBriefGossipMenus(f, page, noted);
   }
   // Away from the list's rows the name is its title and the key ("对话 5/518"): nothing is read.
   static std::optional<Entity> get(const Repository&, const Key&) { return std::nullopt; }
@@ -63,9 +63,9 @@ struct PageTextListTraits {
   static constexpr std::array<std::string_view, 2> kFilterFields{"id", "text"};
   static constexpr std::string_view kKeyFilterField = "id";
 
-  static std::int64_t count(const Repository& r, const Filter& f) { return r.countPageTexts(f); }
-  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page) {
-    return r.getBriefPageTexts(f, page);
+  static std::int64_t count(const Repository& r, const Filter& f, AbsentClientTables* noted) { return r.countPageTexts(f, noted); }
+  static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t page, AbsentClientTables* noted) {
+    return r.getBriefPageTexts(f, page, noted);
   }
   static std::optional<Entity> get(const Repository& r, const Key& id) { return r.getPageText(id); }
   static void destroy(const Repository& r, const Key& id, WriteContext* write) { r.destroyPageText(id, write); }

@@ -41,8 +41,9 @@ struct PagedPickerConfig {
   std::vector<ZelkTableColumn<T>> columns;
   std::function<qint64(const T&)> idOf;
   // Each runs on a worker thread, side by side.
-  std::function<std::vector<T>(int page, const QStringList& texts)> search;
-  std::function<qint64(const QStringList& texts)> count;
+  // Each read notes in `noted` the client tables it went without.
+  std::function<std::vector<T>(int page, const QStringList& texts, AbsentClientTables* noted)> search;
+  std::function<qint64(const QStringList& texts, AbsentClientTables* noted)> count;
   std::optional<QString> emptyText;   // shown in place of the table for an empty result
   std::optional<int> emptyBoxHeight;  // height of that box
   std::optional<int> tableMaxHeight;
@@ -208,8 +209,9 @@ class PagedPickerDialog final : public ZelkDialog {
     auto count = config_.count;
     query_
         .load(
-            this, config_.failureText, [search, texts](std::int64_t page) { return search(int(page), texts); },
-            [count, texts] { return std::int64_t(count(texts)); })
+            this, config_.failureText,
+            [search, texts](std::int64_t page, AbsentClientTables* noted) { return search(int(page), texts, noted); },
+            [count, texts](AbsentClientTables* noted) { return std::int64_t(count(texts, noted)); })
         .then(QCoreApplication::instance(), guardedBy(this, [this, resetKey](bool latest) {
                 if (latest && !isClosed()) apply(resetKey);
               }));

@@ -46,8 +46,9 @@ struct RepositoryPickerKey {
   // Flags of the filter record set to true on every call.
   std::vector<std::string_view> flags = {};
   // The table's own reads where the generic ones do not serve.
-  std::function<std::vector<Brief>(const Repo&, const Filter&, std::int64_t page)> page = {};
-  std::function<std::int64_t(const Repo&, const Filter&)> count = {};
+  // Each notes in its last argument the client tables it went without.
+  std::function<std::vector<Brief>(const Repo&, const Filter&, std::int64_t page, AbsentClientTables*)> page = {};
+  std::function<std::int64_t(const Repo&, const Filter&, AbsentClientTables*)> count = {};
   // Where the repository comes from; by default the locator, on every call.
   std::function<const Repo&()> repository = {};
   // The row's key; by default its `id`.
@@ -105,20 +106,22 @@ PickerDelegatePtr<Brief> repositoryPickerDelegate(RepositoryPickerKey<Repo, Brie
   } else {
     throw std::logic_error("a picker over this list row declares its key");
   }
-  delegate.search = [source, filterOf, page = key.page](int number, const QStringList& texts) {
+  delegate.search = [source, filterOf, page = key.page](int number, const QStringList& texts,
+                                                        AbsentClientTables* noted) {
     const Filter filter = filterOf(texts);
-    if (page) return page(source(), filter, number);
-    if constexpr (requires(const Repo& r) { r.pageRows(filter, number); }) {
-      return source().pageRows(filter, number);
+    if (page) return page(source(), filter, number, noted);
+    if constexpr (requires(const Repo& r) { r.pageRows(filter, number, nullptr, noted); }) {
+      return source().pageRows(filter, number, nullptr, noted);
     } else {
       throw std::logic_error("a picker over this repository declares its page read");
     }
   };
-  delegate.count = [source, filterOf, count = key.count](const QStringList& texts) -> qint64 {
+  delegate.count = [source, filterOf, count = key.count](const QStringList& texts,
+                                                         AbsentClientTables* noted) -> qint64 {
     const Filter filter = filterOf(texts);
-    if (count) return count(source(), filter);
-    if constexpr (requires(const Repo& r) { r.countRows(filter); }) {
-      return source().countRows(filter);
+    if (count) return count(source(), filter, noted);
+    if constexpr (requires(const Repo& r) { r.countRows(filter, nullptr, noted); }) {
+      return source().countRows(filter, nullptr, noted);
     } else {
       throw std::logic_error("a picker over this repository declares its count read");
     }

@@ -22,15 +22,15 @@ SignedEntitySource signedSource(QString title, QString failureText, std::string_
       .title = title,
       .failureText = failureText,
       .search =
-          [delegate, nameOf](int page, const QString& idText, const QString& nameText) {
+          [delegate, nameOf](int page, const QString& idText, const QString& nameText, AbsentClientTables* noted) {
             std::vector<SignedEntityBrief> out;
-            for (const auto& row : delegate->search(page, {idText, nameText})) {
+            for (const auto& row : delegate->search(page, {idText, nameText}, noted)) {
               out.push_back({delegate->idOf(row), nameOf(row)});
             }
             return out;
           },
-      .count = [delegate](const QString& idText,
-                          const QString& nameText) { return delegate->count({idText, nameText}); },
+      .count = [delegate](const QString& idText, const QString& nameText,
+                          AbsentClientTables* noted) { return delegate->count({idText, nameText}, noted); },
   };
 }
 

@@ -41,8 +41,9 @@ struct ZelkEntityPickerDelegate {
   std::vector<ZelkEntityPickerFilter> filters;
   std::vector<ZelkEntityPickerColumn<T>> columns;
   std::function<qint64(const T&)> idOf;
-  std::function<std::vector<T>(int page, const QStringList& texts)> search;
-  std::function<qint64(const QStringList& texts)> count;
+  // Each read notes in `noted` the client tables it went without.
+  std::function<std::vector<T>(int page, const QStringList& texts, AbsentClientTables* noted)> search;
+  std::function<qint64(const QStringList& texts, AbsentClientTables* noted)> count;
   std::optional<QString> emptyText;
 };
 

@@ -24,8 +24,12 @@ PagedPickerConfig<SignedEntityBrief> signedPickerConfig(const SignedEntitySource
   config.idOf = [](const SignedEntityBrief& r) { return r.id; };
   auto search = source.search;
   auto count = source.count;
-  config.search = [search](int page, const QStringList& texts) { return search(page, texts.value(0), texts.value(1)); };
-  config.count = [count](const QStringList& texts) { return count(texts.value(0), texts.value(1)); };
+  config.search = [search](int page, const QStringList& texts, AbsentClientTables* noted) {
+    return search(page, texts.value(0), texts.value(1), noted);
+  };
+  config.count = [count](const QStringList& texts, AbsentClientTables* noted) {
+    return count(texts.value(0), texts.value(1), noted);
+  };
   config.emptyText = QStringLiteral("无匹配数据");
   config.emptyBoxHeight = screenHeight / 2;
   config.tableMaxHeight = screenHeight / 2;

@@ -26,8 +26,10 @@ struct SignedEntityBrief {
 struct SignedEntitySource {
   QString title;
   QString failureText;
-  std::function<std::vector<SignedEntityBrief>(int page, const QString& idText, const QString& nameText)> search;
-  std::function<qint64(const QString& idText, const QString& nameText)> count;
+  std::function<std::vector<SignedEntityBrief>(int page, const QString& idText, const QString& nameText,
+                                               AbsentClientTables* noted)>
+      search;
+  std::function<qint64(const QString& idText, const QString& nameText, AbsentClientTables* noted)> count;
 };
 
 // The dialog's set-up for a field value; `screenHeight` sizes the result area.
