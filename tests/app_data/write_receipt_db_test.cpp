@@ -57,6 +57,16 @@ class WriteReceiptDbTest : public test::EditorDbTest {
     if (const auto* i = std::get_if<std::int64_t>(&v)) return std::to_string(*i);
     return "0";
   }
+  // A table that cannot roll back, `kept`, and one that can, `undone`, written
+  // through a driver whose answers the test can lose.
+  std::shared_ptr<test::LostCommitDriver> keptAndUndone(const std::string& keptColumns = "id INT PRIMARY KEY") {
+    exec("CREATE TABLE " + table("kept") + " (" + keptColumns + ") ENGINE=MyISAM");
+    exec("CREATE TABLE " + table("undone") + " (id INT PRIMARY KEY) ENGINE=InnoDB");
+    auto driver = std::make_shared<test::LostCommitDriver>(test::editorConfig(scratch_->name()));
+    Database::instance().connect(driver, nullptr);
+    useWriteReceipts();
+    return driver;
+  }
   void TearDown() override {
     if (other) other->close();
     writes->close();
@@ -144,11 +154,7 @@ TEST_F(WriteReceiptDbTest, AnotherServerAtTheWritesAddressDecidesNothing) {
 // whatever becomes of the block's COMMIT; a table that rolls back loses its row
 // with the COMMIT, and the receipt says it did not land.
 TEST_F(WriteReceiptDbTest, AWriteToATableThatCannotRollBackIsSavedOnItsOwn) {
-  exec("CREATE TABLE " + table("kept") + " (id INT PRIMARY KEY) ENGINE=MyISAM");
-  exec("CREATE TABLE " + table("undone") + " (id INT PRIMARY KEY) ENGINE=InnoDB");
-  auto driver = std::make_shared<test::LostCommitDriver>(test::editorConfig(scratch_->name()));
-  Database::instance().connect(driver, nullptr);
-  useWriteReceipts();
+  auto driver = keptAndUndone();
   for (const std::string name : {"kept", "undone"}) {
     SCOPED_TRACE(name);
     driver->armed = test::LostCommitDriver::Loss::notLanded;
@@ -178,11 +184,7 @@ TEST_F(WriteReceiptDbTest, AWriteToATableThatCannotRollBackIsSavedOnItsOwn) {
 // write of the same block, which rolled back, a row that shows is not the
 // whole write.
 TEST_F(WriteReceiptDbTest, ALostAnswerOfAWriteThatCannotRollBackIsDecidedByTheTable) {
-  exec("CREATE TABLE " + table("kept") + " (id INT PRIMARY KEY, n INT NULL) ENGINE=MyISAM");
-  exec("CREATE TABLE " + table("undone") + " (id INT PRIMARY KEY) ENGINE=InnoDB");
-  auto driver = std::make_shared<test::LostCommitDriver>(test::editorConfig(scratch_->name()));
-  Database::instance().connect(driver, nullptr);
-  useWriteReceipts();
+  auto driver = keptAndUndone("id INT PRIMARY KEY, n INT NULL");
   using Loss = test::LostCommitDriver::Loss;
   const struct {
     const char* name;
@@ -220,11 +222,7 @@ TEST_F(WriteReceiptDbTest, ALostAnswerOfAWriteThatCannotRollBackIsDecidedByTheTa
 // A write's context is told each table it wrote, whether that table rolls
 // back, and, when the write's outcome is unknown, the receipt that decides it.
 TEST_F(WriteReceiptDbTest, AWritesContextKnowsTheTablesItWroteAndItsReceipt) {
-  exec("CREATE TABLE " + table("kept") + " (id INT PRIMARY KEY) ENGINE=MyISAM");
-  exec("CREATE TABLE " + table("undone") + " (id INT PRIMARY KEY) ENGINE=InnoDB");
-  auto driver = std::make_shared<test::LostCommitDriver>(test::editorConfig(scratch_->name()));
-  Database::instance().connect(driver, nullptr);
-  useWriteReceipts();
+  auto driver = keptAndUndone();
   WriteContext write;
   driver->armed = test::LostCommitDriver::Loss::notLanded;
   std::exception_ptr failure;
