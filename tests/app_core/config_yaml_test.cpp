@@ -98,6 +98,7 @@ TEST(ConfigYaml, RenderedTextReadsBackToTheSameValues) {
                       {"use_ssl", QVariant(true)},
                       {"nothing", QVariant::fromValue(nullptr)},
                       {"text with: colon", QStringLiteral("line1\nline2 \"quoted\" 中文")},
+                      {std::string(300, 'k') + "a:\r", QStringLiteral("a long key with a break after a colon")},
                       {"nested", nestedMap}};
   const ConfigParseResult result = parseConfigText(renderConfigText(map));
   ASSERT_FALSE(result.failure.has_value()) << result.failure->toStdString();

@@ -262,12 +262,23 @@ class BoundedBuilder : public YAML::EventHandler {
 
 bool isBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos; }
 
+// A root key stays plain, as people write it, only when it is a plain name:
+// the emitter's own check lets a long key with a ":" before a carriage return
+// through unquoted, which then reads back as another map.
+bool isPlainName(const std::string& key) {
+  if (key.empty() || key.front() == '-' || key.front() == '.') return false;
+  return std::all_of(key.begin(), key.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+           c == '-';
+  });
+}
+
 // A simple key may span at most 1024 characters once written (escapes grow it):
 // longer keys are written in the explicit "? key" form.
 void emitKey(YAML::Emitter& out, const std::string& key, bool quoted) {
   if (key.size() > 200) out << YAML::LongKey;
   out << YAML::Key;
-  if (quoted) out << YAML::DoubleQuoted;
+  if (quoted || !isPlainName(key)) out << YAML::DoubleQuoted;
   out << key << YAML::Value;
 }
 
