@@ -29,43 +29,17 @@ struct ChildBrief : ChildRow {
   ChildKey key() const { return {link, id}; }
 };
 
-struct ChildTraits {
-  using Repository = FakeChildRepository;
-  using Link = std::int64_t;
-  using Key = ChildKey;
-  using Entity = ChildRow;
+struct ChildTraits : test::ChildTraitsBase<false> {
   using Brief = ChildBrief;
-  static constexpr const char* kModule = "fake_table";
-  static constexpr bool kNamesByRow = false;
-  static std::int64_t count(const Repository& r, const Link& l, AbsentClientTables*) { return r.count(l); }
   static std::vector<Brief> page(const Repository& r, const Link& l, std::int64_t p, AbsentClientTables*) {
     std::vector<Brief> out;
     for (const auto& row : r.page(l, p)) out.push_back({row});
     return out;
   }
-  static std::optional<Entity> get(const Repository& r, const Key& k) { return r.get(k); }
-  static Key store(const Repository& r, const Entity& e, WriteContext*) { return const_cast<Repository&>(r).store(e); }
-  static void update(const Repository& r, const Key& k, const Entity& e, WriteContext*) {
-    const_cast<Repository&>(r).update(k, e);
-  }
-  static void destroy(const Repository& r, const Key& k, WriteContext*) { const_cast<Repository&>(r).destroy(k); }
-  static Key copy(const Repository& r, const Key& k, WriteContext*) { return const_cast<Repository&>(r).copy(k); }
-  static Entity createDefault(const Repository& r, const Link& l) { return r.createDefault(l); }
-  static Entity blank(const Link& l) { return {l, 0, ""}; }
-  static Key keyOf(const Entity& e) { return {e.link, e.id}; }
   static std::string entityName(const Key& k, const std::optional<Entity>&) { return k.toString(); }
-  static bool usable(const Link& l) { return l != 0; }
 };
 
-class ChildViewModel : public LinkedListViewModel<ChildTraits> {
- public:
-  using LinkedListViewModel::LinkedListViewModel;
-  test::ChildForm form{*this};
-
- protected:
-  void applyCandidate(const ChildRow& row) override { form.apply(row); }
-  ChildRow collectCandidate() const override { return form.collect(); }
-};
+using ChildViewModel = test::ChildRowsViewModel<ChildTraits>;
 
 LinkedTabDeclaration<ChildViewModel> declaration() {
   LinkedTabDeclaration<ChildViewModel> d;

@@ -27,29 +27,7 @@ using test::notLandedNotice;
 using test::settle;
 using Loss = LostCommitDriver::Loss;
 
-class UnknownWriteDbTest : public test::WritePathDbTest {
- protected:
-  void SetUp() override {
-    test::ensureCoreApplication();
-    ServiceLocator::instance().registerSingleton(bus);
-    ServiceLocator::instance().registerSingleton(locale_);
-  }
-  void TearDown() override {
-    disconnectEditor();
-    scratch_.reset();
-  }
-
-  // A fresh copy of the fixture's rows and a connection to it.
-  void startCase() {
-    copyTables();
-    driver = std::make_shared<LostCommitDriver>(test::editorConfig(scratch_->name()));
-    Database::instance().connect(driver, nullptr);
-    useWriteReceipts();
-    recorder.entries.clear();
-    recorder.notices.clear();
-  }
-  std::shared_ptr<LostCommitDriver> driver;
-};
+using UnknownWriteDbTest = test::LostAnswerDbTest;
 
 // The decision by the form's watch, then the user's next try.
 TEST_F(UnknownWriteDbTest, EveryWritePathTellsWhatBecameOfAWriteOfUnknownOutcome) {

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "app_data/lost_commit_driver.hpp"
 #include "app_quest_editor/quest_db.hpp"
 #include "app_text_editor/text_editor_db.hpp"
 #include "event/event_bus.hpp"
@@ -62,6 +63,35 @@ class WritePathDbTest : public EditorDbTest {
   // The view model of the family under test.
   std::shared_ptr<QObject> vm;
   std::string next;  // the key a new record lands under
+};
+
+// The write paths over a connection whose next COMMIT answer is lost once
+// armed, with write receipts as the editor's start-up sets them up.
+class LostAnswerDbTest : public WritePathDbTest {
+ protected:
+  void SetUp() override {
+    ensureCoreApplication();
+    ServiceLocator::instance().registerSingleton(bus);
+    ServiceLocator::instance().registerSingleton(locale_);
+  }
+  void TearDown() override {
+    disconnectEditor();
+    scratch_.reset();
+  }
+
+  // A fresh copy of the fixture's rows and a connection to it.
+  void startCase() {
+    copyTables();
+    connect();
+    recorder.entries.clear();
+    recorder.notices.clear();
+  }
+  void connect() {
+    driver = std::make_shared<LostCommitDriver>(editorConfig(scratch_->name()));
+    Database::instance().connect(driver, nullptr);
+    useWriteReceipts();
+  }
+  std::shared_ptr<LostCommitDriver> driver;
 };
 
 // One write path: its set-up, the write whose answer is lost, the user's next

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "entity/zelk_record.hpp"
+#include "repository/missing_client_tables.hpp"
+#include "repository/write_context.hpp"
+#include "view_model/generic/linked_list_view_model.hpp"
 #include "view_model_test_support.hpp"
 #include "widget/form/field_controller.hpp"
 #include "widget/form/field_controller_mixin.hpp"
@@ -134,6 +137,31 @@ class FakeChildRepository {
   std::vector<ChildRow> rows_;
 };
 
+// The linked-list Traits over the fake child table; a test names its rows.
+template <bool NamesByRow>
+struct ChildTraitsBase {
+  using Repository = FakeChildRepository;
+  using Link = std::int64_t;
+  using Key = ChildKey;
+  using Entity = ChildRow;
+  using Brief = ChildRow;
+  static constexpr const char* kModule = "fake_table";
+  static constexpr bool kNamesByRow = NamesByRow;
+  static std::int64_t count(const Repository& r, const Link& l, AbsentClientTables*) { return r.count(l); }
+  static std::vector<Brief> page(const Repository& r, const Link& l, std::int64_t p, AbsentClientTables*) { return r.page(l, p); }
+  static std::optional<Entity> get(const Repository& r, const Key& k) { return r.get(k); }
+  static Key store(const Repository& r, const Entity& e, WriteContext*) { return const_cast<Repository&>(r).store(e); }
+  static void update(const Repository& r, const Key& k, const Entity& e, WriteContext*) {
+    const_cast<Repository&>(r).update(k, e);
+  }
+  static void destroy(const Repository& r, const Key& k, WriteContext*) { const_cast<Repository&>(r).destroy(k); }
+  static Key copy(const Repository& r, const Key& k, WriteContext*) { return const_cast<Repository&>(r).copy(k); }
+  static Entity createDefault(const Repository& r, const Link& l) { return r.createDefault(l); }
+  static Entity blank(const Link& l) { return {l, 0, ""}; }
+  static Key keyOf(const Entity& e) { return {e.link, e.id}; }
+  static bool usable(const Link& l) { return l != 0; }
+};
+
 // The form of a child row: one controller per field, made at first use.
 class ChildForm {
  public:
@@ -163,6 +191,18 @@ class ChildForm {
   IntFieldController* link_ = nullptr;
   IntFieldController* id_ = nullptr;
   StringFieldController* comment_ = nullptr;
+};
+
+// A tab's machine over the fake child table, its form the ChildForm.
+template <class Traits>
+class ChildRowsViewModel : public LinkedListViewModel<Traits> {
+ public:
+  using LinkedListViewModel<Traits>::LinkedListViewModel;
+  ChildForm form{*this};
+
+ protected:
+  void applyCandidate(const ChildRow& row) override { form.apply(row); }
+  ChildRow collectCandidate() const override { return form.collect(); }
 };
 
 }  // namespace zelk::test

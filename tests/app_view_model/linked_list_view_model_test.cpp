@@ -11,34 +11,11 @@ namespace {
 
 using namespace zelk;
 using test::ChildKey;
+using test::ChildTraitsBase;
 using test::ChildRow;
 using test::FakeChildRepository;
 using test::Gate;
 using test::settle;
-
-template <bool NamesByRow>
-struct ChildTraitsBase {
-  using Repository = FakeChildRepository;
-  using Link = std::int64_t;
-  using Key = ChildKey;
-  using Entity = ChildRow;
-  using Brief = ChildRow;
-  static constexpr const char* kModule = "fake_table";
-  static constexpr bool kNamesByRow = NamesByRow;
-  static std::int64_t count(const Repository& r, const Link& l, AbsentClientTables*) { return r.count(l); }
-  static std::vector<Brief> page(const Repository& r, const Link& l, std::int64_t p, AbsentClientTables*) { return r.page(l, p); }
-  static std::optional<Entity> get(const Repository& r, const Key& k) { return r.get(k); }
-  static Key store(const Repository& r, const Entity& e, WriteContext*) { return const_cast<Repository&>(r).store(e); }
-  static void update(const Repository& r, const Key& k, const Entity& e, WriteContext*) {
-    const_cast<Repository&>(r).update(k, e);
-  }
-  static void destroy(const Repository& r, const Key& k, WriteContext*) { const_cast<Repository&>(r).destroy(k); }
-  static Key copy(const Repository& r, const Key& k, WriteContext*) { return const_cast<Repository&>(r).copy(k); }
-  static Entity createDefault(const Repository& r, const Link& l) { return r.createDefault(l); }
-  static Entity blank(const Link& l) { return {l, 0, ""}; }
-  static Key keyOf(const Entity& e) { return {e.link, e.id}; }
-  static bool usable(const Link& l) { return l != 0; }
-};
 
 template <bool NamesByRow>
 struct ChildTraits : ChildTraitsBase<NamesByRow> {

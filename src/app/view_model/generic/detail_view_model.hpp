@@ -7,8 +7,8 @@
 //   static constexpr const char* kModule;            // activity-log module (the table)
 //   static Entity create(const Repository&);         // unsaved, with the next free key
 //   static std::optional<Entity> get(const Repository&, const Key&);
-//   static Key store(const Repository&, const Entity&);            // the key actually stored
-//   static void update(const Repository&, const Key&, const Entity&);
+//   static Key store(const Repository&, const Entity&, WriteContext*);  // the key actually stored
+//   static void update(const Repository&, const Key&, const Entity&, WriteContext*);
 //   static Key keyOf(const Entity&);
 //   static Entity withKey(Entity, const Key&);
 //   static std::string entityName(const Entity&, const Key&);  // the log's name, or:
@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "di/service_locator.hpp"
@@ -35,6 +36,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/form_steps.hpp"
+#include "view_model/generic/kept_write.hpp"
 #include "view_model/generic/unknown_write.hpp"
 #include "view_model/generic/record_not_loaded.hpp"
 #include "view_model/generic/settle_form.hpp"
@@ -66,29 +68,43 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
 
   // No key: a new record from the repository's defaults. A failure sets
   // `error`, is logged and passed on; "保存" is refused until a load succeeds.
+  // After a new record's store of unknown outcome that no save has used
+  // since (the page that made it may have gone), the new page is its retry:
+  // it waits for the decision, and a store that landed opens as the record
+  // it landed as (the next save updates it); one that did not opens as it
+  // was typed, under the key a new record takes now.
   QFuture<void> initSignals(std::optional<Key> key) {
     const RunCounter::Ticket ticket = loads_.take();
     loaded_ = false;
-    pending_.reset();  // that record's watch goes on without this form
     loading = true;
     error = std::nullopt;
     auto repository = repository_;
     Completion completion;
-    runInBackground([repository, key] {
-      if (!key) return Traits::create(*repository);
+    const auto earlier = key ? nullptr : Kept::find(std::nullopt, this);
+    using Opened = std::pair<Entity, bool>;  // the form's row, and whether it is the landed store's
+    runInBackground([repository, key, earlier] {
+      if (!key) {
+        if (earlier && earlier->decide()) return Opened(*earlier->attempt().written, true);
+        Entity row = Traits::create(*repository);
+        if (earlier) row = Traits::withKey(*earlier->attempt().written, Traits::keyOf(row));
+        return Opened(std::move(row), false);
+      }
       auto row = Traits::get(*repository, *key);
       if (!row) throw RecordNotFoundException();
-      return std::move(*row);
-    }).then(QCoreApplication::instance(), guardedBy(this, [this, ticket, key, completion](QFuture<Entity> done) {
+      return Opened(std::move(*row), false);
+    }).then(QCoreApplication::instance(), guardedBy(this, [this, ticket, key, earlier,
+                                                           completion](QFuture<Opened> done) {
               if (!loads_.isCurrent(ticket)) {
                 completion.succeed();
                 return;
               }
               try {
-                Entity row = done.result();
+                auto [row, landed] = done.result();
+                if (earlier) Kept::clear(std::nullopt, earlier);
+                const std::optional<Key> stored = landed ? earlier->attempt().key : key;
                 record = row;
-                storedKey = key;
-                storedRow_ = key ? std::optional<Entity>(row) : std::nullopt;
+                storedKey = stored;
+                storedRow_ = stored ? std::optional<Entity>(row) : std::nullopt;
                 applyCandidate(row);
                 loaded_ = true;
                 completion.succeed();
@@ -125,27 +141,28 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     busy = true;
     error = std::nullopt;
     Completion completion;
-    const std::shared_ptr<Pending> pending = pending_;
-    auto sent = std::make_shared<std::optional<Key>>();
+    const auto earlier = Kept::find(previous, this);
+    // What the save carries; should its answer be lost, the key its INSERT went under and its receipt.
+    auto write = std::make_shared<WriteContext>();
     // Set when the save after a store that landed became an update of it.
     auto updated = std::make_shared<std::optional<Key>>();
-    QFuture<Key> write = pending ? afterUnknownWrite(pending, previous, candidate, sent, updated)
-                                 : storeOrUpdate(previous, candidate, sent);
-    // Not guarded by the form alone: a write of unknown outcome is watched,
-    // and logged when it landed, also when the page went meanwhile.
-    write.then(QCoreApplication::instance(), [self = QPointer<DetailViewModel>(this), repository = repository_,
-                                              log = log_, ticket, candidate, previous, sent, updated, pending,
+    const auto savedName = [repository = repository_](const form_steps::SavePlan<Traits>& plan, const Key& saved) {
+      return entityNameBestEffort(
+          [&] { return savedRecordName<Traits>(*repository, Traits::withKey(plan.candidate, saved), saved); }, "");
+    };
+    QFuture<Key> saving = earlier ? form_steps::saveAfter<Traits>(repository_, earlier, previous, candidate, storedRow_,
+                                                                 write, updated, log_, savedName)
+                                 : storeOrUpdate(previous, candidate, write);
+    // Not guarded by the form alone: a write of unknown outcome is kept and
+    // watched, and logged when it landed, also when the page went meanwhile.
+    saving.then(QCoreApplication::instance(), [self = QPointer<DetailViewModel>(this), repository = repository_,
+                                              log = log_, ticket, candidate, previous, write, updated, earlier,
                                               completion](QFuture<Key> done) {
+      // The earlier write was decided for this save: when it landed the form
+      // holds it, whatever became of this save.
+      if (Kept::clearUsed(previous, earlier) && earlier->outcome() == true && self) self->holdLanded(ticket, *earlier);
       const std::optional<Key> updatedKey = updated->has_value() ? *updated : previous;
-      // The earlier store landed: the form holds it, whatever became of this save.
-      if (self && updated->has_value()) self->holdLanded(ticket, *pending);
-      if (auto unknown = unknownWrite(futureError(done), repository, log, updatedKey, candidate, *sent)) {
-        if (self) {
-          self->watchWrite(ticket, unknown);
-        } else {
-          watchUnknownWrite(nullptr, unknown->write, nullptr);
-        }
-      }
+      keepUnknown(futureError(done), self, ticket, repository, log, updatedKey, candidate, write);
       if (self) self->settleWrite(done, ticket, candidate, completion);
     });
     return completion.future();
@@ -164,53 +181,43 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   }
 
  private:
-  using Pending = form_steps::PendingSave<Traits>;
+  // The saves of unknown outcome, each about the record it saved: the one
+  // stored under its key, or a new one (none).
+  using Kept = KeptWrites<DetailViewModel, std::optional<Key>, Key, Entity>;
+  using KeptSave = typename Kept::Write;
 
-  // A save that failed of unknown outcome, to decide; none for any other failure.
-  static std::shared_ptr<Pending> unknownWrite(const std::exception_ptr& failure, std::shared_ptr<Repository> repository,
-                                               ActivityLogPoster log, const std::optional<Key>& previous,
-                                               const Entity& candidate, const std::optional<Key>& sent) {
-    return form_steps::pendingSave<Traits>(failure, std::move(log), previous, candidate, sent,
-                                           [repository](const Key& key, const Entity& written) {
-                                             return savedRecordName<Traits>(*repository, written, key);
-                                           });
+  // A save of `candidate` that failed with `failure`: when of unknown outcome,
+  // kept about the record it saved (an update of `previous`, else a store
+  // under the key `write` tells) and watched; once decided, and nothing newer was
+  // saved or loaded meanwhile, the form takes what landed.
+  static void keepUnknown(const std::exception_ptr& failure, QPointer<DetailViewModel> self, RunCounter::Ticket ticket,
+                          std::shared_ptr<Repository> repository, ActivityLogPoster log,
+                          const std::optional<Key>& previous, const Entity& candidate, std::shared_ptr<WriteContext> write) {
+    Kept::keep(failure, previous, form_steps::saveAttempt<Traits>(previous, candidate, std::move(write)),
+               {std::move(log),
+                [repository](const typename Kept::Attempt& attempt) {
+                  return entityNameBestEffort(
+                      [&] { return savedRecordName<Traits>(*repository, *attempt.written, *attempt.key); }, "");
+                }},
+               self.data(), [self, ticket, previous](const std::shared_ptr<const KeptSave>& kept, bool landed) {
+                 // Another record, or a later save decided it.
+                 if (!self || !self->loads_.isCurrent(ticket) || !Kept::holds(previous, kept)) return;
+                 Kept::clear(previous, kept);
+                 if (landed) self->holdLanded(ticket, *kept);
+               });
   }
 
   // The store or update of a save, logged once it committed.
   QFuture<Key> storeOrUpdate(const std::optional<Key>& previous, const Entity& candidate,
-                             std::shared_ptr<std::optional<Key>> sent) {
+                             std::shared_ptr<WriteContext> write) {
     const ActivityActionType action = previous ? ActivityActionType::update : ActivityActionType::create;
     return postWhenWritten(
         form_steps::storeOrUpdate<Traits>(repository_, previous, previous ? storedRow_ : std::nullopt, candidate,
-                                          std::move(sent)),
+                                          std::move(write)),
         log_, action, machineRecords<Traits>(action),
         [repository = repository_, candidate](const Key& saved) {
           return savedRecordName<Traits>(*repository, Traits::withKey(candidate, saved), saved);
         });
-  }
-
-  // The save after one of unknown outcome, once that is decided (see
-  // planAfter); `updated` tells when a store that landed became an update.
-  QFuture<Key> afterUnknownWrite(std::shared_ptr<Pending> pending, std::optional<Key> previous, Entity candidate,
-                                 std::shared_ptr<std::optional<Key>> sent, std::shared_ptr<std::optional<Key>> updated) {
-    return runInBackground([repository = repository_, pending = std::move(pending), previous, candidate,
-                            sent = std::move(sent), updated = std::move(updated), storedRow = storedRow_, log = log_] {
-      const auto plan = form_steps::planAfter<Traits>(*pending, previous, candidate, storedRow);
-      if (pending->store && plan.update) *updated = *plan.update;
-      const ActivityActionType action = plan.update ? ActivityActionType::update : ActivityActionType::create;
-      Key saved;
-      if (plan.update) {
-        form_steps::updateChanged<Traits>(*repository, *plan.update, plan.baseline, plan.candidate);
-        saved = Traits::keyOf(plan.candidate);
-      } else {
-        saved = form_steps::storeNoting<Traits>(*repository, plan.candidate, sent.get());
-      }
-      if (machineRecords<Traits>(action)) {
-        log.post(action, entityNameBestEffort(
-                             [&] { return savedRecordName<Traits>(*repository, Traits::withKey(plan.candidate, saved), saved); }, ""));
-      }
-      return saved;
-    });
   }
 
   // The end of a save on the UI thread: the stored record, or the failure.
@@ -220,7 +227,6 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     if (!saved) return;
     const Entity stored = Traits::withKey(candidate, *saved);
     if (current) {
-      pending_.reset();
       record = stored;
       storedKey = *saved;
       storedRow_ = stored;
@@ -230,29 +236,19 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     busy = false;
   }
 
-  // A save of unknown outcome: once it is decided, and nothing newer was
-  // saved or loaded meanwhile, a store that landed makes the form hold a
-  // stored record (the next save updates it) and an update that landed is
-  // what the next one compares with. The decision logs the write.
-  void watchWrite(RunCounter::Ticket ticket, std::shared_ptr<Pending> pending) {
-    if (loads_.isCurrent(ticket)) pending_ = pending;
-    watchUnknownWrite(this, pending->write, [this, ticket, pending](bool landed) {
-      if (!loads_.isCurrent(ticket) || pending_ != pending) return;  // another record, or a later save decided
-      pending_.reset();
-      if (landed) holdLanded(ticket, *pending);
-    });
-  }
-
-  // A write of unknown outcome that landed: the stored record (a new one's
-  // key is shown), what the next save compares with.
-  void holdLanded(RunCounter::Ticket ticket, const Pending& pending) {
+  // A save of unknown outcome that landed, while the form still shows the
+  // record it saved: a store makes the form hold a stored record (its key is
+  // shown; the next save updates it), and the row as it landed is what the
+  // next save compares with.
+  void holdLanded(RunCounter::Ticket ticket, const KeptSave& kept) {
     if (!loads_.isCurrent(ticket)) return;
-    storedRow_ = pending.written;
+    const auto& attempt = kept.attempt();
+    storedRow_ = attempt.written;
     if (storedKey.value()) return;
-    const Entity shown = collectedOr(pending.written);
-    record = pending.written;
-    storedKey = pending.key;
-    settleCandidate(shown, Traits::withKey(shown, pending.key));
+    const Entity shown = collectedOr(*attempt.written);
+    record = attempt.written;
+    storedKey = attempt.key;
+    settleCandidate(shown, Traits::withKey(shown, *attempt.key));
   }
 
   // The form's record as typed now, or `fallback` when a field does not parse.
@@ -268,8 +264,6 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   ActivityLogPoster log_;
   RunCounter loads_;
   bool loaded_ = false;
-  // The save of unknown outcome the next one waits for, until it is decided.
-  std::shared_ptr<Pending> pending_;
   // The row as stored when loaded or last saved: what an update compares
   // with. Not `record`, which a form may move on before a save.
   std::optional<Entity> storedRow_;

@@ -1,6 +1,6 @@
 // The steps the form machines (detail, linked detail, linked list) share: the
-// form's candidate, "保存" as store-or-update, and how a failed read or write
-// is reported. Internal to the generic view models. UI thread, but the
+// form's candidate, "保存" as store-or-update (also after a save of unknown
+// outcome), and how a failed read or write is reported. Internal to the generic view models. UI thread, but the
 // store-or-update work, which runs on the thread pool.
 #pragma once
 
@@ -26,9 +26,9 @@
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/logging/logger_util.hpp"
-#include "repository/insert_noting_key.hpp"
 #include "repository/write_context.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
+#include "view_model/generic/kept_write.hpp"
 #include "view_model/generic/key_text.hpp"
 #include "view_model/generic/run_counter.hpp"
 #include "view_model/generic/shown_name.hpp"
@@ -61,44 +61,22 @@ void updateChanged(const typename Traits::Repository& repository, const typename
   write.setBaseline(loaded);
   Traits::update(repository, key, candidate, &write);
 }
-template <class Traits>
-void updateChanged(const typename Traits::Repository& repository, const typename Traits::Key& key,
-                   const std::optional<typename Traits::Entity>& loaded, const typename Traits::Entity& candidate) {
-  WriteContext write;
-  updateChanged<Traits>(repository, key, loaded, candidate, write);
-}
-
-// A new record's store; when it fails, `sent` holds the key its last INSERT
-// went under, if the repository told (a taken key moves to the next free one).
-// Worker thread.
-template <class Traits>
-typename Traits::Key storeNoting(const typename Traits::Repository& repository, const typename Traits::Entity& candidate,
-                                 std::optional<typename Traits::Key>* sent, WriteContext& write) {
-  return insertNotingKey<typename Traits::Key>(
-      write, [&] { return Traits::store(repository, candidate, &write); }, sent);
-}
-template <class Traits>
-typename Traits::Key storeNoting(const typename Traits::Repository& repository, const typename Traits::Entity& candidate,
-                                 std::optional<typename Traits::Key>* sent) {
-  WriteContext write;
-  return storeNoting<Traits>(repository, candidate, sent, write);
-}
 
 // A record stored before is updated under its stored key and keeps the key it
-// now holds; a new one is stored and takes the key actually stored.
+// now holds; a new one is stored and takes the key actually stored (should
+// its answer be lost, `write` holds the key its last INSERT went under).
 template <class Traits>
 QFuture<typename Traits::Key> storeOrUpdate(std::shared_ptr<typename Traits::Repository> repository,
                                             std::optional<typename Traits::Key> previous,
                                             std::optional<typename Traits::Entity> loaded,
-                                            typename Traits::Entity candidate,
-                                            std::shared_ptr<std::optional<typename Traits::Key>> sent = nullptr) {
+                                            typename Traits::Entity candidate, std::shared_ptr<WriteContext> write) {
   return runInBackground([repository = std::move(repository), previous = std::move(previous),
-                          loaded = std::move(loaded), candidate = std::move(candidate), sent = std::move(sent)] {
+                          loaded = std::move(loaded), candidate = std::move(candidate), write = std::move(write)] {
     if (previous) {
-      updateChanged<Traits>(*repository, *previous, loaded, candidate);
+      updateChanged<Traits>(*repository, *previous, loaded, candidate, *write);
       return Traits::keyOf(candidate);
     }
-    return storeNoting<Traits>(*repository, candidate, sent.get());
+    return Traits::store(*repository, candidate, write.get());
   });
 }
 
@@ -151,43 +129,12 @@ void finishWrite(Machine* machine, bool reload, QProperty<bool>& busy, const Com
                           }));
 }
 
-// A form's save of unknown outcome: what it wrote, and under which key.
+// A form's save of unknown outcome, as the save after it finds it.
 template <class Traits>
-struct PendingSave {
-  std::shared_ptr<UnknownWrite> write;
-  typename Traits::Key key;         // a store: the key its INSERT went under; an update: the stored key
-  bool store;                       // a new record's store, not an update
-  typename Traits::Entity written;  // the record as the save sent it, under `key`
-  typename Traits::Key typed;       // the form's key then (a taken one moves on)
-};
+using KeptSave = KeptWrite<typename Traits::Key, typename Traits::Entity>;
 
-// The save of `candidate` whose failure is `failure`, when that is of unknown
-// outcome and can be decided: an update of `previous`, else a store sent
-// under `sent`. Its decision logs it under `name` when it landed and tells
-// the user either way.
-template <class Traits, class Name>
-std::shared_ptr<PendingSave<Traits>> pendingSave(const std::exception_ptr& failure, ActivityLogPoster log,
-                                                 const std::optional<typename Traits::Key>& previous,
-                                                 const typename Traits::Entity& candidate,
-                                                 const std::optional<typename Traits::Key>& sent, Name name) {
-  using Key = typename Traits::Key;
-  const Key key = previous ? *previous : sent.value_or(Traits::keyOf(candidate));
-  const auto written = Traits::withKey(candidate, key);
-  const ActivityActionType action = previous ? ActivityActionType::update : ActivityActionType::create;
-  const std::optional<std::string> number = previous ? std::nullopt : storedNumber(Traits::keyOf(candidate), key);
-  auto write = UnknownWrite::of(failure, [log, action, key, written, name, number](bool landed) {
-    if (!landed) return log.tellNotLanded("保存");
-    // Nobody logged it: a use case that logs its own writes logs only those it saw commit.
-    log.post(action, entityNameBestEffort([&] { return name(key, written); }, ""));
-    log.tellLanded("保存", number);
-  });
-  if (!write) return nullptr;
-  return std::make_shared<PendingSave<Traits>>(PendingSave<Traits>{std::move(write), key, !previous, written,
-                                                                   Traits::keyOf(candidate)});
-}
-
-// What the save after a pending one writes: an update of `update` (none:
-// a store) compared with `baseline`.
+// What the save after a write of unknown outcome writes: an update of
+// `update` (none: a store) compared with `baseline`.
 template <class Traits>
 struct SavePlan {
   std::optional<typename Traits::Key> update;
@@ -195,21 +142,70 @@ struct SavePlan {
   typename Traits::Entity candidate;
 };
 
-// Worker: decides `pending` first. A store that landed is updated under the
+// Worker: decides `earlier` first. A store that landed is updated under the
 // key it landed under (the key field, while still as typed then, moves with
 // it), one that did not is stored again; an update is written again against
 // what is stored now.
 template <class Traits>
-SavePlan<Traits> planAfter(const PendingSave<Traits>& pending, const std::optional<typename Traits::Key>& previous,
-                           typename Traits::Entity candidate,
+SavePlan<Traits> planAfter(const KeptSave<Traits>& earlier,
+                           const std::optional<typename Traits::Key>& previous, typename Traits::Entity candidate,
                            const std::optional<typename Traits::Entity>& storedRow) {
-  const bool landed = pending.write->decide();
-  if (pending.store) {
+  const bool landed = earlier.decide();
+  const auto& attempt = earlier.attempt();
+  if (attempt.stores) {
     if (!landed) return {previous, storedRow, std::move(candidate)};
-    if (Traits::keyOf(candidate) == pending.typed) candidate = Traits::withKey(candidate, pending.key);
-    return {pending.key, pending.written, std::move(candidate)};
+    if (Traits::keyOf(candidate) == *attempt.typed) candidate = Traits::withKey(candidate, *attempt.key);
+    return {*attempt.key, attempt.written, std::move(candidate)};
   }
-  return {previous, landed ? std::optional<typename Traits::Entity>(pending.written) : storedRow, std::move(candidate)};
+  return {previous, landed ? attempt.written : storedRow, std::move(candidate)};
+}
+
+// The save after one of unknown outcome, once that is decided (see
+// planAfter), carried by `write` and logged once it committed under the name
+// `name` gives for the plan and the key saved; `updated` tells when a store
+// that landed became an update of it.
+template <class Traits, class Name>
+QFuture<typename Traits::Key> saveAfter(std::shared_ptr<typename Traits::Repository> repository,
+                                        std::shared_ptr<const KeptSave<Traits>> earlier,
+                                        std::optional<typename Traits::Key> previous, typename Traits::Entity candidate,
+                                        std::optional<typename Traits::Entity> storedRow,
+                                        std::shared_ptr<WriteContext> write,
+                                        std::shared_ptr<std::optional<typename Traits::Key>> updated,
+                                        ActivityLogPoster log, Name name) {
+  using Key = typename Traits::Key;
+  return runInBackground([repository = std::move(repository), earlier = std::move(earlier), previous,
+                          candidate = std::move(candidate), storedRow = std::move(storedRow), write = std::move(write),
+                          updated = std::move(updated), log = std::move(log), name = std::move(name)] {
+    const auto plan = planAfter<Traits>(*earlier, previous, candidate, storedRow);
+    if (earlier->attempt().stores && plan.update) *updated = *plan.update;
+    const ActivityActionType action = plan.update ? ActivityActionType::update : ActivityActionType::create;
+    Key saved;
+    if (plan.update) {
+      updateChanged<Traits>(*repository, *plan.update, plan.baseline, plan.candidate, *write);
+      saved = Traits::keyOf(plan.candidate);
+    } else {
+      saved = Traits::store(*repository, plan.candidate, write.get());
+    }
+    if (machineRecords<Traits>(action)) log.post(action, name(plan, saved));
+    return saved;
+  });
+}
+
+// What a form's save of unknown outcome carried: an update of `previous`,
+// else a store under the key `write` says its last INSERT went under.
+template <class Traits>
+WriteAttempt<typename Traits::Key, typename Traits::Entity> saveAttempt(
+    const std::optional<typename Traits::Key>& previous, const typename Traits::Entity& candidate,
+    std::shared_ptr<WriteContext> write) {
+  using Key = typename Traits::Key;
+  const Key key = previous ? *previous : write->sent<Key>().value_or(Traits::keyOf(candidate));
+  WriteAttempt<Key, typename Traits::Entity> attempt(previous ? ActivityActionType::update : ActivityActionType::create,
+                                                     key);
+  attempt.context = std::move(write);
+  attempt.stores = !previous;
+  attempt.typed = Traits::keyOf(candidate);
+  attempt.written = Traits::withKey(candidate, key);
+  return attempt;
 }
 
 }  // namespace zelk::form_steps

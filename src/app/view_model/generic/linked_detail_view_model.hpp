@@ -8,8 +8,8 @@
 //   static constexpr const char* kModule;            // activity-log module (the table)
 //   static std::optional<Entity> get(const Repository&, const Link&);
 //   static Entity createDefault(const Repository&, const Link&);  // not stored
-//   static Key store(const Repository&, const Entity&);            // the key actually stored
-//   static void update(const Repository&, const Key&, const Entity&);
+//   static Key store(const Repository&, const Entity&, WriteContext*);  // the key actually stored
+//   static void update(const Repository&, const Key&, const Entity&, WriteContext*);
 //   static Key keyOf(const Entity&);
 //   static Entity withKey(Entity, const Key&);
 //   static constexpr const char* kActivityTitle;     // the tab's title: the row is logged as it and
@@ -37,6 +37,7 @@
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/activity_name.hpp"
 #include "view_model/generic/form_steps.hpp"
+#include "view_model/generic/kept_write.hpp"
 #include "view_model/generic/record_not_loaded.hpp"
 #include "view_model/generic/settle_form.hpp"
 #include "view_model/generic/run_counter.hpp"
@@ -71,7 +72,6 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   QFuture<void> setLinkKey(Link link) {
     if (linkKey.value() == link && loadedLink_ == link) return readyFuture();
     links_.bump();
-    pending_.reset();  // that row's watch goes on without this tab
     loadedLink_ = std::nullopt;
     linkKey = link;
     linkUsable = Traits::usable(link);
@@ -123,8 +123,8 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
 
   // A failed write reaches the caller also when the link changed meanwhile;
   // `error` is only set for the link it belongs to. After a save of unknown
-  // outcome the next one first waits for its decision: a row that landed is
-  // updated, never stored a second time.
+  // outcome on the link (also by a tab since closed) the next one first waits
+  // for its decision: a row that landed is updated, never stored a second time.
   QFuture<void> persist() {
     if (busy.value()) return failedFuture<void>(std::make_exception_ptr(BusyException()));
     if (!linkKey.value() || !Traits::usable(*linkKey.value())) {
@@ -140,26 +140,28 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     busy = true;
     error = std::nullopt;
     Completion completion;
-    const std::shared_ptr<Pending> pending = pending_;
-    auto sent = std::make_shared<std::optional<Key>>();
+    const auto earlier = Kept::find(ticket.link, this);
+    // What the save carries; should its answer be lost, the key its INSERT went under and its receipt.
+    auto write = std::make_shared<WriteContext>();
     auto updated = std::make_shared<std::optional<Key>>();
-    auto written = pending ? afterUnknownWrite(pending, previous, candidate, sent, updated)
-                           : storeOrUpdate(previous, candidate, sent);
-    // Not guarded by the tab alone: a write of unknown outcome is decided,
-    // and logged when it landed, also when the tab went meanwhile.
+    auto written = earlier ? form_steps::saveAfter<Traits>(
+                                 repository_, earlier, previous, candidate, storedRow_, write, updated, log_,
+                                 [](const form_steps::SavePlan<Traits>& plan, const Key& saved) {
+                                   return nameOf(plan.update ? *plan.update : saved);
+                                 })
+                           : storeOrUpdate(previous, candidate, write);
+    // Not guarded by the tab alone: a write of unknown outcome is kept and
+    // decided, and logged when it landed, also when the tab went meanwhile.
     written.then(QCoreApplication::instance(), [self = QPointer<LinkedDetailViewModel>(this), log = log_, ticket,
-                                                candidate, previous, sent, updated, pending,
+                                                candidate, previous, write, updated, earlier,
                                                 completion](QFuture<Key> done) {
-      const std::optional<Key> updatedKey = updated->has_value() ? *updated : previous;
-      auto unknown = form_steps::pendingSave<Traits>(futureError(done), log, updatedKey, candidate, *sent,
-                                                     [](const Key& key, const Entity&) { return nameOf(key); });
-      if (!self) {
-        if (unknown) watchUnknownWrite(nullptr, unknown->write, nullptr);
-        return;
+      // The earlier write was decided for this save: a row that landed is the stored one.
+      if (Kept::clearUsed(ticket.link, earlier) && earlier->outcome() == true && self) {
+        self->holdLanded(ticket, *earlier);
       }
-      if (updated->has_value()) self->holdLanded(ticket, *pending);
-      if (unknown) self->watchWrite(ticket, unknown);
-      self->settleWrite(done, ticket, candidate, completion);
+      const std::optional<Key> updatedKey = updated->has_value() ? *updated : previous;
+      keepUnknown(futureError(done), self, ticket, log, updatedKey, candidate, write);
+      if (self) self->settleWrite(done, ticket, candidate, completion);
     });
     return completion.future();
   }
@@ -175,16 +177,17 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   }
 
  protected:
-  // A write of the subclass's own (a delete) whose failure is of unknown
-  // outcome: decided by a watch, which logs it as `action` on `name` when it
-  // landed and tells the user either way.
-  void watchUnknown(const std::exception_ptr& failure, ActivityActionType action, std::string name) {
-    auto write = UnknownWrite::of(failure, [log = log_, action, name = std::move(name)](bool landed) {
-      if (!landed) return log.tellNotLanded(writeVerb(action));
-      log.post(action, name);
-      log.tellLanded(writeVerb(action));
-    });
-    if (write) watchUnknownWrite(nullptr, write, nullptr);
+  // A write of the subclass's own (a delete), carried by `write`, whose
+  // failure is of unknown outcome: decided by a watch, which logs it as
+  // `action` on `name` when it landed and tells the user either way.
+  void watchUnknown(const std::exception_ptr& failure, std::shared_ptr<WriteContext> write, ActivityActionType action,
+                    std::string name) {
+    using Attempt = typename Kept::Attempt;
+    auto attempt = std::make_shared<Attempt>(action);
+    attempt->name = std::move(name);
+    attempt->context = std::move(write);
+    auto decision = decisionOf<Attempt>(failure, std::move(attempt), {log_, [](const Attempt& a) { return a.name; }});
+    if (decision) watchUnknownWrite(nullptr, decision, nullptr);
   }
 
   virtual void applyCandidate(const Entity& row) = 0;
@@ -199,36 +202,35 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   }
 
  private:
-  using Pending = form_steps::PendingSave<Traits>;
+  // The saves of unknown outcome, each about the link it saved for.
+  using Kept = KeptWrites<LinkedDetailViewModel, Link, Key, Entity>;
+  using KeptSave = typename Kept::Write;
+
+  // A save of `candidate` that failed with `failure`: when of unknown outcome,
+  // kept about the link (an update of `previous`, else a store under the
+  // key `write` tells) and watched; once decided, while the link is the one it saved
+  // and nothing newer was saved, a row that landed is the stored one.
+  static void keepUnknown(const std::exception_ptr& failure, QPointer<LinkedDetailViewModel> self,
+                          const LinkedTicket<Link>& ticket, ActivityLogPoster log, const std::optional<Key>& previous,
+                          const Entity& candidate, std::shared_ptr<WriteContext> write) {
+    Kept::keep(failure, ticket.link, form_steps::saveAttempt<Traits>(previous, candidate, std::move(write)),
+               {std::move(log), [](const typename Kept::Attempt& attempt) { return nameOf(*attempt.key); }},
+               self.data(), [self, ticket](const std::shared_ptr<const KeptSave>& kept, bool landed) {
+                 if (!self || !ticket.isCurrent(self->links_, self->linkKey.value())) return;
+                 if (!Kept::holds(ticket.link, kept)) return;
+                 Kept::clear(ticket.link, kept);
+                 if (landed) self->holdLanded(ticket, *kept);
+               });
+  }
 
   // Logged under the key the row was stored by.
   QFuture<Key> storeOrUpdate(const std::optional<Key>& previous, const Entity& candidate,
-                             std::shared_ptr<std::optional<Key>> sent) {
+                             std::shared_ptr<WriteContext> write) {
     const ActivityActionType action = previous ? ActivityActionType::update : ActivityActionType::create;
     return postWhenWritten(form_steps::storeOrUpdate<Traits>(repository_, previous, previous ? storedRow_ : std::nullopt,
-                                                             candidate, std::move(sent)),
+                                                             candidate, std::move(write)),
                            log_, action, machineRecords<Traits>(action),
                            [previous](const Key& saved) { return nameOf(previous ? *previous : saved); });
-  }
-
-  // The save after one of unknown outcome, once that is decided (see planAfter).
-  QFuture<Key> afterUnknownWrite(std::shared_ptr<Pending> pending, std::optional<Key> previous, Entity candidate,
-                                 std::shared_ptr<std::optional<Key>> sent, std::shared_ptr<std::optional<Key>> updated) {
-    return runInBackground([repository = repository_, pending = std::move(pending), previous, candidate,
-                            sent = std::move(sent), updated = std::move(updated), storedRow = storedRow_, log = log_] {
-      const auto plan = form_steps::planAfter<Traits>(*pending, previous, candidate, storedRow);
-      if (pending->store && plan.update) *updated = *plan.update;
-      const ActivityActionType action = plan.update ? ActivityActionType::update : ActivityActionType::create;
-      Key saved;
-      if (plan.update) {
-        form_steps::updateChanged<Traits>(*repository, *plan.update, plan.baseline, plan.candidate);
-        saved = Traits::keyOf(plan.candidate);
-      } else {
-        saved = form_steps::storeNoting<Traits>(*repository, plan.candidate, sent.get());
-      }
-      if (machineRecords<Traits>(action)) log.post(action, nameOf(plan.update ? *plan.update : saved));
-      return saved;
-    });
   }
 
   // The end of a save on the UI thread.
@@ -237,7 +239,6 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     const bool current = ticket.isCurrent(links_, linkKey.value());
     const auto saved = form_steps::writeOutcome(done, current, error, busy, completion);
     if (!saved) return;
-    if (current) pending_.reset();
     // Moved to another parent's key: this parent has no row now; show what it has.
     if (!current || !belongsToLink(*saved)) {
       form_steps::finishWrite(this, current, busy, completion);
@@ -253,23 +254,14 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     completion.succeed();
   }
 
-  // A save of unknown outcome, while the link is the one it saved: once
-  // decided and nothing newer was saved, a row that landed is the stored one.
-  void watchWrite(const LinkedTicket<Link>& ticket, std::shared_ptr<Pending> pending) {
-    if (ticket.isCurrent(links_, linkKey.value())) pending_ = pending;
-    watchUnknownWrite(this, pending->write, [this, ticket, pending](bool landed) {
-      if (pending_ != pending) return;
-      pending_.reset();
-      if (landed) holdLanded(ticket, *pending);
-    });
-  }
-
-  void holdLanded(const LinkedTicket<Link>& ticket, const Pending& pending) {
-    if (!ticket.isCurrent(links_, linkKey.value()) || !belongsToLink(pending.key)) return;
-    storedRow_ = pending.written;
+  // A save of unknown outcome that landed, while the link is the one it saved.
+  void holdLanded(const LinkedTicket<Link>& ticket, const KeptSave& kept) {
+    const auto& attempt = kept.attempt();
+    if (!ticket.isCurrent(links_, linkKey.value()) || !belongsToLink(*attempt.key)) return;
+    storedRow_ = attempt.written;
     if (storedKey.value()) return;
-    record = pending.written;
-    storedKey = pending.key;
+    record = attempt.written;
+    storedKey = attempt.key;
   }
 
   // A one-row table is keyed by its parent's own number: a row stored under
@@ -297,8 +289,6 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   // The row as stored when read or last saved: what an update compares with.
   // Not `record`, which a form may move on before a save.
   std::optional<Entity> storedRow_;
-  // The save of unknown outcome the next one waits for, until it is decided.
-  std::shared_ptr<Pending> pending_;
   // The link whose row the form was last filled with by a load that succeeded.
   std::optional<Link> loadedLink_;
 };

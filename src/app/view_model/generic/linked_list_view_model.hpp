@@ -9,9 +9,9 @@
 //   static std::int64_t count(const Repository&, const Link&, AbsentClientTables* noted);
 //   static std::vector<Brief> page(const Repository&, const Link&, std::int64_t page, AbsentClientTables* noted);
 //   static std::optional<Entity> get(const Repository&, const Key&);
-//   static Key store(const Repository&, const Entity&);      // the key actually stored
-//   static void update(const Repository&, const Key&, const Entity&);
-//   static void destroy(const Repository&, const Key&);
+//   static Key store(const Repository&, const Entity&, WriteContext*);  // the key actually stored
+//   static void update(const Repository&, const Key&, const Entity&, WriteContext*);
+//   static void destroy(const Repository&, const Key&, WriteContext*);
 //   static Entity createDefault(const Repository&, const Link&);  // the default row of a link
 //   static Entity blank(const Link&);                              // the form after a new link
 //   static Key keyOf(const Entity&);
@@ -23,7 +23,7 @@
 //   optional: static std::string entityName(const Key&, const std::optional<Entity>& row);  // a name
 //                                                 // of the table's own, instead of the two above
 //   static bool usable(const Link&);             // false (link 0): empty tab, nothing to create
-//   optional: static Key copy(const Repository&, const Key&);
+//   optional: static Key copy(const Repository&, const Key&, WriteContext*);
 //   optional: static constexpr bool kLogsDeletes = false;  // a delete posts no activity
 //   optional: static constexpr bool kNamesAsListed = true;  // a save is named as the list shows the
 //                                                 // row, read back from the link's rows, like a copy
@@ -58,6 +58,7 @@
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/activity_name.hpp"
 #include "view_model/generic/form_steps.hpp"
+#include "view_model/generic/kept_write.hpp"
 #include "view_model/generic/key_text.hpp"
 #include "view_model/generic/record_not_loaded.hpp"
 #include "view_model/generic/run_counter.hpp"
@@ -239,33 +240,33 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   }
 
   // The link's default row. After a new row's store of unknown outcome on
-  // this link that the user has not written again, this is its retry: it
-  // waits for the decision, and a store that landed opens as the row it
-  // landed as (the next save updates it, one row as one store would leave);
-  // one that did not opens as it was typed.
+  // this link that the user has not written again (also in a tab since
+  // closed), this is its retry: it waits for the decision, and a store that
+  // landed opens as the row it landed as (the next save updates it, one row
+  // as one store would leave); one that did not opens as it was typed.
   QFuture<void> create() {
     return guarded([&](const LinkedTicket<Link>& ticket) {
       error = std::nullopt;
       auto repository = repository_;
-      std::shared_ptr<Pending> earlier = pending_;
-      if (earlier && !(earlier->attempt.stores && earlier->ticket.link == ticket.link)) earlier.reset();
+      auto earlier = Kept::find(ticket.link, this);
+      if (earlier && !earlier->attempt().stores) earlier.reset();
       using Opened = std::pair<Entity, bool>;  // the form's row, and whether it is the landed store's
       return follow(ticket, runInBackground([repository, link = ticket.link, earlier] {
-                      const bool landed = earlier && earlier->write->decide();
-                      if (landed) return Opened(*earlier->attempt.written, true);
+                      const bool landed = earlier && earlier->decide();
+                      if (landed) return Opened(*earlier->attempt().written, true);
                       Entity row = Traits::createDefault(*repository, link);
                       // One that did not land opens again as it was typed, under the key a new row takes now.
-                      if (earlier) row = rekeyed(*earlier->attempt.written, Traits::keyOf(row));
+                      if (earlier) row = rekeyed(*earlier->attempt().written, Traits::keyOf(row));
                       return Opened(std::move(row), false);
                     }),
-                    [this, earlier](const Opened& opened) {
-                      if (earlier && pending_ == earlier) pending_.reset();
+                    [this, earlier, link = ticket.link](const Opened& opened) {
+                      if (earlier) Kept::clear(link, earlier);
                       editingKey = std::nullopt;
                       selectedKey = std::nullopt;
                       formKey_ = std::nullopt;
                       formRow_ = std::nullopt;
                       if (opened.second) {
-                        formKey_ = earlier->attempt.key;
+                        formKey_ = earlier->attempt().key;
                         formRow_ = opened.first;
                       }
                       ++formGeneration_;
@@ -311,8 +312,8 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
 
   // Stores the form as a new row or updates the row of formKey(), its columns
   // changed since edit read it. A failure reaches the caller also when a page
-  // or link change overtook the save. After a store of unknown outcome that
-  // landed, the row it landed under is updated instead.
+  // or link change overtook the save. After a store of unknown outcome from
+  // this form that landed, the row it landed under is updated instead.
   QFuture<void> persist() {
     if (auto refused = writeGuardFailure()) return failedFuture<void>(refused);
     Entity candidate;
@@ -340,17 +341,16 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
           Key stored;
           if (updateKey) {
             attempt.key = *updateKey;
-            form_steps::updateChanged<Traits>(repository, *updateKey, baseline, row);
+            form_steps::updateChanged<Traits>(repository, *updateKey, baseline, row, *attempt.context);
             stored = formKey ? *updateKey : Traits::keyOf(row);
           } else {
-            std::optional<Key> sent;
             try {
-              stored = form_steps::storeNoting<Traits>(repository, row, &sent);
+              stored = Traits::store(repository, row, attempt.context.get());
             } catch (...) {
-              attempt.key = sent.value_or(Traits::keyOf(row));
+              // The key its INSERT went under tells, should its answer be lost, where the row may be.
+              attempt.key = attempt.context->template sent<Key>().value_or(Traits::keyOf(row));
               attempt.stores = true;
               attempt.typed = Traits::keyOf(row);
-              attempt.number = storedNumber(Traits::keyOf(row), *attempt.key);
               attempt.written = rekeyed(row, *attempt.key);
               throw;
             }
@@ -377,8 +377,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
           // Named before the row goes.
           std::string name = shown ? *shown : nameOf(repository, key);
           attempt.name = name;
-          WriteContext write;
-          Traits::destroy(repository, key, &write);
+          Traits::destroy(repository, key, attempt.context.get());
           return {key, std::move(name)};
         },
         [](const Key&, bool current) { return current; }, key);
@@ -394,7 +393,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
                                                        const std::optional<LandedStore>&) -> Written {
           if (shown) attempt.name = *shown;
           // The key its INSERT went under tells, should its answer be lost, which copy it made.
-          WriteContext write;
+          WriteContext& write = *attempt.context;
           attempt.copied =
               insertNotingKey<Key>(write, [&] { return Traits::copy(repository, key, &write); }, &attempt.copied);
           return {*attempt.copied, shown ? *shown : nameOf(repository, key)};
@@ -457,33 +456,16 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     return completion.future();
   }
 
-  // What a write was about, for the decision of one of unknown outcome.
-  struct Attempt {
-    std::optional<Key> key;                 // the row written (a store: the key its INSERT went under)
-    std::string name;                       // its log name when known before the write
-    std::optional<std::string> number;      // a store's key value when it moved from the form's
-    bool stores = false;                    // a new row's store
-    std::optional<Key> typed;               // a store's key as the form had it
-    std::optional<Entity> written;          // a store's row, under `key`
-    std::optional<Key> copied;              // a copy's new row: the key its INSERT went under
-  };
+  // The writes of unknown outcome, each about the link it wrote for; a
+  // store's attempt names the filling of the form that wrote it.
+  using Kept = KeptWrites<LinkedListViewModel, Link, Key, Entity>;
+  using KeptRowWrite = typename Kept::Write;
+  using Attempt = typename Kept::Attempt;
+  using LandedStore = typename KeptRowWrite::LandedStore;
   // What a write's work gives: the key it wrote and its entity name.
   struct Written {
     Key key;
     std::string name;
-  };
-  // A store of an earlier write that landed: under `key`, typed as `typed`.
-  struct LandedStore {
-    Key key;
-    Key typed;
-  };
-  // A write of unknown outcome the next one waits for.
-  struct Pending {
-    std::shared_ptr<UnknownWrite> write;
-    ActivityActionType action;
-    Attempt attempt;
-    LinkedTicket<Link> ticket;
-    int form;  // formGeneration_ of the write
   };
 
   // Every write, once its guard passed: `work` runs on the thread pool, after
@@ -499,32 +481,29 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     busy = true;
     error = std::nullopt;
     const bool posts = machineRecords<Traits>(action) && (action != ActivityActionType::delete_ || kLogsDeletes);
-    auto attempt = std::make_shared<Attempt>();
-    attempt->key = target;
-    const std::shared_ptr<Pending> earlier = pending_;
+    auto attempt = std::make_shared<Attempt>(action, target);
+    attempt->form = formGeneration_;
+    const auto earlier = Kept::find(ticket.link, this);
     // A store of it that landed is this form's row only while the same form is open.
-    const bool sameForm = earlier && earlier->form == formGeneration_;
-    const int form = formGeneration_;
+    const bool sameForm = earlier && earlier->madeBy(this) && earlier->attempt().form == formGeneration_;
     // Written on the worker before the write's future finishes, read after it.
     auto again = std::make_shared<bool>(false);
-    auto running = runInBackground([repository = repository_, work, attempt, earlier, sameForm, log = log_, action,
-                                    posts, target, again]() -> Written {
+    auto running = runInBackground([repository = repository_, work, attempt, earlier, sameForm, log = log_, posts,
+                                    target, again]() -> Written {
       std::optional<LandedStore> landedStore;
-      if (earlier && earlier->write->decide()) {
+      if (earlier && earlier->decide()) {
         // The same copy or delete of the same row: it is the one that landed, told as done.
-        if (target && earlier->action == action && earlier->attempt.key == target) {
+        if (target && earlier->repeatedBy(attempt->action, *target)) {
           *again = true;
-          attempt->copied = earlier->attempt.copied;
-          return {earlier->attempt.copied.value_or(*target), earlier->attempt.name};
+          attempt->copied = earlier->attempt().copied;
+          return {earlier->attempt().copied.value_or(*target), earlier->attempt().name};
         }
-        if (earlier->attempt.stores && sameForm) {
-          landedStore = LandedStore{*earlier->attempt.key, *earlier->attempt.typed};
-        }
+        if (sameForm) landedStore = earlier->landedStore();
       }
+      // A new row saved again after its store landed updates that row.
+      if (landedStore && attempt->action == ActivityActionType::create) attempt->action = ActivityActionType::update;
       Written written = work(*repository, *attempt, landedStore);
-      // A new row saved again after its store landed updated that row.
-      const bool updatedLanded = landedStore && action == ActivityActionType::create;
-      if (posts) log.post(updatedLanded ? ActivityActionType::update : action, written.name);
+      if (posts) log.post(attempt->action, written.name);
       return written;
     });
     Completion completion;
@@ -534,28 +513,25 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     // commit): its decision does.
     const bool decisionPosts = action != ActivityActionType::delete_ || kLogsDeletes;
     running.then(QCoreApplication::instance(), [self = QPointer<LinkedListViewModel>(this), repository = repository_,
-                                                log = log_, action, posts = decisionPosts, attempt, earlier, ticket,
-                                                form, completion, done, again](QFuture<Written> finished) {
-      auto unknown = UnknownWrite::of(futureError(finished), [repository, log, action, posts, attempt](bool landed) {
-        const std::string_view verb = writeVerb(action);
-        if (!landed) return log.tellNotLanded(verb);
-        if (posts) {
-          log.post(action, attempt->name.empty() && attempt->key
-                               ? entityNameBestEffort([&] { return nameOf(*repository, *attempt->key); }, "")
-                               : attempt->name);
-        }
-        const std::optional<std::string> copied =
-            attempt->copied && attempt->key ? changedKeyValue(*attempt->key, *attempt->copied) : std::nullopt;
-        log.tellLanded(verb, action == ActivityActionType::copy ? copied : attempt->number);
-      });
-      if (!self) {
-        if (unknown) watchUnknownWrite(nullptr, unknown, nullptr);
-        return;
-      }
-      self->settleEarlier(earlier);
-      if (unknown) self->watchWrite(std::make_shared<Pending>(Pending{unknown, action, *attempt, ticket, form}));
+                                                log = log_, posts = decisionPosts, attempt, earlier, ticket,
+                                                completion, done, again](QFuture<Written> finished) {
+      const bool earlierUsed = Kept::clearUsed(ticket.link, earlier);
+      Kept::keep(futureError(finished), ticket.link, *attempt,
+                 {log,
+                  [repository](const Attempt& a) {
+                    if (!a.name.empty() || !a.key) return a.name;
+                    return entityNameBestEffort([&] { return nameOf(*repository, *a.key); }, "");
+                  },
+                  posts},
+                 self.data(), [self, link = ticket.link](const std::shared_ptr<const KeptRowWrite>& kept, bool landed) {
+                   if (self) self->writeDecided(link, kept, landed);
+                 });
+      if (!self) return;
+      // An earlier write that this one saw decided: a store of it that landed is the row the form holds.
+      if (earlierUsed && earlier->outcome() == true) self->holdLanded(*earlier);
       const bool current = ticket.isCurrent(self->operations_, self->linkValue());
-      const auto result = form_steps::writeOutcome(finished, current, self->error, self->busy, completion, writeVerb(action));
+      const auto result = form_steps::writeOutcome(finished, current, self->error, self->busy, completion,
+                                                   writeVerb(attempt->action));
       if (!result) return;
       self->landedAgain_ = *again;
       form_steps::finishWrite(self.data(), done(result->key, current), self->busy, completion);
@@ -563,36 +539,26 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     return completion.future();
   }
 
-  // An earlier write of unknown outcome that the last write saw decided: no
-  // longer waited for; a store of it that landed is the row the form holds.
-  void settleEarlier(const std::shared_ptr<Pending>& earlier) {
-    if (!earlier || pending_ != earlier || !earlier->write->outcome()) return;
-    pending_.reset();
-    if (*earlier->write->outcome()) holdLanded(*earlier);
-  }
-
-  // Once decided, the write stays pending_ for the next write (or 新增) to
-  // tell whether it repeats one that landed.
-  void watchWrite(std::shared_ptr<Pending> pending) {
-    pending_ = pending;
-    watchUnknownWrite(this, pending->write, [this, pending](bool landed) {
-      if (pending_ == pending && landed) holdLanded(*pending);
-      // A copy or delete that landed changed the rows shown.
-      if (landed && linkValue() == pending->ticket.link && !busy.value()) refresh();
-    });
+  // The watch decided a write of this tab. Once decided, it stays kept for
+  // the next write (or 新增) to tell whether it repeats one that landed.
+  void writeDecided(const Link& link, const std::shared_ptr<const KeptRowWrite>& kept, bool landed) {
+    if (landed && Kept::holds(link, kept)) holdLanded(*kept);
+    // A copy or delete that landed changed the rows shown.
+    if (landed && linkValue() == link && !busy.value()) refresh();
   }
 
   // A store of unknown outcome that landed, while its dialog's form is still
   // the one that stored it: the next save updates the row under its key.
-  void holdLanded(const Pending& pending) {
-    if (!pending.attempt.stores || formKey_ || pending.form != formGeneration_) return;
-    formKey_ = pending.attempt.key;
-    formRow_ = pending.attempt.written;
+  void holdLanded(const KeptRowWrite& kept) {
+    const auto& attempt = kept.attempt();
+    if (!attempt.stores || formKey_ || !kept.madeBy(this) || attempt.form != formGeneration_) return;
+    formKey_ = attempt.key;
+    formRow_ = attempt.written;
     // The form shows the key it landed under (a taken one moved on); what was typed since stays.
     try {
       const Entity shown = collectCandidate();
-      if (Traits::keyOf(shown) == *pending.attempt.typed && !(*pending.attempt.typed == *pending.attempt.key)) {
-        applyCandidate(rekeyed(shown, *pending.attempt.key));
+      if (Traits::keyOf(shown) == *attempt.typed && !(*attempt.typed == *attempt.key)) {
+        applyCandidate(rekeyed(shown, *attempt.key));
       }
     } catch (...) {
       // A field that does not parse: the form stays as typed.
@@ -661,10 +627,8 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   std::optional<std::string> storedElsewhere_;
   std::optional<std::string> copiedTo_;
   bool landedAgain_ = false;
-  // The write of unknown outcome the next one waits for.
-  std::shared_ptr<Pending> pending_;
   // Counts the fillings of the form (a new link, create, edit).
-  int formGeneration_ = 0;
+  std::uint64_t formGeneration_ = 0;
   // The link the rows shown were read for by the last refresh that succeeded.
   std::optional<Link> shownLink_;
 };

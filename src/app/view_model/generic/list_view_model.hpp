@@ -9,8 +9,8 @@
 //   static std::int64_t count(const Repository&, const Filter&, AbsentClientTables* noted);
 //   static std::vector<Brief> page(const Repository&, const Filter&, std::int64_t page, AbsentClientTables* noted);
 //   static std::optional<Entity> get(const Repository&, const Key&);
-//   static void destroy(const Repository&, const Key&);
-//   static Key copy(const Repository&, const Key&);
+//   static void destroy(const Repository&, const Key&, WriteContext*);
+//   static Key copy(const Repository&, const Key&, WriteContext*);
 //   static std::string entityName(const std::optional<Entity>&, const Key&);
 //   optional: static constexpr std::string_view kKeyFilterField;  // the filter finding one row by
 //             its key: writes made away from the page are logged as the list shows the row
@@ -33,6 +33,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "di/service_locator.hpp"
@@ -43,6 +44,7 @@
 #include "infrastructure/logging/logger_util.hpp"
 #include "repository/insert_noting_key.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
+#include "view_model/generic/kept_write.hpp"
 #include "view_model/generic/key_text.hpp"
 #include "view_model/generic/paged_query.hpp"
 #include "view_model/generic/run_counter.hpp"
@@ -138,10 +140,9 @@ class ListViewModel : public QObject,
   // table's entity name of the source row.
   QFuture<void> destroy(Key key) {
     return write(ActivityActionType::delete_, key,
-                 [key, shown = shownNameOf(items.value(), key)](const Repository& repository, Attempt&) {
+                 [key, shown = shownNameOf(items.value(), key)](const Repository& repository, Attempt& attempt) {
                    std::string name = shown ? *shown : nameOf(repository, key);
-                   WriteContext write;
-                   Traits::destroy(repository, key, &write);
+                   Traits::destroy(repository, key, attempt.context.get());
                    return name;
                  });
   }
@@ -154,7 +155,7 @@ class ListViewModel : public QObject,
     auto shown = std::make_shared<const std::optional<std::string>>(shownNameOf(items.value(), key));
     return write(ActivityActionType::copy, key, [key, shown](const Repository& repository, Attempt& attempt) {
       // The key its INSERT went under tells, should its answer be lost, which copy it made.
-      WriteContext write;
+      WriteContext& write = *attempt.context;
       attempt.copied =
           insertNotingKey<Key>(write, [&] { return Traits::copy(repository, key, &write); }, &attempt.copied);
       return *shown ? **shown : nameOf(repository, key);
@@ -171,14 +172,10 @@ class ListViewModel : public QObject,
   QProperty<int>& pageProperty() override { return page; }
 
  private:
-  // What a write is about: the next write after one of unknown outcome asks
-  // whether it repeats it.
-  struct Attempt {
-    ActivityActionType action;
-    Key key;
-    std::optional<Key> copied;            // a copy: the key its INSERT went under
-    std::shared_ptr<UnknownWrite> write;  // its decision, when its outcome was unknown
-  };
+  // The copies and deletes of unknown outcome: the list's one at a time,
+  // whichever page of it made it.
+  using Kept = KeptWrites<ListViewModel, std::monostate, Key, Entity>;
+  using Attempt = typename Kept::Attempt;
 
   // Busy guard, the write of `key` with its entity name and its log entry on
   // a worker (posted whatever the page does meanwhile), then the page
@@ -187,8 +184,8 @@ class ListViewModel : public QObject,
   // it. A write of unknown outcome is reported as such and decided by a
   // watch, or by the next write, which waits for it; the decision logs a
   // write that landed (named as the list showed the row) and reloads. The
-  // next copy or delete of the same row after it landed is that write: it
-  // succeeds without writing or logging again.
+  // next copy or delete of the same row after it landed (also on a list page
+  // opened since) is that write: it succeeds without writing or logging again.
   template <class Work>
   QFuture<void> write(ActivityActionType action, const Key& key, Work work) {
     if (busy.value()) return failedFuture<void>(std::make_exception_ptr(BusyException()));
@@ -196,16 +193,16 @@ class ListViewModel : public QObject,
     error = std::nullopt;
     Completion completion;
     auto repository = repository_;
-    const std::shared_ptr<Attempt> earlier = pending_;
-    auto attempt = std::make_shared<Attempt>(Attempt{action, key, std::nullopt, nullptr});
+    const auto earlier = Kept::find({}, this);
+    auto attempt = std::make_shared<Attempt>(action, key);
     // Written on the worker before the write's future finishes, read after it.
     auto again = std::make_shared<bool>(false);
     // A write of unknown outcome was logged by nobody: its decision logs it.
     auto written = runInBackground([repository, work, earlier, attempt, again, log = log_,
                                     posts = machineRecords<Traits>(action)] {
-      const bool landed = earlier && earlier->write->decide();
-      if (landed && earlier->action == attempt->action && earlier->key == attempt->key) {
-        attempt->copied = earlier->copied;
+      if (earlier) earlier->decide();
+      if (earlier && earlier->repeatedBy(attempt->action, *attempt->key)) {
+        attempt->copied = earlier->attempt().copied;
         *again = true;
         return std::string();
       }
@@ -217,36 +214,27 @@ class ListViewModel : public QObject,
     written.then(QCoreApplication::instance(), [self = QPointer<ListViewModel>(this), repository, log = log_, attempt,
                                                 shown, earlier, again, completion](QFuture<std::string> done) {
       const auto failure = futureError(done);
-      attempt->write = UnknownWrite::of(failure, [repository, log, action = attempt->action, key = attempt->key,
-                                                  copied = attempt->copied, shown](bool landed) {
-        const std::string_view verb = writeVerb(action);
-        if (!landed) return log.tellNotLanded(verb);
-        // A deleted row is gone: named as the list showed it, else by its key alone.
-        log.post(action, shown ? *shown
-                               : action == ActivityActionType::delete_ ? Traits::entityName(std::nullopt, key)
-                                                                       : nameOf(*repository, key));
-        log.tellLanded(verb, copied ? changedKeyValue(key, *copied) : std::nullopt);
-      });
-      if (!self) {
-        if (attempt->write) watchUnknownWrite(nullptr, attempt->write, nullptr);
-        return;
-      }
-      self->finishWrite(failure, earlier, attempt, *again, completion);
+      // The earlier one is the user's until the next write that went ahead after its decision.
+      Kept::clearUsed({}, earlier);
+      Kept::keep(failure, {}, *attempt,
+                 {log,
+                  [repository, shown](const Attempt& a) {
+                    // A deleted row is gone: named as the list showed it, else by its key alone.
+                    if (shown) return *shown;
+                    return a.action == ActivityActionType::delete_ ? Traits::entityName(std::nullopt, *a.key)
+                                                                    : nameOf(*repository, *a.key);
+                  }},
+                 self.data(), [self](const std::shared_ptr<const typename Kept::Write>&, bool landed) {
+                   if (self && landed && !self->busy.value()) self->refresh();
+                 });
+      if (self) self->finishWrite(failure, *attempt, *again, completion);
     });
     return completion.future();
   }
 
-  void finishWrite(const std::exception_ptr& failure, const std::shared_ptr<Attempt>& earlier,
-                   const std::shared_ptr<Attempt>& attempt, bool again, const Completion& completion) {
-    // The earlier one is the user's until the next write that saw it decided.
-    if (earlier && pending_ == earlier && earlier->write->outcome()) pending_.reset();
-    if (attempt->write) {
-      pending_ = attempt;
-      watchUnknownWrite(this, attempt->write, [this](bool landed) {
-        if (landed && !busy.value()) refresh();
-      });
-    }
-    const ActivityActionType action = attempt->action;
+  void finishWrite(const std::exception_ptr& failure, const Attempt& attempt, bool again,
+                   const Completion& completion) {
+    const ActivityActionType action = attempt.action;
     if (failure) {
       const auto reported = reportedFailure(writeVerb(action), failure);
       error = QString::fromStdString(zelkErrorMessage(reported));
@@ -256,8 +244,8 @@ class ListViewModel : public QObject,
     }
     landedAgain_ = again;
     if (action == ActivityActionType::copy) {
-      copiedTo_ = attempt->copied ? changedKeyValue(attempt->key, *attempt->copied) : std::nullopt;
-      if (attempt->copied) followCopyInKeyFilter(attempt->key, *attempt->copied);
+      copiedTo_ = attempt.copied ? changedKeyValue(*attempt.key, *attempt.copied) : std::nullopt;
+      if (attempt.copied) followCopyInKeyFilter(*attempt.key, *attempt.copied);
     }
     if (action == ActivityActionType::delete_ && !again) {
       normalizePageAfterDelete(static_cast<int>(std::clamp<std::int64_t>(total.value() - 1, 0, INT_MAX)));
@@ -298,9 +286,6 @@ class ListViewModel : public QObject,
   std::vector<std::pair<std::string, StringFieldController*>> filters_;
   std::optional<std::string> copiedTo_;
   bool landedAgain_ = false;
-  // The write of unknown outcome the next one waits for; once decided, kept
-  // for the next write to tell whether it repeats one that landed.
-  std::shared_ptr<Attempt> pending_;
 };
 
 }  // namespace zelk

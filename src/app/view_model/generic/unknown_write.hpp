@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -88,20 +89,33 @@ class UnknownWrite {
   // Worker. Whether it landed, or none while undecided; with `end` the
   // write's session is ended first. Throws when the server does not answer.
   // No lock is held while the server is asked or the decision runs, so
-  // outcome() answers at once on any thread.
+  // outcome() answers at once on any thread. The outcome is told only once
+  // `decided` has run: a write that waited for it logs after the entry of
+  // the write it waited for, also when another worker made the decision.
   std::optional<bool> look(bool end) {
     if (auto known = outcome()) return known;
     const std::optional<bool> landed = receipt_->look(end);
     if (!landed) return std::nullopt;
-    bool first = false;
     {
-      std::lock_guard lock(mu_);
-      if (!outcome_) {
-        outcome_ = landed;
-        first = true;
+      std::unique_lock lock(mu_);
+      if (deciding_) {
+        told_.wait(lock, [this] { return outcome_.has_value(); });
+        return outcome_;
       }
+      deciding_ = true;
     }
-    if (first && decided_) decided_(*landed);
+    struct Tell {
+      UnknownWrite& write;
+      bool landed;
+      ~Tell() {
+        {
+          std::lock_guard lock(write.mu_);
+          write.outcome_ = landed;
+        }
+        write.told_.notify_all();
+      }
+    } tell{*this, *landed};
+    if (decided_) decided_(*landed);
     return landed;
   }
 
@@ -130,8 +144,10 @@ class UnknownWrite {
 
  private:
   std::mutex mu_;
+  std::condition_variable told_;  // outcome_ was set
   const std::shared_ptr<WriteReceipt> receipt_;
   const Decided decided_;
+  bool deciding_ = false;  // a look runs `decided_`; outcome_ follows
   std::optional<bool> outcome_;
   std::atomic<bool> toldUndecidable_{false};
 };

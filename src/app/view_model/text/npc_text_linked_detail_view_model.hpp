@@ -85,12 +85,14 @@ class NpcTextLinkedDetailViewModel : public LinkedDetailViewModel<NpcTextTabTrai
     busy = true;
     error = std::nullopt;
     Completion completion;
-    runInBackground([services = services_, id] {
-      services->destroy->execute(id);
+    auto write = std::make_shared<WriteContext>();
+    runInBackground([services = services_, id, write] {
+      services->destroy->execute(id, write.get());
       return id;
-    }).then(QCoreApplication::instance(), guardedBy(this, [this, id, link, completion](QFuture<std::int64_t> done) {
+    }).then(QCoreApplication::instance(), guardedBy(this, [this, id, link, write, completion](QFuture<std::int64_t> done) {
       const bool current = linkKey.value() == link;
-      watchUnknown(futureError(done), ActivityActionType::delete_, std::string(kNpcTextTitle) + " " + std::to_string(id));
+      watchUnknown(futureError(done), write, ActivityActionType::delete_,
+                   std::string(kNpcTextTitle) + " " + std::to_string(id));
       if (!form_steps::writeOutcome(done, current, error, busy, completion, "删除")) return;
       form_steps::finishWrite(this, current, busy, completion);
     }));
