@@ -146,6 +146,12 @@ std::vector<quib::Value> castSpellValues(const PlayerCreateInfoCastSpellKey& key
   return {quib::Value{key.raceMask}, quib::Value{key.classMask}, quib::Value{key.spell}, quib::toValue(key.note)};
 }
 
+// Identical rows are allowed, so no count tells afterwards whether one of them
+// was written: on a table that cannot roll back the effect cannot be read back.
+quib::WriteTarget castSpellTarget(WriteContext* write) {
+  return {"`playercreateinfo_cast_spell`", [] { return quib::ReadBack{}; }, write};
+}
+
 }  // namespace
 
 PlayerCreateInfoCastSpellRepository::PlayerCreateInfoCastSpellRepository()
@@ -175,28 +181,28 @@ std::optional<PlayerCreateInfoCastSpellEntity> PlayerCreateInfoCastSpellReposito
 }
 
 PlayerCreateInfoCastSpellKey PlayerCreateInfoCastSpellRepository::storePlayerCreateInfoCastSpell(
-    const PlayerCreateInfoCastSpellEntity& row) const {
-  quib().table("playercreateinfo_cast_spell").insert({row.toJson()});
+    const PlayerCreateInfoCastSpellEntity& row, WriteContext* write) const {
+  quib(write).table("playercreateinfo_cast_spell").insert({row.toJson()});
   return PlayerCreateInfoCastSpellKey::fromEntity(row);
 }
 
 void PlayerCreateInfoCastSpellRepository::updatePlayerCreateInfoCastSpell(
-    const PlayerCreateInfoCastSpellKey& key, const PlayerCreateInfoCastSpellEntity& row) const {
+    const PlayerCreateInfoCastSpellKey& key, const PlayerCreateInfoCastSpellEntity& row, WriteContext* write) const {
   std::vector<quib::Value> bindings = castSpellValues(PlayerCreateInfoCastSpellKey::fromEntity(row));
   for (auto& value : castSpellValues(key)) bindings.push_back(std::move(value));
   const std::int64_t matched = quib().affectingStatement(
       std::string("update `playercreateinfo_cast_spell` set `raceMask` = ?, `classMask` = ?, `spell` = ?, "
                   "`note` = ? where ") +
           kCastSpellMatch + " limit 1",
-      bindings);
+      bindings, castSpellTarget(write));
   if (matched == 0) throw RecordNotFoundException();
 }
 
 void PlayerCreateInfoCastSpellRepository::destroyPlayerCreateInfoCastSpell(
-    const PlayerCreateInfoCastSpellKey& key) const {
+    const PlayerCreateInfoCastSpellKey& key, WriteContext* write) const {
   const std::int64_t deleted = quib().affectingStatement(
       std::string("delete from `playercreateinfo_cast_spell` where ") + kCastSpellMatch + " limit 1",
-      castSpellValues(key));
+      castSpellValues(key), castSpellTarget(write));
   if (deleted == 0) throw RecordNotFoundException();
 }
 

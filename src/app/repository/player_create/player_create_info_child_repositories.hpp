@@ -140,10 +140,10 @@ class PlayerCreateInfoCastSpellRepository
   ZELK_PLAYER_CREATE_CHILD_READS(PlayerCreateInfoCastSpell)
   std::optional<EntityType> getPlayerCreateInfoCastSpell(const KeyType& key) const;
   // A plain insert; identical rows are allowed. Returns the row's values as its key.
-  KeyType storePlayerCreateInfoCastSpell(const EntityType& row) const;
+  KeyType storePlayerCreateInfoCastSpell(const EntityType& row, WriteContext* write = nullptr) const;
   // RecordNotFoundException "record not found" when no row matches the key.
-  void updatePlayerCreateInfoCastSpell(const KeyType& key, const EntityType& row) const;
-  void destroyPlayerCreateInfoCastSpell(const KeyType& key) const;
+  void updatePlayerCreateInfoCastSpell(const KeyType& key, const EntityType& row, WriteContext* write = nullptr) const;
+  void destroyPlayerCreateInfoCastSpell(const KeyType& key, WriteContext* write = nullptr) const;
 };
 
 }  // namespace zelk

@@ -19,14 +19,14 @@ void moveOwnerRows(quib::QueryBuilder query, const quib::ValueMap& to, const cha
 
 }  // namespace
 
-void NpcTextLocaleRepository::moveNpcTextLocales(std::int64_t from, std::int64_t to) const {
-  auto query = quib().table(quotedTable());
+void NpcTextLocaleRepository::moveNpcTextLocales(std::int64_t from, std::int64_t to, WriteContext* write) const {
+  auto query = quib(write).table(quotedTable());
   query.where("`ID`", from);
   moveOwnerRows(std::move(query), {{"`ID`", quib::Value{to}}}, "npc_text_locale");
 }
 
-void NpcTextLocaleRepository::destroyNpcTextLocales(std::int64_t id) const {
-  auto query = quib().table(quotedTable());
+void NpcTextLocaleRepository::destroyNpcTextLocales(std::int64_t id, WriteContext* write) const {
+  auto query = quib(write).table(quotedTable());
   query.where("`ID`", id);
   query.delete_();
 }
@@ -39,8 +39,9 @@ std::vector<GossipMenuOptionLocaleEntity> GossipMenuOptionLocaleRepository::getG
 }
 
 void GossipMenuOptionLocaleRepository::moveGossipMenuOptionLocales(const GossipMenuOptionKey& from,
-                                                                   const GossipMenuOptionKey& to) const {
-  auto query = quib().table(quotedTable());
+                                                                   const GossipMenuOptionKey& to,
+                                                                   WriteContext* write) const {
+  auto query = quib(write).table(quotedTable());
   query.where("`MenuID`", from.menuId).where("`OptionID`", from.optionId);
   moveOwnerRows(std::move(query), {{"`MenuID`", quib::Value{to.menuId}}, {"`OptionID`", quib::Value{to.optionId}}},
                 "gossip_menu_option_locale");

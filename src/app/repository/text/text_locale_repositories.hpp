@@ -33,9 +33,9 @@ class NpcTextLocaleRepository
     applyChanges(inserts, deleteKeys, updates);
   }
   // Every row of the text `from` to the text `to`; a locale `to` has already fails with DuplicateKeyException.
-  void moveNpcTextLocales(std::int64_t from, std::int64_t to) const;
+  void moveNpcTextLocales(std::int64_t from, std::int64_t to, WriteContext* write = nullptr) const;
   // Every row of the text, however many; none is no failure.
-  void destroyNpcTextLocales(std::int64_t id) const;
+  void destroyNpcTextLocales(std::int64_t id, WriteContext* write = nullptr) const;
 };
 
 class GossipMenuOptionLocaleRepository
@@ -57,7 +57,8 @@ class GossipMenuOptionLocaleRepository
   }
   // Every row of the option `from` to the option `to`; a locale `to` has already fails with
   // DuplicateKeyException.
-  void moveGossipMenuOptionLocales(const GossipMenuOptionKey& from, const GossipMenuOptionKey& to) const;
+  void moveGossipMenuOptionLocales(const GossipMenuOptionKey& from, const GossipMenuOptionKey& to,
+                                   WriteContext* write = nullptr) const;
 };
 
 class PageTextLocaleRepository

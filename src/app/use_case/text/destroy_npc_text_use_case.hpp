@@ -39,7 +39,7 @@ class DestroyNpcTextUseCase {
     }
     transaction_->execute([&] {
       texts_->destroyNpcText(id, write);
-      locales_->destroyNpcTextLocales(id);
+      locales_->destroyNpcTextLocales(id, write);
     });
     // Only now is the delete known to have committed.
     record_(activityEntry("npc_text", ActivityActionType::delete_, std::string(kNpcTextTitle) + " " + std::to_string(id)));

@@ -50,7 +50,7 @@ class SaveGossipMenuOptionUseCase {
       }
       if (target.menuId != input.key->menuId) refuseFullMenu(target.menuId);
       options_->updateGossipMenuOption(*input.key, input.record, write);
-      if (!(target == *input.key)) locales_->moveGossipMenuOptionLocales(*input.key, target);
+      if (!(target == *input.key)) locales_->moveGossipMenuOptionLocales(*input.key, target, write);
       return target;
     });
     record_(activityEntry("gossip_menu_option", input.key ? ActivityActionType::update : ActivityActionType::create,

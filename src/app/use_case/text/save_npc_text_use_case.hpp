@@ -48,7 +48,7 @@ class SaveNpcTextUseCase {
         return;
       }
       texts_->updateNpcText(*input.storedId, input.candidate, write);
-      if (input.candidate.id != *input.storedId) locales_->moveNpcTextLocales(*input.storedId, input.candidate.id);
+      if (input.candidate.id != *input.storedId) locales_->moveNpcTextLocales(*input.storedId, input.candidate.id, write);
     });
     record_(activityEntry("npc_text", input.storedId ? ActivityActionType::update : ActivityActionType::create,
                           npcTextName(input.candidate)));

@@ -72,19 +72,21 @@ ZELK_PLAYER_CREATE_CHILD_TRAITS(PlayerCreateInfoSpellCustom, "playercreateinfo_s
 
 #undef ZELK_PLAYER_CREATE_CHILD_TRAITS
 
-// Login cast spells have no key of their own: their repository writes by all four values and takes no
-// write context (no baseline applies where every column is the key, and there is no copy or retry).
+// Login cast spells have no key of their own: their repository writes by all four values (no baseline
+// applies where every column is the key, and there is no copy or retry).
 struct PlayerCreateInfoCastSpellTraits : PlayerCreateChildTraits<PlayerCreateInfoCastSpellRepository> {
   static constexpr const char* kModule = "playercreateinfo_cast_spell";
   static constexpr const char* kActivityTitle = "登录施法";
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getPlayerCreateInfoCastSpell(key); }
-  static Key store(const Repository& r, const Entity& row, WriteContext*) {
-    return r.storePlayerCreateInfoCastSpell(row);
+  static Key store(const Repository& r, const Entity& row, WriteContext* write) {
+    return r.storePlayerCreateInfoCastSpell(row, write);
   }
-  static void update(const Repository& r, const Key& key, const Entity& row, WriteContext*) {
-    r.updatePlayerCreateInfoCastSpell(key, row);
+  static void update(const Repository& r, const Key& key, const Entity& row, WriteContext* write) {
+    r.updatePlayerCreateInfoCastSpell(key, row, write);
   }
-  static void destroy(const Repository& r, const Key& key, WriteContext*) { r.destroyPlayerCreateInfoCastSpell(key); }
+  static void destroy(const Repository& r, const Key& key, WriteContext* write) {
+    r.destroyPlayerCreateInfoCastSpell(key, write);
+  }
   static Entity createDefault(const Repository& r, const Link& link) {
     return r.createPlayerCreateInfoCastSpell(link.race, link.class_);
   }
