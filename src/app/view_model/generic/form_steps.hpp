@@ -1,7 +1,7 @@
 // The steps the form machines (detail, linked detail, linked list) share: the
 // form's candidate, "保存" as store-or-update (also after a save of unknown
-// outcome), and how a failed read or write is reported. Internal to the generic view models. UI thread, but the
-// store-or-update work, which runs on the thread pool.
+// outcome), and how a failed read or write is reported. Internal to the
+// generic view models. UI thread, but the writes, which run on the thread pool.
 #pragma once
 
 #include <QCoreApplication>
