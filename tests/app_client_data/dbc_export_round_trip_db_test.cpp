@@ -15,6 +15,7 @@
 #include "gravik/dbc/loader.hpp"
 #include "infrastructure/dbc/dbc_export_registry.hpp"
 #include "infrastructure/dbc/dbc_export_util.hpp"
+#include "infrastructure/dbc/dbc_failure_text.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "support/qt_wait.hpp"
 #include "use_case/dbc/export_dbc_use_case.hpp"

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "infrastructure/dbc/dbc_import_worker.hpp"
+#include "infrastructure/dbc/dbc_payload_guard.hpp"
 #include "infrastructure/dbc/dbc_row_values.hpp"
 #include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"

@@ -8,19 +8,12 @@
 // in with one rename, so a table is never seen half-replaced.
 #pragma once
 
-#include <atomic>
 #include <chrono>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "gravik/dbc/loader.hpp"
-
-namespace quib {
-class DatabaseDriver;
-}
+#include "infrastructure/dbc/dbc_import_control.hpp"
 
 namespace zelk {
 
@@ -66,45 +59,8 @@ class DbcImportWorkerPort {
   virtual void sendSkipped(const std::string& fileName) { (void)fileName; }
 };
 
-// Shared by the main side and the worker: the cancel request, and the kill
-// that cuts the worker's connection so a statement it waits on fails at once.
-class DbcImportControl {
- public:
-  void cancel() { cancelled_.store(true); }
-  bool cancelRequested() const { return cancelled_.load(); }
-  // Cancels and closes the worker's connection; no statement runs after it.
-  void kill();
-  bool killed() const { return killed_.load(); }
-
-  // The worker's connection, closed by kill() (at once if already killed).
-  void adopt(std::shared_ptr<quib::DatabaseDriver> driver);
-  void release();
-
-  // The server's id of the worker's current connection, or -1.
-  void setServerConnectionId(long long id) { serverConnectionId_.store(id); }
-  long long serverConnectionId() const { return serverConnectionId_.load(); }
-
- private:
-  std::atomic<bool> cancelled_{false};
-  std::atomic<bool> killed_{false};
-  std::atomic<long long> serverConnectionId_{-1};
-  std::mutex mutex_;
-  std::shared_ptr<quib::DatabaseDriver> driver_;
-};
-
 // The body of the worker thread. Never throws: every failure ends in the result.
 void runDbcImportWorker(const DbcImportWorkerArguments& arguments, DbcImportWorkerPort& port,
                         DbcImportControl& control);
-
-// The size guard run before a file is loaded: ValidationException when the
-// header promises more than 512 MiB of records and strings.
-void assertDbcPayloadSafe(const std::string& path);
-
-// The text a failure shows in the DBC tasks' reports: the database's failures
-// through zelkErrorMessage, the refusals and path failures by their Chinese
-// sentence, the reader's in Chinese with its text (type name first) as detail;
-// any other failure keeps its what().
-std::string dbcFailureText(const std::exception_ptr& error);
-std::string dbcFailureText(const std::exception& error);
 
 }  // namespace zelk

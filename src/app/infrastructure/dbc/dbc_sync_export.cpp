@@ -13,6 +13,7 @@
 
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/dbc/dbc_export_util.hpp"
+#include "infrastructure/dbc/dbc_failure_text.hpp"
 #include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/user_text_errors.hpp"

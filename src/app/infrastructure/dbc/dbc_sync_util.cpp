@@ -15,6 +15,7 @@
 
 #include "constant/dbc_definition.hpp"
 #include "database/database.hpp"
+#include "infrastructure/dbc/dbc_failure_text.hpp"
 #include "infrastructure/dbc/dbc_import_worker.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/logging/logger_util.hpp"

@@ -6,6 +6,7 @@
 
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/config/config_util.hpp"
+#include "infrastructure/dbc/dbc_failure_text.hpp"
 #include "infrastructure/dbc/dbc_import_worker.hpp"
 #include "use_case/dbc/export_dbc_use_case.hpp"
 #include "view_model/client_data/dbc_workflow_text.hpp"
