@@ -7,12 +7,16 @@
 #       executable with a *_db_ui_test.cpp (widgets over the database) is
 #       labelled db too, so it runs against every server
 #     other *_test.cpp -> label unit
-#   SERIAL_DB makes the db and ui tests of this suite take the lock "zelk_schema",
-#   for suites that touch the shared `zelk` schema.
+#   SERIAL_DB: the db and ui tests of this suite write the shared `zelk` schema,
+#   so each of their processes holds a server to itself (ZELK_TEST_OWN_SERVER=1;
+#   support/test_database.cpp takes a free one of ZELK_TEST_DB_POOL), and ctest,
+#   given scripts/test's resource file, runs as many at once as there are servers
+#   (resource "zelk_servers"). Without the file they wait for a server instead.
 #   Every executable's main gives its process a home of its own inside the
 #   build tree (support/test_home.hpp), so tests never touch the user's files.
 #   Each executable is also listed in <build>/suites/<target>.txt as
-#   "<path> serial|parallel [db]", for scripts/test's run of every binary whole.
+#   "<path> serial|parallel [db]", for scripts/test's run of every binary whole
+#   (serial: on a server of its own, as many at once as there are servers).
 #
 # zelk_add_fuzz_target(NAME n SOURCE s... [LIBS l...] [INCLUDES d...])
 #   The sources define LLVMFuzzerTestOneInput (Qt-free code of the app can be
@@ -92,7 +96,7 @@ function(zelk_add_test_suite)
     set(props LABELS "${labels}" TIMEOUT 300)
     set(mode parallel)
     if((label STREQUAL "db" OR label STREQUAL "ui") AND S_SERIAL_DB)
-      list(APPEND props RESOURCE_LOCK zelk_schema)
+      list(APPEND props RESOURCE_GROUPS zelk_servers:1 ENVIRONMENT ZELK_TEST_OWN_SERVER=1)
       set(mode serial)
     endif()
     file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/suites/${target}.txt CONTENT "$<TARGET_FILE:${target}> ${mode}${uses_db}\n")

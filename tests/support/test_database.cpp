@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <random>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace zelk::test {
@@ -28,9 +33,61 @@ std::map<std::string, std::string> readEnvFile(const std::string& path) {
   return out;
 }
 
-DbEnv loadEnv() {
+std::vector<std::string> splitPaths(const std::string& list) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    const auto end = std::min(list.find(':', start), list.size());
+    if (end > start) out.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
+// Takes the lock beside one server's settings for the rest of the process (the
+// descriptor stays open on purpose; the kernel drops the lock however the
+// process ends, so a killed run leaves nothing held).
+bool lockServer(const std::string& envPath, bool wait) {
+  const auto slash = envPath.rfind('/');
+  const std::string lock = (slash == std::string::npos ? std::string(".") : envPath.substr(0, slash)) +
+                           "/zelk-schema.lock";
+  const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) throw std::runtime_error("cannot open " + lock);
+  int result = 0;
+  do {
+    result = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
+  } while (result != 0 && errno == EINTR);
+  if (result == 0) return true;
+  ::close(fd);
+  if (wait) throw std::runtime_error("cannot lock " + lock);
+  return false;
+}
+
+// The settings file of the server this process uses. A process of a suite
+// that writes the editor's shared `zelk` schema (ZELK_TEST_OWN_SERVER=1, which
+// the test scripts set for those suites) holds one server to itself: a free one
+// of the pool ZELK_TEST_DB_POOL (settings files separated by ':'), else it
+// waits for one. Without a pool there is the one server, so such processes run
+// one after another on it.
+std::string serverEnvPath() {
   const char* p = std::getenv("ZELK_TEST_DB_ENV");
-  std::string path = p && *p ? p : ZELK_TEST_DB_ENV_DEFAULT;
+  const std::string main = p && *p ? p : ZELK_TEST_DB_ENV_DEFAULT;
+  const char* own = std::getenv("ZELK_TEST_OWN_SERVER");
+  if (!own || std::string(own) != "1") return main;
+  const char* list = std::getenv("ZELK_TEST_DB_POOL");
+  auto pool = splitPaths(list ? list : "");
+  if (pool.empty()) pool.push_back(main);
+  const auto first = static_cast<std::size_t>(::getpid()) % pool.size();
+  for (std::size_t i = 0; i < pool.size(); ++i) {
+    const auto& path = pool[(first + i) % pool.size()];
+    if (lockServer(path, false)) return path;
+  }
+  lockServer(pool[first], true);
+  return pool[first];
+}
+
+DbEnv loadEnv() {
+  const std::string path = serverEnvPath();
   auto kv = readEnvFile(path);
   if (kv.empty()) {
     throw std::runtime_error("no test database settings at " + path +

@@ -25,8 +25,10 @@ struct DbEnv {
   std::string serverName;    // the host name the server certificate is issued to; empty when it names none
 };
 
-// The settings of the running instance. Fails the test (fatally) when
-// scripts/db has not been started.
+// The settings of the running instance (ZELK_TEST_DB_ENV). A process of a
+// suite that writes the shared `zelk` schema (ZELK_TEST_OWN_SERVER=1) first
+// takes a server of the pool ZELK_TEST_DB_POOL to itself, waiting for one if
+// all are held. Fails the test (fatally) when scripts/db has not been started.
 const DbEnv& dbEnv();
 
 // Whether the test server is MySQL (else MariaDB). For the few tests that

@@ -307,7 +307,7 @@ std::string recordToString(const R& record) {
   return out;
 }
 
-// The spec's copyWith: a copy with some fields replaced.
+// A copy of a record with some fields replaced, the original left as it was.
 //   auto b = copyWith(a, [](auto& r) { r.name = "x"; });
 template <class R, class Assign>
 R copyWith(R record, Assign&& assign) {
