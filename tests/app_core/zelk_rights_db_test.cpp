@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,11 +106,23 @@ TEST_F(ZelkRightsTest, TheServerTellsEveryRightThatLacks) {
     std::function<void(ZelkRightsTest&, test::RestrictedAccount&)> grant;
     Rights missing;
   };
-  const auto tableRights = [](auto& t, auto& a) {
-    a.grant("SELECT, INSERT", t.table("migrations"));
-    a.grant("SELECT, INSERT, UPDATE", t.table("features"));
-    a.grant("SELECT, INSERT, DELETE", t.table("write_receipts"));
-    a.grant("SELECT, INSERT", t.table("activity_log"));
+  // Each table's own rights, `but` one table's given as it says.
+  const auto tableRights = [](std::string butTable = "", std::string butRights = "") {
+    return [butTable, butRights](ZelkRightsTest& t, test::RestrictedAccount& a) {
+      for (const auto& [table, rights] : std::vector<std::pair<std::string, std::string>>{
+               {"migrations", "SELECT, INSERT"},
+               {"features", "SELECT, INSERT, UPDATE"},
+               {"write_receipts", "SELECT, INSERT, DELETE"},
+               {"activity_log", "SELECT, INSERT"}}) {
+        a.grant(table == butTable ? butRights : rights, t.table(table));
+      }
+    };
+  };
+  const auto withDdl = [](std::function<void(ZelkRightsTest&, test::RestrictedAccount&)> tables) {
+    return [tables](ZelkRightsTest& t, test::RestrictedAccount& a) {
+      tables(t, a);
+      a.grant("CREATE, ALTER", t.schema());
+    };
   };
   const std::vector<Case> cases = {
       {"the world's rights, none on zelk",
@@ -117,33 +130,12 @@ TEST_F(ZelkRightsTest, TheServerTellsEveryRightThatLacks) {
        kEveryNeed},
       {"everything on the schema", [](auto& t, auto& a) { a.grant(kAll, t.schema()); }, {}},
       {"everything on the server", [](auto&, auto& a) { a.grant(kAll, "*.*"); }, {}},
-      {"each table's own, and the schema's DDL",
-       [tableRights](auto& t, auto& a) {
-         tableRights(t, a);
-         a.grant("CREATE, ALTER", t.schema());
-       },
-       {}},
-      {"each table's own, no DDL", tableRights, {"CREATE ", "ALTER "}},
+      {"each table's own, and the schema's DDL", withDdl(tableRights()), {}},
+      {"each table's own, no DDL", tableRights(), {"CREATE ", "ALTER "}},
       {"read only", [](auto& t, auto& a) { a.grant("SELECT", t.schema()); },
        without(kEveryNeed, [](const std::string& need) { return need.rfind("SELECT", 0) == 0; })},
-      {"no insert into the activity log",
-       [tableRights](auto& t, auto& a) {
-         a.grant("CREATE, ALTER", t.schema());
-         a.grant("SELECT, INSERT", t.table("migrations"));
-         a.grant("SELECT, INSERT, UPDATE", t.table("features"));
-         a.grant("SELECT, INSERT, DELETE", t.table("write_receipts"));
-         a.grant("SELECT", t.table("activity_log"));
-       },
-       {"INSERT activity_log"}},
-      {"select of the receipt's token alone",
-       [](auto& t, auto& a) {
-         a.grant("CREATE, ALTER", t.schema());
-         a.grant("SELECT, INSERT", t.table("migrations"));
-         a.grant("SELECT, INSERT, UPDATE", t.table("features"));
-         a.grant("INSERT, DELETE", t.table("write_receipts"));
-         a.grant("SELECT (token)", t.table("write_receipts"));
-         a.grant("SELECT, INSERT", t.table("activity_log"));
-       },
+      {"no insert into the activity log", withDdl(tableRights("activity_log", "SELECT")), {"INSERT activity_log"}},
+      {"select of the receipt's token alone", withDdl(tableRights("write_receipts", "SELECT (token), INSERT, DELETE")),
        {"SELECT write_receipts"}},
       {"delete by a role active at login",
        [](auto& t, auto& a) {
