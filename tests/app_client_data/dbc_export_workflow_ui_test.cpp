@@ -4,6 +4,8 @@
 // the retry of a failed list, and the dialog's views.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -410,7 +412,10 @@ TEST_F(ExportDialogTest, ExportsWithProgressSurvivesReopeningAndShowsTheResult) 
   EXPECT_TRUE(labels.contains("导出完成"));
   EXPECT_TRUE(labels.contains("成功导出 1 个文件，跳过 1 个空表。")) << labels.join("|").toStdString();
   EXPECT_TRUE(labels.contains("输出目录：" + outText())) << labels.join("|").toStdString();
-  visibleButton(again, "完成")->click();
+  // The result opens on its button: Enter (or Space) closes it.
+  EXPECT_EQ(window_.focusWidget(), visibleButton(again, "完成"));
+  ASSERT_NE(window_.focusWidget(), nullptr);
+  QTest::keyClick(window_.focusWidget(), Qt::Key_Return);
   ASSERT_TRUE(pumpUntil([&] { return ZelkDialogPresenter::openDialogs(&window_).isEmpty(); }));
 }
 

@@ -3,6 +3,8 @@
 // outcomes, cancel, the blocking table checks, and the dialog's four views.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -258,8 +260,21 @@ TEST_F(ImportDialogTest, RunsWithProgressSurvivesReopeningAndEndsWithTheBanner) 
   EXPECT_TRUE(labels.contains("导入完成"));
   EXPECT_TRUE(labels.contains("导入完成：写入 12 个文件，跳过 2 个。\n跳过的空文件：Empty1.dbc、Empty2.dbc"))
       << labels.join("|").toStdString();
-  visibleButton(again, "完成")->click();
+  // The result opens on its button: Enter (or Space) closes it.
+  EXPECT_EQ(window_.focusWidget(), visibleButton(again, "完成"));
+  ASSERT_NE(window_.focusWidget(), nullptr);
+  QTest::keyClick(window_.focusWidget(), Qt::Key_Return);
   ASSERT_TRUE(pumpUntil([&] { return ZelkDialogPresenter::openDialogs(&window_).isEmpty(); }));
+}
+
+// Enter never starts an import unasked (it overwrites the tables): the idle dialog's default is 关闭.
+TEST_F(ImportDialogTest, EnterDoesNotStartAnImport) {
+  configureDbcPath(dbcText());
+  DbcImportDialog* dialog = openDialog();
+  ASSERT_TRUE(pumpUntil([&] { return dialog->view() == DbcImportDialog::View::idle; }));
+  ASSERT_TRUE(dialog->startButton()->isEnabled());
+  EXPECT_EQ(dialog->defaultButton(), visibleButton(dialog, "关闭"));
+  EXPECT_NE(window_.focusWidget(), dialog->startButton());
 }
 
 TEST_F(ImportDialogTest, CancelShowsCancellingThenTheErrorBanner) {

@@ -169,9 +169,10 @@ TEST_F(BootstrapUseCaseTest, EmptyVersionTableFailsTheDashboardRead) {
   }
 }
 
-// An account that may use the world tables and read zelk's own, but may not add or prune write receipts, is
-// refused at connect with what it lacks, before the settings are saved: not at its first save.
-TEST_F(BootstrapUseCaseTest, AnAccountWithoutTheReceiptRightsIsToldAtConnect) {
+// An account with rights on the world database only is refused at connect, before the settings are saved, with
+// everything it lacks on zelk at once (the receipts every write ends with and the activity log among them) as one
+// GRANT; granted that, the same connect goes through.
+TEST_F(BootstrapUseCaseTest, AnAccountWithTheWorldsRightsOnlyIsToldEveryRightAtOnce) {
   test::ScratchDatabase world({"version"});
   {
     // The zelk schema as the editor's account made it.
@@ -179,30 +180,32 @@ TEST_F(BootstrapUseCaseTest, AnAccountWithoutTheReceiptRightsIsToldAtConnect) {
     MigrationRunner(editor).run();
     editor.close();
   }
-  {
-    test::RestrictedAccount account;
-    account.grant("SELECT, INSERT, UPDATE, DELETE", "`" + world.name() + "`.*");
-    account.grant("CREATE", "zelk.*");  // the migrations' "if not exists" steps
-    account.grant("SELECT", "zelk.migrations");
-    account.grant("SELECT", "zelk.write_receipts");
-    writeConfig("allow_public_key_retrieval: true\n");
-    try {
-      useCase_->execute({dbEnv().host, dbEnv().port, world.name(), account.name(), account.password()});
-      ADD_FAILURE() << "the connect went through";
-    } catch (const RefusedInputException& e) {
-      const std::string text = zelkErrorMessage(e);
-      EXPECT_EQ(text.rfind("数据库账号没有 zelk.write_receipts 表的 INSERT/DELETE 权限，每次保存都会失败，过期的写入回执无法"
-                           "清理，该表会一直增长：请为该账号授予 zelk.write_receipts 表的 INSERT、DELETE 权限后重试（详情：",
-                           0),
-                0u)
-          << text;
-      EXPECT_NE(text.find("INSERT command denied"), std::string::npos) << text;
-      EXPECT_NE(text.find("DELETE command denied"), std::string::npos) << text;
+  test::RestrictedAccount account;
+  account.grant("SELECT, INSERT, UPDATE, DELETE", "`" + world.name() + "`.*");
+  writeConfig("allow_public_key_retrieval: true\n");
+  const BootstrapApplicationInput input{dbEnv().host, dbEnv().port, world.name(), account.name(), account.password()};
+  const std::string grant =
+      "GRANT SELECT, INSERT, UPDATE, DELETE, CREATE, ALTER ON `zelk`.* TO '" + account.name() + "'@'%';";
+  try {
+    useCase_->execute(input);
+    ADD_FAILURE() << "the connect went through";
+  } catch (const RefusedInputException& e) {
+    const std::string text = zelkErrorMessage(e);
+    EXPECT_EQ(text.rfind("数据库账号缺少编辑器需要的权限：zelk 库的 CREATE（编辑器无法建立自己的数据表）、ALTER（", 0), 0u) << text;
+    for (const char* named : {"zelk.migrations 表的 SELECT（", "zelk.features 表的 SELECT（",
+                              "zelk.write_receipts 表的 SELECT（", "、INSERT（每次保存都会失败）、DELETE（",
+                              "zelk.activity_log 表的 SELECT（首页无法显示最近的操作）、INSERT（保存后的操作记录会丢失）"}) {
+      EXPECT_NE(text.find(named), std::string::npos) << named << " in " << text;
     }
-    Database::instance().disconnect();
+    EXPECT_NE(text.find("请用有授权权限的账号执行下面的语句后重新连接：" + grant + "（详情："), std::string::npos) << text;
   }
+  Database::instance().disconnect();
   EXPECT_EQ(configText(), "allow_public_key_retrieval: true\n") << "the settings were saved";
   EXPECT_FALSE(store_->readPassword().has_value());
+
+  test::AdminConnection().exec(grant.substr(0, grant.size() - 1));
+  EXPECT_NO_THROW(useCase_->execute(input));
+  Database::instance().disconnect();
 }
 
 }  // namespace

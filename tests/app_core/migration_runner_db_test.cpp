@@ -147,14 +147,14 @@ TEST_F(MigrationRunnerTest, FailureIsLoggedAndPassedOn) {
     MigrationRunner(limited).run();
   } catch (const std::exception& e) {
     rethrown = true;
-    EXPECT_NE(std::string(e.what()).find("[1044]: Access denied"), std::string::npos) << e.what();
-    // The user reads which rights are missing, not to check the database name.
+    EXPECT_NE(std::string(e.what()).find("CREATE command denied"), std::string::npos) << e.what();
+    // The user reads which rights are missing, both at once, not to check the database name.
     const std::string text = zelkErrorMessage(e);
-    EXPECT_EQ(text.rfind("数据库账号没有 zelk 库的 CREATE/ALTER 权限，编辑器无法建立和升级自己的数据表：请为该账号授予 "
-                         "zelk 库的 CREATE、ALTER 权限后重试（详情：Access denied for user",
-                         0),
-              0u)
+    EXPECT_EQ(text, "数据库账号缺少编辑器需要的权限：zelk 库的 CREATE（编辑器无法建立自己的数据表）、ALTER（编辑器无法升级自己的"
+                    "数据表）。请用有授权权限的账号执行下面的语句后重新连接：GRANT CREATE, ALTER ON `zelk`.* TO '" +
+                        env.limitedUser + "'@'%';（详情：" + text.substr(text.find("（详情：") + std::string("（详情：").size()))
         << text;
+    EXPECT_NE(text.find("（详情：CREATE command denied to user"), std::string::npos) << text;
   }
   LoggerUtil::instance().setSink(nullptr);
   limited.close();

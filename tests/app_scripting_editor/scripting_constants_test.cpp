@@ -34,7 +34,7 @@ std::string describeAll(const SmartParameterGroupConfig& c) {
 TEST(SmartScriptTypeNames, ShowNamesOrNumbersAndOfferEventsBySource) {
   EXPECT_EQ(kSmartSourceTypeNames().size(), 4u);
   EXPECT_EQ(kSmartEventTypeNames().size(), 89u);
-  EXPECT_EQ(kSmartActionTypeNames().size(), 170u);
+  EXPECT_EQ(kSmartActionTypeNames().size(), 171u);
   EXPECT_EQ(kSmartTargetTypeNames().size(), 35u);
   const struct {
     const OptionList& names;
@@ -42,7 +42,7 @@ TEST(SmartScriptTypeNames, ShowNamesOrNumbersAndOfferEventsBySource) {
     const char* shown;
   } cases[] = {
       {kSmartActionTypeNames(), 16, "未知 (16)"},   {kSmartActionTypeNames(), 119, "未知 (119)"},
-      {kSmartActionTypeNames(), 0, "未知 (0)"},     {kSmartActionTypeNames(), 1, "TALK"},
+      {kSmartActionTypeNames(), 0, "NONE"},         {kSmartActionTypeNames(), 1, "TALK"},
       {kSmartActionTypeNames(), 242, "INC_DATA"}, {kSmartTargetTypeNames(), 27, "未知 (27)"},
       {kSmartTargetTypeNames(), 206, "FORMATION"}, {kSmartEventTypeNames(), 110, "IS_IN_MELEE_RANGE"},
   };
@@ -216,16 +216,39 @@ TEST(ConditionValues, DescribeValuesByTypeAndFirstValueAndLabelTheListColumn) {
   row.conditionTypeOrReference = 102;
   EXPECT_EQ(row.sourceTypeLabel().toStdString(), "未知 (26)");
   EXPECT_EQ(row.conditionTypeLabel().toStdString(), "拥有光环类型");
-  // A new condition's zeros are no source or condition type of the lists.
+  // A new condition's zeros are named: no source, no condition type.
   row.sourceTypeOrReferenceId = 0;
   row.conditionTypeOrReference = 0;
-  EXPECT_EQ(row.sourceTypeLabel().toStdString(), "未知 (0)");
-  EXPECT_EQ(row.conditionTypeLabel().toStdString(), "未知 (0)");
+  EXPECT_EQ(row.sourceTypeLabel().toStdString(), "无");
+  EXPECT_EQ(row.conditionTypeLabel().toStdString(), "无");
   EXPECT_EQ(ConditionKey({1, 5, 0, 0, 0, 9, 0, 100, 0, 0}).toString(),
             "ConditionKey(sourceTypeOrReferenceId: 1, sourceGroup: 5, sourceEntry: 0, sourceId: 0, elseGroup: 0, "
             "conditionTypeOrReference: 9, conditionTarget: 0, conditionValue1: 100, conditionValue2: 0, "
             "conditionValue3: 0)");
   EXPECT_EQ(SmartScriptKey({1, 0, 2, 0}).toString(), "SmartScriptKey(entryOrGuid: 1, sourceType: 0, id: 2, link: 0)");
+}
+
+// 0 is what a new line or row holds in these columns: each list names it as the game does, and a number really
+// outside the list still shows as unknown.
+TEST(ScriptingNameLists, NameTheZeroANewRowHolds) {
+  const struct {
+    const char* list;
+    const OptionList& names;
+    const char* zero;
+    qint64 outside;
+  } lists[] = {
+      {"smart action types", kSmartActionTypeNames(), "NONE", 16},
+      {"smart target types", kSmartTargetTypeNames(), "NONE", 27},
+      {"condition source types", kConditionSourceTypeOptions(), "无", 25},
+      {"condition types", kConditionTypeOptions(), "无", 41},
+  };
+  for (const auto& l : lists) {
+    SCOPED_TRACE(l.list);
+    ASSERT_FALSE(l.names.empty());
+    EXPECT_EQ(l.names.front().first, 0) << "0 comes first in the select";
+    EXPECT_EQ(optionText(l.names, 0).toStdString(), l.zero);
+    EXPECT_EQ(optionText(l.names, l.outside).toStdString(), "未知 (" + std::to_string(l.outside) + ")");
+  }
 }
 
 }  // namespace

@@ -174,17 +174,22 @@ void typeInto(QWidget* control, const QString& text) {
   input->insert(text);
 }
 
-// A new line holds action 0, which no action is: shown as an unknown number, and so in the list.
-TEST_F(ScriptingPagesDbTest, ANewLinesActionZeroShowsAsUnknownInTheFormAndTheList) {
+// A new line holds action 0, NONE: named in the form and in the list, like every other select of the form.
+TEST_F(ScriptingPagesDbTest, ANewLinesActionZeroShowsByItsNameInTheFormAndTheList) {
   SmartScriptDetailPage page(std::nullopt);
   auto* view = shownView(page);
   ASSERT_NE(view, nullptr);
   auto* actions = dynamic_cast<ZelkShadSelect<qint64>*>(view->form().control("actionType"));
   ASSERT_NE(actions, nullptr);
   EXPECT_EQ(page.viewModel().actionTypeController().collect(), 0);
-  EXPECT_EQ(actions->currentText(), QStringLiteral("未知 (0)"));
+  EXPECT_EQ(actions->currentText(), QStringLiteral("NONE"));
+  for (auto* select : view->findChildren<ZelkShadSelect<qint64>*>()) {
+    EXPECT_FALSE(select->currentText().startsWith(QStringLiteral("未知 ("))) << select->currentText().toStdString();
+  }
   page.viewModel().actionTypeController().init(1);
   EXPECT_EQ(actions->currentText(), QStringLiteral("TALK"));
+  page.viewModel().actionTypeController().init(16);
+  EXPECT_EQ(actions->currentText(), QStringLiteral("未知 (16)"));
 
   const auto columns = SmartScriptListPage::declaration().columns;
   const auto action = std::find_if(columns.begin(), columns.end(),
@@ -192,12 +197,12 @@ TEST_F(ScriptingPagesDbTest, ANewLinesActionZeroShowsAsUnknownInTheFormAndTheLis
   ASSERT_NE(action, columns.end());
   BriefSmartScriptEntity row;
   row.actionType = 0;
-  EXPECT_EQ(action->builder(row).text, QStringLiteral("未知 (0)"));
+  EXPECT_EQ(action->builder(row).text, QStringLiteral("NONE"));
   row.actionType = 1;
   EXPECT_EQ(action->builder(row).text, QStringLiteral("TALK"));
 }
 
-TEST_F(ScriptingPagesDbTest, ANewConditionsZeroTypesShowAsUnknown) {
+TEST_F(ScriptingPagesDbTest, ANewConditionsZeroTypesShowAsNone) {
   ConditionDetailPage page(std::nullopt);
   auto* view = shownView(page);
   ASSERT_NE(view, nullptr);
@@ -205,11 +210,17 @@ TEST_F(ScriptingPagesDbTest, ANewConditionsZeroTypesShowAsUnknown) {
     SCOPED_TRACE(slotName);
     auto* select = view->slot(slotName)->content()->findChild<ZelkShadSelect<qint64>*>();
     ASSERT_NE(select, nullptr);
-    EXPECT_EQ(select->currentText(), QStringLiteral("未知 (0)"));
+    EXPECT_EQ(select->currentText(), QStringLiteral("无"));
+  }
+  for (auto* select : view->findChildren<ZelkShadSelect<qint64>*>()) {
+    EXPECT_FALSE(select->currentText().startsWith(QStringLiteral("未知 ("))) << select->currentText().toStdString();
   }
   page.viewModel().sourceTypeController().init(1);
   EXPECT_EQ(view->slot("sourceKind")->content()->findChild<ZelkShadSelect<qint64>*>()->currentText(),
             QStringLiteral("生物掉落"));
+  page.viewModel().sourceTypeController().init(25);
+  EXPECT_EQ(view->slot("sourceKind")->content()->findChild<ZelkShadSelect<qint64>*>()->currentText(),
+            QStringLiteral("未知 (25)"));
 }
 
 // The event's chance is a percentage: outside 0 to 100 it is refused by its label and marked, and nothing is

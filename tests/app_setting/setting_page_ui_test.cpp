@@ -3,6 +3,9 @@
 // and the project page.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QTest>
+
 #include "fake_workflow.hpp"
 #include "page/setting/directory_path_config_dialog.hpp"
 #include "page/setting/directory_setting_row.hpp"
@@ -131,6 +134,22 @@ TEST_F(SettingPageTest, TheDirectoryDialogRefusesBadPathsAndSavesTrimmed) {
   EXPECT_EQ(env_.saved().text("dbc_path"), dbc);
   EXPECT_EQ(dbcRow->state(), DirectorySettingRow::State::configured);
   EXPECT_EQ(dbcRow->pathText(), dbc);
+}
+
+// Enter in the folder field saves, as the dialog's 保存 does; the dialog opens with the field focused.
+TEST_F(SettingPageTest, EnterInTheDirectoryFieldSaves) {
+  const QString dbc = env_.makeDir("dbc");
+  DirectoryPathConfigDialog::open(&window_, setup_, DirectoryConfigTarget::dbcPath);
+  auto* dialog = qobject_cast<DirectoryPathConfigDialog*>(dialogs().back());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->defaultButton(), dialog->saveButton());
+  auto* field = qobject_cast<QLineEdit*>(window_.focusWidget());
+  ASSERT_NE(field, nullptr) << "the field has the focus";
+  ASSERT_TRUE(dialog->isAncestorOf(field));
+  field->setText(dbc);
+  QTest::keyClick(field, Qt::Key_Return);
+  ASSERT_TRUE(pumpUntil([&] { return dialogs().isEmpty(); }));
+  EXPECT_EQ(env_.saved().text("dbc_path"), dbc);
 }
 
 TEST_F(SettingPageTest, TheDirectoryDialogPrefillsBrowsesAndCancels) {

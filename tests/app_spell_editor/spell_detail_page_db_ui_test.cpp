@@ -306,6 +306,24 @@ TEST_F(SpellDetailPageUiTest, ANewSpellUnlocksItsTabsAtItsFirstSave) {
   for (ZelkLocaleControl* picker : form()->localePickers()) EXPECT_TRUE(picker->button()->isEnabled());
 }
 
+// A new spell's zeros are named where the game names them: each effect's targets are none, not unknown.
+TEST_F(SpellDetailPageUiTest, ANewSpellsSelectsShowNamesNotUnknownZeros) {
+  open(std::nullopt);
+  ASSERT_TRUE(pumpUntil([&] { return page->isFormComplete(); }));
+  for (int slot = 0; slot < 3; ++slot) {
+    for (const char* field : {"implicitTargetA", "implicitTargetB"}) {
+      auto* select = dynamic_cast<ZelkShadSelect<qint64>*>(effect(slot)->control(field));
+      ASSERT_NE(select, nullptr) << field;
+      EXPECT_EQ(select->currentText(), QStringLiteral("无")) << field << slot;
+    }
+  }
+  QStringList unknown;
+  for (auto* select : form()->findChildren<ZelkShadSelect<qint64>*>()) {
+    if (select->currentText().startsWith(QStringLiteral("未知 ("))) unknown << select->currentText();
+  }
+  EXPECT_TRUE(unknown.isEmpty()) << unknown.join(QStringLiteral(", ")).toStdString();
+}
+
 TEST_F(SpellDetailPageUiTest, ANewSpellUnderATakenNumberIsToldTheNumberItGot) {
   open(std::nullopt);
   ASSERT_TRUE(pumpUntil([&] { return page->isFormComplete(); }));

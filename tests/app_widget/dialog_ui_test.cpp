@@ -352,6 +352,30 @@ TEST(DialogKeyboard, TheDeleteQuestionDefaultsToCancelAndOtherQuestionsToTheirAc
   EXPECT_TRUE(answer.result());
 }
 
+// A question opens with the focus on the button Enter presses, so Enter and Space answer alike: the copy question
+// on 复制, the delete question on 取消.
+TEST(DialogKeyboard, AQuestionOpensOnItsDefaultButton) {
+  KeyboardHost host;
+  const struct {
+    const char* label;
+    bool destructive;
+    const char* focused;
+    bool spaceAnswers;
+  } cases[] = {{"复制", false, "confirmAccept", true}, {"删除", true, "confirmCancel", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    QFuture<bool> answer = DialogUtil::instance().confirm(QString::fromUtf8(c.label), QStringLiteral("确定吗？"),
+                                                          QStringLiteral("确认"), c.destructive);
+    ZelkDialog* dialog = host.top<ZelkDialog>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() != nullptr; }));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focused));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(waitFor([&] { return answer.isFinished(); }));
+    EXPECT_EQ(answer.result(), c.spaceAnswers);
+  }
+}
+
 TEST(DialogKeyboard, TheLeaveQuestionDefaultsToKeepEditing) {
   KeyboardHost host;
   int left = 0;

@@ -1,6 +1,7 @@
 // Form rows, inputs, select and the tab bar.
 #include "support/application_look.hpp"
 #include "picker_test_support.hpp"
+#include "widget/editor/form_builder.hpp"
 #include "widget/zelk_form_item.hpp"
 #include "widget/zelk_header.hpp"
 #include "widget/zelk_number_input.hpp"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGridLayout>
@@ -35,6 +37,54 @@ namespace zelk {
 namespace {
 
 using test::waitFor;
+
+// A detail form's 保存 and 取消 answer Enter as Space; a save started from 保存 keeps the focus off 取消 while it
+// runs (the next key would leave the form) and gives it back to 保存 when it ends.
+TEST(FormButtons, EnterPressesTheFocusedButtonAndASaveKeepsTheFocusOnSave) {
+  QWidget window;
+  auto* column = new QVBoxLayout(&window);
+  auto* field = new QLineEdit(&window);
+  column->addWidget(field);
+  QProperty<bool> busy(false);
+  int saves = 0;
+  int cancels = 0;
+  auto* buttons = new ZelkFormButtons(busy, [&] { ++saves; busy = true; }, [&] { ++cancels; }, &window);
+  column->addWidget(buttons);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    buttons->saveButton()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitFor([&] { return buttons->saveButton()->hasFocus(); }));
+    const int before = saves;
+    QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(saves, before + 1) << "Enter on 保存 saves";
+    EXPECT_FALSE(buttons->saveButton()->isEnabled());
+    EXPECT_NE(QApplication::focusWidget(), buttons->cancelButton()) << "the focus went to 取消 while saving";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(cancels, 0);
+    busy = false;
+    EXPECT_TRUE(buttons->saveButton()->hasFocus()) << "保存 has the focus again";
+  }
+  // A click saves the same way: the focus comes back to 保存.
+  QTest::mouseClick(buttons->saveButton(), Qt::LeftButton);
+  EXPECT_EQ(saves, 3);
+  busy = false;
+  EXPECT_TRUE(buttons->saveButton()->hasFocus());
+
+  buttons->cancelButton()->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(waitFor([&] { return buttons->cancelButton()->hasFocus(); }));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(cancels, 1);
+  // A save that did not start from 保存 leaves the focus where the user put it.
+  field->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(waitFor([&] { return field->hasFocus(); }));
+  busy = true;
+  busy = false;
+  EXPECT_TRUE(field->hasFocus());
+}
 
 TEST(FormControls, FormItemLabelBox) {
   QWidget host;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "database/migration/migration.hpp"
+#include "database/zelk_rights.hpp"
 #include "entity/zelk_record.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
@@ -19,6 +20,8 @@ constexpr int kCommandDenied = 1142;
 
 void MigrationRunner::run() {
   try {
+    // Everything the account lacks on zelk is named at once, before any step fails on the first of it.
+    ZelkRights(quib_).check();
     runSteps();
   } catch (...) {
     const auto error = std::current_exception();

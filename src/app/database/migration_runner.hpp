@@ -11,9 +11,10 @@ class MigrationRunner {
  public:
   explicit MigrationRunner(quib::Quib quib) : quib_(std::move(quib)) {}
 
-  // Logs a failure with a hint about the account's rights and rethrows it;
-  // a refusal of the account's rights on zelk is passed on as a
-  // RefusedInputException that names the rights it lacks.
+  // Checks the account's rights on zelk first (ZelkRights: a refusal names
+  // all it lacks). Logs a failure with a hint about the account's rights and
+  // rethrows it; a refusal of rights the check did not foresee is passed on
+  // as a RefusedInputException that names CREATE and ALTER.
   void run();
 
  private:

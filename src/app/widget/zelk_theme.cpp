@@ -114,21 +114,21 @@ QString buttonStyle(ButtonStyle style, bool small) {
                  .arg(css(onSurface()), size, css(accent()));
       break;
   }
-  // A focused button is the one Enter and Space press: it shows a mark, as focused inputs do. A filled button
-  // takes a light ring inside its edge; its padding gives the ring's width back, so the text does not move.
+  // A focused button is the one Enter and Space press: it is outlined as a focused select is, in the outline
+  // colour, its fill kept (a light ring or a fill of its own read as selected text). A button drawn without a
+  // border takes the outline's width from its padding, so the text does not move.
+  const int padding = small ? 10 : 14;
   QString focus;
   switch (style) {
     case ButtonStyle::primary:
     case ButtonStyle::destructive:
-      focus = QStringLiteral("QPushButton:focus{border:2px solid %1;padding:0 %2px;}")
-                  .arg(css(withOpacity(QColor(Qt::white), 0.75)))
-                  .arg(small ? 8 : 12);
+      focus = QStringLiteral("QPushButton:focus{border:2px solid %1;padding:0 %2px;}").arg(css(outline())).arg(padding - 2);
       break;
     case ButtonStyle::outline:
       focus = QStringLiteral("QPushButton:focus{border:1px solid %1;}").arg(css(outline()));
       break;
     case ButtonStyle::ghost:
-      focus = QStringLiteral("QPushButton:focus{background:%1;}").arg(css(accent()));
+      focus = QStringLiteral("QPushButton:focus{border:1px solid %1;padding:0 %2px;}").arg(css(outline())).arg(padding - 1);
       break;
   }
   return base + focus +

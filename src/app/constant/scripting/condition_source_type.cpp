@@ -24,8 +24,10 @@ bool hasKey(const OptionList& options, qint64 value) {
 
 }  // namespace
 
+// 0 (none) is a new row's source and condition type: named in the lists, though the core loads neither.
 const OptionList& kConditionSourceTypeOptions() {
   static const OptionList o = {
+      {0, "无"},
       {1, "生物掉落"},
       {2, "分解掉落"},
       {3, "钓鱼掉落"},
@@ -58,6 +60,7 @@ const OptionList& kConditionSourceTypeOptions() {
 }
 const OptionList& kConditionTypeOptions() {
   static const OptionList o = {
+      {0, "无"},
       {1, "光环"},
       {2, "物品"},
       {3, "已装备物品"},
@@ -434,7 +437,7 @@ OptionList conditionTargetOptions(qint64 sourceType) {
 void requireWriteableConditionType(const ConditionEntity& record, const std::optional<ConditionEntity>& stored) {
   const qint64 source = record.sourceTypeOrReferenceId;
   const bool keptSource = stored && stored->sourceTypeOrReferenceId == source;
-  if (source >= 0 && !keptSource && !hasKey(kConditionSourceTypeOptions(), source)) {
+  if (source >= 0 && !keptSource && (source == kConditionTypeNone || !hasKey(kConditionSourceTypeOptions(), source))) {
     refuse("SourceTypeOrReferenceId", source, "current 3.3.5a core does not load this source type",
            "不是当前核心加载的来源类型，请从列表中选择");
   }
@@ -445,7 +448,7 @@ void requireWriteableConditionType(const ConditionEntity& record, const std::opt
   const qint64 condition = record.conditionTypeOrReference;
   if (condition < 0) return;
   const bool keptCondition = stored && stored->conditionTypeOrReference == condition;
-  if (!keptCondition && !hasKey(kConditionTypeOptions(), condition)) {
+  if (!keptCondition && (condition == kConditionTypeNone || !hasKey(kConditionTypeOptions(), condition))) {
     refuse("ConditionTypeOrReference", condition,
            "unsupported condition type: " + std::to_string(condition) + " (not loaded by 3.3.5a core)",
            "不是当前核心加载的条件类型，请从列表中选择");

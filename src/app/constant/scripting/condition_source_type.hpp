@@ -19,6 +19,9 @@ const OptionList& kConditionTypeOptions();
 const OptionList& kConditionErrorTypeOptions();
 const OptionList& kConditionErrorTextOptions();
 
+// No source or condition type: a new row's, named in both lists, loaded by no core.
+inline constexpr qint64 kConditionTypeNone = 0;
+
 // The spell-cast failure that enables the custom error text.
 inline constexpr qint64 kConditionCustomErrorType = 172;
 

@@ -116,8 +116,10 @@ const OptionList& kSmartEventTypeNames() {
   };
   return o;
 }
+// 0, NONE, is a new line's action: named, not shown as an unknown number.
 const OptionList& kSmartActionTypeNames() {
   static const OptionList o = {
+      {0, "NONE"},
       {1, "TALK"},
       {2, "SET_FACTION"},
       {3, "MORPH_TO_ENTRY_OR_MODEL"},

@@ -34,7 +34,8 @@ DbcImportDialog::DbcImportDialog(DbcImportWorkflowViewModel& viewModel, QWidget*
                 .start = kStart,
                 .titleIcon = kIconTitle,
                 .startIcon = kIconStart,
-                .holdOpenWhileRunning = true},
+                .holdOpenWhileRunning = true,
+                .startOverwrites = true},
           [](const DbcImportWorkflowViewModel& vm) { return dbcImportSuccessText(vm.result.value()); }, parent) {
   setObjectName(QStringLiteral("dbcImportDialog"));
 }

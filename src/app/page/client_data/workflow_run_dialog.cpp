@@ -120,6 +120,7 @@ SettingDialogShell* WorkflowRunDialog::buildShell(View view, const State& state)
       connect(close, &QPushButton::clicked, this, [this] { dismiss(); });
       startButton_ = settingDialogButton(tr8(texts_.start), theme::ButtonStyle::primary, false, texts_.startIcon);
       startButton_->setEnabled(!dir.isEmpty());
+      startButton_->setProperty("zelkDestructive", texts_.startOverwrites);
       connect(startButton_, &QPushButton::clicked, this, [this] { run(); });
       actions << close << startButton_;
       break;

@@ -44,6 +44,7 @@ class WorkflowRunDialog : public LiveSettingDialog {
     QString titleIcon;
     QString startIcon;
     bool holdOpenWhileRunning = false;  // no way out of the dialog while it runs
+    bool startOverwrites = false;       // the run replaces stored data: Enter never starts it unasked
   };
   // What the dialog draws, read from the workflow's view model.
   struct State {

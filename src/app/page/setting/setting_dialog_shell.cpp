@@ -77,6 +77,9 @@ SettingDialogShell::SettingDialogShell(QWidget* titleRow, QWidget* content, QLis
 SettingDialog::SettingDialog(QWidget* parent) : ZelkDialog(parent) { setCloseIconVisible(false); }
 
 void SettingDialog::setShell(SettingDialogShell* shell) {
+  // The focus in the view that goes (or nowhere yet) moves to the new view; a hidden button would leave none.
+  QWidget* focused = window() ? window()->focusWidget() : nullptr;
+  const bool refocus = isVisible() && (!focused || focused == this || isAncestorOf(focused) || focused == parentWidget());
   if (shell_) {
     contentLayout()->removeWidget(shell_);
     shell_->hide();
@@ -86,7 +89,15 @@ void SettingDialog::setShell(SettingDialogShell* shell) {
   contentLayout()->addWidget(shell_);
   // Shown now rather than on the layout's next pass, so the old and the new view never show together.
   shell_->show();
+  // Enter presses the view's own action, its last button; where that overwrites or destroys something, the way out.
+  QPushButton* enterPresses = nullptr;
+  const auto& actions = shell_->actions();
+  for (auto it = actions.rbegin(); it != actions.rend() && !enterPresses; ++it) {
+    if (!(*it)->property("zelkDestructive").toBool()) enterPresses = *it;
+  }
+  setDefaultButton(enterPresses);
   adjustSize();
+  if (refocus) focusFirstControl();
 }
 
 void SettingDialog::showEvent(QShowEvent* event) {

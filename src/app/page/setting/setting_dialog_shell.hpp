@@ -46,7 +46,9 @@ class SettingDialogShell : public QWidget {
 };
 
 // The kit dialog in its primary variant, without a close icon, limited by
-// zelkDialogConstraints; setShell replaces what it shows.
+// zelkDialogConstraints; setShell replaces what it shows, makes the new view's
+// last button the one Enter presses (the last not marked "zelkDestructive"),
+// and moves the focus the old view held into the new one.
 class SettingDialog : public ZelkDialog {
   Q_OBJECT
 

@@ -93,9 +93,10 @@ const SelectOptionsPtr& spellAuraTypeOptions() {
   return kOptions;
 }
 
+// 0 is an effect's usual target: none (an unused effect's, or one the effect type decides).
 const SelectOptionsPtr& spellImplicitTargetOptions() {
   static const SelectOptionsPtr kOptions = optionsOf({
-      {1, "施法者"}, {2, "附近敌人"}, {3, "附近友方"}, {4, "附近队伍"}, {5, "宠物"}, {6, "目标敌人"}, {7, "源区域条目"}, {8, "目标区域条目"},
+      {0, "无"}, {1, "施法者"}, {2, "附近敌人"}, {3, "附近友方"}, {4, "附近队伍"}, {5, "宠物"}, {6, "目标敌人"}, {7, "源区域条目"}, {8, "目标区域条目"},
       {9, "目标家"}, {11, "源区域未知11"}, {15, "源区域敌人"}, {16, "目标区域敌人"}, {17, "目标DB"}, {18, "目标点:施法者"}, {20, "施法者区域队伍"},
       {21, "目标友方"}, {22, "源:施法者"}, {23, "游戏对象目标"}, {24, "锥形敌人24"}, {25, "目标任意"}, {26, "游戏对象物品目标"}, {27, "主人"},
       {28, "动态物体敌人"}, {29, "动态物体友方"}, {30, "源区域友方"}, {31, "目标区域友方"}, {32, "施法者召唤(左前方)"}, {33, "源区域队伍"},

@@ -4,7 +4,6 @@
 
 #include "database/database.hpp"
 #include "database/migration_runner.hpp"
-#include "database/write_receipt_rights.hpp"
 #include "infrastructure/config/config_util.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "quib_mysql/mysql_config.hpp"
@@ -66,9 +65,9 @@ BootstrapApplicationResult BootstrapApplicationUseCase::execute(const BootstrapA
   ddl.commandTimeout = kMigrationCommandTimeout;
   quib::Quib migrationQuib(std::make_shared<quib::MysqlDriver>(ddl));
   try {
+    // Refuses an account that lacks a right on zelk (the receipts every write ends with included): told now,
+    // not at every save.
     MigrationRunner(migrationQuib).run();
-    // Without its receipt no write can end: an account refused it is told so now, not at every save.
-    WriteReceiptRights(migrationQuib).check();
   } catch (...) {
     migrationQuib.close();
     throw;

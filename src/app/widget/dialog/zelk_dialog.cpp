@@ -143,17 +143,7 @@ class ModalBarrier final : public QWidget {
   void focusDialog() {
     if (!dialog_) return;
     dialog_->installEventFilter(this);
-    QWidget* first = dialog_->nextInFocusChain();
-    // The first control the keyboard can reach (not a text that only a click selects): a message opens on its button.
-    while (first && first != dialog_ && (!dialog_->isAncestorOf(first) || !(first->focusPolicy() & Qt::TabFocus) ||
-                                         !first->isEnabled() || !first->isVisibleTo(dialog_))) {
-      first = first->nextInFocusChain();
-    }
-    if (first && first != dialog_) {
-      first->setFocus(Qt::OtherFocusReason);
-    } else {
-      setFocus(Qt::OtherFocusReason);
-    }
+    if (!dialog_->focusFirstControl()) setFocus(Qt::OtherFocusReason);
   }
 
   QWidget* window_;
@@ -268,6 +258,23 @@ bool ZelkDialog::pressEnter() {
   QAbstractButton* button = focused && isAncestorOf(focused) && focused->isEnabled() ? focused : defaultButton();
   if (!button) return false;
   button->click();
+  return true;
+}
+
+bool ZelkDialog::focusFirstControl() {
+  QWidget* first = nextInFocusChain();
+  while (first && first != this && (!isAncestorOf(first) || !(first->focusPolicy() & Qt::TabFocus) ||
+                                    !first->isEnabled() || !first->isVisibleTo(this))) {
+    first = first->nextInFocusChain();
+  }
+  if (first == this) first = nullptr;
+  // A question or a message opens on the button Enter presses, so Space and Enter agree: the copy question on
+  // 复制, the delete question on 取消.
+  if (!first || qobject_cast<QAbstractButton*>(first)) {
+    if (QAbstractButton* button = defaultButton()) first = button;
+  }
+  if (!first) return false;
+  first->setFocus(Qt::OtherFocusReason);
   return true;
 }
 

@@ -65,6 +65,10 @@ class ZelkDialog : public QWidget {
   // Presses the focused button of the dialog, else the default button; false
   // when neither is there to press.
   bool pressEnter();
+  // Focuses the first control the keyboard reaches (not a text only a click
+  // selects); where that is a button, the dialog asks for no input and its
+  // default button takes the focus instead. False when nothing could.
+  bool focusFirstControl();
 
  signals:
   void finished(bool hasValue);

@@ -24,6 +24,7 @@
 #include "widget/kit_support.hpp"
 #include "widget/picker/zelk_flag_picker.hpp"
 #include "widget/zelk_form_item.hpp"
+#include "widget/zelk_enter_press.hpp"
 #include "widget/zelk_form_section.hpp"
 #include "widget/zelk_number_input.hpp"
 #include "widget/zelk_string_input.hpp"
@@ -360,10 +361,27 @@ ZelkFormButtons::ZelkFormButtons(QProperty<bool>& busy, std::function<void()> on
   row->addWidget(save_);
   row->addWidget(cancel_);
   row->addStretch();
+  pressOnEnter(save_);
+  pressOnEnter(cancel_);
   save_->setEnabled(!busy.value());
-  busyNotifier_ = busy.addNotifier([this, &busy] { save_->setEnabled(!busy.value()); });
+  busyNotifier_ = busy.addNotifier([this, &busy] { setSaveEnabled(!busy.value()); });
   connect(save_, &QPushButton::clicked, this, [onSave = std::move(onSave)] { onSave(); });
   connect(cancel_, &QPushButton::clicked, this, [onCancel = std::move(onCancel)] { onCancel(); });
+}
+
+void ZelkFormButtons::setSaveEnabled(bool enabled) {
+  QWidget* window = this->window();
+  if (!enabled && window->focusWidget() == save_) {
+    // Disabled with the focus, 保存 would pass it on to 取消, where the next Enter or Space would leave the form:
+    // the row holds it meanwhile and gives it back.
+    setFocus(Qt::OtherFocusReason);
+    focusHeld_ = true;
+  }
+  save_->setEnabled(enabled);
+  if (enabled && focusHeld_) {
+    focusHeld_ = false;
+    if (window->focusWidget() == this) save_->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 namespace {

@@ -154,7 +154,8 @@ class FormBuilder {
                            BuiltForm::Parts& parts, int columns, ZelkFormSection* section);
 };
 
-// "保存" (primary, disabled while busy) and "取消" below a detail form.
+// "保存" (primary, disabled while busy) and "取消" below a detail form. Enter
+// presses the focused one; a save started from 保存 keeps the focus there.
 class ZelkFormButtons final : public QWidget {
  public:
   ZelkFormButtons(QProperty<bool>& busy, std::function<void()> onSave, std::function<void()> onCancel,
@@ -163,8 +164,11 @@ class ZelkFormButtons final : public QWidget {
   QPushButton* cancelButton() const { return cancel_; }
 
  private:
+  void setSaveEnabled(bool enabled);
+
   QPushButton* save_;
   QPushButton* cancel_;
+  bool focusHeld_ = false;  // the row holds the focus 保存 had when it was disabled
   QPropertyNotifier busyNotifier_;
 };
 
