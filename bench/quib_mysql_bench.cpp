@@ -2,10 +2,17 @@
 // same server and settings: (a) a 200k-row, 20-column table over the text
 // protocol and over a prepared statement, every value converted to its typed
 // form; (b) 5,000 prepared point selects by primary key; (c) 5,000 prepared
-// inserts in one transaction. The clients run each case by turns. Prints the
-// median time of each client and the ratio of those medians, ours / peer, and
-// the median of the per-turn ratios (<= 1.0 means ours is at least as fast),
-// the server's CPU time for each client, and the peak memory of (a).
+// inserts in one transaction; (d) 100 connects, each to a session ready for
+// the editor (utf8mb4, its sql_mode) that answered one query. The clients run
+// each case by turns. Prints the median time of each client and the ratio of
+// those medians, ours / peer, and the median of the per-turn ratios (<= 1.0
+// means ours is at least as fast), the server's CPU time for each client, and
+// the peak memory of (a).
+//
+// Runs on MariaDB and MySQL (the table is filled the same way on both, with
+// the same values) and over TLS with ZELK_BENCH_TLS=1 (or the argument tls):
+// both clients then check the server's certificate against the test CA, and
+// its host name where it names one. ZELK_BENCH_TURNS sets the turns (21).
 //
 // Where the server runs on this machine, its threads are held on one CPU and
 // the bench on another while it runs: each connection has its own server
@@ -22,6 +29,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +38,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "quib_mysql/mysql_driver.hpp"
@@ -45,6 +55,11 @@ using Rows = std::vector<std::vector<Value>>;
 constexpr int kRows = 200000;
 constexpr int kPointSelects = 5000;
 constexpr int kInserts = 5000;
+constexpr int kConnects = 100;
+// The editor's sql_mode (zelk::kEditorSqlMode), which both clients' sessions get.
+constexpr const char* kSqlMode = "STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION";
+
+bool useTls = false;
 
 // ---- measurement -------------------------------------------------------------
 
@@ -215,15 +230,51 @@ long peakKb(const std::function<void()>& work) {
   throw std::runtime_error(std::string(what) + ": " + mysql_stmt_error(s));
 }
 
+// The host both clients connect to: the name the certificate is issued to,
+// where it names one and TLS checks it.
+std::string serverHost() {
+  const auto& env = zelk::test::dbEnv();
+  return useTls && !env.serverName.empty() ? env.serverName : env.host;
+}
+
+// The peer's session as ours is: utf8mb4 and the editor's sql_mode (its own
+// statement after the login, the way its API sets a session variable).
 MYSQL* peerConnect(const std::string& database) {
   const auto& env = zelk::test::dbEnv();
   MYSQL* m = mysql_init(nullptr);
   mysql_options(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
-  if (!mysql_real_connect(m, env.host.c_str(), env.user.c_str(), env.password.c_str(), database.c_str(),
+  const std::string init = std::string("SET @@sql_mode='") + kSqlMode + "'";
+  mysql_options(m, MYSQL_INIT_COMMAND, init.c_str());
+  if (useTls) {
+    my_bool verifyHost = env.serverName.empty() ? 0 : 1;
+    mysql_options(m, MYSQL_OPT_SSL_CA, env.caFile.c_str());
+    mysql_options(m, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &verifyHost);
+  }
+  if (!mysql_real_connect(m, serverHost().c_str(), env.user.c_str(), env.password.c_str(), database.c_str(),
                           static_cast<unsigned>(env.port), nullptr, 0)) {
-    peerFail(m, "peer connect");
+    std::string error = mysql_error(m);
+    mysql_close(m);
+    throw std::runtime_error("peer connect: " + error);
+  }
+  if (useTls && !mysql_get_ssl_cipher(m)) {
+    mysql_close(m);
+    throw std::runtime_error("peer connect: no TLS");
   }
   return m;
+}
+
+quib::MysqlConfig oursConfig(const std::string& database) {
+  const auto& env = zelk::test::dbEnv();
+  quib::MysqlConfig config = zelk::test::editorConfig(database);
+  config.sqlMode = kSqlMode;
+  config.commandTimeout = std::chrono::milliseconds(120000);
+  if (useTls) {
+    config.host = serverHost();
+    config.secure = true;
+    config.sslCa = env.caFile;
+    config.sslVerifyIdentity = !env.serverName.empty();
+  }
+  return config;
 }
 
 Value textValue(const MYSQL_FIELD& f, const char* p, unsigned long n) {
@@ -394,18 +445,14 @@ class PeerStatement {
         return c.f;
       case MYSQL_TYPE_DOUBLE:
         return c.d;
-      case MYSQL_TYPE_DATE: {
-        char buf[16];
-        int n = std::snprintf(buf, sizeof buf, "%04u-%02u-%02u", c.t.year, c.t.month, c.t.day);
-        return std::string(buf, n);
-      }
+      case MYSQL_TYPE_DATE:
       case MYSQL_TYPE_DATETIME:
-      case MYSQL_TYPE_TIMESTAMP: {
-        char buf[32];
-        int n = std::snprintf(buf, sizeof buf, "%04u-%02u-%02u %02u:%02u:%02u", c.t.year, c.t.month, c.t.day, c.t.hour,
-                              c.t.minute, c.t.second);
-        return std::string(buf, n);
-      }
+      case MYSQL_TYPE_TIMESTAMP:
+        // The fields as its API hands them, packed into one number with no
+        // formatting: less than ours does (which makes the text).
+        return std::int64_t(((((c.t.year * 100ll + c.t.month) * 100 + c.t.day) * 100 + c.t.hour) * 100 + c.t.minute) *
+                                100 +
+                            c.t.second);
       case MYSQL_TYPE_BLOB:
         return Bytes(c.text.begin(), c.text.begin() + c.length);
       default:
@@ -430,13 +477,24 @@ void createTables(zelk::test::ScratchDatabase& db) {
                   "c_name VARCHAR(64), c_subname VARCHAR(64), c_code CHAR(8), c_text TEXT, c_date DATE, "
                   "c_datetime DATETIME, c_flags INT UNSIGNED, c_bigu BIGINT UNSIGNED, c_blob VARBINARY(16), "
                   "c_nullable INT NULL)");
+  // 1 .. kRows from a cross join of digits, which both servers accept (no
+  // sequence engine, no recursion limit). The FLOAT and DOUBLE quotients are
+  // divisions of doubles: the same on both, where a decimal quotient is
+  // rounded to div_precision_increment first on one of them.
+  std::string digits = "(SELECT 0 AS n";
+  for (int d = 1; d < 10; ++d) digits += " UNION ALL SELECT " + std::to_string(d);
+  digits += ")";
+  static_assert(kRows == 200000);
+  const std::string numbers = "(SELECT 1 + a.n + 10 * b.n + 100 * c.n + 1000 * d.n + 10000 * e.n + 100000 * f.n AS seq "
+                              "FROM " + digits + " a CROSS JOIN " + digits + " b CROSS JOIN " + digits + " c CROSS JOIN " +
+                              digits + " d CROSS JOIN " + digits + " e CROSS JOIN (SELECT 0 AS n UNION ALL SELECT 1) f)";
   db.admin().exec("INSERT INTO " + t + "big SELECT seq, seq * 7 - 3, seq * 13, seq * 100003, seq % 30000, seq % 120, "
-                  "seq * 3 % 8000000, seq / 7.0, seq / 3.0, seq / 100, CONCAT('Creature name ', seq), "
+                  "seq * 3 % 8000000, seq / 7e0, seq / 3e0, seq / 100, CONCAT('Creature name ', seq), "
                   "CONCAT('sub ', seq % 1000), LPAD(seq % 10000, 8, '0'), "
                   "CONCAT('Some longer text for row ', seq, ' of the table'), "
                   "DATE('2024-01-01') + INTERVAL seq % 3000 DAY, TIMESTAMP('2024-01-01 00:00:00') + INTERVAL seq SECOND, "
                   "seq * 5, seq * 1000000007, UNHEX(LPAD(HEX(seq), 8, '0')), IF(seq % 3 = 0, NULL, seq) "
-                  "FROM `" + db.name() + "`.seq_1_to_" + std::to_string(kRows));
+                  "FROM " + numbers + " s");
   db.admin().exec("CREATE TABLE " + t + "ins (id INT PRIMARY KEY, name VARCHAR(64), value DOUBLE)");
 }
 
@@ -466,10 +524,10 @@ struct Samples {
 // Runs of one case, ours and the peer's by turns, and each client first on
 // every other turn: neither always meets the same part of a swing in the
 // machine's load. prepare runs untimed before each run (a table emptied).
-constexpr int kRuns = 11;
+int turns = 21;
 void alternate(Samples& ours, Samples& peer, const std::function<void()>& oursRun,
                const std::function<void()>& peerRun, const std::function<void(bool ours)>& prepare = {}) {
-  for (int rep = 0; rep < kRuns; ++rep) {
+  for (int rep = 0; rep < turns; ++rep) {
     for (int turn = 0; turn < 2; ++turn) {
       const bool oursNow = (turn == 0) == (rep % 2 == 0);
       if (prepare) prepare(oursNow);
@@ -536,14 +594,50 @@ void print(const Result& r) {
   std::printf("\n");
 }
 
+// A digest of every typed value of a result, to show both servers filled the
+// table with the same values.
+std::uint64_t digest(const std::vector<quib::QuibResult>& rows) {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&](const void* data, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+  };
+  for (const auto& r : rows) {
+    for (const auto& v : r.values()) {
+      std::size_t kind = v.index();
+      mix(&kind, sizeof kind);
+      std::visit(
+          [&](const auto& x) {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Bytes>) {
+              mix(x.data(), x.size());
+            } else if constexpr (!std::is_same_v<T, std::monostate>) {
+              mix(&x, sizeof x);
+            }
+          },
+          v);
+    }
+  }
+  return h;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Optional arguments pick cases: a, b, c (default all).
+  // Optional arguments pick cases: a, b, c, d (default all); tls runs over TLS.
+  std::vector<std::string> cases;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "tls") {
+      useTls = true;
+    } else {
+      cases.emplace_back(argv[i]);
+    }
+  }
+  if (const char* tls = std::getenv("ZELK_BENCH_TLS"); tls && std::string(tls) == "1") useTls = true;
+  if (const char* n = std::getenv("ZELK_BENCH_TURNS"); n && std::atoi(n) > 0) turns = std::atoi(n);
   auto wanted = [&](char c) {
-    if (argc < 2) return true;
-    for (int i = 1; i < argc; ++i) {
-      if (argv[i][0] == c) return true;
+    if (cases.empty()) return true;
+    for (const auto& a : cases) {
+      if (a[0] == c) return true;
     }
     return false;
   };
@@ -559,17 +653,27 @@ int main(int argc, char** argv) {
     std::printf("filling %d rows x 20 columns ...\n", kRows);
     createTables(db);
 
-    quib::MysqlConfig config = zelk::test::editorConfig(db.name());
-    config.commandTimeout = std::chrono::milliseconds(120000);
+    const std::string version = db.admin().scalar("SELECT VERSION()").value_or("?");
+    const bool mariadb = version.find("MariaDB") != std::string::npos;
+    const std::string serverText = std::string(mariadb ? "MariaDB " : "MySQL ") + version.substr(0, version.find('-'));
+    std::printf("server: %s, %s\n", serverText.c_str(), useTls ? "TLS" : "no TLS");
+
+    const quib::MysqlConfig config = oursConfig(db.name());
     quib::MysqlDriver driver(config);
+    // Ours logs in first: on MySQL the account's first login of a server
+    // start is the full caching_sha2 round, later ones take the fast path.
+    driver.select("SELECT 1", {});
     MYSQL* peer = peerConnect(db.name());
     // Closed before the scratch database is dropped, also when a case throws:
     // a peer left inside a transaction would hold the drop up.
     std::unique_ptr<MYSQL, void (*)(MYSQL*)> peerOwner(peer, mysql_close);
-    if (mysql_get_ssl_cipher(peer)) std::printf("note: the peer connection uses TLS\n");
+    if (const char* cipher = mysql_get_ssl_cipher(peer)) std::printf("the peer connection uses TLS (%s)\n", cipher);
+    else if (useTls) throw std::runtime_error("the peer connection has no TLS");
 
     // Warm both connections and the server's buffer pool.
     if (wanted('a')) {
+      std::printf("table digest: %016llx\n",
+                  static_cast<unsigned long long>(digest(driver.select("SELECT * FROM big ORDER BY id", {}))));
       driver.select("SELECT * FROM big", {});
       peerTextSelect(peer, "SELECT * FROM big");
     }
@@ -676,8 +780,32 @@ int main(int argc, char** argv) {
           });
       results.push_back(result("(c) 5,000 inserts, one transaction", ours, theirs));
     }
+    if (wanted('d')) {
+      // A new session each time, through the whole login (TLS included) to
+      // the answer of its first query; then closed.
+      Samples ours, theirs;
+      alternate(
+          ours, theirs,
+          [&] {
+            for (int i = 0; i < kConnects; ++i) {
+              quib::MysqlDriver fresh(config);
+              if (fresh.select("SELECT 1", {}).size() != 1) throw std::runtime_error("ours: no answer");
+              fresh.close();
+            }
+          },
+          [&] {
+            for (int i = 0; i < kConnects; ++i) {
+              MYSQL* m = peerConnect(db.name());
+              std::size_t n = peerTextSelect(m, "SELECT 1").size();
+              mysql_close(m);
+              if (n != 1) throw std::runtime_error("peer: no answer");
+            }
+          });
+      results.push_back(result("(d) 100 connects and a first query", ours, theirs));
+    }
 
-    std::printf("\nmedian of %d runs each, by turns, same server, same settings, no TLS\n", kRuns);
+    std::printf("\n%s, %s: median of %d turns each, by turns, same server, same settings\n", serverText.c_str(),
+                useTls ? "TLS on both clients" : "no TLS", turns);
     // Judged by the per-turn ratios, wall and client CPU.
     bool allFaster = true;
     for (const auto& r : results) {

@@ -61,6 +61,11 @@ TEST(MysqlConnection, LoginWithoutTls) {
   EXPECT_TRUE(conn->connected());
   EXPECT_EQ(scalarText(*conn, "SELECT @@character_set_connection"), "utf8mb4");
   EXPECT_EQ(scalarText(*conn, "SELECT @@character_set_results"), "utf8mb4");
+  EXPECT_EQ(scalarText(*conn, "SELECT @@character_set_client"), "utf8mb4");
+  // The server's own collation of utf8mb4 (not the handshake's).
+  EXPECT_EQ(scalarText(*conn, "SELECT @@collation_connection = (SELECT DEFAULT_COLLATE_NAME FROM "
+                              "information_schema.CHARACTER_SETS WHERE CHARACTER_SET_NAME = 'utf8mb4')"),
+            "1");
   EXPECT_EQ(scalarText(*conn, "SELECT 40 + 2"), "42");
   EXPECT_NE(conn->sessionId(), 0u);  // the greeting's id is the server's own name of the session
   EXPECT_EQ(scalarText(*conn, "SELECT CONNECTION_ID()"), std::to_string(conn->sessionId()));

@@ -97,7 +97,7 @@ TEST(FakeServerLogin, CachingSha2FastPath) {
     CHECK_SCRIPT(Bytes8(response.payload.begin() + 9, response.payload.begin() + 32) == Bytes8(23, 0));
     peer.sendPacket(2, {0x01, 0x03});
     peer.sendPacket(3, okPayload());
-    answerSessionStatement(peer);
+    expectSessionStatement(peer);
     expectQuit(peer);
   });
   auto conn = MysqlConnection::createConnection(fakeOptions(server));
@@ -124,7 +124,7 @@ TEST(FakeServerLogin, CachingSha2FullAuthenticationOverTlsSendsThePassword) {
     want.push_back(0);
     CHECK_SCRIPT(password.payload == want);
     peer.sendPacket(5, okPayload());
-    answerSessionStatement(peer);
+    expectSessionStatement(peer);
     expectQuit(peer);
   });
   MysqlConnectionOptions o = fakeOptions(server);
@@ -180,7 +180,7 @@ TEST_P(PublicKeyRetrieval, FullAuthenticationWithoutTlsEncryptsThePasswordWithTh
         for (std::size_t i = 0; i < want.size(); ++i) want[i] ^= nonce[i % nonce.size()];
         CHECK_SCRIPT(plain == want);
         peer.sendPacket(6, okPayload());
-        answerSessionStatement(peer);
+        expectSessionStatement(peer);
         expectQuit(peer);
       },
       address);
@@ -270,7 +270,7 @@ TEST_P(FakeServerTls, CertificateChecks) {
     want.push_back(0);
     CHECK_SCRIPT(password.payload == want);  // inside the checked channel
     peer.sendPacket(5, okPayload());
-    answerSessionStatement(peer);
+    expectSessionStatement(peer);
     expectQuit(peer);
   });
   MysqlConnectionOptions o = fakeOptions(server);
@@ -377,7 +377,7 @@ TEST(FakeServerLogin, AuthSwitchToNativePasswordDuringCachingSha2) {
     CHECK_SCRIPT(reply.sequenceId == 3);
     CHECK_SCRIPT(reply.payload == expectedNativeScramble(switchNonce));
     peer.sendPacket(4, okPayload());
-    answerSessionStatement(peer);
+    expectSessionStatement(peer);
     expectQuit(peer);
   });
   auto conn = MysqlConnection::createConnection(fakeOptions(server));
@@ -661,12 +661,16 @@ TEST_F(FakeServerCommands, StrayPacketWhileIdleClosesTheConnection) {
     std::promise<void> straySent;
     bool commandArrived = false;
     FakeMysqlServer server([&](FakeMysqlPeer& p) {
-      acceptNativeLogin(p);
+      p.sendPacket(0, greetingPayload("mysql_native_password", testNonce(), serverCapabilities(false)));
+      p.readPacket();
+      p.sendPacket(2, okPayload());
       loggedIn.get_future().wait();  // sent apart from the login's last reply
       p.sendPacket(0, errPayload(4031, "The client was disconnected"));
       straySent.set_value();
       if (c.commandSent) {
-        commandArrived = p.readPacket().payload.at(0) == 0x03;
+        // The session statement, then the command, in one write.
+        const bool session = p.readPacket().payload.at(0) == 0x03;
+        commandArrived = session && p.readPacket().payload == bytesOf("\x03SELECT 1");
         // The reply that would follow the stray packet is never read.
         p.sendPacket(1, okPayload());
       }

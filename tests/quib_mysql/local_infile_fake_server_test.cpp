@@ -30,7 +30,7 @@ void login(FakeMysqlPeer& peer, std::uint32_t* clientFlags = nullptr) {
     *clientFlags = p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
   }
   peer.sendPacket(2, okPayload());
-  answerSessionStatement(peer);
+  expectSessionStatement(peer);
 }
 
 Bytes8 localInfileRequest(const std::string& name) {

@@ -86,6 +86,24 @@ void FakeMysqlPeer::readExact(std::uint8_t* dst, std::size_t n) {
 }
 
 FakePacket FakeMysqlPeer::readPacket() {
+  if (!sessionStatementDue_) return readFrame();
+  sessionStatementDue_ = false;
+  FakePacket set = readFrame();
+  const bool quit = set.payload.size() == 1 && set.payload[0] == 0x01;
+  if (quit) return set;
+  if (set.sequenceId != 0 || set.payload.empty() || set.payload[0] != 0x03) {
+    throw std::runtime_error("fake server: expected the session statement");
+  }
+  std::string sql(set.payload.begin() + 1, set.payload.end());
+  if (sql.rfind("SET @@collation_connection=utf8_general_ci", 0) != 0) {
+    throw std::runtime_error("fake server: unexpected first statement " + sql);
+  }
+  sessionSql_ = sql;
+  sendPacket(1, sessionAnswer_ ? *sessionAnswer_ : okPayload());
+  return readFrame();
+}
+
+FakePacket FakeMysqlPeer::readFrame() {
   std::uint8_t h[4];
   readExact(h, 4);
   FakePacket p;
@@ -286,23 +304,13 @@ std::optional<std::string> nonLoopbackAddress() {
   return found;
 }
 
-void answerSessionStatement(FakeMysqlPeer& peer) {
-  FakePacket set = peer.readPacket();
-  if (set.sequenceId != 0 || set.payload.empty() || set.payload[0] != 0x03) {
-    throw std::runtime_error("fake server: expected the session statement");
-  }
-  std::string sql(set.payload.begin() + 1, set.payload.end());
-  if (sql.rfind("SET @@collation_connection=utf8_general_ci", 0) != 0) {
-    throw std::runtime_error("fake server: unexpected first statement " + sql);
-  }
-  peer.sendPacket(1, okPayload());
-}
+void expectSessionStatement(FakeMysqlPeer& peer) { peer.expectSessionStatement(); }
 
 void acceptNativeLogin(FakeMysqlPeer& peer) {
   peer.sendPacket(0, greetingPayload("mysql_native_password", testNonce(), serverCapabilities(false)));
   peer.readPacket();
   peer.sendPacket(2, okPayload());
-  answerSessionStatement(peer);
+  expectSessionStatement(peer);
 }
 
 }  // namespace quib::test

@@ -28,8 +28,18 @@ class FakeMysqlPeer {
 
   void sendPacket(std::uint8_t sequenceId, const Bytes8& payload);
   void sendRaw(const Bytes8& bytes);
-  // Throws when nothing arrives within 10 s or the client closes.
+  // Throws when nothing arrives within 10 s or the client closes. Once the
+  // session statement is expected, it is answered first (it comes in the
+  // write of the client's first command, which is returned).
   FakePacket readPacket();
+  // The client's next packet is its session statement, unless it is COM_QUIT.
+  // answer replaces the OK it gets.
+  void expectSessionStatement(std::optional<Bytes8> answer = std::nullopt) {
+    sessionStatementDue_ = true;
+    sessionAnswer_ = std::move(answer);
+  }
+  // The session statement as it arrived; empty before.
+  const std::string& sessionSql() const { return sessionSql_; }
   // True when the client closes the connection (within 10 s) without
   // sending anything more; what it sent instead is kept for the message.
   bool waitForClose();
@@ -42,10 +52,14 @@ class FakeMysqlPeer {
  private:
   std::size_t readSome(std::uint8_t* dst, std::size_t n);
   void readExact(std::uint8_t* dst, std::size_t n);
+  FakePacket readFrame();
 
   int fd_;
   SSL* ssl_ = nullptr;
   Bytes8 arrivedBeforeClose_;
+  bool sessionStatementDue_ = false;
+  std::optional<Bytes8> sessionAnswer_;
+  std::string sessionSql_;
 };
 
 class FakeMysqlServer {
@@ -88,9 +102,10 @@ bool containsBytes(const Bytes8& haystack, const Bytes8& needle);
 // to reach a local listener as if it were elsewhere; none on a machine without one.
 std::optional<std::string> nonLoopbackAddress();
 
-// Answers the client's session statement after the login.
-void answerSessionStatement(FakeMysqlPeer& peer);
-// Greets, accepts any native-password response and answers the session statement.
+// The client's session statement, which comes ahead of its first command, is
+// answered with OK as the script reads that command.
+void expectSessionStatement(FakeMysqlPeer& peer);
+// Greets, accepts any native-password response and expects the session statement.
 void acceptNativeLogin(FakeMysqlPeer& peer);
 
 }  // namespace quib::test

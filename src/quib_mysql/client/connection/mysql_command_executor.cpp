@@ -26,6 +26,33 @@ ByteWriter MysqlCommandExecutor::reusedWriter() {
   return ByteWriter(std::move(sendBuffer_));
 }
 
+void MysqlCommandExecutor::sendCommand(std::vector<std::uint8_t>& packet, Deadline deadline) {
+  MysqlPacketTransport& transport = connection_.transport_;
+  std::string session;
+  {
+    std::lock_guard lock(connection_.mu_);
+    session.swap(connection_.pendingSession_);
+  }
+  if (session.empty()) {
+    transport.sendPacket(packet, 0, true, deadline, timeoutMessage());
+    return;
+  }
+  ByteWriter w = packetWriter(session.size() + 1);
+  MysqlQueryCommand::encode(w, session);
+  std::uint8_t commandReply = transport.sendPipelined(w.buffer(), packet, deadline, timeoutMessage());
+  ByteSpan reply = transport.readPacket(deadline, timeoutMessage());
+  MysqlGenericPacket answer = MysqlPacketDecoder::decodeGeneric(reply);
+  // Refused, the session is not the one asked for: the command's reply is
+  // left unread and the caller's failure closes the connection.
+  if (auto* err = std::get_if<MysqlErrorPacket>(&answer.payload)) {
+    throw MysqlServerException(err->errorCode, err->message);
+  }
+  if (!std::holds_alternative<MysqlOkPacket>(answer.payload)) {
+    throw MysqlProtocolException("Unexpected answer to the session statement: " + bytesToList(reply));
+  }
+  transport.expectIncomingSequence(commandReply);
+}
+
 std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::execute(const std::string& sql) {
   connection_.beginCommand("Can not execute query: connection closed");
   ByteWriter w = reusedWriter();
@@ -51,7 +78,7 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
   std::exception_ptr localInfileError;
   try {
     Deadline deadline = Clock::now() + connection_.options_.commandTimeout;
-    transport.sendPacket(packet, 0, true, deadline, timeout);
+    sendCommand(packet, deadline);
     Phase phase = Phase::awaitingResponse;
     std::uint64_t columnCount = 0;
     std::vector<MysqlColumnDefinition> columns;
@@ -309,7 +336,7 @@ std::shared_ptr<MysqlPreparedStatement> MysqlCommandExecutor::prepare(const std:
     Deadline deadline = Clock::now() + connection_.options_.commandTimeout;
     ByteWriter w = packetWriter(sql.size() + 1);
     MysqlStatementPrepareCommand::encode(w, sql);
-    transport.sendPacket(w.buffer(), 0, true, deadline, timeout);
+    sendCommand(w.buffer(), deadline);
     auto response = MysqlPacketDecoder::decodeStatementPrepareResponse(transport.readPacket(deadline, timeout));
     if (auto* err = std::get_if<MysqlErrorPacket>(&response)) {
       serverError = std::move(*err);

@@ -89,6 +89,9 @@ class MysqlCommandExecutor {
   static constexpr std::size_t kLocalInfilePacket = std::size_t(1) << 20;
 
  private:
+  // Sends a command that is answered; the first one carries the session's
+  // settings ahead of it and reads their answer.
+  void sendCommand(std::vector<std::uint8_t>& packet, Deadline deadline);
   // The file the command in flight may send, if any; used up by the first request.
   struct LocalInfile {
     const std::string* fileName = nullptr;

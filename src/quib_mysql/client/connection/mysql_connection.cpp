@@ -165,11 +165,15 @@ void MysqlConnection::connect() {
     }
     std::rethrow_exception(error);
   }
+  // The session's settings travel in the first command's write and are
+  // answered ahead of it: connecting costs no round trip of its own for them.
   std::string session =
       "SET @@collation_connection=utf8_general_ci, @@character_set_client=utf8mb4, "
       "@@character_set_connection=utf8mb4, @@character_set_results=utf8mb4";
   if (!options_.sqlMode.empty()) session += ", @@sql_mode='" + options_.sqlMode + "'";
-  execute(session);
+  std::lock_guard lock(mu_);
+  pendingSession_ = std::move(session);
+  lastCommandEnd_ = Clock::now();  // the login's last answer, as a command's
 }
 
 void MysqlConnection::close() {

@@ -87,7 +87,9 @@ class MysqlConnection {
   MysqlConnection(const MysqlConnection&) = delete;
   MysqlConnection& operator=(const MysqlConnection&) = delete;
 
-  // Connection phase, then the session's character sets.
+  // Connection phase; the session's character sets and sql_mode are set
+  // ahead of the first command, in its write (a refusal fails that command
+  // and closes the connection).
   void connect();
   std::unique_ptr<MysqlResultSet> execute(const std::string& sql) { return commands_.execute(sql); }
   std::shared_ptr<MysqlPreparedStatement> prepare(const std::string& sql) { return commands_.prepare(sql); }
@@ -148,6 +150,7 @@ class MysqlConnection {
   bool inTransaction_ = false;
   bool ioActive_ = false;
   bool justProbed_ = false;  // checkAlive found the socket quiet just now
+  std::string pendingSession_;  // the SET that goes ahead of the first command
   Clock::time_point lastCommandEnd_{};
   std::exception_ptr closeError_;
   std::vector<std::function<void()>> closeHandlers_;

@@ -27,6 +27,7 @@ constexpr std::size_t kMinRead = 16 * 1024;
 // A blocking read waits at most this long (ms) before the deadline is looked
 // at again; it is used only while the deadline is further away than that.
 constexpr int kBlockingReadSlice = 250;
+constexpr std::size_t kTlsReadBuffer = 64 * 1024;
 
 std::string errnoText(int e) { return std::strerror(e); }
 
@@ -48,11 +49,14 @@ int remainingMs(Deadline deadline) {
 }
 
 // A BIO over our socket that writes with MSG_NOSIGNAL, so a peer that went
-// away gives an error instead of SIGPIPE.
+// away gives an error instead of SIGPIPE. Its reads block (up to the socket's
+// receive time-out) while the transport asks for that: waiting for a reply is
+// then the read itself, not a poll before it.
+int socketOf(BIO* b) { return static_cast<const SocketBioState*>(BIO_get_data(b))->fd; }
+
 int bioWrite(BIO* b, const char* data, int len) {
-  int fd = static_cast<int>(reinterpret_cast<intptr_t>(BIO_get_data(b)));
   BIO_clear_retry_flags(b);
-  ssize_t n = ::send(fd, data, static_cast<std::size_t>(len), MSG_NOSIGNAL | MSG_DONTWAIT);
+  ssize_t n = ::send(socketOf(b), data, static_cast<std::size_t>(len), MSG_NOSIGNAL | MSG_DONTWAIT);
   if (n < 0) {
     if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) BIO_set_retry_write(b);
     return -1;
@@ -61,9 +65,9 @@ int bioWrite(BIO* b, const char* data, int len) {
 }
 
 int bioRead(BIO* b, char* data, int len) {
-  int fd = static_cast<int>(reinterpret_cast<intptr_t>(BIO_get_data(b)));
+  const auto* state = static_cast<const SocketBioState*>(BIO_get_data(b));
   BIO_clear_retry_flags(b);
-  ssize_t n = ::recv(fd, data, static_cast<std::size_t>(len), MSG_DONTWAIT);
+  ssize_t n = ::recv(state->fd, data, static_cast<std::size_t>(len), state->block ? 0 : MSG_DONTWAIT);
   if (n < 0) {
     if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) BIO_set_retry_read(b);
     return -1;
@@ -240,7 +244,7 @@ MysqlPacketTransport::IdleProbe MysqlPacketTransport::probeIdle(std::vector<std:
     return IdleProbe::data;
   }
   if (!pollSocket) return IdleProbe::quiet;
-  if (!ssl_ || SSL_pending(ssl_) == 0) {
+  if (!tlsBuffered()) {
     pollfd p{fd_, POLLIN, 0};
     int r = ::poll(&p, 1, 0);
     if (r <= 0) return IdleProbe::quiet;
@@ -279,7 +283,9 @@ MysqlPacketTransport::Io MysqlPacketTransport::readSome(std::size_t& got, bool b
   std::size_t room = in_.size() - inEnd_;
   if (ssl_) {
     ERR_clear_error();
+    bio_.block = block;
     int n = SSL_read(ssl_, dst, static_cast<int>(std::min<std::size_t>(room, 1 << 30)));
+    bio_.block = false;
     if (n > 0) {
       got = static_cast<std::size_t>(n);
       return Io::done;
@@ -332,13 +338,14 @@ ByteSpan MysqlPacketTransport::readPacket(Deadline deadline, const std::string& 
       if (frame > pending) need = std::max(need, frame - pending);
     }
     if (in_.size() - inEnd_ < need) in_.resize(std::max(in_.size() * 2, inEnd_ + need));
-    // More bytes are needed. Without TLS, a blocking read while the deadline
-    // is far; with TLS, right after a request nothing has arrived yet: wait
-    // before reading rather than paying for a read that finds nothing.
-    bool block = !ssl_ && remainingMs(deadline) > kBlockingReadSlice;
+    // More bytes are needed: a blocking read while the deadline is far (with
+    // TLS too: it returns once a whole record is in). Near the deadline, right
+    // after a request nothing has arrived yet: wait before reading rather
+    // than paying for a read that finds nothing.
+    bool block = remainingMs(deadline) > kBlockingReadSlice;
     if (awaitingReply_) {
       awaitingReply_ = false;
-      if (!block && (!ssl_ || SSL_pending(ssl_) == 0)) waitFor(POLLIN, deadline, timeoutMessage);
+      if (!block && !tlsBuffered()) waitFor(POLLIN, deadline, timeoutMessage);
     }
     std::size_t got = 0;
     Io io = readSome(got, block);
@@ -395,6 +402,19 @@ void MysqlPacketTransport::sendPacket(std::vector<std::uint8_t>& buffer, std::ui
   awaitingReply_ = expectResponse && inBegin_ == inEnd_;
 }
 
+std::uint8_t MysqlPacketTransport::sendPipelined(std::vector<std::uint8_t>& first, std::vector<std::uint8_t>& second,
+                                                 Deadline deadline, const std::string& timeoutMessage) {
+  std::uint8_t firstLast = MysqlPacket::frameInPlace(first, 0);
+  std::uint8_t secondLast = MysqlPacket::frameInPlace(second, 0);
+  first.insert(first.end(), second.begin(), second.end());
+  splitter_.expectSequence(std::uint8_t(firstLast + 1));
+  writeAll(first, deadline, timeoutMessage);
+  awaitingReply_ = inBegin_ == inEnd_;
+  return std::uint8_t(secondLast + 1);
+}
+
+bool MysqlPacketTransport::tlsBuffered() const { return ssl_ && SSL_has_pending(ssl_) == 1; }
+
 void MysqlPacketTransport::upgradeToTls(const MysqlTlsOptions& tls, Deadline deadline,
                                         const std::string& timeoutMessage) {
   using Reason = MysqlLoginRefusedException::Reason;
@@ -405,6 +425,9 @@ void MysqlPacketTransport::upgradeToTls(const MysqlTlsOptions& tls, Deadline dea
   SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
   if (!ctx) throw MysqlClientException("TLS set-up failed: " + opensslErrors());
   SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
+  // A server that goes away without close_notify is a closed socket, as
+  // without TLS; the packet framing tells a cut-off reply.
+  SSL_CTX_set_options(ctx, SSL_OP_IGNORE_UNEXPECTED_EOF);
   if (!tls.caFile.empty()) {
     // The named CA replaces the system's store, as the user asked for that one.
     if (SSL_CTX_load_verify_locations(ctx, tls.caFile.c_str(), nullptr) != 1) {
@@ -419,10 +442,14 @@ void MysqlPacketTransport::upgradeToTls(const MysqlTlsOptions& tls, Deadline dea
     SSL_CTX_set_default_verify_paths(ctx);
   }
   SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
+  // OpenSSL reads ahead into a buffer of several records: a record is one
+  // read (not its header and then its body) and a large reply fewer.
+  SSL_CTX_set_default_read_buffer_len(ctx, kTlsReadBuffer);
   SSL* ssl = SSL_new(ctx);
   SSL_CTX_free(ctx);  // the SSL keeps its own reference
   if (!ssl) throw MysqlClientException("TLS set-up failed: " + opensslErrors());
   SSL_set_mode(ssl, SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+  SSL_set_read_ahead(ssl, 1);
   const bool ipLiteral = isIpLiteral(tls.hostName);
   if (!ipLiteral) SSL_set_tlsext_host_name(ssl, tls.hostName.c_str());
   if (tls.verifyIdentity) {
@@ -437,17 +464,22 @@ void MysqlPacketTransport::upgradeToTls(const MysqlTlsOptions& tls, Deadline dea
     SSL_free(ssl);
     throw MysqlClientException("TLS set-up failed: " + opensslErrors());
   }
-  BIO_set_data(bio, reinterpret_cast<void*>(static_cast<intptr_t>(fd_)));
+  bio_ = SocketBioState{fd_, false};
+  BIO_set_data(bio, &bio_);
   BIO_set_init(bio, 1);
   SSL_set_bio(ssl, bio, bio);
   for (;;) {
     ERR_clear_error();
+    // The server's flights are waited for in the read, as replies are.
+    const bool block = remainingMs(deadline) > kBlockingReadSlice;
+    bio_.block = block;
     int r = SSL_connect(ssl);
+    bio_.block = false;
     if (r == 1) break;
     int err = SSL_get_error(ssl, r);
     try {
       if (err == SSL_ERROR_WANT_READ) {
-        waitFor(POLLIN, deadline, timeoutMessage);
+        if (!block) waitFor(POLLIN, deadline, timeoutMessage);
         continue;
       }
       if (err == SSL_ERROR_WANT_WRITE) {

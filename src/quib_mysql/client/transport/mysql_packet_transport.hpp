@@ -1,6 +1,8 @@
-// One connection's byte stream: a non-blocking TCP socket, optionally
-// upgraded to TLS, read and written with poll() deadlines. Hands up whole
-// logical packets (header + payload) one at a time.
+// One connection's byte stream: a TCP socket, optionally upgraded to TLS,
+// read by blocking reads in slices of its receive time-out (a poll only near
+// the deadline or on a read that would block) and written without blocking
+// under poll() deadlines. Hands up whole logical packets (header + payload)
+// one at a time.
 //
 // Thread affinity: one thread does I/O at a time (the connection ensures
 // it); shutdown() may be called from any thread to wake a blocked reader.
@@ -32,6 +34,12 @@ struct MysqlTlsOptions {
   bool verifyIdentity = true;
 };
 
+// What the socket BIO of a TLS connection reads from and whether it may block.
+struct SocketBioState {
+  int fd = -1;
+  bool block = false;
+};
+
 // An IPv4 address in 127.0.0.0/8 (also IPv4-mapped) or ::1.
 bool isLoopbackAddress(const sockaddr* address);
 
@@ -53,6 +61,11 @@ class MysqlPacketTransport {
   // expectResponse the next incoming sequence id is the last frame's + 1.
   void sendPacket(std::vector<std::uint8_t>& buffer, std::uint8_t sequenceId, bool expectResponse, Deadline deadline,
                   const std::string& timeoutMessage);
+  // Two commands in one write, each framed from sequence id 0; the first's
+  // reply is read next. Returns the sequence id the second's reply starts
+  // with, to expect once the first's has been read.
+  std::uint8_t sendPipelined(std::vector<std::uint8_t>& first, std::vector<std::uint8_t>& second, Deadline deadline,
+                             const std::string& timeoutMessage);
   void expectIncomingSequence(int id) { splitter_.expectSequence(std::uint8_t(id % 256)); }
   // Largest logical packet accepted; a larger one fails the read.
   void setPacketLimit(std::size_t bytes) { splitter_.setLimit(bytes); }
@@ -86,10 +99,13 @@ class MysqlPacketTransport {
   Io readSome(std::size_t& got, bool block);
   void writeAll(ByteSpan bytes, Deadline deadline, const std::string& timeoutMessage);
   void waitFor(short events, Deadline deadline, const std::string& timeoutMessage);
+  // TLS bytes OpenSSL holds that are not handed up yet (read ahead).
+  bool tlsBuffered() const;
 
   int fd_;
   bool loopbackPeer_ = false;
   SSL* ssl_ = nullptr;
+  SocketBioState bio_;
   std::vector<std::uint8_t> in_;
   std::size_t inBegin_ = 0;
   std::size_t inEnd_ = 0;
