@@ -21,6 +21,8 @@
 #include "support/test_home.hpp"
 
 #ifdef ZELK_APP_TEST
+#include <QThreadPool>
+
 #include "infrastructure/config/credential_store.hpp"
 #endif
 
@@ -144,5 +146,13 @@ int main(int argc, char** argv) {
   useDesktopSizedOffscreenScreen(home);
   QApplication app(argc, argv);
 #endif
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+#ifdef ZELK_APP_TEST
+  // Work a test left on the pool (a best-effort log write, a watch's look)
+  // uses process-wide objects (the database holder, the logger) that go once
+  // main returns, so it ends first, as in the application, whose QApplication
+  // waits for the pool when it goes.
+  QThreadPool::globalInstance()->waitForDone();
+#endif
+  return result;
 }
