@@ -3,9 +3,14 @@
 // skipping, failures of single files, cancellation and a lost connection.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <span>
+#include <string>
 
 #include "dbc_import_support.hpp"
 #include "dbc_synthetic.hpp"
@@ -294,18 +299,33 @@ TEST_F(ImportTest, LostConnectionIsAFailureNotAHang) {
   const auto& spell = definitionOf("dbc_spell");
   writeSyntheticFile(dir_, spell, 6000);
   writeSyntheticFile(dir_, definitionOf("dbc_taxi_path"), 2);
+  // The COMMIT of Spell.dbc's rows waits at a relay until the connection is
+  // killed, so the kill lands inside that file however fast the worker is.
+  const auto rowsSent = std::make_shared<std::atomic<bool>>(false);
+  relay_ = std::make_unique<TcpRelay>(editorConfig(scratch_.name()).host, editorConfig(scratch_.name()).port);
+  relay_->holdWhen([rowsSent, commit = TcpRelay::query("COMMIT")](std::span<const std::uint8_t> payload) {
+    const bool text = !payload.empty() && (payload[0] == 0x03 || payload[0] == 0x16);
+    if (text && std::string(payload.begin() + 1, payload.end()).find("dbc_spell__staging") != std::string::npos) {
+      rowsSent->store(true);
+    }
+    return rowsSent->load() && commit(payload);
+  });
   DbcSyncUtil sync;
   bool killed = false;
+  bool held = false;
   const auto result = run(sync, [&](const DbcSyncProgress& e) {
     const auto* count = std::get_if<DbcSyncCount>(&e);
     if (killed || !count || count->fileName != "Spell.dbc" || count->written == 0) return;
     killed = true;
+    held = relay_->waitHolding(std::chrono::seconds(60));
     for (const auto& row :
          admin_.query("select id from information_schema.processlist where db = '" + scratch_.name() + "'")) {
       admin_.exec("kill connection " + row[0].value_or("0"));
     }
+    relay_->resume();
   });
   ASSERT_TRUE(killed);
+  EXPECT_TRUE(held) << "Spell.dbc's COMMIT never reached the relay";
   EXPECT_FALSE(result.cancelled);
   ASSERT_FALSE(result.errors.empty());
   EXPECT_EQ(result.errors[0].fileName, "Spell.dbc");

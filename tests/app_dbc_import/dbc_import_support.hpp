@@ -18,6 +18,7 @@
 #include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "quib_mysql/mysql_config.hpp"
 #include "support/editor_config.hpp"
+#include "support/tcp_relay.hpp"
 #include "support/temp_dir.hpp"
 #include "support/test_database.hpp"
 
@@ -49,7 +50,15 @@ class ImportTest : public ::testing::Test {
   }
   void TearDown() override { dropDbcTables(admin_); }
 
-  quib::MysqlConfig config() const { return editorConfig(scratch_.name()); }
+  // The editor's settings, through relay_ once a test made one.
+  quib::MysqlConfig config() const {
+    quib::MysqlConfig config = editorConfig(scratch_.name());
+    if (relay_) {
+      config.host = "127.0.0.1";
+      config.port = relay_->port();
+    }
+    return config;
+  }
 
   // Runs the import to its result (or the deadline); every event is kept.
   DbcSyncResult run(DbcSyncUtil& sync, const std::function<void(const DbcSyncProgress&)>& onEvent = {},
@@ -91,6 +100,7 @@ class ImportTest : public ::testing::Test {
 
   ScratchDatabase scratch_;
   AdminConnection admin_;
+  std::unique_ptr<TcpRelay> relay_;
   TempDir tmp_{"dbc-import"};
   const std::filesystem::path dir_ = tmp_.path();
   std::vector<DbcSyncProgress> events_;
