@@ -3,8 +3,10 @@
 // runs (RouterFacade::navigateToDetail), so the page is made by its route and pushed over the list. The clock
 // stops when the picture has settled: the record is in the form, every staged part of the page is built, every
 // background lookup the page started has answered (the thread pool is idle), and the window has painted all of
-// it. The first open of a process is shown apart (nothing of the form is cached yet). A 1 ms heartbeat timer
-// gives the longest stretch the UI thread went without serving its event loop.
+// it. The first open of a process is shown apart (nothing of the form is cached yet). Then a list tab of the
+// page is switched to, from a tap on it, until it too has settled (its page made, its rows read, painted): the
+// first switch of the process apart again. A 1 ms heartbeat timer gives the longest stretch the UI thread went
+// without serving its event loop.
 #pragma once
 
 #include <QApplication>
@@ -29,6 +31,7 @@
 #include "router/stack_router.hpp"
 #include "router/zelk_router.hpp"
 #include "support/qt_wait.hpp"
+#include "widget/zelk_tab.hpp"
 #include "widget/zelk_theme.hpp"
 
 namespace zelk::bench {
@@ -91,7 +94,19 @@ struct DetailOpen {
   Route list;        // the list page beneath
   Route detail;      // the row's detail route
   std::function<void()> read;  // the record's database read on its own (throws when it is missing)
+  int listTab = -1;            // a tab of rows to switch to once the form has settled; -1 for none
+  const char* listTabName = "";
 };
+
+// Waits until nothing runs on the pool any more and then for a paint of `widget`.
+inline void settleAndPaint(QWidget* widget) {
+  if (!zelk::test::pumpUntil([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; })) {
+    throw std::runtime_error("the pool never went idle");
+  }
+  PaintCounter painted(widget);
+  widget->update();
+  if (!zelk::test::pumpUntil([&] { return painted.paints() > 0; })) throw std::runtime_error("never painted");
+}
 
 // Runs `open.runs` opens of the page; prints the first and the median and returns 0 when the median settled
 // within `settleTargetMs` and no stall reached 50 ms, else 2. The services, routes and database are the
@@ -121,7 +136,7 @@ int measureDetailOpen(const DetailOpen& open, double settleTargetMs = 300.0) {
     QApplication::processEvents(QEventLoop::AllEvents, 20);
   }
 
-  std::vector<double> totals, reads, stalls;
+  std::vector<double> totals, reads, stalls, switches;
   StallWatch watch;
   for (int run = 0; run < open.runs; ++run) {
     const auto readStart = std::chrono::steady_clock::now();
@@ -149,6 +164,18 @@ int measureDetailOpen(const DetailOpen& open, double settleTargetMs = 300.0) {
     totals.push_back(clock.nsecsElapsed() * 1e-9);
     stalls.push_back(watch.stop());
     painted.reset();
+    if (open.listTab >= 0) {
+      QElapsedTimer tabClock;
+      tabClock.start();
+      QTimer::singleShot(0, [&] { page->tabs()->handleTap(open.listTab); });
+      if (!zelk::test::pumpUntil([&] {
+            return page->tabs()->index() == open.listTab && !page->tabs()->switching() && page->tabPage(open.listTab);
+          })) {
+        throw std::runtime_error("the tab never came up");
+      }
+      settleAndPaint(page->tabPage(open.listTab));
+      switches.push_back(tabClock.nsecsElapsed() * 1e-9);
+    }
     facade.goBack();
     QApplication::processEvents();
     QApplication::processEvents();
@@ -165,7 +192,14 @@ int measureDetailOpen(const DetailOpen& open, double settleTargetMs = 300.0) {
               100.0 * (total - readTime) / total);
   std::printf("longest UI-thread stall %7.3f ms (median %7.3f ms, first run %7.3f ms; target < 50 ms)\n", longest,
               median(stalls), stalls.front());
-  return longest < 50.0 && total * 1e3 < settleTargetMs ? 0 : 2;
+  bool switchesSettled = true;
+  if (!switches.empty()) {
+    const double switchMedian = median(std::vector<double>(switches.begin() + 1, switches.end()));
+    std::printf("switch to the %s tab %8.3f ms (first switch %8.3f ms; target < %.0f ms)\n", open.listTabName,
+                switchMedian * 1e3, switches.front() * 1e3, settleTargetMs);
+    switchesSettled = switchMedian * 1e3 < settleTargetMs && switches.front() * 1e3 < settleTargetMs;
+  }
+  return longest < 50.0 && total * 1e3 < settleTargetMs && first * 1e3 < settleTargetMs && switchesSettled ? 0 : 2;
 }
 
 }  // namespace zelk::bench

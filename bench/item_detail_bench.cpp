@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
          zelk::Route::detail(zelk::RouteName::ItemTemplateDetailRoute, QVariant::fromValue<qint64>(entry)),
          [&] {
            if (!items.getItemTemplate(entry)) throw std::runtime_error("item 25 missing");
-         }});
+         },
+         2, "物品掉落"});
     zelk::Database::instance().disconnect();
     zelk::ServiceLocator::instance().reset();
     return status;

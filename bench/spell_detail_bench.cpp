@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
          zelk::Route::detail(zelk::RouteName::SpellDetailRoute, QVariant::fromValue<qint64>(id)),
          [&] {
            if (!spells.getSpell(id)) throw std::runtime_error("spell 1 missing");
-         }});
+         },
+         7, "技能掉落"});
     tables.TearDown();
     return status;
   } catch (const std::exception& e) {

@@ -207,6 +207,32 @@ TEST(FormControls, InlineErrorTakesNoSpaceWithoutMessage) {
   EXPECT_EQ(error.text(), QStringLiteral("出错了"));
 }
 
+// A tap waits for the bar to scroll only where it scrolls: a bar whose tabs all fit switches at once (the two
+// fades are the whole switch), a long bar brings a far tab to its middle first.
+TEST(Tabs, ATapWaitsForTheBarOnlyWhereItScrolls) {
+  const auto pages = [](int count) {
+    std::vector<ZelkPageFactory> out;
+    for (int i = 0; i < count; ++i) out.push_back([] { return new QWidget(); });
+    return out;
+  };
+  ZelkTab fits({QStringLiteral("基础"), QStringLiteral("区域"), QStringLiteral("掉落")}, pages(3));
+  fits.resize(800, 300);
+  fits.show();
+  QStringList many;
+  for (int i = 0; i < 24; ++i) many << QStringLiteral("很长的标签 %1").arg(i);
+  ZelkTab scrolls(many, pages(24));
+  scrolls.resize(400, 300);
+  scrolls.show();
+  QApplication::processEvents();
+  for (int i = 1; i < 3; ++i) EXPECT_EQ(fits.scrollWait(i), 0) << i;
+  EXPECT_EQ(scrolls.scrollWait(0), 0) << "the first tab is where the bar is";
+  EXPECT_EQ(scrolls.scrollWait(20), ZelkTab::kScrollMs);
+  scrolls.handleTap(20);
+  ASSERT_TRUE(waitFor([&] { return !scrolls.switching(); }));
+  EXPECT_EQ(scrolls.index(), 20);
+  EXPECT_EQ(scrolls.scrollWait(20), 0) << "brought to the middle";
+}
+
 TEST(Tabs, LazyPagesAndSwitching) {
   int built = 0;
   auto page = [&built](const QString& text) {

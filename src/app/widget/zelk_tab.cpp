@@ -243,22 +243,35 @@ void ZelkTab::setDisabledTabs(std::set<int> disabled) {
   updateItems();
 }
 
+int ZelkTab::scrollTarget(int index) const {
+  QWidget* item = items_[std::size_t(index)];
+  QScrollBar* scroll = bar_->horizontalScrollBar();
+  const int centred = item->x() + item->width() / 2 - bar_->viewport()->width() / 2;
+  return std::clamp(centred, scroll->minimum(), scroll->maximum());
+}
+
+int ZelkTab::scrollWait(int index) const {
+  return scrollTarget(index) == bar_->horizontalScrollBar()->value() ? 0 : kScrollMs;
+}
+
 void ZelkTab::handleTap(int index) {
   if (switching_ || index == index_ || index < 0 || index >= int(items_.size())) return;
   if (disabled_.count(index)) return;
   switching_ = true;
 
-  // Scroll the tapped tab to the middle of the bar, then fade out, switch, fade in.
-  QWidget* item = items_[std::size_t(index)];
-  QScrollBar* scroll = bar_->horizontalScrollBar();
-  const int centred = item->x() + item->width() / 2 - bar_->viewport()->width() / 2;
-  auto* scrollAnimation = new QPropertyAnimation(scroll, "value", this);
-  scrollAnimation->setDuration(kScrollMs);
-  scrollAnimation->setStartValue(scroll->value());
-  scrollAnimation->setEndValue(std::clamp(centred, scroll->minimum(), scroll->maximum()));
-  scrollAnimation->start(QAbstractAnimation::DeleteWhenStopped);
+  // Scroll the tapped tab to the middle of the bar, then fade out, switch, fade in. A bar that is already
+  // there (all its tabs fit, as on most pages) has nothing to wait for.
+  const int wait = scrollWait(index);
+  if (wait > 0) {
+    QScrollBar* scroll = bar_->horizontalScrollBar();
+    auto* scrollAnimation = new QPropertyAnimation(scroll, "value", this);
+    scrollAnimation->setDuration(kScrollMs);
+    scrollAnimation->setStartValue(scroll->value());
+    scrollAnimation->setEndValue(scrollTarget(index));
+    scrollAnimation->start(QAbstractAnimation::DeleteWhenStopped);
+  }
 
-  QTimer::singleShot(kScrollMs, this, [this, index] {
+  QTimer::singleShot(wait, this, [this, index] {
     fadeTo(0.0);
     QTimer::singleShot(kFadeMs, this, [this, index] {
       // The animation's last frame may still be due: the old page goes fully

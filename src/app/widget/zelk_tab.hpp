@@ -59,6 +59,9 @@ class ZelkTab : public QWidget {
           QWidget* parent = nullptr);
 
   void handleTap(int index);
+  // How long a tap on `index` waits for the bar to bring that tab to its
+  // middle: kScrollMs, or 0 when the bar is already where it would scroll to.
+  int scrollWait(int index) const;
   // A detail page disables its child tabs while its record is new.
   void setDisabledTabs(std::set<int> disabled);
   int index() const { return index_; }
@@ -74,6 +77,7 @@ class ZelkTab : public QWidget {
 
  private:
   void updateItems();
+  int scrollTarget(int index) const;  // the bar's scroll value that centres the tab
   void moveIndicator(bool animate);
   void fadeTo(double opacity);
 
