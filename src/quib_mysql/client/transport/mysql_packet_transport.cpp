@@ -196,8 +196,9 @@ int MysqlPacketTransport::openSocket(const std::string& host, int port, std::chr
   }
   ::freeaddrinfo(list);
   if (timedOut) {
-    throw MysqlTimeoutException("Connecting to " + host + ":" + service + " exceeded " +
-                                std::to_string(timeout.count()) + "ms");
+    throw MysqlTimeoutException(MysqlTimeout{MysqlTimeout::Phase::connect,
+                                             std::chrono::duration_cast<std::chrono::milliseconds>(timeout),
+                                             host + ":" + service});
   }
   throw MysqlClientException("Can not connect to " + host + ":" + service + ": " + lastError);
 }
@@ -262,7 +263,7 @@ MysqlPacketTransport::IdleProbe MysqlPacketTransport::probeIdle(std::vector<std:
   return IdleProbe::data;
 }
 
-void MysqlPacketTransport::waitFor(short events, Deadline deadline, const std::string& timeoutMessage) {
+void MysqlPacketTransport::waitFor(short events, Deadline deadline, const MysqlTimeout& timeoutMessage) {
   for (;;) {
     int ms = remainingMs(deadline);
     if (ms == 0) throw MysqlTimeoutException(timeoutMessage);
@@ -300,7 +301,7 @@ MysqlPacketTransport::Io MysqlPacketTransport::readSome(std::size_t& got, bool b
   throw MysqlClientException("Socket read failed: " + errnoText(errno));
 }
 
-ByteSpan MysqlPacketTransport::readPacket(Deadline deadline, const std::string& timeoutMessage) {
+ByteSpan MysqlPacketTransport::readPacket(Deadline deadline, const MysqlTimeout& timeoutMessage) {
   if (fd_ < 0) throw MysqlClientException("MySQL socket closed before the current operation completed");
   if (inBegin_ == inEnd_) {
     inBegin_ = inEnd_ = 0;
@@ -352,7 +353,7 @@ ByteSpan MysqlPacketTransport::readPacket(Deadline deadline, const std::string& 
   }
 }
 
-void MysqlPacketTransport::writeAll(ByteSpan bytes, Deadline deadline, const std::string& timeoutMessage) {
+void MysqlPacketTransport::writeAll(ByteSpan bytes, Deadline deadline, const MysqlTimeout& timeoutMessage) {
   if (fd_ < 0) throw MysqlClientException("MySQL socket closed before the current operation completed");
   std::size_t pos = 0;
   while (pos < bytes.size()) {
@@ -388,7 +389,7 @@ void MysqlPacketTransport::writeAll(ByteSpan bytes, Deadline deadline, const std
 }
 
 void MysqlPacketTransport::sendPacket(std::vector<std::uint8_t>& buffer, std::uint8_t sequenceId, bool expectResponse,
-                                      Deadline deadline, const std::string& timeoutMessage) {
+                                      Deadline deadline, const MysqlTimeout& timeoutMessage) {
   std::uint8_t last = MysqlPacket::frameInPlace(buffer, sequenceId);
   if (expectResponse) splitter_.expectSequence(std::uint8_t(last + 1));
   writeAll(buffer, deadline, timeoutMessage);
@@ -396,7 +397,7 @@ void MysqlPacketTransport::sendPacket(std::vector<std::uint8_t>& buffer, std::ui
 }
 
 void MysqlPacketTransport::upgradeToTls(const MysqlTlsOptions& tls, Deadline deadline,
-                                        const std::string& timeoutMessage) {
+                                        const MysqlTimeout& timeoutMessage) {
   using Reason = MysqlLoginRefusedException::Reason;
   inBegin_ = inEnd_ = 0;
   ERR_clear_error();
