@@ -30,14 +30,17 @@ struct TableName {
 };
 TableName tableNameOf(const std::string& table);
 
-// Whoever a write is made for, told by the driver that sends it: each table
-// it writes, before the statement goes, and whether that table rolls back.
+// Whoever a write is made for, as the driver that sends it knows them: the
+// driver tells them what the write left (an application's driver gives its
+// own notes a meaning).
 class WriteNotes {
  public:
-  virtual void wrote(const TableName& table, bool rollsBack) = 0;
+  WriteNotes(const WriteNotes&) = delete;
+  WriteNotes& operator=(const WriteNotes&) = delete;
 
  protected:
-  ~WriteNotes() = default;
+  WriteNotes() = default;
+  virtual ~WriteNotes() = default;
 };
 
 struct WriteTarget {

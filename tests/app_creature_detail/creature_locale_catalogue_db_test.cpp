@@ -12,6 +12,7 @@
 
 #include "app_creature_detail/creature_detail_db.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
+#include "support/fresh_write.hpp"
 
 namespace {
 
@@ -179,11 +180,11 @@ TEST_F(CreatureLocaleCatalogueDbTest, ARowLosesItsLastTextOnlyWhenNothingIsLeftA
   auto cleared = *loaded;
   cleared.name = std::nullopt;
   exec("UPDATE " + table("creature_template_locale") + " SET Title = '  ' WHERE entry = 3 AND locale = 'koKR'");
-  localeRepository->applyCreatureTemplateLocaleChanges({}, {}, {{key, cleared, loaded, true}});
+  localeRepository->applyCreatureTemplateLocaleChanges({}, {}, {{key, cleared, loaded, true}}, test::freshWrite());
   EXPECT_EQ(localeRow(3, "koKR"), "NULL|  |18019");
 
   exec("UPDATE " + table("creature_template_locale") + " SET Title = '' WHERE entry = 3 AND locale = 'koKR'");
-  localeRepository->applyCreatureTemplateLocaleChanges({}, {}, {{key, cleared, cleared, true}});
+  localeRepository->applyCreatureTemplateLocaleChanges({}, {}, {{key, cleared, cleared, true}}, test::freshWrite());
   EXPECT_EQ(localeRow(3, "koKR"), "none");
   EXPECT_EQ(locales(3), "deDE,esES,esMX,frFR,ruRU,zhCN,zhTW");
 }

@@ -9,6 +9,7 @@
 #include "app_creature_item/creature_item_db.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "repository/creature/creature_template_repository.hpp"
+#include "support/fresh_write.hpp"
 
 namespace {
 
@@ -51,35 +52,35 @@ TEST_F(CreatureTemplateRepositoryDbTest, StoreNeverReKeysADuplicate) {
   const std::string before = checksum("creature_template");
   auto record = *creatures.getCreatureTemplate(3);
   record.name = "changed";
-  EXPECT_EQ(failureText<DuplicateKeyException>([&] { creatures.storeCreatureTemplate(record); }),
+  EXPECT_EQ(failureText<DuplicateKeyException>([&] { creatures.storeCreatureTemplate(record, test::freshWrite()); }),
             "duplicate key in creature_template");
   record.entry = 0;
-  EXPECT_EQ(failureText<InvalidPrimaryKeyException>([&] { creatures.storeCreatureTemplate(record); }),
+  EXPECT_EQ(failureText<InvalidPrimaryKeyException>([&] { creatures.storeCreatureTemplate(record, test::freshWrite()); }),
             "primary key must be assigned before store");
   EXPECT_EQ(checksum("creature_template"), before);
 
   record.entry = 900000;
   record.subName = std::nullopt;
-  EXPECT_EQ(creatures.storeCreatureTemplate(record), 900000);
+  EXPECT_EQ(creatures.storeCreatureTemplate(record, test::freshWrite()), 900000);
   EXPECT_EQ(count("entry = 900000 AND name = 'changed' AND subname IS NULL AND IconName IS NULL"), "1");
 }
 
 TEST_F(CreatureTemplateRepositoryDbTest, UpdateAndDestroyByTheStoredEntry) {
   auto record = *creatures.getCreatureTemplate(3);
   record.entry = 900001;
-  creatures.updateCreatureTemplate(3, record);
+  creatures.updateCreatureTemplate(3, record, test::freshWrite());
   EXPECT_EQ(count("entry = 3"), "0");
   EXPECT_EQ(count("entry = 900001 AND name = 'Flesh Eater'"), "1");
-  creatures.updateCreatureTemplate(900001, record);  // unchanged: still a match
-  EXPECT_EQ(failureText<RecordNotFoundException>([&] { creatures.updateCreatureTemplate(3, record); }),
+  creatures.updateCreatureTemplate(900001, record, test::freshWrite());  // unchanged: still a match
+  EXPECT_EQ(failureText<RecordNotFoundException>([&] { creatures.updateCreatureTemplate(3, record, test::freshWrite()); }),
             "creature_template record not found");
   record.entry = 6;
-  EXPECT_EQ(failureText<DuplicateKeyException>([&] { creatures.updateCreatureTemplate(900001, record); }),
+  EXPECT_EQ(failureText<DuplicateKeyException>([&] { creatures.updateCreatureTemplate(900001, record, test::freshWrite()); }),
             "duplicate key in creature_template");
 
-  creatures.destroyCreatureTemplate(900001);
+  creatures.destroyCreatureTemplate(900001, test::freshWrite());
   EXPECT_EQ(count("entry = 900001"), "0");
-  EXPECT_EQ(failureText<RecordNotFoundException>([&] { creatures.destroyCreatureTemplate(900001); }),
+  EXPECT_EQ(failureText<RecordNotFoundException>([&] { creatures.destroyCreatureTemplate(900001, test::freshWrite()); }),
             "creature_template record not found");
 }
 
@@ -88,11 +89,11 @@ TEST_F(CreatureTemplateRepositoryDbTest, CopyAndNewRecordTakeTheNextEntry) {
   EXPECT_EQ(creatures.createCreatureTemplate().entry, next);
   EXPECT_EQ(count("entry = " + std::to_string(next)), "0");  // nothing written
 
-  EXPECT_EQ(creatures.copyCreatureTemplate(19), next);
+  EXPECT_EQ(creatures.copyCreatureTemplate(19, test::freshWrite()), next);
   auto copy = *creatures.getCreatureTemplate(next);
   copy.entry = 19;
   EXPECT_EQ(copy, *creatures.getCreatureTemplate(19));
-  EXPECT_EQ(failureText<RecordNotFoundException>([&] { creatures.copyCreatureTemplate(999999); }),
+  EXPECT_EQ(failureText<RecordNotFoundException>([&] { creatures.copyCreatureTemplate(999999, test::freshWrite()); }),
             "record not found");
 
   exec("UPDATE " + table("creature_template") + " SET entry = 2147483647 WHERE entry = 19");

@@ -14,6 +14,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "repository/item/item_enchantment_template_repository.hpp"
 #include "repository/item/item_template_repository.hpp"
+#include "support/fresh_write.hpp"
 
 namespace {
 
@@ -86,24 +87,24 @@ TEST_F(ItemTemplateRepositoryDbTest, ReadsWithTheDeclaredDefaults) {
 TEST_F(ItemTemplateRepositoryDbTest, WritesAndTheirFailures) {
   const std::string before = checksum("item_template");
   auto record = *items.getItemTemplate(25);
-  EXPECT_EQ(failureText<DuplicateKeyException>([&] { items.storeItemTemplate(record); }),
+  EXPECT_EQ(failureText<DuplicateKeyException>([&] { items.storeItemTemplate(record, test::freshWrite()); }),
             "duplicate key in item_template");
   for (std::int64_t bad : {0, -5}) {
     record.entry = bad;
-    EXPECT_EQ(failureText<InvalidPrimaryKeyException>([&] { items.storeItemTemplate(record); }),
+    EXPECT_EQ(failureText<InvalidPrimaryKeyException>([&] { items.storeItemTemplate(record, test::freshWrite()); }),
               "primary key must be assigned before store");
   }
   EXPECT_EQ(checksum("item_template"), before);
 
   record.entry = 900000;
-  EXPECT_EQ(items.storeItemTemplate(record), 900000);
+  EXPECT_EQ(items.storeItemTemplate(record, test::freshWrite()), 900000);
   record.entry = 17;
-  EXPECT_EQ(failureText<DuplicateKeyException>([&] { items.updateItemTemplate(900000, record); }),
+  EXPECT_EQ(failureText<DuplicateKeyException>([&] { items.updateItemTemplate(900000, record, test::freshWrite()); }),
             "duplicate key in item_template");
-  EXPECT_EQ(failureText<RecordNotFoundException>([&] { items.updateItemTemplate(900001, record); }),
+  EXPECT_EQ(failureText<RecordNotFoundException>([&] { items.updateItemTemplate(900001, record, test::freshWrite()); }),
             "item_template record not found");
-  items.destroyItemTemplate(900000);
-  EXPECT_EQ(failureText<RecordNotFoundException>([&] { items.destroyItemTemplate(900000); }),
+  items.destroyItemTemplate(900000, test::freshWrite());
+  EXPECT_EQ(failureText<RecordNotFoundException>([&] { items.destroyItemTemplate(900000, test::freshWrite()); }),
             "item_template record not found");
 }
 
@@ -114,9 +115,9 @@ TEST_F(ItemTemplateRepositoryDbTest, CopyAndNewRecordTakeTheNextEntry) {
   EXPECT_EQ(fresh.stackable, 1);
   EXPECT_EQ(fresh.verifiedBuild, 0);
   EXPECT_EQ(fresh.allowableClass, -1);
-  EXPECT_EQ(items.copyItemTemplate(25), next);
+  EXPECT_EQ(items.copyItemTemplate(25, test::freshWrite()), next);
   EXPECT_EQ(count("entry = " + std::to_string(next) + " AND name = 'Worn Shortsword'"), "1");
-  EXPECT_EQ(failureText<RecordNotFoundException>([&] { items.copyItemTemplate(999999); }), "record not found");
+  EXPECT_EQ(failureText<RecordNotFoundException>([&] { items.copyItemTemplate(999999, test::freshWrite()); }), "record not found");
 }
 
 TEST_F(ItemTemplateRepositoryDbTest, ListShowsIconAndZhCnNameWhileLocalesAreOn) {
@@ -185,16 +186,16 @@ TEST_F(ItemTemplateRepositoryDbTest, EnchantmentWritesByTheCompositeKey) {
   const ItemEnchantmentTemplateKey key{.entry = 61, .ench = 6};
   auto row = *enchantments.getItemEnchantmentTemplate(key);
   EXPECT_EQ(row.toString(), "ItemEnchantmentTemplateEntity(entry: 61, ench: 6, chance: 7.73)");
-  EXPECT_EQ(failureText<DuplicateKeyException>([&] { enchantments.storeItemEnchantmentTemplate(row); }),
+  EXPECT_EQ(failureText<DuplicateKeyException>([&] { enchantments.storeItemEnchantmentTemplate(row, test::freshWrite()); }),
             "duplicate key in item_enchantment_template");
   auto moved = enchantments.createItemEnchantmentTemplate(70);
   EXPECT_EQ(moved.toString(), "ItemEnchantmentTemplateEntity(entry: 70, ench: 0, chance: 0.0)");
   moved.ench = 6;
-  enchantments.updateItemEnchantmentTemplate(key, moved);
+  enchantments.updateItemEnchantmentTemplate(key, moved, test::freshWrite());
   EXPECT_FALSE(enchantments.getItemEnchantmentTemplate(key));
-  EXPECT_EQ(enchantments.storeItemEnchantmentTemplate(row), key);
+  EXPECT_EQ(enchantments.storeItemEnchantmentTemplate(row, test::freshWrite()), key);
   EXPECT_EQ(failureText<RecordNotFoundException>(
-                [&] { enchantments.destroyItemEnchantmentTemplate({.entry = 61, .ench = 7}); }),
+                [&] { enchantments.destroyItemEnchantmentTemplate({.entry = 61, .ench = 7}, test::freshWrite()); }),
             "item_enchantment_template record not found");
 }
 

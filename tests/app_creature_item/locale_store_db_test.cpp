@@ -11,6 +11,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "repository/creature/creature_template_locale_repository.hpp"
 #include "repository/item/item_template_locale_repository.hpp"
+#include "support/fresh_write.hpp"
 
 namespace {
 
@@ -81,13 +82,13 @@ TEST_F(LocaleStoreDbTest, ApplyRunsDeletesThenUpdatesThenInserts) {
       {CreatureLocale{.entry = 3, .locale = "deDE", .name = "neu", .title = "", .verifiedBuild = 0}},
       {CreatureKey{.entry = 3, .locale = "frFR"}},
       {{CreatureKey{.entry = 3, .locale = "deDE"},
-        CreatureLocale{.entry = 3, .locale = "frFR", .name = "Fleischfresser", .title = "", .verifiedBuild = 18019}}});
+        CreatureLocale{.entry = 3, .locale = "frFR", .name = "Fleischfresser", .title = "", .verifiedBuild = 18019}}}, test::freshWrite());
   EXPECT_EQ(rows("creature_template_locale", "entry = 3 AND locale IN ('deDE', 'frFR')"),
             "deDE=neu,frFR=Fleischfresser");
   // Nothing to do, and an update that changes nothing, both succeed.
-  creatures.applyCreatureTemplateLocaleChanges({}, {}, {});
+  creatures.applyCreatureTemplateLocaleChanges({}, {}, {}, test::freshWrite());
   const auto same = *creatures.getCreatureTemplateLocale({.entry = 3, .locale = "deDE"});
-  creatures.applyCreatureTemplateLocaleChanges({}, {}, {{creatures.keyOf(same), same}});
+  creatures.applyCreatureTemplateLocaleChanges({}, {}, {{creatures.keyOf(same), same}}, test::freshWrite());
 }
 
 TEST_F(LocaleStoreDbTest, AFailingStepRollsTheWholeCallBack) {
@@ -100,26 +101,26 @@ TEST_F(LocaleStoreDbTest, AFailingStepRollsTheWholeCallBack) {
         creatures.applyCreatureTemplateLocaleChanges(
             {CreatureLocale{.entry = 999, .locale = "zhCN", .name = "x"},
              CreatureLocale{.entry = 3, .locale = "zhCN", .name = "taken"}},
-            {CreatureKey{.entry = 3, .locale = "koKR"}}, {});
+            {CreatureKey{.entry = 3, .locale = "koKR"}}, {}, test::freshWrite());
       });
       missing = failure([&] {
         auto row = *creatures.getCreatureTemplateLocale({.entry = 3, .locale = "esES"});
         creatures.applyCreatureTemplateLocaleChanges(
             {}, {CreatureKey{.entry = 3, .locale = "koKR"}},
             {{creatures.keyOf(row), copyWith(row, [](auto& r) { r.name = "changed"; })},
-             {CreatureKey{.entry = 3, .locale = "xxXX"}, row}});
+             {CreatureKey{.entry = 3, .locale = "xxXX"}, row}}, test::freshWrite());
       });
     } else {
       using Key = ItemTemplateLocaleKey;
       duplicate = failure([&] {
         items.applyItemTemplateLocaleChanges({ItemTemplateLocaleEntity{.id = 999, .locale = "zhCN"},
                                               ItemTemplateLocaleEntity{.id = 17, .locale = "zhCN"}},
-                                             {Key{.id = 17, .locale = "koKR"}}, {});
+                                             {Key{.id = 17, .locale = "koKR"}}, {}, test::freshWrite());
       });
       missing = failure([&] {
         auto row = *items.getItemTemplateLocale({.id = 17, .locale = "esES"});
         items.applyItemTemplateLocaleChanges({}, {Key{.id = 17, .locale = "koKR"}},
-                                             {{items.keyOf(row), row}, {Key{.id = 17, .locale = "xxXX"}, row}});
+                                             {{items.keyOf(row), row}, {Key{.id = 17, .locale = "xxXX"}, row}}, test::freshWrite());
       });
     }
     EXPECT_NE(duplicate.find("duplicate key in " + name), std::string::npos) << duplicate;

@@ -9,6 +9,7 @@
 #include "repository/item/item_enchantment_template_repository.hpp"
 #include "repository/item/item_template_locale_repository.hpp"
 #include "repository/item/item_template_repository.hpp"
+#include "support/fresh_write.hpp"
 
 namespace {
 
@@ -24,21 +25,21 @@ TEST_F(NothingLostDbTest, UnchangedUpdatesKeepEveryFixtureRow) {
        " SET stackable = NULL, holy_res = NULL, arcane_res = NULL, VerifiedBuild = NULL WHERE entry = 25");
   const CreatureTemplateRepository creatures;
   expectUnchangedUpdateKeepsTable<CreatureTemplateEntity>(
-      db, "creature_template", [&](const auto& e) { creatures.updateCreatureTemplate(e.entry, e); });
+      db, "creature_template", [&](const auto& e) { creatures.updateCreatureTemplate(e.entry, e, test::freshWrite()); });
   const CreatureTemplateLocaleRepository creatureLocales;
   expectUnchangedUpdateKeepsTable<CreatureTemplateLocaleEntity>(
       db, "creature_template_locale", [&](const auto& e) { creatureLocales.updateCreatureTemplateLocale(
-                                           {.entry = e.entry, .locale = e.locale}, e); });
+                                           {.entry = e.entry, .locale = e.locale}, e, test::freshWrite()); });
   const ItemTemplateRepository items;
   expectUnchangedUpdateKeepsTable<ItemTemplateEntity>(db, "item_template",
-                                                      [&](const auto& e) { items.updateItemTemplate(e.entry, e); });
+                                                      [&](const auto& e) { items.updateItemTemplate(e.entry, e, test::freshWrite()); });
   const ItemTemplateLocaleRepository itemLocales;
   expectUnchangedUpdateKeepsTable<ItemTemplateLocaleEntity>(db, "item_template_locale", [&](const auto& e) {
-    itemLocales.updateItemTemplateLocale({.id = e.id, .locale = e.locale}, e);
+    itemLocales.updateItemTemplateLocale({.id = e.id, .locale = e.locale}, e, test::freshWrite());
   });
   const ItemEnchantmentTemplateRepository enchantments;
   expectUnchangedUpdateKeepsTable<ItemEnchantmentTemplateEntity>(db, "item_enchantment_template", [&](const auto& e) {
-    enchantments.updateItemEnchantmentTemplate({.entry = e.entry, .ench = e.ench}, e);
+    enchantments.updateItemEnchantmentTemplate({.entry = e.entry, .ench = e.ench}, e, test::freshWrite());
   });
 }
 

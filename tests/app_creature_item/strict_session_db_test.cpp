@@ -12,6 +12,7 @@
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "quib_mysql/mysql_config.hpp"
 #include "repository/creature/creature_template_repository.hpp"
+#include "support/fresh_write.hpp"
 
 namespace {
 
@@ -73,9 +74,9 @@ TEST_F(StrictSessionDbTest, AValueTheColumnCannotHoldIsRefusedNamingTheColumn) {
     SCOPED_TRACE(c.what);
     auto record = *creatures.getCreatureTemplate(3);
     c.change(record);
-    EXPECT_EQ(shownText([&] { creatures.updateCreatureTemplate(3, record); }), c.text);
+    EXPECT_EQ(shownText([&] { creatures.updateCreatureTemplate(3, record, test::freshWrite()); }), c.text);
     record.entry = 800100;
-    EXPECT_EQ(shownText([&] { creatures.storeCreatureTemplate(record); }), c.text);
+    EXPECT_EQ(shownText([&] { creatures.storeCreatureTemplate(record, test::freshWrite()); }), c.text);
   }
   // Nothing clamped, cut or added.
   EXPECT_EQ(row(3), before);
@@ -85,7 +86,7 @@ TEST_F(StrictSessionDbTest, AValueTheColumnCannotHoldIsRefusedNamingTheColumn) {
   // The largest value the column holds is stored as it is.
   auto record = *creatures.getCreatureTemplate(3);
   record.minLevel = 255;
-  creatures.updateCreatureTemplate(3, record);
+  creatures.updateCreatureTemplate(3, record, test::freshWrite());
   EXPECT_EQ(creatures.getCreatureTemplate(3)->minLevel, 255);
 }
 

@@ -23,6 +23,7 @@
 #include "support/fake_mysql_server.hpp"
 #include "support/tcp_relay.hpp"
 #include "support/test_database.hpp"
+#include "support/fresh_write.hpp"
 
 namespace zelk {
 namespace {
@@ -101,26 +102,26 @@ TEST_F(DatabaseErrorsDbTest, TheCheckBeforeTheWriteSaysWhatTheServerWouldSay) {
   const auto before = scratch.admin().scalar(rows);
 
   EXPECT_EQ(messageOf([] {
-              CreatureTemplateResistanceRepository().storeCreatureTemplateResistance({.creatureID = 1, .school = 0});
+              CreatureTemplateResistanceRepository().storeCreatureTemplateResistance({.creatureID = 1, .school = 0}, test::freshWrite());
             }),
             server("insert into " + table("creature_template_resistance") + " (CreatureID, School) values (1, 0)", {}));
-  EXPECT_EQ(messageOf([] { CreatureTemplateSpellRepository().storeCreatureTemplateSpell({.creatureID = 1, .index = 8}); }),
+  EXPECT_EQ(messageOf([] { CreatureTemplateSpellRepository().storeCreatureTemplateSpell({.creatureID = 1, .index = 8}, test::freshWrite()); }),
             server("insert into " + table("creature_template_spell") + " (CreatureID, `Index`) values (1, 8)", {}));
   EXPECT_EQ(messageOf([] {
-              ItemEnchantmentTemplateRepository().storeItemEnchantmentTemplate({.entry = 1, .ench = 1, .chance = -0.5});
+              ItemEnchantmentTemplateRepository().storeItemEnchantmentTemplate({.entry = 1, .ench = 1, .chance = -0.5}, test::freshWrite());
             }),
             server("insert into " + table("item_enchantment_template") + " (entry, ench, chance) values (1, 1, -0.5)", {}));
   EXPECT_EQ(messageOf([] {
               ItemEnchantmentTemplateRepository().updateItemEnchantmentTemplate({.entry = 1, .ench = 1},
-                                                                                {.entry = 1, .ench = 1, .chance = -2});
+                                                                                {.entry = 1, .ench = 1, .chance = -2}, test::freshWrite());
             }),
             "字段 chance 的值不能小于 0，请检查后重试");
   EXPECT_EQ(scratch.admin().scalar(rows), before);
   // The limits themselves are taken.
   EXPECT_EQ(messageOf([] {
-              CreatureTemplateResistanceRepository().storeCreatureTemplateResistance({.creatureID = 999999, .school = 6});
-              CreatureTemplateSpellRepository().storeCreatureTemplateSpell({.creatureID = 999999, .index = 7});
-              ItemEnchantmentTemplateRepository().storeItemEnchantmentTemplate({.entry = 999999, .ench = 1, .chance = 0});
+              CreatureTemplateResistanceRepository().storeCreatureTemplateResistance({.creatureID = 999999, .school = 6}, test::freshWrite());
+              CreatureTemplateSpellRepository().storeCreatureTemplateSpell({.creatureID = 999999, .index = 7}, test::freshWrite());
+              ItemEnchantmentTemplateRepository().storeItemEnchantmentTemplate({.entry = 999999, .ench = 1, .chance = 0}, test::freshWrite());
             }),
             "nothing failed");
 }

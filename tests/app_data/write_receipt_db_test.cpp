@@ -57,10 +57,10 @@ class WriteReceiptDbTest : public test::EditorDbTest {
     if (const auto* i = std::get_if<std::int64_t>(&v)) return std::to_string(*i);
     return "0";
   }
-  // A table that cannot roll back, `kept`, and one that can, `undone`, written
+  // A table that cannot roll back, `myisam`, and one that can, `undone`, written
   // through a driver whose answers the test can lose.
-  std::shared_ptr<test::LostCommitDriver> keptAndUndone(const std::string& keptColumns = "id INT PRIMARY KEY") {
-    exec("CREATE TABLE " + table("kept") + " (" + keptColumns + ") ENGINE=MyISAM");
+  std::shared_ptr<test::LostCommitDriver> myisamAndUndone(const std::string& myisamColumns = "id INT PRIMARY KEY") {
+    exec("CREATE TABLE " + table("myisam") + " (" + myisamColumns + ") ENGINE=MyISAM");
     exec("CREATE TABLE " + table("undone") + " (id INT PRIMARY KEY) ENGINE=InnoDB");
     auto driver = std::make_shared<test::LostCommitDriver>(test::editorConfig(scratch_->name()));
     Database::instance().connect(driver, nullptr);
@@ -154,8 +154,8 @@ TEST_F(WriteReceiptDbTest, AnotherServerAtTheWritesAddressDecidesNothing) {
 // whatever becomes of the block's COMMIT; a table that rolls back loses its row
 // with the COMMIT, and the receipt says it did not land.
 TEST_F(WriteReceiptDbTest, AWriteToATableThatCannotRollBackIsSavedOnItsOwn) {
-  auto driver = keptAndUndone();
-  for (const std::string name : {"kept", "undone"}) {
+  auto driver = myisamAndUndone();
+  for (const std::string name : {"myisam", "undone"}) {
     SCOPED_TRACE(name);
     driver->armed = test::LostCommitDriver::Loss::notLanded;
     std::exception_ptr failure;
@@ -166,15 +166,15 @@ TEST_F(WriteReceiptDbTest, AWriteToATableThatCannotRollBackIsSavedOnItsOwn) {
     } catch (...) {
       failure = std::current_exception();
     }
-    const bool kept = name == "kept";
-    if (kept) {
+    const bool myisam = name == "myisam";
+    if (myisam) {
       EXPECT_FALSE(failure) << "nothing was left for the COMMIT";
     } else {
       const auto receipt = writeReceiptOf(failure);
       ASSERT_NE(receipt, nullptr);
       EXPECT_EQ(decide(*receipt), std::optional<bool>(false));
     }
-    EXPECT_EQ(count(name), kept ? "1" : "0");
+    EXPECT_EQ(count(name), myisam ? "1" : "0");
   }
   driver->armed = test::LostCommitDriver::Loss::none;
 }
@@ -184,7 +184,7 @@ TEST_F(WriteReceiptDbTest, AWriteToATableThatCannotRollBackIsSavedOnItsOwn) {
 // write of the same block, which rolled back, a row that shows is not the
 // whole write.
 TEST_F(WriteReceiptDbTest, ALostAnswerOfAWriteThatCannotRollBackIsDecidedByTheTable) {
-  auto driver = keptAndUndone("id INT PRIMARY KEY, n INT NULL");
+  auto driver = myisamAndUndone("id INT PRIMARY KEY, n INT NULL");
   using Loss = test::LostCommitDriver::Loss;
   const struct {
     const char* name;
@@ -206,7 +206,7 @@ TEST_F(WriteReceiptDbTest, ALostAnswerOfAWriteThatCannotRollBackIsDecidedByTheTa
     try {
       Database::instance().quib().transaction([&] {
         if (c.alongside) Database::instance().quib().table("undone").insert({{{"id", id}}});
-        Database::instance().quib().table("kept").insert({{{"id", id}, {"n", quib::Value{}}}});
+        Database::instance().quib().table("myisam").insert({{{"id", id}, {"n", quib::Value{}}}});
       });
     } catch (...) {
       failure = std::current_exception();
@@ -214,38 +214,45 @@ TEST_F(WriteReceiptDbTest, ALostAnswerOfAWriteThatCannotRollBackIsDecidedByTheTa
     const auto receipt = writeReceiptOf(failure);
     ASSERT_NE(receipt, nullptr);
     EXPECT_EQ(decide(*receipt), std::optional<bool>(c.landed));
-    EXPECT_EQ(count("kept", "id = " + std::to_string(id)), c.rows);
+    EXPECT_EQ(count("myisam", "id = " + std::to_string(id)), c.rows);
     EXPECT_EQ(count("undone"), "0");
   }
 }
 
-// A write's context is told each table it wrote, whether that table rolls
-// back, and, when the write's outcome is unknown, the receipt that decides it.
-TEST_F(WriteReceiptDbTest, AWritesContextKnowsTheTablesItWroteAndItsReceipt) {
-  auto driver = keptAndUndone();
-  WriteContext write;
-  driver->armed = test::LostCommitDriver::Loss::notLanded;
-  std::exception_ptr failure;
-  try {
-    const quib::Quib quib = Database::instance().quib().noting(&write);
-    quib.transaction([&] {
-      quib.table("undone").insert({{{"id", std::int64_t{1}}}});
-      quib.table("`kept`").insert({{{"id", std::int64_t{1}}}});
-      quib.table("undone").where("id", std::int64_t{1}).update({{"id", std::int64_t{2}}});
-    });
-  } catch (...) {
-    failure = std::current_exception();
+// The driver leaves the receipt of a write of unknown outcome with the
+// write's context: a lost COMMIT with each context that wrote in the block, a
+// lost answer of a table that cannot roll back with that write's own. A
+// context that wrote nothing in the block is left nothing.
+TEST_F(WriteReceiptDbTest, TheDriverLeavesTheReceiptWithTheWritesContext) {
+  auto driver = myisamAndUndone();
+  using Loss = test::LostCommitDriver::Loss;
+  for (const std::string name : {"undone", "myisam"}) {
+    SCOPED_TRACE(name);
+    WriteContext write;
+    WriteContext bystander;
+    (name == "myisam" ? driver->armedAutocommit : driver->armed) = Loss::notLanded;
+    std::exception_ptr failure;
+    try {
+      const quib::Quib quib = Database::instance().quib().noting(&write);
+      const quib::Quib other = Database::instance().quib().noting(&bystander);
+      quib.transaction([&] {
+        (void)other.table("undone").where("id", std::int64_t{-1}).get();
+        quib.table("`" + name + "`").insert({{{"id", std::int64_t{1}}}});
+      });
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    driver->armed = Loss::none;
+    driver->armedAutocommit = Loss::none;
+    ASSERT_TRUE(failure);
+    write.finish(failure);
+    ASSERT_NE(write.receipt(), nullptr);
+    EXPECT_EQ(write.receipt(), writeReceiptOf(failure));
+    EXPECT_EQ(decide(*write.receipt()), std::optional<bool>(false));
+    EXPECT_EQ(bystander.receipt(), nullptr);
+    write.finish(nullptr);
+    EXPECT_EQ(write.receipt(), nullptr) << "a write that ended well leaves nothing to decide";
   }
-  driver->armed = test::LostCommitDriver::Loss::none;
-  const std::vector<WriteContext::WrittenTable> expected{{{"", "undone"}, true}, {{"", "kept"}, false}};
-  EXPECT_EQ(write.tables(), expected);
-  ASSERT_TRUE(failure);
-  write.finish(failure);
-  ASSERT_NE(write.receipt(), nullptr);
-  EXPECT_EQ(write.receipt(), writeReceiptOf(failure));
-  EXPECT_EQ(decide(*write.receipt()), std::optional<bool>(false));
-  write.finish(nullptr);
-  EXPECT_EQ(write.receipt(), nullptr) << "a write that ended well leaves nothing to decide";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "view_model/quest/quest_satellite_linked_detail_view_model.hpp"
 #include "view_model/quest/quest_template_detail_view_model.hpp"
 #include "view_model/quest/quest_template_list_view_model.hpp"
+#include "support/fresh_write.hpp"
 
 namespace zelk {
 namespace {
@@ -291,7 +292,7 @@ TEST_F(WriteTransactionDbTest, AConnectionCutDuringALocaleStoreLandsNothing) {
   try {
     locales.applyQuestTemplateLocaleChanges({{.id = id, .locale = "deDE", .title = std::string("Titel")},
                                              {.id = id, .locale = "frFR", .title = std::string("Titre")}},
-                                            {}, {});
+                                            {}, {}, test::freshWrite());
   } catch (...) {
     failure = zelkErrorMessage(std::current_exception());
   }

@@ -172,25 +172,37 @@ TEST(ZelkErrorMessage, DatabaseFailuresSayWhatHappenedAndWhatToDo) {
     quib::QuibException error;
     std::string text;
   };
+  using Phase = quib::MysqlTimeout::Phase;
+  using namespace std::chrono_literals;
+  const quib::MysqlTimeout commandTimeout{Phase::command, 10s, {}};
   const std::vector<Case> cases = {
       {"killed server", asDriver(quib::MysqlClientException("MySQL socket closed before the current operation completed")),
-       "与数据库的连接已断开，操作未完成，请确认数据库服务器正在运行后重试（详情：MysqlClientException: MySQL socket "
-       "closed before the current operation completed）"},
+       "与数据库的连接已断开，操作未完成，请确认数据库服务器正在运行后重试（详情：连接在操作完成前被关闭）"},
       {"refused connection", asDriver(quib::MysqlClientException("Can not connect to 127.0.0.1:9: Connection refused")),
-       "无法连接数据库服务器，请确认主机地址和端口正确、数据库服务器已启动后重试（详情：MysqlClientException: Can not "
-       "connect to 127.0.0.1:9: Connection refused）"},
+       "无法连接数据库服务器，请确认主机地址和端口正确、数据库服务器已启动后重试（详情：无法连接到 127.0.0.1:9"
+       "（连接被拒绝））"},
       {"unknown host", asDriver(quib::MysqlClientException("Can not resolve host nowhere: Name or service not known")),
-       "找不到数据库主机，请检查主机地址后重试（详情：MysqlClientException: Can not resolve host nowhere: Name or "
-       "service not known）"},
-      {"command time-out", asDriver(quib::MysqlTimeoutException("MySQL command exceeded 10000ms")),
-       "数据库响应超时，操作未完成，请检查网络和数据库服务器的状态后重试（详情：TimeoutException: MySQL command "
-       "exceeded 10000ms）"},
-      {"connect time-out", asDriver(quib::MysqlTimeoutException("Connecting to h:3306 exceeded 10000ms")),
-       "连接数据库超时，请检查主机地址、端口和网络后重试（详情：TimeoutException: Connecting to h:3306 exceeded "
-       "10000ms）"},
-      {"commit unanswered", asDriver(quib::MysqlCommitUnknownException("TimeoutException: MySQL command exceeded 10000ms")),
+       "找不到数据库主机，请检查主机地址后重试（详情：无法解析主机名 nowhere）"},
+      {"command time-out", asDriver(quib::MysqlTimeoutException(commandTimeout)),
+       "数据库响应超时，操作未完成，请检查网络和数据库服务器的状态后重试（详情：等待数据库应答超过 10 秒）"},
+      {"connect time-out", asDriver(quib::MysqlTimeoutException(quib::MysqlTimeout{Phase::connect, 2500ms, "h:3306"})),
+       "连接数据库超时，请检查主机地址、端口和网络后重试（详情：连接 h:3306 超过 2500 毫秒仍未连上）"},
+      {"login time-out", asDriver(quib::MysqlTimeoutException(quib::MysqlTimeout{Phase::connectionPhase, 10s, {}})),
+       "连接数据库超时，请检查主机地址、端口和网络后重试（详情：登录数据库超过 10 秒仍未完成）"},
+      {"no free connection", asDriver(quib::MysqlTimeoutException(quib::MysqlTimeout{Phase::poolWait, 10s, {}})),
+       "数据库响应超时，操作未完成，请检查网络和数据库服务器的状态后重试（详情：等待可用的数据库连接超过 10 秒）"},
+      {"commit unanswered",
+       asDriver(quib::MysqlCommitUnknownException("TimeoutException: MySQL command exceeded 10000ms", 0,
+                                                  std::make_exception_ptr(quib::MysqlTimeoutException(commandTimeout)))),
        "写入结果未知：提交时数据库没有应答，修改可能已经写入，也可能没有写入，请在数据库恢复后重新加载确认（详情："
-       "MysqlCommitUnknownException: COMMIT outcome unknown: TimeoutException: MySQL command exceeded 10000ms）"},
+       "提交后没有收到数据库的应答：等待数据库应答超过 10 秒）"},
+      {"commit unanswered, connection closed",
+       asDriver(quib::MysqlCommitUnknownException(
+           "MysqlClientException: MySQL socket closed before the current operation completed", 0,
+           std::make_exception_ptr(
+               quib::MysqlClientException("MySQL socket closed before the current operation completed")))),
+       "写入结果未知：提交时数据库没有应答，修改可能已经写入，也可能没有写入，请在数据库恢复后重新加载确认（详情："
+       "提交后没有收到数据库的应答：连接在操作完成前被关闭）"},
       {"command denied", asDriver(quib::MysqlServerException(1142, "CREATE command denied to user 'u'@'h' for table 't'")),
        "数据库账号没有执行该操作的权限，请为该账号授予所需权限后重试（详情：CREATE command denied to user 'u'@'h' for "
        "table 't'）"},
@@ -203,8 +215,7 @@ TEST(ZelkErrorMessage, DatabaseFailuresSayWhatHappenedAndWhatToDo) {
        "数据库不存在，请检查连接设置中的数据库名后重试（详情：Unknown database 'd'）"},
       {"TLS not offered", asDriver(quib::MysqlTlsUnavailableException()),
        "数据库服务器不提供 TLS 加密连接：请把配置文件 config.yaml 中的 use_ssl 改为 false 后重新连接，或在数据库服务器上"
-       "启用 TLS（详情：MysqlClientException: Server does not support SSL. Disable secure mode explicitly or enable SSL "
-       "on the server.）"},
+       "启用 TLS"},
       {"client table not imported", asDriver(quib::MysqlServerException(1146, "Table 'zelk.dbc_spell' doesn't exist")),
        "缺少客户端数据表 Spell，请先导入 DBC"},
       {"world table missing", asDriver(quib::MysqlServerException(1146, "Table 'w.npc_text' doesn't exist")),
@@ -223,29 +234,35 @@ TEST(ZelkErrorMessage, DatabaseFailuresSayWhatHappenedAndWhatToDo) {
       {"check unknown to the editor", asDriver(quib::MysqlServerException(4025, "CONSTRAINT `custom_chk` failed for `w`.`t`")),
        "数据库的检查约束 custom_chk 拒绝了该值，请检查后重试"},
   };
-  for (const Case& c : cases) EXPECT_EQ(zelkErrorMessage(c.error), c.text) << c.name;
+  for (const Case& c : cases) {
+    const std::string text = zelkErrorMessage(c.error);
+    EXPECT_EQ(text, c.text) << c.name;
+    EXPECT_EQ(text.find("Exception"), std::string::npos) << c.name << ": no class name of ours is shown";
+  }
   // The same failures outside the driver's wrapping read alike.
-  EXPECT_EQ(zelkErrorMessage(quib::MysqlTimeoutException("MySQL command exceeded 5ms")),
-            "数据库响应超时，操作未完成，请检查网络和数据库服务器的状态后重试（详情：TimeoutException: MySQL command "
-            "exceeded 5ms）");
+  EXPECT_EQ(zelkErrorMessage(quib::MysqlTimeoutException(quib::MysqlTimeout{Phase::command, 5ms, {}})),
+            "数据库响应超时，操作未完成，请检查网络和数据库服务器的状态后重试（详情：等待数据库应答超过 5 毫秒）");
 }
 
 // A COMMIT whose answer was lost passes through the connection, the driver's link and the write driver, each
-// restating it: the detail names each cause once, and keeps every cause that says something else.
+// restating it: the log names each cause once, and keeps every cause that says something else; the user
+// reads the cause once, in Chinese.
 TEST(ZelkErrorMessage, AnUnknownCommitNamesEachCauseOnce) {
   const std::string timeout = "TimeoutException: MySQL command exceeded 10000ms";
   const std::string once = "MysqlCommitUnknownException: COMMIT outcome unknown: " + timeout;
   // As the layers build it: the connection's failure, the driver's link of its text, the write driver's own.
-  const auto connection = std::make_exception_ptr(quib::MysqlCommitUnknownException(timeout, 42));
+  const auto timedOut = std::make_exception_ptr(
+      quib::MysqlTimeoutException(quib::MysqlTimeout{quib::MysqlTimeout::Phase::command, std::chrono::seconds(10), {}}));
+  const auto connection = std::make_exception_ptr(quib::MysqlCommitUnknownException(timeout, 42, timedOut));
   const auto link = std::make_exception_ptr(quib::QuibException(describeError(connection), connection));
-  const WriteOutcomeUnknownException written(describeError(link), 42, nullptr);
+  const WriteOutcomeUnknownException written(describeError(link), 42, nullptr, link);
   EXPECT_EQ(describeError(link), once);
   EXPECT_EQ(std::string(written.what()), once);
+  const std::string detail = "（详情：提交后没有收到数据库的应答：等待数据库应答超过 10 秒）";
   EXPECT_EQ(zelkErrorMessage(written),
-            "写入结果未知：提交时数据库没有应答，修改可能已经写入，也可能没有写入，请在数据库恢复后重新加载确认（详情：" + once + "）");
-  const WriteOutcomeUnknownError told("保存", written.what());
-  EXPECT_EQ(std::string(told.what()),
-            "保存结果未知：提交时数据库没有应答，正在确认是否已经写入，确认后会另行提示（详情：" + once + "）");
+            "写入结果未知：提交时数据库没有应答，修改可能已经写入，也可能没有写入，请在数据库恢复后重新加载确认" + detail);
+  const WriteOutcomeUnknownError told("保存", std::make_exception_ptr(written));
+  EXPECT_EQ(std::string(told.what()), "保存结果未知：提交时数据库没有应答，正在确认是否已经写入，确认后会另行提示" + detail);
 
   // Causes that say something else stay, each once.
   const auto wrapped = std::make_exception_ptr(
@@ -272,46 +289,45 @@ TEST(ZelkErrorMessage, LoginRefusalsNameTheSettingAndItsCost) {
   const std::vector<Case> cases = {
       {"untrusted", Refused(Reason::certificateUntrusted, verify + "self-signed certificate in certificate chain"),
        "数据库服务器的证书不受本机信任：请在 config.yaml 的 ssl_ca 中指定签发它的 CA 证书（MySQL 自动生成的在其数据目录的 "
-       "ca.pem）；此后本连接只信任该 CA，请确认文件确实来自这台数据库服务器（详情：MysqlClientException: TLS handshake "
-       "failed: certificate verify failed: self-signed certificate in certificate chain）"},
+       "ca.pem）；此后本连接只信任该 CA，请确认文件确实来自这台数据库服务器（详情：TLS 握手失败："
+       "certificate verify failed: self-signed certificate in certificate chain）"},
       {"other CA", Refused(Reason::certificateNotFromGivenCa, verify + "unable to get local issuer certificate", "/etc/a.pem"),
        "数据库服务器的证书不是 config.yaml 的 ssl_ca 所指定的 CA（/etc/a.pem）签发的：请在 ssl_ca 中指定签发它的 CA 证书"
-       "（MySQL 自动生成的在其数据目录的 ca.pem）（详情：MysqlClientException: TLS handshake failed: certificate verify "
+       "（MySQL 自动生成的在其数据目录的 ca.pem）（详情：TLS 握手失败：certificate verify "
        "failed: unable to get local issuer certificate）"},
       {"other host", Refused(Reason::certificateNamesOtherHost, verify + "IP address mismatch", "127.0.0.1"),
        "数据库服务器的证书没有写明所连接的主机 127.0.0.1（MySQL 自动生成的证书不写任何主机名）：请把连接设置中的主机地址"
        "改为证书写明的名称；或在 config.yaml 中把 ssl_verify_identity 设为 false，代价是只核对证书由 ssl_ca 指定的 CA "
-       "签发，不再核对它属于这台主机，持有该 CA 所签其他证书的一方可以冒充数据库服务器（详情：MysqlClientException: TLS "
-       "handshake failed: certificate verify failed: IP address mismatch）"},
+       "签发，不再核对它属于这台主机，持有该 CA 所签其他证书的一方可以冒充数据库服务器（详情：TLS 握手失败："
+       "certificate verify failed: IP address mismatch）"},
       {"invalid", Refused(Reason::certificateInvalid, verify + "certificate has expired"),
        "数据库服务器的证书无效（例如已过期或尚未生效），无法安全连接：请在数据库服务器上更换有效的证书后重试（详情："
-       "MysqlClientException: TLS handshake failed: certificate verify failed: certificate has expired）"},
+       "TLS 握手失败：certificate verify failed: certificate has expired）"},
       {"CA file", Refused(Reason::caFileUnreadable, "TLS set-up failed: can not read the CA file /x.pem", "/x.pem"),
        "无法读取 config.yaml 的 ssl_ca 指定的 CA 证书文件 /x.pem：请确认路径正确，且文件是 PEM 格式的证书（如 MySQL "
-       "数据目录中的 ca.pem）（详情：MysqlClientException: TLS set-up failed: can not read the CA file /x.pem）"},
+       "数据目录中的 ca.pem）（详情：TLS 设置失败：can not read the CA file /x.pem）"},
       {"no name check without CA", Refused(Reason::identityCheckNeedsCa, "TLS without the host name check requires sslCa"),
        "config.yaml 中 ssl_verify_identity 为 false 时必须同时在 ssl_ca 中指定签发服务器证书的 CA 证书（MySQL "
        "自动生成的在其数据目录的 ca.pem）：否则本机信任的任何 CA 为任何主机签发的证书都能冒充数据库服务器；"
-       "或把 ssl_verify_identity 改回 true（详情：MysqlClientException: TLS without the host name check requires sslCa）"},
+       "或把 ssl_verify_identity 改回 true"},
       {"key retrieval",
        Refused(Reason::keyRetrievalNotAllowed,
                "caching_sha2_password without TLS requires a pinned serverPublicKey or allowPublicKeyRetrieval: true"),
        "数据库账号使用 caching_sha2_password 认证，连接不在本机的服务器时密码必须经加密连接发送：请在 config.yaml 中把 "
        "use_ssl 设为 true（服务器的证书由其自动生成的 CA 签发时，再在 ssl_ca 中指定该 CA 证书，即其数据目录的 ca.pem）；"
        "或把 allow_public_key_retrieval 设为 true，代价是向服务器索取的 RSA 公钥无法验证，网络上的中间人可以换上自己的"
-       "公钥，从而得到密码（详情：MysqlClientException: caching_sha2_password without TLS requires a pinned "
-       "serverPublicKey or allowPublicKeyRetrieval: true）"},
+       "公钥，从而得到密码"},
       {"clear password",
        Refused(Reason::authPluginUnsupported, "Unsupported auth plugin: mysql_clear_password", "mysql_clear_password"),
        "数据库要求以明文发送密码（mysql_clear_password），本程序不会这样发送密码：请在数据库服务器上为该账号改用 "
-       "caching_sha2_password 或 mysql_native_password 认证（详情：MysqlClientException: Unsupported auth plugin: "
-       "mysql_clear_password）"},
+       "caching_sha2_password 或 mysql_native_password 认证"},
       {"other method", Refused(Reason::authPluginUnsupported, "Unsupported auth plugin: client_ed25519", "client_ed25519"),
        "数据库账号使用本程序不支持的认证方式 client_ed25519：请在数据库服务器上为该账号改用 caching_sha2_password 或 "
-       "mysql_native_password 认证（详情：MysqlClientException: Unsupported auth plugin: client_ed25519）"},
+       "mysql_native_password 认证"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(zelkErrorMessage(c.error), c.text) << c.name;
+    EXPECT_EQ(zelkErrorMessage(c.error).find("Exception"), std::string::npos) << c.name;
     // As the pool's connect raises it, under the driver's links.
     const auto cause = std::make_exception_ptr(c.error);
     const quib::QuibException statement(c.error.what(), cause);

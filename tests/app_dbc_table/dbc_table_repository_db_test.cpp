@@ -22,6 +22,7 @@
 #include "repository/dbc_quest_stat/quest_sort_repository.hpp"
 #include "repository/dbc_quest_stat/scaling_stat_distribution_repository.hpp"
 #include "repository/dbc_quest_stat/scaling_stat_value_repository.hpp"
+#include "support/fresh_write.hpp"
 
 namespace zelk::test {
 namespace {
@@ -67,8 +68,8 @@ LimitCase limitCase(std::string table, std::int64_t limit, std::string message) 
 template <class Base>
 struct Generic : Base {
   auto createDbcRecordForTest() const { return this->createDbcRecord(); }
-  std::int64_t copyDbcRecordForTest(std::int64_t id) const { return this->copyDbcRecord(id); }
-  std::int64_t storeDbcRecordForTest(const typename Base::EntityType& r) const { return this->storeDbcRecord(r); }
+  std::int64_t copyDbcRecordForTest(std::int64_t id) const { return this->copyDbcRecord(id, test::freshWrite()); }
+  std::int64_t storeDbcRecordForTest(const typename Base::EntityType& r) const { return this->storeDbcRecord(r, test::freshWrite()); }
 };
 
 TEST_F(DbcTableDbTest, NewKeysStopAtEachTablesLimitAlsoWhenAStoreIsReKeyed) {

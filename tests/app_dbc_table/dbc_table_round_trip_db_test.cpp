@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dbc_table_db_support.hpp"
+#include "support/fresh_write.hpp"
 #include "repository/dbc_achievement/achievement_category_repository.hpp"
 #include "repository/dbc_achievement/achievement_criteria_repository.hpp"
 #include "repository/dbc_achievement/achievement_repository.hpp"
@@ -44,7 +45,7 @@ class RowWriter : public TableRepository<Entity, std::int64_t> {
  public:
   explicit RowWriter(std::string_view table)
       : TableRepository<Entity, std::int64_t>(TableSpec{.table = table, .keyColumn = "ID"}) {}
-  void write(const Entity& record) const { this->updateRecord(record.id, record); }
+  void write(const Entity& record) const { this->updateRecord(record.id, record, test::freshWrite()); }
 };
 
 struct RoundTrip {
@@ -55,11 +56,11 @@ struct RoundTrip {
 
 template <class Repo, class Entity>
 RoundTrip through(std::string table, std::vector<Entity> (Repo::*load)() const,
-                  void (Repo::*update)(std::int64_t, const Entity&, WriteContext*) const) {
+                  void (Repo::*update)(std::int64_t, const Entity&, WriteContext&) const) {
   return {table, [load, update] {
             Repo repo;
             const auto rows = (repo.*load)();
-            for (const auto& row : rows) (repo.*update)(row.id, row, nullptr);
+            for (const auto& row : rows) (repo.*update)(row.id, row, test::freshWrite());
             return rows.size();
           }};
 }

@@ -14,6 +14,7 @@
 #include "view_model/quest/quest_template_list_view_model.hpp"
 #include "widget/locale/database_locale_editor.hpp"
 #include "widget/locale/zelk_locale_picker_delegates_quest.hpp"
+#include "support/fresh_write.hpp"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(QuestLocaleDbTest, AChangeSetIsWrittenWholeOrNotAtAll) {
   auto moved = stored("frFR");
   moved.locale = "koKR";
   templates->applyQuestTemplateLocaleChanges({fresh}, {Key{.id = 1, .locale = "deDE"}},
-                                             {{Key{.id = 1, .locale = "frFR"}, moved}});
+                                             {{Key{.id = 1, .locale = "frFR"}, moved}}, test::freshWrite());
   EXPECT_EQ(locales(1), "deDE,esES,esMX,koKR,ruRU,zhCN,zhTW");
   EXPECT_EQ(stored("deDE").title, std::optional<std::string>("Neu"));
 
@@ -95,12 +96,12 @@ TEST_F(QuestLocaleDbTest, AChangeSetIsWrittenWholeOrNotAtAll) {
   };
   for (const auto& c : cases) {
     const std::string failure = test::failureText<std::exception>(
-        [&] { templates->applyQuestTemplateLocaleChanges(c.inserts, c.deletes, c.updates); });
+        [&] { templates->applyQuestTemplateLocaleChanges(c.inserts, c.deletes, c.updates, test::freshWrite()); });
     EXPECT_NE(failure.find(c.failure), std::string::npos) << c.label << ": " << failure;
     EXPECT_EQ(checksum("quest_template_locale"), before) << c.label;
   }
   // An empty set commits nothing.
-  templates->applyQuestTemplateLocaleChanges({}, {}, {});
+  templates->applyQuestTemplateLocaleChanges({}, {}, {}, test::freshWrite());
   EXPECT_EQ(checksum("quest_template_locale"), before);
 }
 

@@ -22,6 +22,7 @@
 #include "repository/table_repository.hpp"
 #include "support/editor_config.hpp"
 #include "support/test_database.hpp"
+#include "support/fresh_write.hpp"
 
 namespace {
 
@@ -192,10 +193,10 @@ TEST_F(TableRepositoryDbTest, ATakenKeyNamesItsColumns) {
   const CreatureEquipTemplateKey first{.creatureID = 6, .id = 1};
   const auto row = equipment.getCreatureEquipTemplate(first);
   ASSERT_TRUE(row);
-  const auto second = equipment.storeCreatureEquipTemplate(*row);
+  const auto second = equipment.storeCreatureEquipTemplate(*row, test::freshWrite());
   CreatureEquipTemplateEntity moved = *row;
   moved.id = first.id;
-  EXPECT_EQ(takenColumns([&] { equipment.updateCreatureEquipTemplate(second, moved); }), (Columns{"CreatureID", "ID"}));
+  EXPECT_EQ(takenColumns([&] { equipment.updateCreatureEquipTemplate(second, moved, test::freshWrite()); }), (Columns{"CreatureID", "ID"}));
 }
 
 TEST_F(TableRepositoryDbTest, DestroyDeletesOneRowOrFails) {
@@ -211,16 +212,16 @@ TEST_F(TableRepositoryDbTest, ChildStoreMovesADuplicateToTheNextNumberOfItsParen
   ASSERT_TRUE(equipment.getCreatureEquipTemplate(taken));
   const CreatureEquipTemplateEntity row{
       .creatureID = 6, .id = 1, .itemID1 = 111, .itemID2 = 0, .itemID3 = 0, .verifiedBuild = 0};
-  const auto stored = equipment.storeCreatureEquipTemplate(row);
+  const auto stored = equipment.storeCreatureEquipTemplate(row, test::freshWrite());
   EXPECT_EQ(stored.toString(), "CreatureEquipTemplateKey(creatureID: 6, id: 2)");
   EXPECT_EQ(equipment.getCreatureEquipTemplate(stored)->itemID1, 111);
   EXPECT_NE(equipment.getCreatureEquipTemplate(taken)->itemID1, 111);
   // A free key is stored as it is.
   const auto fresh = equipment.storeCreatureEquipTemplate(
-      CreatureEquipTemplateEntity{.creatureID = 424242, .id = 3, .itemID1 = 1, .itemID2 = 2, .itemID3 = 3});
+      CreatureEquipTemplateEntity{.creatureID = 424242, .id = 3, .itemID1 = 1, .itemID2 = 2, .itemID3 = 3}, test::freshWrite());
   EXPECT_EQ(fresh, (CreatureEquipTemplateKey{.creatureID = 424242, .id = 3}));
-  equipment.destroyCreatureEquipTemplate(fresh);
-  EXPECT_EQ(failureText<RecordNotFoundException>([&] { equipment.destroyCreatureEquipTemplate(fresh); }),
+  equipment.destroyCreatureEquipTemplate(fresh, test::freshWrite());
+  EXPECT_EQ(failureText<RecordNotFoundException>([&] { equipment.destroyCreatureEquipTemplate(fresh, test::freshWrite()); }),
             "creature_equip_template record not found");
 }
 
@@ -244,9 +245,9 @@ TEST_F(TableRepositoryDbTest, AKeyDeclaredInAnotherOrderStillNamesItsOwnRow) {
 TEST_F(TableRepositoryDbTest, ARetryReportsTheKeyItStoredEachTime) {
   CreatureEquipTemplateRepository equipment;
   const CreatureEquipTemplateEntity row{.creatureID = 777001, .id = 1, .itemID1 = 5};
-  EXPECT_EQ(equipment.storeCreatureEquipTemplate(row), (CreatureEquipTemplateKey{.creatureID = 777001, .id = 1}));
-  EXPECT_EQ(equipment.storeCreatureEquipTemplate(row), (CreatureEquipTemplateKey{.creatureID = 777001, .id = 2}));
-  EXPECT_EQ(equipment.storeCreatureEquipTemplate(row), (CreatureEquipTemplateKey{.creatureID = 777001, .id = 3}));
+  EXPECT_EQ(equipment.storeCreatureEquipTemplate(row, test::freshWrite()), (CreatureEquipTemplateKey{.creatureID = 777001, .id = 1}));
+  EXPECT_EQ(equipment.storeCreatureEquipTemplate(row, test::freshWrite()), (CreatureEquipTemplateKey{.creatureID = 777001, .id = 2}));
+  EXPECT_EQ(equipment.storeCreatureEquipTemplate(row, test::freshWrite()), (CreatureEquipTemplateKey{.creatureID = 777001, .id = 3}));
   EXPECT_EQ(equipment.getCreatureEquipTemplate({.creatureID = 777001, .id = 3})->itemID1, 5);
 }
 
@@ -268,7 +269,7 @@ TEST_F(TableRepositoryDbTest, AnUnchangedUpdateOfEveryRowLosesNothing) {
   CreatureEquipTemplateRepository equipment;
   test::expectUnchangedUpdateKeepsTable<CreatureEquipTemplateEntity>(
       *scratch_, "creature_equip_template",
-      [&](const CreatureEquipTemplateEntity& e) { equipment.updateCreatureEquipTemplate(equipment.keyOf(e), e); });
+      [&](const CreatureEquipTemplateEntity& e) { equipment.updateCreatureEquipTemplate(equipment.keyOf(e), e, test::freshWrite()); });
   CastSpellRepository casts;
   test::expectUnchangedUpdateKeepsTable<CastSpellEntity>(
       *scratch_, "playercreateinfo_cast_spell",

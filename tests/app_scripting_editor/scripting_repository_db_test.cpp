@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app_scripting_editor/scripting_db.hpp"
+#include "support/fresh_write.hpp"
 
 namespace {
 
@@ -79,35 +80,35 @@ TEST_F(ScriptingRepositoryDbTest, SmartScriptRowsAreAddressedByAllFourKeyColumns
   EXPECT_FALSE(scripts->getSmartScript({95, 1, 2, 0}).has_value());
 
   // Copy: the script's next line, every other value kept.
-  const SmartScriptKey copied = scripts->copySmartScript(key);
+  const SmartScriptKey copied = scripts->copySmartScript(key, test::freshWrite());
   EXPECT_EQ(copied, (SmartScriptKey{95, 0, 4, 0}));
   auto copy = scripts->getSmartScript(copied);
   ASSERT_TRUE(copy.has_value());
   copy->id = 2;
   EXPECT_EQ(*copy, *row);
-  EXPECT_EQ(thrownText<RecordNotFoundException>([&] { scripts->copySmartScript({95, 0, 99, 0}); }), "record not found");
+  EXPECT_EQ(thrownText<RecordNotFoundException>([&] { scripts->copySmartScript({95, 0, 99, 0}, test::freshWrite()); }), "record not found");
 
   // Store of an existing key, update onto another row's key: refused, nothing written.
-  EXPECT_EQ(thrownText<DuplicateKeyException>([&] { scripts->storeSmartScript(*row); }),
+  EXPECT_EQ(thrownText<DuplicateKeyException>([&] { scripts->storeSmartScript(*row, test::freshWrite()); }),
             "duplicate key in smart_scripts");
   const std::string before = checksum("smart_scripts");
   auto moved = *row;
   moved.id = 0;
-  EXPECT_EQ(thrownText<DuplicateKeyException>([&] { scripts->updateSmartScript(key, moved); }),
+  EXPECT_EQ(thrownText<DuplicateKeyException>([&] { scripts->updateSmartScript(key, moved, test::freshWrite()); }),
             "duplicate key in smart_scripts");
   EXPECT_EQ(checksum("smart_scripts"), before);
 
   // An update moves the row to a new key.
   moved.id = 7;
   moved.comment = "moved";
-  scripts->updateSmartScript(key, moved);
+  scripts->updateSmartScript(key, moved, test::freshWrite());
   EXPECT_FALSE(scripts->getSmartScript(key).has_value());
   EXPECT_EQ(scripts->getSmartScript({95, 0, 7, 0})->comment, "moved");
 
-  scripts->destroySmartScript({95, 0, 7, 0});
-  EXPECT_EQ(thrownText<RecordNotFoundException>([&] { scripts->destroySmartScript({95, 0, 7, 0}); }),
+  scripts->destroySmartScript({95, 0, 7, 0}, test::freshWrite());
+  EXPECT_EQ(thrownText<RecordNotFoundException>([&] { scripts->destroySmartScript({95, 0, 7, 0}, test::freshWrite()); }),
             "smart_scripts record not found");
-  EXPECT_EQ(thrownText<RecordNotFoundException>([&] { scripts->updateSmartScript({95, 0, 7, 0}, moved); }),
+  EXPECT_EQ(thrownText<RecordNotFoundException>([&] { scripts->updateSmartScript({95, 0, 7, 0}, moved, test::freshWrite()); }),
             "smart_scripts record not found");
 }
 
@@ -130,11 +131,11 @@ TEST_F(ScriptingRepositoryDbTest, SavingEveryFixtureRowUnchangedLeavesBothTables
   const std::string conditionSum = checksum("conditions");
   for (int page = 1; page <= 2; ++page) {
     for (const auto& brief : scripts->getBriefSmartScripts(std::nullopt, page)) {
-      scripts->updateSmartScript(brief.key(), *scripts->getSmartScript(brief.key()));
+      scripts->updateSmartScript(brief.key(), *scripts->getSmartScript(brief.key()), test::freshWrite());
     }
   }
   for (const auto& brief : conditions->getBriefConditions({}, 1)) {
-    conditions->updateCondition(brief.key(), *conditions->getCondition(brief.key()));
+    conditions->updateCondition(brief.key(), *conditions->getCondition(brief.key()), test::freshWrite());
   }
   EXPECT_EQ(checksum("smart_scripts"), scriptSum);
   EXPECT_EQ(checksum("conditions"), conditionSum);
@@ -182,9 +183,9 @@ TEST_F(ScriptingRepositoryDbTest, ConditionCopyTakesTheFirstFreeElseGroupAndAMis
   auto sibling = *conditions->getCondition(first);
   for (std::int64_t group : {1, 2, 5}) {
     sibling.elseGroup = group;
-    conditions->storeCondition(sibling);
+    conditions->storeCondition(sibling, test::freshWrite());
   }
-  const ConditionKey copied = conditions->copyCondition(first);
+  const ConditionKey copied = conditions->copyCondition(first, test::freshWrite());
   ConditionKey expected = first;
   expected.elseGroup = 3;
   EXPECT_EQ(copied, expected);
@@ -195,18 +196,18 @@ TEST_F(ScriptingRepositoryDbTest, ConditionCopyTakesTheFirstFreeElseGroupAndAMis
   ConditionKey gone = first;
   gone.conditionValue3 = 424242;
   const std::string before = checksum("conditions");
-  EXPECT_EQ(thrownText<RecordNotFoundException>([&] { conditions->copyCondition(gone); }), "record not found");
+  EXPECT_EQ(thrownText<RecordNotFoundException>([&] { conditions->copyCondition(gone, test::freshWrite()); }), "record not found");
   EXPECT_EQ(checksum("conditions"), before);
 
-  EXPECT_EQ(thrownText<DuplicateKeyException>([&] { conditions->storeCondition(copy); }),
+  EXPECT_EQ(thrownText<DuplicateKeyException>([&] { conditions->storeCondition(copy, test::freshWrite()); }),
             "duplicate key in conditions");
   auto moved = *conditions->getCondition(copied);
   moved.conditionValue1 = 987654;
-  conditions->updateCondition(copied, moved);
+  conditions->updateCondition(copied, moved, test::freshWrite());
   EXPECT_FALSE(conditions->getCondition(copied).has_value());
   EXPECT_TRUE(conditions->getCondition(ConditionKey::fromEntity(moved)).has_value());
-  conditions->destroyCondition(ConditionKey::fromEntity(moved));
-  EXPECT_EQ(thrownText<RecordNotFoundException>([&] { conditions->destroyCondition(ConditionKey::fromEntity(moved)); }),
+  conditions->destroyCondition(ConditionKey::fromEntity(moved), test::freshWrite());
+  EXPECT_EQ(thrownText<RecordNotFoundException>([&] { conditions->destroyCondition(ConditionKey::fromEntity(moved), test::freshWrite()); }),
             "conditions record not found");
 }
 

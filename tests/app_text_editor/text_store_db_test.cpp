@@ -15,6 +15,7 @@
 #include "use_case/text/destroy_npc_text_use_case.hpp"
 #include "use_case/text/gossip_menu_option_use_cases.hpp"
 #include "use_case/text/save_npc_text_use_case.hpp"
+#include "support/fresh_write.hpp"
 
 namespace {
 
@@ -81,10 +82,10 @@ TEST_F(TextStoreDbTest, GossipMenusAreFilteredPagedAndCopied) {
   EXPECT_EQ(all, menus->countGossipMenus({}));
 
   const std::string next = std::to_string(std::stoll(scalar("SELECT MAX(MenuID) FROM " + table("gossip_menu"))) + 1);
-  const GossipMenuKey copy = menus->copyGossipMenu({.menuId = 21, .textId = 518});
+  const GossipMenuKey copy = menus->copyGossipMenu({.menuId = 21, .textId = 518}, test::freshWrite());
   EXPECT_EQ(std::to_string(copy.menuId), next);
   EXPECT_EQ(copy.textId, 518);
-  EXPECT_EQ(failureOf([&] { menus->copyGossipMenu({.menuId = 21, .textId = 1}); }), "record not found");
+  EXPECT_EQ(failureOf([&] { menus->copyGossipMenu({.menuId = 21, .textId = 1}, test::freshWrite()); }), "record not found");
 }
 
 TEST_F(TextStoreDbTest, CreatingAMenuStoresItsBlankTextInTheSameTransaction) {
@@ -232,15 +233,15 @@ TEST_F(TextStoreDbTest, ThePageChainMustEndWithoutACycleOrAMissingPage) {
   for (const auto& c : cases) {
     EXPECT_EQ(failureOf([&] { pages->validateNextPage(c.id, c.next); }), c.failure) << c.id << " -> " << c.next;
   }
-  EXPECT_NE(failureOf([&] { pages->copyPageText(900051); }), "");
+  EXPECT_NE(failureOf([&] { pages->copyPageText(900051, test::freshWrite()); }), "");
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("page_text") + " WHERE Text = 'e'"), "1");
 }
 
 TEST_F(TextStoreDbTest, APageTextUnderATakenIdIsStoredUnderTheNextOne) {
   const std::int64_t next = pages->createPageText().id;
-  EXPECT_EQ(pages->storePageText({.id = 15, .text = "new", .nextPageId = 0, .verifiedBuild = 0}), next);
+  EXPECT_EQ(pages->storePageText({.id = 15, .text = "new", .nextPageId = 0, .verifiedBuild = 0}, test::freshWrite()), next);
   EXPECT_EQ(rows("page_text", "Text", "ID = " + std::to_string(next), "ID"), Strings{"new"});
-  EXPECT_EQ(pages->copyPageText(15), next + 1);
+  EXPECT_EQ(pages->copyPageText(15, test::freshWrite()), next + 1);
 }
 
 TEST_F(TextStoreDbTest, FixtureRowsWrittenBackUnchangedLeaveTheTablesAlike) {
@@ -249,28 +250,28 @@ TEST_F(TextStoreDbTest, FixtureRowsWrittenBackUnchangedLeaveTheTablesAlike) {
     write();
     EXPECT_EQ(checksum(name), before) << name;
   };
-  same("gossip_menu", [&] { menus->updateGossipMenu({21, 518}, *menus->getGossipMenu({21, 518})); });
+  same("gossip_menu", [&] { menus->updateGossipMenu({21, 518}, *menus->getGossipMenu({21, 518}), test::freshWrite()); });
   same("gossip_menu_option", [&] {
-    for (int n : {0, 1, 2}) options->updateGossipMenuOption({0, n}, *options->getGossipMenuOption({0, n}));
+    for (int n : {0, 1, 2}) options->updateGossipMenuOption({0, n}, *options->getGossipMenuOption({0, n}), test::freshWrite());
   });
   same("gossip_menu_option_locale", [&] {
     for (const auto& row : optionLocales->getGossipMenuOptionLocalesForOption({0, 0})) {
-      optionLocales->updateGossipMenuOptionLocale(row.key(), row);
+      optionLocales->updateGossipMenuOptionLocale(row.key(), row, test::freshWrite());
     }
   });
   same("npc_text", [&] {
-    for (int id : {1, 2, 3}) texts->updateNpcText(id, *texts->getNpcText(id));
+    for (int id : {1, 2, 3}) texts->updateNpcText(id, *texts->getNpcText(id), test::freshWrite());
   });
   same("npc_text_locale", [&] {
     for (const auto& brief : textLocales->getBriefNpcTextLocales(1)) {
-      textLocales->updateNpcTextLocale(brief.key(), *textLocales->getNpcTextLocale(brief.key()));
+      textLocales->updateNpcTextLocale(brief.key(), *textLocales->getNpcTextLocale(brief.key()), test::freshWrite());
     }
   });
-  same("page_text", [&] { pages->updatePageText(15, *pages->getPageText(15)); });
+  same("page_text", [&] { pages->updatePageText(15, *pages->getPageText(15), test::freshWrite()); });
   PageTextLocaleRepository pageLocales;
   same("page_text_locale", [&] {
     for (const auto& brief : pageLocales.getBriefPageTextLocales(15, 1)) {
-      pageLocales.updatePageTextLocale(brief.key(), *pageLocales.getPageTextLocale(brief.key()));
+      pageLocales.updatePageTextLocale(brief.key(), *pageLocales.getPageTextLocale(brief.key()), test::freshWrite());
     }
   });
 }

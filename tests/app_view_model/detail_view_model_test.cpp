@@ -32,10 +32,10 @@ struct MainTraits {
   static constexpr const char* kModule = "fake_table";
   static Entity create(const Repository& r) { return r.createDefault(1); }
   static std::optional<Entity> get(const Repository& r, const Key& id) { return r.get({1, id}); }
-  static Key store(const Repository& r, const Entity& e, WriteContext*) {
+  static Key store(const Repository& r, const Entity& e, WriteContext&) {
     return const_cast<Repository&>(r).store(e).id;
   }
-  static void update(const Repository& r, const Key& id, const Entity& e, WriteContext*) {
+  static void update(const Repository& r, const Key& id, const Entity& e, WriteContext&) {
     const_cast<Repository&>(r).update({1, id}, e);
   }
   static Key keyOf(const Entity& e) { return e.id; }
@@ -67,10 +67,10 @@ struct TabTraits {
   static constexpr const char* kModule = "fake_addon";
   static std::optional<Entity> get(const Repository& r, const Link& l) { return r.get({l, 1}); }
   static Entity createDefault(const Repository&, const Link& l) { return {l, 1, ""}; }
-  static Key store(const Repository& r, const Entity& e, WriteContext*) {
+  static Key store(const Repository& r, const Entity& e, WriteContext&) {
     return const_cast<Repository&>(r).store(e).link;
   }
-  static void update(const Repository& r, const Key& k, const Entity& e, WriteContext*) {
+  static void update(const Repository& r, const Key& k, const Entity& e, WriteContext&) {
     const_cast<Repository&>(r).update({k, 1}, e);
   }
   static Key keyOf(const Entity& e) { return e.link; }
@@ -101,11 +101,11 @@ struct LostAnswer {
   static inline std::shared_ptr<TestReceipt> receipt;
 };
 struct LostAnswerTraits : MainTraits {
-  static Key store(const Repository& r, const Entity& e, WriteContext* write) {
+  static Key store(const Repository& r, const Entity& e, WriteContext& write) {
     const int lost = LostAnswer::armed.exchange(0);
-    const auto commitUnknown = [lost] {
+    const auto commitUnknown = [lost, &write] {
       LostAnswer::receipt = std::make_shared<TestReceipt>(lost == 1);
-      test::throwCommitUnknown(LostAnswer::receipt);
+      test::throwCommitUnknown(write, LostAnswer::receipt);
     };
     if (lost == 2) commitUnknown();
     const Key key = MainTraits::store(r, e, write);

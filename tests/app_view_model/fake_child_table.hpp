@@ -150,12 +150,12 @@ struct ChildTraitsBase {
   static std::int64_t count(const Repository& r, const Link& l, AbsentClientTables*) { return r.count(l); }
   static std::vector<Brief> page(const Repository& r, const Link& l, std::int64_t p, AbsentClientTables*) { return r.page(l, p); }
   static std::optional<Entity> get(const Repository& r, const Key& k) { return r.get(k); }
-  static Key store(const Repository& r, const Entity& e, WriteContext*) { return const_cast<Repository&>(r).store(e); }
-  static void update(const Repository& r, const Key& k, const Entity& e, WriteContext*) {
+  static Key store(const Repository& r, const Entity& e, WriteContext&) { return const_cast<Repository&>(r).store(e); }
+  static void update(const Repository& r, const Key& k, const Entity& e, WriteContext&) {
     const_cast<Repository&>(r).update(k, e);
   }
-  static void destroy(const Repository& r, const Key& k, WriteContext*) { const_cast<Repository&>(r).destroy(k); }
-  static Key copy(const Repository& r, const Key& k, WriteContext*) { return const_cast<Repository&>(r).copy(k); }
+  static void destroy(const Repository& r, const Key& k, WriteContext&) { const_cast<Repository&>(r).destroy(k); }
+  static Key copy(const Repository& r, const Key& k, WriteContext&) { return const_cast<Repository&>(r).copy(k); }
   static Entity createDefault(const Repository& r, const Link& l) { return r.createDefault(l); }
   static Entity blank(const Link& l) { return {l, 0, ""}; }
   static Key keyOf(const Entity& e) { return {e.link, e.id}; }

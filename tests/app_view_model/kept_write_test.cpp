@@ -29,22 +29,22 @@ struct LostRowAnswer {
   static inline std::atomic<bool> store{false};
   static inline std::atomic<bool> update{false};
   static inline std::vector<std::shared_ptr<TestReceipt>> receipts;
-  static void lose(std::atomic<bool>& armed) {
+  static void lose(std::atomic<bool>& armed, WriteContext& write) {
     if (!armed.exchange(false)) return;
     receipts.push_back(std::make_shared<TestReceipt>(true));
-    test::throwCommitUnknown(receipts.back());
+    test::throwCommitUnknown(write, receipts.back());
   }
 };
 
 struct LostRowTraits : test::ChildTraitsBase<false> {
-  static Key store(const Repository& r, const Entity& e, WriteContext*) {
+  static Key store(const Repository& r, const Entity& e, WriteContext& write) {
     const Key key = const_cast<Repository&>(r).store(e);
-    LostRowAnswer::lose(LostRowAnswer::store);
+    LostRowAnswer::lose(LostRowAnswer::store, write);
     return key;
   }
-  static void update(const Repository& r, const Key& k, const Entity& e, WriteContext*) {
+  static void update(const Repository& r, const Key& k, const Entity& e, WriteContext& write) {
     const_cast<Repository&>(r).update(k, e);
-    LostRowAnswer::lose(LostRowAnswer::update);
+    LostRowAnswer::lose(LostRowAnswer::update, write);
   }
   static std::string entityName(const Key& k, const std::optional<ChildRow>&) { return std::to_string(k.id); }
 };

@@ -102,8 +102,8 @@ struct FakeListTraits {
   static std::int64_t count(const Repository& r, const Filter& f, AbsentClientTables*) { return r.count(f); }
   static std::vector<Brief> page(const Repository& r, const Filter& f, std::int64_t p, AbsentClientTables*) { return r.page(f, p); }
   static std::optional<Entity> get(const Repository& r, const Key& k) { return r.get(k); }
-  static void destroy(const Repository& r, const Key& k, WriteContext*) { const_cast<Repository&>(r).destroy(k); }
-  static Key copy(const Repository& r, const Key& k, WriteContext*) { return const_cast<Repository&>(r).copy(k); }
+  static void destroy(const Repository& r, const Key& k, WriteContext&) { const_cast<Repository&>(r).destroy(k); }
+  static Key copy(const Repository& r, const Key& k, WriteContext&) { return const_cast<Repository&>(r).copy(k); }
   static std::string entityName(const std::optional<Entity>& row, const Key& k) {
     return row && !row->name.empty() ? row->name : std::to_string(k);
   }

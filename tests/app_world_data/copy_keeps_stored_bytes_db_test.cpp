@@ -32,6 +32,7 @@
 #include "repository/text/gossip_menu_option_repository.hpp"
 #include "repository/text/gossip_menu_repository.hpp"
 #include "repository/text/page_text_repository.hpp"
+#include "support/fresh_write.hpp"
 
 namespace zelk::test {
 namespace {
@@ -163,53 +164,53 @@ std::vector<CopyCase> copyCases() {
       // list copies
       copyCase<CreatureTemplateRepository>(
           "creature list copy", "creature_template", "`name` = " + kSurrogate + ", `subname` = " + kOtherSurrogate,
-          {"name", "subname"}, {"entry"}, [](auto& r, auto k) { return r.copyCreatureTemplate(k); }),
+          {"name", "subname"}, {"entry"}, [](auto& r, auto k) { return r.copyCreatureTemplate(k, test::freshWrite()); }),
       copyCase<ItemTemplateRepository>(
           "item list copy", "item_template", "`name` = " + kSurrogate + ", `description` = " + kOtherSurrogate,
-          {"name", "description"}, {"entry"}, [](auto& r, auto k) { return r.copyItemTemplate(k); }),
+          {"name", "description"}, {"entry"}, [](auto& r, auto k) { return r.copyItemTemplate(k, test::freshWrite()); }),
       copyCase<GameObjectTemplateRepository>("game object list copy", "gameobject_template", "`name` = " + kSurrogate,
                                              {"name"}, {"entry"},
-                                             [](auto& r, auto k) { return r.copyGameObjectTemplate(k); }),
+                                             [](auto& r, auto k) { return r.copyGameObjectTemplate(k, test::freshWrite()); }),
       copyCase<QuestTemplateRepository>("quest list copy", "quest_template",
                                         "`LogTitle` = " + kSurrogate + ", `QuestDescription` = " + kOtherSurrogate,
                                         {"LogTitle", "QuestDescription"}, {"ID"},
-                                        [](auto& r, auto k) { return r.copyQuestTemplate(k); }),
+                                        [](auto& r, auto k) { return r.copyQuestTemplate(k, test::freshWrite()); }),
       copyCase<PageTextRepository>(
           "page text list copy", "page_text", "`Text` = " + kSurrogate, {"Text"}, {"ID"},
-          [](auto& r, auto k) { return r.copyPageText(k); }, "`NextPageID` = 0"),
+          [](auto& r, auto k) { return r.copyPageText(k, test::freshWrite()); }, "`NextPageID` = 0"),
       copyCase<GossipMenuRepository>("gossip menu list copy", "gossip_menu", "", {}, {"MenuID"},
-                                     [](auto& r, auto k) { return r.copyGossipMenu(k); }),
+                                     [](auto& r, auto k) { return r.copyGossipMenu(k, test::freshWrite()); }),
       copyCase<SmartScriptRepository>("smart script list copy", "smart_scripts", "`comment` = " + kSurrogate,
-                                      {"comment"}, {"id"}, [](auto& r, auto k) { return r.copySmartScript(k); }),
+                                      {"comment"}, {"id"}, [](auto& r, auto k) { return r.copySmartScript(k, test::freshWrite()); }),
       copyCase<ConditionRepository>(
           "condition list copy", "conditions", "`Comment` = " + kSurrogate + ", `ScriptName` = " + kOtherSurrogate,
-          {"Comment", "ScriptName"}, {"ElseGroup"}, [](auto& r, auto k) { return r.copyCondition(k); }),
+          {"Comment", "ScriptName"}, {"ElseGroup"}, [](auto& r, auto k) { return r.copyCondition(k, test::freshWrite()); }),
       copyCase<ReferenceLootTemplateRepository>("reference loot list copy", "reference_loot_template",
                                                 "`Comment` = " + kSurrogate, {"Comment"}, {"Entry"},
-                                                [](auto& r, auto k) { return r.copyReferenceLootTemplate(k); }),
+                                                [](auto& r, auto k) { return r.copyReferenceLootTemplate(k, test::freshWrite()); }),
       // tab copies
       copyCase<CreatureTemplateResistanceRepository>(
           "resistance tab copy", "creature_template_resistance", "`Resistance` = 77", {}, {"School"},
-          [](auto& r, auto k) { return r.copyCreatureTemplateResistance(k); }),
+          [](auto& r, auto k) { return r.copyCreatureTemplateResistance(k, test::freshWrite()); }),
       copyCase<CreatureTemplateSpellRepository>("creature spell tab copy", "creature_template_spell", "", {}, {"Index"},
-                                                [](auto& r, auto k) { return r.copyCreatureTemplateSpell(k); }),
+                                                [](auto& r, auto k) { return r.copyCreatureTemplateSpell(k, test::freshWrite()); }),
       copyCase<CreatureEquipTemplateRepository>("equipment tab copy", "creature_equip_template", "", {}, {"ID"},
-                                                [](auto& r, auto k) { return r.copyCreatureEquipTemplate(k); }),
+                                                [](auto& r, auto k) { return r.copyCreatureEquipTemplate(k, test::freshWrite()); }),
       copyCase<CreatureQuestItemRepository>("creature quest item tab copy", "creature_questitem", "", {}, {"Idx"},
-                                            [](auto& r, auto k) { return r.copyCreatureQuestItem(k); }),
+                                            [](auto& r, auto k) { return r.copyCreatureQuestItem(k, test::freshWrite()); }),
       copyCase<GameObjectQuestItemRepository>(
           "game object quest item tab copy", "gameobject_questitem", "", {}, {"Idx"},
-          [](auto& r, auto k) { return r.copyGameObjectQuestItem(k); }, "`Idx` = 0"),
+          [](auto& r, auto k) { return r.copyGameObjectQuestItem(k, test::freshWrite()); }, "`Idx` = 0"),
       copyCase<SpellGroupRepository>("spell group tab copy", "spell_group", "`special_flag` = 4", {}, {"id"},
-                                     [](auto& r, auto k) { return r.copySpellGroup(k); }),
+                                     [](auto& r, auto k) { return r.copySpellGroup(k, test::freshWrite()); }),
       copyCase<SpellLinkedSpellRepository>("linked spell tab copy", "spell_linked_spell", "`comment` = " + kSurrogate,
                                            {"comment"}, {"type"},
-                                           [](auto& r, auto k) { return r.copySpellLinkedSpell(k); }),
+                                           [](auto& r, auto k) { return r.copySpellLinkedSpell(k, test::freshWrite()); }),
       // gossip option copy
       copyCase<GossipMenuOptionRepository>("gossip option copy", "gossip_menu_option",
                                            "`OptionText` = " + kSurrogate + ", `BoxText` = " + kOtherSurrogate,
                                            {"OptionText", "BoxText"}, {"OptionID"},
-                                           [](auto& r, auto k) { return r.copyGossipMenuOption(k); }),
+                                           [](auto& r, auto k) { return r.copyGossipMenuOption(k, test::freshWrite()); }),
       // DBC record copies
       copyCase<AchievementRepository>("achievement copy", "dbc_achievement",
                                       "`Title_lang_zhCN` = " + kSurrogate + ", `Description_lang_zhCN` = " +

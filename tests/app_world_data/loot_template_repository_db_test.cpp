@@ -8,6 +8,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "repository/loot/loot_template_repositories.hpp"
 #include "world_db_fixture.hpp"
+#include "support/fresh_write.hpp"
 
 namespace zelk {
 namespace {
@@ -176,7 +177,7 @@ TEST_F(ReferenceLootDbTest, CopyTakesTheNextEntryAndCreateTakesFreshEntryAndItem
   ASSERT_EQ(first.size(), 1u);
   const auto source = *repo.getReferenceLootTemplate(
       ReferenceLootTemplateKey{.entry = std::stoll(*first[0][0]), .item = std::stoll(*first[0][1])});
-  const auto copy = repo.copyReferenceLootTemplate(ReferenceLootTemplateKey::fromEntity(source));
+  const auto copy = repo.copyReferenceLootTemplate(ReferenceLootTemplateKey::fromEntity(source), test::freshWrite());
   EXPECT_EQ(copy.entry, maxEntry + 1);
   EXPECT_EQ(copy.item, source.item);
   const auto stored = repo.getReferenceLootTemplate(copy);
@@ -189,7 +190,7 @@ TEST_F(ReferenceLootDbTest, CopyTakesTheNextEntryAndCreateTakesFreshEntryAndItem
   EXPECT_EQ(fresh.chance, 100.0);
 
   EXPECT_EQ(failureText<RecordNotFoundException>(
-                [&] { repo.copyReferenceLootTemplate(ReferenceLootTemplateKey{.entry = -5, .item = -5}); }),
+                [&] { repo.copyReferenceLootTemplate(ReferenceLootTemplateKey{.entry = -5, .item = -5}, test::freshWrite()); }),
             "record not found");
 }
 

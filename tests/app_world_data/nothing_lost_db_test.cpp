@@ -8,6 +8,7 @@
 #include "repository/quest/quest_template_repository.hpp"
 #include "repository/text/npc_text_repository.hpp"
 #include "world_db_fixture.hpp"
+#include "support/fresh_write.hpp"
 
 namespace zelk {
 namespace {
@@ -28,7 +29,7 @@ class NothingLostDbTest : public test::WorldDbTest {
 // Gives each repository the one call the helper needs: update the row of the record's own key.
 template <class Base>
 struct Updating : Base {
-  void updateByKeyOf(const typename Base::EntityType& record) const { this->updateRecord(this->keyOf(record), record); }
+  void updateByKeyOf(const typename Base::EntityType& record) const { this->updateRecord(this->keyOf(record), record, test::freshWrite()); }
 };
 
 TEST_F(NothingLostDbTest, EditableTablesKeepEveryFixtureRow) {

@@ -12,6 +12,7 @@
 #include "repository/text/npc_text_repository.hpp"
 #include "repository/text/page_text_repository.hpp"
 #include "world_db_fixture.hpp"
+#include "support/fresh_write.hpp"
 
 namespace zelk {
 namespace {
@@ -28,12 +29,12 @@ struct IdCase<QuestTemplateRepository> {
   static constexpr const char* kKey = "ID";
   static std::int64_t& id(Entity& e) { return e.id; }
   static auto get(const QuestTemplateRepository& r, std::int64_t id) { return r.getQuestTemplate(id); }
-  static auto store(const QuestTemplateRepository& r, const Entity& e) { return r.storeQuestTemplate(e); }
+  static auto store(const QuestTemplateRepository& r, const Entity& e) { return r.storeQuestTemplate(e, test::freshWrite()); }
   static void update(const QuestTemplateRepository& r, std::int64_t id, const Entity& e) {
-    r.updateQuestTemplate(id, e);
+    r.updateQuestTemplate(id, e, test::freshWrite());
   }
-  static void destroy(const QuestTemplateRepository& r, std::int64_t id) { r.destroyQuestTemplate(id); }
-  static auto copy(const QuestTemplateRepository& r, std::int64_t id) { return r.copyQuestTemplate(id); }
+  static void destroy(const QuestTemplateRepository& r, std::int64_t id) { r.destroyQuestTemplate(id, test::freshWrite()); }
+  static auto copy(const QuestTemplateRepository& r, std::int64_t id) { return r.copyQuestTemplate(id, test::freshWrite()); }
   static auto create(const QuestTemplateRepository& r) { return r.createQuestTemplate(); }
 };
 
@@ -44,12 +45,12 @@ struct IdCase<GameObjectTemplateRepository> {
   static constexpr const char* kKey = "entry";
   static std::int64_t& id(Entity& e) { return e.entry; }
   static auto get(const GameObjectTemplateRepository& r, std::int64_t id) { return r.getGameObjectTemplate(id); }
-  static auto store(const GameObjectTemplateRepository& r, const Entity& e) { return r.storeGameObjectTemplate(e); }
+  static auto store(const GameObjectTemplateRepository& r, const Entity& e) { return r.storeGameObjectTemplate(e, test::freshWrite()); }
   static void update(const GameObjectTemplateRepository& r, std::int64_t id, const Entity& e) {
-    r.updateGameObjectTemplate(id, e);
+    r.updateGameObjectTemplate(id, e, test::freshWrite());
   }
-  static void destroy(const GameObjectTemplateRepository& r, std::int64_t id) { r.destroyGameObjectTemplate(id); }
-  static auto copy(const GameObjectTemplateRepository& r, std::int64_t id) { return r.copyGameObjectTemplate(id); }
+  static void destroy(const GameObjectTemplateRepository& r, std::int64_t id) { r.destroyGameObjectTemplate(id, test::freshWrite()); }
+  static auto copy(const GameObjectTemplateRepository& r, std::int64_t id) { return r.copyGameObjectTemplate(id, test::freshWrite()); }
   static auto create(const GameObjectTemplateRepository& r) { return r.createGameObjectTemplate(); }
 };
 
@@ -189,7 +190,7 @@ TEST_F(NpcTextDbTest, StoreFailsOnATakenIdAndCreateReservesOrKeepsTheId) {
   const auto max = std::stoll(scalar("SELECT MAX(ID) FROM " + table("npc_text")));
   auto record = *texts.getNpcText(first);
   EXPECT_FALSE(texts.getNpcText(max + 1));
-  EXPECT_EQ(failureText<DuplicateKeyException>([&] { texts.storeNpcText(record); }), "duplicate key in npc_text");
+  EXPECT_EQ(failureText<DuplicateKeyException>([&] { texts.storeNpcText(record, test::freshWrite()); }), "duplicate key in npc_text");
   EXPECT_EQ(count("npc_text"), scalar("SELECT COUNT(*) FROM " + table("npc_text")));
 
   EXPECT_EQ(texts.createNpcText(5).id, 5);
@@ -197,17 +198,17 @@ TEST_F(NpcTextDbTest, StoreFailsOnATakenIdAndCreateReservesOrKeepsTheId) {
   EXPECT_EQ(fresh.id, max + 1);
   fresh.text30 = "第四条";
   fresh.probability3 = 0.25;
-  EXPECT_EQ(texts.storeNpcText(fresh), max + 1);
+  EXPECT_EQ(texts.storeNpcText(fresh, test::freshWrite()), max + 1);
   EXPECT_EQ(*texts.getNpcText(max + 1), fresh);
-  EXPECT_EQ(failureText<InvalidPrimaryKeyException>([&] { texts.storeNpcText(NpcTextEntity{}); }),
+  EXPECT_EQ(failureText<InvalidPrimaryKeyException>([&] { texts.storeNpcText(NpcTextEntity{}, test::freshWrite()); }),
             "primary key must be assigned before store");
 
   record.id = max + 2;
-  texts.updateNpcText(first, record);
+  texts.updateNpcText(first, record, test::freshWrite());
   EXPECT_FALSE(texts.getNpcText(first));
-  EXPECT_EQ(failureText<RecordNotFoundException>([&] { texts.updateNpcText(first, record); }),
+  EXPECT_EQ(failureText<RecordNotFoundException>([&] { texts.updateNpcText(first, record, test::freshWrite()); }),
             "npc_text record not found");
-  EXPECT_EQ(failureText<DuplicateKeyException>([&] { texts.updateNpcText(max + 2, fresh); }),
+  EXPECT_EQ(failureText<DuplicateKeyException>([&] { texts.updateNpcText(max + 2, fresh, test::freshWrite()); }),
             "duplicate key in npc_text");
 }
 

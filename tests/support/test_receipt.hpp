@@ -11,6 +11,7 @@
 
 #include "database/write_receipt.hpp"
 #include "quib/quib_exception.hpp"
+#include "repository/write_context.hpp"
 
 namespace zelk::test {
 
@@ -32,6 +33,13 @@ class TestReceipt : public WriteReceipt {
 [[noreturn]] inline void throwCommitUnknown(std::shared_ptr<WriteReceipt> receipt, std::uint32_t session = 7) {
   throw quib::QuibException("COMMIT outcome unknown", std::make_exception_ptr(WriteOutcomeUnknownException(
                                                           "MySQL command timed out", session, std::move(receipt))));
+}
+
+// The same as the driver ends a write that named its context: the receipt is left with it.
+[[noreturn]] inline void throwCommitUnknown(WriteContext& write, std::shared_ptr<WriteReceipt> receipt,
+                                            std::uint32_t session = 7) {
+  write.leave(receipt);
+  throwCommitUnknown(std::move(receipt), session);
 }
 
 }  // namespace zelk::test

@@ -1,15 +1,15 @@
 #include "database/database_transaction.hpp"
 
+#include "infrastructure/errors/zelk_exception.hpp"
+
 namespace zelk {
-namespace {
 
-thread_local bool zelkTransactionActive = false;
-
-}  // namespace
-
-bool DatabaseTransaction::active() { return zelkTransactionActive; }
-
-DatabaseTransaction::ActiveMark::ActiveMark() { zelkTransactionActive = true; }
-DatabaseTransaction::ActiveMark::~ActiveMark() { zelkTransactionActive = false; }
+bool DatabaseTransaction::active() {
+  try {
+    return Database::instance().quib().driver()->openTransaction() != nullptr;
+  } catch (const DatabaseNotConnectedException&) {
+    return false;
+  }
+}
 
 }  // namespace zelk

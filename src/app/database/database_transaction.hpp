@@ -1,9 +1,10 @@
 // Runs a block of repository calls in one transaction on one pinned connection.
 // A block started while this thread already runs one joins it (one START
 // TRANSACTION, one COMMIT); a failing block, nested or not, rolls back the whole
-// unless the outer block catches the failure. The "transaction active" mark is
-// a thread_local of the worker running the block: the block runs synchronously
-// there, so nested calls see it and work posted to other threads does not.
+// unless the outer block catches the failure. A block is open exactly while
+// the driver holds a transaction pinned to this thread's connection (the one
+// thing a thread carries): the block runs synchronously there, so nested calls
+// see it and work posted to other threads does not.
 #pragma once
 
 #include <type_traits>
@@ -24,7 +25,6 @@ class DatabaseTransaction {
   template <class F>
   std::invoke_result_t<F&> execute(F&& block) const {
     if (active()) return block();
-    ActiveMark mark;
     return runTransaction(std::forward<F>(block));
   }
 
@@ -32,15 +32,6 @@ class DatabaseTransaction {
   std::invoke_result_t<F&> runTransaction(F&& block) const {
     return Database::instance().quib().transaction(std::forward<F>(block));
   }
-
- private:
-  class ActiveMark {
-   public:
-    ActiveMark();
-    ~ActiveMark();
-    ActiveMark(const ActiveMark&) = delete;
-    ActiveMark& operator=(const ActiveMark&) = delete;
-  };
 };
 
 }  // namespace zelk

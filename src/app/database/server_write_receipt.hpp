@@ -10,9 +10,9 @@
 // that), one read of the token tells: the same answer for an insert, an
 // update, a delete, a copy or a dialog's whole set.
 //
-// KeptWriteReceipt: a table that cannot roll back (MyISAM) is written by
-// autocommitted single statements outside any transaction, so no token can
-// vouch for one. Once the statement's session has ended, the table itself
+// NonTransactionalWriteReceipt: a table that cannot roll back (MyISAM) is
+// written by autocommitted single statements outside any transaction, so no
+// token can vouch for one. Once the statement's session has ended, the table itself
 // tells: the row it wrote is there, or the row it deleted is gone.
 #pragma once
 
@@ -75,14 +75,14 @@ class ServerWriteReceipt final : public SessionWriteReceipt {
   const std::string token_;
 };
 
-class KeptWriteReceipt final : public SessionWriteReceipt {
+class NonTransactionalWriteReceipt final : public SessionWriteReceipt {
  public:
   // `undoneAlongside`: the statement ran inside a block whose transactional
   // writes were rolled back when its answer was lost, so even a row that
   // shows is not the whole write.
-  KeptWriteReceipt(quib::ReadBack readBack, bool undoneAlongside, std::uint32_t session,
-                   std::chrono::steady_clock::time_point begun, std::weak_ptr<quib::DatabaseDriver> driver,
-                   server_session::ServerIdentity server)
+  NonTransactionalWriteReceipt(quib::ReadBack readBack, bool undoneAlongside, std::uint32_t session,
+                               std::chrono::steady_clock::time_point begun,
+                               std::weak_ptr<quib::DatabaseDriver> driver, server_session::ServerIdentity server)
       : SessionWriteReceipt(std::move(driver), std::move(server), session, begun),
         readBack_(std::move(readBack)),
         undoneAlongside_(undoneAlongside) {}

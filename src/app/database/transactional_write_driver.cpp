@@ -18,7 +18,18 @@ std::string textLiteral(const std::string& text) {
   return out + "' USING utf8mb4)";
 }
 
+// The context a write's target names, if it is one the driver leaves receipts with.
+WriteReceiptSink* sinkOf(const quib::WriteTarget& target) { return dynamic_cast<WriteReceiptSink*>(target.notes); }
+
 }  // namespace
+
+void TransactionalWriteDriver::OpenBlock::add(WriteReceiptSink* sink) {
+  if (!sink) return;
+  for (const WriteReceiptSink* known : sinks) {
+    if (known == sink) return;
+  }
+  sinks.push_back(sink);
+}
 
 // Made inside the inner transaction, so the block is known by its pinned
 // connection: a write there belongs to it and needs no transaction of its own.
@@ -94,52 +105,48 @@ std::vector<quib::QuibResult> TransactionalWriteDriver::select(const std::string
 }
 
 std::int64_t TransactionalWriteDriver::transactionalWrite(const std::string& sql,
-                                                          const std::vector<quib::Value>& bindings, bool counted) {
+                                                          const std::vector<quib::Value>& bindings, bool counted,
+                                                          WriteReceiptSink* sink) {
   if (OpenBlock* block = openBlock()) {
     block->wroteTransactional = true;
+    block->add(sink);
     if (counted) return inner_->affectingStatement(sql, bindings);
     inner_->statement(sql, bindings);
     return 0;
   }
   std::int64_t affected = 0;
-  transaction([&] { affected = transactionalWrite(sql, bindings, counted); });
+  transaction([&] { affected = transactionalWrite(sql, bindings, counted, sink); });
   return affected;
 }
 
 void TransactionalWriteDriver::statement(const std::string& sql, const std::vector<quib::Value>& bindings) {
-  transactionalWrite(sql, bindings, false);
+  transactionalWrite(sql, bindings, false, nullptr);
 }
 
 std::int64_t TransactionalWriteDriver::affectingStatement(const std::string& sql,
                                                           const std::vector<quib::Value>& bindings) {
-  return transactionalWrite(sql, bindings, true);
-}
-
-bool TransactionalWriteDriver::rollsBackNoting(const quib::WriteTarget& target) {
-  const quib::TableName table = quib::tableNameOf(target.table);
-  const bool rolls = rollsBack(table);
-  if (target.notes) target.notes->wrote(table, rolls);
-  return rolls;
+  return transactionalWrite(sql, bindings, true, nullptr);
 }
 
 void TransactionalWriteDriver::statement(const std::string& sql, const std::vector<quib::Value>& bindings,
                                          const quib::WriteTarget& target) {
-  if (!rollsBackNoting(target)) {
-    keptWrite(sql, bindings, target);
+  if (!rollsBack(quib::tableNameOf(target.table))) {
+    nonTransactionalWrite(sql, bindings, target);
     return;
   }
-  transactionalWrite(sql, bindings, false);
+  transactionalWrite(sql, bindings, false, sinkOf(target));
 }
 
 std::int64_t TransactionalWriteDriver::affectingStatement(const std::string& sql,
                                                           const std::vector<quib::Value>& bindings,
                                                           const quib::WriteTarget& target) {
-  if (!rollsBackNoting(target)) return keptWrite(sql, bindings, target);
-  return transactionalWrite(sql, bindings, true);
+  if (!rollsBack(quib::tableNameOf(target.table))) return nonTransactionalWrite(sql, bindings, target);
+  return transactionalWrite(sql, bindings, true, sinkOf(target));
 }
 
-std::int64_t TransactionalWriteDriver::keptWrite(const std::string& sql, const std::vector<quib::Value>& bindings,
-                                                 const quib::WriteTarget& target) {
+std::int64_t TransactionalWriteDriver::nonTransactionalWrite(const std::string& sql,
+                                                            const std::vector<quib::Value>& bindings,
+                                                            const quib::WriteTarget& target) {
   std::uint32_t session = 0;
   const auto begun = std::chrono::steady_clock::now();
   // Known before the write: afterwards the server may not answer.
@@ -152,10 +159,10 @@ std::int64_t TransactionalWriteDriver::keptWrite(const std::string& sql, const s
     // The block's transactional writes roll back with this failure.
     const OpenBlock* block = openBlock();
     const bool undoneAlongside = block && block->wroteTransactional;
-    throw WriteOutcomeUnknownException(
-        describeError(failure), session,
-        std::make_shared<KeptWriteReceipt>(target.readBack ? target.readBack() : quib::ReadBack{}, undoneAlongside,
-                                           session, begun, inner_, identity));
+    auto receipt = std::make_shared<NonTransactionalWriteReceipt>(
+        target.readBack ? target.readBack() : quib::ReadBack{}, undoneAlongside, session, begun, inner_, identity);
+    if (WriteReceiptSink* sink = sinkOf(target)) sink->leave(receipt);
+    throw WriteOutcomeUnknownException(describeError(failure), session, std::move(receipt), failure);
   }
 }
 
@@ -193,8 +200,9 @@ void TransactionalWriteDriver::transaction(const std::function<void()>& callback
     // A lost answer that carries its own receipt (a table that cannot roll back).
     if (writeReceiptOf(failure) || !MysqlErrorUtil::isCommitUnknown(failure)) throw;
     const std::uint32_t session = MysqlErrorUtil::commitUnknownSession(failure).value_or(0);
-    throw WriteOutcomeUnknownException(describeError(failure), session,
-                                       std::make_shared<ServerWriteReceipt>(token, session, begun, inner_, identity));
+    auto receipt = std::make_shared<ServerWriteReceipt>(token, session, begun, inner_, identity);
+    for (WriteReceiptSink* sink : block.sinks) sink->leave(receipt);
+    throw WriteOutcomeUnknownException(describeError(failure), session, std::move(receipt), failure);
   }
 }
 

@@ -4,7 +4,9 @@
 // server rolls the open transaction back when the session goes), so a save
 // reported as failed has not landed. With receipts on, each transaction that
 // wrote ends by storing its receipt token, and a COMMIT left unanswered fails
-// with a WriteOutcomeUnknownException that carries the receipt deciding it.
+// with a WriteOutcomeUnknownException; the receipt that decides it is left
+// with each write of the block that named its context (WriteReceiptSink) in
+// its target.
 //
 // A table that cannot roll back (the server says which: MyISAM, Aria) takes
 // no part in a transaction: each write to it, named by its target, runs
@@ -23,8 +25,10 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "database/server_session.hpp"
+#include "database/write_receipt.hpp"
 #include "quib/database_driver.hpp"
 
 namespace zelk {
@@ -55,6 +59,9 @@ class TransactionalWriteDriver final : public quib::DatabaseDriver {
   struct OpenBlock {
     // It wrote a table that rolls back, so its COMMIT carries a receipt.
     bool wroteTransactional = false;
+    // The contexts of its writes: each is left the receipt of a lost COMMIT.
+    std::vector<WriteReceiptSink*> sinks;
+    void add(WriteReceiptSink* sink);
   };
   // Marks the inner transaction open on this thread as running a block, for as long as it runs.
   class BlockMark;
@@ -65,13 +72,13 @@ class TransactionalWriteDriver final : public quib::DatabaseDriver {
   void pruneReceipts();
   // Whether the table rolls back; asked of the server once per table.
   bool rollsBack(const quib::TableName& table);
-  // The same for a write's target, told to the target's notes before the write goes.
-  bool rollsBackNoting(const quib::WriteTarget& target);
   // A write of a table that cannot roll back: autocommitted, outside the block.
-  std::int64_t keptWrite(const std::string& sql, const std::vector<quib::Value>& bindings,
-                         const quib::WriteTarget& target);
-  // counted: the caller wants the affected rows (the inner driver's affectingStatement), else its statement.
-  std::int64_t transactionalWrite(const std::string& sql, const std::vector<quib::Value>& bindings, bool counted);
+  std::int64_t nonTransactionalWrite(const std::string& sql, const std::vector<quib::Value>& bindings,
+                                     const quib::WriteTarget& target);
+  // counted: the caller wants the affected rows (the inner driver's
+  // affectingStatement), else its statement; `sink`: the write's context, if it named one.
+  std::int64_t transactionalWrite(const std::string& sql, const std::vector<quib::Value>& bindings, bool counted,
+                                  WriteReceiptSink* sink);
   // The server this driver reaches, asked once (on the pinned connection of
   // the first block that needs it); every receipt names it.
   server_session::ServerIdentity server();

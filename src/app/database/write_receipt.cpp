@@ -7,6 +7,7 @@
 
 #include "database/database.hpp"
 #include "database/server_session.hpp"
+#include "infrastructure/errors/error_chain.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "quib/quib_exception.hpp"
 
@@ -14,16 +15,8 @@ namespace zelk {
 namespace {
 
 std::shared_ptr<WriteReceipt> receiptIn(const std::exception& error) {
-  if (const auto* unknown = dynamic_cast<const WriteOutcomeUnknownException*>(&error)) return unknown->receipt();
-  const auto* link = dynamic_cast<const quib::QuibException*>(&error);
-  if (!link || !link->cause()) return nullptr;
-  try {
-    std::rethrow_exception(link->cause());
-  } catch (const std::exception& inner) {
-    return receiptIn(inner);
-  } catch (...) {
-  }
-  return nullptr;
+  const auto* unknown = dynamic_cast<const WriteOutcomeUnknownException*>(&error);
+  return unknown ? unknown->receipt() : nullptr;
 }
 
 }  // namespace
@@ -69,7 +62,7 @@ bool ServerWriteReceipt::landed(quib::DatabaseDriver& driver) {
   return !rows.empty() && isPositiveCount(rows.front()["n"]);
 }
 
-bool KeptWriteReceipt::landed(quib::DatabaseDriver& driver) {
+bool NonTransactionalWriteReceipt::landed(quib::DatabaseDriver& driver) {
   // A statement whose effect cannot be read back is never counted as landed.
   if (readBack_.sql.empty()) {
     LoggerUtil::instance().w(std::string("无法从表中读回写入的结果，按未写入处理"));
@@ -86,14 +79,7 @@ bool KeptWriteReceipt::landed(quib::DatabaseDriver& driver) {
 }
 
 std::shared_ptr<WriteReceipt> writeReceiptOf(const std::exception_ptr& failure) {
-  if (!failure) return nullptr;
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& e) {
-    return receiptIn(e);
-  } catch (...) {
-  }
-  return nullptr;
+  return findInErrorChain(failure, receiptIn);
 }
 
 std::string newReceiptToken() {

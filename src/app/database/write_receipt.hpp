@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "quib/write_target.hpp"
 #include "quib_mysql/client/exceptions.hpp"
 
 namespace zelk {
@@ -22,12 +23,23 @@ class WriteReceipt {
   virtual std::optional<bool> look(bool end) = 0;
 };
 
+// Where the driver leaves the receipt of a write it sent for whoever made the
+// write (its WriteContext), named by the write's target.
+class WriteReceiptSink : public quib::WriteNotes {
+ public:
+  virtual void leave(std::shared_ptr<WriteReceipt> receipt) = 0;
+
+ protected:
+  ~WriteReceiptSink() = default;
+};
+
 // A write of unknown outcome with its receipt: still the driver's
 // commit-unknown failure for everyone who classifies failures.
 class WriteOutcomeUnknownException : public quib::MysqlCommitUnknownException {
  public:
-  WriteOutcomeUnknownException(const std::string& cause, std::uint32_t session, std::shared_ptr<WriteReceipt> receipt)
-      : MysqlCommitUnknownException(cause, session), receipt_(std::move(receipt)) {}
+  WriteOutcomeUnknownException(const std::string& cause, std::uint32_t session, std::shared_ptr<WriteReceipt> receipt,
+                               std::exception_ptr causeError = nullptr)
+      : MysqlCommitUnknownException(cause, session, std::move(causeError)), receipt_(std::move(receipt)) {}
   const std::shared_ptr<WriteReceipt>& receipt() const { return receipt_; }
 
  private:

@@ -78,7 +78,7 @@ class DbcTableRepository : public TableListRepository<Entity, std::int64_t, Brie
   }
 
   // Returns the key the row was stored under.
-  std::int64_t storeDbcRecord(const Entity& record, WriteContext* write = nullptr) const {
+  std::int64_t storeDbcRecord(const Entity& record, WriteContext& write) const {
     if (record.id <= 0) throw InvalidPrimaryKeyException();
     beforeStore(record);
     try {
@@ -91,7 +91,7 @@ class DbcTableRepository : public TableListRepository<Entity, std::int64_t, Brie
     return this->storeRecord(moved, write);
   }
 
-  void updateDbcRecord(std::int64_t key, const Entity& record, WriteContext* write = nullptr) const {
+  void updateDbcRecord(std::int64_t key, const Entity& record, WriteContext& write) const {
     beforeUpdate(key, record);
     this->updateRecord(key, record, write);
   }
@@ -99,7 +99,7 @@ class DbcTableRepository : public TableListRepository<Entity, std::int64_t, Brie
   Entity createDbcRecord() const { return withNewKeys(Entity{}); }
 
   // Returns the key the copy was stored under.
-  std::int64_t copyDbcRecord(std::int64_t key, WriteContext* write = nullptr) const {
+  std::int64_t copyDbcRecord(std::int64_t key, WriteContext& write) const {
     const auto source = this->getByKey(key);
     if (!source) {
       if (spec_.copyMissingNamesTable) throw RecordNotFoundException::forTable(std::string(spec_.table));
@@ -129,12 +129,12 @@ class DbcTableRepository : public TableListRepository<Entity, std::int64_t, Brie
 
 // The three writes under a table's own names.
 #define ZELK_DBC_STORE_UPDATE_DESTROY(storeName, updateName, destroyName)                           \
-  std::int64_t storeName(const EntityType& record, WriteContext* write = nullptr) const { return storeDbcRecord(record, write); }         \
-  void updateName(std::int64_t id, const EntityType& record, WriteContext* write = nullptr) const { updateDbcRecord(id, record, write); } \
-  void destroyName(std::int64_t id, WriteContext* write = nullptr) const { destroyRecord(id, write); }
+  std::int64_t storeName(const EntityType& record, WriteContext& write) const { return storeDbcRecord(record, write); }         \
+  void updateName(std::int64_t id, const EntityType& record, WriteContext& write) const { updateDbcRecord(id, record, write); } \
+  void destroyName(std::int64_t id, WriteContext& write) const { destroyRecord(id, write); }
 
 // The writes, the new record and the copy under a table's own names.
 #define ZELK_DBC_WRITES(storeName, updateName, destroyName, createName, copyName) \
   ZELK_DBC_STORE_UPDATE_DESTROY(storeName, updateName, destroyName)               \
   EntityType createName() const { return createDbcRecord(); }                     \
-  std::int64_t copyName(std::int64_t id, WriteContext* write = nullptr) const { return copyDbcRecord(id, write); }
+  std::int64_t copyName(std::int64_t id, WriteContext& write) const { return copyDbcRecord(id, write); }

@@ -88,7 +88,7 @@ class LinkedTableRepository : public TableRepository<Entity, Key> {
   // column unchanged; returns the key stored. A missing source fails with
   // RecordNotFoundException "record not found" before anything is written.
   template <class Defaults>
-  Key copyUnderDefaultKey(const Key& source, Defaults defaults, WriteContext* write = nullptr) const {
+  Key copyUnderDefaultKey(const Key& source, Defaults defaults, WriteContext& write) const {
     const std::optional<Entity> row = this->getByKey(source);
     if (!row) throw RecordNotFoundException();
     const CopyContext<Entity> copying(write, *row);

@@ -78,19 +78,17 @@ class LocaleTableRepository : public TableRepository<Entity, Key> {
   // Deletes, then updates, then inserts, each in the caller's order, all in
   // one transaction: a locale a delete frees can be taken by an update or an
   // insert. The first failing step ends the call and rolls all of it back.
-  // `write` (none: one of its own) is told what the changes wrote.
+  // `write` carries each update's baseline.
   void applyChanges(const std::vector<Entity>& inserts, const std::vector<Key>& deletes,
-                    const LocaleUpdates<Key, Entity>& updates, WriteContext* write = nullptr) const {
-    WriteContext own;
-    WriteContext& context = write ? *write : own;
+                    const LocaleUpdates<Key, Entity>& updates, WriteContext& write) const {
     DatabaseTransaction().execute([&] {
-      for (const auto& key : deletes) this->destroyRecord(key, &context);
+      for (const auto& key : deletes) this->destroyRecord(key, write);
       for (const auto& update : updates) {
-        context.setBaseline(update.loaded);
-        this->updateRecord(update.key, update.record, &context);
-        if (update.dropWhenEmpty) dropIfNoText(this->keyOf(update.record), context);
+        write.setBaseline(update.loaded);
+        this->updateRecord(update.key, update.record, write);
+        if (update.dropWhenEmpty) dropIfNoText(this->keyOf(update.record), write);
       }
-      for (const auto& record : inserts) this->storeRecord(record, &context);
+      for (const auto& record : inserts) this->storeRecord(record, write);
     });
   }
 
@@ -98,7 +96,7 @@ class LocaleTableRepository : public TableRepository<Entity, Key> {
   // Deletes the row of key when every text is NULL or empty (by its bytes,
   // so a text of blanks is still a text).
   void dropIfNoText(const Key& key, WriteContext& write) const {
-    auto query = this->quib(&write).table(this->quotedTable());
+    auto query = this->quib(write).table(this->quotedTable());
     this->whereKey(query, key);
     for (const auto& column : textColumns_) query.whereRaw("(" + column + " IS NULL OR LENGTH(" + column + ") = 0)");
     query.delete_();

@@ -58,7 +58,7 @@ std::int64_t keyOf(const quib::Value& v) {
 
 quib::Quib RepositoryMixin::quib() const { return Database::instance().quib(); }
 
-quib::Quib RepositoryMixin::quib(WriteContext* write) const { return quib().noting(write); }
+quib::Quib RepositoryMixin::quib(WriteContext& write) const { return quib().noting(&write); }
 
 bool RepositoryMixin::localeEnabled() const {
   try {

@@ -25,8 +25,8 @@ class RepositoryMixin {
 
   // Database::instance().quib(); throws DatabaseNotConnectedException.
   quib::Quib quib() const;
-  // The same, whose writes tell `write` (none: nobody) what they wrote.
-  quib::Quib quib(WriteContext* write) const;
+  // The same, whose writes leave with `write` what the driver tells of them.
+  quib::Quib quib(WriteContext& write) const;
 
   // Whether list and detail queries join the *_locale tables.
   bool localeEnabled() const;

@@ -112,13 +112,13 @@ class TableRepository : public RepositoryMixin {
   // Returns the key the row was stored under (after a retry: the new one).
   // With a copy source in `write` the row is copied from it on the server,
   // with only the changed columns bound; `write` is told each INSERT's key.
-  Key storeRecord(const Entity& record, WriteContext* write = nullptr) const {
+  Key storeRecord(const Entity& record, WriteContext& write) const {
     if constexpr (std::is_integral_v<Key>) {
       if (spec_.requirePositiveKey && keyOf(record) <= 0) throw InvalidPrimaryKeyException();
     }
     checkTableConstraints(spec_.table, record.toJson());
     try {
-      if (write) write->noteSent(keyOf(record));
+      write.noteSent(keyOf(record));
       insert(record, write);
       return keyOf(record);
     } catch (const std::exception& error) {
@@ -127,7 +127,7 @@ class TableRepository : public RepositoryMixin {
     }
     const Entity moved = withNextNumber(record);
     try {
-      if (write) write->noteSent(keyOf(moved));
+      write.noteSent(keyOf(moved));
       insert(moved, write);
     } catch (const std::exception& error) {
       if (MysqlErrorUtil::isDuplicateEntry(error)) throwDuplicate(error);
@@ -138,9 +138,9 @@ class TableRepository : public RepositoryMixin {
 
   // Writes every column, the key columns included, into the row of the given
   // key; with a baseline in `write` only the columns that differ from it.
-  void updateRecord(const Key& key, const Entity& record, WriteContext* write = nullptr) const {
+  void updateRecord(const Key& key, const Entity& record, WriteContext& write) const {
     checkTableConstraints(spec_.table, record.toJson());
-    if (const std::optional<Entity> loaded = write ? write->takeBaseline<Entity>() : std::nullopt) {
+    if (const std::optional<Entity> loaded = write.takeBaseline<Entity>()) {
       updateChangedColumns(key, *loaded, record, write);
       return;
     }
@@ -152,7 +152,7 @@ class TableRepository : public RepositoryMixin {
   // though a row deleted meanwhile still fails the save rather than passing
   // for a stored one.
   void updateChangedColumns(const Key& key, const Entity& loaded, const Entity& record,
-                            WriteContext* write = nullptr) const {
+                            WriteContext& write) const {
     const RowMap before = loaded.toJson();
     RowMap after = record.toJson();
     quib::ValueMap changed;
@@ -168,7 +168,7 @@ class TableRepository : public RepositoryMixin {
     writeUpdate(key, prepareWriteJson(changed), write);
   }
 
-  void destroyRecord(const Key& key, WriteContext* write = nullptr) const {
+  void destroyRecord(const Key& key, WriteContext& write) const {
     auto query = quib(write).table(quotedTable_);
     whereKey(query, key);
     if (query.delete_() == 0) throw RecordNotFoundException::forTable(table());
@@ -187,7 +187,7 @@ class TableRepository : public RepositoryMixin {
     throw DuplicateKeyException::forTable(table());
   }
 
-  void writeUpdate(const Key& key, const quib::ValueMap& columns, WriteContext* write) const {
+  void writeUpdate(const Key& key, const quib::ValueMap& columns, WriteContext& write) const {
     auto query = quib(write).table(quotedTable_);
     whereKey(query, key);
     std::int64_t matched = 0;
@@ -200,8 +200,8 @@ class TableRepository : public RepositoryMixin {
     if (matched == 0) throw RecordNotFoundException::forTable(table());
   }
 
-  void insert(const Entity& record, WriteContext* write) const {
-    if (const Entity* source = write ? write->copySource<Entity>() : nullptr) {
+  void insert(const Entity& record, WriteContext& write) const {
+    if (const Entity* source = write.copySource<Entity>()) {
       insertFromSource(*source, record, write);
       return;
     }
@@ -212,7 +212,7 @@ class TableRepository : public RepositoryMixin {
   // is the server's own stored value, the others are bound. The columns are
   // the record's own, quoted; a source row gone meanwhile inserts nothing and
   // fails as a copy of a missing row.
-  void insertFromSource(const Entity& source, const Entity& record, WriteContext* write) const {
+  void insertFromSource(const Entity& source, const Entity& record, WriteContext& write) const {
     const RowMap read = source.toJson();
     const RowMap written = record.toJson();
     std::string columns;
@@ -283,11 +283,11 @@ class TableRepository : public RepositoryMixin {
 //                         updateCreatureEquipTemplate, destroyCreatureEquipTemplate)
 #define ZELK_TABLE_OPERATIONS(getName, storeName, updateName, destroyName)                             \
   std::optional<EntityType> getName(const KeyType& key) const { return getByKey(key); }                \
-  KeyType storeName(const EntityType& record, ::zelk::WriteContext* write = nullptr) const {           \
+  KeyType storeName(const EntityType& record, ::zelk::WriteContext& write) const {                     \
     return storeRecord(record, write);                                                                 \
   }                                                                                                    \
-  void updateName(const KeyType& key, const EntityType& record, ::zelk::WriteContext* write = nullptr) \
+  void updateName(const KeyType& key, const EntityType& record, ::zelk::WriteContext& write)           \
       const {                                                                                          \
     updateRecord(key, record, write);                                                                  \
   }                                                                                                    \
-  void destroyName(const KeyType& key, ::zelk::WriteContext* write = nullptr) const { destroyRecord(key, write); }
+  void destroyName(const KeyType& key, ::zelk::WriteContext& write) const { destroyRecord(key, write); }

@@ -3,9 +3,12 @@
 // Time-outs and invalid arguments are kinds of their own, not MysqlExceptions.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace quib {
 
@@ -62,9 +65,14 @@ class MysqlTransactionException : public MysqlClientException {
 // of its greeting; 0 when unknown) has ended.
 class MysqlCommitUnknownException : public MysqlClientException {
  public:
-  explicit MysqlCommitUnknownException(const std::string& cause, std::uint32_t sessionId = 0)
-      : MysqlClientException("MysqlCommitUnknownException", outcome(cause)), sessionId_(sessionId) {}
+  // `causeError`: the failure that left the COMMIT unanswered, where known.
+  explicit MysqlCommitUnknownException(const std::string& cause, std::uint32_t sessionId = 0,
+                                       std::exception_ptr causeError = nullptr)
+      : MysqlClientException("MysqlCommitUnknownException", outcome(cause)),
+        sessionId_(sessionId),
+        causeError_(std::move(causeError)) {}
   std::uint32_t sessionId() const { return sessionId_; }
+  const std::exception_ptr& causeError() const { return causeError_; }
 
  private:
   // A layer that passes on an unknown COMMIT as one of its own gives that
@@ -77,6 +85,7 @@ class MysqlCommitUnknownException : public MysqlClientException {
   }
 
   std::uint32_t sessionId_;
+  std::exception_ptr causeError_;
 };
 
 // A column value that does not convert to its column's kind (a number that
@@ -92,11 +101,48 @@ class MysqlFormatException : public std::runtime_error {
   std::string message_;
 };
 
+// Which time limit a wait runs under, and how long it is: what a time-out
+// tells besides its text.
+struct MysqlTimeout {
+  enum class Phase { unknown, connect, connectionPhase, idleWait, poolWait, command };
+  Phase phase = Phase::unknown;
+  std::chrono::milliseconds limit{0};
+  std::string target;  // connect: "host:port"
+
+  std::string text() const;
+};
+
 // A time limit ran out (connect, connection phase, idle wait, command).
 class MysqlTimeoutException : public std::runtime_error {
  public:
   explicit MysqlTimeoutException(const std::string& message) : std::runtime_error("TimeoutException: " + message) {}
+  explicit MysqlTimeoutException(MysqlTimeout timeout)
+      : std::runtime_error("TimeoutException: " + timeout.text()), timeout_(std::move(timeout)) {}
+  // Unknown phase and no limit for a time-out made from a text alone.
+  const MysqlTimeout& timeout() const { return timeout_; }
+
+ private:
+  MysqlTimeout timeout_;
 };
+
+inline std::string MysqlTimeout::text() const {
+  const std::string ms = std::to_string(limit.count()) + "ms";
+  switch (phase) {
+    case Phase::connect:
+      return "Connecting to " + target + " exceeded " + ms;
+    case Phase::connectionPhase:
+      return "MySQL connection phase exceeded " + ms;
+    case Phase::idleWait:
+      return "Waiting for an idle MySQL connection exceeded " + ms;
+    case Phase::poolWait:
+      return "Waiting for a free MySQL connection exceeded " + ms;
+    case Phase::command:
+      return "MySQL command exceeded " + ms;
+    case Phase::unknown:
+      break;
+  }
+  return "MySQL time limit of " + ms + " exceeded";
+}
 
 // A refused argument of key parsing or padding: a name, a message and the
 // offending value (kept apart from the text, which may hold a key).

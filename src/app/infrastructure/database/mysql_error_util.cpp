@@ -5,27 +5,12 @@
 #include <charconv>
 
 #include "infrastructure/database/check_constraint.hpp"
+#include "infrastructure/errors/error_chain.hpp"
 #include "quib/quib_exception.hpp"
 #include "quib_mysql/client/exceptions.hpp"
 
 namespace zelk {
 namespace {
-
-// Visits error, then each cause of a QuibException down the chain, until the
-// visitor answers.
-template <class Visit>
-auto walkChain(const std::exception& error, const Visit& visit) -> decltype(visit(error)) {
-  if (auto answer = visit(error)) return answer;
-  const auto* link = dynamic_cast<const quib::QuibException*>(&error);
-  if (!link || !link->cause()) return std::nullopt;
-  try {
-    std::rethrow_exception(link->cause());
-  } catch (const std::exception& inner) {
-    return walkChain(inner, visit);
-  } catch (...) {
-  }
-  return std::nullopt;
-}
 
 // f of the error an exception_ptr holds; fallback for none or a non-std one.
 template <class F, class R>
@@ -43,7 +28,7 @@ R ofError(const std::exception_ptr& error, const F& f, R fallback) {
 // The first server error of the chain: a driver link whose message carries a
 // code, or the server's exception itself.
 std::optional<MysqlErrorUtil::ServerError> serverErrorOf(const std::exception& error) {
-  return walkChain(error, [](const std::exception& e) -> std::optional<MysqlErrorUtil::ServerError> {
+  return findInErrorChain(error, [](const std::exception& e) -> std::optional<MysqlErrorUtil::ServerError> {
     if (const auto* server = dynamic_cast<const quib::MysqlServerException*>(&e)) {
       return MysqlErrorUtil::ServerError{server->errorCode(), server->message()};
     }
@@ -176,7 +161,7 @@ std::string MysqlErrorUtil::refusedConstraint(std::string_view message) {
 }
 
 std::optional<MysqlErrorUtil::LinkFailure> MysqlErrorUtil::linkFailure(const std::exception& error) {
-  return walkChain(error, linkFailureOf);
+  return findInErrorChain(error, linkFailureOf);
 }
 
 bool MysqlErrorUtil::isLinkFailure(const std::exception_ptr& error) {
@@ -187,7 +172,7 @@ std::optional<std::uint32_t> MysqlErrorUtil::commitUnknownSession(const std::exc
   return ofError(
       error,
       [](const std::exception& e) {
-        return walkChain(e, [](const std::exception& link) -> std::optional<std::uint32_t> {
+        return findInErrorChain(e, [](const std::exception& link) -> std::optional<std::uint32_t> {
           const auto* unknown = dynamic_cast<const quib::MysqlCommitUnknownException*>(&link);
           if (!unknown || unknown->sessionId() == 0) return std::nullopt;
           return unknown->sessionId();

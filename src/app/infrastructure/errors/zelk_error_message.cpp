@@ -10,7 +10,9 @@
 
 #include "infrastructure/database/check_constraint.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
+#include "infrastructure/errors/error_chain.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/errors/link_failure_detail.hpp"
 #include "infrastructure/errors/required_value_exception.hpp"
 #include "infrastructure/errors/refused_column_value.hpp"
 #include "infrastructure/errors/user_text_errors.hpp"
@@ -37,6 +39,18 @@ bool isA(const std::exception& e) {
 
 bool isAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A text of ours without the class name it starts with ("FormatException: …").
+std::string ownDetail(std::string_view text) {
+  for (;;) {
+    const auto colon = text.find(": ");
+    if (colon == std::string_view::npos || !text.substr(0, colon).ends_with("Exception")) break;
+    const std::string_view name = text.substr(0, colon);
+    if (name.find(' ') != std::string_view::npos) break;
+    text.remove_prefix(colon + 2);
+  }
+  return std::string(text);
 }
 
 // What the client or the server said, after the Chinese sentence.
@@ -173,52 +187,33 @@ std::string serverText(const MysqlErrorUtil::ServerError& server) {
   }
 }
 
-std::string linkText(const MysqlErrorUtil::LinkFailure& failure) {
+// The sentence of a failure of the connection, with its cause in Chinese as detail.
+std::string linkText(const MysqlErrorUtil::LinkFailure& failure, const std::string& detail) {
   using Kind = MysqlErrorUtil::LinkFailureKind;
   switch (failure.kind) {
     case Kind::commitUnknown:
       return withDetail(
           "写入结果未知：提交时数据库没有应答，修改可能已经写入，也可能没有写入，请在数据库恢复后重新加载确认",
-          failure.text);
+          detail);
     case Kind::connectTimedOut:
-      return withDetail("连接数据库超时，请检查主机地址、端口和网络后重试", failure.text);
+      return withDetail("连接数据库超时，请检查主机地址、端口和网络后重试", detail);
     case Kind::timedOut:
-      return withDetail("数据库响应超时，操作未完成，请检查网络和数据库服务器的状态后重试", failure.text);
+      return withDetail("数据库响应超时，操作未完成，请检查网络和数据库服务器的状态后重试", detail);
     case Kind::refused:
-      return withDetail("无法连接数据库服务器，请确认主机地址和端口正确、数据库服务器已启动后重试", failure.text);
+      return withDetail("无法连接数据库服务器，请确认主机地址和端口正确、数据库服务器已启动后重试", detail);
     case Kind::unknownHost:
-      return withDetail("找不到数据库主机，请检查主机地址后重试", failure.text);
+      return withDetail("找不到数据库主机，请检查主机地址后重试", detail);
     case Kind::tls:
-      return withDetail("与数据库建立加密连接失败，请检查服务器的 SSL 设置后重试", failure.text);
+      return withDetail("与数据库建立加密连接失败，请检查服务器的 SSL 设置后重试", detail);
     case Kind::lost:
       break;
   }
-  return withDetail("与数据库的连接已断开，操作未完成，请确认数据库服务器正在运行后重试", failure.text);
-}
-
-// The first text `textOf` finds in the error or in a cause under any number
-// of driver links.
-template <class TextOf>
-std::optional<std::string> textUnderLinks(const std::exception& e, const TextOf& textOf) {
-  if (auto text = textOf(e)) return text;
-  const auto* wrapper = dynamic_cast<const quib::QuibException*>(&e);
-  if (!wrapper || !wrapper->cause()) return std::nullopt;
-  try {
-    std::rethrow_exception(wrapper->cause());
-  } catch (const std::exception& inner) {
-    return textUnderLinks(inner, textOf);
-  } catch (...) {
-  }
-  return std::nullopt;
+  return withDetail("与数据库的连接已断开，操作未完成，请确认数据库服务器正在运行后重试", detail);
 }
 
 // TLS asked of a server that does not offer it, under any number of driver links.
-// Its client text, for the detail.
-std::optional<std::string> tlsUnavailableText(const std::exception& e) {
-  return textUnderLinks(e, [](const std::exception& x) -> std::optional<std::string> {
-    if (isA<quib::MysqlTlsUnavailableException>(x)) return std::string(x.what());
-    return std::nullopt;
-  });
+bool tlsUnavailable(const std::exception& e) {
+  return findInErrorChain(e, [](const std::exception& x) { return isA<quib::MysqlTlsUnavailableException>(x); });
 }
 
 // What to change in config.yaml to be let in, and what that costs.
@@ -264,9 +259,9 @@ std::string loginRefusalText(const quib::MysqlLoginRefusedException& refused) {
 // A login the client refused, under any number of driver links: what to
 // change, with the client's text for the detail.
 std::optional<std::string> loginRefusedText(const std::exception& e) {
-  return textUnderLinks(e, [](const std::exception& x) -> std::optional<std::string> {
+  return findInErrorChain(e, [](const std::exception& x) -> std::optional<std::string> {
     if (const auto* refused = dynamic_cast<const quib::MysqlLoginRefusedException*>(&x)) {
-      return withDetail(loginRefusalText(*refused), refused->what());
+      return withDetail(loginRefusalText(*refused), clientTextDetail(refused->message()));
     }
     return std::nullopt;
   });
@@ -275,19 +270,13 @@ std::optional<std::string> loginRefusedText(const std::exception& e) {
 // The error a driver failure wraps: the application error a transaction
 // block threw, found under any number of driver links.
 std::optional<std::string> wrappedApplicationText(const quib::QuibException& wrapper) {
-  if (!wrapper.cause()) return std::nullopt;
-  try {
-    std::rethrow_exception(wrapper.cause());
-  } catch (const quib::QuibException& inner) {
-    return wrappedApplicationText(inner);
-  } catch (const std::exception& inner) {
+  return findInErrorChain(wrapper.cause(), [](const std::exception& inner) -> std::optional<std::string> {
     if (isA<ZelkException>(inner) || isA<StateError>(inner) || isA<FormatException>(inner) ||
         isA<FileSystemException>(inner)) {
       return classifiedText(inner).value_or(inner.what());
     }
-  } catch (...) {
-  }
-  return std::nullopt;
+    return std::nullopt;
+  });
 }
 
 }  // namespace
@@ -297,9 +286,9 @@ std::string valueRangeRule(std::int64_t min, const std::optional<std::int64_t>& 
   return "不能小于 " + std::to_string(min);
 }
 
-WriteOutcomeUnknownError::WriteOutcomeUnknownError(std::string_view verb, std::string_view detail)
+WriteOutcomeUnknownError::WriteOutcomeUnknownError(std::string_view verb, const std::exception_ptr& failure)
     : StateError(withDetail(std::string(verb) + "结果未知：提交时数据库没有应答，正在确认是否已经写入，确认后会另行提示",
-                            detail)) {}
+                            linkFailureDetail(failure))) {}
 
 bool isWriteOutcomeUnknown(const std::exception_ptr& failure) {
   if (!failure) return false;
@@ -325,15 +314,13 @@ std::string writeNotLandedText(std::string_view verb) {
 
 std::string zelkErrorMessage(const std::exception& e) {
   if (isA<WriteOutcomeUnknownError>(e)) return e.what();
-  if (const auto tls = tlsUnavailableText(e)) {
-    return withDetail(
-        "数据库服务器不提供 TLS 加密连接：请把配置文件 config.yaml 中的 use_ssl 改为 false 后重新连接，"
-        "或在数据库服务器上启用 TLS",
-        *tls);
+  if (tlsUnavailable(e)) {
+    return "数据库服务器不提供 TLS 加密连接：请把配置文件 config.yaml 中的 use_ssl 改为 false 后重新连接，"
+           "或在数据库服务器上启用 TLS";
   }
   if (auto refused = loginRefusedText(e)) return *refused;
   if (const auto link = MysqlErrorUtil::linkFailure(e); link && link->kind == MysqlErrorUtil::LinkFailureKind::commitUnknown) {
-    return linkText(*link);
+    return linkText(*link, linkFailureDetail(e));
   }
   if (const auto* wrapper = dynamic_cast<const quib::QuibException*>(&e)) {
     if (const auto refused = MysqlErrorUtil::refusedValue(e)) return refusedText(*refused);
@@ -342,13 +329,13 @@ std::string zelkErrorMessage(const std::exception& e) {
     if (const auto server = MysqlErrorUtil::serverError(e)) return serverText(*server);
     // A transaction block's own failure arrives wrapped by the driver.
     if (auto text = wrappedApplicationText(*wrapper)) return *text;
-    if (const auto link = MysqlErrorUtil::linkFailure(e)) return linkText(*link);
-    return withDetail("数据库操作失败，请检查后重试", wrapper->message());
+    if (const auto link = MysqlErrorUtil::linkFailure(e)) return linkText(*link, linkFailureDetail(e));
+    return withDetail("数据库操作失败，请检查后重试", ownDetail(wrapper->message()));
   }
-  if (const auto link = MysqlErrorUtil::linkFailure(e)) return linkText(*link);
+  if (const auto link = MysqlErrorUtil::linkFailure(e)) return linkText(*link, linkFailureDetail(e));
   if (auto text = classifiedText(e)) return *text;
   if (!isAscii(e.what())) return e.what();
-  return withDetail("操作失败，请重试", e.what());
+  return withDetail("操作失败，请重试", ownDetail(e.what()));
 }
 
 std::string zelkErrorMessage(const std::exception_ptr& error) {

@@ -16,10 +16,10 @@ namespace zelk {
 
 // A write whose COMMIT went unanswered, as its machine reports it: not a
 // failure, not yet known. `verb` is the write in the user's words ("保存",
-// "复制", "删除"); `detail` the driver's own text.
+// "复制", "删除"); `failure` the driver's, whose cause the detail names in Chinese.
 class WriteOutcomeUnknownError : public StateError {
  public:
-  WriteOutcomeUnknownError(std::string_view verb, std::string_view detail);
+  WriteOutcomeUnknownError(std::string_view verb, const std::exception_ptr& failure);
 };
 
 // Whether a failure is a write of unknown outcome (reported so, or the

@@ -73,7 +73,7 @@ std::vector<BriefCreatureEquipTemplateEntity> CreatureEquipTemplateRepository::p
 }
 
 CreatureEquipTemplateKey CreatureEquipTemplateRepository::copyCreatureEquipTemplate(
-    const CreatureEquipTemplateKey& key, WriteContext* write) const {
+    const CreatureEquipTemplateKey& key, WriteContext& write) const {
   return copyUnderDefaultKey(key, [this](std::int64_t link) { return createCreatureEquipTemplate(link); }, write);
 }
 

@@ -37,7 +37,7 @@ class CreatureEquipTemplateRepository
             .itemID3 = 0,
             .verifiedBuild = 0};
   }
-  CreatureEquipTemplateKey copyCreatureEquipTemplate(const CreatureEquipTemplateKey& key, WriteContext* write = nullptr) const;
+  CreatureEquipTemplateKey copyCreatureEquipTemplate(const CreatureEquipTemplateKey& key, WriteContext& write) const;
 };
 
 }  // namespace zelk

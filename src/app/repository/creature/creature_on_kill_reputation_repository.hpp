@@ -17,10 +17,10 @@ class CreatureOnKillReputationRepository : public CreatureOneRowRepository<Creat
   std::optional<CreatureOnKillReputationEntity> getCreatureOnKillReputation(std::int64_t creatureId) const {
     return getByKey(creatureId);
   }
-  std::int64_t storeCreatureOnKillReputation(const CreatureOnKillReputationEntity& record, WriteContext* write = nullptr) const {
+  std::int64_t storeCreatureOnKillReputation(const CreatureOnKillReputationEntity& record, WriteContext& write) const {
     return storeRecord(record, write);
   }
-  void updateCreatureOnKillReputation(std::int64_t creatureId, const CreatureOnKillReputationEntity& record, WriteContext* write = nullptr) const {
+  void updateCreatureOnKillReputation(std::int64_t creatureId, const CreatureOnKillReputationEntity& record, WriteContext& write) const {
     updateRecord(creatureId, record, write);
   }
 

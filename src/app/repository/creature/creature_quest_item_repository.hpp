@@ -27,7 +27,7 @@ class CreatureQuestItemRepository
   CreatureQuestItemEntity createCreatureQuestItem(std::int64_t creatureEntry) const {
     return {.creatureEntry = creatureEntry, .idx = getNextIdx(creatureEntry), .itemId = 0, .verifiedBuild = 0};
   }
-  CreatureQuestItemKey copyCreatureQuestItem(const CreatureQuestItemKey& key, WriteContext* write = nullptr) const {
+  CreatureQuestItemKey copyCreatureQuestItem(const CreatureQuestItemKey& key, WriteContext& write) const {
     return copyUnderDefaultKey(key, [this](std::int64_t link) { return createCreatureQuestItem(link); }, write);
   }
 };

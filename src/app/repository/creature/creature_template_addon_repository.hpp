@@ -17,11 +17,11 @@ class CreatureTemplateAddonRepository : public CreatureOneRowRepository<Creature
   std::optional<CreatureTemplateAddonEntity> getCreatureTemplateAddon(std::int64_t entry) const {
     return getByKey(entry);
   }
-  std::int64_t storeCreatureTemplateAddon(const CreatureTemplateAddonEntity& record, WriteContext* write = nullptr) const {
+  std::int64_t storeCreatureTemplateAddon(const CreatureTemplateAddonEntity& record, WriteContext& write) const {
     return storeRecord(record, write);
   }
   // Keyed by the stored entry; the record's own entry may move the row.
-  void updateCreatureTemplateAddon(std::int64_t entry, const CreatureTemplateAddonEntity& record, WriteContext* write = nullptr) const {
+  void updateCreatureTemplateAddon(std::int64_t entry, const CreatureTemplateAddonEntity& record, WriteContext& write) const {
     updateRecord(entry, record, write);
   }
 

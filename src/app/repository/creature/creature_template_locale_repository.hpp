@@ -28,8 +28,8 @@ class CreatureTemplateLocaleRepository
   }
   void applyCreatureTemplateLocaleChanges(const std::vector<CreatureTemplateLocaleEntity>& inserts,
                                           const std::vector<CreatureTemplateLocaleKey>& deleteKeys,
-                                          const Updates& updates) const {
-    applyChanges(inserts, deleteKeys, updates);
+                                          const Updates& updates, WriteContext& write) const {
+    applyChanges(inserts, deleteKeys, updates, write);
   }
 };
 

@@ -30,7 +30,7 @@ CreatureTemplateRepository::CreatureTemplateRepository()
     : TableListRepository({.table = "creature_template", .keyColumn = "entry", .requirePositiveKey = true},
                           creatureList()) {}
 
-std::int64_t CreatureTemplateRepository::copyCreatureTemplate(std::int64_t entry, WriteContext* write) const {
+std::int64_t CreatureTemplateRepository::copyCreatureTemplate(std::int64_t entry, WriteContext& write) const {
   auto record = getCreatureTemplate(entry);
   if (!record) throw RecordNotFoundException();
   const CopyContext<CreatureTemplateEntity> copying(write, *record);

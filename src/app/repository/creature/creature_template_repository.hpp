@@ -25,7 +25,7 @@ class CreatureTemplateRepository
 
   // Stores the row under the next free entry and returns it; only the
   // creature_template row is copied. A missing row: RecordNotFoundException.
-  std::int64_t copyCreatureTemplate(std::int64_t entry, WriteContext* write = nullptr) const;
+  std::int64_t copyCreatureTemplate(std::int64_t entry, WriteContext& write) const;
 
   // An unsaved record with the next free entry and the defaults of a new creature.
   CreatureTemplateEntity createCreatureTemplate() const;

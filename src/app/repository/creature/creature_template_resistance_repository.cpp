@@ -42,7 +42,7 @@ CreatureTemplateResistanceEntity CreatureTemplateResistanceRepository::createCre
 }
 
 CreatureTemplateResistanceKey CreatureTemplateResistanceRepository::copyCreatureTemplateResistance(
-    const CreatureTemplateResistanceKey& key, WriteContext* write) const {
+    const CreatureTemplateResistanceKey& key, WriteContext& write) const {
   return copyUnderDefaultKey(key, [this](std::int64_t link) { return createCreatureTemplateResistance(link); }, write);
 }
 

@@ -25,7 +25,7 @@ class CreatureTemplateResistanceRepository
   // The first of 1..6 not used; ValidationException when all six are.
   static std::int64_t nextAvailableSchool(const std::vector<std::int64_t>& used);
   CreatureTemplateResistanceEntity createCreatureTemplateResistance(std::int64_t creatureID) const;
-  CreatureTemplateResistanceKey copyCreatureTemplateResistance(const CreatureTemplateResistanceKey& key, WriteContext* write = nullptr) const;
+  CreatureTemplateResistanceKey copyCreatureTemplateResistance(const CreatureTemplateResistanceKey& key, WriteContext& write) const;
 };
 
 }  // namespace zelk

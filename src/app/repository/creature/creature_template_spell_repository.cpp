@@ -50,7 +50,7 @@ CreatureTemplateSpellEntity CreatureTemplateSpellRepository::createCreatureTempl
 }
 
 CreatureTemplateSpellKey CreatureTemplateSpellRepository::copyCreatureTemplateSpell(
-    const CreatureTemplateSpellKey& key, WriteContext* write) const {
+    const CreatureTemplateSpellKey& key, WriteContext& write) const {
   return copyUnderDefaultKey(key, [this](std::int64_t link) { return createCreatureTemplateSpell(link); }, write);
 }
 

@@ -25,7 +25,7 @@ class CreatureTemplateSpellRepository
   // The first of 0..7 not used; ValidationException when all eight are.
   static std::int64_t nextAvailableIndex(const std::vector<std::int64_t>& used);
   CreatureTemplateSpellEntity createCreatureTemplateSpell(std::int64_t creatureID) const;
-  CreatureTemplateSpellKey copyCreatureTemplateSpell(const CreatureTemplateSpellKey& key, WriteContext* write = nullptr) const;
+  CreatureTemplateSpellKey copyCreatureTemplateSpell(const CreatureTemplateSpellKey& key, WriteContext& write) const;
 };
 
 }  // namespace zelk

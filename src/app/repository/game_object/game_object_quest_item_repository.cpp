@@ -31,7 +31,7 @@ GameObjectQuestItemRepository::GameObjectQuestItemRepository()
     : LinkedTableRepository({.table = "gameobject_questitem"}, gameObjectQuestItemList()) {}
 
 GameObjectQuestItemKey GameObjectQuestItemRepository::storeGameObjectQuestItem(
-    const GameObjectQuestItemEntity& row, WriteContext* write) const {
+    const GameObjectQuestItemEntity& row, WriteContext& write) const {
   checkSlot(row.idx);
   try {
     return storeRecord(row, write);
@@ -43,7 +43,7 @@ GameObjectQuestItemKey GameObjectQuestItemRepository::storeGameObjectQuestItem(
 }
 
 void GameObjectQuestItemRepository::updateGameObjectQuestItem(const GameObjectQuestItemKey& key,
-                                                              const GameObjectQuestItemEntity& row, WriteContext* write) const {
+                                                              const GameObjectQuestItemEntity& row, WriteContext& write) const {
   if (row.idx != key.idx) checkSlot(row.idx);
   updateRecord(key, row, write);
 }
@@ -64,7 +64,7 @@ GameObjectQuestItemEntity GameObjectQuestItemRepository::createGameObjectQuestIt
   return {.gameObjectEntry = gameObjectEntry, .idx = getNextIdx(gameObjectEntry), .itemId = 0, .verifiedBuild = 0};
 }
 
-GameObjectQuestItemKey GameObjectQuestItemRepository::copyGameObjectQuestItem(const GameObjectQuestItemKey& key, WriteContext* write) const {
+GameObjectQuestItemKey GameObjectQuestItemRepository::copyGameObjectQuestItem(const GameObjectQuestItemKey& key, WriteContext& write) const {
   const auto source = getByKey(key);
   if (!source) throw RecordNotFoundException();
   const CopyContext<GameObjectQuestItemEntity> copying(write, *source);

@@ -36,11 +36,11 @@ class GameObjectQuestItemRepository
     return getByKey(key);
   }
   // The key stored under: the row's own, or the first free slot when its slot was taken.
-  GameObjectQuestItemKey storeGameObjectQuestItem(const GameObjectQuestItemEntity& row, WriteContext* write = nullptr) const;
+  GameObjectQuestItemKey storeGameObjectQuestItem(const GameObjectQuestItemEntity& row, WriteContext& write) const;
   // A row moved to another slot must land within 0 to 5; a stored row kept in
   // its slot saves as it is.
-  void updateGameObjectQuestItem(const GameObjectQuestItemKey& key, const GameObjectQuestItemEntity& row, WriteContext* write = nullptr) const;
-  void destroyGameObjectQuestItem(const GameObjectQuestItemKey& key, WriteContext* write = nullptr) const { destroyRecord(key, write); }
+  void updateGameObjectQuestItem(const GameObjectQuestItemKey& key, const GameObjectQuestItemEntity& row, WriteContext& write) const;
+  void destroyGameObjectQuestItem(const GameObjectQuestItemKey& key, WriteContext& write) const { destroyRecord(key, write); }
 
   // The first of 0..5 not used; QuestItemSlotException when all six are.
   std::int64_t getNextIdx(std::int64_t gameObjectEntry) const;
@@ -48,7 +48,7 @@ class GameObjectQuestItemRepository
   // The first free slot, no item, build 0; nothing is written.
   GameObjectQuestItemEntity createGameObjectQuestItem(std::int64_t gameObjectEntry) const;
   // The source row again in the first free slot of its game object; the new key.
-  GameObjectQuestItemKey copyGameObjectQuestItem(const GameObjectQuestItemKey& key, WriteContext* write = nullptr) const;
+  GameObjectQuestItemKey copyGameObjectQuestItem(const GameObjectQuestItemKey& key, WriteContext& write) const;
 };
 
 }  // namespace zelk

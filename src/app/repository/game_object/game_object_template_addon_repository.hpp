@@ -23,11 +23,11 @@ class GameObjectTemplateAddonRepository : public TableRepository<GameObjectTempl
   std::optional<GameObjectTemplateAddonEntity> getGameObjectTemplateAddon(std::int64_t entry) const {
     return getByKey(entry);
   }
-  std::int64_t storeGameObjectTemplateAddon(const GameObjectTemplateAddonEntity& record, WriteContext* write = nullptr) const {
+  std::int64_t storeGameObjectTemplateAddon(const GameObjectTemplateAddonEntity& record, WriteContext& write) const {
     return storeRecord(record, write);
   }
   // Keyed by the stored entry; the record's own entry may move the row.
-  void updateGameObjectTemplateAddon(std::int64_t entry, const GameObjectTemplateAddonEntity& record, WriteContext* write = nullptr) const {
+  void updateGameObjectTemplateAddon(std::int64_t entry, const GameObjectTemplateAddonEntity& record, WriteContext& write) const {
     updateRecord(entry, record, write);
   }
 

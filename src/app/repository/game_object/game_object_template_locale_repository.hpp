@@ -29,8 +29,8 @@ class GameObjectTemplateLocaleRepository
   // Deletes, then updates, then inserts, in one transaction.
   void applyGameObjectTemplateLocaleChanges(const std::vector<GameObjectTemplateLocaleEntity>& inserts,
                                             const std::vector<GameObjectTemplateLocaleKey>& deleteKeys,
-                                            const Updates& updates) const {
-    applyChanges(inserts, deleteKeys, updates);
+                                            const Updates& updates, WriteContext& write) const {
+    applyChanges(inserts, deleteKeys, updates, write);
   }
 };
 

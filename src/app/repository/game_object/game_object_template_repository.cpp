@@ -29,7 +29,7 @@ const LookupSpec<GameObjectTemplateFilter>& GameObjectTemplateRepository::listSp
 
 GameObjectTemplateRepository::GameObjectTemplateRepository() : TableListRepository(tableSpecOf(), listSpecOf()) {}
 
-std::int64_t GameObjectTemplateRepository::copyGameObjectTemplate(std::int64_t entry, WriteContext* write) const {
+std::int64_t GameObjectTemplateRepository::copyGameObjectTemplate(std::int64_t entry, WriteContext& write) const {
   auto source = getGameObjectTemplate(entry);
   if (!source) throw RecordNotFoundException();
   const CopyContext<GameObjectTemplateEntity> copying(write, *source);

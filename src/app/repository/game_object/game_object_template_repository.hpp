@@ -24,7 +24,7 @@ class GameObjectTemplateRepository
   ZELK_LOOKUP_PAGE(getBriefGameObjectTemplates)
 
   // Stores the row under the next free entry and returns the entry it was stored under.
-  std::int64_t copyGameObjectTemplate(std::int64_t entry, WriteContext* write = nullptr) const;
+  std::int64_t copyGameObjectTemplate(std::int64_t entry, WriteContext& write) const;
   // Unstored: the next free entry, size 1.0, empty texts, every other number 0.
   GameObjectTemplateEntity createGameObjectTemplate() const;
 

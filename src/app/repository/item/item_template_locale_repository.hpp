@@ -29,8 +29,8 @@ class ItemTemplateLocaleRepository
   }
   void applyItemTemplateLocaleChanges(const std::vector<ItemTemplateLocaleEntity>& inserts,
                                       const std::vector<ItemTemplateLocaleKey>& deleteKeys,
-                                      const Updates& updates) const {
-    applyChanges(inserts, deleteKeys, updates);
+                                      const Updates& updates, WriteContext& write) const {
+    applyChanges(inserts, deleteKeys, updates, write);
   }
 };
 

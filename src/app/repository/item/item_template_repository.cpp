@@ -34,7 +34,7 @@ ItemTemplateRepository::ItemTemplateRepository()
     : TableListRepository({.table = "item_template", .keyColumn = "entry", .requirePositiveKey = true},
                           itemList()) {}
 
-std::int64_t ItemTemplateRepository::copyItemTemplate(std::int64_t entry, WriteContext* write) const {
+std::int64_t ItemTemplateRepository::copyItemTemplate(std::int64_t entry, WriteContext& write) const {
   auto record = getItemTemplate(entry);
   if (!record) throw RecordNotFoundException();
   const CopyContext<ItemTemplateEntity> copying(write, *record);

@@ -25,7 +25,7 @@ class ItemTemplateRepository
 
   // Stores the row under the next free entry and returns it. A missing row:
   // RecordNotFoundException.
-  std::int64_t copyItemTemplate(std::int64_t entry, WriteContext* write = nullptr) const;
+  std::int64_t copyItemTemplate(std::int64_t entry, WriteContext& write) const;
 
   // An unsaved record with the next free entry and the defaults of a new item.
   ItemTemplateEntity createItemTemplate() const;

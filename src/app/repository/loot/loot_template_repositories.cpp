@@ -26,7 +26,7 @@ ReferenceLootTemplateEntity ReferenceLootTemplateRepository::createReferenceLoot
 }
 
 ReferenceLootTemplateKey ReferenceLootTemplateRepository::copyReferenceLootTemplate(
-    const ReferenceLootTemplateKey& key, WriteContext* write) const {
+    const ReferenceLootTemplateKey& key, WriteContext& write) const {
   auto source = getReferenceLootTemplate(key);
   if (!source) throw RecordNotFoundException();
   const CopyContext<ReferenceLootTemplateEntity> copying(write, *source);

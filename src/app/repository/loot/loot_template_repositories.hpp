@@ -50,7 +50,7 @@ class ReferenceLootTemplateRepository
   // Unstored: Entry and Item each the next free value over the whole table, the rest the defaults.
   ReferenceLootTemplateEntity createReferenceLootTemplate() const;
   // Stores the row under the next free Entry (Item and the rest kept) and returns the copy's key.
-  ReferenceLootTemplateKey copyReferenceLootTemplate(const ReferenceLootTemplateKey& key, WriteContext* write = nullptr) const;
+  ReferenceLootTemplateKey copyReferenceLootTemplate(const ReferenceLootTemplateKey& key, WriteContext& write) const;
 };
 
 }  // namespace zelk

@@ -74,7 +74,7 @@ PlayerCreateInfoActionEntity PlayerCreateInfoActionRepository::createPlayerCreat
 }
 
 PlayerCreateInfoActionKey PlayerCreateInfoActionRepository::storePlayerCreateInfoAction(
-    const PlayerCreateInfoActionEntity& row, WriteContext* write) const {
+    const PlayerCreateInfoActionEntity& row, WriteContext& write) const {
   checkButton(row.button);
   try {
     return storeRecord(row, write);
@@ -89,7 +89,7 @@ PlayerCreateInfoActionKey PlayerCreateInfoActionRepository::storePlayerCreateInf
 }
 
 void PlayerCreateInfoActionRepository::updatePlayerCreateInfoAction(const PlayerCreateInfoActionKey& key,
-                                                                    const PlayerCreateInfoActionEntity& row, WriteContext* write) const {
+                                                                    const PlayerCreateInfoActionEntity& row, WriteContext& write) const {
   checkButton(row.button);
   updateRecord(key, row, write);
 }
@@ -148,8 +148,8 @@ std::vector<quib::Value> castSpellValues(const PlayerCreateInfoCastSpellKey& key
 
 // Identical rows are allowed, so no count tells afterwards whether one of them
 // was written: on a table that cannot roll back the effect cannot be read back.
-quib::WriteTarget castSpellTarget(WriteContext* write) {
-  return {"`playercreateinfo_cast_spell`", [] { return quib::ReadBack{}; }, write};
+quib::WriteTarget castSpellTarget(WriteContext& write) {
+  return {"`playercreateinfo_cast_spell`", [] { return quib::ReadBack{}; }, &write};
 }
 
 }  // namespace
@@ -181,13 +181,13 @@ std::optional<PlayerCreateInfoCastSpellEntity> PlayerCreateInfoCastSpellReposito
 }
 
 PlayerCreateInfoCastSpellKey PlayerCreateInfoCastSpellRepository::storePlayerCreateInfoCastSpell(
-    const PlayerCreateInfoCastSpellEntity& row, WriteContext* write) const {
+    const PlayerCreateInfoCastSpellEntity& row, WriteContext& write) const {
   quib(write).table("playercreateinfo_cast_spell").insert({row.toJson()});
   return PlayerCreateInfoCastSpellKey::fromEntity(row);
 }
 
 void PlayerCreateInfoCastSpellRepository::updatePlayerCreateInfoCastSpell(
-    const PlayerCreateInfoCastSpellKey& key, const PlayerCreateInfoCastSpellEntity& row, WriteContext* write) const {
+    const PlayerCreateInfoCastSpellKey& key, const PlayerCreateInfoCastSpellEntity& row, WriteContext& write) const {
   std::vector<quib::Value> bindings = castSpellValues(PlayerCreateInfoCastSpellKey::fromEntity(row));
   for (auto& value : castSpellValues(key)) bindings.push_back(std::move(value));
   const std::int64_t matched = quib().affectingStatement(
@@ -199,7 +199,7 @@ void PlayerCreateInfoCastSpellRepository::updatePlayerCreateInfoCastSpell(
 }
 
 void PlayerCreateInfoCastSpellRepository::destroyPlayerCreateInfoCastSpell(
-    const PlayerCreateInfoCastSpellKey& key, WriteContext* write) const {
+    const PlayerCreateInfoCastSpellKey& key, WriteContext& write) const {
   const std::int64_t deleted = quib().affectingStatement(
       std::string("delete from `playercreateinfo_cast_spell` where ") + kCastSpellMatch + " limit 1",
       castSpellValues(key), castSpellTarget(write));

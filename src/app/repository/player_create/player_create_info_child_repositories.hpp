@@ -98,9 +98,9 @@ class PlayerCreateInfoActionRepository : public PlayerCreateInfoActionRepository
   EntityType createPlayerCreateInfoAction(std::int64_t race, std::int64_t class_) const;
   std::optional<EntityType> getPlayerCreateInfoAction(const KeyType& key) const { return getByKey(key); }
   // The key the row was stored under.
-  KeyType storePlayerCreateInfoAction(const EntityType& row, WriteContext* write = nullptr) const;
-  void updatePlayerCreateInfoAction(const KeyType& key, const EntityType& row, WriteContext* write = nullptr) const;
-  void destroyPlayerCreateInfoAction(const KeyType& key, WriteContext* write = nullptr) const { destroyRecord(key, write); }
+  KeyType storePlayerCreateInfoAction(const EntityType& row, WriteContext& write) const;
+  void updatePlayerCreateInfoAction(const KeyType& key, const EntityType& row, WriteContext& write) const;
+  void destroyPlayerCreateInfoAction(const KeyType& key, WriteContext& write) const { destroyRecord(key, write); }
 
   // PlayerCreateInputException unless 0 <= button <= 143.
   static void checkButton(std::int64_t button);
@@ -140,10 +140,10 @@ class PlayerCreateInfoCastSpellRepository
   ZELK_PLAYER_CREATE_CHILD_READS(PlayerCreateInfoCastSpell)
   std::optional<EntityType> getPlayerCreateInfoCastSpell(const KeyType& key) const;
   // A plain insert; identical rows are allowed. Returns the row's values as its key.
-  KeyType storePlayerCreateInfoCastSpell(const EntityType& row, WriteContext* write = nullptr) const;
+  KeyType storePlayerCreateInfoCastSpell(const EntityType& row, WriteContext& write) const;
   // RecordNotFoundException "record not found" when no row matches the key.
-  void updatePlayerCreateInfoCastSpell(const KeyType& key, const EntityType& row, WriteContext* write = nullptr) const;
-  void destroyPlayerCreateInfoCastSpell(const KeyType& key, WriteContext* write = nullptr) const;
+  void updatePlayerCreateInfoCastSpell(const KeyType& key, const EntityType& row, WriteContext& write) const;
+  void destroyPlayerCreateInfoCastSpell(const KeyType& key, WriteContext& write) const;
 };
 
 }  // namespace zelk

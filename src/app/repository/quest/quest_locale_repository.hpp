@@ -22,8 +22,8 @@
     std::int64_t count##Word##s(std::int64_t questId) const { return countOwnerRows(questId); }                \
     std::vector<Brief##Word##Entity> getBrief##Word##s(std::int64_t questId) const { return ownerRows(questId); } \
     void apply##Word##Changes(const std::vector<Word##Entity>& inserts, const std::vector<Word##Key>& deleteKeys, \
-                              const Updates& updates) const {                                                    \
-      applyChanges(inserts, deleteKeys, updates);                                                               \
+                              const Updates& updates, WriteContext& write) const {                               \
+      applyChanges(inserts, deleteKeys, updates, write);                                                        \
     }                                                                                                            \
   };
 

@@ -46,9 +46,9 @@ class QuestSatelliteRepository : public TableRepository<Entity, std::int64_t> {
     Word##Repository() : QuestSatelliteRepository(table) {}                                                \
     Word##Entity create##Word(std::int64_t questId) const { return createDefault(questId); }              \
     std::optional<Word##Entity> get##Word(std::int64_t id) const { return this->getByKey(id); }            \
-    std::int64_t store##Word(const Word##Entity& row, WriteContext* write = nullptr) const { return this->storeRecord(row, write); }             \
+    std::int64_t store##Word(const Word##Entity& row, WriteContext& write) const { return this->storeRecord(row, write); }             \
     /* Keyed by the stored ID; the row's own ID may move it. */                                            \
-    void update##Word(std::int64_t id, const Word##Entity& row, WriteContext* write = nullptr) const { this->updateRecord(id, row, write); }     \
+    void update##Word(std::int64_t id, const Word##Entity& row, WriteContext& write) const { this->updateRecord(id, row, write); }     \
   };
 
 ZELK_QUEST_SATELLITE_REPOSITORY_(QuestTemplateAddon, "quest_template_addon")

@@ -30,7 +30,7 @@ const LookupSpec<QuestTemplateFilter>& QuestTemplateRepository::listSpecOf() {
 
 QuestTemplateRepository::QuestTemplateRepository() : TableListRepository(tableSpecOf(), listSpecOf()) {}
 
-std::int64_t QuestTemplateRepository::copyQuestTemplate(std::int64_t id, WriteContext* write) const {
+std::int64_t QuestTemplateRepository::copyQuestTemplate(std::int64_t id, WriteContext& write) const {
   auto source = getQuestTemplate(id);
   if (!source) throw RecordNotFoundException();
   const CopyContext<QuestTemplateEntity> copying(write, *source);

@@ -22,7 +22,7 @@ class QuestTemplateRepository
   ZELK_LOOKUP_PAGE(getBriefQuestTemplates)
 
   // Stores the row under the next free ID and returns the ID it was stored under.
-  std::int64_t copyQuestTemplate(std::int64_t id, WriteContext* write = nullptr) const;
+  std::int64_t copyQuestTemplate(std::int64_t id, WriteContext& write) const;
   // Unstored: the next free ID, QuestType 2, QuestLevel 1, empty texts, every other number 0.
   QuestTemplateEntity createQuestTemplate() const;
 

@@ -49,7 +49,7 @@ std::vector<BriefConditionEntity> ConditionRepository::getBriefConditions(const 
   return pageRows(filter, page, nullptr, noted);
 }
 
-ConditionKey ConditionRepository::copyCondition(const ConditionKey& key, WriteContext* write) const {
+ConditionKey ConditionRepository::copyCondition(const ConditionKey& key, WriteContext& write) const {
   auto record = getCondition(key);
   if (!record) throw RecordNotFoundException();
   const CopyContext<ConditionEntity> copying(write, *record);

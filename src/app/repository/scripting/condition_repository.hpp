@@ -34,7 +34,7 @@ class ConditionRepository
 
   // Stores a copy under the first free ElseGroup above the row's and returns
   // its key; a missing row fails with RecordNotFoundException.
-  ConditionKey copyCondition(const ConditionKey& key, WriteContext* write = nullptr) const;
+  ConditionKey copyCondition(const ConditionKey& key, WriteContext& write) const;
 
   // Every number 0, both texts empty; sends nothing.
   ConditionEntity createCondition() const { return {}; }

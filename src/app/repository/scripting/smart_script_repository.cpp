@@ -23,7 +23,7 @@ LookupSpec<SmartScriptFilter> smartScriptList() {
 
 SmartScriptRepository::SmartScriptRepository() : TableListRepository({.table = kTable}, smartScriptList()) {}
 
-SmartScriptKey SmartScriptRepository::copySmartScript(const SmartScriptKey& key, WriteContext* write) const {
+SmartScriptKey SmartScriptRepository::copySmartScript(const SmartScriptKey& key, WriteContext& write) const {
   auto record = getSmartScript(key);
   if (!record) throw RecordNotFoundException();
   const CopyContext<SmartScriptEntity> copying(write, *record);

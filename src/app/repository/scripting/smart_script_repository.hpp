@@ -24,7 +24,7 @@ class SmartScriptRepository
 
   // Stores the row as the next line (id) of its script and returns the new
   // key; a missing row fails with RecordNotFoundException("record not found").
-  SmartScriptKey copySmartScript(const SmartScriptKey& key, WriteContext* write = nullptr) const;
+  SmartScriptKey copySmartScript(const SmartScriptKey& key, WriteContext& write) const;
 
   // The next free id of the script of that entry and source type (1 for a
   // script without lines).

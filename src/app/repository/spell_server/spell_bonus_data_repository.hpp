@@ -18,8 +18,8 @@ class SpellBonusDataRepository : public TableRepository<SpellBonusDataEntity, st
       : TableRepository({.table = "spell_bonus_data", .keyColumn = "entry", .requirePositiveKey = true}) {}
 
   std::optional<SpellBonusDataEntity> getSpellBonusData(std::int64_t entry) const { return getByKey(entry); }
-  std::int64_t storeSpellBonusData(const SpellBonusDataEntity& row, WriteContext* write = nullptr) const { return storeRecord(row, write); }
-  void updateSpellBonusData(std::int64_t entry, const SpellBonusDataEntity& row, WriteContext* write = nullptr) const { updateRecord(entry, row, write); }
+  std::int64_t storeSpellBonusData(const SpellBonusDataEntity& row, WriteContext& write) const { return storeRecord(row, write); }
+  void updateSpellBonusData(std::int64_t entry, const SpellBonusDataEntity& row, WriteContext& write) const { updateRecord(entry, row, write); }
   // The spell's entry, the four bonuses 0, no comment; nothing is written.
   SpellBonusDataEntity createSpellBonusData(std::int64_t spellId) const {
     SpellBonusDataEntity row;

@@ -18,8 +18,8 @@ class SpellCustomAttrRepository : public TableRepository<SpellCustomAttrEntity, 
       : TableRepository({.table = "spell_custom_attr", .keyColumn = "spell_id", .requirePositiveKey = true}) {}
 
   std::optional<SpellCustomAttrEntity> getSpellCustomAttr(std::int64_t spellId) const { return getByKey(spellId); }
-  std::int64_t storeSpellCustomAttr(const SpellCustomAttrEntity& row, WriteContext* write = nullptr) const { return storeRecord(row, write); }
-  void updateSpellCustomAttr(std::int64_t spellId, const SpellCustomAttrEntity& row, WriteContext* write = nullptr) const {
+  std::int64_t storeSpellCustomAttr(const SpellCustomAttrEntity& row, WriteContext& write) const { return storeRecord(row, write); }
+  void updateSpellCustomAttr(std::int64_t spellId, const SpellCustomAttrEntity& row, WriteContext& write) const {
     updateRecord(spellId, row, write);
   }
   // The spell's id and no attribute; nothing is written.

@@ -22,7 +22,7 @@ SpellGroupEntity SpellGroupRepository::createSpellGroup(std::int64_t spellId) co
   return {.id = nextMaxPlusOne("spell_group", "id"), .spellId = spellId};
 }
 
-SpellGroupKey SpellGroupRepository::copySpellGroup(const SpellGroupKey& key, WriteContext* write) const {
+SpellGroupKey SpellGroupRepository::copySpellGroup(const SpellGroupKey& key, WriteContext& write) const {
   const auto row = getSpellGroup(key);
   if (!row) throw RecordNotFoundException();
   const CopyContext<SpellGroupEntity> copying(write, *row);

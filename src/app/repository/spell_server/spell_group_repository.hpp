@@ -22,7 +22,7 @@ class SpellGroupRepository
   // Not stored: the table's highest group number plus one (1 when empty).
   SpellGroupEntity createSpellGroup(std::int64_t spellId) const;
   // Stores the spell of the row as the only member of a new group; the new key.
-  SpellGroupKey copySpellGroup(const SpellGroupKey& key, WriteContext* write = nullptr) const;
+  SpellGroupKey copySpellGroup(const SpellGroupKey& key, WriteContext& write) const;
 };
 
 }  // namespace zelk

@@ -50,7 +50,7 @@ SpellLinkedSpellEntity SpellLinkedSpellRepository::createSpellLinkedSpell(std::i
   return {.spellTrigger = spellId, .spellEffect = 0, .type = 0, .comment = ""};
 }
 
-SpellLinkedSpellKey SpellLinkedSpellRepository::copySpellLinkedSpell(const SpellLinkedSpellKey& key, WriteContext* write) const {
+SpellLinkedSpellKey SpellLinkedSpellRepository::copySpellLinkedSpell(const SpellLinkedSpellKey& key, WriteContext& write) const {
   const auto row = getSpellLinkedSpell(key);
   if (!row) throw RecordNotFoundException();
   const CopyContext<SpellLinkedSpellEntity> copying(write, *row);

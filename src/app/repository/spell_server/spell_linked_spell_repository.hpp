@@ -27,7 +27,7 @@ class SpellLinkedSpellRepository
   SpellLinkedSpellEntity createSpellLinkedSpell(std::int64_t spellId) const;
   // The row again under the lowest free type of 0..2 (its own excluded);
   // ValidationException when all are taken, nothing written.
-  SpellLinkedSpellKey copySpellLinkedSpell(const SpellLinkedSpellKey& key, WriteContext* write = nullptr) const;
+  SpellLinkedSpellKey copySpellLinkedSpell(const SpellLinkedSpellKey& key, WriteContext& write) const;
 };
 
 }  // namespace zelk

@@ -37,7 +37,7 @@ RefusedInputException GossipMenuOptionRepository::fullMenu() {
                         "每个对话菜单最多只能有 32 个选项，该菜单已满，请先删除不用的选项");
 }
 
-GossipMenuOptionKey GossipMenuOptionRepository::storeGossipMenuOption(const GossipMenuOptionEntity& record, WriteContext* write) const {
+GossipMenuOptionKey GossipMenuOptionRepository::storeGossipMenuOption(const GossipMenuOptionEntity& record, WriteContext& write) const {
   try {
     return storeRecord(record, write);
   } catch (const DuplicateKeyException&) {
@@ -54,7 +54,7 @@ GossipMenuOptionEntity GossipMenuOptionRepository::createGossipMenuOption(std::i
   return record;
 }
 
-GossipMenuOptionKey GossipMenuOptionRepository::copyGossipMenuOption(const GossipMenuOptionKey& key, WriteContext* write) const {
+GossipMenuOptionKey GossipMenuOptionRepository::copyGossipMenuOption(const GossipMenuOptionKey& key, WriteContext& write) const {
   auto record = getGossipMenuOption(key);
   if (!record) throw RecordNotFoundException();
   const CopyContext<GossipMenuOptionEntity> copying(write, *record);

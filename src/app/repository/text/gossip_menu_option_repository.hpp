@@ -27,11 +27,11 @@ class GossipMenuOptionRepository
     return getByKey(key);
   }
   // The key stored under: a taken number is retried once under the next free one (never past 31).
-  GossipMenuOptionKey storeGossipMenuOption(const GossipMenuOptionEntity& record, WriteContext* write = nullptr) const;
-  void updateGossipMenuOption(const GossipMenuOptionKey& key, const GossipMenuOptionEntity& record, WriteContext* write = nullptr) const {
+  GossipMenuOptionKey storeGossipMenuOption(const GossipMenuOptionEntity& record, WriteContext& write) const;
+  void updateGossipMenuOption(const GossipMenuOptionKey& key, const GossipMenuOptionEntity& record, WriteContext& write) const {
     updateRecord(key, record, write);
   }
-  void destroyGossipMenuOption(const GossipMenuOptionKey& key, WriteContext* write = nullptr) const { destroyRecord(key, write); }
+  void destroyGossipMenuOption(const GossipMenuOptionKey& key, WriteContext& write) const { destroyRecord(key, write); }
   ZELK_LINKED_TABLE_READS(GossipMenuOption)
 
   // The first of 0 .. 31 the menu does not use; all used fails with ValidationException.
@@ -40,7 +40,7 @@ class GossipMenuOptionRepository
   // The next free number, every other number 0 and both texts empty; nothing is written.
   GossipMenuOptionEntity createGossipMenuOption(std::int64_t menuId) const;
   // The row again under the next free number of its menu; its locale rows are not copied.
-  GossipMenuOptionKey copyGossipMenuOption(const GossipMenuOptionKey& key, WriteContext* write = nullptr) const;
+  GossipMenuOptionKey copyGossipMenuOption(const GossipMenuOptionKey& key, WriteContext& write) const;
 };
 
 }  // namespace zelk

@@ -36,7 +36,7 @@ std::vector<BriefGossipMenuEntity> GossipMenuRepository::getBriefGossipMenus(con
   return pageRows(filter, page, nullptr, noted);
 }
 
-GossipMenuKey GossipMenuRepository::copyGossipMenu(const GossipMenuKey& key, WriteContext* write) const {
+GossipMenuKey GossipMenuRepository::copyGossipMenu(const GossipMenuKey& key, WriteContext& write) const {
   auto record = getGossipMenu(key);
   if (!record) throw RecordNotFoundException();
   const CopyContext<GossipMenuEntity> copying(write, *record);

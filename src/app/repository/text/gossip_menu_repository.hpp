@@ -31,7 +31,7 @@ class GossipMenuRepository
   // The next menu number with TextID 0; nothing is written.
   GossipMenuEntity createGossipMenu() const { return {.menuId = getNextMenuId(), .textId = 0}; }
   // The row again under the next menu number with the same text; the menu's options are not copied.
-  GossipMenuKey copyGossipMenu(const GossipMenuKey& key, WriteContext* write = nullptr) const;
+  GossipMenuKey copyGossipMenu(const GossipMenuKey& key, WriteContext& write) const;
 
   static const TableSpec& tableSpecOf();
   static const LookupSpec<GossipMenuFilter>& listSpecOf();

@@ -18,10 +18,10 @@ class NpcTextRepository : public TableListRepository<NpcTextEntity, std::int64_t
   NpcTextRepository();
 
   std::optional<NpcTextEntity> getNpcText(std::int64_t id) const { return getByKey(id); }
-  std::int64_t storeNpcText(const NpcTextEntity& record, WriteContext* write = nullptr) const { return storeRecord(record, write); }
-  void updateNpcText(std::int64_t id, const NpcTextEntity& record, WriteContext* write = nullptr) const { updateRecord(id, record, write); }
+  std::int64_t storeNpcText(const NpcTextEntity& record, WriteContext& write) const { return storeRecord(record, write); }
+  void updateNpcText(std::int64_t id, const NpcTextEntity& record, WriteContext& write) const { updateRecord(id, record, write); }
   // No row: RecordNotFoundException ("npc_text record not found").
-  void destroyNpcText(std::int64_t id, WriteContext* write = nullptr) const { destroyRecord(id, write); }
+  void destroyNpcText(std::int64_t id, WriteContext& write) const { destroyRecord(id, write); }
   ZELK_LOOKUP_COUNT(countNpcTexts)
   ZELK_LOOKUP_PAGE(getBriefNpcTexts)
 

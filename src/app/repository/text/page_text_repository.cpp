@@ -48,18 +48,18 @@ void PageTextRepository::validateNextPage(std::int64_t id, std::int64_t nextPage
   }
 }
 
-std::int64_t PageTextRepository::storePageText(const PageTextEntity& record, WriteContext* write) const {
+std::int64_t PageTextRepository::storePageText(const PageTextEntity& record, WriteContext& write) const {
   if (record.id <= 0) throw InvalidPrimaryKeyException();
   validateNextPage(record.id, record.nextPageId);
   return storeRecord(record, write);
 }
 
-void PageTextRepository::updatePageText(std::int64_t id, const PageTextEntity& record, WriteContext* write) const {
+void PageTextRepository::updatePageText(std::int64_t id, const PageTextEntity& record, WriteContext& write) const {
   validateNextPage(record.id, record.nextPageId);
   updateRecord(id, record, write);
 }
 
-std::int64_t PageTextRepository::copyPageText(std::int64_t id, WriteContext* write) const {
+std::int64_t PageTextRepository::copyPageText(std::int64_t id, WriteContext& write) const {
   auto record = getPageText(id);
   if (!record) throw RecordNotFoundException();
   const CopyContext<PageTextEntity> copying(write, *record);

@@ -21,13 +21,13 @@ class PageTextRepository
 
   std::optional<PageTextEntity> getPageText(std::int64_t id) const { return getByKey(id); }
   // The ID inserted under (after a retry: max(ID) + 1).
-  std::int64_t storePageText(const PageTextEntity& record, WriteContext* write = nullptr) const;
+  std::int64_t storePageText(const PageTextEntity& record, WriteContext& write) const;
   // All four columns into the row of the stored ID, the ID included.
-  void updatePageText(std::int64_t id, const PageTextEntity& record, WriteContext* write = nullptr) const;
+  void updatePageText(std::int64_t id, const PageTextEntity& record, WriteContext& write) const;
   // Only the page_text row: its locale rows and the pages that point to it stay.
-  void destroyPageText(std::int64_t id, WriteContext* write = nullptr) const { destroyRecord(id, write); }
+  void destroyPageText(std::int64_t id, WriteContext& write) const { destroyRecord(id, write); }
   // The row under the next ID; its locale rows are not copied. Gives the ID the copy was stored under.
-  std::int64_t copyPageText(std::int64_t id, WriteContext* write = nullptr) const;
+  std::int64_t copyPageText(std::int64_t id, WriteContext& write) const;
   // The next ID, an empty text, no next page; nothing is written.
   PageTextEntity createPageText() const;
 

@@ -19,13 +19,13 @@ void moveOwnerRows(quib::QueryBuilder query, const quib::ValueMap& to, const cha
 
 }  // namespace
 
-void NpcTextLocaleRepository::moveNpcTextLocales(std::int64_t from, std::int64_t to, WriteContext* write) const {
+void NpcTextLocaleRepository::moveNpcTextLocales(std::int64_t from, std::int64_t to, WriteContext& write) const {
   auto query = quib(write).table(quotedTable());
   query.where("`ID`", from);
   moveOwnerRows(std::move(query), {{"`ID`", quib::Value{to}}}, "npc_text_locale");
 }
 
-void NpcTextLocaleRepository::destroyNpcTextLocales(std::int64_t id, WriteContext* write) const {
+void NpcTextLocaleRepository::destroyNpcTextLocales(std::int64_t id, WriteContext& write) const {
   auto query = quib(write).table(quotedTable());
   query.where("`ID`", id);
   query.delete_();
@@ -40,7 +40,7 @@ std::vector<GossipMenuOptionLocaleEntity> GossipMenuOptionLocaleRepository::getG
 
 void GossipMenuOptionLocaleRepository::moveGossipMenuOptionLocales(const GossipMenuOptionKey& from,
                                                                    const GossipMenuOptionKey& to,
-                                                                   WriteContext* write) const {
+                                                                   WriteContext& write) const {
   auto query = quib(write).table(quotedTable());
   query.where("`MenuID`", from.menuId).where("`OptionID`", from.optionId);
   moveOwnerRows(std::move(query), {{"`MenuID`", quib::Value{to.menuId}}, {"`OptionID`", quib::Value{to.optionId}}},

@@ -29,13 +29,14 @@ class NpcTextLocaleRepository
   // The first 50, by Locale.
   std::vector<BriefNpcTextLocaleEntity> getBriefNpcTextLocales(std::int64_t id) const { return ownerRows(id); }
   void applyNpcTextLocaleChanges(const std::vector<NpcTextLocaleEntity>& inserts,
-                                 const std::vector<NpcTextLocaleKey>& deleteKeys, const Updates& updates) const {
-    applyChanges(inserts, deleteKeys, updates);
+                                 const std::vector<NpcTextLocaleKey>& deleteKeys, const Updates& updates,
+                                 WriteContext& write) const {
+    applyChanges(inserts, deleteKeys, updates, write);
   }
   // Every row of the text `from` to the text `to`; a locale `to` has already fails with DuplicateKeyException.
-  void moveNpcTextLocales(std::int64_t from, std::int64_t to, WriteContext* write = nullptr) const;
+  void moveNpcTextLocales(std::int64_t from, std::int64_t to, WriteContext& write) const;
   // Every row of the text, however many; none is no failure.
-  void destroyNpcTextLocales(std::int64_t id, WriteContext* write = nullptr) const;
+  void destroyNpcTextLocales(std::int64_t id, WriteContext& write) const;
 };
 
 class GossipMenuOptionLocaleRepository
@@ -52,13 +53,13 @@ class GossipMenuOptionLocaleRepository
   std::vector<GossipMenuOptionLocaleEntity> getGossipMenuOptionLocalesForOption(const GossipMenuOptionKey& key) const;
   void applyGossipMenuOptionLocaleChanges(const std::vector<GossipMenuOptionLocaleEntity>& inserts,
                                           const std::vector<GossipMenuOptionLocaleKey>& deleteKeys,
-                                          const Updates& updates) const {
-    applyChanges(inserts, deleteKeys, updates);
+                                          const Updates& updates, WriteContext& write) const {
+    applyChanges(inserts, deleteKeys, updates, write);
   }
   // Every row of the option `from` to the option `to`; a locale `to` has already fails with
   // DuplicateKeyException.
   void moveGossipMenuOptionLocales(const GossipMenuOptionKey& from, const GossipMenuOptionKey& to,
-                                   WriteContext* write = nullptr) const;
+                                   WriteContext& write) const;
 };
 
 class PageTextLocaleRepository

@@ -32,7 +32,7 @@ class CreateGossipMenuUseCase {
       : CreateGossipMenuUseCase(std::move(menus), std::move(texts), recordThrough(std::move(log))) {}
 
   // `write` is told of both inserts.
-  void execute(const CreateGossipMenuInput& input, WriteContext* write = nullptr) const {
+  void execute(const CreateGossipMenuInput& input, WriteContext& write) const {
     DatabaseTransaction().execute([&] {
       if (input.reservedNpcTextId && input.menu.textId == *input.reservedNpcTextId) {
         NpcTextEntity blank;

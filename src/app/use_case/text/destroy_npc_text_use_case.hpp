@@ -32,7 +32,7 @@ class DestroyNpcTextUseCase {
       : DestroyNpcTextUseCase(std::move(transaction), std::move(texts), std::move(locales),
                               recordThrough(std::move(log))) {}
 
-  void execute(std::int64_t id, WriteContext* write = nullptr) const {
+  void execute(std::int64_t id, WriteContext& write) const {
     if (id < 1) {
       throw RefusedInputException("npc text id must be positive",
                                   "NPC 文本 ID 必须大于 0，无法删除 ID 为 " + std::to_string(id) + " 的文本");

@@ -41,7 +41,7 @@ class SaveGossipMenuOptionUseCase {
       : SaveGossipMenuOptionUseCase(std::move(options), std::move(locales), recordThrough(std::move(log))) {}
 
   // The key the option is stored under now. `write` carries the update's baseline and is told of the writes.
-  GossipMenuOptionKey execute(const SaveGossipMenuOptionInput& input, WriteContext* write = nullptr) const {
+  GossipMenuOptionKey execute(const SaveGossipMenuOptionInput& input, WriteContext& write) const {
     const GossipMenuOptionKey target = GossipMenuOptionKey::fromEntity(input.record);
     const GossipMenuOptionKey stored = DatabaseTransaction().execute([&] {
       if (!input.key) {
@@ -80,7 +80,7 @@ class DestroyGossipMenuOptionUseCase {
                                  std::shared_ptr<ActivityLogService> log)
       : DestroyGossipMenuOptionUseCase(std::move(options), std::move(locales), recordThrough(std::move(log))) {}
 
-  void execute(const GossipMenuOptionKey& key, WriteContext* write = nullptr) const {
+  void execute(const GossipMenuOptionKey& key, WriteContext& write) const {
     DatabaseTransaction().execute([&] {
       for (const auto& row : locales_->getGossipMenuOptionLocalesForOption(key)) {
         locales_->destroyGossipMenuOptionLocale(row.key(), write);

@@ -41,7 +41,7 @@ class SaveNpcTextUseCase {
       : SaveNpcTextUseCase(std::move(texts), std::move(locales), recordThrough(std::move(log))) {}
 
   // The ID of the saved text. `write` carries the update's baseline and is told of the writes.
-  std::int64_t execute(const SaveNpcTextInput& input, WriteContext* write = nullptr) const {
+  std::int64_t execute(const SaveNpcTextInput& input, WriteContext& write) const {
     DatabaseTransaction().execute([&] {
       if (!input.storedId) {
         texts_->storeNpcText(input.candidate, write);

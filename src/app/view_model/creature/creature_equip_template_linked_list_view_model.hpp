@@ -14,7 +14,7 @@ namespace zelk {
 struct CreatureEquipTemplateLinkedListTraits : LinkedTableTraits<CreatureEquipTemplateRepository> {
   static constexpr const char* kModule = "creature_equip_template";
   static constexpr const char* kActivityTitle = "装备模板";
-  static Key copy(const Repository& r, const Key& key, WriteContext* write) {
+  static Key copy(const Repository& r, const Key& key, WriteContext& write) {
     return r.copyCreatureEquipTemplate(key, write);
   }
   static Entity createDefault(const Repository& r, const Link& entry) { return r.createCreatureEquipTemplate(entry); }

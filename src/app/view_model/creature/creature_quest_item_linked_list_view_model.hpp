@@ -14,7 +14,7 @@ namespace zelk {
 struct CreatureQuestItemLinkedListTraits : LinkedTableTraits<CreatureQuestItemRepository> {
   static constexpr const char* kModule = "creature_questitem";
   static constexpr const char* kActivityTitle = "任务物品";
-  static Key copy(const Repository& r, const Key& key, WriteContext* write) {
+  static Key copy(const Repository& r, const Key& key, WriteContext& write) {
     return r.copyCreatureQuestItem(key, write);
   }
   static Entity createDefault(const Repository& r, const Link& entry) { return r.createCreatureQuestItem(entry); }

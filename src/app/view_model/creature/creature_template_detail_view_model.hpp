@@ -27,10 +27,10 @@ struct CreatureTemplateDetailTraits {
 
   static Entity create(const Repository& r) { return r.createCreatureTemplate(); }
   static std::optional<Entity> get(const Repository& r, const Key& entry) { return r.getCreatureTemplate(entry); }
-  static Key store(const Repository& r, const Entity& e, WriteContext* write) {
+  static Key store(const Repository& r, const Entity& e, WriteContext& write) {
     return r.storeCreatureTemplate(e, write);
   }
-  static void update(const Repository& r, const Key& entry, const Entity& e, WriteContext* write) {
+  static void update(const Repository& r, const Key& entry, const Entity& e, WriteContext& write) {
     r.updateCreatureTemplate(entry, e, write);
   }
   static Key keyOf(const Entity& e) { return e.entry; }

@@ -32,10 +32,10 @@ struct CreatureTemplateListTraits {
     return r.getBriefCreatureTemplates(f, page, noted);
   }
   static std::optional<Entity> get(const Repository& r, const Key& entry) { return r.getCreatureTemplate(entry); }
-  static void destroy(const Repository& r, const Key& entry, WriteContext* write) {
+  static void destroy(const Repository& r, const Key& entry, WriteContext& write) {
     r.destroyCreatureTemplate(entry, write);
   }
-  static Key copy(const Repository& r, const Key& entry, WriteContext* write) {
+  static Key copy(const Repository& r, const Key& entry, WriteContext& write) {
     return r.copyCreatureTemplate(entry, write);
   }
   // The name, or the entry when the row is missing or has no name.

@@ -19,7 +19,7 @@ struct CreatureTemplateResistanceTraits : LinkedTableTraits<CreatureTemplateResi
   static Entity createDefault(const Repository& r, const Link& link) {
     return r.createCreatureTemplateResistance(link);
   }
-  static Key copy(const Repository& r, const Key& key, WriteContext* write) {
+  static Key copy(const Repository& r, const Key& key, WriteContext& write) {
     return r.copyCreatureTemplateResistance(key, write);
   }
   static std::vector<FieldOverride> formOverrides() { return {selectField("school")}; }

@@ -13,7 +13,7 @@ struct CreatureTemplateSpellTraits : LinkedTableTraits<CreatureTemplateSpellRepo
   static constexpr const char* kActivityTitle = "技能";
   static Entity blank(const Link& link) { return {.creatureID = link}; }
   static Entity createDefault(const Repository& r, const Link& link) { return r.createCreatureTemplateSpell(link); }
-  static Key copy(const Repository& r, const Key& key, WriteContext* write) {
+  static Key copy(const Repository& r, const Key& key, WriteContext& write) {
     return r.copyCreatureTemplateSpell(key, write);
   }
 };

@@ -46,17 +46,17 @@ template <class R>
 struct DbcRepositoryAccess : R {
   using Entity = typename R::EntityType;
   static std::optional<Entity> get(const R& r, std::int64_t id) { return (r.*(&DbcRepositoryAccess::getByKey))(id); }
-  static std::int64_t store(const R& r, const Entity& e, WriteContext* write) {
+  static std::int64_t store(const R& r, const Entity& e, WriteContext& write) {
     return (r.*(&DbcRepositoryAccess::storeDbcRecord))(e, write);
   }
-  static void update(const R& r, std::int64_t id, const Entity& e, WriteContext* write) {
+  static void update(const R& r, std::int64_t id, const Entity& e, WriteContext& write) {
     (r.*(&DbcRepositoryAccess::updateDbcRecord))(id, e, write);
   }
-  static void destroy(const R& r, std::int64_t id, WriteContext* write) {
+  static void destroy(const R& r, std::int64_t id, WriteContext& write) {
     (r.*(&DbcRepositoryAccess::destroyRecord))(id, write);
   }
   static Entity create(const R& r) { return (r.*(&DbcRepositoryAccess::createDbcRecord))(); }
-  static std::int64_t copy(const R& r, std::int64_t id, WriteContext* write) {
+  static std::int64_t copy(const R& r, std::int64_t id, WriteContext& write) {
     return (r.*(&DbcRepositoryAccess::copyDbcRecord))(id, write);
   }
 };
@@ -84,8 +84,8 @@ struct DbcListTraits {
     return r.pageRows(f, page, nullptr, noted);
   }
   static std::optional<Entity> get(const Repository& r, const Key& id) { return Access::get(r, id); }
-  static void destroy(const Repository& r, const Key& id, WriteContext* write) { Access::destroy(r, id, write); }
-  static Key copy(const Repository& r, const Key& id, WriteContext* write) { return Access::copy(r, id, write); }
+  static void destroy(const Repository& r, const Key& id, WriteContext& write) { Access::destroy(r, id, write); }
+  static Key copy(const Repository& r, const Key& id, WriteContext& write) { return Access::copy(r, id, write); }
   // The table's name of the record where it has one and it is not empty,
   // else the editor's title and the key ("货币 4"): a bare number names nothing.
   static std::string entityName(const std::optional<Entity>& record, const Key& id) {
@@ -112,8 +112,8 @@ struct DbcDetailTraits {
 
   static Entity create(const Repository& r) { return Access::create(r); }
   static std::optional<Entity> get(const Repository& r, const Key& id) { return Access::get(r, id); }
-  static Key store(const Repository& r, const Entity& e, WriteContext* write) { return Access::store(r, e, write); }
-  static void update(const Repository& r, const Key& id, const Entity& e, WriteContext* write) {
+  static Key store(const Repository& r, const Entity& e, WriteContext& write) { return Access::store(r, e, write); }
+  static void update(const Repository& r, const Key& id, const Entity& e, WriteContext& write) {
     Access::update(r, id, e, write);
   }
   static Key keyOf(const Entity& e) { return e.id; }

@@ -16,13 +16,13 @@ namespace zelk {
 struct GameObjectQuestItemLinkedListTraits : LinkedTableTraits<GameObjectQuestItemRepository> {
   static constexpr const char* kModule = "gameobject_questitem";
   static constexpr const char* kActivityTitle = "任务物品";
-  static Key store(const Repository& r, const Entity& row, WriteContext* write) {
+  static Key store(const Repository& r, const Entity& row, WriteContext& write) {
     return r.storeGameObjectQuestItem(row, write);
   }
-  static void update(const Repository& r, const Key& key, const Entity& row, WriteContext* write) {
+  static void update(const Repository& r, const Key& key, const Entity& row, WriteContext& write) {
     r.updateGameObjectQuestItem(key, row, write);
   }
-  static Key copy(const Repository& r, const Key& key, WriteContext* write) {
+  static Key copy(const Repository& r, const Key& key, WriteContext& write) {
     return r.copyGameObjectQuestItem(key, write);
   }
   static Entity createDefault(const Repository& r, const Link& entry) { return r.createGameObjectQuestItem(entry); }

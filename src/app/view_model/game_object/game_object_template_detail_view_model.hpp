@@ -33,10 +33,10 @@ struct GameObjectTemplateDetailTraits {
 
   static Entity create(const Repository& r) { return r.createGameObjectTemplate(); }
   static std::optional<Entity> get(const Repository& r, const Key& entry) { return r.getGameObjectTemplate(entry); }
-  static Key store(const Repository& r, const Entity& e, WriteContext* write) {
+  static Key store(const Repository& r, const Entity& e, WriteContext& write) {
     return r.storeGameObjectTemplate(e, write);
   }
-  static void update(const Repository& r, const Key& entry, const Entity& e, WriteContext* write) {
+  static void update(const Repository& r, const Key& entry, const Entity& e, WriteContext& write) {
     r.updateGameObjectTemplate(entry, e, write);
   }
   static Key keyOf(const Entity& e) { return e.entry; }

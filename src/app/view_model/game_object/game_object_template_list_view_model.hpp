@@ -32,10 +32,10 @@ struct GameObjectTemplateListTraits {
     return r.getBriefGameObjectTemplates(f, page, noted);
   }
   static std::optional<Entity> get(const Repository& r, const Key& entry) { return r.getGameObjectTemplate(entry); }
-  static void destroy(const Repository& r, const Key& entry, WriteContext* write) {
+  static void destroy(const Repository& r, const Key& entry, WriteContext& write) {
     r.destroyGameObjectTemplate(entry, write);
   }
-  static Key copy(const Repository& r, const Key& entry, WriteContext* write) {
+  static Key copy(const Repository& r, const Key& entry, WriteContext& write) {
     return r.copyGameObjectTemplate(entry, write);
   }
   // The name, or the entry when the row is missing or has no name.

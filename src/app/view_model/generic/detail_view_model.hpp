@@ -7,8 +7,8 @@
 //   static constexpr const char* kModule;            // activity-log module (the table)
 //   static Entity create(const Repository&);         // unsaved, with the next free key
 //   static std::optional<Entity> get(const Repository&, const Key&);
-//   static Key store(const Repository&, const Entity&, WriteContext*);  // the key actually stored
-//   static void update(const Repository&, const Key&, const Entity&, WriteContext*);
+//   static Key store(const Repository&, const Entity&, WriteContext&);  // the key actually stored
+//   static void update(const Repository&, const Key&, const Entity&, WriteContext&);
 //   static Key keyOf(const Entity&);
 //   static Entity withKey(Entity, const Key&);
 //   static std::string entityName(const Entity&, const Key&);  // the log's name, or:

@@ -59,7 +59,7 @@ void updateChanged(const typename Traits::Repository& repository, const typename
                    const std::optional<typename Traits::Entity>& loaded, const typename Traits::Entity& candidate,
                    WriteContext& write) {
   write.setBaseline(loaded);
-  Traits::update(repository, key, candidate, &write);
+  Traits::update(repository, key, candidate, write);
 }
 
 // A record stored before is updated under its stored key and keeps the key it
@@ -76,7 +76,7 @@ QFuture<typename Traits::Key> storeOrUpdate(std::shared_ptr<typename Traits::Rep
       updateChanged<Traits>(*repository, *previous, loaded, candidate, *write);
       return Traits::keyOf(candidate);
     }
-    return Traits::store(*repository, candidate, write.get());
+    return Traits::store(*repository, candidate, *write);
   });
 }
 
@@ -184,7 +184,7 @@ QFuture<typename Traits::Key> saveAfter(std::shared_ptr<typename Traits::Reposit
       updateChanged<Traits>(*repository, *plan.update, plan.baseline, plan.candidate, *write);
       saved = Traits::keyOf(plan.candidate);
     } else {
-      saved = Traits::store(*repository, plan.candidate, write.get());
+      saved = Traits::store(*repository, plan.candidate, *write);
     }
     if (machineRecords<Traits>(action)) log.post(action, name(plan, saved));
     return saved;

@@ -8,8 +8,8 @@
 //   static constexpr const char* kModule;            // activity-log module (the table)
 //   static std::optional<Entity> get(const Repository&, const Link&);
 //   static Entity createDefault(const Repository&, const Link&);  // not stored
-//   static Key store(const Repository&, const Entity&, WriteContext*);  // the key actually stored
-//   static void update(const Repository&, const Key&, const Entity&, WriteContext*);
+//   static Key store(const Repository&, const Entity&, WriteContext&);  // the key actually stored
+//   static void update(const Repository&, const Key&, const Entity&, WriteContext&);
 //   static Key keyOf(const Entity&);
 //   static Entity withKey(Entity, const Key&);
 //   static constexpr const char* kActivityTitle;     // the tab's title: the row is logged as it and

@@ -9,9 +9,9 @@
 //   static std::int64_t count(const Repository&, const Link&, AbsentClientTables* noted);
 //   static std::vector<Brief> page(const Repository&, const Link&, std::int64_t page, AbsentClientTables* noted);
 //   static std::optional<Entity> get(const Repository&, const Key&);
-//   static Key store(const Repository&, const Entity&, WriteContext*);  // the key actually stored
-//   static void update(const Repository&, const Key&, const Entity&, WriteContext*);
-//   static void destroy(const Repository&, const Key&, WriteContext*);
+//   static Key store(const Repository&, const Entity&, WriteContext&);  // the key actually stored
+//   static void update(const Repository&, const Key&, const Entity&, WriteContext&);
+//   static void destroy(const Repository&, const Key&, WriteContext&);
 //   static Entity createDefault(const Repository&, const Link&);  // the default row of a link
 //   static Entity blank(const Link&);                              // the form after a new link
 //   static Key keyOf(const Entity&);
@@ -23,7 +23,7 @@
 //   optional: static std::string entityName(const Key&, const std::optional<Entity>& row);  // a name
 //                                                 // of the table's own, instead of the two above
 //   static bool usable(const Link&);             // false (link 0): empty tab, nothing to create
-//   optional: static Key copy(const Repository&, const Key&, WriteContext*);
+//   optional: static Key copy(const Repository&, const Key&, WriteContext&);
 //   optional: static constexpr bool kLogsDeletes = false;  // a delete posts no activity
 //   optional: static constexpr bool kNamesAsListed = true;  // a save is named as the list shows the
 //                                                 // row, read back from the link's rows, like a copy
@@ -84,7 +84,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   using Entity = typename Traits::Entity;
   using Brief = typename Traits::Brief;
   static constexpr std::int64_t kPageSize = kListPageSize;
-  static constexpr bool kHasCopy = requires(const Repository& r, const Key& k, WriteContext* w) { Traits::copy(r, k, w); };
+  static constexpr bool kHasCopy = requires(const Repository& r, const Key& k, WriteContext& w) { Traits::copy(r, k, w); };
   static constexpr bool kLogsDeletes = [] {
     if constexpr (requires { Traits::kLogsDeletes; }) {
       return Traits::kLogsDeletes;
@@ -345,7 +345,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
             stored = formKey ? *updateKey : Traits::keyOf(row);
           } else {
             try {
-              stored = Traits::store(repository, row, attempt.context.get());
+              stored = Traits::store(repository, row, *attempt.context);
             } catch (...) {
               // The key its INSERT went under tells, should its answer be lost, where the row may be.
               attempt.key = attempt.context->template sent<Key>().value_or(Traits::keyOf(row));
@@ -377,7 +377,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
           // Named before the row goes.
           std::string name = shown ? *shown : nameOf(repository, key);
           attempt.name = name;
-          Traits::destroy(repository, key, attempt.context.get());
+          Traits::destroy(repository, key, *attempt.context);
           return {key, std::move(name)};
         },
         [](const Key&, bool current) { return current; }, key);
@@ -395,7 +395,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
           // The key its INSERT went under tells, should its answer be lost, which copy it made.
           WriteContext& write = *attempt.context;
           attempt.copied =
-              insertNotingKey<Key>(write, [&] { return Traits::copy(repository, key, &write); }, &attempt.copied);
+              insertNotingKey<Key>(write, [&] { return Traits::copy(repository, key, write); }, &attempt.copied);
           return {*attempt.copied, shown ? *shown : nameOf(repository, key)};
         },
         [this, key](const Key& copied, bool current) {

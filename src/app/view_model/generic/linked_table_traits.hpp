@@ -7,7 +7,7 @@
 //     static constexpr const char* kModule = "creature_template_spell";
 //     static constexpr const char* kActivityTitle = "技能";
 //     static Entity createDefault(const Repository& r, const Link& l) { return r.createCreatureTemplateSpell(l); }
-//     static Key copy(const Repository& r, const Key& k, WriteContext* w) { return r.copyCreatureTemplateSpell(k, w); }
+//     static Key copy(const Repository& r, const Key& k, WriteContext& w) { return r.copyCreatureTemplateSpell(k, w); }
 //   };
 #pragma once
 
@@ -36,11 +36,11 @@ struct LinkedTableTraits {
     return r.pageOfLink(link, page, noted);
   }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getByKey(key); }
-  static Key store(const Repository& r, const Entity& row, WriteContext* write) { return r.storeRecord(row, write); }
-  static void update(const Repository& r, const Key& key, const Entity& row, WriteContext* write) {
+  static Key store(const Repository& r, const Entity& row, WriteContext& write) { return r.storeRecord(row, write); }
+  static void update(const Repository& r, const Key& key, const Entity& row, WriteContext& write) {
     r.updateRecord(key, row, write);
   }
-  static void destroy(const Repository& r, const Key& key, WriteContext* write) { r.destroyRecord(key, write); }
+  static void destroy(const Repository& r, const Key& key, WriteContext& write) { r.destroyRecord(key, write); }
   static Key keyOf(const Entity& row) { return Key::fromEntity(row); }
   static bool usable(const Link&) { return true; }
 };

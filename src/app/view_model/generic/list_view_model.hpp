@@ -9,8 +9,8 @@
 //   static std::int64_t count(const Repository&, const Filter&, AbsentClientTables* noted);
 //   static std::vector<Brief> page(const Repository&, const Filter&, std::int64_t page, AbsentClientTables* noted);
 //   static std::optional<Entity> get(const Repository&, const Key&);
-//   static void destroy(const Repository&, const Key&, WriteContext*);
-//   static Key copy(const Repository&, const Key&, WriteContext*);
+//   static void destroy(const Repository&, const Key&, WriteContext&);
+//   static Key copy(const Repository&, const Key&, WriteContext&);
 //   static std::string entityName(const std::optional<Entity>&, const Key&);
 //   optional: static constexpr std::string_view kKeyFilterField;  // the filter finding one row by
 //             its key: writes made away from the page are logged as the list shows the row
@@ -142,7 +142,7 @@ class ListViewModel : public QObject,
     return write(ActivityActionType::delete_, key,
                  [key, shown = shownNameOf(items.value(), key)](const Repository& repository, Attempt& attempt) {
                    std::string name = shown ? *shown : nameOf(repository, key);
-                   Traits::destroy(repository, key, attempt.context.get());
+                   Traits::destroy(repository, key, *attempt.context);
                    return name;
                  });
   }
@@ -157,7 +157,7 @@ class ListViewModel : public QObject,
       // The key its INSERT went under tells, should its answer be lost, which copy it made.
       WriteContext& write = *attempt.context;
       attempt.copied =
-          insertNotingKey<Key>(write, [&] { return Traits::copy(repository, key, &write); }, &attempt.copied);
+          insertNotingKey<Key>(write, [&] { return Traits::copy(repository, key, write); }, &attempt.copied);
       return *shown ? **shown : nameOf(repository, key);
     });
   }

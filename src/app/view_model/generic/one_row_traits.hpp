@@ -44,10 +44,10 @@ struct OneRowTraits {
       return CreateDefault(link);
     }
   }
-  static Key store(const Repository& r, const Entity& row, WriteContext* write) {
+  static Key store(const Repository& r, const Entity& row, WriteContext& write) {
     return std::invoke(Store, r, row, write);
   }
-  static void update(const Repository& r, const Key& key, const Entity& row, WriteContext* write) {
+  static void update(const Repository& r, const Key& key, const Entity& row, WriteContext& write) {
     std::invoke(Update, r, key, row, write);
   }
   static Key keyOf(const Entity& row) { return row.*KeyField; }

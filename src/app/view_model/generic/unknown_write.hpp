@@ -56,14 +56,7 @@ inline std::string_view writeVerb(ActivityActionType action) {
 // its verb; any other failure as it is.
 inline std::exception_ptr reportedFailure(std::string_view verb, const std::exception_ptr& failure) {
   if (!MysqlErrorUtil::isCommitUnknown(failure)) return failure;
-  std::string detail;
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& e) {
-    detail = e.what();
-  } catch (...) {
-  }
-  return std::make_exception_ptr(WriteOutcomeUnknownError(verb, detail));
+  return std::make_exception_ptr(WriteOutcomeUnknownError(verb, failure));
 }
 
 class UnknownWrite {

@@ -37,13 +37,13 @@ struct ItemEnchantmentTemplateLinkedListTraits {
     return r.getBriefItemEnchantmentTemplatesByEntry(l.id, l.kind, page, noted);
   }
   static std::optional<Entity> get(const Repository& r, const Key& k) { return r.getItemEnchantmentTemplate(k); }
-  static Key store(const Repository& r, const Entity& e, WriteContext* write) {
+  static Key store(const Repository& r, const Entity& e, WriteContext& write) {
     return r.storeItemEnchantmentTemplate(e, write);
   }
-  static void update(const Repository& r, const Key& k, const Entity& e, WriteContext* write) {
+  static void update(const Repository& r, const Key& k, const Entity& e, WriteContext& write) {
     r.updateItemEnchantmentTemplate(k, e, write);
   }
-  static void destroy(const Repository& r, const Key& k, WriteContext* write) {
+  static void destroy(const Repository& r, const Key& k, WriteContext& write) {
     r.destroyItemEnchantmentTemplate(k, write);
   }
   static Entity createDefault(const Repository& r, const Link& l) { return r.createItemEnchantmentTemplate(l.id); }

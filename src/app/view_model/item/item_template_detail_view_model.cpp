@@ -5,7 +5,7 @@
 namespace zelk {
 
 ItemTemplateDetailTraits::Key ItemTemplateDetailTraits::store(const Repository& r, const Entity& e,
-                                                              WriteContext* write) {
+                                                              WriteContext& write) {
   try {
     return r.storeItemTemplate(e, write);
   } catch (const DuplicateKeyException&) {

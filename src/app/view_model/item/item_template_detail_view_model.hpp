@@ -48,8 +48,8 @@ struct ItemTemplateDetailTraits {
 
   static Entity create(const Repository& r) { return r.createItemTemplate(); }
   static std::optional<Entity> get(const Repository& r, const Key& entry) { return r.getItemTemplate(entry); }
-  static Key store(const Repository& r, const Entity& e, WriteContext* write);
-  static void update(const Repository& r, const Key& entry, const Entity& e, WriteContext* write) {
+  static Key store(const Repository& r, const Entity& e, WriteContext& write);
+  static void update(const Repository& r, const Key& entry, const Entity& e, WriteContext& write) {
     r.updateItemTemplate(entry, e, write);
   }
   static Key keyOf(const Entity& e) { return e.entry; }

@@ -32,10 +32,10 @@ struct ItemTemplateListTraits {
     return r.getBriefItemTemplates(f, page, noted);
   }
   static std::optional<Entity> get(const Repository& r, const Key& entry) { return r.getItemTemplate(entry); }
-  static void destroy(const Repository& r, const Key& entry, WriteContext* write) {
+  static void destroy(const Repository& r, const Key& entry, WriteContext& write) {
     r.destroyItemTemplate(entry, write);
   }
-  static Key copy(const Repository& r, const Key& entry, WriteContext* write) {
+  static Key copy(const Repository& r, const Key& entry, WriteContext& write) {
     return r.copyItemTemplate(entry, write);
   }
   // The name, or the entry when the item is missing or has no name.

@@ -106,13 +106,13 @@ class LootTemplateLinkedListViewModel final : public LinkedListViewModel<Traits>
       return r.getBrief##Word##s(l, p, noted);                                                                          \
     }                                                                                                            \
     static std::optional<Entity> get(const Repository& r, const Key& k) { return r.get##Word(k); }               \
-    static Key store(const Repository& r, const Entity& e, WriteContext* write) {                                \
+    static Key store(const Repository& r, const Entity& e, WriteContext& write) {                                \
       return r.store##Word(e, write);                                                                            \
     }                                                                                                            \
-    static void update(const Repository& r, const Key& k, const Entity& e, WriteContext* write) {                \
+    static void update(const Repository& r, const Key& k, const Entity& e, WriteContext& write) {                \
       r.update##Word(k, e, write);                                                                               \
     }                                                                                                            \
-    static void destroy(const Repository& r, const Key& k, WriteContext* write) { r.destroy##Word(k, write); }   \
+    static void destroy(const Repository& r, const Key& k, WriteContext& write) { r.destroy##Word(k, write); }   \
     static Entity createDefault(const Repository& r, const Link& l) { return r.create##Word(l); }                \
   };                                                                                                             \
   using Word##LinkedListViewModel = LootTemplateLinkedListViewModel<Word##TabTraits>;                            \

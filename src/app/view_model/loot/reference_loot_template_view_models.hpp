@@ -43,10 +43,10 @@ struct ReferenceLootTemplateListTraits {
     return r.getBriefReferenceLootTemplates(f, page, noted);
   }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getReferenceLootTemplate(key); }
-  static void destroy(const Repository& r, const Key& key, WriteContext* write) {
+  static void destroy(const Repository& r, const Key& key, WriteContext& write) {
     r.destroyReferenceLootTemplate(key, write);
   }
-  static Key copy(const Repository& r, const Key& key, WriteContext* write) {
+  static Key copy(const Repository& r, const Key& key, WriteContext& write) {
     return r.copyReferenceLootTemplate(key, write);
   }
   // The row's comment when it has one, else the list's title and the key's values.
@@ -75,10 +75,10 @@ struct ReferenceLootTemplateDetailTraits {
 
   static Entity create(const Repository& r) { return r.createReferenceLootTemplate(); }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getReferenceLootTemplate(key); }
-  static Key store(const Repository& r, const Entity& e, WriteContext* write) {
+  static Key store(const Repository& r, const Entity& e, WriteContext& write) {
     return r.storeReferenceLootTemplate(e, write);
   }
-  static void update(const Repository& r, const Key& key, const Entity& e, WriteContext* write) {
+  static void update(const Repository& r, const Key& key, const Entity& e, WriteContext& write) {
     r.updateReferenceLootTemplate(key, e, write);
   }
   static Key keyOf(const Entity& e) { return Key::fromEntity(e); }

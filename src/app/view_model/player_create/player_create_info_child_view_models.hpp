@@ -50,13 +50,13 @@ struct PlayerCreateChildTraits {
     static constexpr const char* kModule = module;                                                             \
     static constexpr const char* kActivityTitle = title;                                                       \
     static std::optional<Entity> get(const Repository& r, const Key& key) { return r.get##Word(key); }         \
-    static Key store(const Repository& r, const Entity& row, WriteContext* write) {                            \
+    static Key store(const Repository& r, const Entity& row, WriteContext& write) {                            \
       return r.store##Word(row, write);                                                                        \
     }                                                                                                          \
-    static void update(const Repository& r, const Key& key, const Entity& row, WriteContext* write) {          \
+    static void update(const Repository& r, const Key& key, const Entity& row, WriteContext& write) {          \
       r.update##Word(key, row, write);                                                                         \
     }                                                                                                          \
-    static void destroy(const Repository& r, const Key& key, WriteContext* write) {                            \
+    static void destroy(const Repository& r, const Key& key, WriteContext& write) {                            \
       r.destroy##Word(key, write);                                                                             \
     }                                                                                                          \
     static Entity createDefault(const Repository& r, const Link& link) {                                       \
@@ -78,13 +78,13 @@ struct PlayerCreateInfoCastSpellTraits : PlayerCreateChildTraits<PlayerCreateInf
   static constexpr const char* kModule = "playercreateinfo_cast_spell";
   static constexpr const char* kActivityTitle = "登录施法";
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getPlayerCreateInfoCastSpell(key); }
-  static Key store(const Repository& r, const Entity& row, WriteContext* write) {
+  static Key store(const Repository& r, const Entity& row, WriteContext& write) {
     return r.storePlayerCreateInfoCastSpell(row, write);
   }
-  static void update(const Repository& r, const Key& key, const Entity& row, WriteContext* write) {
+  static void update(const Repository& r, const Key& key, const Entity& row, WriteContext& write) {
     r.updatePlayerCreateInfoCastSpell(key, row, write);
   }
-  static void destroy(const Repository& r, const Key& key, WriteContext* write) {
+  static void destroy(const Repository& r, const Key& key, WriteContext& write) {
     r.destroyPlayerCreateInfoCastSpell(key, write);
   }
   static Entity createDefault(const Repository& r, const Link& link) {

@@ -40,11 +40,11 @@ struct PlayerCreateInfoListTraits {
     return r.getBriefPlayerCreateInfos(f, page);
   }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getPlayerCreateInfo(key); }
-  static void destroy(const Repository& r, const Key& key, WriteContext* write) {
+  static void destroy(const Repository& r, const Key& key, WriteContext& write) {
     r.destroyPlayerCreateInfo(key, write);
   }
   // The table has no copy; the list page offers none (the list machine requires the operation).
-  static Key copy(const Repository&, const Key&, WriteContext*) { throw StateError("playercreateinfo has no copy"); }
+  static Key copy(const Repository&, const Key&, WriteContext&) { throw StateError("playercreateinfo has no copy"); }
   // The race and class as the list shows them ("人类 战士").
   static std::string entityName(const std::optional<Entity>&, const Key& key) {
     return (playerRaceLabel(key.race) + QStringLiteral(" ") + playerClassLabel(key.class_)).toStdString();
@@ -70,10 +70,10 @@ struct PlayerCreateInfoDetailTraits {
 
   static Entity create(const Repository& r) { return r.createPlayerCreateInfo(); }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getPlayerCreateInfo(key); }
-  static Key store(const Repository& r, const Entity& e, WriteContext* write) {
+  static Key store(const Repository& r, const Entity& e, WriteContext& write) {
     return r.storePlayerCreateInfo(e, write);
   }
-  static void update(const Repository& r, const Key& key, const Entity& e, WriteContext* write) {
+  static void update(const Repository& r, const Key& key, const Entity& e, WriteContext& write) {
     r.updatePlayerCreateInfo(key, e, write);
   }
   static Key keyOf(const Entity& e) { return Key::fromEntity(e); }

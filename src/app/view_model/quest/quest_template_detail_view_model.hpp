@@ -30,8 +30,8 @@ struct QuestTemplateDetailTraits {
   static Entity create(const Repository& r) { return r.createQuestTemplate(); }
   static std::optional<Entity> get(const Repository& r, const Key& id) { return r.getQuestTemplate(id); }
   // The ID actually stored: a taken one is stored under the largest plus one.
-  static Key store(const Repository& r, const Entity& e, WriteContext* write) { return r.storeQuestTemplate(e, write); }
-  static void update(const Repository& r, const Key& id, const Entity& e, WriteContext* write) {
+  static Key store(const Repository& r, const Entity& e, WriteContext& write) { return r.storeQuestTemplate(e, write); }
+  static void update(const Repository& r, const Key& id, const Entity& e, WriteContext& write) {
     r.updateQuestTemplate(id, e, write);
   }
   static Key keyOf(const Entity& e) { return e.id; }

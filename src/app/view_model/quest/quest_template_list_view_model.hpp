@@ -32,8 +32,8 @@ struct QuestTemplateListTraits {
     return r.getBriefQuestTemplates(f, page, noted);
   }
   static std::optional<Entity> get(const Repository& r, const Key& id) { return r.getQuestTemplate(id); }
-  static void destroy(const Repository& r, const Key& id, WriteContext* write) { r.destroyQuestTemplate(id, write); }
-  static Key copy(const Repository& r, const Key& id, WriteContext* write) { return r.copyQuestTemplate(id, write); }
+  static void destroy(const Repository& r, const Key& id, WriteContext& write) { r.destroyQuestTemplate(id, write); }
+  static Key copy(const Repository& r, const Key& id, WriteContext& write) { return r.copyQuestTemplate(id, write); }
   // The log title, or the ID when the row is missing or has none.
   static std::string entityName(const std::optional<Entity>& record, const Key& id) {
     if (record && record->logTitle && !record->logTitle->empty()) return *record->logTitle;

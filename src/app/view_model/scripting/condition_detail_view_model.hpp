@@ -30,8 +30,8 @@ struct ConditionDetailTraits {
 
   static Entity create(const Repository& r) { return r.createCondition(); }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getCondition(key); }
-  static Key store(const Repository& r, const Entity& e, WriteContext* write) { return r.storeCondition(e, write); }
-  static void update(const Repository& r, const Key& key, const Entity& e, WriteContext* write) {
+  static Key store(const Repository& r, const Entity& e, WriteContext& write) { return r.storeCondition(e, write); }
+  static void update(const Repository& r, const Key& key, const Entity& e, WriteContext& write) {
     r.updateCondition(key, e, write);
   }
   static Key keyOf(const Entity& e) { return ConditionKey::fromEntity(e); }

@@ -30,8 +30,8 @@ struct ConditionListTraits {
     return r.getBriefConditions(f, page, noted);
   }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getCondition(key); }
-  static void destroy(const Repository& r, const Key& key, WriteContext* write) { r.destroyCondition(key, write); }
-  static Key copy(const Repository& r, const Key& key, WriteContext* write) { return r.copyCondition(key, write); }
+  static void destroy(const Repository& r, const Key& key, WriteContext& write) { r.destroyCondition(key, write); }
+  static Key copy(const Repository& r, const Key& key, WriteContext& write) { return r.copyCondition(key, write); }
   // The comment the list shows, else the source columns the list shows.
   static std::string entityName(const std::optional<Entity>& record, const Key& key) {
     const std::string comment = record ? record->comment.value_or(std::string()) : std::string();

@@ -37,8 +37,8 @@ struct SmartScriptDetailTraits {
 
   static Entity create(const Repository& r) { return r.createSmartScript(); }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getSmartScript(key); }
-  static Key store(const Repository& r, const Entity& e, WriteContext* write) { return r.storeSmartScript(e, write); }
-  static void update(const Repository& r, const Key& key, const Entity& e, WriteContext* write) {
+  static Key store(const Repository& r, const Entity& e, WriteContext& write) { return r.storeSmartScript(e, write); }
+  static void update(const Repository& r, const Key& key, const Entity& e, WriteContext& write) {
     r.updateSmartScript(key, e, write);
   }
   static Key keyOf(const Entity& e) { return SmartScriptKey::fromEntity(e); }

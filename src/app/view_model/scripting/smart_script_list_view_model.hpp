@@ -32,8 +32,8 @@ struct SmartScriptListTraits {
     return r.getBriefSmartScripts(f, page, noted);
   }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getSmartScript(key); }
-  static void destroy(const Repository& r, const Key& key, WriteContext* write) { r.destroySmartScript(key, write); }
-  static Key copy(const Repository& r, const Key& key, WriteContext* write) { return r.copySmartScript(key, write); }
+  static void destroy(const Repository& r, const Key& key, WriteContext& write) { r.destroySmartScript(key, write); }
+  static Key copy(const Repository& r, const Key& key, WriteContext& write) { return r.copySmartScript(key, write); }
   // The comment, or the list's title and the key's columns ("脚本 5/0/2/0") when the row is gone or has none.
   static std::string entityName(const std::optional<Entity>& record, const Key& key) {
     return record && !record->comment.empty() ? record->comment : titledKeyName<SmartScriptListTraits>(key);

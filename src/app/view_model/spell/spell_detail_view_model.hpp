@@ -46,8 +46,8 @@ struct SpellDetailTraits {
 
   static Entity create(const Repository& r) { return r.createSpell(); }
   static std::optional<Entity> get(const Repository& r, const Key& id) { return r.getSpell(id); }
-  static Key store(const Repository& r, const Entity& e, WriteContext* write) { return r.storeSpell(e, write); }
-  static void update(const Repository& r, const Key& id, const Entity& e, WriteContext* write) {
+  static Key store(const Repository& r, const Entity& e, WriteContext& write) { return r.storeSpell(e, write); }
+  static void update(const Repository& r, const Key& id, const Entity& e, WriteContext& write) {
     r.updateSpell(id, e, write);
   }
   static Key keyOf(const Entity& e) { return e.id; }

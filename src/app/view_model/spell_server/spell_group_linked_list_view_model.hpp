@@ -13,7 +13,7 @@ struct SpellGroupTraits : LinkedTableTraits<SpellGroupRepository> {
   static constexpr const char* kActivityTitle = "技能组";
   static Entity blank(const Link& spellId) { return {.id = 0, .spellId = spellId}; }
   static Entity createDefault(const Repository& r, const Link& spellId) { return r.createSpellGroup(spellId); }
-  static Key copy(const Repository& r, const Key& key, WriteContext* write) { return r.copySpellGroup(key, write); }
+  static Key copy(const Repository& r, const Key& key, WriteContext& write) { return r.copySpellGroup(key, write); }
   static bool usable(const Link& spellId) { return spellId > 0; }
 };
 

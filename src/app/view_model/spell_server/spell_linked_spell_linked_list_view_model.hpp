@@ -24,7 +24,7 @@ struct SpellLinkedSpellTraits : LinkedTableTraits<SpellLinkedSpellRepository> {
     return {.spellTrigger = spellId, .spellEffect = 0, .type = 0, .comment = ""};
   }
   static Entity createDefault(const Repository& r, const Link& spellId) { return r.createSpellLinkedSpell(spellId); }
-  static Key copy(const Repository& r, const Key& key, WriteContext* write) {
+  static Key copy(const Repository& r, const Key& key, WriteContext& write) {
     return r.copySpellLinkedSpell(key, write);
   }
   static std::string rowName(const Entity& row) { return row.comment; }

@@ -39,14 +39,14 @@ struct GossipMenuOptionTraits {
     return s.options->getBriefGossipMenuOptions(menu, page, noted);
   }
   static std::optional<Entity> get(const Repository& s, const Key& key) { return s.options->getGossipMenuOption(key); }
-  static Key store(const Repository& s, const Entity& row, WriteContext* write) {
+  static Key store(const Repository& s, const Entity& row, WriteContext& write) {
     return s.save->execute({.key = std::nullopt, .record = row}, write);
   }
-  static void update(const Repository& s, const Key& key, const Entity& row, WriteContext* write) {
+  static void update(const Repository& s, const Key& key, const Entity& row, WriteContext& write) {
     s.save->execute({.key = key, .record = row}, write);
   }
-  static void destroy(const Repository& s, const Key& key, WriteContext* write) { s.destroy->execute(key, write); }
-  static Key copy(const Repository& s, const Key& key, WriteContext* write) {
+  static void destroy(const Repository& s, const Key& key, WriteContext& write) { s.destroy->execute(key, write); }
+  static Key copy(const Repository& s, const Key& key, WriteContext& write) {
     return s.options->copyGossipMenuOption(key, write);
   }
   static Entity createDefault(const Repository& s, const Link& menu) { return s.options->createGossipMenuOption(menu); }

@@ -37,11 +37,11 @@ struct NpcTextTabTraits {
 
   static std::optional<Entity> get(const Repository& s, const Link& id) { return s.texts->getNpcText(id); }
   static Entity createDefault(const Repository& s, const Link& id) { return s.texts->createNpcText(id); }
-  static Key store(const Repository& s, const Entity& e, WriteContext* write) {
+  static Key store(const Repository& s, const Entity& e, WriteContext& write) {
     validate(e);
     return s.save->execute({.storedId = std::nullopt, .candidate = e}, write);
   }
-  static void update(const Repository& s, const Key& id, const Entity& e, WriteContext* write) {
+  static void update(const Repository& s, const Key& id, const Entity& e, WriteContext& write) {
     validate(e);
     s.save->execute({.storedId = id, .candidate = e}, write);
   }
@@ -87,7 +87,7 @@ class NpcTextLinkedDetailViewModel : public LinkedDetailViewModel<NpcTextTabTrai
     Completion completion;
     auto write = std::make_shared<WriteContext>();
     runInBackground([services = services_, id, write] {
-      services->destroy->execute(id, write.get());
+      services->destroy->execute(id, *write);
       return id;
     }).then(QCoreApplication::instance(), guardedBy(this, [this, id, link, write, completion](QFuture<std::int64_t> done) {
       const bool current = linkKey.value() == link;

@@ -32,7 +32,7 @@ GossipMenuEntity GossipMenuDetailTraits::create(Repository& s) {
   return menu;
 }
 
-GossipMenuKey GossipMenuDetailTraits::store(const Repository& s, const Entity& e, WriteContext* write) {
+GossipMenuKey GossipMenuDetailTraits::store(const Repository& s, const Entity& e, WriteContext& write) {
   requireNpcText(s, e);
   const std::int64_t reserved = s.reservedNpcTextId.load();
   s.create->execute(
@@ -40,7 +40,7 @@ GossipMenuKey GossipMenuDetailTraits::store(const Repository& s, const Entity& e
   return keyOf(e);
 }
 
-void GossipMenuDetailTraits::update(const Repository& s, const Key& key, const Entity& e, WriteContext* write) {
+void GossipMenuDetailTraits::update(const Repository& s, const Key& key, const Entity& e, WriteContext& write) {
   requireNpcText(s, e);
   s.menus->updateGossipMenu(key, e, write);
 }

@@ -44,8 +44,8 @@ struct GossipMenuDetailTraits {
 
   static Entity create(Repository& s);
   static std::optional<Entity> get(const Repository& s, const Key& key) { return s.menus->getGossipMenu(key); }
-  static Key store(const Repository& s, const Entity& e, WriteContext* write);
-  static void update(const Repository& s, const Key& key, const Entity& e, WriteContext* write);
+  static Key store(const Repository& s, const Entity& e, WriteContext& write);
+  static void update(const Repository& s, const Key& key, const Entity& e, WriteContext& write);
   static Key keyOf(const Entity& e) { return GossipMenuKey::fromEntity(e); }
   static Entity withKey(Entity, const Key& key) { return {.menuId = key.menuId, .textId = key.textId}; }
   // "对话 5/518", as the creation's use case names it.
@@ -87,8 +87,8 @@ struct PageTextDetailTraits {
 
   static Entity create(const Repository& r) { return r.createPageText(); }
   static std::optional<Entity> get(const Repository& r, const Key& id) { return r.getPageText(id); }
-  static Key store(const Repository& r, const Entity& e, WriteContext* write) { return r.storePageText(e, write); }
-  static void update(const Repository& r, const Key& id, const Entity& e, WriteContext* write) {
+  static Key store(const Repository& r, const Entity& e, WriteContext& write) { return r.storePageText(e, write); }
+  static void update(const Repository& r, const Key& id, const Entity& e, WriteContext& write) {
     r.updatePageText(id, e, write);
   }
   static Key keyOf(const Entity& e) { return e.id; }

@@ -36,8 +36,8 @@ struct GossipMenuListTraits {
   }
   // Away from the list's rows the name is its title and the key ("对话 5/518"): nothing is read.
   static std::optional<Entity> get(const Repository&, const Key&) { return std::nullopt; }
-  static void destroy(const Repository& r, const Key& key, WriteContext* write) { r.destroyGossipMenu(key, write); }
-  static Key copy(const Repository& r, const Key& key, WriteContext* write) { return r.copyGossipMenu(key, write); }
+  static void destroy(const Repository& r, const Key& key, WriteContext& write) { r.destroyGossipMenu(key, write); }
+  static Key copy(const Repository& r, const Key& key, WriteContext& write) { return r.copyGossipMenu(key, write); }
   static std::string entityName(const std::optional<Entity>&, const Key& key) {
     return titledKeyName<GossipMenuListTraits>(key);
   }
@@ -68,8 +68,8 @@ struct PageTextListTraits {
     return r.getBriefPageTexts(f, page, noted);
   }
   static std::optional<Entity> get(const Repository& r, const Key& id) { return r.getPageText(id); }
-  static void destroy(const Repository& r, const Key& id, WriteContext* write) { r.destroyPageText(id, write); }
-  static Key copy(const Repository& r, const Key& id, WriteContext* write) { return r.copyPageText(id, write); }
+  static void destroy(const Repository& r, const Key& id, WriteContext& write) { r.destroyPageText(id, write); }
+  static Key copy(const Repository& r, const Key& id, WriteContext& write) { return r.copyPageText(id, write); }
   // The text when the list cannot show its row, else its title and ID ("页面文本 12").
   static std::string entityName(const std::optional<Entity>& row, const Key& id) {
     return row && !row->text.empty() ? row->text : titledKeyName<PageTextListTraits>(id);

@@ -12,6 +12,7 @@
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/database/check_constraint.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
+#include "infrastructure/errors/error_chain.hpp"
 #include "infrastructure/errors/required_value_exception.hpp"
 #include "infrastructure/errors/refused_column_value.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
@@ -403,16 +404,11 @@ namespace {
 
 // The application's failure under any number of driver wrappers.
 std::exception_ptr applicationFailure(std::exception_ptr failure) {
-  for (;;) {
-    try {
-      std::rethrow_exception(failure);
-    } catch (const quib::QuibException& wrapper) {
-      if (!wrapper.cause()) return failure;
-      failure = wrapper.cause();
-    } catch (...) {
-      return failure;
-    }
-  }
+  const std::exception_ptr innermost = errorInChain(failure, [](const std::exception& link) {
+    const auto* wrapper = dynamic_cast<const quib::QuibException*>(&link);
+    return !wrapper || !wrapper->cause();
+  });
+  return innermost ? innermost : failure;
 }
 
 struct SaveFailure {

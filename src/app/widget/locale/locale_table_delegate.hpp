@@ -136,7 +136,8 @@ struct OwnerLocaleTexts {
     static std::optional<Entity> get(const Repository& r, const Key& key) { return r.get##Word(key); }        \
     static void apply(const Repository& r, const std::vector<Entity>& inserts, const std::vector<Key>& deletes, \
                       const Repository::Updates& updates) {                                                    \
-      r.apply##Word##Changes(inserts, deletes, updates);                                                       \
+      WriteContext write;                                                                                      \
+      r.apply##Word##Changes(inserts, deletes, updates, write);                                                \
     }                                                                                                          \
     static Key key(std::int64_t o, const std::string& locale) { return {.owner = o, .locale = locale}; }      \
     static LocaleTextMember<Entity> member(const QString& fieldKey) { return memberOf(texts(), fieldKey, kind); } \

@@ -46,7 +46,8 @@ struct NpcTextLocaleTraits {
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getNpcTextLocale(key); }
   static void apply(const Repository& r, const std::vector<Entity>& inserts, const std::vector<Key>& deletes,
                     const Repository::Updates& updates) {
-    r.applyNpcTextLocaleChanges(inserts, deletes, updates);
+    WriteContext write;
+    r.applyNpcTextLocaleChanges(inserts, deletes, updates, write);
   }
   static Key key(std::int64_t owner, const std::string& locale) { return {.id = owner, .locale = locale}; }
   static Key keyOfBrief(const Brief& brief) { return brief.key(); }
@@ -113,7 +114,11 @@ void saveGossipMenuOptionLocaleField(const std::any& owner, const DatabaseLocale
   if (writes.empty()) return;
   recordLocaleWrite(std::string(repository->tableSpec().table),
                     translationEntryName(gossipMenuOptionName(option), writtenLocales(writes)),
-                    [&] { repository->applyGossipMenuOptionLocaleChanges(writes.inserts, writes.deletes, writes.updates); });
+                    [&] {
+                      WriteContext write;
+                      repository->applyGossipMenuOptionLocaleChanges(writes.inserts, writes.deletes, writes.updates,
+                                                                     write);
+                    });
 }
 
 CompositeKeyLocaleEditorDelegate gossipMenuOptionField(const char* fieldKey, const char* header) {

@@ -15,7 +15,7 @@ enum class Phase { awaitingResponse, readingColumns, awaitingColumnEnd, readingR
 
 MysqlCommandExecutor::MysqlCommandExecutor(MysqlConnection& connection)
     : connection_(connection),
-      timeoutMessage_("MySQL command exceeded " + std::to_string(connection.options_.commandTimeout.count()) + "ms") {}
+      timeoutMessage_{MysqlTimeout::Phase::command, connection.options_.commandTimeout, {}} {}
 
 ByteWriter MysqlCommandExecutor::reusedWriter() {
   // One buffer per connection, reused: a small command allocates nothing.
@@ -68,7 +68,7 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
                                                                        MysqlColumnCache* columnCache,
                                                                        LocalInfile* localInfile) {
   MysqlPacketTransport& transport = connection_.transport_;
-  const std::string& timeout = timeoutMessage();
+  const MysqlTimeout& timeout = timeoutMessage();
   const bool metadataFlag = connection_.runner_.cachesMetadata();
   std::unique_ptr<MysqlResultSet> first;
   std::optional<MysqlErrorPacket> serverError;
@@ -328,7 +328,7 @@ MysqlOkPacket MysqlCommandExecutor::executeLocalInfile(const std::string& sql, c
 std::shared_ptr<MysqlPreparedStatement> MysqlCommandExecutor::prepare(const std::string& sql) {
   connection_.beginCommand("Can not prepare statement: connection closed");
   MysqlPacketTransport& transport = connection_.transport_;
-  const std::string& timeout = timeoutMessage();
+  const MysqlTimeout& timeout = timeoutMessage();
   std::optional<MysqlErrorPacket> serverError;
   MysqlStatementPrepareOkPacket ok;
   MysqlColumnCache columnCache;

@@ -107,11 +107,11 @@ class MysqlCommandExecutor {
   template <typename Values>
   std::unique_ptr<MysqlResultSet> executeEncoded(std::uint32_t statementId, const Values& values,
                                                  MysqlColumnCache* columnCache, std::vector<std::uint8_t>* boundTypes);
-  const std::string& timeoutMessage() const { return timeoutMessage_; }
+  const MysqlTimeout& timeoutMessage() const { return timeoutMessage_; }
   ByteWriter reusedWriter();
 
   MysqlConnection& connection_;
-  std::string timeoutMessage_;
+  MysqlTimeout timeoutMessage_;
   std::vector<std::uint8_t> sendBuffer_;
   MysqlColumnCache textColumns_;  // the last text query's definitions
 };

@@ -125,8 +125,7 @@ void MysqlConnection::connect() {
   transport_.expectIncomingSequence(0);
   transport_.setPacketLimit(kConnectionPhasePacketLimit);
   Deadline deadline = Clock::now() + options_.connectionPhaseTimeout;
-  std::string timeoutMessage =
-      "MySQL connection phase exceeded " + std::to_string(options_.connectionPhaseTimeout.count()) + "ms";
+  const MysqlTimeout timeoutMessage{MysqlTimeout::Phase::connectionPhase, options_.connectionPhaseTimeout, {}};
   try {
     for (;;) {
       ByteSpan packet = transport_.readPacket(deadline, timeoutMessage);
@@ -191,7 +190,8 @@ void MysqlConnection::close() {
     try {
       ByteWriter w = packetWriter(1);
       MysqlQuitCommand::encode(w);
-      transport_.sendPacket(w.buffer(), 0, false, Clock::now() + options_.commandTimeout, "COM_QUIT timed out");
+      transport_.sendPacket(w.buffer(), 0, false, Clock::now() + options_.commandTimeout,
+                            MysqlTimeout{MysqlTimeout::Phase::command, options_.commandTimeout, {}});
     } catch (...) {
       // The server may be gone already; closing goes on.
     }
@@ -211,12 +211,14 @@ void MysqlConnection::commit() {
     // not say whether it committed. Closing ends the session, so what did not
     // commit is rolled back and the outcome is final once it has gone.
     forceClose(std::current_exception());
-    throw MysqlCommitUnknownException(describeError(std::current_exception()), runner_.connectionId());
+    throw MysqlCommitUnknownException(describeError(std::current_exception()), runner_.connectionId(),
+                                      std::current_exception());
   } catch (...) {
     // Still connected: the COMMIT never left (the idle wait ran out), the
     // caller's ROLLBACK ends the transaction.
     if (connected()) throw;
-    throw MysqlCommitUnknownException(describeError(std::current_exception()), runner_.connectionId());
+    throw MysqlCommitUnknownException(describeError(std::current_exception()), runner_.connectionId(),
+                                      std::current_exception());
   }
 }
 
@@ -256,8 +258,7 @@ void MysqlConnection::beginCommand(const char* closedMessage) {
     });
     if (state_ == State::closed) throw MysqlClientException("Connection closed while waiting for protocol state");
     if (!ready) {
-      throw MysqlTimeoutException("Waiting for an idle MySQL connection exceeded " +
-                                  std::to_string(options_.idleWaitTimeout.count()) + "ms");
+      throw MysqlTimeoutException(MysqlTimeout{MysqlTimeout::Phase::idleWait, options_.idleWaitTimeout, {}});
     }
     state_ = State::waitingCommandResponse;
     ioActive_ = true;

@@ -99,8 +99,7 @@ std::shared_ptr<MysqlConnection> MysqlConnectionPool::acquire() {
     if (!woken) {
       waiter->woken = true;  // dropped from the queue by the next notify
       s.waiters.erase(std::remove(s.waiters.begin(), s.waiters.end(), waiter), s.waiters.end());
-      throw MysqlTimeoutException("Waiting for a free MySQL connection exceeded " +
-                                  std::to_string(options_.idleWaitTimeout.count()) + "ms");
+      throw MysqlTimeoutException(MysqlTimeout{MysqlTimeout::Phase::poolWait, options_.idleWaitTimeout, {}});
     }
   }
 }

@@ -32,7 +32,7 @@ std::vector<std::uint8_t> MysqlHandshakeRunner::scramble(const std::string& plug
 }
 
 void MysqlHandshakeRunner::processInitialHandshake(ByteSpan packet, Deadline deadline,
-                                                   const std::string& timeoutMessage) {
+                                                   const MysqlTimeout& timeoutMessage) {
   deadline_ = deadline;
   timeoutMessage_ = timeoutMessage;
   if (MysqlPacketDecoder::detectPacketType(packet) == MysqlGenericPacketType::error) {
@@ -91,7 +91,7 @@ void MysqlHandshakeRunner::sendEncryptedPassword(const std::string& keyText, std
 }
 
 bool MysqlHandshakeRunner::processAuthenticationResponse(ByteSpan packet, Deadline deadline,
-                                                         const std::string& timeoutMessage) {
+                                                         const MysqlTimeout& timeoutMessage) {
   deadline_ = deadline;
   timeoutMessage_ = timeoutMessage;
   MysqlPacketDecoder::checkMinLength(packet);

@@ -32,9 +32,9 @@ class MysqlHandshakeRunner {
         allowPublicKeyRetrieval_(allowPublicKeyRetrieval),
         allowLocalInfile_(allowLocalInfile) {}
 
-  void processInitialHandshake(ByteSpan packet, Deadline deadline, const std::string& timeoutMessage);
+  void processInitialHandshake(ByteSpan packet, Deadline deadline, const MysqlTimeout& timeoutMessage);
   // True when the server's OK ends the authentication.
-  bool processAuthenticationResponse(ByteSpan packet, Deadline deadline, const std::string& timeoutMessage);
+  bool processAuthenticationResponse(ByteSpan packet, Deadline deadline, const MysqlTimeout& timeoutMessage);
 
   std::uint32_t serverCapabilities() const { return serverCapabilities_; }
   // The server's id of this session, from its greeting.
@@ -69,7 +69,7 @@ class MysqlHandshakeRunner {
   int authSwitches_ = 0;
   bool cachesMetadata_ = false;
   Deadline deadline_{};
-  std::string timeoutMessage_;
+  MysqlTimeout timeoutMessage_;
 };
 
 }  // namespace quib

@@ -200,8 +200,9 @@ int MysqlPacketTransport::openSocket(const std::string& host, int port, std::chr
   }
   ::freeaddrinfo(list);
   if (timedOut) {
-    throw MysqlTimeoutException("Connecting to " + host + ":" + service + " exceeded " +
-                                std::to_string(timeout.count()) + "ms");
+    throw MysqlTimeoutException(MysqlTimeout{MysqlTimeout::Phase::connect,
+                                             std::chrono::duration_cast<std::chrono::milliseconds>(timeout),
+                                             host + ":" + service});
   }
   throw MysqlClientException("Can not connect to " + host + ":" + service + ": " + lastError);
 }
@@ -266,7 +267,7 @@ MysqlPacketTransport::IdleProbe MysqlPacketTransport::probeIdle(std::vector<std:
   return IdleProbe::data;
 }
 
-void MysqlPacketTransport::waitFor(short events, Deadline deadline, const std::string& timeoutMessage) {
+void MysqlPacketTransport::waitFor(short events, Deadline deadline, const MysqlTimeout& timeoutMessage) {
   for (;;) {
     int ms = remainingMs(deadline);
     if (ms == 0) throw MysqlTimeoutException(timeoutMessage);
@@ -306,7 +307,7 @@ MysqlPacketTransport::Io MysqlPacketTransport::readSome(std::size_t& got, bool b
   throw MysqlClientException("Socket read failed: " + errnoText(errno));
 }
 
-ByteSpan MysqlPacketTransport::readPacket(Deadline deadline, const std::string& timeoutMessage) {
+ByteSpan MysqlPacketTransport::readPacket(Deadline deadline, const MysqlTimeout& timeoutMessage) {
   if (fd_ < 0) throw MysqlClientException("MySQL socket closed before the current operation completed");
   if (inBegin_ == inEnd_) {
     inBegin_ = inEnd_ = 0;
@@ -359,7 +360,7 @@ ByteSpan MysqlPacketTransport::readPacket(Deadline deadline, const std::string& 
   }
 }
 
-void MysqlPacketTransport::writeAll(ByteSpan bytes, Deadline deadline, const std::string& timeoutMessage) {
+void MysqlPacketTransport::writeAll(ByteSpan bytes, Deadline deadline, const MysqlTimeout& timeoutMessage) {
   if (fd_ < 0) throw MysqlClientException("MySQL socket closed before the current operation completed");
   std::size_t pos = 0;
   while (pos < bytes.size()) {
@@ -395,7 +396,7 @@ void MysqlPacketTransport::writeAll(ByteSpan bytes, Deadline deadline, const std
 }
 
 void MysqlPacketTransport::sendPacket(std::vector<std::uint8_t>& buffer, std::uint8_t sequenceId, bool expectResponse,
-                                      Deadline deadline, const std::string& timeoutMessage) {
+                                      Deadline deadline, const MysqlTimeout& timeoutMessage) {
   std::uint8_t last = MysqlPacket::frameInPlace(buffer, sequenceId);
   if (expectResponse) splitter_.expectSequence(std::uint8_t(last + 1));
   writeAll(buffer, deadline, timeoutMessage);
@@ -403,7 +404,7 @@ void MysqlPacketTransport::sendPacket(std::vector<std::uint8_t>& buffer, std::ui
 }
 
 std::uint8_t MysqlPacketTransport::sendPipelined(std::vector<std::uint8_t>& first, std::vector<std::uint8_t>& second,
-                                                 Deadline deadline, const std::string& timeoutMessage) {
+                                                 Deadline deadline, const MysqlTimeout& timeoutMessage) {
   std::uint8_t firstLast = MysqlPacket::frameInPlace(first, 0);
   std::uint8_t secondLast = MysqlPacket::frameInPlace(second, 0);
   first.insert(first.end(), second.begin(), second.end());
@@ -416,7 +417,7 @@ std::uint8_t MysqlPacketTransport::sendPipelined(std::vector<std::uint8_t>& firs
 bool MysqlPacketTransport::tlsBuffered() const { return ssl_ && SSL_has_pending(ssl_) == 1; }
 
 void MysqlPacketTransport::upgradeToTls(const MysqlTlsOptions& tls, Deadline deadline,
-                                        const std::string& timeoutMessage) {
+                                        const MysqlTimeout& timeoutMessage) {
   using Reason = MysqlLoginRefusedException::Reason;
   inBegin_ = inEnd_ = 0;
   ERR_clear_error();

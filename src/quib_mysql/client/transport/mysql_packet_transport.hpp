@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "quib_mysql/client/exceptions.hpp"
 #include "quib_mysql/client/protocol/byte_codec.hpp"
 #include "quib_mysql/client/transport/mysql_frame_splitter.hpp"
 
@@ -55,23 +56,23 @@ class MysqlPacketTransport {
 
   // The next logical packet; the view stays valid until the next read. At
   // the deadline throws MysqlTimeoutException with timeoutMessage.
-  ByteSpan readPacket(Deadline deadline, const std::string& timeoutMessage);
+  ByteSpan readPacket(Deadline deadline, const MysqlTimeout& timeoutMessage);
 
   // Frames a packet built by packetWriter() in place and writes it; with
   // expectResponse the next incoming sequence id is the last frame's + 1.
   void sendPacket(std::vector<std::uint8_t>& buffer, std::uint8_t sequenceId, bool expectResponse, Deadline deadline,
-                  const std::string& timeoutMessage);
+                  const MysqlTimeout& timeoutMessage);
   // Two commands in one write, each framed from sequence id 0; the first's
   // reply is read next. Returns the sequence id the second's reply starts
   // with, to expect once the first's has been read.
   std::uint8_t sendPipelined(std::vector<std::uint8_t>& first, std::vector<std::uint8_t>& second, Deadline deadline,
-                             const std::string& timeoutMessage);
+                             const MysqlTimeout& timeoutMessage);
   void expectIncomingSequence(int id) { splitter_.expectSequence(std::uint8_t(id % 256)); }
   // Largest logical packet accepted; a larger one fails the read.
   void setPacketLimit(std::size_t bytes) { splitter_.setLimit(bytes); }
 
   // Fails with MysqlLoginRefusedException when the certificate does not pass.
-  void upgradeToTls(const MysqlTlsOptions& tls, Deadline deadline, const std::string& timeoutMessage);
+  void upgradeToTls(const MysqlTlsOptions& tls, Deadline deadline, const MysqlTimeout& timeoutMessage);
   bool secured() const { return ssl_ != nullptr; }
   // The socket's peer, as the kernel connected it (never the name asked
   // for), is this machine's loopback: nothing sits between the two ends.
@@ -97,8 +98,8 @@ class MysqlPacketTransport {
  private:
   enum class Io { done, wantRead, wantWrite };
   Io readSome(std::size_t& got, bool block);
-  void writeAll(ByteSpan bytes, Deadline deadline, const std::string& timeoutMessage);
-  void waitFor(short events, Deadline deadline, const std::string& timeoutMessage);
+  void writeAll(ByteSpan bytes, Deadline deadline, const MysqlTimeout& timeoutMessage);
+  void waitFor(short events, Deadline deadline, const MysqlTimeout& timeoutMessage);
   // TLS bytes OpenSSL holds that are not handed up yet (read ahead).
   bool tlsBuffered() const;
 
