@@ -673,6 +673,12 @@ int main(int argc, char** argv) {
     std::unique_ptr<MYSQL, void (*)(MYSQL*)> peerOwner(peer, mysql_close);
     if (const char* cipher = mysql_get_ssl_cipher(peer)) std::printf("the peer connection uses TLS (%s)\n", cipher);
     else if (useTls) throw std::runtime_error("the peer connection has no TLS");
+    if (useTls) {
+      auto ssl = driver.select("SHOW SESSION STATUS LIKE 'Ssl_cipher'", {});
+      const auto* cipher = ssl.empty() ? nullptr : std::get_if<std::string>(&ssl.front().values().at(1));
+      if (!cipher || cipher->empty()) throw std::runtime_error("our connection has no TLS");
+      std::printf("our connection uses TLS (%s)\n", cipher->c_str());
+    }
 
     // Warm both connections and the server's buffer pool.
     if (wanted('a')) {
