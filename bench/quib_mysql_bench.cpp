@@ -245,6 +245,9 @@ MYSQL* peerConnect(const std::string& database) {
   mysql_options(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
   const std::string init = std::string("SET @@sql_mode='") + kSqlMode + "'";
   mysql_options(m, MYSQL_INIT_COMMAND, init.c_str());
+  // Over TCP also to "localhost", where it would take the local socket.
+  unsigned tcp = MYSQL_PROTOCOL_TCP;
+  mysql_options(m, MYSQL_OPT_PROTOCOL, &tcp);
   if (useTls) {
     my_bool verifyHost = env.serverName.empty() ? 0 : 1;
     mysql_options(m, MYSQL_OPT_SSL_CA, env.caFile.c_str());
@@ -623,6 +626,7 @@ std::uint64_t digest(const std::vector<quib::QuibResult>& rows) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each case's lines as they come, also into a file
   // Optional arguments pick cases: a, b, c, d (default all); tls runs over TLS.
   std::vector<std::string> cases;
   for (int i = 1; i < argc; ++i) {
@@ -669,6 +673,12 @@ int main(int argc, char** argv) {
     std::unique_ptr<MYSQL, void (*)(MYSQL*)> peerOwner(peer, mysql_close);
     if (const char* cipher = mysql_get_ssl_cipher(peer)) std::printf("the peer connection uses TLS (%s)\n", cipher);
     else if (useTls) throw std::runtime_error("the peer connection has no TLS");
+    if (useTls) {
+      auto ssl = driver.select("SHOW SESSION STATUS LIKE 'Ssl_cipher'", {});
+      const auto* cipher = ssl.empty() ? nullptr : std::get_if<std::string>(&ssl.front().values().at(1));
+      if (!cipher || cipher->empty()) throw std::runtime_error("our connection has no TLS");
+      std::printf("our connection uses TLS (%s)\n", cipher->c_str());
+    }
 
     // Warm both connections and the server's buffer pool.
     if (wanted('a')) {
@@ -678,7 +688,13 @@ int main(int argc, char** argv) {
       peerTextSelect(peer, "SELECT * FROM big");
     }
 
+    std::printf("\n%s, %s: median of %d turns each, by turns, same server, same settings\n", serverText.c_str(),
+                useTls ? "TLS on both clients" : "no TLS", turns);
     std::vector<Result> results;
+    auto record = [&](const Result& r) {
+      print(r);
+      results.push_back(r);
+    };
     const std::string all = "SELECT * FROM big";
     const std::string allPrepared = "SELECT * FROM big WHERE id > ?";
     if (wanted('a')) {
@@ -693,7 +709,7 @@ int main(int argc, char** argv) {
             Rows rows = peerTextSelect(peer, all);
             if (rows.size() != kRows) throw std::runtime_error("peer: wrong row count");
           });
-      results.push_back(result("(a) 200k rows, text protocol", ours, theirs));
+      record(result("(a) 200k rows, text protocol", ours, theirs));
     }
     if (wanted('a')) {
       PeerStatement st(peer, allPrepared);
@@ -709,7 +725,7 @@ int main(int argc, char** argv) {
             st.execute({std::int64_t(0)}, &rows);
             if (rows.size() != kRows) throw std::runtime_error("peer: wrong row count");
           });
-      results.push_back(result("(a) 200k rows, prepared statement", ours, theirs));
+      record(result("(a) 200k rows, prepared statement", ours, theirs));
     }
     if (wanted('b')) {
       const std::string point = "SELECT * FROM big WHERE id = ?";
@@ -730,7 +746,7 @@ int main(int argc, char** argv) {
               if (rows.size() != 1) throw std::runtime_error("peer: point select missed");
             }
           });
-      results.push_back(result("(b) 5,000 prepared point selects", ours, theirs));
+      record(result("(b) 5,000 prepared point selects", ours, theirs));
     }
     if (wanted('b')) {
       // For comparison: the same lookups as text queries, where both clients
@@ -749,7 +765,7 @@ int main(int argc, char** argv) {
               if (peerTextSelect(peer, sql(i)).size() != 1) throw std::runtime_error("peer: point select missed");
             }
           });
-      results.push_back(result("(b') 5,000 point selects, text", ours, theirs));
+      record(result("(b') 5,000 point selects, text", ours, theirs));
     }
     if (wanted('c')) {
       const std::string insert = "INSERT INTO ins (id, name, value) VALUES (?, ?, ?)";
@@ -778,7 +794,7 @@ int main(int argc, char** argv) {
               peerFail(peer, "truncate");
             }
           });
-      results.push_back(result("(c) 5,000 inserts, one transaction", ours, theirs));
+      record(result("(c) 5,000 inserts, one transaction", ours, theirs));
     }
     if (wanted('d')) {
       // A new session each time, through the whole login (TLS included) to
@@ -801,15 +817,12 @@ int main(int argc, char** argv) {
               if (n != 1) throw std::runtime_error("peer: no answer");
             }
           });
-      results.push_back(result("(d) 100 connects and a first query", ours, theirs));
+      record(result("(d) 100 connects and a first query", ours, theirs));
     }
 
-    std::printf("\n%s, %s: median of %d turns each, by turns, same server, same settings\n", serverText.c_str(),
-                useTls ? "TLS on both clients" : "no TLS", turns);
     // Judged by the per-turn ratios, wall and client CPU.
     bool allFaster = true;
     for (const auto& r : results) {
-      print(r);
       allFaster = allFaster && r.pairedWall <= 1.0 && r.pairedCpu <= 1.0;
     }
 

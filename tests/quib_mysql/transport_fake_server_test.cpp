@@ -158,7 +158,7 @@ TEST_P(FakeServerReplies, SessionStatementGoesOutWithTheFirstCommand) {
     FakePacket set = p.readPacket();
     FakePacket command = p.readPacket();
     const std::string setSql(set.payload.begin(), set.payload.end());
-    CHECK_SCRIPT(set.sequenceId == 0 && setSql.rfind("\x03SET @@collation_connection=utf8_general_ci", 0) == 0);
+    CHECK_SCRIPT(set.sequenceId == 0 && setSql.rfind("\x03SET NAMES utf8mb4, ", 0) == 0);
     CHECK_SCRIPT(setSql.find("@@sql_mode='STRICT_ALL_TABLES'") != std::string::npos);
     CHECK_SCRIPT(command.sequenceId == 0 && command.payload == bytesOf("\x03UPDATE t SET v = 1"));
     Bytes8 both = framed(1, okPayload());

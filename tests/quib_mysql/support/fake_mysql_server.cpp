@@ -95,7 +95,7 @@ FakePacket FakeMysqlPeer::readPacket() {
     throw std::runtime_error("fake server: expected the session statement");
   }
   std::string sql(set.payload.begin() + 1, set.payload.end());
-  if (sql.rfind("SET @@collation_connection=utf8_general_ci", 0) != 0) {
+  if (sql.rfind("SET NAMES utf8mb4", 0) != 0) {
     throw std::runtime_error("fake server: unexpected first statement " + sql);
   }
   sessionSql_ = sql;

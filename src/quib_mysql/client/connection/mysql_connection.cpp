@@ -166,9 +166,9 @@ void MysqlConnection::connect() {
   }
   // The session's settings travel in the first command's write and are
   // answered ahead of it: connecting costs no round trip of its own for them.
-  std::string session =
-      "SET @@collation_connection=utf8_general_ci, @@character_set_client=utf8mb4, "
-      "@@character_set_connection=utf8mb4, @@character_set_results=utf8mb4";
+  // NAMES: utf8mb4 for what is sent, compared and received, in the server's
+  // own collation of utf8mb4, whatever the handshake's character set did.
+  std::string session = "SET NAMES utf8mb4";
   if (!options_.sqlMode.empty()) session += ", @@sql_mode='" + options_.sqlMode + "'";
   std::lock_guard lock(mu_);
   pendingSession_ = std::move(session);

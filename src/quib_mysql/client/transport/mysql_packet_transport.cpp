@@ -429,6 +429,10 @@ void MysqlPacketTransport::upgradeToTls(const MysqlTlsOptions& tls, Deadline dea
   // A server that goes away without close_notify is a closed socket, as
   // without TLS; the packet framing tells a cut-off reply.
   SSL_CTX_set_options(ctx, SSL_OP_IGNORE_UNEXPECTED_EOF);
+  // TLS 1.3's suites, AES-128-GCM first (as MySQL's own clients offer them):
+  // as safe as AES-256 and cheaper for both ends, on a server that follows
+  // the client's order.
+  SSL_CTX_set_ciphersuites(ctx, "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256");
   if (!tls.caFile.empty()) {
     // The named CA replaces the system's store, as the user asked for that one.
     if (SSL_CTX_load_verify_locations(ctx, tls.caFile.c_str(), nullptr) != 1) {
