@@ -72,8 +72,8 @@ MysqlConnection* MysqlDriver::transactionConnection() const {
 }
 
 std::unique_ptr<MysqlResultSet> MysqlDriver::executeOnConn(MysqlConnection& conn, const std::string& sql,
-                                                           const std::vector<Value>& bindings) {
-  if (bindings.empty()) return conn.execute(sql);
+                                                           const std::vector<Value>& bindings, Form form) {
+  if (bindings.empty() && form == Form::textUnlessBound) return conn.execute(sql);
   std::shared_ptr<MysqlConnectionStatements> entries = statementCache_.forConnection(&conn);
   std::shared_ptr<MysqlPreparedStatement> statement = entries->touch(sql);
   if (!statement) {
@@ -89,10 +89,11 @@ std::unique_ptr<MysqlResultSet> MysqlDriver::executeOnConn(MysqlConnection& conn
   }
 }
 
-std::unique_ptr<MysqlResultSet> MysqlDriver::executeQuery(const std::string& sql, const std::vector<Value>& bindings) {
-  if (MysqlConnection* conn = transactionConnection()) return executeOnConn(*conn, sql, bindings);
+std::unique_ptr<MysqlResultSet> MysqlDriver::executeQuery(const std::string& sql, const std::vector<Value>& bindings,
+                                                          Form form) {
+  if (MysqlConnection* conn = transactionConnection()) return executeOnConn(*conn, sql, bindings, form);
   return connectionPool()->withConnection(
-      [&](MysqlConnection& conn) { return executeOnConn(conn, sql, bindings); });
+      [&](MysqlConnection& conn) { return executeOnConn(conn, sql, bindings, form); });
 }
 
 namespace {
@@ -165,6 +166,14 @@ std::vector<QuibResult> MysqlDriver::toResults(std::unique_ptr<MysqlResultSet> r
 std::vector<QuibResult> MysqlDriver::select(const std::string& sql, const std::vector<Value>& bindings) {
   try {
     return toResults(executeQuery(sql, bindings));
+  } catch (...) {
+    rethrowAsQuib();
+  }
+}
+
+std::vector<QuibResult> MysqlDriver::selectExact(const std::string& sql, const std::vector<Value>& bindings) {
+  try {
+    return toResults(executeQuery(sql, bindings, Form::prepared));
   } catch (...) {
     rethrowAsQuib();
   }

@@ -1,7 +1,8 @@
 // The query builder's MySQL driver: SQL with ? placeholders and bound values
-// in, typed rows out. Queries with values run as cached prepared statements,
-// others as text queries, on a pooled connection, or on the transaction's
-// pinned connection when the calling thread runs a transaction block.
+// in, typed rows out. Queries with values, and exact selects, run as cached
+// prepared statements, others as text queries, on a pooled connection, or on
+// the transaction's pinned connection when the calling thread runs a
+// transaction block.
 // Every failure leaves as QuibException with the underlying error as cause.
 // Thread-safe.
 #pragma once
@@ -10,18 +11,21 @@
 #include <mutex>
 
 #include "quib/database_driver.hpp"
+#include "quib/exact_select.hpp"
 #include "quib_mysql/client/connection/mysql_connection_pool.hpp"
 #include "quib_mysql/mysql_config.hpp"
 #include "quib_mysql/mysql_statement_cache.hpp"
 
 namespace quib {
 
-class MysqlDriver : public DatabaseDriver {
+class MysqlDriver : public DatabaseDriver, public ExactSelect {
  public:
   explicit MysqlDriver(MysqlConfig config);
   ~MysqlDriver() override;
 
   std::vector<QuibResult> select(const std::string& sql, const std::vector<Value>& bindings) override;
+  // As a prepared statement even without bindings.
+  std::vector<QuibResult> selectExact(const std::string& sql, const std::vector<Value>& bindings) override;
   void statement(const std::string& sql, const std::vector<Value>& bindings) override;
   std::int64_t affectingStatement(const std::string& sql, const std::vector<Value>& bindings) override;
   // On a pooled connection, never the calling thread's pinned one.
@@ -48,9 +52,13 @@ class MysqlDriver : public DatabaseDriver {
   static std::vector<QuibResult> toResults(std::unique_ptr<MysqlResultSet> resultSet);
 
  private:
-  std::unique_ptr<MysqlResultSet> executeQuery(const std::string& sql, const std::vector<Value>& bindings);
+  // How a statement without bindings runs: as a text query, or prepared (its rows in the binary protocol).
+  enum class Form { textUnlessBound, prepared };
+
+  std::unique_ptr<MysqlResultSet> executeQuery(const std::string& sql, const std::vector<Value>& bindings,
+                                               Form form = Form::textUnlessBound);
   std::unique_ptr<MysqlResultSet> executeOnConn(MysqlConnection& conn, const std::string& sql,
-                                                const std::vector<Value>& bindings);
+                                                const std::vector<Value>& bindings, Form form = Form::textUnlessBound);
 
   MysqlConfig config_;
   MysqlStatementCache statementCache_;

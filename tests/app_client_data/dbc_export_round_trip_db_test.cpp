@@ -2,12 +2,14 @@
 // filled by the import of a synthetic file whose values sit at the edges of
 // their types, exported again through the registry over the application's
 // repositories, and the new file must read back as the same records in the
-// same ID order. Edited rows export their edits; a failed swap leaves the old
+// same ID order; a file of values a six-digit text form would change exports
+// byte for byte. Edited rows export their edits; a failed swap leaves the old
 // file in place.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "app_dbc_table/dbc_table_db_support.hpp"
 #include "di/di.hpp"
@@ -65,6 +67,36 @@ std::string difference(const DbcDefinition& definition, const fs::path& expected
     }
   }
   return "";
+}
+
+// Floats of seven to nine significant digits (the text protocol sends six),
+// the ends of every integer width, and texts the import must escape.
+gravik::DbcValue exactValue(const gravik::Field& field, int r, int records) {
+  static const float floats[] = {75743.625f,     16777215.0f,  0.1f,           1.00000012f,     3.14159274f,
+                                 -123456.789f,   8388607.5f,   3.40282347e38f, -3.40282347e38f, 1.17549435e-38f,
+                                 -1.17549435e-38f, 2.5e-44f,   1234567.88f,    -9.99999975e-6f};
+  static const std::int64_t ints[] = {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                                      -1, 0, 1, 1 << 24};
+  static const std::int64_t bytes[] = {0, 255, 1, 128, 127};
+  const auto k = static_cast<std::size_t>(r + field.index);
+  switch (field.type) {
+    case gravik::FieldType::id:
+      return std::int64_t{r + 1 == records ? std::numeric_limits<std::int32_t>::max() : r + 1};
+    case gravik::FieldType::float_:
+      return static_cast<double>(floats[k % std::size(floats)]);
+    case gravik::FieldType::uint8:
+      return bytes[k % std::size(bytes)];
+    case gravik::FieldType::string:
+      return awkwardStrings()[k % awkwardStrings().size()];
+    case gravik::FieldType::boolean:
+      return std::int64_t{static_cast<std::int64_t>(k % 2)};
+    case gravik::FieldType::unused:
+    case gravik::FieldType::unusedByte:
+    case gravik::FieldType::sort:
+      return std::int64_t{0};  // the export writes these as 0
+    default:
+      return ints[k % std::size(ints)];
+  }
 }
 
 class ExportRoundTrip : public DbcTableDbTest {
@@ -136,6 +168,37 @@ TEST_F(ExportRoundTrip, EveryTableExportsTheRecordsItWasImportedFrom) {
   }
   // Nothing but the 61 files is left in the output directory.
   EXPECT_EQ(std::distance(fs::directory_iterator(out_.path()), fs::directory_iterator()), 61);
+}
+
+TEST_F(ExportRoundTrip, EveryFileExportsByteForByteAsItWasImported) {
+  constexpr int kRecords = 14;
+  scratch_.copyWorldTable("item_template");
+  std::vector<const DbcDefinition*> definitions;
+  for (const auto& definition : dbcDefinitions()) {
+    std::vector<gravik::DbcRecordValues> records;
+    for (int r = 0; r < kRecords; ++r) {
+      gravik::DbcRecordValues values;
+      for (const auto& field : definition.schema.fields) values.push_back(exactValue(field, r, kRecords));
+      records.push_back(std::move(values));
+    }
+    gravik::DbcWriter((dir_ / definition.fileName()).string(), definition.schema.format).write(records);
+    definitions.push_back(&definition);
+  }
+  DbcSyncUtil importing;
+  const DbcSyncResult imported = run(importing);
+  ASSERT_TRUE(imported.success()) << (imported.errors.empty() ? "" : imported.errors[0].toString());
+  Database::instance().connect(std::make_shared<quib::MysqlDriver>(editorConfig(scratch_.name())), nullptr);
+
+  const DbcSyncResult result = exportTables(definitions);
+  for (const auto& error : result.errors) ADD_FAILURE() << error.toString();
+  ASSERT_EQ(result.written, 61);
+  for (const DbcDefinition* definition : definitions) {
+    SCOPED_TRACE(definition->fileName());
+    const fs::path source = dir_ / definition->fileName();
+    const fs::path exported = out_.path() / definition->fileName();
+    EXPECT_EQ(difference(*definition, source, exported), "");
+    EXPECT_TRUE(bytesOf(source) == bytesOf(exported));
+  }
 }
 
 TEST_F(ExportRoundTrip, EditedRowsExportTheirEditsAndAFailedSwapKeepsTheOldFile) {

@@ -14,13 +14,14 @@
 #include <variant>
 
 #include "quib/database_driver.hpp"
+#include "quib/exact_select.hpp"
 #include "quib/quib_exception.hpp"
 #include "quib_mysql/client/exceptions.hpp"
 #include "quib_mysql/mysql_driver.hpp"
 
 namespace zelk::test {
 
-class LostCommitDriver final : public quib::DatabaseDriver {
+class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSelect {
  public:
   enum class Loss { none, landed, notLanded };
 
@@ -35,6 +36,9 @@ class LostCommitDriver final : public quib::DatabaseDriver {
 
   std::vector<quib::QuibResult> select(const std::string& sql, const std::vector<quib::Value>& bindings) override {
     return inner_->select(sql, bindings);
+  }
+  std::vector<quib::QuibResult> selectExact(const std::string& sql, const std::vector<quib::Value>& bindings) override {
+    return quib::selectExactOn(*inner_, sql, bindings);
   }
   void statement(const std::string& sql, const std::vector<quib::Value>& bindings) override {
     inner_->statement(sql, bindings);

@@ -2,6 +2,7 @@
 // query killed mid-result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <future>
@@ -124,6 +125,34 @@ TEST_F(Driver, RepeatedQueriesFollowAChangedResultShape) {
     EXPECT_EQ(doubled.at(0)["id"], Value(std::string("a")));
     driver_.statement("ALTER TABLE t DROP COLUMN extra", {});
   }
+}
+
+// The text protocol sends a FLOAT with six digits; an exact select, bound or
+// not, gives the stored bits and the statement stays cached.
+TEST_F(Driver, ExactSelectGivesTheStoredFloatWithOrWithoutBindings) {
+  const float stored[] = {75743.625f, 16777215.0f, 0.1f, 1.00000012f, -3.40282347e38f, 1.17549435e-38f};
+  db_.admin().exec("CREATE TABLE `" + db_.name() + "`.f (id INT PRIMARY KEY, v FLOAT, d DOUBLE)");
+  for (std::size_t k = 0; k < std::size(stored); ++k) {
+    driver_.statement("INSERT INTO f VALUES (?, ?, ?)",
+                      {std::int64_t(k), Value(stored[k]), Value(static_cast<double>(stored[k]) / 3)});
+  }
+  const std::string all = "SELECT id, v, d FROM f ORDER BY id";
+  const auto text = driver_.select(all, {});
+  ASSERT_EQ(text.size(), std::size(stored));
+  EXPECT_NE(text[0]["v"], Value(stored[0]));  // "75743.6": the fault an exact read avoids
+  for (const auto& rows : {driver_.selectExact(all, {}), driver_.selectExact(all, {}),
+                           driver_.selectExact("SELECT id, v, d FROM f WHERE id >= ? ORDER BY id", {std::int64_t(0)})}) {
+    ASSERT_EQ(rows.size(), std::size(stored));
+    for (std::size_t k = 0; k < std::size(stored); ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(rows[k]["v"], Value(stored[k]));
+      EXPECT_EQ(rows[k]["d"], Value(static_cast<double>(stored[k]) / 3));
+    }
+  }
+  std::vector<std::string> texts;
+  driver_.connectionPool()->withConnection(
+      [&](MysqlConnection& c) { texts = driver_.statementCache().find(&c)->texts(); });
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), all), 1);
 }
 
 TEST_F(Driver, ServerErrorsLeaveAsQuibExceptionWithTheCause) {

@@ -30,14 +30,18 @@
 #include "database/server_session.hpp"
 #include "database/write_receipt.hpp"
 #include "quib/database_driver.hpp"
+#include "quib/exact_select.hpp"
 
 namespace zelk {
 
-class TransactionalWriteDriver final : public quib::DatabaseDriver {
+class TransactionalWriteDriver final : public quib::DatabaseDriver, public quib::ExactSelect {
  public:
   explicit TransactionalWriteDriver(std::shared_ptr<quib::DatabaseDriver> inner) : inner_(std::move(inner)) {}
 
   std::vector<quib::QuibResult> select(const std::string& sql, const std::vector<quib::Value>& bindings) override;
+  std::vector<quib::QuibResult> selectExact(const std::string& sql, const std::vector<quib::Value>& bindings) override {
+    return quib::selectExactOn(*inner_, sql, bindings);
+  }
   // Without a target: a write of a table that rolls back (the editor's own schema, raw SQL).
   void statement(const std::string& sql, const std::vector<quib::Value>& bindings) override;
   std::int64_t affectingStatement(const std::string& sql, const std::vector<quib::Value>& bindings) override;

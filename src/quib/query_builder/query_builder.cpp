@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "quib/argument_error.hpp"
+#include "quib/exact_select.hpp"
 #include "quib/quib_exception.hpp"
 
 namespace quib {
@@ -272,16 +273,17 @@ CompiledQuery QueryBuilder::compileWithUnions(CompiledQuery q, std::optional<std
 
 CompiledQuery QueryBuilder::toSelect() const { return compileGet(std::nullopt); }
 
+// Rows the builder reads are read exactly, so what a caller writes back of them is what was stored.
 std::vector<QuibResult> QueryBuilder::get() const {
   if (hasEmptyWhereIn()) return {};
   CompiledQuery q = compileGet(std::nullopt);
-  return quib_.select(q.sql, q.bindings);
+  return selectExact(quib_, q.sql, q.bindings);
 }
 
 QuibResult QueryBuilder::first() const {
   if (hasEmptyWhereIn()) throw QuibException("No record found");
   CompiledQuery q = compileGet(1);
-  std::vector<QuibResult> rows = quib_.select(q.sql, q.bindings);
+  std::vector<QuibResult> rows = selectExact(quib_, q.sql, q.bindings);
   if (rows.empty()) throw QuibException("No record found");
   return std::move(rows.front());
 }
@@ -292,7 +294,7 @@ std::vector<Value> QueryBuilder::pluck(const std::string& column) const {
   if (unions_.empty()) single.columns_ = {column};
   CompiledQuery q = single.compileGet(std::nullopt);
   std::vector<Value> out;
-  for (const QuibResult& row : quib_.select(q.sql, q.bindings)) {
+  for (const QuibResult& row : selectExact(quib_, q.sql, q.bindings)) {
     // The server labels "ct.entry" as "entry": with the single selected column
     // the value is the row's only one, whatever its label.
     if (unions_.empty() && row.size() == 1) {

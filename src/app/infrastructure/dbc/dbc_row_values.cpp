@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "gravik/dbc/record.hpp"
@@ -28,10 +29,13 @@ void appendFloat(std::string& out, float value, int fieldIndex) {
   }
   char buffer[48];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  // The server reads the literal as a double and then rounds to FLOAT; in the
-  // rare case that double rounding would land elsewhere, send the exact value.
+  // The server reads the literal as a double, refuses one beyond the largest
+  // float and rounds the rest to FLOAT. Where the shortest form would be
+  // refused (3.4028235e38 for the largest float) or double rounding would land
+  // elsewhere, send the exact value.
   *result.ptr = '\0';
-  if (static_cast<float>(std::strtod(buffer, nullptr)) != value) {
+  const double read = std::strtod(buffer, nullptr);
+  if (static_cast<float>(read) != value || std::fabs(read) > std::numeric_limits<float>::max()) {
     result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value));
   }
   out.append(buffer, result.ptr);
