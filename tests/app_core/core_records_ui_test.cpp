@@ -12,7 +12,9 @@
 #include "database/database.hpp"
 #include "entity/core/activity_log_entity.hpp"
 #include "entity/core/feature_entity.hpp"
+#include "event/activity_log_service.hpp"
 #include "event/event_bus.hpp"
+#include "support/qt_wait.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "infrastructure/preferences/shared_preferences_util.hpp"
 #include "infrastructure/window/main_window.hpp"
@@ -33,10 +35,18 @@ TEST(CoreRecords, ActivityLogRowsReadTolerantlyWhereAllowed) {
   EXPECT_EQ(entity.actionType, ActivityActionType::update);
   EXPECT_EQ(entity.entityName, "");
   EXPECT_EQ(entity.createdAt.date().month(), 5);
-  const auto json = ActivityLogEntity{"item_template", ActivityActionType::copy, "Sword", {}}.toJson();
-  ASSERT_EQ(json.size(), 3u);
+  // A row stored before entries had a key and a token reads as stored, with neither.
+  EXPECT_TRUE(entity.stored);
+  EXPECT_EQ(entity.entityKey, "");
+  EXPECT_EQ(entity.token, "");
+  const auto json = ActivityLogEntity{"item_template", ActivityActionType::copy, "Sword", {}, "25", "ab"}.toJson();
+  ASSERT_EQ(json.size(), 5u);
   EXPECT_EQ(json[1].first, "action_type");
   EXPECT_EQ(std::get<std::string>(json[1].second), "copy");
+  EXPECT_EQ(std::get<std::string>(json[3].second), "25");
+  EXPECT_EQ(std::get<std::string>(json[4].second), "ab");
+  // No token: NULL, which the unique column allows any number of times.
+  EXPECT_TRUE(quib::isNull(ActivityLogEntity{"item_template", ActivityActionType::copy, "Sword", {}}.toJson()[4].second));
   EXPECT_ANY_THROW(ActivityLogEntity::fromJson(row({{"id", std::string("x")},
                                                     {"module", std::string("m")},
                                                     {"action_type", std::string("copy")},
@@ -74,7 +84,9 @@ TEST(CoreRecords, FeatureFlagsAreTrueOnlyForOne) {
   EXPECT_EQ(copy.name, nulls.name);
 }
 
-TEST(ActivityLog, WriteWithoutConnectionIsLoggedOnceAndDropped) {
+// Without a connection the entry's write fails: logged, and the entry is kept
+// for a later try, not dropped.
+TEST(ActivityLog, AWriteWithoutConnectionIsLoggedAndKeptForALaterTry) {
   test::CoreServices services;
   // The real repository, so the write meets the missing connection.
   ServiceLocator::instance().registerSingleton<ActivityLogRepository>(std::make_shared<ActivityLogRepository>());
@@ -87,16 +99,19 @@ TEST(ActivityLog, WriteWithoutConnectionIsLoggedOnceAndDropped) {
   });
   ServiceLocator::instance().get<EventBus>().fire(
       EntityWrittenEvent(ActivityLogEntity{"creature_template", ActivityActionType::update, "x", {}}));
-  QElapsedTimer timer;
-  timer.start();
   const auto count = [&] {
     std::lock_guard lock(mutex);
     return errors.size();
   };
-  while (count() == 0 && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_TRUE(test::pumpUntil([&] { return count() > 0; }, 5000));
+  const auto kept = ServiceLocator::instance().get<ActivityLogService>().pending();
+  ServiceLocator::instance().reset();
   LoggerUtil::instance().setSink(nullptr);
-  ASSERT_EQ(errors.size(), 1u);
+  ASSERT_FALSE(errors.empty());
   EXPECT_EQ(errors[0].rfind("写入活动日志失败: ", 0), 0u);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].entityName, "x");
+  EXPECT_EQ(kept[0].token.size(), 32u);
 }
 
 TEST(WindowSetUp, SavedSizeMinimumAndResizeWrites) {

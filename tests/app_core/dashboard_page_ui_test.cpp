@@ -108,6 +108,19 @@ TEST_F(DashboardPageTest, AFavouriteOpensItsListWithTheMoreTrailUnlessPinned) {
   EXPECT_EQ(trail(*services_.facade), (std::vector<QString>{"工作台", "生物列表"}));
 }
 
+// The rows of the feed as "text | source | time", top first.
+std::vector<QString> feedRows(QWidget* page) {
+  std::vector<QString> rows;
+  for (auto* row : page->findChildren<QWidget*>(QStringLiteral("trendItem"))) {
+    // The rows an earlier fill took down; a new one may not be shown yet.
+    if (row->testAttribute(Qt::WA_WState_ExplicitShowHide) && row->isHidden()) continue;
+    rows.push_back(row->findChild<QLabel*>(QStringLiteral("trendText"))->text() + QStringLiteral(" | ") +
+                   row->findChild<QLabel*>(QStringLiteral("trendSource"))->text() + QStringLiteral(" | ") +
+                   row->findChild<QLabel*>(QStringLiteral("trendTime"))->text());
+  }
+  return rows;
+}
+
 TEST_F(DashboardPageTest, NoFavouritesShowsTheHintAndTheFeedFollowsWrites) {
   services_.features->features = {test::feature(1, "生物", "creatureTemplate")};
   services_.logs->count = 3;
@@ -126,10 +139,91 @@ TEST_F(DashboardPageTest, NoFavouritesShowsTheHintAndTheFeedFollowsWrites) {
   written.entityName = "暴风城卫兵";
   written.createdAt = QDateTime::currentDateTime();
   ServiceLocator::instance().get<EventBus>().fire(EntityWrittenEvent(written));
-  ASSERT_TRUE(test::pumpUntil([&] { return page_->findChild<QLabel*>(QStringLiteral("trendTime")) != nullptr; }));
-  EXPECT_EQ(page_->findChild<QLabel*>(QStringLiteral("trendTime"))->text(), QStringLiteral("刚刚"));
-  EXPECT_EQ(page_->findChild<QLabel*>(QStringLiteral("trendText"))->toolTip(), QStringLiteral("新建 暴风城卫兵"));
+  // Shown at once as waiting, then as stored once the log's writer stored it.
+  ASSERT_TRUE(test::pumpUntil([&] {
+    const auto* time = page_->findChild<QLabel*>(QStringLiteral("usageCount"));
+    return time && time->text() == QStringLiteral("4");
+  }));
+  EXPECT_EQ(feedRows(page_), std::vector<QString>{QStringLiteral("新建 暴风城卫兵 | 生物 | 刚刚")});
+  EXPECT_EQ(page_->findChild<QLabel*>(QStringLiteral("trendText"))->toolTip(), QStringLiteral("新建 暴风城卫兵 · 生物"));
+  EXPECT_EQ(page_->findChild<QLabel*>(QStringLiteral("trendSource"))->text(), QStringLiteral("生物"));
   EXPECT_EQ(page_->findChild<QLabel*>(QStringLiteral("usageCount"))->text(), QStringLiteral("4"));
+}
+
+ActivityLogEntity written(std::string module, ActivityActionType action, std::string name, std::string key,
+                          std::string token) {
+  ActivityLogEntity entity{std::move(module), action, std::move(name), QDateTime::currentDateTime(), std::move(key),
+                           std::move(token)};
+  return entity;
+}
+
+// Each line says which editor or table wrote it and tells records of one name
+// apart by their key; a key the name already ends with is not repeated.
+TEST_F(DashboardPageTest, EachFeedLineNamesItsEditorAndItsRecord) {
+  const struct {
+    ActivityLogEntity entry;
+    const char* line;
+  } cases[] = {
+      {written("pickpocketing_loot_template", ActivityActionType::create, "破损的短剑", "1/2589", "a1"),
+       "新建 破损的短剑（编号 1/2589） | 偷窃掉落 | 刚刚"},
+      {written("item_template", ActivityActionType::create, "破损的短剑", "2589", "a2"),
+       "新建 破损的短剑（编号 2589） | 物品 | 刚刚"},
+      {written("reference_loot_template", ActivityActionType::update, "Bloodstone", "10001/23077", "a3"),
+       "更新 Bloodstone（编号 10001/23077） | 关联掉落 | 刚刚"},
+      {written("dbc_achievement", ActivityActionType::copy, "影自霆寒1", "4521", "a4"),
+       "复制 影自霆寒1（编号 4521） | 成就 | 刚刚"},
+      {written("dbc_achievement", ActivityActionType::delete_, "影自霆寒1", "4520", "a5"),
+       "删除 影自霆寒1（编号 4520） | 成就 | 刚刚"},
+      {written("npc_vendor", ActivityActionType::create, "商人 66/2320/5", "66/2320/5", "a6"),
+       "新建 商人 66/2320/5 | 商人 | 刚刚"},
+      {written("creature_questitem", ActivityActionType::update, "任务物品 1/2", "1/2", "a7"),
+       "更新 任务物品 1/2 | 生物任务物品 | 刚刚"},
+      {written("gameobject_questitem", ActivityActionType::update, "任务物品 1/2", "1/2", "a8"),
+       "更新 任务物品 1/2 | 游戏对象任务物品 | 刚刚"},
+      {written("gossip_menu_option", ActivityActionType::delete_, "选项 21/1", "", "a9"),
+       "删除 选项 21/1 | 对话选项 | 刚刚"},
+      // A row stored before entries had keys, and a table no editor here names.
+      {written("creature_template", ActivityActionType::update, "暴风城卫兵", "", ""), "更新 暴风城卫兵 | 生物 | 刚刚"},
+      {written("some_new_table", ActivityActionType::update, "x", "7", "a10"), "更新 x（编号 7） | some_new_table | 刚刚"},
+  };
+  services_.features->features = {test::feature(1, "生物", "creatureTemplate")};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    services_.logs->rows = {c.entry};
+    services_.logs->rows.front().stored = true;
+    open();
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(feedRows(page_), std::vector<QString>{QString::fromUtf8(c.line)});
+  }
+}
+
+// The feed shows an entry once the log's writer took it, marked as waiting
+// until it is stored; one the writer gave up leaves the feed.
+TEST_F(DashboardPageTest, AnEntryNotStoredYetIsMarkedUntilItIs) {
+  services_.features->features = {test::feature(1, "生物", "creatureTemplate")};
+  open();
+  ASSERT_TRUE(loaded());
+  auto& bus = ServiceLocator::instance().get<EventBus>();
+  const auto entry = written("creature_template", ActivityActionType::delete_, "暴风城卫兵", "68", "t1");
+  bus.fire(ActivityEntryEvent(entry, ActivityEntryEvent::State::waiting));
+  ASSERT_TRUE(test::pumpUntil([&] { return feedRows(page_).size() == 1; }));
+  EXPECT_EQ(feedRows(page_), std::vector<QString>{QStringLiteral("删除 暴风城卫兵（编号 68） | 生物 | 待写入")});
+  EXPECT_EQ(page_->findChild<QLabel*>(QStringLiteral("usageCount"))->text(), QStringLiteral("0"));
+
+  bus.fire(ActivityEntryEvent(entry, ActivityEntryEvent::State::stored));
+  ASSERT_TRUE(test::pumpUntil([&] { return feedRows(page_).front().endsWith(QStringLiteral("刚刚")); }));
+  EXPECT_EQ(feedRows(page_), std::vector<QString>{QStringLiteral("删除 暴风城卫兵（编号 68） | 生物 | 刚刚")});
+  EXPECT_EQ(page_->findChild<QLabel*>(QStringLiteral("usageCount"))->text(), QStringLiteral("1"));
+  // Told late that it waits: a stored entry stays stored.
+  bus.fire(ActivityEntryEvent(entry, ActivityEntryEvent::State::waiting));
+  const auto other = written("creature_template", ActivityActionType::update, "x", "1", "t2");
+  bus.fire(ActivityEntryEvent(other, ActivityEntryEvent::State::waiting));
+  bus.fire(ActivityEntryEvent(other, ActivityEntryEvent::State::refused));
+  const auto last = written("creature_template", ActivityActionType::update, "y", "2", "t3");
+  bus.fire(ActivityEntryEvent(last, ActivityEntryEvent::State::waiting));
+  ASSERT_TRUE(test::pumpUntil([&] { return feedRows(page_).front().startsWith(QStringLiteral("更新 y")); }));
+  EXPECT_EQ(feedRows(page_), (std::vector<QString>{QStringLiteral("更新 y（编号 2） | 生物 | 待写入"),
+                                                   QStringLiteral("删除 暴风城卫兵（编号 68） | 生物 | 刚刚")}));
 }
 
 TEST_F(DashboardPageTest, AFailedLoadShowsTheErrorDialogOnce) {

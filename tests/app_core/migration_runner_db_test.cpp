@@ -42,10 +42,10 @@ class MigrationRunnerTest : public ::testing::Test {
 TEST_F(MigrationRunnerTest, CreatesTheSchemaOnceAndSecondRunChangesNothing) {
   MigrationRunner(quib_).run();
   EXPECT_EQ(scalar("select count(*) from zelk.features"), "26");
-  EXPECT_EQ(scalar("select count(*) from zelk.migrations"), "8");
+  EXPECT_EQ(scalar("select count(*) from zelk.migrations"), "9");
   EXPECT_EQ(scalar("select group_concat(name order by name) from zelk.migrations"),
             "migration_202604260000,migration_202604260001,migration_202604270000,migration_202604280000,"
-            "migration_202605010000,migration_202607190000,migration_202608030000,migration_202612160000");
+            "migration_202605010000,migration_202607190000,migration_202608030000,migration_202612160000,migration_202612180000");
   EXPECT_EQ(scalar("select count(*) from information_schema.columns where table_schema = 'zelk' and "
                    "table_name = 'activity_log' and column_name = 'entity_id'"),
             "0");
@@ -55,7 +55,7 @@ TEST_F(MigrationRunnerTest, CreatesTheSchemaOnceAndSecondRunChangesNothing) {
             "utf8mb4_unicode_ci");
   MigrationRunner(quib_).run();
   EXPECT_EQ(scalar("select count(*) from zelk.features"), "26");
-  EXPECT_EQ(scalar("select count(*) from zelk.migrations"), "8");
+  EXPECT_EQ(scalar("select count(*) from zelk.migrations"), "9");
 }
 
 TEST_F(MigrationRunnerTest, UnrecordedSeedAddsNoDuplicateModules) {
@@ -65,7 +65,7 @@ TEST_F(MigrationRunnerTest, UnrecordedSeedAddsNoDuplicateModules) {
   MigrationRunner(quib_).run();
   EXPECT_EQ(scalar("select count(*) from zelk.features"), "26");
   EXPECT_EQ(scalar("select count(distinct router_menu) from zelk.features"), "26");
-  EXPECT_EQ(scalar("select count(*) from zelk.migrations"), "8");
+  EXPECT_EQ(scalar("select count(*) from zelk.migrations"), "9");
 }
 
 TEST_F(MigrationRunnerTest, OldActivityLogGetsNamesAndLosesEntityId) {

@@ -9,7 +9,10 @@
 #include <functional>
 #include <mutex>
 
+#include "app_core/core_fakes.hpp"
 #include "app_text_editor/text_editor_db.hpp"
+#include "event/activity_log_service.hpp"
+#include "view_model/core/dashboard_read_view_model.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "support/qt_wait.hpp"
 #include "view_model/text/text_list_view_models.hpp"
@@ -160,6 +163,68 @@ TEST_F(TextViewModelDbTest, OptionsAreCreatedEditedCopiedAndDeleted) {
   EXPECT_EQ(useCaseActivity(), (Strings{"gossip_menu_option create 选项 88888/2",
                                         "gossip_menu_option update 选项 88888/2",
                                         "gossip_menu_option delete 选项 88888/0"}));
+}
+
+// The log's entries kept in memory: this suite does not own the server's zelk schema.
+class KeptActivityLog : public ActivityLogRepository {
+ public:
+  void storeActivityLog(const ActivityLogEntity& entity) override {
+    std::lock_guard lock(mu_);
+    stored_.push_back(entity);
+  }
+  std::int64_t countActivityLogs() override {
+    std::lock_guard lock(mu_);
+    return std::int64_t(stored_.size());
+  }
+  std::vector<ActivityLogEntity> getActivityLogs() override { return {}; }
+
+ private:
+  std::mutex mu_;
+  std::vector<ActivityLogEntity> stored_;
+};
+
+// The options' use cases log their own writes through the log's writer, as the
+// application wires them: the live feed shows each one as it happens, not only
+// after a refresh.
+TEST_F(TextViewModelDbTest, TheFeedShowsEveryOptionWriteAsItHappens) {
+  auto writer = std::make_shared<ActivityLogService>(std::make_shared<KeptActivityLog>(), bus);
+  auto options = std::make_shared<GossipMenuOptionRepository>();
+  auto locales = std::make_shared<GossipMenuOptionLocaleRepository>();
+  auto services = std::make_shared<GossipMenuOptionServices>(GossipMenuOptionServices{
+      .options = options,
+      .save = std::make_shared<SaveGossipMenuOptionUseCase>(options, locales, writer),
+      .destroy = std::make_shared<DestroyGossipMenuOptionUseCase>(options, locales, writer)});
+  DashboardReadViewModel feed(std::make_shared<test::FakeVersionRepository>(), std::make_shared<KeptActivityLog>(),
+                              std::make_shared<test::FakeFeatureRepository>(), bus, writer);
+  const auto loaded = feed.initSignals();
+  ASSERT_TRUE(test::pumpUntil([&] { return loaded.isFinished(); }));
+  const auto shown = [&] {
+    std::vector<std::string> lines;
+    for (const auto& e : feed.activities.value()) {
+      if (e.stored) lines.push_back(e.module + " " + activityActionTypeName(e.actionType) + " " + e.entityName);
+    }
+    return lines;
+  };
+
+  GossipMenuOptionLinkedListViewModel vm(services, bus);
+  ASSERT_EQ(settle(vm.setLinkKey(21)), "");
+  ASSERT_EQ(settle(vm.edit({21, 1})), "");
+  vm.optionTextController().init(QStringLiteral("改过的选项"));
+  ASSERT_EQ(settle(vm.persist()), "");
+  ASSERT_TRUE(test::pumpUntil([&] { return shown().size() == 1; }));
+  EXPECT_EQ(shown(), Strings{"gossip_menu_option update 选项 21/1"});
+
+  ASSERT_EQ(settle(vm.create()), "");
+  vm.optionTextController().init(QStringLiteral("新选项"));
+  ASSERT_EQ(settle(vm.persist()), "");
+  ASSERT_TRUE(test::pumpUntil([&] { return shown().size() == 2; }));
+  const std::string added = shown().front();
+  EXPECT_EQ(added.rfind("gossip_menu_option create 选项 21/", 0), 0u) << added;
+  ASSERT_EQ(settle(vm.destroy({21, 0})), "");
+  ASSERT_TRUE(test::pumpUntil([&] { return shown().size() == 3; }));
+  EXPECT_EQ(shown(), (Strings{"gossip_menu_option delete 选项 21/0", added,
+                              "gossip_menu_option update 选项 21/1"}));
+  EXPECT_EQ(feed.usageCount.value(), 3);
 }
 
 TEST_F(TextViewModelDbTest, TheOptionsOfAMenuNotStoredYetStayEmpty) {

@@ -145,6 +145,7 @@ TEST_F(DetailViewModelTest, ANewRecordTakesTheKeyTheStoreReturned) {
   ASSERT_EQ(recorder.entries.size(), 1u);
   EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::create);
   EXPECT_EQ(recorder.entries[0].entityName, "4");
+  EXPECT_EQ(recorder.entries[0].entityKey, "4");
 
   vm.form.comment().init(QStringLiteral("named"));
   ASSERT_EQ(settle(vm.persist()), "");  // now stored: an update by the stored key

@@ -189,6 +189,7 @@ TEST_F(LinkedListViewModelTest, ANewRowIsLoggedUnderTheKeyItWasStoredBy) {
   ASSERT_EQ(recorder.entries.size(), 1u);
   EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::create);
   EXPECT_EQ(recorder.entries[0].entityName, "ChildKey(link: 1, id: 3)");
+  EXPECT_EQ(recorder.entries[0].entityKey, "1/3");
 }
 
 TEST_F(LinkedListViewModelTest, AWriteOvertakenByALinkChange) {

@@ -265,6 +265,8 @@ TEST_F(ListViewModelTest, AFailedNameReadNeverUndoesTheWrite) {
     ASSERT_EQ(recorder.entries.size(), 1u) << op;
     EXPECT_EQ(recorder.entries[0].entityName, "2");
     EXPECT_EQ(recorder.entries[0].actionType, op == "copy" ? ActivityActionType::copy : ActivityActionType::delete_);
+    // A copy is logged under the key of the row it made, a delete under the one it removed.
+    EXPECT_EQ(recorder.entries[0].entityKey, op == "copy" ? "1003" : "2") << op;
   }
 }
 

@@ -89,7 +89,7 @@ constexpr Registration kInfrastructure[] = {
     lazy<DatabaseTransaction>,
     lazy<DbcSyncUtil>,
     // DbcExportRegistry comes with the DBC export.
-    lazyWith<ActivityLogService, ActivityLogRepository>,
+    lazyWith<ActivityLogService, ActivityLogRepository, EventBus>,
     registerActivityLogListener,
 };
 

@@ -1,6 +1,7 @@
-// Records every EntityWrittenEvent in zelk.activity_log, best effort. The
-// service is fetched through the provider at each event, so it is created only
-// when the first event arrives. Lives on the UI thread for the whole process.
+// Hands every EntityWrittenEvent to the activity log's writer, which keeps it
+// until it is stored. The service is fetched through the provider at each
+// event, so it is created only when the first event arrives. Lives on the UI
+// thread for the whole process.
 #pragma once
 
 #include <QObject>

@@ -1,22 +1,76 @@
-// Stores activity-log entries without ever failing its caller.
+// The one writer of zelk.activity_log. Entries are written one at a time, in
+// the order they were recorded, each by an autocommitted INSERT under its own
+// token: one whose write fails (the server stalled or went away after the data
+// it records committed) stays first in line and is tried again, at once when
+// the next entry comes (a write just reached the server) and else after a wait
+// that doubles up to `ActivityLogRetry::longest`; the entries after it wait behind it, so
+// the log keeps their order. A try whose answer was lost may have landed: the
+// unique token makes the next try of it store nothing, so no entry is stored
+// twice. Only an entry the server refuses for its values is given up (logged).
+// Each change of an entry is told on the bus (ActivityEntryEvent): waiting,
+// stored or given up, so a feed shows only what the log holds.
+// Thread-safe; the writes run on a thread of the service's own, started by the
+// first entry and ended (after the try in flight) by the destructor.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "entity/core/activity_log_entity.hpp"
 
 namespace zelk {
 
 class ActivityLogRepository;
+class EventBus;
+
+// The waits between tries of an entry that failed.
+struct ActivityLogRetry {
+  std::chrono::milliseconds first{500};
+  std::chrono::milliseconds longest{15000};
+};
 
 class ActivityLogService {
  public:
-  explicit ActivityLogService(std::shared_ptr<ActivityLogRepository> repository);
-  // Returns at once; the write runs in the background and a failure is only logged.
-  void recordBestEffort(const ActivityLogEntity& entity);
+  using Retry = ActivityLogRetry;
+
+  explicit ActivityLogService(std::shared_ptr<ActivityLogRepository> repository, std::shared_ptr<EventBus> bus = nullptr,
+                              Retry retry = {});
+  ~ActivityLogService();
+  ActivityLogService(const ActivityLogService&) = delete;
+  ActivityLogService& operator=(const ActivityLogService&) = delete;
+
+  // Any thread. Returns at once: the entry (a token of its own given where it
+  // has none) is queued behind those not yet stored. Never throws.
+  void recordBestEffort(const ActivityLogEntity& entity) noexcept;
+  // The entries not stored yet, oldest first.
+  std::vector<ActivityLogEntity> pending() const;
+  // Waits until no entry is left to store, or `limit` passed; whether none is left.
+  bool waitUntilStored(std::chrono::milliseconds limit) const;
 
  private:
+  enum class Outcome { stored, refused, later };
+  void run();
+  Outcome tryStore(const ActivityLogEntity& entity) const;
+  void tell(ActivityLogEntity entity, Outcome outcome) const;
+
   std::shared_ptr<ActivityLogRepository> repository_;
+  std::shared_ptr<EventBus> bus_;
+  const Retry retry_;
+
+  mutable std::mutex mu_;
+  std::condition_variable changed_;
+  mutable std::condition_variable drained_;
+  std::deque<ActivityLogEntity> queue_;
+  std::chrono::steady_clock::time_point retryAt_{};
+  std::chrono::milliseconds wait_;
+  bool writing_ = false;
+  bool stopping_ = false;
+  std::thread writer_;
 };
 
 }  // namespace zelk

@@ -17,10 +17,21 @@ struct BusEvent {
   virtual ~BusEvent() = default;
 };
 
-// An editor wrote a record; the activity log and a live dashboard record it.
+// An editor wrote a record; the activity log records it.
 struct EntityWrittenEvent : BusEvent {
   explicit EntityWrittenEvent(ActivityLogEntity entity) : entity(std::move(entity)) {}
   ActivityLogEntity entity;
+};
+
+// The activity log's writer took an entry (waiting: not stored yet), stored it,
+// or gave it up (the server refused its values). Told by ActivityLogService for
+// every entry, whoever recorded it; a live feed shows what is stored and marks
+// what waits. The entry is known by its token.
+struct ActivityEntryEvent : BusEvent {
+  enum class State { waiting, stored, refused };
+  ActivityEntryEvent(ActivityLogEntity entity, State state) : entity(std::move(entity)), state(state) {}
+  ActivityLogEntity entity;
+  State state;
 };
 
 // A write of unknown outcome was decided: what became of it, in the user's

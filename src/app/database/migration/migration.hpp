@@ -17,7 +17,7 @@ class Migration {
   virtual void migrate(const quib::Quib& quib) const = 0;
 };
 
-// The eight migrations in the order they apply.
+// The migrations in the order they apply.
 std::vector<std::unique_ptr<Migration>> allMigrations();
 
 // One column of a DBC mirror table that holds an unsigned DBC field.

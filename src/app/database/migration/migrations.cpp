@@ -1,4 +1,4 @@
-// The eight migrations of the zelk schema.
+// The migrations of the zelk schema.
 #include <optional>
 #include <regex>
 #include <set>
@@ -219,6 +219,32 @@ class Migration202612160000 : public Migration {
   }
 };
 
+// Each activity entry carries a token of its own, made by the editor, unique:
+// a write of an entry whose answer was lost is tried again under the same
+// token and so lands once. Old rows keep none (NULL). The key column holds
+// the record's key values, which tell apart records of one name.
+class Migration202612180000 : public Migration {
+ public:
+  std::string name() const override { return "migration_202612180000"; }
+  void migrate(const quib::Quib& quib) const override {
+    const auto has = [&quib](const char* column) {
+      return quib.table("information_schema.columns")
+                 .where("table_schema", "zelk")
+                 .where("table_name", "activity_log")
+                 .where("column_name", column)
+                 .count() != 0;
+    };
+    if (!has("entity_key")) {
+      quib.statement("alter table zelk.activity_log add column entity_key varchar(255) not null default '' "
+                     "comment '实体主键' after entity_name");
+    }
+    if (!has("entry_token")) {
+      quib.statement("alter table zelk.activity_log add column entry_token char(32) character set ascii null "
+                     "comment '条目令牌', add unique key entry_token (entry_token)");
+    }
+  }
+};
+
 }  // namespace
 
 void makeDbcColumnsUnsigned(const quib::Quib& quib, const std::vector<UnsignedDbcColumn>& columns) {
@@ -277,6 +303,7 @@ std::vector<std::unique_ptr<Migration>> allMigrations() {
   list.push_back(std::make_unique<Migration202607190000>());
   list.push_back(std::make_unique<Migration202608030000>());
   list.push_back(std::make_unique<Migration202612160000>());
+  list.push_back(std::make_unique<Migration202612180000>());
   return list;
 }
 

@@ -1,5 +1,7 @@
-// One row of zelk.activity_log: which table an editor wrote, how, and the
-// record's display text. created_at is filled by the server on insert.
+// One row of zelk.activity_log: which table an editor wrote, how, the
+// record's display text and key, and the entry's own client-made token, which
+// makes a write of it that is tried again land once. created_at is the time of
+// the write it records, sent as an age, so an entry stored late keeps it.
 #pragma once
 
 #include <QDateTime>
@@ -37,12 +39,27 @@ struct ActivityLogEntity {
   ActivityActionType actionType = ActivityActionType::update;
   std::string entityName;
   QDateTime createdAt;
+  // The record's key values ("1/2589"), where the name alone may not tell it apart.
+  std::string entityKey = {};
+  // 32 hex digits, unique per entry; empty on rows stored before entries had one.
+  std::string token = {};
+  // Read from zelk.activity_log, or told stored by its writer; else still on its way.
+  bool stored = false;
 
-  // {module, action_type, entity_name}, in this order.
+  // {module, action_type, entity_name, entity_key, entry_token}, in this order.
   quib::ValueMap toJson() const;
   // Reads id (must be an integer, not kept), module, action_type, entity_name
-  // (null gives "") and created_at (text, a date-time). Throws on a wrong type.
+  // (null gives ""), entity_key and entry_token where the row has them, and
+  // created_at (text, a date-time); stored. Throws on a wrong type.
   static ActivityLogEntity fromJson(const quib::QuibResult& row);
 };
+
+// Which editor or table an entry came from, as the feed names it ("偷窃掉落",
+// "生物任务物品"); a module of no editor known here: the module itself.
+std::string activityModuleTitle(const std::string& module);
+
+// The feed's line of an entry: its action and name, and its key where the name
+// does not already end with it ("复制 影自霆寒1（编号 4521）").
+QString activityFeedText(const ActivityLogEntity& entity);
 
 }  // namespace zelk

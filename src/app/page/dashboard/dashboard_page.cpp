@@ -39,6 +39,9 @@ constexpr std::uint32_t kUpdateColor = 0xFF2563EB;
 constexpr std::uint32_t kDeleteColor = 0xFFDC2626;
 constexpr std::uint32_t kCopyColor = 0xFFF97316;
 
+constexpr char kNotStoredYet[] = "待写入";
+constexpr char kNotStoredYetTip[] = "尚未写入活动日志，数据库恢复响应后自动写入";
+
 QColor actionColor(ActivityActionType type) {
   switch (type) {
     case ActivityActionType::create: return QColor::fromRgba(kCreateColor);
@@ -140,10 +143,13 @@ class AppIcon : public QWidget {
   QPixmap picture_;
 };
 
-// One feed row: action icon, label and name, relative time.
+// One feed row: action icon, label, name and key, the editor or table it
+// came from, relative time; an entry not stored yet is muted and says so in
+// place of its time.
 class TrendItem : public QWidget {
  public:
   explicit TrendItem(const ActivityLogEntity& entity) {
+    setObjectName(QStringLiteral("trendItem"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 10, 16, 10);
     row->setSpacing(10);
@@ -153,17 +159,26 @@ class TrendItem : public QWidget {
     row->addWidget(icon);
     auto* text = new QLabel();
     text->setObjectName(QStringLiteral("trendText"));
-    const QString full = activityActionTypeLabel(entity.actionType) + QStringLiteral(" ") +
-                         QString::fromStdString(entity.entityName);
-    text->setToolTip(full);
+    const QString full = activityFeedText(entity);
+    const QString source = QString::fromStdString(activityModuleTitle(entity.module));
+    text->setToolTip(full + QStringLiteral(" · ") + source);
     text->setText(full);
     text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     text->setMinimumWidth(40);
+    if (!entity.stored) {
+      text->setStyleSheet(QStringLiteral("color:%1;").arg(theme::css(theme::mutedForeground())));
+    }
     text_ = text;
     full_ = full;
     row->addWidget(text, 1);
-    auto* time = mutedLabel(timeAgo(entity.createdAt, QDateTime::currentDateTime()), 12);
+    auto* from = mutedLabel(source, 12);
+    from->setObjectName(QStringLiteral("trendSource"));
+    row->addWidget(from);
+    auto* time = mutedLabel(entity.stored ? timeAgo(entity.createdAt, QDateTime::currentDateTime())
+                                          : QString::fromUtf8(kNotStoredYet),
+                            12);
     time->setObjectName(QStringLiteral("trendTime"));
+    if (!entity.stored) time->setToolTip(QString::fromUtf8(kNotStoredYetTip));
     row->addWidget(time);
   }
 

@@ -1,26 +1,25 @@
 #include "repository/core/activity_log_repository.hpp"
 
-#include "infrastructure/async/background_task.hpp"
-#include "infrastructure/logging/logger_util.hpp"
+#include <QDateTime>
 
+#include <algorithm>
+
+#include "infrastructure/database/mysql_error_util.hpp"
 
 namespace zelk {
 
 void ActivityLogRepository::storeActivityLog(const ActivityLogEntity& entity) {
-  quib().table("zelk.activity_log").insert({entity.toJson()});
-}
-
-void ActivityLogRepository::storeActivityLogBestEffort(const ActivityLogEntity& entity) {
-  // The write keeps the repository alive; one not owned by a shared_ptr must outlive it.
-  std::shared_ptr<ActivityLogRepository> self = weak_from_this().lock();
-  runInBackground([this, self, entity] { storeActivityLogSafe(entity); });
-}
-
-void ActivityLogRepository::storeActivityLogSafe(const ActivityLogEntity& entity) {
+  std::vector<quib::Value> values;
+  for (auto& column : entity.toJson()) values.push_back(std::move(column.second));
+  const qint64 age = entity.createdAt.isValid() ? std::max<qint64>(0, entity.createdAt.secsTo(QDateTime::currentDateTime())) : 0;
+  values.push_back(quib::toValue(age));
   try {
-    storeActivityLog(entity);
-  } catch (...) {
-    LoggerUtil::instance().e("写入活动日志失败: " + describeError(std::current_exception()));
+    quib().statement(
+        "insert into zelk.activity_log (module, action_type, entity_name, entity_key, entry_token, created_at) "
+        "values (?, ?, ?, ?, ?, current_timestamp - interval ? second)",
+        values);
+  } catch (const std::exception& error) {
+    if (entity.token.empty() || !MysqlErrorUtil::isDuplicateEntry(error)) throw;
   }
 }
 
@@ -29,7 +28,7 @@ std::int64_t ActivityLogRepository::countActivityLogs() { return quib().table("z
 std::vector<ActivityLogEntity> ActivityLogRepository::getActivityLogs() {
   const auto rows = quib()
                         .table("zelk.activity_log")
-                        .select({"id", "module", "action_type", "entity_name", "created_at"})
+                        .select({"id", "module", "action_type", "entity_name", "entity_key", "entry_token", "created_at"})
                         .orderBy("id", "desc")
                         .limit(20)
                         .get();

@@ -12,18 +12,18 @@
 
 namespace zelk {
 
-class ActivityLogRepository : public RepositoryMixin, public std::enable_shared_from_this<ActivityLogRepository> {
+class ActivityLogRepository : public RepositoryMixin {
  public:
   virtual ~ActivityLogRepository() = default;
+  // One autocommitted INSERT. An entry with a token that is stored already
+  // (an earlier try of it landed though its answer was lost) is not stored
+  // again: the unique token refuses it, and that refusal counts as stored.
+  // created_at is the entry's own time, sent as its age so the server's clock
+  // and time zone apply.
   virtual void storeActivityLog(const ActivityLogEntity& entity);
-  // Starts the write in the background and returns at once.
-  void storeActivityLogBestEffort(const ActivityLogEntity& entity);
   virtual std::int64_t countActivityLogs();
   // Newest first, at most 20.
   virtual std::vector<ActivityLogEntity> getActivityLogs();
-
- private:
-  void storeActivityLogSafe(const ActivityLogEntity& entity);
 };
 
 }  // namespace zelk

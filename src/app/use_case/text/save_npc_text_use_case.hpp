@@ -51,7 +51,7 @@ class SaveNpcTextUseCase {
       if (input.candidate.id != *input.storedId) locales_->moveNpcTextLocales(*input.storedId, input.candidate.id, write);
     });
     record_(activityEntry("npc_text", input.storedId ? ActivityActionType::update : ActivityActionType::create,
-                          npcTextName(input.candidate)));
+                          npcTextName(input.candidate), std::to_string(input.candidate.id)));
     return input.candidate.id;
   }
 

@@ -27,11 +27,13 @@ inline constexpr char kGossipMenuTitle[] = "对话";
 inline constexpr char kGossipMenuOptionTitle[] = "选项";
 inline constexpr char kNpcTextTitle[] = "NPC 文本";
 
-inline ActivityLogEntity activityEntry(std::string module, ActivityActionType action, std::string name) {
+inline ActivityLogEntity activityEntry(std::string module, ActivityActionType action, std::string name,
+                                       std::string key = {}) {
   return {.module = std::move(module),
           .actionType = action,
           .entityName = std::move(name),
-          .createdAt = QDateTime::currentDateTime()};
+          .createdAt = QDateTime::currentDateTime(),
+          .entityKey = std::move(key)};
 }
 
 inline std::string gossipMenuName(std::int64_t menuId, std::int64_t textId) {

@@ -1,10 +1,14 @@
 #include "view_model/core/dashboard_read_view_model.hpp"
 
 #include <QPromise>
+#include <algorithm>
+#include <set>
 #include <stdexcept>
+#include <string>
 
 #include "di/service_locator.hpp"
 #include "entity/core/version_entity.hpp"
+#include "event/activity_log_service.hpp"
 #include "event/event_bus.hpp"
 #include "infrastructure/async/background_task.hpp"
 #include "repository/core/activity_log_repository.hpp"
@@ -30,26 +34,62 @@ struct DashboardData {
   std::int64_t usageCount = 0;
 };
 
+std::shared_ptr<ActivityLogService> registeredWriter() {
+  auto& locator = ServiceLocator::instance();
+  return locator.isRegistered<ActivityLogService>() ? locator.getShared<ActivityLogService>() : nullptr;
+}
+
+// The entry of `token` in `entries`, or end.
+std::vector<ActivityLogEntity>::iterator findToken(std::vector<ActivityLogEntity>& entries, const std::string& token) {
+  if (token.empty()) return entries.end();
+  return std::find_if(entries.begin(), entries.end(), [&](const ActivityLogEntity& e) { return e.token == token; });
+}
+
+// `entry` as the newest of `entries` (the one of its token replaced, a stored
+// one never made waiting again), or out of them when given up; at most `size` kept.
+bool place(std::vector<ActivityLogEntity>& entries, const ActivityLogEntity& entry, ActivityEntryEvent::State state,
+           std::size_t size) {
+  const auto at = findToken(entries, entry.token);
+  if (at != entries.end()) {
+    if (state == ActivityEntryEvent::State::refused) {
+      entries.erase(at);
+      return true;
+    }
+    if (at->stored && !entry.stored) return false;
+    *at = entry;
+    return true;
+  }
+  if (state == ActivityEntryEvent::State::refused) return false;
+  entries.insert(entries.begin(), entry);
+  if (entries.size() > size) entries.resize(size);
+  return true;
+}
+
 }  // namespace
 
 DashboardReadViewModel::DashboardReadViewModel()
     : DashboardReadViewModel(ServiceLocator::instance().getShared<VersionRepository>(),
                              ServiceLocator::instance().getShared<ActivityLogRepository>(),
                              ServiceLocator::instance().getShared<FeatureRepository>(),
-                             ServiceLocator::instance().getShared<EventBus>()) {}
+                             ServiceLocator::instance().getShared<EventBus>(), registeredWriter()) {}
 
 DashboardReadViewModel::DashboardReadViewModel(std::shared_ptr<VersionRepository> versions,
                                                std::shared_ptr<ActivityLogRepository> logs,
                                                std::shared_ptr<FeatureRepository> features,
-                                               std::shared_ptr<EventBus> bus)
-    : versions_(std::move(versions)), logs_(std::move(logs)), features_(std::move(features)), bus_(std::move(bus)) {}
+                                               std::shared_ptr<EventBus> bus,
+                                               std::shared_ptr<ActivityLogService> writer)
+    : versions_(std::move(versions)),
+      logs_(std::move(logs)),
+      features_(std::move(features)),
+      bus_(std::move(bus)),
+      writer_(std::move(writer)) {}
 
 DashboardReadViewModel::~DashboardReadViewModel() { dispose(); }
 
 QFuture<void> DashboardReadViewModel::initSignals() {
   if (!subscription_) {
-    subscription_ = bus_->on<EntityWrittenEvent>(this, [this](const EntityWrittenEvent& event) {
-      onActivityLogged(event.entity);
+    subscription_ = bus_->on<ActivityEntryEvent>(this, [this](const ActivityEntryEvent& event) {
+      onActivityEntry(event);
     });
   }
   return refresh();
@@ -102,7 +142,7 @@ QFuture<void> DashboardReadViewModel::refresh() {
                 coreRevision = QString::fromStdString(data.version.coreRevision);
                 dbVersion = QString::fromStdString(data.version.dbVersion);
                 appVersion = data.app.text();
-                activities = std::move(data.activities);
+                activities = feedOver(std::move(data.activities));
                 moduleCount = data.moduleCount;
                 usageCount = data.usageCount;
               }
@@ -117,16 +157,36 @@ QFuture<void> DashboardReadViewModel::refresh() {
   return result;
 }
 
-void DashboardReadViewModel::onActivityLogged(const ActivityLogEntity& entity) {
-  std::vector<ActivityLogEntity> next;
-  next.reserve(kFeedSize);
-  next.push_back(entity);
-  for (const auto& old : activities.value()) {
-    if (next.size() >= kFeedSize) break;
-    next.push_back(old);
-  }
+void DashboardReadViewModel::onActivityEntry(const ActivityEntryEvent& event) {
+  ActivityLogEntity entry = event.entity;
+  entry.stored = event.state == ActivityEntryEvent::State::stored;
+  place(told_, entry, event.state, kFeedSize);
+  std::vector<ActivityLogEntity> next = activities.value();
+  const auto before = findToken(next, entry.token);
+  const bool counted = before != next.end() && before->stored;
+  if (!place(next, entry, event.state, kFeedSize)) return;
   activities = std::move(next);
-  usageCount = usageCount.value() + 1;
+  if (entry.stored && !counted) usageCount = usageCount.value() + 1;
+}
+
+std::vector<ActivityLogEntity> DashboardReadViewModel::feedOver(std::vector<ActivityLogEntity> rows) const {
+  std::set<std::string> seen;
+  for (const auto& row : rows) {
+    if (!row.token.empty()) seen.insert(row.token);
+  }
+  std::vector<ActivityLogEntity> feed;
+  const auto add = [&](const ActivityLogEntity& entry) {
+    if (entry.token.empty() || !seen.insert(entry.token).second) return;
+    feed.push_back(entry);
+  };
+  if (writer_) {
+    const auto waiting = writer_->pending();
+    std::for_each(waiting.rbegin(), waiting.rend(), add);
+  }
+  for (const auto& entry : told_) add(entry);
+  for (auto& row : rows) feed.push_back(std::move(row));
+  if (feed.size() > kFeedSize) feed.resize(kFeedSize);
+  return feed;
 }
 
 void DashboardReadViewModel::dispose() {

@@ -1,7 +1,9 @@
 // The dashboard's data: versions, counters and the activity feed. One per
 // dashboard page. A refresh reads five things at once in the background; a
-// refresh overtaken by a newer one or by dispose drops its results. Write
-// events keep the feed and the usage counter current without a query.
+// refresh overtaken by a newer one or by dispose drops its results. The
+// activity log writer's events keep the feed and the usage counter current
+// without a query: an entry shows once the writer took it, marked as not yet
+// stored until it is (the usage counter counts it then); one given up leaves.
 // UI thread only.
 #pragma once
 
@@ -20,12 +22,15 @@ class VersionRepository;
 class ActivityLogRepository;
 class FeatureRepository;
 class EventBus;
+class ActivityLogService;
+struct ActivityEntryEvent;
 
 class DashboardReadViewModel : public QObject {
  public:
   DashboardReadViewModel();
   DashboardReadViewModel(std::shared_ptr<VersionRepository> versions, std::shared_ptr<ActivityLogRepository> logs,
-                         std::shared_ptr<FeatureRepository> features, std::shared_ptr<EventBus> bus);
+                         std::shared_ptr<FeatureRepository> features, std::shared_ptr<EventBus> bus,
+                         std::shared_ptr<ActivityLogService> writer = nullptr);
   ~DashboardReadViewModel() override;
 
   QProperty<QString> coreVersion;
@@ -41,17 +46,23 @@ class DashboardReadViewModel : public QObject {
   static constexpr std::size_t kFeedSize = 20;
 
   QFuture<void> initSignals();
-  void onActivityLogged(const ActivityLogEntity& entity);
+  void onActivityEntry(const ActivityEntryEvent& event);
   void dispose();
 
  private:
   QFuture<void> refresh();
+  // The feed after a read of the newest rows: the entries the writer told of
+  // since that the read did not see, newest first, then the rows.
+  std::vector<ActivityLogEntity> feedOver(std::vector<ActivityLogEntity> rows) const;
 
   std::shared_ptr<VersionRepository> versions_;
   std::shared_ptr<ActivityLogRepository> logs_;
   std::shared_ptr<FeatureRepository> features_;
   std::shared_ptr<EventBus> bus_;
+  std::shared_ptr<ActivityLogService> writer_;
   QMetaObject::Connection subscription_;
+  // The entries the writer told of, newest first, as last told.
+  std::vector<ActivityLogEntity> told_;
   int requestCounter_ = 0;
 };
 

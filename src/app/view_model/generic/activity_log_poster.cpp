@@ -12,9 +12,14 @@ ActivityLogPoster::ActivityLogPoster(std::shared_ptr<EventBus> bus, std::string 
     : bus_(std::move(bus)), module_(std::move(module)) {}
 
 void ActivityLogPoster::post(ActivityActionType action, const std::string& entityName) const noexcept {
+  post(action, entityName, std::string());
+}
+
+void ActivityLogPoster::post(ActivityActionType action, const std::string& entityName,
+                             const std::string& entityKey) const noexcept {
   try {
     if (!bus_) return;
-    ActivityLogEntity entity{module_, action, entityName, QDateTime::currentDateTime()};
+    ActivityLogEntity entity{module_, action, entityName, QDateTime::currentDateTime(), entityKey};
     bus_->fire(EntityWrittenEvent(std::move(entity)));
   } catch (...) {
     const auto failure = std::current_exception();

@@ -1,5 +1,5 @@
 // The activity-log step of every editor's write: posts one EntityWrittenEvent
-// (module, action, entity name, now) on the bus. Best effort by design: the
+// (module, action, entity name, the record's key where given, now) on the bus. Best effort by design: the
 // write it records has already happened, so a failure here (reading the row
 // for its name, or posting) is logged and never turns that write into a failure.
 // The machines post from the worker right after the write committed, so the
@@ -8,6 +8,7 @@
 
 #include <QFuture>
 
+#include <concepts>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include <utility>
 
 #include "entity/core/activity_log_entity.hpp"
+#include "view_model/generic/activity_name.hpp"
 
 namespace zelk {
 
@@ -29,6 +31,18 @@ class ActivityLogPoster {
   const std::string& module() const { return module_; }
   // Never throws; a failure is logged.
   void post(ActivityActionType action, const std::string& entityName) const noexcept;
+  // With the key values of the record written ("1/2589"), which the feed
+  // shows where the name alone does not tell records apart.
+  void post(ActivityActionType action, const std::string& entityName, const std::string& entityKey) const noexcept;
+  template <class Key>
+    requires(!std::convertible_to<Key, std::string>)
+  void post(ActivityActionType action, const std::string& entityName, const Key& key) const noexcept {
+    post(action, entityName, keyText(key));
+  }
+  template <class Key>
+  void post(ActivityActionType action, const std::string& entityName, const std::optional<Key>& key) const noexcept {
+    post(action, entityName, key ? keyText(*key) : std::string());
+  }
   // Tell the user what became of a write of unknown outcome (a
   // WriteDecidedEvent): the write of `verb` ("保存") landed, with the number
   // of the record it made where it made one, or it did not. Never throw; a
@@ -37,6 +51,14 @@ class ActivityLogPoster {
   void tellNotLanded(std::string_view verb) const noexcept;
 
  private:
+  template <class Key>
+  static std::string keyText(const Key& key) noexcept {
+    try {
+      return keyValues(key);
+    } catch (...) {
+      return {};
+    }
+  }
   void tell(bool landed, std::string_view verb, const std::optional<std::string>& number) const noexcept;
 
   std::shared_ptr<EventBus> bus_;
@@ -63,13 +85,13 @@ constexpr bool machineRecords(ActivityActionType action) {
 // `write` with its entry posted once it succeeded, on the thread that finished
 // it (the worker), before any continuation of the caller runs; a failed write
 // posts nothing and keeps its failure. `name` gives the entity name from the
-// write's result.
+// write's result, the key written.
 template <class T, class Name>
 QFuture<T> postWhenWritten(QFuture<T> write, ActivityLogPoster poster, ActivityActionType action, bool posts,
                            Name name) {
   return write.then([poster = std::move(poster), action, posts, name = std::move(name)](QFuture<T> done) {
     T result = done.result();
-    if (posts) poster.post(action, entityNameBestEffort([&] { return name(result); }, std::string()));
+    if (posts) poster.post(action, entityNameBestEffort([&] { return name(result); }, std::string()), result);
     return result;
   });
 }

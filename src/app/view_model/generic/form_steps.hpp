@@ -186,7 +186,7 @@ QFuture<typename Traits::Key> saveAfter(std::shared_ptr<typename Traits::Reposit
     } else {
       saved = Traits::store(*repository, plan.candidate, *write);
     }
-    if (machineRecords<Traits>(action)) log.post(action, name(plan, saved));
+    if (machineRecords<Traits>(action)) log.post(action, name(plan, saved), saved);
     return saved;
   });
 }

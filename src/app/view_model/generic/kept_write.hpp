@@ -87,7 +87,7 @@ std::shared_ptr<UnknownWrite> decisionOf(const std::exception_ptr& failure, std:
       std::move(receipt), [attempt = std::move(attempt), notice = std::move(notice)](bool landed) {
         const std::string_view verb = writeVerb(attempt->action);
         if (!landed) return notice.log.tellNotLanded(verb);
-        if (notice.posts) notice.log.post(attempt->action, notice.name(*attempt));
+        if (notice.posts) notice.log.post(attempt->action, notice.name(*attempt), attempt->copied ? attempt->copied : attempt->key);
         notice.log.tellLanded(verb, attempt->number());
       });
 }

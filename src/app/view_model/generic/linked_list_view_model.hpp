@@ -503,7 +503,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
       // A new row saved again after its store landed updates that row.
       if (landedStore && attempt->action == ActivityActionType::create) attempt->action = ActivityActionType::update;
       Written written = work(*repository, *attempt, landedStore);
-      if (posts) log.post(attempt->action, written.name);
+      if (posts) log.post(attempt->action, written.name, written.key);
       return written;
     });
     Completion completion;

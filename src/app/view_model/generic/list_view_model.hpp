@@ -207,7 +207,7 @@ class ListViewModel : public QObject,
         return std::string();
       }
       std::string name = work(*repository, *attempt);
-      if (posts) log.post(attempt->action, name);
+      if (posts) log.post(attempt->action, name, attempt->copied ? attempt->copied : attempt->key);
       return name;
     });
     const std::optional<std::string> shown = shownNameOf(items.value(), key);

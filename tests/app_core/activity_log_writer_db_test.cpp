@@ -1,0 +1,157 @@
+// The activity log's writer against the real server, reached through a
+// loopback relay that stalls the stream at an entry's INSERT, after the writes
+// it records committed: the entries wait, are written once the server answers
+// again, in their order, each once (also when the stalled INSERT reaches the
+// server after all), and the feed marks them as not stored until they are.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app_view_model/view_model_test_support.hpp"
+#include "core_fakes.hpp"
+#include "database/database.hpp"
+#include "database/migration_runner.hpp"
+#include "event/activity_log_service.hpp"
+#include "event/event_bus.hpp"
+#include "infrastructure/logging/logger_util.hpp"
+#include "quib_mysql/mysql_config.hpp"
+#include "repository/core/activity_log_repository.hpp"
+#include "support/qt_wait.hpp"
+#include "support/relayed_config.hpp"
+#include "view_model/core/dashboard_read_view_model.hpp"
+#include "zelk_schema_guard.hpp"
+
+namespace zelk {
+namespace {
+
+using test::TcpRelay;
+
+// Every packet that carries `bytes` (an entry's token in its INSERT), or that
+// prepares an INSERT of an entry on a new connection, stalls the stream.
+TcpRelay::HoldWhen carrying(std::string bytes) {
+  return [bytes = std::move(bytes)](std::span<const std::uint8_t> payload) {
+    const std::string_view text(reinterpret_cast<const char*>(payload.data()), payload.size());
+    return text.find(bytes) != std::string_view::npos || text.find("insert into zelk.activity_log") == 1;
+  };
+}
+
+ActivityLogEntity entry(int n) {
+  ActivityLogEntity e;
+  e.module = "creature_template";
+  e.actionType = n % 2 ? ActivityActionType::update : ActivityActionType::delete_;
+  e.entityName = "写入 " + std::to_string(n);
+  e.entityKey = std::to_string(n);
+  e.createdAt = QDateTime::currentDateTime();
+  e.token = "0000000000000000000000000000000" + std::to_string(n);
+  return e;
+}
+
+class ActivityLogWriterDbTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::ensureCoreApplication();
+    const auto& env = test::dbEnv();
+    quib::MysqlConfig config;
+    config.host = env.host;
+    config.port = env.port;
+    config.username = env.user;
+    config.password = env.password;
+    config.database = env.worldDatabase;
+    Database::instance().connect(test::throughRelay(config, relay), [](const quib::QuibQuery&) {});
+    MigrationRunner(Database::instance().quib()).run();
+    LoggerUtil::instance().setSink([this](LogLevel level, const std::string& message, const std::string&) {
+      std::lock_guard lock(mu_);
+      if (level == LogLevel::error && message.rfind("写入活动日志失败", 0) == 0) ++failures_;
+    });
+  }
+  void TearDown() override {
+    if (relay) relay->resume();
+    writer.reset();
+    LoggerUtil::instance().setSink(nullptr);
+    Database::instance().disconnect();
+    relay.reset();
+  }
+  int failures() {
+    std::lock_guard lock(mu_);
+    return failures_;
+  }
+  std::string scalar(const std::string& sql) { return guard_.admin().scalar(sql).value_or("<null>"); }
+
+  test::ZelkSchemaGuard guard_;
+  std::unique_ptr<TcpRelay> relay;
+  std::shared_ptr<EventBus> bus = std::make_shared<EventBus>();
+  std::shared_ptr<ActivityLogService> writer = std::make_shared<ActivityLogService>(
+      std::make_shared<ActivityLogRepository>(), bus,
+      ActivityLogRetry{std::chrono::milliseconds(50), std::chrono::milliseconds(400)});
+  std::mutex mu_;
+  int failures_ = 0;
+};
+
+// What the feed shows: "name stored|waiting", newest first.
+std::vector<std::string> feed(const DashboardReadViewModel& vm) {
+  std::vector<std::string> out;
+  for (const auto& e : vm.activities.value()) out.push_back(e.entityName + (e.stored ? " stored" : " waiting"));
+  return out;
+}
+
+TEST_F(ActivityLogWriterDbTest, EntriesStalledAfterTheirWritesAreStoredOnceInOrderWhenTheServerAnswers) {
+  for (const bool arrives : {true, false}) {
+    SCOPED_TRACE(arrives ? "the stalled INSERT reaches the server after all" : "the stalled INSERT is dropped");
+    guard_.admin().exec("delete from zelk.activity_log");
+    const int before = failures();
+    DashboardReadViewModel vm(std::make_shared<test::FakeVersionRepository>(), std::make_shared<ActivityLogRepository>(),
+                              std::make_shared<test::FakeFeatureRepository>(), bus, writer);
+    const auto loaded = vm.initSignals();
+    ASSERT_TRUE(test::pumpUntil([&] { return loaded.isFinished(); }));
+
+    writer->recordBestEffort(entry(1));
+    ASSERT_TRUE(writer->waitUntilStored(std::chrono::seconds(10)));
+    relay->holdWhen(carrying(entry(2).token));
+    for (int n = 2; n <= 4; ++n) writer->recordBestEffort(entry(n));
+    ASSERT_TRUE(relay->waitHolding());
+    // The try times out; the entries wait, and the feed says so.
+    ASSERT_TRUE(test::pumpUntil([&] { return failures() > before; }));
+    EXPECT_EQ(writer->pending().size(), 3u);
+    ASSERT_TRUE(test::pumpUntil([&] { return vm.activities.value().size() == 4; }));
+    EXPECT_EQ(feed(vm), (std::vector<std::string>{"写入 4 waiting", "写入 3 waiting", "写入 2 waiting", "写入 1 stored"}));
+    EXPECT_EQ(vm.usageCount.value(), 1);
+    EXPECT_EQ(scalar("select count(*) from zelk.activity_log"), "1");
+
+    if (!arrives) relay->cut();
+    relay->resume();
+    ASSERT_TRUE(writer->waitUntilStored(std::chrono::seconds(30)));
+    EXPECT_EQ(scalar("select count(*) from zelk.activity_log"), "4");
+    EXPECT_EQ(scalar("select count(distinct entry_token) from zelk.activity_log"), "4");
+    EXPECT_EQ(scalar("select group_concat(concat(entity_name, '/', entity_key, '/', action_type) order by id)"
+                     " from zelk.activity_log"),
+              "写入 1/1/update,写入 2/2/delete,写入 3/3/update,写入 4/4/delete");
+    ASSERT_TRUE(test::pumpUntil([&] { return vm.usageCount.value() == 4; }));
+    EXPECT_EQ(feed(vm), (std::vector<std::string>{"写入 4 stored", "写入 3 stored", "写入 2 stored", "写入 1 stored"}));
+  }
+}
+
+// A new entry is the sign that the server answers again: the one that failed
+// before it goes at once, ahead of it, without waiting out its pause.
+TEST_F(ActivityLogWriterDbTest, ANewEntryTakesTheOneWaitingAlong) {
+  writer = std::make_shared<ActivityLogService>(std::make_shared<ActivityLogRepository>(), bus,
+                                                ActivityLogRetry{std::chrono::hours(1), std::chrono::hours(1)});
+  relay->holdWhen(carrying(entry(1).token));
+  writer->recordBestEffort(entry(1));
+  ASSERT_TRUE(relay->waitHolding());
+  ASSERT_TRUE(test::pumpUntil([&] { return failures() > 0; }));
+  relay->cut();
+  relay->resume();
+  writer->recordBestEffort(entry(2));
+  ASSERT_TRUE(writer->waitUntilStored(std::chrono::seconds(30)));
+  EXPECT_EQ(scalar("select group_concat(entity_name order by id) from zelk.activity_log"), "写入 1,写入 2");
+}
+
+}  // namespace
+}  // namespace zelk

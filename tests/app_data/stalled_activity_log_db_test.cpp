@@ -1,0 +1,143 @@
+// Every write path with the server stalled between the data's COMMIT and the
+// activity entry's INSERT (a loopback relay holds the stream at that INSERT
+// past the client's time-out): the data stays, the entry waits and is stored
+// once the server answers again, whether the held INSERT reaches it after all
+// or is dropped; every write leaves exactly one entry, in the order of the
+// writes, and the feed shows an entry as stored only once it is.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app_core/core_fakes.hpp"
+#include "app_core/zelk_schema_guard.hpp"
+#include "app_data/write_path_families.hpp"
+#include "database/migration_runner.hpp"
+#include "event/activity_log_listener.hpp"
+#include "event/activity_log_service.hpp"
+#include "infrastructure/logging/logger_util.hpp"
+#include "repository/core/activity_log_repository.hpp"
+#include "support/relayed_config.hpp"
+#include "view_model/core/dashboard_read_view_model.hpp"
+
+namespace zelk {
+namespace {
+
+using test::families;
+using test::filled;
+using test::settle;
+using test::TcpRelay;
+
+// The entry's INSERT: its prepare, or its execution, which carries its module and action.
+TcpRelay::HoldWhen entryInsert(std::string module, std::string action) {
+  return [module = std::move(module), action = std::move(action)](std::span<const std::uint8_t> payload) {
+    const std::string_view text(reinterpret_cast<const char*>(payload.data()), payload.size());
+    if (text.find("insert into zelk.activity_log") == 1) return true;
+    return !payload.empty() && payload[0] == 0x17 && text.find(module) != std::string_view::npos &&
+           text.find(action) != std::string_view::npos;
+  };
+}
+
+class StalledActivityLogDbTest : public test::WritePathDbTest {
+ protected:
+  void SetUp() override {
+    test::ensureCoreApplication();
+    ServiceLocator::instance().registerSingleton(bus);
+    ServiceLocator::instance().registerSingleton(locale_);
+    listener = std::make_shared<ActivityLogListener>(bus, [this]() -> ActivityLogService& { return *writer; });
+    listener->start();
+    LoggerUtil::instance().setSink([this](LogLevel level, const std::string& message, const std::string&) {
+      std::lock_guard lock(mu_);
+      if (level == LogLevel::error && message.rfind("写入活动日志失败", 0) == 0) ++failures_;
+    });
+  }
+  void TearDown() override {
+    if (relay) relay->resume();
+    listener.reset();
+    writer.reset();
+    LoggerUtil::instance().setSink(nullptr);
+    disconnectEditor();
+    relay.reset();
+    scratch_.reset();
+  }
+  void startCase() {
+    Database::instance().disconnect();
+    copyTables();
+    const quib::MysqlConfig config = test::throughRelay(test::editorConfig(scratch_->name()), relay);
+    Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), nullptr);
+    MigrationRunner(Database::instance().quib()).run();
+    useWriteReceipts();
+    recorder.entries.clear();
+    recorder.notices.clear();
+  }
+  int failures() {
+    std::lock_guard lock(mu_);
+    return failures_;
+  }
+
+  test::ZelkSchemaGuard guard_;
+  std::unique_ptr<TcpRelay> relay;
+  std::shared_ptr<ActivityLogService> writer = std::make_shared<ActivityLogService>(
+      std::make_shared<ActivityLogRepository>(), bus,
+      ActivityLogRetry{std::chrono::milliseconds(50), std::chrono::milliseconds(400)});
+  std::shared_ptr<ActivityLogListener> listener;
+  std::mutex mu_;
+  int failures_ = 0;
+};
+
+TEST_F(StalledActivityLogDbTest, EveryWriteLeavesOneEntryInOrderWhenTheLogWriteStalls) {
+  copyTables();
+  const std::string minLevel = scalar("SELECT MinLevel FROM " + table("quest_template") + " WHERE ID = 1");
+  DashboardReadViewModel feed(std::make_shared<test::FakeVersionRepository>(),
+                              std::make_shared<test::FakeActivityLogRepository>(),
+                              std::make_shared<test::FakeFeatureRepository>(), bus, writer);
+  const auto loaded = feed.initSignals();
+  ASSERT_TRUE(test::pumpUntil([&] { return loaded.isFinished(); }));
+
+  std::vector<std::string> written;
+  bool arrives = false;
+  for (const auto& family : families()) {
+    arrives = !arrives;
+    SCOPED_TRACE(std::string(family.name) + (arrives ? ", the held INSERT arrives" : ", the held INSERT is dropped"));
+    startCase();
+    family.setUp(*this);
+    const std::string line = family.log;
+    const auto space = line.find(' ');
+    relay->holdWhen(entryInsert(line.substr(0, space), line.substr(space + 1)));
+    const int before = failures();
+    // The write's own outcome is not this test's: what follows it (a refresh) meets the stall too.
+    const auto write = family.write(*this);
+    ASSERT_TRUE(test::pumpUntil([&] { return failures() > before; }, 30000));
+    EXPECT_EQ(family.rows(*this), filled(family.landed, next, minLevel));
+    ASSERT_EQ(writer->pending().size(), 1u);
+    ASSERT_TRUE(test::pumpUntil([&] { return !feed.activities.value().empty(); }));
+    EXPECT_FALSE(feed.activities.value().front().stored);
+
+    if (!arrives) relay->cut();
+    relay->resume();
+    ASSERT_TRUE(test::pumpUntil([&] { return write.isFinished(); }, 30000));
+    ASSERT_TRUE(writer->waitUntilStored(std::chrono::seconds(30)));
+    written.push_back(line);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM zelk.activity_log"), std::to_string(written.size()));
+    Database::instance().disconnect();
+    vm.reset();
+  }
+  std::string logged;
+  for (const auto& line : written) logged += (logged.empty() ? "" : ",") + line;
+  EXPECT_EQ(scalar("SELECT GROUP_CONCAT(CONCAT(module, ' ', action_type) ORDER BY id) FROM zelk.activity_log"), logged);
+  EXPECT_EQ(scalar("SELECT COUNT(DISTINCT entry_token) FROM zelk.activity_log"), std::to_string(written.size()));
+  ASSERT_TRUE(test::pumpUntil([&] {
+    const auto& shown = feed.activities.value();
+    return shown.size() == written.size() &&
+           std::all_of(shown.begin(), shown.end(), [](const ActivityLogEntity& e) { return e.stored; });
+  }));
+  EXPECT_EQ(feed.usageCount.value(), std::int64_t(written.size()));
+}
+
+}  // namespace
+}  // namespace zelk
