@@ -110,10 +110,10 @@ TEST_F(DbcTableDbTest, QuestFactionRewardsTakeTheFreeFixedKey) {
   EXPECT_EQ(repo.createQuestFactionReward().id, 1);
   admin_.exec("insert into zelk.dbc_quest_faction_reward (`ID`) values (2)");
   EXPECT_EQ(repo.createQuestFactionReward().id, 1);
-  EXPECT_EQ(repo.storeQuestFactionReward(repo.createQuestFactionReward()), 1);
+  EXPECT_EQ(repo.storeQuestFactionReward(repo.createQuestFactionReward(), test::freshWrite()), 1);
   EXPECT_EQ(failure([&] { repo.createQuestFactionReward(); }),
             "fixed quest faction reward records 1 and 2 already exist");
-  EXPECT_EQ(repo.storeQuestFactionReward(QuestFactionRewardEntity{.id = 1, .difficulty9 = 7}), 3);
+  EXPECT_EQ(repo.storeQuestFactionReward(QuestFactionRewardEntity{.id = 1, .difficulty9 = 7}, test::freshWrite()), 3);
   EXPECT_EQ(rowIds(repo.getBriefQuestFactionRewards(QuestFactionRewardFilter{.id = "3"}, 1)),
             std::vector<std::int64_t>{3});
   EXPECT_EQ(repo.getBriefQuestFactionRewards(std::nullopt, 1).back().difficulty9, 7);
@@ -132,14 +132,14 @@ TEST_F(DbcTableDbTest, ScalingStatValuesKeepTheirLevelUnique) {
   const auto fresh = repo.createScalingStatValue();
   EXPECT_EQ(fresh.id, 4);
   EXPECT_EQ(fresh.charlevel, 81);
-  EXPECT_EQ(failure([&] { repo.storeScalingStatValue(ScalingStatValueEntity{.id = 9, .charlevel = 80}); }),
+  EXPECT_EQ(failure([&] { repo.storeScalingStatValue(ScalingStatValueEntity{.id = 9, .charlevel = 80}, test::freshWrite()); }),
             "Charlevel 80 already exists");
   auto level80 = *repo.getScalingStatValue(1);
   level80.primaryBudget = 5;
-  repo.updateScalingStatValue(1, level80);  // its own row is no conflict
-  EXPECT_EQ(failure([&] { repo.updateScalingStatValue(1, copyWith(level80, [](auto& r) { r.charlevel = 70; })); }),
+  repo.updateScalingStatValue(1, level80, test::freshWrite());  // its own row is no conflict
+  EXPECT_EQ(failure([&] { repo.updateScalingStatValue(1, copyWith(level80, [](auto& r) { r.charlevel = 70; }), test::freshWrite()); }),
             "Charlevel 70 already exists");
-  const auto copied = repo.copyScalingStatValue(1);
+  const auto copied = repo.copyScalingStatValue(1, test::freshWrite());
   EXPECT_EQ(copied, 4);
   EXPECT_EQ(repo.getScalingStatValue(4)->charlevel, 81);
   EXPECT_EQ(repo.getScalingStatValue(4)->primaryBudget, 5);
@@ -155,7 +155,7 @@ TEST_F(DbcTableDbTest, AreasTakeAFreshExplorationBit) {
   const auto fresh = repo.createAreaTable();
   EXPECT_EQ(fresh.id, 41);
   EXPECT_EQ(fresh.areaBit, 18);
-  const auto copied = repo.copyAreaTable(40);
+  const auto copied = repo.copyAreaTable(40, test::freshWrite());
   const auto copy = *repo.getAreaTable(copied);
   EXPECT_EQ(copied, 41);
   EXPECT_EQ(copy.areaBit, 18);
@@ -208,7 +208,7 @@ TEST_F(DbcTableDbTest, KeyTextsAreParsedOrComparedAsTypedByTable) {
   EXPECT_EQ(sets.countItemSets(ItemSetFilter{.id = "abc"}), 1);
 
   EmoteTextRepository emotes;
-  EXPECT_EQ(failure([&] { emotes.copyEmoteText(9); }), "zelk.dbc_emotes_text record not found");
+  EXPECT_EQ(failure([&] { emotes.copyEmoteText(9, test::freshWrite()); }), "zelk.dbc_emotes_text record not found");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "dbc_table_db_support.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "repository/spell/spell_repository.hpp"
+#include "support/fresh_write.hpp"
 
 namespace zelk::test {
 namespace {
@@ -49,7 +50,7 @@ class SpellRepositoryDbTest : public DbcTableDbTest {
     admin_.exec("insert into zelk.dbc_spell_icon (`ID`, `TextureFilename`) values (1, 'Interface\\\\Icons\\\\Fire')");
     for (const auto& s : {spell(42, "Fireball", "火球术", 1), spell(43, "50%_off", ""), spell(44, "505_off", "a\\b"),
                           spell(45, "x", "50%Aoff", 7)}) {
-      EXPECT_EQ(repo_.storeSpell(s), s.id);
+      EXPECT_EQ(repo_.storeSpell(s, test::freshWrite()), s.id);
     }
   }
 
@@ -112,29 +113,29 @@ TEST_F(SpellRepositoryDbTest, WritesByKeyWithTheirTexts) {
   EXPECT_FALSE(repo_.getSpell(41));
 
   // A taken key is stored under the next one, and that key is returned.
-  EXPECT_EQ(repo_.storeSpell(spell(42, "Again", "")), 46);
+  EXPECT_EQ(repo_.storeSpell(spell(42, "Again", ""), test::freshWrite()), 46);
   EXPECT_EQ(repo_.getSpell(46)->nameLangEnUS, "Again");
   EXPECT_EQ(repo_.getSpell(42)->nameLangEnUS, "Fireball");
-  EXPECT_EQ(spellFailure([&] { repo_.storeSpell(spell(0, "zero", "")); }), "primary key must be assigned before store");
+  EXPECT_EQ(spellFailure([&] { repo_.storeSpell(spell(0, "zero", ""), test::freshWrite()); }), "primary key must be assigned before store");
 
   fireball.manaCost = -2147483648LL;
-  repo_.updateSpell(42, fireball);
+  repo_.updateSpell(42, fireball, test::freshWrite());
   EXPECT_EQ(repo_.getSpell(42)->manaCost, -2147483648LL);
-  repo_.updateSpell(42, fireball);  // unchanged still matches its row
-  EXPECT_EQ(spellFailure([&] { repo_.updateSpell(43, fireball); }), "duplicate key in zelk.dbc_spell");
-  EXPECT_EQ(spellFailure([&] { repo_.updateSpell(999, spell(999, "", "")); }), "zelk.dbc_spell record not found");
-  repo_.updateSpell(42, copyWith(fireball, [](auto& s) { s.id = 50; }));  // moves the row
+  repo_.updateSpell(42, fireball, test::freshWrite());  // unchanged still matches its row
+  EXPECT_EQ(spellFailure([&] { repo_.updateSpell(43, fireball, test::freshWrite()); }), "duplicate key in zelk.dbc_spell");
+  EXPECT_EQ(spellFailure([&] { repo_.updateSpell(999, spell(999, "", ""), test::freshWrite()); }), "zelk.dbc_spell record not found");
+  repo_.updateSpell(42, copyWith(fireball, [](auto& s) { s.id = 50; }), test::freshWrite());  // moves the row
   EXPECT_FALSE(repo_.getSpell(42));
 
-  const auto copied = repo_.copySpell(50);
+  const auto copied = repo_.copySpell(50, test::freshWrite());
   EXPECT_EQ(copied, 51);
   EXPECT_EQ(*repo_.getSpell(copied), copyWith(fireball, [](auto& s) { s.id = 51; }));
-  EXPECT_EQ(spellFailure([&] { repo_.copySpell(999); }), "record not found");
+  EXPECT_EQ(spellFailure([&] { repo_.copySpell(999, test::freshWrite()); }), "record not found");
 
   EXPECT_EQ(repo_.createSpell(), SpellEntity{.id = 52});
-  repo_.destroySpell(51);
+  repo_.destroySpell(51, test::freshWrite());
   EXPECT_FALSE(repo_.getSpell(51));
-  EXPECT_EQ(spellFailure([&] { repo_.destroySpell(51); }), "zelk.dbc_spell record not found");
+  EXPECT_EQ(spellFailure([&] { repo_.destroySpell(51, test::freshWrite()); }), "zelk.dbc_spell record not found");
 
   admin_.exec("delete from zelk.dbc_spell");
   EXPECT_EQ(repo_.createSpell().id, 1);

@@ -143,12 +143,12 @@ TEST_F(TableRepositoryDbTest, GetReadsTheRowOfTheKey) {
 
 TEST_F(TableRepositoryDbTest, StoreOfAOneColumnKey) {
   SampleItemRepository items;
-  EXPECT_EQ(items.storeSampleItem(SampleItemEntity{.entry = 3, .name = "三", .scale = 0.25}), 3);
+  EXPECT_EQ(items.storeSampleItem(SampleItemEntity{.entry = 3, .name = "三", .scale = 0.25}, test::freshWrite()), 3);
   EXPECT_EQ(items.getSampleItem(3)->name, "三");
-  EXPECT_EQ(failureText<InvalidPrimaryKeyException>([&] { items.storeSampleItem(SampleItemEntity{.entry = 0}); }),
+  EXPECT_EQ(failureText<InvalidPrimaryKeyException>([&] { items.storeSampleItem(SampleItemEntity{.entry = 0}, test::freshWrite()); }),
             "primary key must be assigned before store");
   EXPECT_EQ(failureText<DuplicateKeyException>(
-                [&] { items.storeSampleItem(SampleItemEntity{.entry = 2, .name = "x", .scale = 1.0}); }),
+                [&] { items.storeSampleItem(SampleItemEntity{.entry = 2, .name = "x", .scale = 1.0}, test::freshWrite()); }),
             "duplicate key in sample_item");
   EXPECT_EQ(count("entry = 2 AND name = 'two'"), "1");
   EXPECT_EQ(count("1 = 1"), "3");
@@ -156,14 +156,14 @@ TEST_F(TableRepositoryDbTest, StoreOfAOneColumnKey) {
 
 TEST_F(TableRepositoryDbTest, UpdateWritesEveryColumnIntoTheRowOfTheOldKey) {
   SampleItemRepository items;
-  items.updateSampleItem(1, SampleItemEntity{.entry = 5, .name = "five", .scale = 5.0});
+  items.updateSampleItem(1, SampleItemEntity{.entry = 5, .name = "five", .scale = 5.0}, test::freshWrite());
   EXPECT_FALSE(items.getSampleItem(1));
   EXPECT_EQ(items.getSampleItem(5)->name, "five");
   // Saving an unchanged row counts as a match.
-  items.updateSampleItem(5, *items.getSampleItem(5));
-  EXPECT_EQ(failureText<RecordNotFoundException>([&] { items.updateSampleItem(9, SampleItemEntity{.entry = 9}); }),
+  items.updateSampleItem(5, *items.getSampleItem(5), test::freshWrite());
+  EXPECT_EQ(failureText<RecordNotFoundException>([&] { items.updateSampleItem(9, SampleItemEntity{.entry = 9}, test::freshWrite()); }),
             "sample_item record not found");
-  EXPECT_EQ(failureText<DuplicateKeyException>([&] { items.updateSampleItem(5, SampleItemEntity{.entry = 2}); }),
+  EXPECT_EQ(failureText<DuplicateKeyException>([&] { items.updateSampleItem(5, SampleItemEntity{.entry = 2}, test::freshWrite()); }),
             "duplicate key in sample_item");
 }
 
@@ -183,10 +183,10 @@ TEST_F(TableRepositoryDbTest, ATakenKeyNamesItsColumns) {
     return std::nullopt;
   };
   SampleItemRepository items;
-  EXPECT_EQ(takenColumns([&] { items.storeSampleItem(SampleItemEntity{.entry = 2, .name = "x"}); }), Columns{"entry"});
-  EXPECT_EQ(takenColumns([&] { items.updateSampleItem(1, SampleItemEntity{.entry = 2, .name = "y"}); }),
+  EXPECT_EQ(takenColumns([&] { items.storeSampleItem(SampleItemEntity{.entry = 2, .name = "x"}, test::freshWrite()); }), Columns{"entry"});
+  EXPECT_EQ(takenColumns([&] { items.updateSampleItem(1, SampleItemEntity{.entry = 2, .name = "y"}, test::freshWrite()); }),
             Columns{"entry"});
-  EXPECT_EQ(takenColumns([&] { items.storeSampleItem(SampleItemEntity{.entry = 4, .name = "one"}); }), Columns{});
+  EXPECT_EQ(takenColumns([&] { items.storeSampleItem(SampleItemEntity{.entry = 4, .name = "one"}, test::freshWrite()); }), Columns{});
   EXPECT_EQ(count("1 = 1"), "2");
 
   CreatureEquipTemplateRepository equipment;
@@ -201,9 +201,9 @@ TEST_F(TableRepositoryDbTest, ATakenKeyNamesItsColumns) {
 
 TEST_F(TableRepositoryDbTest, DestroyDeletesOneRowOrFails) {
   SampleItemRepository items;
-  items.destroySampleItem(2);
+  items.destroySampleItem(2, test::freshWrite());
   EXPECT_EQ(count("1 = 1"), "1");
-  EXPECT_EQ(failureText<RecordNotFoundException>([&] { items.destroySampleItem(2); }), "sample_item record not found");
+  EXPECT_EQ(failureText<RecordNotFoundException>([&] { items.destroySampleItem(2, test::freshWrite()); }), "sample_item record not found");
 }
 
 TEST_F(TableRepositoryDbTest, ChildStoreMovesADuplicateToTheNextNumberOfItsParent) {
@@ -237,7 +237,7 @@ TEST_F(TableRepositoryDbTest, AKeyDeclaredInAnotherOrderStillNamesItsOwnRow) {
   EXPECT_EQ(row->creatureID, 6);
   EXPECT_EQ(equipment.keyOf(*row), (ReversedEquipKey{.id = 1, .creatureID = 6}));
   const auto before = equip("1 = 1");
-  equipment.destroyEquip(ReversedEquipKey{.id = 1, .creatureID = 6});
+  equipment.destroyEquip(ReversedEquipKey{.id = 1, .creatureID = 6}, test::freshWrite());
   EXPECT_EQ(equip(where), "0");
   EXPECT_EQ(std::stoi(equip("1 = 1")), std::stoi(before) - 1);
 }
@@ -255,12 +255,12 @@ TEST_F(TableRepositoryDbTest, ANullKeyValueMatchesTheNullRow) {
   CastSpellRepository casts;
   const CastSpellKey noNote{.raceMask = 1, .classMask = 2, .spell = 3, .note = std::nullopt};
   const CastSpellKey empty{.raceMask = 1, .classMask = 2, .spell = 3, .note = ""};
-  casts.storeCastSpell(CastSpellEntity{.raceMask = 1, .classMask = 2, .spell = 3, .note = std::nullopt});
+  casts.storeCastSpell(CastSpellEntity{.raceMask = 1, .classMask = 2, .spell = 3, .note = std::nullopt}, test::freshWrite());
   const auto stored = casts.getCastSpell(noNote);
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->note, std::nullopt);  // NULL stays NULL
   EXPECT_FALSE(casts.getCastSpell(empty));
-  casts.updateCastSpell(noNote, CastSpellEntity{.raceMask = 1, .classMask = 2, .spell = 3, .note = "注"});
+  casts.updateCastSpell(noNote, CastSpellEntity{.raceMask = 1, .classMask = 2, .spell = 3, .note = "注"}, test::freshWrite());
   EXPECT_EQ(casts.getCastSpell({.raceMask = 1, .classMask = 2, .spell = 3, .note = "注"})->note, "注");
   EXPECT_FALSE(casts.getCastSpell(noNote));
 }
@@ -273,7 +273,7 @@ TEST_F(TableRepositoryDbTest, AnUnchangedUpdateOfEveryRowLosesNothing) {
   CastSpellRepository casts;
   test::expectUnchangedUpdateKeepsTable<CastSpellEntity>(
       *scratch_, "playercreateinfo_cast_spell",
-      [&](const CastSpellEntity& e) { casts.updateCastSpell(casts.keyOf(e), e); });
+      [&](const CastSpellEntity& e) { casts.updateCastSpell(casts.keyOf(e), e, test::freshWrite()); });
 }
 
 // What a write's context carries reaches the repository's statements: the
@@ -288,15 +288,15 @@ TEST_F(TableRepositoryDbTest, AWritesContextCarriesItsBaselineAndTheKeyItsInsert
   typed.name = "壹";
   WriteContext write;
   write.setBaseline(loaded);
-  items.updateSampleItem(1, typed, &write);
+  items.updateSampleItem(1, typed, write);
   EXPECT_EQ(count("entry = 1 AND name = '壹' AND scale = 9"), "1") << "the untouched column keeps the other write";
-  items.updateSampleItem(1, typed, &write);
+  items.updateSampleItem(1, typed, write);
   EXPECT_EQ(count("entry = 1 AND scale = 1.5"), "1") << "without a baseline every column is written";
 
   CreatureEquipTemplateRepository equipment;
   WriteContext store;
   const CreatureEquipTemplateEntity row{.creatureID = 6, .id = 1, .itemID1 = 111};
-  const auto stored = equipment.storeCreatureEquipTemplate(row, &store);
+  const auto stored = equipment.storeCreatureEquipTemplate(row, store);
   EXPECT_EQ(store.sent<CreatureEquipTemplateKey>(), std::optional<CreatureEquipTemplateKey>(stored));
   EXPECT_EQ(stored, (CreatureEquipTemplateKey{.creatureID = 6, .id = 2}));
   EXPECT_EQ(store.sent<std::int64_t>(), std::nullopt) << "a key of another type was never sent";
@@ -320,13 +320,13 @@ TEST_F(TableRepositoryDbTest, AStoreUnderACopySourceKeepsTheSourcesStoredBytes) 
     write.setCopySource(*read);
     SampleItemEntity copy = *read;
     copy.entry = 5;
-    EXPECT_EQ(repository.storeSampleItem(copy, &write), 5);
+    EXPECT_EQ(repository.storeSampleItem(copy, write), 5);
     copy.entry = 6;
     copy.scale = 0.5;
-    EXPECT_EQ(repository.storeSampleItem(copy, &write), 6);
+    EXPECT_EQ(repository.storeSampleItem(copy, write), 6);
     copy.entry = 7;
     copy.name = "七";
-    EXPECT_EQ(repository.storeSampleItem(copy, &write), 7);
+    EXPECT_EQ(repository.storeSampleItem(copy, write), 7);
   }
   std::vector<std::string> stored;
   for (const auto& row :
@@ -337,7 +337,7 @@ TEST_F(TableRepositoryDbTest, AStoreUnderACopySourceKeepsTheSourcesStoredBytes) 
             (std::vector<std::string>{"1|EDA080|1.5", "2|74776F|2.5", "5|EDA080|1.5", "6|EDA080|0.5", "7|E4B883|0.5"}));
   // Out of scope a store is a plain insert again: it needs no source row.
   admin().exec("DELETE FROM " + items + " WHERE entry = 1");
-  EXPECT_EQ(repository.storeSampleItem(SampleItemEntity{.entry = 8, .name = "八", .scale = 2}), 8);
+  EXPECT_EQ(repository.storeSampleItem(SampleItemEntity{.entry = 8, .name = "八", .scale = 2}, test::freshWrite()), 8);
 }
 
 TEST_F(TableRepositoryDbTest, ACopyWhoseSourceWentMeanwhileStoresNothing) {
@@ -349,7 +349,7 @@ TEST_F(TableRepositoryDbTest, ACopyWhoseSourceWentMeanwhileStoresNothing) {
   write.setCopySource(*read);
   SampleItemEntity copy = *read;
   copy.entry = 9;
-  EXPECT_EQ(failureText<RecordNotFoundException>([&] { repository.storeSampleItem(copy, &write); }),
+  EXPECT_EQ(failureText<RecordNotFoundException>([&] { repository.storeSampleItem(copy, write); }),
             "record not found");
   EXPECT_EQ(count("1 = 1"), "1");
 }
@@ -363,7 +363,7 @@ TEST_F(TableRepositoryDbTest, ACopyOntoATakenNumberIsRetriedFromTheSameSource) {
   ASSERT_TRUE(read);
   WriteContext write;
   write.setCopySource(*read);
-  const auto stored = equipment.storeCreatureEquipTemplate(*read, &write);
+  const auto stored = equipment.storeCreatureEquipTemplate(*read, write);
   EXPECT_EQ(stored, (CreatureEquipTemplateKey{.creatureID = 6, .id = 2}));
   const auto row = [&](int id) {
     return admin().query("SELECT ItemID1, ItemID2, ItemID3, VerifiedBuild FROM `" + scratch_->name() +

@@ -92,7 +92,7 @@ TEST_F(TextStoreDbTest, CreatingAMenuStoresItsBlankTextInTheSameTransaction) {
   CreateGossipMenuUseCase create(menus, texts, sink());
   const std::int64_t text = texts->createNpcText().id;
   const std::int64_t menu = menus->createGossipMenu().menuId;
-  create.execute({.menu = {.menuId = menu, .textId = text}, .reservedNpcTextId = text});
+  create.execute({.menu = {.menuId = menu, .textId = text}, .reservedNpcTextId = text}, test::freshWrite());
   EXPECT_EQ(rows("npc_text", "CONCAT('[', text0_0, ']'), BroadcastTextID0, Probability0, em7_5, VerifiedBuild", "ID = " + std::to_string(text), "ID"),
             Strings{"[],0,0,0,0"});
   EXPECT_EQ(rows("gossip_menu", "TextID", "MenuID = " + std::to_string(menu), "TextID"), Strings{std::to_string(text)});
@@ -101,13 +101,13 @@ TEST_F(TextStoreDbTest, CreatingAMenuStoresItsBlankTextInTheSameTransaction) {
   // A pair that exists: the blank text inserted before it is rolled back too; nothing is logged.
   const std::int64_t another = texts->createNpcText().id;
   exec("INSERT INTO " + table("gossip_menu") + " VALUES (21, " + std::to_string(another) + ")");
-  EXPECT_NE(failureOf([&] { create.execute({.menu = {.menuId = 21, .textId = another}, .reservedNpcTextId = another}); })
+  EXPECT_NE(failureOf([&] { create.execute({.menu = {.menuId = 21, .textId = another}, .reservedNpcTextId = another}, test::freshWrite()); })
                 .find("duplicate key in gossip_menu"),
             std::string::npos);
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("npc_text") + " WHERE ID = " + std::to_string(another)), "0");
   EXPECT_EQ(useCaseActivity().size(), 1u);
   // An existing text chosen instead of the reserved one: only the menu row.
-  create.execute({.menu = {.menuId = menu + 1, .textId = 518}, .reservedNpcTextId = another});
+  create.execute({.menu = {.menuId = menu + 1, .textId = 518}, .reservedNpcTextId = another}, test::freshWrite());
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("npc_text") + " WHERE ID = " + std::to_string(another)), "0");
 }
 
@@ -117,7 +117,7 @@ TEST_F(TextStoreDbTest, OptionSavesKeepTheLimitAndTakeTheirLocaleRowsAlong) {
   GossipMenuOptionEntity fresh = options->createGossipMenuOption(0);
   const std::int64_t firstFree = fresh.optionId;
   fresh.optionId = 0;
-  const GossipMenuOptionKey stored = save.execute({.key = std::nullopt, .record = fresh});
+  const GossipMenuOptionKey stored = save.execute({.key = std::nullopt, .record = fresh}, test::freshWrite());
   EXPECT_EQ(stored.optionId, firstFree);
   EXPECT_EQ(useCaseActivity().back(), "gossip_menu_option create 选项 0/" + std::to_string(firstFree));
 
@@ -126,7 +126,7 @@ TEST_F(TextStoreDbTest, OptionSavesKeepTheLimitAndTakeTheirLocaleRowsAlong) {
   const std::string before = scalar("SELECT COUNT(*) FROM " + table("gossip_menu_option_locale") +
                                     " WHERE MenuID = 0 AND OptionID = 1");
   row.optionId = 90;
-  save.execute({.key = GossipMenuOptionKey{.menuId = 0, .optionId = 1}, .record = row});
+  save.execute({.key = GossipMenuOptionKey{.menuId = 0, .optionId = 1}, .record = row}, test::freshWrite());
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("gossip_menu_option_locale") + " WHERE MenuID = 0 AND OptionID = 90"),
             before);
   EXPECT_EQ(useCaseActivity().back(), "gossip_menu_option update 选项 0/90");
@@ -138,16 +138,16 @@ TEST_F(TextStoreDbTest, OptionSavesKeepTheLimitAndTakeTheirLocaleRowsAlong) {
   GossipMenuOptionEntity extra;
   extra.menuId = 77777;
   extra.optionId = 1;
-  EXPECT_NE(failureOf([&] { save.execute({.key = std::nullopt, .record = extra}); })
+  EXPECT_NE(failureOf([&] { save.execute({.key = std::nullopt, .record = extra}, test::freshWrite()); })
                 .find("a gossip menu supports at most 32 options"),
             std::string::npos);
   try {
-    save.execute({.key = std::nullopt, .record = extra});
+    save.execute({.key = std::nullopt, .record = extra}, test::freshWrite());
   } catch (...) {
     EXPECT_EQ(zelkErrorMessage(std::current_exception()), "每个对话菜单最多只能有 32 个选项，该菜单已满，请先删除不用的选项");
   }
   row.menuId = 77777;
-  EXPECT_NE(failureOf([&] { save.execute({.key = GossipMenuOptionKey{.menuId = 0, .optionId = 90}, .record = row}); })
+  EXPECT_NE(failureOf([&] { save.execute({.key = GossipMenuOptionKey{.menuId = 0, .optionId = 90}, .record = row}, test::freshWrite()); })
                 .find("a gossip menu supports at most 32 options"),
             std::string::npos);
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("gossip_menu_option") + " WHERE MenuID = 77777"), "32");
@@ -155,12 +155,12 @@ TEST_F(TextStoreDbTest, OptionSavesKeepTheLimitAndTakeTheirLocaleRowsAlong) {
 
 TEST_F(TextStoreDbTest, DeletingAnOptionTakesItsLocaleRowsOrNothing) {
   DestroyGossipMenuOptionUseCase destroy(options, optionLocales, sink());
-  destroy.execute({.menuId = 0, .optionId = 1});
+  destroy.execute({.menuId = 0, .optionId = 1}, test::freshWrite());
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("gossip_menu_option_locale") + " WHERE MenuID = 0 AND OptionID = 1"), "0");
   EXPECT_EQ(useCaseActivity(), Strings{"gossip_menu_option delete 选项 0/1"});
   // Locale rows of an option that is gone: the failed delete rolls their deletion back.
   exec("INSERT INTO " + table("gossip_menu_option_locale") + " VALUES (0, 1, 'zhCN', 'x', 'y')");
-  EXPECT_NE(failureOf([&] { destroy.execute({.menuId = 0, .optionId = 1}); }).find("gossip_menu_option record not found"),
+  EXPECT_NE(failureOf([&] { destroy.execute({.menuId = 0, .optionId = 1}, test::freshWrite()); }).find("gossip_menu_option record not found"),
             std::string::npos);
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("gossip_menu_option_locale") + " WHERE MenuID = 0 AND OptionID = 1"), "1");
   EXPECT_EQ(useCaseActivity().size(), 1u);
@@ -186,7 +186,7 @@ TEST_F(TextStoreDbTest, DeletingANpcTextTakesItsLocaleRowsOrNothing) {
       {0, "npc text id must be positive", "0/0"},
   };
   for (const auto& c : cases) {
-    const std::string failure = failureOf([&] { destroy.execute(c.id); });
+    const std::string failure = failureOf([&] { destroy.execute(c.id, test::freshWrite()); });
     if (c.failure.empty()) {
       EXPECT_EQ(failure, "") << c.id;
     } else {
@@ -202,12 +202,12 @@ TEST_F(TextStoreDbTest, ANpcTextSavedUnderAnotherIdTakesItsLocaleRows) {
   SaveNpcTextUseCase save(texts, textLocales, sink());
   auto text = *texts->getNpcText(1);
   text.id = 999001;
-  EXPECT_EQ(save.execute({.storedId = 1, .candidate = text}), 999001);
+  EXPECT_EQ(save.execute({.storedId = 1, .candidate = text}, test::freshWrite()), 999001);
   EXPECT_EQ(rows("npc_text_locale", "Locale", "ID = 999001", "Locale"), (Strings{"deDE", "frFR", "zhCN"}));
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("npc_text") + " WHERE ID = 1"), "0");
   // Onto a text that has locale rows: nothing moves.
   text.id = 2;
-  EXPECT_NE(failureOf([&] { save.execute({.storedId = 999001, .candidate = text}); }).find("duplicate key in npc_text"),
+  EXPECT_NE(failureOf([&] { save.execute({.storedId = 999001, .candidate = text}, test::freshWrite()); }).find("duplicate key in npc_text"),
             std::string::npos);
   // Named as the NPC text picker shows it: text0_0, or text0_1 where that is empty (as here).
   EXPECT_EQ(rows("npc_text", "text0_0", "ID = 999001", "ID"), Strings{""});

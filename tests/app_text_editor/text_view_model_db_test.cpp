@@ -21,6 +21,7 @@
 #include "view_model/text/npc_text_linked_detail_view_model.hpp"
 #include "view_model/text/page_text_locale_linked_list_view_model.hpp"
 #include "view_model/text/text_detail_view_models.hpp"
+#include "support/fresh_write.hpp"
 
 namespace {
 
@@ -436,7 +437,7 @@ TEST_F(TextViewModelDbTest, EachRefusalNamesItsFieldOrLimit) {
       {"a delete of an NPC text id below 1",
        [&] {
          try {
-           npcTextServices()->destroy->execute(0);
+           npcTextServices()->destroy->execute(0, test::freshWrite());
          } catch (...) {
            return QString::fromStdString(zelkErrorMessage(std::current_exception()));
          }

@@ -216,14 +216,14 @@ std::vector<CopyCase> copyCases() {
                                       "`Title_lang_zhCN` = " + kSurrogate + ", `Description_lang_zhCN` = " +
                                           kOtherSurrogate + ", `Title_lang_enUS` = " + kOtherSurrogate,
                                       {"Title_lang_zhCN", "Description_lang_zhCN", "Title_lang_enUS"}, {"ID"},
-                                      [](auto& r, auto k) { return r.copyAchievement(k); }),
+                                      [](auto& r, auto k) { return r.copyAchievement(k, test::freshWrite()); }),
       copyCase<AreaTableRepository>("area copy", "dbc_area_table", "`AreaName_lang_zhCN` = " + kSurrogate,
                                     {"AreaName_lang_zhCN"}, {"ID", "AreaBit"},
-                                    [](auto& r, auto k) { return r.copyAreaTable(k); }),
+                                    [](auto& r, auto k) { return r.copyAreaTable(k, test::freshWrite()); }),
       copyCase<SpellRepository>("spell list copy", "dbc_spell",
                                 "`Name_lang_zhCN` = " + kSurrogate + ", `Description_lang_enUS` = " + kOtherSurrogate,
                                 {"Name_lang_zhCN", "Description_lang_enUS"}, {"ID"},
-                                [](auto& r, auto k) { return r.copySpell(k); }),
+                                [](auto& r, auto k) { return r.copySpell(k, test::freshWrite()); }),
   };
 }
 

@@ -27,9 +27,13 @@ struct LootCase;
     static constexpr const char* kTable = tableName;                                                       \
     static constexpr const char* kWord = #Word;                                                            \
     static auto get(const Word##Repository& r, const Key& k) { return r.get##Word(k); }                    \
-    static Key store(const Word##Repository& r, const Entity& e) { return r.store##Word(e); }              \
-    static void update(const Word##Repository& r, const Key& k, const Entity& e) { r.update##Word(k, e); } \
-    static void destroy(const Word##Repository& r, const Key& k) { r.destroy##Word(k); }                   \
+    static Key store(const Word##Repository& r, const Entity& e) {                                         \
+      return r.store##Word(e, test::freshWrite());                                                         \
+    }                                                                                                      \
+    static void update(const Word##Repository& r, const Key& k, const Entity& e) {                         \
+      r.update##Word(k, e, test::freshWrite());                                                            \
+    }                                                                                                      \
+    static void destroy(const Word##Repository& r, const Key& k) { r.destroy##Word(k, test::freshWrite()); } \
   };
 LOOT_CASE(CreatureLootTemplate, "creature_loot_template")
 LOOT_CASE(PickpocketingLootTemplate, "pickpocketing_loot_template")
@@ -152,13 +156,13 @@ class CreatureLootKeyDbTest : public test::WorldDbTest {
 
 TEST_F(CreatureLootKeyDbTest, RowsThatDifferOnlyInReferenceOrGroupAreNoDuplicates) {
   CreatureLootTemplateEntity row{.entry = 990001, .item = 25};
-  repo.storeCreatureLootTemplate(row);
+  repo.storeCreatureLootTemplate(row, test::freshWrite());
   row.groupId = 1;
-  repo.storeCreatureLootTemplate(row);
+  repo.storeCreatureLootTemplate(row, test::freshWrite());
   row.reference = 5;
-  const auto key = repo.storeCreatureLootTemplate(row);
+  const auto key = repo.storeCreatureLootTemplate(row, test::freshWrite());
   EXPECT_EQ(count("creature_loot_template", "Entry = 990001"), "3");
-  repo.destroyCreatureLootTemplate(key);
+  repo.destroyCreatureLootTemplate(key, test::freshWrite());
   EXPECT_EQ(count("creature_loot_template", "Entry = 990001 AND Reference = 5"), "0");
   EXPECT_EQ(count("creature_loot_template", "Entry = 990001"), "2");
 }

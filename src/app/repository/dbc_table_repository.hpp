@@ -128,9 +128,13 @@ class DbcTableRepository : public TableListRepository<Entity, std::int64_t, Brie
   std::vector<EntityType> allName() const { return allRows(); }
 
 // The three writes under a table's own names.
-#define ZELK_DBC_STORE_UPDATE_DESTROY(storeName, updateName, destroyName)                           \
-  std::int64_t storeName(const EntityType& record, WriteContext& write) const { return storeDbcRecord(record, write); }         \
-  void updateName(std::int64_t id, const EntityType& record, WriteContext& write) const { updateDbcRecord(id, record, write); } \
+#define ZELK_DBC_STORE_UPDATE_DESTROY(storeName, updateName, destroyName)                              \
+  std::int64_t storeName(const EntityType& record, WriteContext& write) const {                       \
+    return storeDbcRecord(record, write);                                                             \
+  }                                                                                                   \
+  void updateName(std::int64_t id, const EntityType& record, WriteContext& write) const {             \
+    updateDbcRecord(id, record, write);                                                               \
+  }                                                                                                   \
   void destroyName(std::int64_t id, WriteContext& write) const { destroyRecord(id, write); }
 
 // The writes, the new record and the copy under a table's own names.
