@@ -252,6 +252,8 @@ MYSQL* peerConnect(const std::string& database) {
     my_bool verifyHost = env.serverName.empty() ? 0 : 1;
     mysql_options(m, MYSQL_OPT_SSL_CA, env.caFile.c_str());
     mysql_options(m, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &verifyHost);
+    // The suite ours offers first, so both pay for the same cipher.
+    mysql_options(m, MYSQL_OPT_SSL_CIPHER, "TLS_AES_128_GCM_SHA256");
   }
   if (!mysql_real_connect(m, serverHost().c_str(), env.user.c_str(), env.password.c_str(), database.c_str(),
                           static_cast<unsigned>(env.port), nullptr, 0)) {
