@@ -169,7 +169,7 @@ TEST_F(DatabaseErrorsDbTest, ConnectionAndAccountFailuresSayWhatToDo) {
          c.host = "127.0.0.1";
          c.port = closedPort;
        },
-       "无法连接数据库服务器，请确认主机地址和端口正确、数据库服务器已启动后重试（详情：", "Can not connect to"},
+       "无法连接数据库服务器，请确认主机地址和端口正确、数据库服务器已启动后重试（详情：", "无法连接到 127.0.0.1:"},
       {"1045 wrong password", [](quib::MysqlConfig& c) { c.password += "-wrong"; },
        "数据库拒绝登录，请检查用户名和密码后重试（详情：", "Access denied for user"},
       {"1049 unknown database", [](quib::MysqlConfig& c) { c.database = "zelk_no_such_database"; },
@@ -226,12 +226,9 @@ TEST_F(DatabaseErrorsDbTest, TlsAskedOfAServerWithoutItSaysWhatToChange) {
   config.port = server.port();
   Database::instance().connect(config, nullptr);
   const std::string text = firstSelect();
-  EXPECT_EQ(text.rfind("数据库服务器不提供 TLS 加密连接：请把配置文件 config.yaml 中的 use_ssl 改为 false 后重新连接，"
-                       "或在数据库服务器上启用 TLS（详情：",
-                       0),
-            0u)
-      << text;
-  EXPECT_NE(text.find("Server does not support SSL"), std::string::npos) << text;
+  EXPECT_EQ(text,
+            "数据库服务器不提供 TLS 加密连接：请把配置文件 config.yaml 中的 use_ssl 改为 false 后重新连接，"
+            "或在数据库服务器上启用 TLS");
   Database::instance().disconnect();
   EXPECT_EQ(server.finish(), "");
 }
@@ -247,7 +244,7 @@ TEST_F(DatabaseErrorsDbTest, AStalledOrKilledServerSaysSo) {
 
   relay.holdWhen(test::TcpRelay::query("select 2"));
   const std::string stalled = messageOf([] { Database::instance().quib().select("select 2"); });
-  EXPECT_EQ(stalled.rfind("数据库响应超时，操作未完成，请检查网络和数据库服务器的状态后重试（详情：", 0), 0u) << stalled;
+  EXPECT_EQ(stalled, "数据库响应超时，操作未完成，请检查网络和数据库服务器的状态后重试（详情：等待数据库应答超过 300 毫秒）");
   relay.resume();
 
   config.commandTimeout = std::chrono::milliseconds(10000);
@@ -258,8 +255,7 @@ TEST_F(DatabaseErrorsDbTest, AStalledOrKilledServerSaysSo) {
   ASSERT_TRUE(relay.waitHolding());
   relay.cut();
   const std::string text = killed.get();
-  EXPECT_EQ(text, "与数据库的连接已断开，操作未完成，请确认数据库服务器正在运行后重试（详情：MysqlClientException: MySQL "
-                  "socket closed before the current operation completed）");
+  EXPECT_EQ(text, "与数据库的连接已断开，操作未完成，请确认数据库服务器正在运行后重试（详情：连接在操作完成前被关闭）");
   relay.resume();
 }
 

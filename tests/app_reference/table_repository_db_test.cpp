@@ -299,7 +299,7 @@ TEST_F(TableRepositoryDbTest, AWritesContextCarriesItsBaselineAndTheKeyItsInsert
   const auto stored = equipment.storeCreatureEquipTemplate(row, store);
   EXPECT_EQ(store.sent<CreatureEquipTemplateKey>(), std::optional<CreatureEquipTemplateKey>(stored));
   EXPECT_EQ(stored, (CreatureEquipTemplateKey{.creatureID = 6, .id = 2}));
-  EXPECT_EQ(store.sent<std::int64_t>(), std::nullopt) << "a key of another type was never sent";
+  EXPECT_THROW((void)store.sent<std::int64_t>(), WriteContextTypeError) << "a key asked as another type fails loudly";
   EXPECT_EQ(write.sent<std::int64_t>(), std::nullopt) << "an update sends no INSERT";
 }
 
