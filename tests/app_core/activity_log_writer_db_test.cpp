@@ -23,6 +23,7 @@
 #include "infrastructure/logging/logger_util.hpp"
 #include "quib_mysql/mysql_config.hpp"
 #include "repository/core/activity_log_repository.hpp"
+#include "support/editor_config.hpp"
 #include "support/qt_wait.hpp"
 #include "support/relayed_config.hpp"
 #include "view_model/core/dashboard_read_view_model.hpp"
@@ -57,13 +58,7 @@ class ActivityLogWriterDbTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::ensureCoreApplication();
-    const auto& env = test::dbEnv();
-    quib::MysqlConfig config;
-    config.host = env.host;
-    config.port = env.port;
-    config.username = env.user;
-    config.password = env.password;
-    config.database = env.worldDatabase;
+    const quib::MysqlConfig config = test::editorConfig(test::dbEnv().worldDatabase);
     Database::instance().connect(test::throughRelay(config, relay), [](const quib::QuibQuery&) {});
     MigrationRunner(Database::instance().quib()).run();
     LoggerUtil::instance().setSink([this](LogLevel level, const std::string& message, const std::string&) {
