@@ -87,9 +87,14 @@ void DetailPageBase::reportLoad(QFuture<void> done) {
               try {
                 finished.waitForFinished();
               } catch (...) {
-                if (self && self->isVisible()) {
-                  DialogUtil::instance().error(QStringLiteral("加载失败：") + kit::errorText(std::current_exception()));
-                }
+                // A load that failed before this was attached lands here at
+                // once, inside the page's constructor, before it is shown: the
+                // check waits for the event loop, after the caller's show().
+                QMetaObject::invokeMethod(
+                    self, [self, message = QStringLiteral("加载失败：") + kit::errorText(std::current_exception())] {
+                      if (self && self->isVisible()) DialogUtil::instance().error(message);
+                    },
+                    Qt::QueuedConnection);
               }
             }));
 }
