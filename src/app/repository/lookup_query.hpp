@@ -79,6 +79,11 @@ quib::QueryBuilder& applyLookupFilter(quib::QueryBuilder& query, const LookupSpe
     if (!lookupConditionActive(condition, *filter)) continue;
     const std::string column(plain && !condition.plainColumn.empty() ? condition.plainColumn
                                                                      : condition.columns.front());
+    if (condition.kind == Kind::InWhenSet) {
+      query.whereIn(column, condition.values);
+      continue;
+    }
+    // Only here: a set-only condition has no text member to read.
     const std::string& text = filter->*condition.text;
     switch (condition.kind) {
       case Kind::Id:
@@ -102,8 +107,7 @@ quib::QueryBuilder& applyLookupFilter(quib::QueryBuilder& query, const LookupSpe
         addAnyEqualsNumberCondition(query, condition.columns, text);
         break;
       case Kind::InWhenSet:
-        query.whereIn(column, condition.values);
-        break;
+        break;  // above
     }
   }
   return query;
