@@ -69,7 +69,8 @@ template <class Repo, class Entity>
 RoundTrip readOnly(std::string table, std::vector<Entity> (Repo::*load)() const) {
   return {table, [table, load] {
             const auto rows = (Repo().*load)();
-            const RowWriter<Entity> writer("zelk." + table);
+            const std::string name = "zelk." + table;  // the spec only views it: it outlives the writer
+            const RowWriter<Entity> writer(name);
             for (const auto& row : rows) writer.write(row);
             return rows.size();
           }};
