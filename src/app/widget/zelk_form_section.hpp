@@ -18,6 +18,8 @@ namespace zelk {
 class ZelkFormGrid;
 
 class ZelkFormSection : public QWidget {
+  Q_OBJECT  // findChild<ZelkFormSection*> and qobject_cast tell it by its own meta-object
+
  public:
   ZelkFormSection(const QString& title, const QList<QWidget*>& children, QWidget* parent = nullptr);
   void addChild(QWidget* child);
