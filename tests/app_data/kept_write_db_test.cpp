@@ -54,6 +54,7 @@ std::map<std::string, Reopen> reopenings() {
   const auto list = reopened<List, QuestTemplateRepository>([](List& vm) { return vm.initSignals(); });
   return {
       {"main form, new record", newQuest},
+      {"main form, new record, saved again unchanged", newQuest},
       {"main form, new record under a taken key", newQuest},
       {"main form, update", reopened<Detail, QuestTemplateRepository>([](Detail& vm) { return vm.initSignals(1); })},
       {"row dialog, next free number, opened again", items},

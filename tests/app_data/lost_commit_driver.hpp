@@ -2,6 +2,8 @@
 // armed, the next transaction that commits fails as one whose COMMIT went unanswered,
 // after it committed (the write landed) or after it was rolled back (it did
 // not), and its server session is ended, as a connection lost at COMMIT ends.
+// An undecidable loss is one that did not land and whose session the server
+// never named, so nothing but finding the write could decide it.
 // The session is ended from a connection of its own: the pool could hand the
 // KILL to the very session it ends, which then answers for itself ("Connection
 // was killed") instead of the write. Everything else passes through. Header-only.
@@ -23,7 +25,7 @@ namespace zelk::test {
 
 class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSelect {
  public:
-  enum class Loss { none, landed, notLanded };
+  enum class Loss { none, landed, notLanded, undecidable };
 
   explicit LostCommitDriver(const quib::MysqlConfig& config)
       : inner_(std::make_shared<quib::MysqlDriver>(config)), ender_(std::make_shared<quib::MysqlDriver>(config)) {}
@@ -75,7 +77,7 @@ class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSe
         session = std::holds_alternative<std::uint64_t>(id) ? static_cast<std::int64_t>(std::get<std::uint64_t>(id))
                                                             : std::get<std::int64_t>(id);
         callback();
-        if (loss == Loss::notLanded) {
+        if (loss == Loss::notLanded || loss == Loss::undecidable) {
           withheld = true;
           throw std::runtime_error("COMMIT withheld");
         }
@@ -89,6 +91,7 @@ class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSe
       }
     }
     end(session);
+    if (loss == Loss::undecidable) session = 0;
     throw quib::QuibException("COMMIT outcome unknown",
                               std::make_exception_ptr(quib::MysqlCommitUnknownException(
                                   "MySQL command timed out", static_cast<std::uint32_t>(session))));

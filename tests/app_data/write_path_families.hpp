@@ -180,6 +180,27 @@ inline std::vector<Family> families() {
        .log = "quest_template create",
        .retryLog = "quest_template update",
        .landedNotice = "已保存（编号 <next>）"},
+      {.name = "main form, new record, saved again unchanged",
+       .verb = "保存",
+       .setUp =
+           [](WritePathDbTest& t) {
+             t.next = t.scalar("SELECT MAX(ID) + 1 FROM " + t.table("quest_template"));
+             auto vm = std::make_shared<Detail>(std::make_shared<QuestTemplateRepository>(), t.events());
+             EXPECT_EQ(settle(vm->initSignals(std::nullopt)), "");
+             vm->logTitleController().init(QStringLiteral("新任务"));
+             vm->form().intController("minLevel").init(3);
+             t.vm = vm;
+           },
+       .write = [](WritePathDbTest& t) { return the<Detail>(t).persist(); },
+       .retry = [](WritePathDbTest& t) { return the<Detail>(t).persist(); },
+       .rows = quest,
+       .errorLine = [](WritePathDbTest& t) -> auto& { return the<Detail>(t).error; },
+       .before = {},
+       .landed = {"<next>|3"},
+       .afterRetry = {"<next>|3"},
+       .log = "quest_template create",
+       .retryLog = nullptr,
+       .landedNotice = "已保存（编号 <next>）"},
       {.name = "main form, new record under a taken key",
        .verb = "保存",
        .setUp =
@@ -254,7 +275,7 @@ inline std::vector<Family> families() {
        .landed = {"424242|1"},
        .afterRetry = {"424242|1"},
        .log = "creature_queststarter create",
-       .retryLog = "creature_queststarter update",
+       .retryLog = nullptr,  // saved again unchanged: nothing to write or log
        .landedNotice = "已保存"},
       {.name = "row dialog, next free number",
        .verb = "保存",
@@ -282,6 +303,29 @@ inline std::vector<Family> families() {
        .log = "creature_questitem create",
        .retryLog = "creature_questitem update",
        .landedNotice = "已保存"},  // the dialog showed Idx 2 already,
+      // The same dialog saved again, nothing changed: the row that landed under
+      // the next free number is the one saved, and nothing is written again.
+      {.name = "row dialog, next free number, saved again unchanged",
+       .verb = "保存",
+       .setUp =
+           [](WritePathDbTest& t) {
+             t.next = "2";
+             auto vm = std::make_shared<Items>(std::make_shared<CreatureQuestItemRepository>(), t.events());
+             EXPECT_EQ(settle(vm->setLinkKey(3)), "");
+             EXPECT_EQ(settle(vm->create()), "");
+             vm->itemIdController().init(25);
+             t.vm = vm;
+           },
+       .write = [](WritePathDbTest& t) { return the<Items>(t).persist(); },
+       .retry = [](WritePathDbTest& t) { return the<Items>(t).persist(); },
+       .rows = [](WritePathDbTest& t) { return t.rows("creature_questitem", "Idx, ItemId", "CreatureEntry = 3"); },
+       .errorLine = [](WritePathDbTest& t) -> auto& { return the<Items>(t).error; },
+       .before = {"0|884", "1|1129"},
+       .landed = {"0|884", "1|1129", "2|25"},
+       .afterRetry = {"0|884", "1|1129", "2|25"},
+       .log = "creature_questitem create",
+       .retryLog = nullptr,
+       .landedNotice = "已保存"},
       // The dialog closed meanwhile: "新增" again is the try, and opens what landed.
       {.name = "row dialog, next free number, opened again",
        .verb = "保存",

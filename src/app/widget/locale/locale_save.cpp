@@ -89,7 +89,9 @@ void runLocaleSave(QWidget* dialog, std::function<void()> save, const QString& l
           ZelkToaster::show(self->window(), QString::fromStdString(writeLandedText("保存")));
           ends.saved();
         },
-        [ends] { ends.stopped(QStringLiteral("保存结果仍未确定，请关闭后重新打开确认"), false); });
+        [self, ends] {
+          if (self) ends.stopped(QString::fromStdString(writeUndecidedText("保存")), false);
+        });
   });
 }
 
