@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app_data/write_path_families.hpp"
-#include "support/relayed_config.hpp"
 #include "view_model/generic/unknown_write.hpp"
 
 namespace zelk {
@@ -35,30 +34,17 @@ TcpRelay::HoldWhen afterFirstCommit() {
   };
 }
 
-class RefreshAfterWriteDbTest : public test::WritePathDbTest {
+class RefreshAfterWriteDbTest : public test::RelayedWritePathDbTest {
  protected:
   void SetUp() override {
-    test::ensureCoreApplication();
-    ServiceLocator::instance().registerSingleton(bus);
-    ServiceLocator::instance().registerSingleton(locale_);
+    RelayedWritePathDbTest::SetUp();
     saved_ = watchSchedule();
     watchSchedule().retry = std::chrono::milliseconds(20);
   }
   void TearDown() override {
     watchSchedule() = saved_;
-    if (relay) relay->resume();
-    disconnectEditor();
-    relay.reset();
-    scratch_.reset();
+    RelayedWritePathDbTest::TearDown();
   }
-  void startCase() {
-    Database::instance().disconnect();
-    copyTables();
-    const quib::MysqlConfig config = test::throughRelay(test::editorConfig(scratch_->name()), relay);
-    Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), nullptr);
-    useWriteReceipts();
-  }
-  std::unique_ptr<TcpRelay> relay;
 
  private:
   WatchSchedule saved_;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app_data/lost_commit_driver.hpp"
+#include "support/relayed_config.hpp"
 #include "app_quest_editor/quest_db.hpp"
 #include "app_text_editor/text_editor_db.hpp"
 #include "event/event_bus.hpp"
@@ -94,6 +95,38 @@ class LostAnswerDbTest : public WritePathDbTest {
   std::shared_ptr<LostCommitDriver> driver;
 };
 
+// The write paths reached through a loopback relay in front of the shared
+// test server (the server itself never stops), which holds or cuts the
+// stream at a chosen command, with write receipts as the editor's start-up
+// sets them up. A subclass adds what it watches.
+class RelayedWritePathDbTest : public WritePathDbTest {
+ protected:
+  void SetUp() override {
+    ensureCoreApplication();
+    ServiceLocator::instance().registerSingleton(bus);
+    ServiceLocator::instance().registerSingleton(locale_);
+  }
+  void TearDown() override {
+    if (relay) relay->resume();
+    disconnectEditor();
+    relay.reset();
+    scratch_.reset();
+  }
+  // A fresh copy of the fixture's rows, reached through a new relay with a
+  // short command time-out; `prepare` runs on the new connection first.
+  void startCase(const std::function<void()>& prepare = {}) {
+    Database::instance().disconnect();
+    copyTables();
+    const quib::MysqlConfig config = throughRelay(editorConfig(scratch_->name()), relay);
+    Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), nullptr);
+    if (prepare) prepare();
+    useWriteReceipts();
+    recorder.entries.clear();
+    recorder.notices.clear();
+  }
+  std::unique_ptr<TcpRelay> relay;
+};
+
 // One write path: its set-up, the write whose answer is lost, the user's next
 // try, the rows that tell what landed, and the log lines of the write and of
 // the try ("module action"). After each, the try leaves what one write would
@@ -154,18 +187,32 @@ inline std::vector<Family> families() {
   const auto quest = [](WritePathDbTest& t) {
     return t.rows("quest_template", "ID, MinLevel", "ID >= " + t.next);
   };
+  // A new quest typed in the main form, minimum level 3.
+  const auto newQuest = [](WritePathDbTest& t) {
+    t.next = t.scalar("SELECT MAX(ID) + 1 FROM " + t.table("quest_template"));
+    auto vm = std::make_shared<Detail>(std::make_shared<QuestTemplateRepository>(), t.events());
+    EXPECT_EQ(settle(vm->initSignals(std::nullopt)), "");
+    vm->logTitleController().init(QStringLiteral("新任务"));
+    vm->form().intController("minLevel").init(3);
+    t.vm = vm;
+  };
+  // A new quest item row of creature 3 in its dialog (Idx 2, the next free one), item 25.
+  const auto newItemRow = [](WritePathDbTest& t) {
+    t.next = "2";
+    auto vm = std::make_shared<Items>(std::make_shared<CreatureQuestItemRepository>(), t.events());
+    EXPECT_EQ(settle(vm->setLinkKey(3)), "");
+    EXPECT_EQ(settle(vm->create()), "");
+    EXPECT_EQ(vm->idxController().collect(), 2);
+    vm->itemIdController().init(25);
+    t.vm = vm;
+  };
+  const auto itemRows = [](WritePathDbTest& t) {
+    return t.rows("creature_questitem", "Idx, ItemId", "CreatureEntry = 3");
+  };
   return {
       {.name = "main form, new record",
        .verb = "保存",
-       .setUp =
-           [](WritePathDbTest& t) {
-             t.next = t.scalar("SELECT MAX(ID) + 1 FROM " + t.table("quest_template"));
-             auto vm = std::make_shared<Detail>(std::make_shared<QuestTemplateRepository>(), t.events());
-             EXPECT_EQ(settle(vm->initSignals(std::nullopt)), "");
-             vm->logTitleController().init(QStringLiteral("新任务"));
-             vm->form().intController("minLevel").init(3);
-             t.vm = vm;
-           },
+       .setUp = newQuest,
        .write = [](WritePathDbTest& t) { return the<Detail>(t).persist(); },
        .retry =
            [](WritePathDbTest& t) {
@@ -182,15 +229,7 @@ inline std::vector<Family> families() {
        .landedNotice = "已保存（编号 <next>）"},
       {.name = "main form, new record, saved again unchanged",
        .verb = "保存",
-       .setUp =
-           [](WritePathDbTest& t) {
-             t.next = t.scalar("SELECT MAX(ID) + 1 FROM " + t.table("quest_template"));
-             auto vm = std::make_shared<Detail>(std::make_shared<QuestTemplateRepository>(), t.events());
-             EXPECT_EQ(settle(vm->initSignals(std::nullopt)), "");
-             vm->logTitleController().init(QStringLiteral("新任务"));
-             vm->form().intController("minLevel").init(3);
-             t.vm = vm;
-           },
+       .setUp = newQuest,
        .write = [](WritePathDbTest& t) { return the<Detail>(t).persist(); },
        .retry = [](WritePathDbTest& t) { return the<Detail>(t).persist(); },
        .rows = quest,
@@ -279,23 +318,14 @@ inline std::vector<Family> families() {
        .landedNotice = "已保存"},
       {.name = "row dialog, next free number",
        .verb = "保存",
-       .setUp =
-           [](WritePathDbTest& t) {
-             t.next = "2";
-             auto vm = std::make_shared<Items>(std::make_shared<CreatureQuestItemRepository>(), t.events());
-             EXPECT_EQ(settle(vm->setLinkKey(3)), "");
-             EXPECT_EQ(settle(vm->create()), "");
-             EXPECT_EQ(vm->idxController().collect(), 2);
-             vm->itemIdController().init(25);
-             t.vm = vm;
-           },
+       .setUp = newItemRow,
        .write = [](WritePathDbTest& t) { return the<Items>(t).persist(); },
        .retry =
            [](WritePathDbTest& t) {
              the<Items>(t).itemIdController().init(17);
              return the<Items>(t).persist();
            },
-       .rows = [](WritePathDbTest& t) { return t.rows("creature_questitem", "Idx, ItemId", "CreatureEntry = 3"); },
+       .rows = itemRows,
        .errorLine = [](WritePathDbTest& t) -> auto& { return the<Items>(t).error; },
        .before = {"0|884", "1|1129"},
        .landed = {"0|884", "1|1129", "2|25"},
@@ -307,18 +337,10 @@ inline std::vector<Family> families() {
       // the next free number is the one saved, and nothing is written again.
       {.name = "row dialog, next free number, saved again unchanged",
        .verb = "保存",
-       .setUp =
-           [](WritePathDbTest& t) {
-             t.next = "2";
-             auto vm = std::make_shared<Items>(std::make_shared<CreatureQuestItemRepository>(), t.events());
-             EXPECT_EQ(settle(vm->setLinkKey(3)), "");
-             EXPECT_EQ(settle(vm->create()), "");
-             vm->itemIdController().init(25);
-             t.vm = vm;
-           },
+       .setUp = newItemRow,
        .write = [](WritePathDbTest& t) { return the<Items>(t).persist(); },
        .retry = [](WritePathDbTest& t) { return the<Items>(t).persist(); },
-       .rows = [](WritePathDbTest& t) { return t.rows("creature_questitem", "Idx, ItemId", "CreatureEntry = 3"); },
+       .rows = itemRows,
        .errorLine = [](WritePathDbTest& t) -> auto& { return the<Items>(t).error; },
        .before = {"0|884", "1|1129"},
        .landed = {"0|884", "1|1129", "2|25"},
@@ -329,15 +351,7 @@ inline std::vector<Family> families() {
       // The dialog closed meanwhile: "新增" again is the try, and opens what landed.
       {.name = "row dialog, next free number, opened again",
        .verb = "保存",
-       .setUp =
-           [](WritePathDbTest& t) {
-             t.next = "2";
-             auto vm = std::make_shared<Items>(std::make_shared<CreatureQuestItemRepository>(), t.events());
-             EXPECT_EQ(settle(vm->setLinkKey(3)), "");
-             EXPECT_EQ(settle(vm->create()), "");
-             vm->itemIdController().init(25);
-             t.vm = vm;
-           },
+       .setUp = newItemRow,
        .write = [](WritePathDbTest& t) { return the<Items>(t).persist(); },
        .retry =
            [](WritePathDbTest& t) {
@@ -349,7 +363,7 @@ inline std::vector<Family> families() {
              vm.itemIdController().init(17);
              return vm.persist();
            },
-       .rows = [](WritePathDbTest& t) { return t.rows("creature_questitem", "Idx, ItemId", "CreatureEntry = 3"); },
+       .rows = itemRows,
        .errorLine = [](WritePathDbTest& t) -> auto& { return the<Items>(t).error; },
        .before = {"0|884", "1|1129"},
        .landed = {"0|884", "1|1129", "2|25"},
@@ -368,7 +382,7 @@ inline std::vector<Family> families() {
            },
        .write = [](WritePathDbTest& t) { return the<Items>(t).copy({.creatureEntry = 3, .idx = 0}); },
        .retry = [](WritePathDbTest& t) { return the<Items>(t).copy({.creatureEntry = 3, .idx = 0}); },
-       .rows = [](WritePathDbTest& t) { return t.rows("creature_questitem", "Idx, ItemId", "CreatureEntry = 3"); },
+       .rows = itemRows,
        .errorLine = [](WritePathDbTest& t) -> auto& { return the<Items>(t).error; },
        .before = {"0|884", "1|1129"},
        .landed = {"0|884", "1|1129", "2|884"},
@@ -390,7 +404,7 @@ inline std::vector<Family> families() {
            },
        .write = [](WritePathDbTest& t) { return the<Items>(t).destroy({.creatureEntry = 3, .idx = 1}); },
        .retry = [](WritePathDbTest& t) { return the<Items>(t).destroy({.creatureEntry = 3, .idx = 1}); },
-       .rows = [](WritePathDbTest& t) { return t.rows("creature_questitem", "Idx, ItemId", "CreatureEntry = 3"); },
+       .rows = itemRows,
        .errorLine = [](WritePathDbTest& t) -> auto& { return the<Items>(t).error; },
        .before = {"0|884", "1|1129"},
        .landed = {"0|884"},
