@@ -19,8 +19,7 @@ using test::settle;
 class UnchangedSaveDbTest : public test::WritePathDbTest {
  protected:
   void SetUp() override {
-    test::ensureCoreApplication();
-    ServiceLocator::instance().registerSingleton(bus);
+    WritePathDbTest::SetUp();
     copyTables();
     connectEditor();
     useWriteReceipts();

@@ -46,6 +46,13 @@ inline std::vector<std::string> writePathTables() {
 class WritePathDbTest : public EditorDbTest {
  protected:
   WritePathDbTest() : EditorDbTest(writePathTables()) {}
+  // The bus and the locale switch, as the editor registers them; each case
+  // copies the tables and connects itself.
+  void SetUp() override {
+    ensureCoreApplication();
+    ServiceLocator::instance().registerSingleton(bus);
+    ServiceLocator::instance().registerSingleton(locale_);
+  }
 
  public:
   std::shared_ptr<EventBus> events() const { return bus; }
@@ -70,11 +77,6 @@ class WritePathDbTest : public EditorDbTest {
 // armed, with write receipts as the editor's start-up sets them up.
 class LostAnswerDbTest : public WritePathDbTest {
  protected:
-  void SetUp() override {
-    ensureCoreApplication();
-    ServiceLocator::instance().registerSingleton(bus);
-    ServiceLocator::instance().registerSingleton(locale_);
-  }
   void TearDown() override {
     disconnectEditor();
     scratch_.reset();
@@ -101,11 +103,6 @@ class LostAnswerDbTest : public WritePathDbTest {
 // sets them up. A subclass adds what it watches.
 class RelayedWritePathDbTest : public WritePathDbTest {
  protected:
-  void SetUp() override {
-    ensureCoreApplication();
-    ServiceLocator::instance().registerSingleton(bus);
-    ServiceLocator::instance().registerSingleton(locale_);
-  }
   void TearDown() override {
     if (relay) relay->resume();
     disconnectEditor();
