@@ -38,6 +38,8 @@ class RefreshAfterWriteDbTest : public test::RelayedWritePathDbTest {
  protected:
   void SetUp() override {
     RelayedWritePathDbTest::SetUp();
+    // The writes must be answered in time on a loaded machine; only the held read times out.
+    commandTimeout = std::chrono::milliseconds(2000);
     saved_ = watchSchedule();
     watchSchedule().retry = std::chrono::milliseconds(20);
   }

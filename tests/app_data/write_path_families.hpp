@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QProperty>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -114,7 +115,7 @@ class RelayedWritePathDbTest : public WritePathDbTest {
   void startCase(const std::function<void()>& prepare = {}) {
     Database::instance().disconnect();
     copyTables();
-    const quib::MysqlConfig config = throughRelay(editorConfig(scratch_->name()), relay);
+    const quib::MysqlConfig config = throughRelay(editorConfig(scratch_->name()), relay, commandTimeout);
     Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), nullptr);
     if (prepare) prepare();
     useWriteReceipts();
@@ -122,6 +123,8 @@ class RelayedWritePathDbTest : public WritePathDbTest {
     recorder.notices.clear();
   }
   std::unique_ptr<TcpRelay> relay;
+  // Short, so a held answer times out at once.
+  std::chrono::milliseconds commandTimeout{400};
 };
 
 // One write path: its set-up, the write whose answer is lost, the user's next
