@@ -10,8 +10,11 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <variant>
 
@@ -37,7 +40,29 @@ class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSe
   std::atomic<Loss> armedAutocommit{Loss::none};
 
   std::vector<quib::QuibResult> select(const std::string& sql, const std::vector<quib::Value>& bindings) override {
+    if (sql.find(kSessionLook) != std::string::npos) holdLook();
     return inner_->select(sql, bindings);
+  }
+
+  // From now on the first look at whether a write's session still runs (the
+  // watch's, once the write failed) waits until the test lets it on; the looks
+  // after it pass. So the next try always looks before the watch can decide.
+  void holdFirstLook() {
+    std::lock_guard lock(lookMu_);
+    holding_ = true;
+    held_ = 0;
+  }
+  // Whether the first look waits now; false when none came within `limit`.
+  bool firstLookHeld(std::chrono::milliseconds limit = std::chrono::seconds(30)) {
+    std::unique_lock lock(lookMu_);
+    return looked_.wait_for(lock, limit, [this] { return held_ > 0; });
+  }
+  void releaseLooks() {
+    {
+      std::lock_guard lock(lookMu_);
+      holding_ = false;
+    }
+    looked_.notify_all();
   }
   std::vector<quib::QuibResult> selectExact(const std::string& sql, const std::vector<quib::Value>& bindings) override {
     return quib::selectExactOn(*inner_, sql, bindings);
@@ -60,6 +85,7 @@ class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSe
                               std::make_exception_ptr(quib::MysqlTimeoutException("MySQL command timed out")));
   }
   void close() override {
+    releaseLooks();
     inner_->close();
     ender_->close();
   }
@@ -98,6 +124,17 @@ class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSe
   }
 
  private:
+  // The query by which a receipt looks whether the write's session still runs.
+  static constexpr const char* kSessionLook = "FROM information_schema.PROCESSLIST p ";
+
+  void holdLook() {
+    std::unique_lock lock(lookMu_);
+    if (!holding_ || held_ > 0) return;
+    ++held_;
+    looked_.notify_all();
+    looked_.wait(lock, [this] { return !holding_; });
+  }
+
   void end(std::int64_t session) {
     ender_->statement("KILL CONNECTION " + std::to_string(session), {});
     // Gone from the server, so its socket is closed before the pool hands it out again.
@@ -112,6 +149,10 @@ class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSe
 
   std::shared_ptr<quib::DatabaseDriver> inner_;
   std::shared_ptr<quib::DatabaseDriver> ender_;  // never the write's own session
+  std::mutex lookMu_;
+  std::condition_variable looked_;
+  bool holding_ = false;
+  int held_ = 0;  // the held look has come
 };
 
 }  // namespace zelk::test

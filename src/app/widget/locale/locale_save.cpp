@@ -78,7 +78,8 @@ void runLocaleSave(QWidget* dialog, std::function<void()> save, const QString& l
       if (landed && post) post();
     });
     if (!unknown) {
-      if (self) ends.stopped(kit::failureText(QStringLiteral("保存失败: "), error), true);
+      const QString prefix = QStringLiteral("保存失败: ");
+      if (self) ends.stopped(ends.failureText ? prefix + ends.failureText(error) : kit::failureText(prefix, error), true);
       return;
     }
     if (self) ends.pending(QString::fromStdString(zelkErrorMessage(reportedFailure("保存", recorded.failure))));
