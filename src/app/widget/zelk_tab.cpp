@@ -284,7 +284,7 @@ void ZelkTab::handleTap(int index) {
     fadeTo(0.0);
     // A page never shown is made while the old one fades, hidden, so the switch itself only shows it.
     QTimer::singleShot(0, this, [this, index] { stack_->prepare(index); });
-    QTimer::singleShot(kSwitchAfterMs, this, [this, index] { switchPages(index); });
+    QTimer::singleShot(kFadeMs, this, [this, index] { switchPages(index); });
   });
 }
 

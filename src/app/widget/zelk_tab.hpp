@@ -55,10 +55,6 @@ class ZelkTab : public QWidget {
   static constexpr int kBarHeight = 40;
   static constexpr int kScrollMs = 150;
   static constexpr int kFadeMs = 150;
-  // The pages change this far into the fade-out, and the fade-in starts over
-  // its last part: its curve has by then left under 4 % of the old page in
-  // sight, and the switch settles 50 ms sooner than two whole fades would.
-  static constexpr int kSwitchAfterMs = 100;
   static constexpr int kIndicatorMs = 300;
 
   ZelkTab(const QStringList& labels, std::vector<ZelkPageFactory> pages, std::set<int> disabled = {},
