@@ -37,7 +37,10 @@ constexpr std::size_t kTlsReadBuffer = 64 * 1024;
 // faster than the server costs it a wake-up per write (on a virtual machine
 // an interrupt to another CPU, a tenth of the server's time for 200k rows).
 constexpr std::size_t kBulkAfter = 1 << 20;
-constexpr int kBulkLowWater = 64 * 1024;
+// Well inside the socket's first receive buffer: a mark the buffer could not
+// hold would make the kernel grow it and clamp the window to the mark for
+// the rest of the connection.
+constexpr int kBulkLowWater = 32 * 1024;
 constexpr long kBulkWaitNs = 200 * 1000;
 
 std::string errnoText(int e) { return std::strerror(e); }
