@@ -12,7 +12,9 @@
 // Runs on MariaDB and MySQL (the table is filled the same way on both, with
 // the same values) and over TLS with ZELK_BENCH_TLS=1 (or the argument tls):
 // both clients then check the server's certificate against the test CA, and
-// its host name where it names one. ZELK_BENCH_TURNS sets the turns (21).
+// its host name where it names one. ZELK_BENCH_TURNS sets the turns (21);
+// ZELK_BENCH_CLIENT=ours or peer runs one client alone (to trace or profile
+// it, and the server while it serves that one).
 //
 // Where the server runs on this machine, its threads are held on one CPU and
 // the bench on another while it runs: each connection has its own server
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -126,6 +129,22 @@ class LocalServer {
     return ns * 1e-9;
   }
 
+  // Context switches of all its threads so far: each is a wait for the
+  // client (or the disk) or a preemption.
+  double switches() const {
+    if (!found()) return 0;
+    double n = 0;
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator(taskDir(), ec)) {
+      std::ifstream in(task.path() / "status");
+      std::string line;
+      while (std::getline(in, line)) {
+        if (line.find("ctxt_switches:") != std::string::npos) n += std::atof(line.c_str() + line.find(':') + 1);
+      }
+    }
+    return n;
+  }
+
   // Holds the server's threads on the last CPU this process may use and this
   // thread on the first; threads the server starts meanwhile inherit it.
   // False where there are not two CPUs or the server may not be moved.
@@ -185,7 +204,9 @@ const LocalServer* server = nullptr;
 double lastCpu = 0;
 double lastInstructions = 0;
 double lastServerCpu = 0;
+double lastServerSwitches = 0;
 double seconds(const std::function<void()>& work) {
+  double serverSwitches = server ? server->switches() : 0;
   double serverCpu = server ? server->cpu() : 0;
   double cpu = threadCpu();
   long long ins = instructions().read();
@@ -195,10 +216,12 @@ double seconds(const std::function<void()>& work) {
   lastInstructions = ins < 0 ? -1 : double(instructions().read() - ins);
   auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   lastServerCpu = server ? server->cpu() - serverCpu : 0;
+  lastServerSwitches = server ? server->switches() - serverSwitches : 0;
   return wall;
 }
 
 double median(std::vector<double> v) {
+  if (v.empty()) return std::nan("");
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
 }
@@ -517,12 +540,13 @@ std::size_t typedBytes(const std::vector<quib::QuibResult>& rows) {
 
 // Medians of the runs of one case, ours and the peer's.
 struct Samples {
-  std::vector<double> wall, cpu, instructions, serverCpu;
+  std::vector<double> wall, cpu, instructions, serverCpu, serverSwitches;
   void add(double w) {
     wall.push_back(w);
     cpu.push_back(lastCpu);
     instructions.push_back(lastInstructions);
     serverCpu.push_back(lastServerCpu);
+    serverSwitches.push_back(lastServerSwitches);
   }
 };
 
@@ -530,11 +554,15 @@ struct Samples {
 // every other turn: neither always meets the same part of a swing in the
 // machine's load. prepare runs untimed before each run (a table emptied).
 int turns = 21;
+// ZELK_BENCH_CLIENT=ours or peer runs that client alone (to profile or trace
+// one); no ratios are printed then.
+std::optional<bool> onlyClient;
 void alternate(Samples& ours, Samples& peer, const std::function<void()>& oursRun,
                const std::function<void()>& peerRun, const std::function<void(bool ours)>& prepare = {}) {
   for (int rep = 0; rep < turns; ++rep) {
     for (int turn = 0; turn < 2; ++turn) {
       const bool oursNow = (turn == 0) == (rep % 2 == 0);
+      if (onlyClient && *onlyClient != oursNow) continue;
       if (prepare) prepare(oursNow);
       if (oursNow) {
         ours.add(seconds(oursRun));
@@ -555,6 +583,8 @@ struct Result {
   double peerInstructions;
   double oursServerCpu;
   double peerServerCpu;
+  double oursServerSwitches;
+  double peerServerSwitches;
   // Median of ours / peer within each turn: the two runs of a turn follow each
   // other, so a swing in the machine's load that lasts longer than a turn
   // weighs on both and drops out of their ratio, where the medians of the two
@@ -579,6 +609,8 @@ Result result(const char* name, const Samples& ours, const Samples& peer) {
           median(peer.instructions),
           median(ours.serverCpu),
           median(peer.serverCpu),
+          median(ours.serverSwitches),
+          median(peer.serverSwitches),
           medianRatio(ours.wall, peer.wall),
           medianRatio(ours.cpu, peer.cpu)};
 }
@@ -594,7 +626,8 @@ void print(const Result& r) {
   }
   std::printf("\n%-35s per turn, median ours/peer: wall %.3f  client cpu %.3f", "", r.pairedWall, r.pairedCpu);
   if (server) {
-    std::printf(" | server cpu: ours %.1f ms  peer %.1f ms", r.oursServerCpu * 1e3, r.peerServerCpu * 1e3);
+    std::printf(" | server cpu: ours %.1f ms  peer %.1f ms, context switches: ours %.0f  peer %.0f",
+                r.oursServerCpu * 1e3, r.peerServerCpu * 1e3, r.oursServerSwitches, r.peerServerSwitches);
   }
   std::printf("\n");
 }
@@ -640,6 +673,7 @@ int main(int argc, char** argv) {
   }
   if (const char* tls = std::getenv("ZELK_BENCH_TLS"); tls && std::string(tls) == "1") useTls = true;
   if (const char* n = std::getenv("ZELK_BENCH_TURNS"); n && std::atoi(n) > 0) turns = std::atoi(n);
+  if (const char* only = std::getenv("ZELK_BENCH_CLIENT"); only && *only) onlyClient = std::string(only) == "ours";
   auto wanted = [&](char c) {
     if (cases.empty()) return true;
     for (const auto& a : cases) {

@@ -65,7 +65,9 @@ TEST_F(CreatureTemplateDetailViewModelDbTest, ANewCreatureTakesTheNextEntryAndTh
   EXPECT_EQ(creatureCount("entry = " + next), "1");
   EXPECT_EQ(column("speed_run", std::stoll(next)), "1.14286");
   EXPECT_EQ(column("unit_class", std::stoll(next)), "1");
-  ASSERT_EQ(settle(vm->persist()), "");  // stored now: an update
+  ASSERT_EQ(settle(vm->persist()), "");  // stored now, unchanged: nothing to write or log
+  type("minLevel", QStringLiteral("7"));
+  ASSERT_EQ(settle(vm->persist()), "");  // an update
   test::drainEvents();
   ASSERT_EQ(recorder.entries.size(), 2u);
   EXPECT_EQ(recorder.entries[0].module, "creature_template");
@@ -107,12 +109,14 @@ TEST_F(CreatureTemplateDetailViewModelDbTest, ASaveIsLoggedUnderTheNameTheListSh
     std::int64_t entry;
     const char* logged;
   } cases[] = {{true, 54, "科瑞娜·斯蒂利"}, {false, 54, "Corina Steele"}, {true, 3, "食腐者"}, {false, 3, "3"}};
+  int level = 9;
   for (const auto& c : cases) {
     setLocale(c.locale);
     recorder.entries.clear();
     vm = makeViewModel();
     ASSERT_EQ(settle(vm->initSignals(c.entry)), "");
-    type("minLevel", QStringLiteral("9"));
+    // A value the row does not hold yet: a save that changes nothing is not logged.
+    type("minLevel", QString::number(level++));
     ASSERT_EQ(settle(vm->persist()), "");
     test::drainEvents();
     ASSERT_EQ(recorder.entries.size(), 1u) << c.entry << c.locale;

@@ -85,7 +85,7 @@ TEST_F(EquipTabDbTest, EditAndSaveUpdatesMovesOrRefusesATakenKey) {
   EXPECT_EQ(vm->formKey(), std::optional(key));
   ASSERT_EQ(settle(vm->persist()), "");  // unchanged
   EXPECT_EQ(checksum("creature_equip_template"), before);
-  EXPECT_EQ(activity().back(), "creature_equip_template update 装备模板 61/1");
+  EXPECT_EQ(activity(), std::vector<std::string>{});  // nothing changed, nothing logged
 
   // Onto another set of the same creature: refused, nothing changes.
   exec("INSERT INTO " + table("creature_equip_template") + " VALUES (61, 2, 0, 0, 0, 1)");
@@ -197,8 +197,8 @@ TEST_F(QuestItemTabDbTest, CreateEditCopyDeleteAndTheirLogNames) {
             (std::vector<std::string>{"3|0|884|0", "3|1|1129|0", "3|2|25|0", "3|3|884|0"}));
   ASSERT_EQ(settle(vm->destroy({.creatureEntry = 3, .idx = 1})), "");
   EXPECT_EQ(vm->total.value(), 3);
+  // The edit saved unchanged wrote nothing and is not logged.
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "creature_questitem update 任务物品 3/0",
                             "creature_questitem create 任务物品 3/2",
                             "creature_questitem copy 任务物品 3/0",
                             "creature_questitem delete 任务物品 3/1"}));

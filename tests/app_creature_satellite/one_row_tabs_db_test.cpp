@@ -63,7 +63,7 @@ TEST_F(AddonTabDbTest, AStoredRowSavedUnchangedKeepsItsNullAurasAndOddValues) {
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(addon("6"), "6|0|0|0|0|1|9|NULL");
   EXPECT_EQ(checksum("creature_template_addon"), before);
-  EXPECT_EQ(activity(), std::vector<std::string>{"creature_template_addon update 模板补充 6"});
+  EXPECT_EQ(activity(), std::vector<std::string>{});  // nothing changed, nothing logged
 }
 
 TEST_F(AddonTabDbTest, RefusedSavesWriteNothing) {

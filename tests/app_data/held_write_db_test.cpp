@@ -31,32 +31,7 @@ using test::pumpUntil;
 using test::settle;
 using test::TcpRelay;
 
-class HeldWriteDbTest : public test::WritePathDbTest {
- protected:
-  void SetUp() override {
-    test::ensureCoreApplication();
-    ServiceLocator::instance().registerSingleton(bus);
-    ServiceLocator::instance().registerSingleton(locale_);
-  }
-  void TearDown() override {
-    if (relay) relay->resume();
-    disconnectEditor();
-    relay.reset();
-    scratch_.reset();
-  }
-
-  // A fresh copy of the fixture's rows, reached through a new relay with a short command time-out.
-  void startCase() {
-    Database::instance().disconnect();
-    copyTables();
-    const quib::MysqlConfig config = test::throughRelay(test::editorConfig(scratch_->name()), relay);
-    Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), nullptr);
-    useWriteReceipts();
-    recorder.entries.clear();
-    recorder.notices.clear();
-  }
-  std::unique_ptr<TcpRelay> relay;
-};
+using HeldWriteDbTest = test::RelayedWritePathDbTest;
 
 TEST_F(HeldWriteDbTest, EveryWritePathHeldPastTheTimeOutTellsWhatBecameOfIt) {
   copyTables();

@@ -8,6 +8,10 @@
 // connection is not taken for done over the next.
 #include <gtest/gtest.h>
 
+#include <QThreadPool>
+
+#include <algorithm>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,6 +58,7 @@ std::map<std::string, Reopen> reopenings() {
   const auto list = reopened<List, QuestTemplateRepository>([](List& vm) { return vm.initSignals(); });
   return {
       {"main form, new record", newQuest},
+      {"main form, new record, saved again unchanged", newQuest},
       {"main form, new record under a taken key", newQuest},
       {"main form, update", reopened<Detail, QuestTemplateRepository>([](Detail& vm) { return vm.initSignals(1); })},
       {"row dialog, next free number, opened again", items},
@@ -72,6 +77,9 @@ std::map<std::string, Reopen> reopenings() {
 }
 
 TEST_F(KeptWriteDbTest, ATryOnAPageOpenedAgainUsesTheDecisionOfTheWriteTheLeftPageMade) {
+  // The held look keeps one worker; the page opened again needs another.
+  QThreadPool* pool = QThreadPool::globalInstance();
+  pool->setMaxThreadCount(std::max(2, pool->maxThreadCount()));
   copyTables();
   const std::string minLevel = scalar("SELECT MinLevel FROM " + table("quest_template") + " WHERE ID = 1");
   const auto reopen = reopenings();
@@ -88,14 +96,20 @@ TEST_F(KeptWriteDbTest, ATryOnAPageOpenedAgainUsesTheDecisionOfTheWriteTheLeftPa
         startCase();
         family.setUp(*this);
         driver->armed = loss;
+        // The watch's first look waits until the page is left: a decision it
+        // made while the page was still open would be that page's to keep.
+        driver->holdFirstLook();
         EXPECT_NE(settle(family.write(*this)), "");
+        ASSERT_TRUE(driver->firstLookHeld()) << "the watch never looked";
         vm.reset();  // the page is left
         if (decidedMeanwhile) {
+          driver->releaseLooks();
           ASSERT_TRUE(test::pumpUntil([&] { return !recorder.notices.empty(); }));
         }
 
         found->second(*this);
         ASSERT_EQ(settle(family.retry(*this)), "");
+        driver->releaseLooks();
         test::expectTriedOnce(*this, family, landed,
                               landed ? std::vector<std::string>{family.log} : std::vector<std::string>{}, minLevel);
         test::drainEvents();

@@ -2,14 +2,19 @@
 // armed, the next transaction that commits fails as one whose COMMIT went unanswered,
 // after it committed (the write landed) or after it was rolled back (it did
 // not), and its server session is ended, as a connection lost at COMMIT ends.
+// An undecidable loss is one that did not land and whose session the server
+// never named, so nothing but finding the write could decide it.
 // The session is ended from a connection of its own: the pool could hand the
 // KILL to the very session it ends, which then answers for itself ("Connection
 // was killed") instead of the write. Everything else passes through. Header-only.
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <variant>
 
@@ -23,7 +28,7 @@ namespace zelk::test {
 
 class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSelect {
  public:
-  enum class Loss { none, landed, notLanded };
+  enum class Loss { none, landed, notLanded, undecidable };
 
   explicit LostCommitDriver(const quib::MysqlConfig& config)
       : inner_(std::make_shared<quib::MysqlDriver>(config)), ender_(std::make_shared<quib::MysqlDriver>(config)) {}
@@ -35,7 +40,29 @@ class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSe
   std::atomic<Loss> armedAutocommit{Loss::none};
 
   std::vector<quib::QuibResult> select(const std::string& sql, const std::vector<quib::Value>& bindings) override {
+    if (sql.find(kSessionLook) != std::string::npos) holdLook();
     return inner_->select(sql, bindings);
+  }
+
+  // From now on the first look at whether a write's session still runs (the
+  // watch's, once the write failed) waits until the test lets it on; the looks
+  // after it pass. So the next try always looks before the watch can decide.
+  void holdFirstLook() {
+    std::lock_guard lock(lookMu_);
+    holding_ = true;
+    held_ = 0;
+  }
+  // Whether the first look waits now; false when none came within `limit`.
+  bool firstLookHeld(std::chrono::milliseconds limit = std::chrono::seconds(30)) {
+    std::unique_lock lock(lookMu_);
+    return looked_.wait_for(lock, limit, [this] { return held_ > 0; });
+  }
+  void releaseLooks() {
+    {
+      std::lock_guard lock(lookMu_);
+      holding_ = false;
+    }
+    looked_.notify_all();
   }
   std::vector<quib::QuibResult> selectExact(const std::string& sql, const std::vector<quib::Value>& bindings) override {
     return quib::selectExactOn(*inner_, sql, bindings);
@@ -58,6 +85,7 @@ class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSe
                               std::make_exception_ptr(quib::MysqlTimeoutException("MySQL command timed out")));
   }
   void close() override {
+    releaseLooks();
     inner_->close();
     ender_->close();
   }
@@ -75,7 +103,7 @@ class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSe
         session = std::holds_alternative<std::uint64_t>(id) ? static_cast<std::int64_t>(std::get<std::uint64_t>(id))
                                                             : std::get<std::int64_t>(id);
         callback();
-        if (loss == Loss::notLanded) {
+        if (loss == Loss::notLanded || loss == Loss::undecidable) {
           withheld = true;
           throw std::runtime_error("COMMIT withheld");
         }
@@ -89,12 +117,24 @@ class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSe
       }
     }
     end(session);
+    if (loss == Loss::undecidable) session = 0;
     throw quib::QuibException("COMMIT outcome unknown",
                               std::make_exception_ptr(quib::MysqlCommitUnknownException(
                                   "MySQL command timed out", static_cast<std::uint32_t>(session))));
   }
 
  private:
+  // The query by which a receipt looks whether the write's session still runs.
+  static constexpr const char* kSessionLook = "FROM information_schema.PROCESSLIST p ";
+
+  void holdLook() {
+    std::unique_lock lock(lookMu_);
+    if (!holding_ || held_ > 0) return;
+    ++held_;
+    looked_.notify_all();
+    looked_.wait(lock, [this] { return !holding_; });
+  }
+
   void end(std::int64_t session) {
     ender_->statement("KILL CONNECTION " + std::to_string(session), {});
     // Gone from the server, so its socket is closed before the pool hands it out again.
@@ -109,6 +149,10 @@ class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSe
 
   std::shared_ptr<quib::DatabaseDriver> inner_;
   std::shared_ptr<quib::DatabaseDriver> ender_;  // never the write's own session
+  std::mutex lookMu_;
+  std::condition_variable looked_;
+  bool holding_ = false;
+  int held_ = 0;  // the held look has come
 };
 
 }  // namespace zelk::test

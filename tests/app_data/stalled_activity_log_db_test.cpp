@@ -43,12 +43,10 @@ TcpRelay::HoldWhen entryInsert(std::string module, std::string action) {
   };
 }
 
-class StalledActivityLogDbTest : public test::WritePathDbTest {
+class StalledActivityLogDbTest : public test::RelayedWritePathDbTest {
  protected:
   void SetUp() override {
-    test::ensureCoreApplication();
-    ServiceLocator::instance().registerSingleton(bus);
-    ServiceLocator::instance().registerSingleton(locale_);
+    RelayedWritePathDbTest::SetUp();
     listener = std::make_shared<ActivityLogListener>(bus, [this]() -> ActivityLogService& { return *writer; });
     listener->start();
     LoggerUtil::instance().setSink([this](LogLevel level, const std::string& message, const std::string&) {
@@ -61,19 +59,10 @@ class StalledActivityLogDbTest : public test::WritePathDbTest {
     listener.reset();
     writer.reset();
     LoggerUtil::instance().setSink(nullptr);
-    disconnectEditor();
-    relay.reset();
-    scratch_.reset();
+    RelayedWritePathDbTest::TearDown();
   }
   void startCase() {
-    Database::instance().disconnect();
-    copyTables();
-    const quib::MysqlConfig config = test::throughRelay(test::editorConfig(scratch_->name()), relay);
-    Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), nullptr);
-    MigrationRunner(Database::instance().quib()).run();
-    useWriteReceipts();
-    recorder.entries.clear();
-    recorder.notices.clear();
+    RelayedWritePathDbTest::startCase([] { MigrationRunner(Database::instance().quib()).run(); });
   }
   int failures() {
     std::lock_guard lock(mu_);
@@ -81,7 +70,6 @@ class StalledActivityLogDbTest : public test::WritePathDbTest {
   }
 
   test::ZelkSchemaGuard guard_;
-  std::unique_ptr<TcpRelay> relay;
   std::shared_ptr<ActivityLogService> writer = std::make_shared<ActivityLogService>(
       std::make_shared<ActivityLogRepository>(), bus,
       ActivityLogRetry{std::chrono::milliseconds(50), std::chrono::milliseconds(400)});

@@ -6,6 +6,9 @@
 // collision with the user's own row.
 #include <gtest/gtest.h>
 
+#include <QThreadPool>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +60,9 @@ TEST_F(UnknownWriteDbTest, EveryWritePathTellsWhatBecameOfAWriteOfUnknownOutcome
 // decision, then updates what landed (under the key it landed under), takes
 // a copy or delete that landed for its own, or writes what did not.
 TEST_F(UnknownWriteDbTest, ATryBeforeTheDecisionWaitsForIt) {
+  // The held look keeps one worker; the try needs another.
+  QThreadPool* pool = QThreadPool::globalInstance();
+  pool->setMaxThreadCount(std::max(2, pool->maxThreadCount()));
   copyTables();
   const std::string minLevel = scalar("SELECT MinLevel FROM " + table("quest_template") + " WHERE ID = 1");
   for (const auto& family : families()) {
@@ -66,8 +72,12 @@ TEST_F(UnknownWriteDbTest, ATryBeforeTheDecisionWaitsForIt) {
       startCase();
       family.setUp(*this);
       driver->armed = loss;
+      // The watch's first look waits, so the try's look comes first: the try makes the decision it waits for.
+      driver->holdFirstLook();
       EXPECT_NE(settle(family.write(*this)), "");
+      ASSERT_TRUE(driver->firstLookHeld()) << "the watch never looked";
       ASSERT_EQ(settle(family.retry(*this)), "");
+      driver->releaseLooks();
       // The write's own entry comes from its decision, which the try made.
       test::expectTriedOnce(*this, family, landed,
                             landed ? std::vector<std::string>{family.log} : std::vector<std::string>{}, minLevel);

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QProperty>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "app_data/lost_commit_driver.hpp"
+#include "support/relayed_config.hpp"
 #include "app_quest_editor/quest_db.hpp"
 #include "app_text_editor/text_editor_db.hpp"
 #include "event/event_bus.hpp"
@@ -45,6 +47,13 @@ inline std::vector<std::string> writePathTables() {
 class WritePathDbTest : public EditorDbTest {
  protected:
   WritePathDbTest() : EditorDbTest(writePathTables()) {}
+  // The bus and the locale switch, as the editor registers them; each case
+  // copies the tables and connects itself.
+  void SetUp() override {
+    ensureCoreApplication();
+    ServiceLocator::instance().registerSingleton(bus);
+    ServiceLocator::instance().registerSingleton(locale_);
+  }
 
  public:
   std::shared_ptr<EventBus> events() const { return bus; }
@@ -69,11 +78,6 @@ class WritePathDbTest : public EditorDbTest {
 // armed, with write receipts as the editor's start-up sets them up.
 class LostAnswerDbTest : public WritePathDbTest {
  protected:
-  void SetUp() override {
-    ensureCoreApplication();
-    ServiceLocator::instance().registerSingleton(bus);
-    ServiceLocator::instance().registerSingleton(locale_);
-  }
   void TearDown() override {
     disconnectEditor();
     scratch_.reset();
@@ -92,6 +96,35 @@ class LostAnswerDbTest : public WritePathDbTest {
     useWriteReceipts();
   }
   std::shared_ptr<LostCommitDriver> driver;
+};
+
+// The write paths reached through a loopback relay in front of the shared
+// test server (the server itself never stops), which holds or cuts the
+// stream at a chosen command, with write receipts as the editor's start-up
+// sets them up. A subclass adds what it watches.
+class RelayedWritePathDbTest : public WritePathDbTest {
+ protected:
+  void TearDown() override {
+    if (relay) relay->resume();
+    disconnectEditor();
+    relay.reset();
+    scratch_.reset();
+  }
+  // A fresh copy of the fixture's rows, reached through a new relay with a
+  // short command time-out; `prepare` runs on the new connection first.
+  void startCase(const std::function<void()>& prepare = {}) {
+    Database::instance().disconnect();
+    copyTables();
+    const quib::MysqlConfig config = throughRelay(editorConfig(scratch_->name()), relay, commandTimeout);
+    Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), nullptr);
+    if (prepare) prepare();
+    useWriteReceipts();
+    recorder.entries.clear();
+    recorder.notices.clear();
+  }
+  std::unique_ptr<TcpRelay> relay;
+  // Short, so a held answer times out at once.
+  std::chrono::milliseconds commandTimeout{400};
 };
 
 // One write path: its set-up, the write whose answer is lost, the user's next
@@ -154,18 +187,32 @@ inline std::vector<Family> families() {
   const auto quest = [](WritePathDbTest& t) {
     return t.rows("quest_template", "ID, MinLevel", "ID >= " + t.next);
   };
+  // A new quest typed in the main form, minimum level 3.
+  const auto newQuest = [](WritePathDbTest& t) {
+    t.next = t.scalar("SELECT MAX(ID) + 1 FROM " + t.table("quest_template"));
+    auto vm = std::make_shared<Detail>(std::make_shared<QuestTemplateRepository>(), t.events());
+    EXPECT_EQ(settle(vm->initSignals(std::nullopt)), "");
+    vm->logTitleController().init(QStringLiteral("新任务"));
+    vm->form().intController("minLevel").init(3);
+    t.vm = vm;
+  };
+  // A new quest item row of creature 3 in its dialog (Idx 2, the next free one), item 25.
+  const auto newItemRow = [](WritePathDbTest& t) {
+    t.next = "2";
+    auto vm = std::make_shared<Items>(std::make_shared<CreatureQuestItemRepository>(), t.events());
+    EXPECT_EQ(settle(vm->setLinkKey(3)), "");
+    EXPECT_EQ(settle(vm->create()), "");
+    EXPECT_EQ(vm->idxController().collect(), 2);
+    vm->itemIdController().init(25);
+    t.vm = vm;
+  };
+  const auto itemRows = [](WritePathDbTest& t) {
+    return t.rows("creature_questitem", "Idx, ItemId", "CreatureEntry = 3");
+  };
   return {
       {.name = "main form, new record",
        .verb = "保存",
-       .setUp =
-           [](WritePathDbTest& t) {
-             t.next = t.scalar("SELECT MAX(ID) + 1 FROM " + t.table("quest_template"));
-             auto vm = std::make_shared<Detail>(std::make_shared<QuestTemplateRepository>(), t.events());
-             EXPECT_EQ(settle(vm->initSignals(std::nullopt)), "");
-             vm->logTitleController().init(QStringLiteral("新任务"));
-             vm->form().intController("minLevel").init(3);
-             t.vm = vm;
-           },
+       .setUp = newQuest,
        .write = [](WritePathDbTest& t) { return the<Detail>(t).persist(); },
        .retry =
            [](WritePathDbTest& t) {
@@ -179,6 +226,19 @@ inline std::vector<Family> families() {
        .afterRetry = {"<next>|7"},
        .log = "quest_template create",
        .retryLog = "quest_template update",
+       .landedNotice = "已保存（编号 <next>）"},
+      {.name = "main form, new record, saved again unchanged",
+       .verb = "保存",
+       .setUp = newQuest,
+       .write = [](WritePathDbTest& t) { return the<Detail>(t).persist(); },
+       .retry = [](WritePathDbTest& t) { return the<Detail>(t).persist(); },
+       .rows = quest,
+       .errorLine = [](WritePathDbTest& t) -> auto& { return the<Detail>(t).error; },
+       .before = {},
+       .landed = {"<next>|3"},
+       .afterRetry = {"<next>|3"},
+       .log = "quest_template create",
+       .retryLog = nullptr,
        .landedNotice = "已保存（编号 <next>）"},
       {.name = "main form, new record under a taken key",
        .verb = "保存",
@@ -254,27 +314,18 @@ inline std::vector<Family> families() {
        .landed = {"424242|1"},
        .afterRetry = {"424242|1"},
        .log = "creature_queststarter create",
-       .retryLog = "creature_queststarter update",
+       .retryLog = nullptr,  // saved again unchanged: nothing to write or log
        .landedNotice = "已保存"},
       {.name = "row dialog, next free number",
        .verb = "保存",
-       .setUp =
-           [](WritePathDbTest& t) {
-             t.next = "2";
-             auto vm = std::make_shared<Items>(std::make_shared<CreatureQuestItemRepository>(), t.events());
-             EXPECT_EQ(settle(vm->setLinkKey(3)), "");
-             EXPECT_EQ(settle(vm->create()), "");
-             EXPECT_EQ(vm->idxController().collect(), 2);
-             vm->itemIdController().init(25);
-             t.vm = vm;
-           },
+       .setUp = newItemRow,
        .write = [](WritePathDbTest& t) { return the<Items>(t).persist(); },
        .retry =
            [](WritePathDbTest& t) {
              the<Items>(t).itemIdController().init(17);
              return the<Items>(t).persist();
            },
-       .rows = [](WritePathDbTest& t) { return t.rows("creature_questitem", "Idx, ItemId", "CreatureEntry = 3"); },
+       .rows = itemRows,
        .errorLine = [](WritePathDbTest& t) -> auto& { return the<Items>(t).error; },
        .before = {"0|884", "1|1129"},
        .landed = {"0|884", "1|1129", "2|25"},
@@ -282,18 +333,25 @@ inline std::vector<Family> families() {
        .log = "creature_questitem create",
        .retryLog = "creature_questitem update",
        .landedNotice = "已保存"},  // the dialog showed Idx 2 already,
+      // The same dialog saved again, nothing changed: the row that landed under
+      // the next free number is the one saved, and nothing is written again.
+      {.name = "row dialog, next free number, saved again unchanged",
+       .verb = "保存",
+       .setUp = newItemRow,
+       .write = [](WritePathDbTest& t) { return the<Items>(t).persist(); },
+       .retry = [](WritePathDbTest& t) { return the<Items>(t).persist(); },
+       .rows = itemRows,
+       .errorLine = [](WritePathDbTest& t) -> auto& { return the<Items>(t).error; },
+       .before = {"0|884", "1|1129"},
+       .landed = {"0|884", "1|1129", "2|25"},
+       .afterRetry = {"0|884", "1|1129", "2|25"},
+       .log = "creature_questitem create",
+       .retryLog = nullptr,
+       .landedNotice = "已保存"},
       // The dialog closed meanwhile: "新增" again is the try, and opens what landed.
       {.name = "row dialog, next free number, opened again",
        .verb = "保存",
-       .setUp =
-           [](WritePathDbTest& t) {
-             t.next = "2";
-             auto vm = std::make_shared<Items>(std::make_shared<CreatureQuestItemRepository>(), t.events());
-             EXPECT_EQ(settle(vm->setLinkKey(3)), "");
-             EXPECT_EQ(settle(vm->create()), "");
-             vm->itemIdController().init(25);
-             t.vm = vm;
-           },
+       .setUp = newItemRow,
        .write = [](WritePathDbTest& t) { return the<Items>(t).persist(); },
        .retry =
            [](WritePathDbTest& t) {
@@ -305,7 +363,7 @@ inline std::vector<Family> families() {
              vm.itemIdController().init(17);
              return vm.persist();
            },
-       .rows = [](WritePathDbTest& t) { return t.rows("creature_questitem", "Idx, ItemId", "CreatureEntry = 3"); },
+       .rows = itemRows,
        .errorLine = [](WritePathDbTest& t) -> auto& { return the<Items>(t).error; },
        .before = {"0|884", "1|1129"},
        .landed = {"0|884", "1|1129", "2|25"},
@@ -324,7 +382,7 @@ inline std::vector<Family> families() {
            },
        .write = [](WritePathDbTest& t) { return the<Items>(t).copy({.creatureEntry = 3, .idx = 0}); },
        .retry = [](WritePathDbTest& t) { return the<Items>(t).copy({.creatureEntry = 3, .idx = 0}); },
-       .rows = [](WritePathDbTest& t) { return t.rows("creature_questitem", "Idx, ItemId", "CreatureEntry = 3"); },
+       .rows = itemRows,
        .errorLine = [](WritePathDbTest& t) -> auto& { return the<Items>(t).error; },
        .before = {"0|884", "1|1129"},
        .landed = {"0|884", "1|1129", "2|884"},
@@ -346,7 +404,7 @@ inline std::vector<Family> families() {
            },
        .write = [](WritePathDbTest& t) { return the<Items>(t).destroy({.creatureEntry = 3, .idx = 1}); },
        .retry = [](WritePathDbTest& t) { return the<Items>(t).destroy({.creatureEntry = 3, .idx = 1}); },
-       .rows = [](WritePathDbTest& t) { return t.rows("creature_questitem", "Idx, ItemId", "CreatureEntry = 3"); },
+       .rows = itemRows,
        .errorLine = [](WritePathDbTest& t) -> auto& { return the<Items>(t).error; },
        .before = {"0|884", "1|1129"},
        .landed = {"0|884"},

@@ -251,12 +251,12 @@ TEST_F(WriteTransactionDbTest, ARowStoreHeldAtCommitIsFoundOnceTheServerAnswers)
   ASSERT_TRUE(test::pumpUntil([&] { return !recorder.notices.empty(); }));
   EXPECT_EQ(recorder.notices, std::vector<std::string>{"已保存"});
   EXPECT_EQ(count("creature_queststarter", "id = 424242 AND quest = 1"), "1");
+  // Saved again unchanged: the row that landed is the one saved; nothing is stored or logged again.
   ASSERT_EQ(settle(starters.persist()), "");
   EXPECT_EQ(count("creature_queststarter", "id = 424242"), "1");
   const auto log = activity();
-  ASSERT_EQ(log.size(), 2u) << ::testing::PrintToString(log);
+  ASSERT_EQ(log.size(), 1u) << ::testing::PrintToString(log);
   EXPECT_EQ(log[0].rfind("creature_queststarter create ", 0), 0u) << log[0];
-  EXPECT_EQ(log[1].rfind("creature_queststarter update ", 0), 0u) << log[1];
 }
 
 // A list delete held at its COMMIT and then cut off: the server rolls it

@@ -90,8 +90,8 @@ TEST_F(EmoteTextEditorDbTest, SavesMovesAndRefusesATakenKey) {
   const auto loaded = *vm->record.value();
   EXPECT_EQ(loaded, *get(5));
   ASSERT_EQ(settle(vm->persist()), "");
-  EXPECT_EQ(*get(5), loaded) << "a save without edits writes what was loaded";
-  EXPECT_EQ(lastLog(), "dbc_emotes_text|update|多字节 \"引号\"");
+  EXPECT_EQ(*get(5), loaded) << "a save without edits leaves what was loaded";
+  EXPECT_EQ(lastLog(), "") << "and is not logged";
 
   vm->idController().init(50);
   ASSERT_EQ(settle(vm->persist()), "");

@@ -99,7 +99,7 @@ TEST_F(TalentEmotePageTest, TheTalentFormShowsItsControlsAndKeepsAFlagsValueWith
   saveAndSee(QStringLiteral("天赋数据已保存"));
   EXPECT_EQ(cell("dbc_talent", 7, "Flags"), "2");
   EXPECT_EQ(cell("dbc_talent", 7, "SpellRank3"), "133");
-  EXPECT_EQ(lastLog(), "dbc_talent|update|天赋 7");
+  EXPECT_EQ(lastLog(), "") << "saved unchanged: nothing written, nothing logged";
 
   // A value the column cannot hold: refused, and the message names the field.
   p.viewModel().form().intController("tierId").init(std::int64_t{1} << 40);

@@ -131,8 +131,8 @@ TEST_F(QuestItemTabDbTest, CreateEditCopyDeleteAndTheirLogNames) {
             (std::vector<std::string>{"58|0|2006|0", "58|1|4094|0", "58|2|25|0", "58|5|2006|0"}));
   ASSERT_EQ(settle(vm->destroy({.gameObjectEntry = 58, .idx = 1})), "");
   EXPECT_EQ(vm->total.value(), 3);
+  // The edit saved unchanged wrote nothing and is not logged.
   EXPECT_EQ(activity(), (std::vector<std::string>{
-                            "gameobject_questitem update 任务物品 58/0",
                             "gameobject_questitem create 任务物品 58/2",
                             "gameobject_questitem copy 任务物品 58/0",
                             "gameobject_questitem update 任务物品 58/3",

@@ -178,10 +178,12 @@ TEST_F(GameObjectTemplateDetailDbTest, ATakenTypedEntryIsStoredUnderTheNextAndTh
   EXPECT_EQ(column(next, "name"), "新对象");
   EXPECT_EQ(column(31, "name"), "Old Lion Statue");
   // The second save updates the stored row instead of moving it onto 31.
+  vm->nameController().init(QStringLiteral("新对象二"));
   ASSERT_EQ(settle(vm->persist()), "");
   EXPECT_EQ(column(31, "name"), "Old Lion Statue");
+  EXPECT_EQ(column(next, "name"), "新对象二");
   EXPECT_EQ(activity(), (std::vector<std::string>{"gameobject_template create 新对象",
-                                                  "gameobject_template update 新对象"}));
+                                                  "gameobject_template update 新对象二"}));
 }
 
 TEST_F(GameObjectTemplateDetailDbTest, AnEditedEntryMovesTheRowUnlessTheEntryIsTaken) {

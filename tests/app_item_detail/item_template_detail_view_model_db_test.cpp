@@ -105,7 +105,10 @@ TEST_F(ItemTemplateDetailViewModelDbTest, ANewItemTakesTheNextEntryAndTheDefault
                 {"delay", "1000"},          {"Quality", "0"},                {"dmg_min1", "0"}};
   for (const auto& s : stored) EXPECT_EQ(column(std::stoll(next), s.column), s.value) << s.column;
 
-  ASSERT_EQ(settle(vm->persist()), "");  // now an update of the stored row
+  ASSERT_EQ(settle(vm->persist()), "");  // stored now, unchanged: nothing to write or log
+  vm->nameController().init(QStringLiteral("新物品二"));
+  ASSERT_EQ(settle(vm->persist()), "");  // an update of the stored row
+  EXPECT_EQ(column(std::stoll(next), "name"), "新物品二");
   test::drainEvents();
   ASSERT_EQ(recorder.entries.size(), 2u);
   EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::create);

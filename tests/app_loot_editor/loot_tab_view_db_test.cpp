@@ -231,6 +231,62 @@ TEST_F(LootTabViewDbTest, AQuestRequiredOfTwoAndAFloatChanceShowAsStoredAndSaveU
   EXPECT_EQ(checksum(), before);
 }
 
+// A save of the row dialog the server refuses names the fields by their labels, in the error dialog and on the
+// tab's line, never by their columns; the line goes with the dialog once the user discards it.
+TEST_F(LootTabViewDbTest, ARefusedSaveNamesItsFieldsOnTheTabsLineUntilItsDialogIsDiscarded) {
+  openTab("creature_loot_template");
+  const auto link = busiest("creature_loot_template");
+  const std::string taken = scalar("SELECT MIN(Item) FROM " + table("creature_loot_template") + " WHERE Entry = " +
+                                   std::to_string(link) + " AND Reference = 0 AND GroupId = 0");
+  ASSERT_NE(taken, "NULL");
+  const auto checksum = [&] { return admin().query("CHECKSUM TABLE " + table("creature_loot_template")).at(0).at(1); };
+  const auto before = checksum();
+  auto* view = show<CreatureLootTemplateView>(link);
+  ASSERT_TRUE(pumpUntil([&] { return !view->table()->rows().empty(); }));
+  const auto dialogs = [&] { return ZelkDialogPresenter::openDialogs(window.get()); };
+  const auto titled = [&](const QString& title) -> ZelkDialog* {
+    for (ZelkDialog* d : dialogs()) {
+      if (d->titleLabel()->text() == title) return d;
+    }
+    return nullptr;
+  };
+  auto& vm = view->viewModel();
+  const struct {
+    const char* name;
+    QString item;
+    QString comment;
+    QString says;
+  } cases[] = {
+      {"a comment longer than its column", "2000003", QString(300, QLatin1Char('x')),
+       "「备注」的内容过长，请检查后重试"},
+      {"a key another row holds", QString::fromStdString(taken), "",
+       "相同主键的记录已存在：「掉落模板 ID」、「物品ID」、「关联ID」与「组ID」的这组值已被占用，请换一个值后重试"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    view->createButton()->click();
+    ASSERT_TRUE(pumpUntil([&] { return view->openDialog() != nullptr && !vm.busy.value(); }));
+    vm.itemController().editingController().setText(c.item);
+    vm.commentController().editingController().setText(c.comment);
+    view->saveButton()->click();
+    ASSERT_TRUE(pumpUntil([&] { return titled(QStringLiteral("错误")) != nullptr; }));
+    EXPECT_EQ(titled(QStringLiteral("错误"))->descriptionLabel()->text(), QStringLiteral("保存失败：") + c.says);
+    EXPECT_EQ(view->inlineError()->message(), c.says);
+    titled(QStringLiteral("错误"))->dismiss();
+
+    // "取消", then "放弃" to the question of the unsaved changes.
+    ZelkDialog* rowDialog = view->openDialog();
+    ASSERT_NE(rowDialog, nullptr);
+    rowDialog->findChild<QPushButton*>(QStringLiteral("rowDialogCancel"))->click();
+    ASSERT_TRUE(pumpUntil([&] { return titled(QStringLiteral("放弃未保存的修改？")) != nullptr; }));
+    titled(QStringLiteral("放弃未保存的修改？"))->findChild<QPushButton*>(QStringLiteral("confirmAccept"))->click();
+    ASSERT_TRUE(pumpUntil([&] { return view->openDialog() == nullptr; }));
+    EXPECT_EQ(view->inlineError()->message(), std::nullopt) << "the refusal stays after its dialog went";
+    EXPECT_TRUE(view->inlineError()->isHidden());
+  }
+  EXPECT_EQ(checksum(), before);
+}
+
 TEST_F(LootTabViewDbTest, ALootIdOfZeroShowsAnEmptyTabWithoutNew) {
   openTab("creature_loot_template");
   admin().exec("INSERT INTO " + table("creature_loot_template") + " (Entry, Item) VALUES (0, 25)");

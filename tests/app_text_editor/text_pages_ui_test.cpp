@@ -127,7 +127,10 @@ TEST_F(TextPagesUiTest, ANewGossipMenuKeepsItsChildTabsDisabled) {
   page = std::make_unique<GossipMenuDetailPage>(std::nullopt, window.get());
   page->show();
   ASSERT_TRUE(pumpUntil([&] { return page->viewModel().record.value().has_value(); }));
+  // A tap the bar takes starts a switch at once; the index moves only when the switch's timers have run.
   page->tabs()->handleTap(2);
+  EXPECT_FALSE(page->tabs()->switching()) << "the disabled tab took the tap";
+  ASSERT_TRUE(pumpUntil([&] { return !page->tabs()->switching(); }));
   EXPECT_EQ(page->tabs()->index(), 0);
 }
 

@@ -287,9 +287,12 @@ TEST_F(DetailViewModelTest, TheTabShowsTheDefaultRowThenStoresIt) {
   EXPECT_EQ(vm.form.link().collect(), 7);
   ASSERT_EQ(settle(vm.persist()), "");
   EXPECT_EQ(vm.storedKey.value(), 7);
+  // Saved again unchanged: still sent (a row gone meanwhile fails it), but nothing is logged.
+  ASSERT_EQ(settle(vm.persist()), "");
+  vm.form.comment().init(QStringLiteral("changed"));
   ASSERT_EQ(settle(vm.persist()), "");
   EXPECT_EQ(repository->script.count("store"), 1);
-  EXPECT_EQ(repository->script.count("update"), 1);
+  EXPECT_EQ(repository->script.count("update"), 2);
   test::drainEvents();
   ASSERT_EQ(recorder.entries.size(), 2u);
   EXPECT_EQ(recorder.entries[0].module, "fake_addon");
@@ -358,12 +361,14 @@ TEST_F(DetailViewModelTest, ASaveIsLoggedOnceWhateverItsPageDoesMeanwhile) {
       ASSERT_EQ(settle(c.stored ? main->initSignals(2) : main->initSignals(std::nullopt)), "") << label;
       repository->script.gates[call] = gate;
       if (*c.failure) repository->script.failures[call] = c.failure;
+      if (c.stored) main->form.comment().init(QStringLiteral("changed"));  // an update that writes
       save = main->persist();
     } else {
       tab = std::make_unique<TabViewModel>(repository, bus);
       ASSERT_EQ(settle(tab->setLinkKey(c.stored ? 1 : 9)), "") << label;
       repository->script.gates[call] = gate;
       if (*c.failure) repository->script.failures[call] = c.failure;
+      if (c.stored) tab->form.comment().init(QStringLiteral("changed"));
       save = tab->persist();
     }
     // While the write is held, the page goes or shows something else.

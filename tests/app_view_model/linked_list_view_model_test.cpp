@@ -209,6 +209,7 @@ TEST_F(LinkedListViewModelTest, AWriteOvertakenByALinkChange) {
     recorder.entries.clear();
     ASSERT_EQ(settle(vm->setLinkKey(1)), "");
     ASSERT_EQ(settle(vm->edit({1, 1})), "");
+    vm->form.comment().init(QStringLiteral("changed"));  // an update that writes
     auto gate = std::make_shared<Gate>();
     repository->script.gates[c.op] = gate;
     if (*c.failure) repository->script.failures[c.op] = c.failure;
@@ -302,6 +303,7 @@ TEST_F(LinkedListViewModelTest, AWriteWhoseTabClosesIsLoggedOnce) {
     ASSERT_EQ(settle(vm->setLinkKey(1)), "");
     if (op == "update") {
       ASSERT_EQ(settle(vm->edit({1, 2})), "");
+      vm->form.comment().init(QStringLiteral("changed"));
     }
     if (op == "store") {
       ASSERT_EQ(settle(vm->create()), "");

@@ -80,11 +80,34 @@ TEST(KitPaint, SwitchingTabsLeavesOnlyTheNewPageOnScreen) {
     // Half way the page area is veiled, never the new page showing through the old one.
     ASSERT_TRUE(waitFor([&] { return tab->pages()->pageOpacity() < 1.0; }));
     EXPECT_TRUE(tab->pages()->veil()->isVisible());
+    // Once the new page is in, while it fades in, nothing of the old one is left: every pixel of the
+    // page area is the new colour over the backdrop, at some strength.
+    ASSERT_TRUE(waitFor([&] { return tab->index() == to; }));
+    if (tab->switching()) {
+      const QImage fading = onScreen(window);
+      const QRect sample(pageArea.left(), pageArea.bottom() - 40, pageArea.width(), 30);
+      int traces = 0;
+      for (int y = sample.top(); y <= sample.bottom(); ++y) {
+        for (int x = sample.left(); x <= sample.right(); ++x) {
+          const QColor c = fading.pixelColor(x, y);
+          // The backdrop is grey (r = g = b); red over it raises r alone, blue raises b alone.
+          const int trace = to == 1 ? c.red() - c.green() : c.blue() - c.green();
+          traces += trace > 3 ? 1 : 0;
+        }
+      }
+      EXPECT_EQ(traces, 0) << "round " << round << ": the old page shows through the new one";
+      if (const QString dir = qEnvironmentVariable("ZELK_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        fading.save(dir + QStringLiteral("/tab_switch_%1_fading.png").arg(round));
+      }
+    }
     ASSERT_TRUE(waitFor([&] { return !tab->switching(); }));
     EXPECT_FALSE(tab->pages()->veil()->isVisible());
     EXPECT_EQ(tab->pages()->pageOpacity(), 1.0);
     ASSERT_TRUE(waitFor([&] { return countColour(onScreen(window), pageArea, shown) > 0; }));
     const QImage image = onScreen(window);
+    if (const QString dir = qEnvironmentVariable("ZELK_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      image.save(dir + QStringLiteral("/tab_switch_%1_after.png").arg(round));
+    }
     EXPECT_EQ(countColour(image, pageArea, gone), 0) << "round " << round;
     // The new page fully painted: its colour everywhere outside its input.
     const QRect sample(pageArea.left(), pageArea.bottom() - 40, pageArea.width(), 30);

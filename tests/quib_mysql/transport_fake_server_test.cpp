@@ -1,7 +1,8 @@
 // How replies are read, with and without TLS, against a scripted fake server:
 // a reply cut anywhere (inside a frame header, across TLS records, a row
 // larger than a record), a reply that comes only after the read waited
-// longer than its receive time-out, and a peer that goes away mid-reply;
+// longer than its receive time-out, a bulk reply read by the share, and a
+// peer that goes away mid-reply;
 // and the session statement, which goes out with the first command.
 #include <gtest/gtest.h>
 
@@ -128,6 +129,51 @@ TEST_P(FakeServerReplies, ReplyCutIntoPiecesIsReassembled) {
 // command's own limit.
 TEST_P(FakeServerReplies, ReplyLaterThanTheReadSliceIsWaitedFor) {
   expectRowsFromPieces({"late"}, {3}, std::chrono::milliseconds(600));
+}
+
+// A reply of more than a megabyte is read as a bulk transfer (each read once
+// the receive buffer holds a good share of it or after a short wait): a pause
+// of the server in its middle, and a tail shorter than that share after
+// another pause, still come out whole.
+TEST_P(FakeServerReplies, BulkReplyWithPausesAndAShortTailIsReassembled) {
+  std::vector<std::string> rows(80, std::string(40000, 'r'));
+  rows.push_back("tail");
+  const std::size_t end = oneColumnResult(rows).size();
+  expectRowsFromPieces(rows, {1200000, end - 3}, std::chrono::milliseconds(600));
+}
+
+// After a bulk reply the next command's short reply is read as it arrives,
+// and so is the one after a bulk reply that ended in a single write.
+TEST_P(FakeServerReplies, ShortReplyAfterABulkReplyIsReadAsItArrives) {
+  std::vector<std::string> rows(60, std::string(40000, 'r'));
+  const Bytes8 bulk = oneColumnResult(rows);
+  FakeMysqlServer server([&](FakeMysqlPeer& p) {
+    loginOver(p, GetParam());
+    expectSessionStatement(p);
+    for (int i = 0; i < 2; ++i) {
+      p.readPacket();
+      p.sendRaw(bulk);
+      p.readPacket();
+      p.sendPacket(1, okPayload(7));
+    }
+    CHECK_SCRIPT(p.readPacket().payload == Bytes8{0x01});
+  });
+  MysqlConnectionOptions o;
+  o.host = "localhost";
+  o.port = server.port();
+  o.username = "zelk";
+  o.password = kReplyPassword;
+  o.secure = GetParam();
+  // A read left waiting for the bulk share would run into this.
+  o.commandTimeout = std::chrono::milliseconds(20000);
+  auto conn = MysqlConnection::createConnection(o);
+  conn->connect();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(textsOf(*conn->execute("SELECT v FROM t")), rows);
+    EXPECT_EQ(conn->execute("UPDATE t SET v = 1")->affectedRows(), 7u);
+  }
+  conn->close();
+  EXPECT_EQ(server.finish(), "");
 }
 
 TEST_P(FakeServerReplies, PeerGoneMidReplyFailsTheCommandAndClosesTheConnection) {

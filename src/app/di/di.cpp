@@ -8,6 +8,7 @@
 #include "di/subsystem_registration.hpp"
 #include "event/activity_log_listener.hpp"
 #include "event/activity_log_service.hpp"
+#include "event/activity_log_spill.hpp"
 #include "event/event_bus.hpp"
 #include "infrastructure/config/config_util.hpp"
 #include "infrastructure/database/locale_query_settings.hpp"
@@ -72,6 +73,16 @@ namespace {
 
 using namespace di;
 
+// Entries still waiting when the editor closes are kept beside its data for
+// the next run against the same database.
+void registerActivityLogService(ServiceLocator& locator) {
+  locator.registerLazySingleton<ActivityLogService>([&locator] {
+    return std::make_shared<ActivityLogService>(
+        locator.getShared<ActivityLogRepository>(), locator.getShared<EventBus>(), ActivityLogRetry{},
+        std::make_shared<ActivityLogSpill>(ActivityLogSpill::defaultFile()), &ActivityLogService::connectionTarget);
+  });
+}
+
 // The listener subscribes at once; the service it feeds is created at the first event.
 void registerActivityLogListener(ServiceLocator& locator) {
   auto listener = std::make_shared<ActivityLogListener>(
@@ -89,7 +100,7 @@ constexpr Registration kInfrastructure[] = {
     lazy<DatabaseTransaction>,
     lazy<DbcSyncUtil>,
     // DbcExportRegistry comes with the DBC export.
-    lazyWith<ActivityLogService, ActivityLogRepository, EventBus>,
+    registerActivityLogService,
     registerActivityLogListener,
 };
 

@@ -4,32 +4,66 @@
 #include <exception>
 #include <string>
 
+#include "database/database.hpp"
 #include "database/write_receipt.hpp"
+#include "event/activity_log_spill.hpp"
 #include "event/event_bus.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/logging/logger_util.hpp"
+#include "quib_mysql/mysql_config.hpp"
 #include "repository/core/activity_log_repository.hpp"
 
 namespace zelk {
 
 ActivityLogService::ActivityLogService(std::shared_ptr<ActivityLogRepository> repository, std::shared_ptr<EventBus> bus,
-                                       Retry retry)
-    : repository_(std::move(repository)), bus_(std::move(bus)), retry_(retry), wait_(retry.first) {}
+                                       Retry retry, std::shared_ptr<ActivityLogSpill> spill, Target target)
+    : repository_(std::move(repository)),
+      bus_(std::move(bus)),
+      retry_(retry),
+      spill_(std::move(spill)),
+      target_(std::move(target)),
+      wait_(retry.first) {}
+
+std::string ActivityLogService::connectionTarget() {
+  const auto config = Database::instance().config();
+  if (!config) return {};
+  return config->host + ":" + std::to_string(config->port) + "/" + config->database;
+}
 
 ActivityLogService::~ActivityLogService() {
-  std::size_t left = 0;
   {
     std::lock_guard lock(mu_);
     stopping_ = true;
-    left = queue_.size();
   }
   changed_.notify_all();
   if (writer_.joinable()) writer_.join();
-  if (left == 0) return;
   try {
     std::lock_guard lock(mu_);
-    if (!queue_.empty()) {
-      LoggerUtil::instance().e("写入活动日志失败: " + std::to_string(queue_.size()) + " 条活动在退出时仍未写入");
+    if (queue_.empty()) return;
+    const std::size_t left = queue_.size();
+    std::size_t kept = 0;
+    if (spill_) {
+      // Grouped by database, each group in the order of its writes.
+      std::vector<std::string> targets;
+      for (const auto& q : queue_) {
+        if (!q.target.empty() && std::find(targets.begin(), targets.end(), q.target) == targets.end()) {
+          targets.push_back(q.target);
+        }
+      }
+      for (const auto& target : targets) {
+        std::vector<ActivityLogEntity> entries;
+        for (const auto& q : queue_) {
+          if (q.target == target) entries.push_back(q.entity);
+        }
+        spill_->keep(target, entries);
+        kept += entries.size();
+      }
+    }
+    if (kept > 0) {
+      LoggerUtil::instance().w(std::to_string(kept) + " 条活动在退出时仍未写入，已保存，下次连接同一数据库时写入");
+    }
+    if (kept < left) {
+      LoggerUtil::instance().e("写入活动日志失败: " + std::to_string(left - kept) + " 条活动在退出时仍未写入");
     }
   } catch (...) {
   }
@@ -40,10 +74,19 @@ void ActivityLogService::recordBestEffort(const ActivityLogEntity& entity) noexc
     ActivityLogEntity entry = entity;
     if (entry.token.empty()) entry.token = newReceiptToken();
     entry.stored = false;
+    const std::string target = target_ ? target_() : std::string();
     {
       std::lock_guard lock(mu_);
       if (stopping_) return;
-      queue_.push_back(entry);
+      // What an earlier run left for this database goes first, under its own tokens.
+      if (spill_ && !target.empty() && restored_.insert(target).second) {
+        for (auto& earlier : spill_->take(target)) {
+          earlier.stored = false;
+          queue_.push_back({earlier, target});
+          tell(std::move(earlier), Outcome::later);
+        }
+      }
+      queue_.push_back({entry, target});
       // A write just reached the server: an entry that failed before goes now.
       retryAt_ = {};
       wait_ = retry_.first;
@@ -62,7 +105,9 @@ void ActivityLogService::recordBestEffort(const ActivityLogEntity& entity) noexc
 
 std::vector<ActivityLogEntity> ActivityLogService::pending() const {
   std::lock_guard lock(mu_);
-  return {queue_.begin(), queue_.end()};
+  std::vector<ActivityLogEntity> out;
+  for (const auto& q : queue_) out.push_back(q.entity);
+  return out;
 }
 
 bool ActivityLogService::waitUntilStored(std::chrono::milliseconds limit) const {
@@ -82,7 +127,7 @@ void ActivityLogService::run() {
                           [this] { return stopping_ || std::chrono::steady_clock::now() >= retryAt_; });
       continue;
     }
-    const ActivityLogEntity head = queue_.front();
+    const ActivityLogEntity head = queue_.front().entity;
     writing_ = true;
     lock.unlock();
     const Outcome outcome = tryStore(head);

@@ -8,7 +8,10 @@
 // unique token makes the next try of it store nothing, so no entry is stored
 // twice. Only an entry the server refuses for its values is given up (logged).
 // Each change of an entry is told on the bus (ActivityEntryEvent): waiting,
-// stored or given up, so a feed shows only what the log holds.
+// stored or given up, so a feed shows only what the log holds. With a spill,
+// the entries still waiting when the service ends are kept there with the
+// database they belong to, and taken back, first in line, when the next run
+// records its first entry for that database.
 // Thread-safe; the writes run on a thread of the service's own, started by the
 // first entry and ended (after the try in flight) by the destructor.
 #pragma once
@@ -16,8 +19,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -26,6 +32,7 @@
 namespace zelk {
 
 class ActivityLogRepository;
+class ActivityLogSpill;
 class EventBus;
 
 // The waits between tries of an entry that failed.
@@ -38,8 +45,13 @@ class ActivityLogService {
  public:
   using Retry = ActivityLogRetry;
 
+  // The database an entry recorded now belongs to ("host:port/schema"); empty while not connected.
+  using Target = std::function<std::string()>;
+
   explicit ActivityLogService(std::shared_ptr<ActivityLogRepository> repository, std::shared_ptr<EventBus> bus = nullptr,
-                              Retry retry = {});
+                              Retry retry = {}, std::shared_ptr<ActivityLogSpill> spill = nullptr, Target target = {});
+  // The editor's connection, as Target gives it.
+  static std::string connectionTarget();
   ~ActivityLogService();
   ActivityLogService(const ActivityLogService&) = delete;
   ActivityLogService& operator=(const ActivityLogService&) = delete;
@@ -54,6 +66,10 @@ class ActivityLogService {
 
  private:
   enum class Outcome { stored, refused, later };
+  struct Queued {
+    ActivityLogEntity entity;
+    std::string target;
+  };
   void run();
   Outcome tryStore(const ActivityLogEntity& entity) const;
   void tell(ActivityLogEntity entity, Outcome outcome) const;
@@ -61,11 +77,14 @@ class ActivityLogService {
   std::shared_ptr<ActivityLogRepository> repository_;
   std::shared_ptr<EventBus> bus_;
   const Retry retry_;
+  const std::shared_ptr<ActivityLogSpill> spill_;
+  const Target target_;
 
   mutable std::mutex mu_;
   std::condition_variable changed_;
   mutable std::condition_variable drained_;
-  std::deque<ActivityLogEntity> queue_;
+  std::deque<Queued> queue_;
+  std::set<std::string> restored_;  // targets whose kept entries were taken back
   std::chrono::steady_clock::time_point retryAt_{};
   std::chrono::milliseconds wait_;
   bool writing_ = false;

@@ -82,6 +82,13 @@ class WriteContext final : public WriteReceiptSink {
       baseline_.reset();
     }
   }
+  // The update would write `candidate` over a baseline that already holds it:
+  // it changes nothing, so nothing is logged.
+  template <class Entity>
+  bool changesNothing(const Entity& candidate) const {
+    const Entity* loaded = baseline_.get<Entity>();
+    return loaded && *loaded == candidate;
+  }
   // The baseline of the write's update of Entity, once.
   template <class Entity>
   std::optional<Entity> takeBaseline() {

@@ -57,18 +57,24 @@ LazyIndexedStack::LazyIndexedStack(std::vector<ZelkPageFactory> children, QWidge
   veil_ = new FadeVeil(this);
 }
 
+void LazyIndexedStack::prepare(int index) {
+  if (index < 0 || index >= int(factories_.size())) return;
+  QWidget*& page = built_[std::size_t(index)];
+  if (page) return;
+  page = factories_[std::size_t(index)]();
+  if (!page) page = new QWidget();
+  // The stack keeps every page but the current one hidden.
+  stack_->addWidget(page);
+  // A page built just now lies above the veil.
+  veil_->raise();
+}
+
 void LazyIndexedStack::setIndex(int index) {
   if (index < 0 || index >= int(factories_.size())) return;
+  prepare(index);
   index_ = index;
   activated_.insert(index);
-  QWidget*& page = built_[std::size_t(index)];
-  if (!page) {
-    page = factories_[std::size_t(index)]();
-    if (!page) page = new QWidget();
-    stack_->addWidget(page);
-  }
-  stack_->setCurrentWidget(page);
-  // A page built just now lies above the veil.
+  stack_->setCurrentWidget(built_[std::size_t(index)]);
   veil_->raise();
 }
 
@@ -181,6 +187,9 @@ ZelkTab::ZelkTab(const QStringList& labels, std::vector<ZelkPageFactory> pages, 
   stack_ = new LazyIndexedStack(std::move(pages), this);
   fade_ = new QVariantAnimation(this);
   fade_->setDuration(kFadeMs);
+  // Fast at first, slow at the end: the old page is nearly gone well before its fade ends, and the new one
+  // is nearly all there early in its own.
+  fade_->setEasingCurve(QEasingCurve::OutCubic);
   connect(fade_, &QVariantAnimation::valueChanged, this,
           [this](const QVariant& value) { stack_->setPageOpacity(value.toDouble()); });
   column->addWidget(stack_, 1);
@@ -273,22 +282,25 @@ void ZelkTab::handleTap(int index) {
 
   QTimer::singleShot(wait, this, [this, index] {
     fadeTo(0.0);
-    QTimer::singleShot(kFadeMs, this, [this, index] {
-      // The animation's last frame may still be due: the old page goes fully
-      // out of sight before the new one is shown.
-      fade_->stop();
-      stack_->setPageOpacity(0.0);
-      index_ = index;
-      stack_->setIndex(index);
-      updateItems();
-      moveIndicator(true);
-      fadeTo(1.0);
-      QTimer::singleShot(kFadeMs, this, [this] {
-        fade_->stop();
-        stack_->setPageOpacity(1.0);
-        switching_ = false;
-      });
-    });
+    // A page never shown is made while the old one fades, hidden, so the switch itself only shows it.
+    QTimer::singleShot(0, this, [this, index] { stack_->prepare(index); });
+    QTimer::singleShot(kFadeMs, this, [this, index] { switchPages(index); });
+  });
+}
+
+void ZelkTab::switchPages(int index) {
+  // What is left of the old page goes out of sight before the new one is shown.
+  fade_->stop();
+  stack_->setPageOpacity(0.0);
+  index_ = index;
+  stack_->setIndex(index);
+  updateItems();
+  moveIndicator(true);
+  fadeTo(1.0);
+  QTimer::singleShot(kFadeMs, this, [this] {
+    fade_->stop();
+    stack_->setPageOpacity(1.0);
+    switching_ = false;
   });
 }
 

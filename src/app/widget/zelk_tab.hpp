@@ -3,8 +3,8 @@
 // in the colour they sit on, never an effect on the pages themselves: pages
 // keep painting straight to the window, and once the veil is gone nothing of
 // the previous page is left on screen. A page is built the first time its tab
-// is shown and then kept, so a visited tab keeps its rows, scroll position
-// and unsaved input.
+// is chosen (while the old page fades) and then kept, so a visited tab keeps
+// its rows, scroll position and unsaved input.
 #pragma once
 
 #include <QWidget>
@@ -27,6 +27,8 @@ class LazyIndexedStack : public QWidget {
  public:
   LazyIndexedStack(std::vector<ZelkPageFactory> children, QWidget* parent = nullptr);
   void setIndex(int index);
+  // Builds the page at `index` without showing it, so that showing it later costs only the show.
+  void prepare(int index);
   int index() const { return index_; }
   // The page at `index`, or null while it has never been shown.
   QWidget* builtPage(int index) const;
@@ -80,6 +82,7 @@ class ZelkTab : public QWidget {
   int scrollTarget(int index) const;  // the bar's scroll value that centres the tab
   void moveIndicator(bool animate);
   void fadeTo(double opacity);
+  void switchPages(int index);
 
   QStringList labels_;
   std::set<int> disabled_;

@@ -36,10 +36,20 @@ class TakenColumnValueException : public DuplicateKeyException, public RefusedCo
 class TakenKeyException : public DuplicateKeyException {
  public:
   TakenKeyException(const std::string& table, std::vector<std::string> columns)
-      : DuplicateKeyException("duplicate key in " + table), columns_(std::move(columns)) {}
+      : TakenKeyException(Message{"duplicate key in " + table}, std::move(columns)) {}
+  // Two rows of one key among those a save is about to write, found before it writes.
+  static TakenKeyException amongWrites(std::string message, std::vector<std::string> columns) {
+    return TakenKeyException(Message{std::move(message)}, std::move(columns));
+  }
   const std::vector<std::string>& columns() const { return columns_; }
 
  private:
+  struct Message {
+    std::string text;
+  };
+  TakenKeyException(Message message, std::vector<std::string> columns)
+      : DuplicateKeyException(std::move(message.text)), columns_(std::move(columns)) {}
+
   std::vector<std::string> columns_;
 };
 

@@ -312,6 +312,16 @@ std::string writeNotLandedText(std::string_view verb) {
   return std::string(verb) + "没有写入，可以重试";
 }
 
+std::string listNotRefreshedText(std::string_view verb) {
+  return "已" + std::string(verb) + "，列表暂未刷新：数据库暂时没有应答，恢复后会自动刷新";
+}
+
+std::string writeUndecidedText(std::string_view verb) {
+  const std::string done = verb == "删除" ? "已经删除" : verb == "复制" ? "已经复制" : "已经写入";
+  return std::string(verb) + "的结果无法确定：数据库一直没有给出答复。请在数据库中核对这条记录是否" + done +
+         "，再决定是否重试；之后的操作会照常写入";
+}
+
 std::string zelkErrorMessage(const std::exception& e) {
   if (isA<WriteOutcomeUnknownError>(e)) return e.what();
   if (tlsUnavailable(e)) {

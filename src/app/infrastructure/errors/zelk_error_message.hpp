@@ -30,6 +30,10 @@ bool isWriteOutcomeUnknown(const std::exception_ptr& failure);
 // "已复制", "已删除"; or that nothing was written and it may be tried again.
 std::string writeLandedText(std::string_view verb, const std::optional<std::string>& number = std::nullopt);
 std::string writeNotLandedText(std::string_view verb);
+// A write of unknown outcome that could not be decided: what to check; the next write goes ahead.
+std::string writeUndecidedText(std::string_view verb);
+// A write landed but the list that shows it could not be read yet ("已保存，列表暂未刷新…").
+std::string listNotRefreshedText(std::string_view verb);
 
 std::string zelkErrorMessage(const std::exception& error);
 std::string zelkErrorMessage(const std::exception_ptr& error);

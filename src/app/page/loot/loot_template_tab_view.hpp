@@ -116,6 +116,7 @@ class LootTemplateTabView : public QWidget {
     column->setSpacing(16);
     error_ = new ZelkInlineError(std::nullopt, this);
     column->addWidget(error_);
+    actions_.banner().setShow([this](const std::optional<QString>& message) { error_->setMessage(message); });
     notice_ = new ZelkInlineNotice(this);
     column->addWidget(notice_);
 
@@ -174,7 +175,7 @@ class LootTemplateTabView : public QWidget {
   }
 
   void showState() {
-    error_->setMessage(vm_->error.value());
+    actions_.banner().errorChanged(vm_->error.value());
     notice_->setMessage(vm_->clientTableNote.value());
     create_->setEnabled(vm_->canCreate.value());
     pagination_->setState(vm_->page.value(), kListPageSize, static_cast<int>(vm_->total.value()));

@@ -43,6 +43,7 @@ class SaveGossipMenuOptionUseCase {
   // The key the option is stored under now. `write` carries the update's baseline and is told of the writes.
   GossipMenuOptionKey execute(const SaveGossipMenuOptionInput& input, WriteContext& write) const {
     const GossipMenuOptionKey target = GossipMenuOptionKey::fromEntity(input.record);
+    const bool unchanged = input.key && write.changesNothing(input.record);
     const GossipMenuOptionKey stored = DatabaseTransaction().execute([&] {
       if (!input.key) {
         refuseFullMenu(target.menuId);
@@ -53,6 +54,7 @@ class SaveGossipMenuOptionUseCase {
       if (!(target == *input.key)) locales_->moveGossipMenuOptionLocales(*input.key, target, write);
       return target;
     });
+    if (unchanged) return stored;
     record_(activityEntry("gossip_menu_option", input.key ? ActivityActionType::update : ActivityActionType::create,
                           gossipMenuOptionName(stored)));
     return stored;

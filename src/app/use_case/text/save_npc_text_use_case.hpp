@@ -42,6 +42,7 @@ class SaveNpcTextUseCase {
 
   // The ID of the saved text. `write` carries the update's baseline and is told of the writes.
   std::int64_t execute(const SaveNpcTextInput& input, WriteContext& write) const {
+    const bool unchanged = input.storedId && write.changesNothing(input.candidate);
     DatabaseTransaction().execute([&] {
       if (!input.storedId) {
         texts_->storeNpcText(input.candidate, write);
@@ -50,6 +51,7 @@ class SaveNpcTextUseCase {
       texts_->updateNpcText(*input.storedId, input.candidate, write);
       if (input.candidate.id != *input.storedId) locales_->moveNpcTextLocales(*input.storedId, input.candidate.id, write);
     });
+    if (unchanged) return input.candidate.id;
     record_(activityEntry("npc_text", input.storedId ? ActivityActionType::update : ActivityActionType::create,
                           npcTextName(input.candidate), std::to_string(input.candidate.id)));
     return input.candidate.id;

@@ -28,15 +28,30 @@ void ActivityLogPoster::post(ActivityActionType action, const std::string& entit
 }
 
 void ActivityLogPoster::tellLanded(std::string_view verb, const std::optional<std::string>& number) const noexcept {
-  tell(true, verb, number);
+  try {
+    tell(true, writeLandedText(verb, number));
+  } catch (...) {
+  }
 }
 
-void ActivityLogPoster::tellNotLanded(std::string_view verb) const noexcept { tell(false, verb, std::nullopt); }
+void ActivityLogPoster::tellNotLanded(std::string_view verb) const noexcept {
+  try {
+    tell(false, writeNotLandedText(verb));
+  } catch (...) {
+  }
+}
 
-void ActivityLogPoster::tell(bool landed, std::string_view verb, const std::optional<std::string>& number) const noexcept {
+void ActivityLogPoster::tellUndecided(std::string_view verb) const noexcept {
+  try {
+    tell(false, writeUndecidedText(verb));
+  } catch (...) {
+  }
+}
+
+void ActivityLogPoster::tell(bool landed, std::string text) const noexcept {
   try {
     if (!bus_) return;
-    bus_->fire(WriteDecidedEvent(landed ? writeLandedText(verb, number) : writeNotLandedText(verb), landed));
+    bus_->fire(WriteDecidedEvent(std::move(text), landed));
   } catch (...) {
     const auto failure = std::current_exception();
     LoggerUtil::instance().e("发送写入结果通知失败: " + describeError(failure), failure);

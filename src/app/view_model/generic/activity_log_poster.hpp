@@ -49,6 +49,8 @@ class ActivityLogPoster {
   // failure is logged.
   void tellLanded(std::string_view verb, const std::optional<std::string>& number = std::nullopt) const noexcept;
   void tellNotLanded(std::string_view verb) const noexcept;
+  // It could not be decided (writeUndecidedText), told as a warning.
+  void tellUndecided(std::string_view verb) const noexcept;
 
  private:
   template <class Key>
@@ -59,7 +61,7 @@ class ActivityLogPoster {
       return {};
     }
   }
-  void tell(bool landed, std::string_view verb, const std::optional<std::string>& number) const noexcept;
+  void tell(bool landed, std::string text) const noexcept;
 
   std::shared_ptr<EventBus> bus_;
   std::string module_;

@@ -36,6 +36,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/form_steps.hpp"
+#include "view_model/generic/save_steps.hpp"
 #include "view_model/generic/kept_write.hpp"
 #include "view_model/generic/unknown_write.hpp"
 #include "view_model/generic/record_not_loaded.hpp"
@@ -80,7 +81,7 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     error = std::nullopt;
     auto repository = repository_;
     Completion completion;
-    const auto earlier = key ? nullptr : Kept::find(std::nullopt, this);
+    const auto earlier = key ? nullptr : Kept::find(subjectOf(std::nullopt), this);
     using Opened = std::pair<Entity, bool>;  // the form's row, and whether it is the landed store's
     runInBackground([repository, key, earlier] {
       if (!key) {
@@ -100,7 +101,7 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
               }
               try {
                 auto [row, landed] = done.result();
-                if (earlier) Kept::clear(std::nullopt, earlier);
+                if (earlier) Kept::clear(subjectOf(std::nullopt), earlier);
                 const std::optional<Key> stored = landed ? earlier->attempt().key : key;
                 record = row;
                 storedKey = stored;
@@ -141,7 +142,7 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     busy = true;
     error = std::nullopt;
     Completion completion;
-    const auto earlier = Kept::find(previous, this);
+    const auto earlier = Kept::find(subjectOf(previous), this);
     // What the save carries; should its answer be lost, the key its INSERT went under and its receipt.
     auto write = std::make_shared<WriteContext>();
     // Set when the save after a store that landed became an update of it.
@@ -160,7 +161,7 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
                                               completion](QFuture<Key> done) {
       // The earlier write was decided for this save: when it landed the form
       // holds it, whatever became of this save.
-      if (Kept::clearUsed(previous, earlier) && earlier->outcome() == true && self) self->holdLanded(ticket, *earlier);
+      if (Kept::clearUsed(subjectOf(previous), earlier) && earlier->outcome() == true && self) self->holdLanded(ticket, *earlier);
       const std::optional<Key> updatedKey = updated->has_value() ? *updated : previous;
       keepUnknown(futureError(done), self, ticket, repository, log, updatedKey, candidate, write);
       if (self) self->settleWrite(done, ticket, candidate, completion);
@@ -181,9 +182,12 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   }
 
  private:
-  // The saves of unknown outcome, each about the record it saved: the one
-  // stored under its key, or a new one (none).
-  using Kept = KeptWrites<DetailViewModel, std::optional<Key>, Key, Entity>;
+  // The saves of unknown outcome, each about the record it saved: the row
+  // stored under its key, or the table's new record (none).
+  using Kept = KeptWrites<Key, Entity>;
+  static WriteSubject subjectOf(const std::optional<Key>& stored) {
+    return stored ? WriteSubject::row(Traits::kModule, *stored) : WriteSubject::newRecord(Traits::kModule);
+  }
   using KeptSave = typename Kept::Write;
 
   // A save of `candidate` that failed with `failure`: when of unknown outcome,
@@ -193,7 +197,7 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   static void keepUnknown(const std::exception_ptr& failure, QPointer<DetailViewModel> self, RunCounter::Ticket ticket,
                           std::shared_ptr<Repository> repository, ActivityLogPoster log,
                           const std::optional<Key>& previous, const Entity& candidate, std::shared_ptr<WriteContext> write) {
-    Kept::keep(failure, previous, form_steps::saveAttempt<Traits>(previous, candidate, std::move(write)),
+    Kept::keep(failure, subjectOf(previous), form_steps::saveAttempt<Traits>(previous, candidate, std::move(write)),
                {std::move(log),
                 [repository](const typename Kept::Attempt& attempt) {
                   return entityNameBestEffort(
@@ -201,8 +205,8 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
                 }},
                self.data(), [self, ticket, previous](const std::shared_ptr<const KeptSave>& kept, bool landed) {
                  // Another record, or a later save decided it.
-                 if (!self || !self->loads_.isCurrent(ticket) || !Kept::holds(previous, kept)) return;
-                 Kept::clear(previous, kept);
+                 if (!self || !self->loads_.isCurrent(ticket) || !Kept::holds(subjectOf(previous), kept)) return;
+                 Kept::clear(subjectOf(previous), kept);
                  if (landed) self->holdLanded(ticket, *kept);
                });
   }
@@ -211,10 +215,11 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   QFuture<Key> storeOrUpdate(const std::optional<Key>& previous, const Entity& candidate,
                              std::shared_ptr<WriteContext> write) {
     const ActivityActionType action = previous ? ActivityActionType::update : ActivityActionType::create;
+    const bool posts = machineRecords<Traits>(action) && !form_steps::changesNothing(previous, storedRow_, candidate);
     return postWhenWritten(
         form_steps::storeOrUpdate<Traits>(repository_, previous, previous ? storedRow_ : std::nullopt, candidate,
                                           std::move(write)),
-        log_, action, machineRecords<Traits>(action),
+        log_, action, posts,
         [repository = repository_, candidate](const Key& saved) {
           return savedRecordName<Traits>(*repository, Traits::withKey(candidate, saved), saved);
         });
@@ -243,6 +248,8 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   void holdLanded(RunCounter::Ticket ticket, const KeptSave& kept) {
     if (!loads_.isCurrent(ticket)) return;
     const auto& attempt = kept.attempt();
+    // A copy or delete of the row (from its list) is no save of this form.
+    if (!attempt.written) return;
     storedRow_ = attempt.written;
     if (storedKey.value()) return;
     const Entity shown = collectedOr(*attempt.written);

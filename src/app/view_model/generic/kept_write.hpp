@@ -1,13 +1,15 @@
-// The write of unknown outcome that the next write of a generic machine waits
-// for, kept apart from any page: it is about a subject (a record, a list, a
-// tab's link), so the machine of a page left and opened again on the same
-// subject finds it, waits for the same decision and uses it. The machine says
-// what its write carried (a WriteAttempt) and what a landed write means for
-// its form or list; this keeps the write, decides it on the worker before the
-// next write, keeps it after the decision until a write has used it, watches
-// it and clears it.
-// The store of kept writes is the UI thread's; a kept write's attempt and
-// decision are read on workers too.
+// The writes of unknown outcome that later writes wait for, one store for
+// every machine of the editor. A write is kept about what it wrote (a
+// WriteSubject: the table and the row's key, a new record of the table, or a
+// tab's link), whichever page or machine made it, so the machine of a page
+// left and opened again on the same subject finds it, and a list's delete and
+// a detail save of the same row meet: the later write waits for the same
+// decision and uses it. The machine says what its write carried (a
+// WriteAttempt) and what a landed write means for its form or list; this
+// keeps the write, decides it on the worker before the next write, keeps it
+// after the decision until a write has used it, watches it and clears it.
+// The store is the UI thread's; a kept write's attempt and decision are read
+// on workers too.
 #pragma once
 
 #include <QObject>
@@ -33,6 +35,50 @@
 #include "view_model/generic/unknown_write.hpp"
 
 namespace zelk {
+
+// What a write of unknown outcome is about: its table (the machine's module)
+// and the row it wrote (by its key), the table's new record, or the link a
+// tab wrote for. Two subjects are one when table, kind and value are equal.
+class WriteSubject {
+ public:
+  template <class Key>
+  static WriteSubject row(std::string table, const Key& key) {
+    return WriteSubject(std::move(table), Kind::row, std::make_shared<const Value<Key>>(key));
+  }
+  static WriteSubject newRecord(std::string table) { return WriteSubject(std::move(table), Kind::newRecord, nullptr); }
+  template <class Link>
+  static WriteSubject link(std::string table, const Link& link) {
+    return WriteSubject(std::move(table), Kind::link, std::make_shared<const Value<Link>>(link));
+  }
+
+  bool operator==(const WriteSubject& other) const {
+    if (table_ != other.table_ || kind_ != other.kind_) return false;
+    if (!value_ || !other.value_) return !value_ && !other.value_;
+    return value_->equals(*other.value_);
+  }
+
+ private:
+  enum class Kind { row, newRecord, link };
+  struct Held {
+    virtual ~Held() = default;
+    virtual bool equals(const Held& other) const = 0;
+  };
+  template <class T>
+  struct Value final : Held {
+    explicit Value(T held) : value(std::move(held)) {}
+    bool equals(const Held& other) const override {
+      const auto* same = dynamic_cast<const Value*>(&other);
+      return same && same->value == value;
+    }
+    T value;
+  };
+  WriteSubject(std::string table, Kind kind, std::shared_ptr<const Held> value)
+      : table_(std::move(table)), kind_(kind), value_(std::move(value)) {}
+
+  std::string table_;
+  Kind kind_;
+  std::shared_ptr<const Held> value_;
+};
 
 // What a write carried, for the decision of one of unknown outcome.
 template <class Key, class Entity>
@@ -103,27 +149,18 @@ inline std::shared_ptr<const void> currentWriteConnection() {
   }
 }
 
-template <class Key, class Entity>
-class KeptWrite {
+// A kept write as the store sees it, whatever its machine wrote.
+class PendingWrite {
  public:
-  using Attempt = WriteAttempt<Key, Entity>;
-
-  // A new record's store that landed.
-  struct LandedStore {
-    Key key;         // where it landed
-    Key typed;       // the form's key then
-    Entity written;  // as it landed
-  };
-
   // UI thread: made by `machine` over the connection the editor writes through now.
-  KeptWrite(std::shared_ptr<UnknownWrite> write, std::shared_ptr<const Attempt> attempt, QObject* machine)
-      : write_(std::move(write)), attempt_(std::move(attempt)), machine_(machine) {
+  PendingWrite(std::shared_ptr<UnknownWrite> write, QObject* machine) : write_(std::move(write)), machine_(machine) {
     const auto connection = currentWriteConnection();
     connection_ = connection;
     connected_ = connection != nullptr;
   }
-
-  const Attempt& attempt() const { return *attempt_; }
+  virtual ~PendingWrite() = default;
+  PendingWrite(const PendingWrite&) = delete;
+  PendingWrite& operator=(const PendingWrite&) = delete;
 
   // Worker, before the next write: waits for the decision (see
   // UnknownWrite::decide); whether it landed. The write that called this went
@@ -135,6 +172,90 @@ class KeptWrite {
   }
   std::optional<bool> outcome() const { return write_->outcome(); }
   bool used() const { return used_; }
+
+  // UI thread.
+  bool madeBy(const QObject* machine) const { return machine_ && machine_.data() == machine; }
+  // UI thread: made over the connection the editor writes through now.
+  bool onCurrentConnection() const {
+    const auto now = currentWriteConnection();
+    return connected_ ? now && connection_.lock() == now : !now;
+  }
+
+ private:
+  const std::shared_ptr<UnknownWrite> write_;
+  QPointer<QObject> machine_;  // null once that machine went
+  std::weak_ptr<const void> connection_;
+  bool connected_ = false;
+  mutable std::atomic<bool> used_{false};
+};
+
+// The one store of kept writes, at most one per subject. UI thread only.
+class PendingWrites {
+ public:
+  // The write about `subject` that the next write of `machine` waits for;
+  // none. A write made over another connection (a reconnect, maybe to another
+  // server) is not this connection's: a decision it had says nothing here and
+  // is forgotten; an undecided one stays only for the machine that made it,
+  // whose next write is told once that it can no longer be decided.
+  static std::shared_ptr<const PendingWrite> find(const WriteSubject& subject, const QObject* machine) {
+    auto& all = store();
+    for (auto it = all.begin(); it != all.end(); ++it) {
+      if (!(it->subject == subject)) continue;
+      if (it->write->onCurrentConnection()) return it->write;
+      if (it->write->outcome()) {
+        all.erase(it);
+        return nullptr;
+      }
+      return it->write->madeBy(machine) ? it->write : nullptr;
+    }
+    return nullptr;
+  }
+  // Kept about `subject` in place of any write before it.
+  static void keep(WriteSubject subject, std::shared_ptr<const PendingWrite> write) {
+    auto& all = store();
+    std::erase_if(all, [&](const Entry& e) { return e.subject == subject; });
+    all.push_back(Entry{std::move(subject), std::move(write)});
+  }
+  // `write` is still the one kept about `subject`.
+  static bool holds(const WriteSubject& subject, const std::shared_ptr<const PendingWrite>& write) {
+    for (const auto& e : store()) {
+      if (e.subject == subject) return e.write == write;
+    }
+    return false;
+  }
+  // Forgets `write`, when it is still the one kept about `subject`.
+  static void clear(const WriteSubject& subject, const std::shared_ptr<const PendingWrite>& write) {
+    std::erase_if(store(), [&](const Entry& e) { return e.subject == subject && e.write == write; });
+  }
+
+ private:
+  struct Entry {
+    WriteSubject subject;
+    std::shared_ptr<const PendingWrite> write;
+  };
+  static std::vector<Entry>& store() {
+    static std::vector<Entry> all;
+    return all;
+  }
+};
+
+// A kept write with what its machine's write carried.
+template <class Key, class Entity>
+class KeptWrite final : public PendingWrite {
+ public:
+  using Attempt = WriteAttempt<Key, Entity>;
+
+  // A new record's store that landed.
+  struct LandedStore {
+    Key key;         // where it landed
+    Key typed;       // the form's key then
+    Entity written;  // as it landed
+  };
+
+  KeptWrite(std::shared_ptr<UnknownWrite> write, std::shared_ptr<const Attempt> attempt, QObject* machine)
+      : PendingWrite(std::move(write), machine), attempt_(std::move(attempt)) {}
+
+  const Attempt& attempt() const { return *attempt_; }
 
   // After decide(): the write about to be made is this one, which landed
   // (the same copy or delete of the same row).
@@ -149,51 +270,26 @@ class KeptWrite {
     return LandedStore{*attempt_->key, *attempt_->typed, *attempt_->written};
   }
 
-  // UI thread.
-  bool madeBy(const QObject* machine) const { return machine_ && machine_.data() == machine; }
-  // UI thread: made over the connection the editor writes through now.
-  bool onCurrentConnection() const {
-    const auto now = currentWriteConnection();
-    return connected_ ? now && connection_.lock() == now : !now;
-  }
-
  private:
-  const std::shared_ptr<UnknownWrite> write_;
   const std::shared_ptr<const Attempt> attempt_;
-  QPointer<QObject> machine_;  // null once that machine went
-  std::weak_ptr<const void> connection_;
-  bool connected_ = false;
-  mutable std::atomic<bool> used_{false};
 };
 
-// The kept writes of one kind of machine (`Machine`, the generic machine's
-// type), at most one per subject. UI thread only.
-template <class Machine, class Subject, class Key, class Entity>
+// The store seen by a machine whose writes carry Key and Entity. A write of
+// another kind kept about the same subject is not this machine's to use.
+// UI thread only.
+template <class Key, class Entity>
 class KeptWrites {
  public:
+  using Subject = WriteSubject;
   using Write = KeptWrite<Key, Entity>;
   using Attempt = WriteAttempt<Key, Entity>;
   using Notice = DecisionNotice<Attempt>;
   // On the UI thread once the watch decided, while the machine that kept it lives.
   using Done = std::function<void(const std::shared_ptr<const Write>&, bool landed)>;
 
-  // The write about `subject` that the next write of `machine` waits for;
-  // none. A write made over another connection (a reconnect, maybe to another
-  // server) is not this connection's: a decision it had says nothing here and
-  // is forgotten; an undecided one stays only for the machine that made it,
-  // whose next write is told once that it can no longer be decided.
+  // The write about `subject` that the next write of `machine` waits for; none (see PendingWrites::find).
   static std::shared_ptr<const Write> find(const Subject& subject, const QObject* machine) {
-    auto& all = store();
-    for (auto it = all.begin(); it != all.end(); ++it) {
-      if (!(it->subject == subject)) continue;
-      if (it->write->onCurrentConnection()) return it->write;
-      if (it->write->outcome()) {
-        all.erase(it);
-        return nullptr;
-      }
-      return it->write->madeBy(machine) ? it->write : nullptr;
-    }
-    return nullptr;
+    return std::dynamic_pointer_cast<const Write>(PendingWrites::find(subject, machine));
   }
 
   // The write that failed with `failure`, when that is of unknown outcome and
@@ -203,29 +299,28 @@ class KeptWrites {
   static std::shared_ptr<const Write> keep(const std::exception_ptr& failure, Subject subject, Attempt attempt,
                                            Notice notice, QObject* machine, Done done = {}) {
     auto carried = std::make_shared<const Attempt>(std::move(attempt));
+    const ActivityLogPoster log = notice.log;
     auto decision = decisionOf(failure, carried, std::move(notice));
     if (!decision) return nullptr;
-    auto write = std::make_shared<const Write>(decision, std::move(carried), machine);
-    auto& all = store();
-    std::erase_if(all, [&](const Entry& e) { return e.subject == subject; });
-    all.push_back(Entry{std::move(subject), write});
+    auto write = std::make_shared<const Write>(decision, carried, machine);
+    PendingWrites::keep(std::move(subject), write);
     std::function<void(bool)> decided;
     if (done) decided = [write, done = std::move(done)](bool landed) { done(write, landed); };
-    watchUnknownWrite(machine, decision, std::move(decided));
+    // Told once. It stays kept: the next write about the subject goes ahead
+    // as after one that did not land (a new record opens again as typed).
+    auto gaveUp = [log, verb = writeVerb(carried->action)] { log.tellUndecided(verb); };
+    watchUnknownWrite(machine, decision, std::move(decided), std::move(gaveUp));
     return write;
   }
 
   // `write` is still the one kept about `subject`.
   static bool holds(const Subject& subject, const std::shared_ptr<const Write>& write) {
-    for (const auto& e : store()) {
-      if (e.subject == subject) return e.write == write;
-    }
-    return false;
+    return PendingWrites::holds(subject, write);
   }
 
   // Forgets `write`, when it is still the one kept about `subject`.
   static void clear(const Subject& subject, const std::shared_ptr<const Write>& write) {
-    std::erase_if(store(), [&](const Entry& e) { return e.subject == subject && e.write == write; });
+    PendingWrites::clear(subject, write);
   }
 
   // After a write that waited for `write`: once that write went ahead after
@@ -235,16 +330,6 @@ class KeptWrites {
     if (!write || !write->used() || !holds(subject, write)) return false;
     clear(subject, write);
     return true;
-  }
-
- private:
-  struct Entry {
-    Subject subject;
-    std::shared_ptr<const Write> write;
-  };
-  static std::vector<Entry>& store() {
-    static std::vector<Entry> all;
-    return all;
   }
 };
 

@@ -24,6 +24,7 @@
 #include <QProperty>
 #include <QString>
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,7 @@
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/activity_name.hpp"
 #include "view_model/generic/form_steps.hpp"
+#include "view_model/generic/save_steps.hpp"
 #include "view_model/generic/kept_write.hpp"
 #include "view_model/generic/record_not_loaded.hpp"
 #include "view_model/generic/settle_form.hpp"
@@ -140,7 +142,7 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     busy = true;
     error = std::nullopt;
     Completion completion;
-    const auto earlier = Kept::find(ticket.link, this);
+    const auto earlier = Kept::find(subjectOf(ticket.link), this);
     // What the save carries; should its answer be lost, the key its INSERT went under and its receipt.
     auto write = std::make_shared<WriteContext>();
     auto updated = std::make_shared<std::optional<Key>>();
@@ -156,7 +158,7 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
                                                 candidate, previous, write, updated, earlier,
                                                 completion](QFuture<Key> done) {
       // The earlier write was decided for this save: a row that landed is the stored one.
-      if (Kept::clearUsed(ticket.link, earlier) && earlier->outcome() == true && self) {
+      if (Kept::clearUsed(subjectOf(ticket.link), earlier) && earlier->outcome() == true && self) {
         self->holdLanded(ticket, *earlier);
       }
       const std::optional<Key> updatedKey = updated->has_value() ? *updated : previous;
@@ -177,19 +179,65 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   }
 
  protected:
-  // A write of the subclass's own (a delete), carried by `write`, whose
-  // failure is of unknown outcome: decided by a watch, which logs it as
-  // `action` on `name` when it landed and tells the user either way.
-  void watchUnknown(const std::exception_ptr& failure, std::shared_ptr<WriteContext> write, ActivityActionType action,
-                    std::string name) {
-    using Attempt = typename Kept::Attempt;
-    auto attempt = std::make_shared<Attempt>(action);
+  // The delete of the stored row, a write of the subclass's own: `work` runs
+  // it on the worker with the write's context (a use case that logs it).
+  // Like a save it waits first for the decision of an earlier write of
+  // unknown outcome on the link; the same delete of it that landed is not
+  // made again (lastWriteLanded). One of its own of unknown outcome is kept
+  // about the link, so the next save or delete waits for it, and its
+  // decision logs it as `name` when it landed. A delete that landed shows
+  // the link's new row.
+  QFuture<void> destroyStored(std::function<void(const Key&, WriteContext&)> work, std::string name) {
+    if (busy.value()) return failedFuture<void>(std::make_exception_ptr(BusyException()));
+    if (!linkKey.value() || !Traits::usable(*linkKey.value())) {
+      return failedFuture<void>(std::make_exception_ptr(LinkNotLoadedException()));
+    }
+    if (!recordLoaded()) return failedFuture<void>(std::make_exception_ptr(RecordNotLoadedError()));
+    if (!storedKey.value()) return failedFuture<void>(std::make_exception_ptr(RecordNotFoundException()));
+    const Key key = *storedKey.value();
+    const LinkedTicket<Link> ticket{links_.value(), *linkKey.value()};
+    busy = true;
+    error = std::nullopt;
+    Completion completion;
+    const auto earlier = Kept::find(subjectOf(ticket.link), this);
+    auto attempt = std::make_shared<typename Kept::Attempt>(ActivityActionType::delete_, key);
     attempt->name = std::move(name);
-    attempt->context = std::move(write);
-    auto decision = decisionOf<Attempt>(failure, std::move(attempt), {log_, [](const Attempt& a) { return a.name; }});
-    if (decision) watchUnknownWrite(nullptr, decision, nullptr);
+    // Written on the worker before the write's future finishes, read after it.
+    auto again = std::make_shared<bool>(false);
+    runInBackground([work = std::move(work), key, earlier, attempt, again] {
+      if (earlier && earlier->decide() && earlier->repeatedBy(ActivityActionType::delete_, key)) {
+        *again = true;
+        return key;
+      }
+      work(key, *attempt->context);
+      return key;
+    }).then(QCoreApplication::instance(), [self = QPointer<LinkedDetailViewModel>(this), log = log_, ticket, attempt,
+                                           earlier, again, completion](QFuture<Key> done) {
+      const bool earlierUsed = Kept::clearUsed(subjectOf(ticket.link), earlier);
+      Kept::keep(futureError(done), subjectOf(ticket.link), *attempt,
+                 {log, [](const typename Kept::Attempt& a) { return a.name; }}, self.data(),
+                 [self, ticket](const std::shared_ptr<const KeptSave>& kept, bool landed) {
+                   if (!self || !ticket.isCurrent(self->links_, self->linkKey.value())) return;
+                   if (!Kept::holds(subjectOf(ticket.link), kept)) return;
+                   Kept::clear(subjectOf(ticket.link), kept);
+                   if (landed) self->holdLanded(ticket, *kept);
+                 });
+      if (!self) return;
+      if (earlierUsed && earlier->outcome() == true) self->holdLanded(ticket, *earlier);
+      const bool current = ticket.isCurrent(self->links_, self->linkKey.value());
+      if (!form_steps::writeOutcome(done, current, self->error, self->busy, completion, "删除")) return;
+      self->landedAgain_ = *again;
+      form_steps::finishWrite(self.data(), current, self->busy, completion, "删除");
+    });
+    return completion.future();
   }
 
+ public:
+  // The last delete was the one before it, of unknown outcome, that landed
+  // meanwhile: nothing was written again ("已删除").
+  bool lastWriteLanded() const { return landedAgain_; }
+
+ protected:
   virtual void applyCandidate(const Entity& row) = 0;
   virtual Entity collectCandidate() const = 0;
   // After a save of `saved`, stored as `stored`: the form shows what the
@@ -203,7 +251,8 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
 
  private:
   // The saves of unknown outcome, each about the link it saved for.
-  using Kept = KeptWrites<LinkedDetailViewModel, Link, Key, Entity>;
+  using Kept = KeptWrites<Key, Entity>;
+  static WriteSubject subjectOf(const Link& link) { return WriteSubject::link(Traits::kModule, link); }
   using KeptSave = typename Kept::Write;
 
   // A save of `candidate` that failed with `failure`: when of unknown outcome,
@@ -213,12 +262,12 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   static void keepUnknown(const std::exception_ptr& failure, QPointer<LinkedDetailViewModel> self,
                           const LinkedTicket<Link>& ticket, ActivityLogPoster log, const std::optional<Key>& previous,
                           const Entity& candidate, std::shared_ptr<WriteContext> write) {
-    Kept::keep(failure, ticket.link, form_steps::saveAttempt<Traits>(previous, candidate, std::move(write)),
+    Kept::keep(failure, subjectOf(ticket.link), form_steps::saveAttempt<Traits>(previous, candidate, std::move(write)),
                {std::move(log), [](const typename Kept::Attempt& attempt) { return nameOf(*attempt.key); }},
                self.data(), [self, ticket](const std::shared_ptr<const KeptSave>& kept, bool landed) {
                  if (!self || !ticket.isCurrent(self->links_, self->linkKey.value())) return;
-                 if (!Kept::holds(ticket.link, kept)) return;
-                 Kept::clear(ticket.link, kept);
+                 if (!Kept::holds(subjectOf(ticket.link), kept)) return;
+                 Kept::clear(subjectOf(ticket.link), kept);
                  if (landed) self->holdLanded(ticket, *kept);
                });
   }
@@ -227,9 +276,10 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   QFuture<Key> storeOrUpdate(const std::optional<Key>& previous, const Entity& candidate,
                              std::shared_ptr<WriteContext> write) {
     const ActivityActionType action = previous ? ActivityActionType::update : ActivityActionType::create;
+    const bool posts = machineRecords<Traits>(action) && !form_steps::changesNothing(previous, storedRow_, candidate);
     return postWhenWritten(form_steps::storeOrUpdate<Traits>(repository_, previous, previous ? storedRow_ : std::nullopt,
                                                              candidate, std::move(write)),
-                           log_, action, machineRecords<Traits>(action),
+                           log_, action, posts,
                            [previous](const Key& saved) { return nameOf(previous ? *previous : saved); });
   }
 
@@ -254,10 +304,16 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     completion.succeed();
   }
 
-  // A save of unknown outcome that landed, while the link is the one it saved.
+  // A write of unknown outcome that landed, while the link is the one it
+  // wrote: a save's row is the stored one; after a delete the row is new.
   void holdLanded(const LinkedTicket<Link>& ticket, const KeptSave& kept) {
     const auto& attempt = kept.attempt();
-    if (!ticket.isCurrent(links_, linkKey.value()) || !belongsToLink(*attempt.key)) return;
+    if (!ticket.isCurrent(links_, linkKey.value())) return;
+    if (attempt.action == ActivityActionType::delete_) {
+      if (!busy.value()) refresh();
+      return;
+    }
+    if (!belongsToLink(*attempt.key)) return;
     storedRow_ = attempt.written;
     if (storedKey.value()) return;
     record = attempt.written;
@@ -291,6 +347,7 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   std::optional<Entity> storedRow_;
   // The link whose row the form was last filled with by a load that succeeded.
   std::optional<Link> loadedLink_;
+  bool landedAgain_ = false;
 };
 
 }  // namespace zelk

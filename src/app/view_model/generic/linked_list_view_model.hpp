@@ -36,6 +36,7 @@
 #include <QObject>
 #include <QProperty>
 #include <QString>
+#include <QTimer>
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -52,14 +53,17 @@
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
+#include "infrastructure/logging/logger_util.hpp"
 #include "repository/missing_client_tables.hpp"
 #include "repository/insert_noting_key.hpp"
 #include "view_model/generic/client_table_note.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/activity_name.hpp"
 #include "view_model/generic/form_steps.hpp"
+#include "view_model/generic/save_steps.hpp"
 #include "view_model/generic/kept_write.hpp"
 #include "view_model/generic/key_text.hpp"
+#include "view_model/generic/linked_row_names.hpp"
 #include "view_model/generic/record_not_loaded.hpp"
 #include "view_model/generic/run_counter.hpp"
 #include "view_model/generic/shown_name.hpp"
@@ -90,14 +94,6 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
       return Traits::kLogsDeletes;
     } else {
       return true;
-    }
-  }();
-
-  static constexpr bool kNamesAsListed = [] {
-    if constexpr (requires { Traits::kNamesAsListed; }) {
-      return Traits::kNamesAsListed;
-    } else {
-      return false;
     }
   }();
 
@@ -186,12 +182,33 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   // Count, then the page clamped to the last one; never fails. A failed read
   // of another link than the rows shown are of empties the list: until the
   // link's rows have loaded, every write is refused.
-  QFuture<void> refresh() {
+  QFuture<void> refresh() { return read(std::nullopt); }
+
+  // After a write of `verb` that landed: the tab shows what landed once the
+  // server answers. A read that fails says so in words that leave the write
+  // as done ("已保存，列表暂未刷新…") and is tried again on the watch's timer,
+  // until one succeeds or another read starts.
+  QFuture<void> refreshAfterWrite(std::string_view verb) { return refreshAfterWrite(verb, watchSchedule().looks); }
+
+ private:
+  QFuture<void> refreshAfterWrite(std::string_view verb, int triesLeft) {
+    const QString failed = QString::fromStdString(listNotRefreshedText(verb));
+    const RunCounter::Ticket ticket = refreshes_.value() + 1;  // the read below takes it
+    return read(failed).then(this, [this, verb, failed, triesLeft, ticket] {
+      if (!refreshes_.isCurrent(ticket) || error.value() != failed || triesLeft <= 1) return;
+      QTimer::singleShot(watchSchedule().retry, this, [this, verb, ticket, triesLeft] {
+        if (refreshes_.isCurrent(ticket)) refreshAfterWrite(verb, triesLeft - 1);
+      });
+    });
+  }
+
+  QFuture<void> read(std::optional<QString> afterWrite) {
     if (!linkKey.value()) return readyFuture();
     const Link link = *linkKey.value();
     const RunCounter::Ticket ticket = refreshes_.take();
-    error = std::nullopt;
+    if (!afterWrite) error = std::nullopt;
     if (!Traits::usable(link)) {
+      error = std::nullopt;
       shownLink_ = link;
       page = 1;
       items = std::vector<Brief>{};
@@ -213,10 +230,11 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
              return Read(count, shown, std::move(rows), std::move(missing));
            })
         .then(QCoreApplication::instance(),
-              guardedBy(this, [this, ticket, link](QFuture<Read> done) {
+              guardedBy(this, [this, ticket, link, afterWrite](QFuture<Read> done) {
                 if (!refreshes_.isCurrent(ticket)) return;
                 try {
                   auto [count, shown, rows, absent] = done.result();
+                  if (afterWrite) error = std::nullopt;
                   page = static_cast<int>(shown);
                   shownLink_ = link;
                   items = std::move(rows);
@@ -233,11 +251,22 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
                     editingKey = std::nullopt;
                     selectedKey = std::nullopt;
                   }
-                  form_steps::reportReadFailure(error, std::current_exception(), "刷新子表列表失败: ");
+                  if (!afterWrite) {
+                    form_steps::reportReadFailure(error, std::current_exception(), "刷新子表列表失败: ");
+                  } else {
+                    // Tried again after a write: its first failure is logged.
+                    if (error.value() != afterWrite) {
+                      LoggerUtil::instance().e("刷新子表列表失败: " + form_steps::failureReason(std::current_exception()),
+                                               std::current_exception());
+                    }
+                    error = afterWrite;
+                  }
                 }
                 loading = false;
               }));
   }
+
+ public:
 
   // The link's default row. After a new row's store of unknown outcome on
   // this link that the user has not written again (also in a tab since
@@ -248,7 +277,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     return guarded([&](const LinkedTicket<Link>& ticket) {
       error = std::nullopt;
       auto repository = repository_;
-      auto earlier = Kept::find(ticket.link, this);
+      auto earlier = Kept::find(subjectOf(ticket.link), this);
       if (earlier && !earlier->attempt().stores) earlier.reset();
       using Opened = std::pair<Entity, bool>;  // the form's row, and whether it is the landed store's
       return follow(ticket, runInBackground([repository, link = ticket.link, earlier] {
@@ -260,7 +289,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
                       return Opened(std::move(row), false);
                     }),
                     [this, earlier, link = ticket.link](const Opened& opened) {
-                      if (earlier) Kept::clear(link, earlier);
+                      if (earlier) Kept::clear(subjectOf(link), earlier);
                       editingKey = std::nullopt;
                       selectedKey = std::nullopt;
                       formKey_ = std::nullopt;
@@ -328,21 +357,22 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
         formKey ? ActivityActionType::update : ActivityActionType::create,
         [candidate, formKey, loaded, updated, link](const Repository& repository, Attempt& attempt,
                                                     const std::optional<LandedStore>& landedStore) -> Written {
-          std::optional<Key> updateKey = formKey;
-          std::optional<Entity> baseline = loaded;
-          Entity row = candidate;
-          if (!updateKey && landedStore) {
-            updateKey = landedStore->key;
-            baseline = std::nullopt;
+          form_steps::SavePlan<Traits> plan{formKey, loaded, candidate};
+          if (!formKey && landedStore) {
+            plan = form_steps::planOverLandedStore<Traits>(candidate, landedStore->key, landedStore->typed,
+                                                           landedStore->written);
             *updated = landedStore->key;
-            // The key field still as typed then: the row is the one under the key it landed under.
-            if (Traits::keyOf(row) == landedStore->typed) row = rekeyed(row, landedStore->key);
           }
+          const std::optional<Key>& updateKey = plan.update;
+          const Entity& row = plan.candidate;
           Key stored;
           if (updateKey) {
             attempt.key = *updateKey;
-            form_steps::updateChanged<Traits>(repository, *updateKey, baseline, row, *attempt.context);
+            form_steps::updateChanged<Traits>(repository, *updateKey, plan.baseline, row, *attempt.context);
             stored = formKey ? *updateKey : Traits::keyOf(row);
+            if (form_steps::changesNothing(plan.update, plan.baseline, row)) {
+              return {stored, std::string(), false};
+            }
           } else {
             try {
               stored = Traits::store(repository, row, *attempt.context);
@@ -458,7 +488,8 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
 
   // The writes of unknown outcome, each about the link it wrote for; a
   // store's attempt names the filling of the form that wrote it.
-  using Kept = KeptWrites<LinkedListViewModel, Link, Key, Entity>;
+  using Kept = KeptWrites<Key, Entity>;
+  static WriteSubject subjectOf(const Link& link) { return WriteSubject::link(Traits::kModule, link); }
   using KeptRowWrite = typename Kept::Write;
   using Attempt = typename Kept::Attempt;
   using LandedStore = typename KeptRowWrite::LandedStore;
@@ -466,6 +497,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   struct Written {
     Key key;
     std::string name;
+    bool changed = true;  // false: an update to what the row held, logged by nobody
   };
 
   // Every write, once its guard passed: `work` runs on the thread pool, after
@@ -483,7 +515,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     const bool posts = machineRecords<Traits>(action) && (action != ActivityActionType::delete_ || kLogsDeletes);
     auto attempt = std::make_shared<Attempt>(action, target);
     attempt->form = formGeneration_;
-    const auto earlier = Kept::find(ticket.link, this);
+    const auto earlier = Kept::find(subjectOf(ticket.link), this);
     // A store of it that landed is this form's row only while the same form is open.
     const bool sameForm = earlier && earlier->madeBy(this) && earlier->attempt().form == formGeneration_;
     // Written on the worker before the write's future finishes, read after it.
@@ -503,7 +535,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
       // A new row saved again after its store landed updates that row.
       if (landedStore && attempt->action == ActivityActionType::create) attempt->action = ActivityActionType::update;
       Written written = work(*repository, *attempt, landedStore);
-      if (posts) log.post(attempt->action, written.name, written.key);
+      if (posts && written.changed) log.post(attempt->action, written.name, written.key);
       return written;
     });
     Completion completion;
@@ -515,8 +547,8 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     running.then(QCoreApplication::instance(), [self = QPointer<LinkedListViewModel>(this), repository = repository_,
                                                 log = log_, posts = decisionPosts, attempt, earlier, ticket,
                                                 completion, done, again](QFuture<Written> finished) {
-      const bool earlierUsed = Kept::clearUsed(ticket.link, earlier);
-      Kept::keep(futureError(finished), ticket.link, *attempt,
+      const bool earlierUsed = Kept::clearUsed(subjectOf(ticket.link), earlier);
+      Kept::keep(futureError(finished), subjectOf(ticket.link), *attempt,
                  {log,
                   [repository](const Attempt& a) {
                     if (!a.name.empty() || !a.key) return a.name;
@@ -534,7 +566,8 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
                                                    writeVerb(attempt->action));
       if (!result) return;
       self->landedAgain_ = *again;
-      form_steps::finishWrite(self.data(), done(result->key, current), self->busy, completion);
+      form_steps::finishWrite(self.data(), done(result->key, current), self->busy, completion,
+                              writeVerb(attempt->action));
     });
     return completion.future();
   }
@@ -542,9 +575,9 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   // The watch decided a write of this tab. Once decided, it stays kept for
   // the next write (or 新增) to tell whether it repeats one that landed.
   void writeDecided(const Link& link, const std::shared_ptr<const KeptRowWrite>& kept, bool landed) {
-    if (landed && Kept::holds(link, kept)) holdLanded(*kept);
-    // A copy or delete that landed changed the rows shown.
-    if (landed && linkValue() == link && !busy.value()) refresh();
+    if (landed && Kept::holds(subjectOf(link), kept)) holdLanded(*kept);
+    // A write that landed changed the rows shown.
+    if (landed && linkValue() == link && !busy.value()) refreshAfterWrite(writeVerb(kept->attempt().action));
   }
 
   // A store of unknown outcome that landed, while its dialog's form is still
@@ -575,46 +608,11 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     }
   }
 
-  // The entity name of a key; a failed read of the row is logged, never fatal.
   static std::string nameOf(const Repository& repository, const Key& key) {
-    if constexpr (Traits::kNamesByRow) {
-      return entityNameBestEffort([&] { return nameOfRow(key, Traits::get(repository, key)); },
-                                  nameOfRow(key, std::nullopt));
-    } else {
-      return nameOfRow(key, std::nullopt);
-    }
+    return LinkedRowNames<Traits>::nameOf(repository, key);
   }
-
-  // The entity name of a row just saved: as the list of its link shows it,
-  // where the table names its saves so (a read that fails is logged), else nameOf.
-  static std::string savedName(const Repository& repository, [[maybe_unused]] const Link& link, const Key& key) {
-    if constexpr (kNamesAsListed) {
-      const std::string listed = entityNameBestEffort(
-          [&] {
-            for (std::int64_t page = 1;; ++page) {
-              const auto rows = Traits::page(repository, link, page, nullptr);
-              if (auto shown = shownNameOf(rows, key)) return *shown;
-              if (std::int64_t(rows.size()) < kPageSize) return std::string();
-            }
-          },
-          std::string());
-      if (!listed.empty()) return listed;
-    }
-    return nameOf(repository, key);
-  }
-
-  static std::string nameOfRow(const Key& key, const std::optional<Entity>& row) {
-    if constexpr (requires { Traits::entityName(key, row); }) {
-      return Traits::entityName(key, row);
-    } else {
-      if constexpr (requires(const Entity& e) { Traits::rowName(e); }) {
-        if (row) {
-          std::string own = Traits::rowName(*row);
-          if (!own.empty()) return own;
-        }
-      }
-      return titledKeyName<Traits>(key);
-    }
+  static std::string savedName(const Repository& repository, const Link& link, const Key& key) {
+    return LinkedRowNames<Traits>::savedName(repository, link, key);
   }
 
   std::shared_ptr<Repository> repository_;

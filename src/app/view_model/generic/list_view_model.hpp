@@ -23,6 +23,7 @@
 #include <QObject>
 #include <QProperty>
 #include <QString>
+#include <QTimer>
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -33,7 +34,6 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "di/service_locator.hpp"
@@ -124,17 +124,13 @@ class ListViewModel : public QObject,
 
   // Loads the current page and the total side by side; never fails. Only the
   // latest load writes the rows, the total and `loading`.
-  QFuture<void> refresh() {
-    auto repository = repository_;
-    const Filter filter = collectFilter();
-    return this->load(
-               this, QStringLiteral("刷新列表失败"),
-               [repository, filter](std::int64_t requested, AbsentClientTables* noted) {
-                 return Traits::page(*repository, filter, requested, noted);
-               },
-               [repository, filter](AbsentClientTables* noted) { return Traits::count(*repository, filter, noted); })
-        .then([](bool) {});
-  }
+  QFuture<void> refresh() { return read(std::nullopt).then([](bool) {}); }
+
+  // After a write that landed: the list shows what landed once the server
+  // answers. A read that fails says so in words that leave the write as done
+  // ("已删除，列表暂未刷新…") and is tried again on the watch's timer, until
+  // one succeeds or another read of the list starts.
+  QFuture<void> refreshAfterWrite(std::string_view verb) { return refreshAfterWrite(verb, watchSchedule().looks); }
 
   // Both are logged under the name the list shows for the row, else the
   // table's entity name of the source row.
@@ -172,10 +168,33 @@ class ListViewModel : public QObject,
   QProperty<int>& pageProperty() override { return page; }
 
  private:
-  // The copies and deletes of unknown outcome: the list's one at a time,
-  // whichever page of it made it.
-  using Kept = KeptWrites<ListViewModel, std::monostate, Key, Entity>;
+  // The copies and deletes of unknown outcome, each about the row it wrote,
+  // whichever page of the list (or the row's detail) made it.
+  using Kept = KeptWrites<Key, Entity>;
   using Attempt = typename Kept::Attempt;
+
+  QFuture<bool> read(std::optional<QString> afterWrite) {
+    auto repository = repository_;
+    const Filter filter = collectFilter();
+    return this->load(
+        this, QStringLiteral("刷新列表失败"),
+        [repository, filter](std::int64_t requested, AbsentClientTables* noted) {
+          return Traits::page(*repository, filter, requested, noted);
+        },
+        [repository, filter](AbsentClientTables* noted) { return Traits::count(*repository, filter, noted); },
+        std::move(afterWrite));
+  }
+
+  QFuture<void> refreshAfterWrite(std::string_view verb, int triesLeft) {
+    const QString failed = QString::fromStdString(listNotRefreshedText(verb));
+    return read(failed).then(this, [this, verb, failed, triesLeft](bool latest) {
+      if (!latest || error.value() != failed || triesLeft <= 1) return;
+      const RunCounter::Ticket ticket = this->latestLoad();
+      QTimer::singleShot(watchSchedule().retry, this, [this, verb, ticket, triesLeft] {
+        if (this->latestLoad() == ticket) refreshAfterWrite(verb, triesLeft - 1);
+      });
+    });
+  }
 
   // Busy guard, the write of `key` with its entity name and its log entry on
   // a worker (posted whatever the page does meanwhile), then the page
@@ -193,7 +212,8 @@ class ListViewModel : public QObject,
     error = std::nullopt;
     Completion completion;
     auto repository = repository_;
-    const auto earlier = Kept::find({}, this);
+    const WriteSubject subject = WriteSubject::row(Traits::kModule, key);
+    const auto earlier = Kept::find(subject, this);
     auto attempt = std::make_shared<Attempt>(action, key);
     // Written on the worker before the write's future finishes, read after it.
     auto again = std::make_shared<bool>(false);
@@ -212,11 +232,11 @@ class ListViewModel : public QObject,
     });
     const std::optional<std::string> shown = shownNameOf(items.value(), key);
     written.then(QCoreApplication::instance(), [self = QPointer<ListViewModel>(this), repository, log = log_, attempt,
-                                                shown, earlier, again, completion](QFuture<std::string> done) {
+                                                subject, shown, earlier, again, completion](QFuture<std::string> done) {
       const auto failure = futureError(done);
       // The earlier one is the user's until the next write that went ahead after its decision.
-      Kept::clearUsed({}, earlier);
-      Kept::keep(failure, {}, *attempt,
+      Kept::clearUsed(subject, earlier);
+      Kept::keep(failure, subject, *attempt,
                  {log,
                   [repository, shown](const Attempt& a) {
                     // A deleted row is gone: named as the list showed it, else by its key alone.
@@ -224,8 +244,9 @@ class ListViewModel : public QObject,
                     return a.action == ActivityActionType::delete_ ? Traits::entityName(std::nullopt, *a.key)
                                                                     : nameOf(*repository, *a.key);
                   }},
-                 self.data(), [self](const std::shared_ptr<const typename Kept::Write>&, bool landed) {
-                   if (self && landed && !self->busy.value()) self->refresh();
+                 self.data(), [self, action = attempt->action](const std::shared_ptr<const typename Kept::Write>&,
+                                                               bool landed) {
+                   if (self && landed && !self->busy.value()) self->refreshAfterWrite(writeVerb(action));
                  });
       if (self) self->finishWrite(failure, *attempt, *again, completion);
     });
@@ -250,7 +271,7 @@ class ListViewModel : public QObject,
     if (action == ActivityActionType::delete_ && !again) {
       normalizePageAfterDelete(static_cast<int>(std::clamp<std::int64_t>(total.value() - 1, 0, INT_MAX)));
     }
-    refresh().then(QCoreApplication::instance(), guardedBy(this, [this, completion] {
+    refreshAfterWrite(writeVerb(action)).then(QCoreApplication::instance(), guardedBy(this, [this, completion] {
                      busy = false;
                      completion.succeed();
                    }));

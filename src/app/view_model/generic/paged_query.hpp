@@ -57,14 +57,17 @@ class PagedQuery {
   // Reads `pageRead(page, noted)` and `countRead(noted)` on workers, each
   // noting in `noted` the client tables it went without; a stored page below 1
   // is read (and kept) as page 1. Never fails; gives true when this load was
-  // still the latest and so wrote its outcome.
+  // still the latest and so wrote its outcome. With `afterWrite`, the read
+  // after a write that landed: the error line keeps what it shows while it
+  // runs, and a failure shows that text, which does not take the write back.
   template <class PageRead, class CountRead>
-  QFuture<bool> load(QObject* context, QString failurePrefix, PageRead pageRead, CountRead countRead) {
+  QFuture<bool> load(QObject* context, QString failurePrefix, PageRead pageRead, CountRead countRead,
+                     std::optional<QString> afterWrite = std::nullopt) {
     const RunCounter::Ticket ticket = loads_.take();
     if (page.value() < 1) page = 1;
     const std::int64_t requested = page.value();
     loading = true;
-    error = std::nullopt;
+    if (!afterWrite) error = std::nullopt;
     auto rows = runInBackground([pageRead = std::move(pageRead), requested] {
       AbsentClientTables missing;
       std::vector<Row> read = pageRead(requested, &missing);
@@ -79,8 +82,8 @@ class PagedQuery {
     using Count = std::pair<std::int64_t, AbsentClientTables>;
     return joinOnContext(context, std::move(rows), std::move(count))
         .then(QCoreApplication::instance(),
-              guardedBy(context, [this, ticket, failurePrefix = std::move(failurePrefix)](
-                                     QFuture<std::pair<Page, Count>> done) {
+              guardedBy(context, [this, ticket, failurePrefix = std::move(failurePrefix),
+                                  afterWrite = std::move(afterWrite)](QFuture<std::pair<Page, Count>> done) {
                 if (!loads_.isCurrent(ticket)) return false;
                 try {
                   auto result = done.result();
@@ -92,6 +95,7 @@ class PagedQuery {
                   }
                   clientTableNote = clientTableNoteText(absent);
                   clientTableAbsent = false;
+                  if (afterWrite) error = std::nullopt;
                 } catch (const std::exception& e) {
                   if (const auto table = missingClientTableOf(e)) {
                     items = std::vector<Row>{};
@@ -99,10 +103,10 @@ class PagedQuery {
                     clientTableNote = QString::fromStdString(missingClientTableText(*table));
                     clientTableAbsent = true;
                   } else {
-                    showFailure(failurePrefix, std::current_exception());
+                    showFailure(failurePrefix, std::current_exception(), afterWrite);
                   }
                 } catch (...) {
-                  showFailure(failurePrefix, std::current_exception());
+                  showFailure(failurePrefix, std::current_exception(), afterWrite);
                 }
                 loading = false;
                 return true;
@@ -110,14 +114,16 @@ class PagedQuery {
   }
 
  private:
-  void showFailure(const QString& failurePrefix, const std::exception_ptr& failure) {
+  void showFailure(const QString& failurePrefix, const std::exception_ptr& failure,
+                   const std::optional<QString>& afterWrite) {
     clientTableNote = std::nullopt;
     clientTableAbsent = false;
     // The reason on the log's line too, not only in its detail.
     const QString shown =
         failurePrefix + QStringLiteral(": ") + QString::fromStdString(form_steps::failureReason(failure));
-    LoggerUtil::instance().e(shown.toStdString(), failure);
-    error = shown;
+    // A read tried again after a write logs its first failure only.
+    if (!afterWrite || error.value() != afterWrite) LoggerUtil::instance().e(shown.toStdString(), failure);
+    error = afterWrite ? *afterWrite : shown;
   }
 
   RunCounter loads_;

@@ -4,6 +4,8 @@
 // which waits for the decision. The decision runs `decided` once, on the
 // thread that made it: the activity entry of a write that landed and the
 // notice of what became of it are posted there, whatever became of the page.
+// A write the watch could not decide by its last look is given up: the user
+// is told once, and the next write goes ahead as after one that did not land.
 // Shared by the UI thread and workers.
 #pragma once
 
@@ -121,8 +123,17 @@ class UnknownWrite {
   // Worker, before the next write: the user writes again, so a session that
   // still runs is ended now rather than waited for. A write whose connection
   // was replaced can no longer be decided: the first write after it says so,
-  // the ones after that go ahead as after one that did not land.
+  // the ones after that go ahead as after one that did not land. So does
+  // every write after one given up, once a last look did not decide it.
   bool decide() {
+    if (givenUp()) {
+      try {
+        if (auto landed = look(true)) return *landed;
+      } catch (...) {
+        // The user was told its outcome stays unknown: the write goes ahead.
+      }
+      return false;
+    }
     for (int i = 0; i < kEndWaits; ++i) {
       try {
         if (auto landed = look(i == 0)) return *landed;
@@ -135,6 +146,10 @@ class UnknownWrite {
     throw WriteUndecidedError();
   }
 
+  // Any thread: the watch's looks ended undecided. True for the first call only.
+  bool giveUp() { return !givenUp_.exchange(true); }
+  bool givenUp() const { return givenUp_.load(); }
+
  private:
   std::mutex mu_;
   std::condition_variable told_;  // outcome_ was set
@@ -143,30 +158,45 @@ class UnknownWrite {
   bool deciding_ = false;  // a look runs `decided_`; outcome_ follows
   std::optional<bool> outcome_;
   std::atomic<bool> toldUndecidable_{false};
+  std::atomic<bool> givenUp_{false};
 };
 
 // How often, and how many times, the watch looks; after how many looks the
 // server answered while the write's session still ran (a peer it lost sight
-// of) the watch ends that session.
-inline constexpr std::chrono::milliseconds kConfirmRetry{500};
-inline constexpr int kConfirmAttempts = 120;
-inline constexpr int kEndSessionAfter = 10;
+// of) the watch ends that session. Tests shorten it.
+struct WatchSchedule {
+  std::chrono::milliseconds retry{500};
+  int looks = 120;
+  int endSessionAfter = 10;
+};
+inline WatchSchedule& watchSchedule() {
+  static WatchSchedule schedule;
+  return schedule;
+}
 
 // Looks for the decision of `write` until there is one, on the thread pool,
 // retried on a timer while the server does not answer or the session still
 // runs; the looks go on when the page goes (the decision posts what it
-// posts). `done` runs on the UI thread while `context` lives; `gaveUp` there
-// when the looks end undecided.
+// posts). `done` runs on the UI thread while `context` lives. When the looks
+// end undecided the write is given up (see UnknownWrite::decide) and
+// `gaveUp` runs on the UI thread, whatever became of `context`: it guards
+// what it touches itself.
 inline void watchUnknownWrite(QObject* context, std::shared_ptr<UnknownWrite> write,
                               std::function<void(bool landed)> done, std::function<void()> gaveUp = {},
-                              int attemptsLeft = kConfirmAttempts, int stillRunning = 0) {
+                              int attemptsLeft = -1, int stillRunning = 0) {
+  if (attemptsLeft < 0) attemptsLeft = watchSchedule().looks;
   QPointer<QObject> guard(context);
-  runInBackground([write, end = stillRunning >= kEndSessionAfter] { return write->look(end); })
+  runInBackground([write, end = stillRunning >= watchSchedule().endSessionAfter] { return write->look(end); })
       .then(QCoreApplication::instance(),
             [guard, write, done, gaveUp, attemptsLeft, stillRunning](QFuture<std::optional<bool>> looked) {
               int running = stillRunning;
               const auto giveUp = [&] {
-                if (guard && gaveUp) gaveUp();
+                // Decided meanwhile by a write that waited for it: that one told.
+                if (write->outcome()) {
+                  if (guard && done) done(*write->outcome());
+                  return;
+                }
+                if (write->giveUp() && gaveUp) gaveUp();
               };
               try {
                 if (const std::optional<bool> landed = looked.result()) {
@@ -178,7 +208,7 @@ inline void watchUnknownWrite(QObject* context, std::shared_ptr<UnknownWrite> wr
                 if (!MysqlErrorUtil::isLinkFailure(std::current_exception())) return giveUp();
               }
               if (attemptsLeft <= 1) return giveUp();
-              QTimer::singleShot(kConfirmRetry, QCoreApplication::instance(),
+              QTimer::singleShot(watchSchedule().retry, QCoreApplication::instance(),
                                  [guard, write, done, gaveUp, attemptsLeft, running] {
                                    watchUnknownWrite(guard.data(), write, done, gaveUp, attemptsLeft - 1, running);
                                  });

@@ -72,31 +72,16 @@ class NpcTextLinkedDetailViewModel : public LinkedDetailViewModel<NpcTextTabTrai
   // Deletes the stored text and its translations; a failure reaches the caller and, while the link is the
   // same, the error line. The entry is the use case's, posted on the worker once the delete committed.
   QFuture<void> destroy() {
-    if (busy.value()) return failedFuture<void>(std::make_exception_ptr(BusyException()));
-    if (linkKey.value() && NpcTextTabTraits::usable(*linkKey.value()) && !recordLoaded()) {
-      return failedFuture<void>(std::make_exception_ptr(RecordNotLoadedError()));
-    }
-    if (!storedKey.value()) {
+    const bool loadedOrNothingToLoad = !linkKey.value() || !NpcTextTabTraits::usable(*linkKey.value()) || recordLoaded();
+    if (!busy.value() && loadedOrNothingToLoad && !storedKey.value()) {
       return failedFuture<void>(std::make_exception_ptr(
           RefusedInputException("npc text not stored", "该 NPC 文本尚未保存，没有可删除的记录")));
     }
-    const std::int64_t id = *storedKey.value();
-    const std::optional<Link> link = linkKey.value();
-    busy = true;
-    error = std::nullopt;
-    Completion completion;
-    auto write = std::make_shared<WriteContext>();
-    runInBackground([services = services_, id, write] {
-      services->destroy->execute(id, *write);
-      return id;
-    }).then(QCoreApplication::instance(), guardedBy(this, [this, id, link, write, completion](QFuture<std::int64_t> done) {
-      const bool current = linkKey.value() == link;
-      watchUnknown(futureError(done), write, ActivityActionType::delete_,
-                   std::string(kNpcTextTitle) + " " + std::to_string(id));
-      if (!form_steps::writeOutcome(done, current, error, busy, completion, "删除")) return;
-      form_steps::finishWrite(this, current, busy, completion);
-    }));
-    return completion.future();
+    const std::string name = storedKey.value() ? std::string(kNpcTextTitle) + " " + std::to_string(*storedKey.value())
+                                               : std::string();
+    return destroyStored(
+        [services = services_](const std::int64_t& id, WriteContext& write) { services->destroy->execute(id, write); },
+        name);
   }
 
   RecordForm<NpcTextEntity>& form() { return form_; }

@@ -425,17 +425,12 @@ struct SaveFailure {
 };
 
 using FieldLabel = std::function<QString(std::string_view field)>;
+using FieldOfColumn = std::function<std::optional<std::string>(const std::string& column)>;
 
-SaveFailure describeSaveFailure(const std::exception_ptr& failure, const FieldLabel& labelOfField,
-                                const RecordFormFields& form) {
-  const auto labelOf = [&](const std::string& column) {
-    if (const auto field = form.fieldOfColumn(column)) return labelOfField(*field);
-    return QString();
-  };
-  const auto fieldOf = [&](const std::string& column) -> std::optional<std::string> {
-    if (const auto field = form.fieldOfColumn(column)) return std::string(*field);
-    return std::nullopt;
-  };
+// The sentence of a failed write, its refused columns named by `labelOf` (empty: no label) and
+// marked as `fieldOf` says (none: nothing to mark).
+SaveFailure describeFailure(const std::exception_ptr& failure, const ColumnLabel& labelOf,
+                            const FieldOfColumn& fieldOf) {
   const auto rangeText = [](const QString& label, std::int64_t min, const std::optional<std::int64_t>& max) {
     return QStringLiteral("「%1」的值%2，请检查后重试").arg(label, QString::fromStdString(valueRangeRule(min, max)));
   };
@@ -504,7 +499,25 @@ SaveFailure describeSaveFailure(const std::exception_ptr& failure, const FieldLa
   return {kit::errorText(failure), std::nullopt};
 }
 
+SaveFailure describeSaveFailure(const std::exception_ptr& failure, const FieldLabel& labelOfField,
+                                const RecordFormFields& form) {
+  return describeFailure(
+      failure,
+      [&](const std::string& column) {
+        if (const auto field = form.fieldOfColumn(column)) return labelOfField(*field);
+        return QString();
+      },
+      [&](const std::string& column) -> std::optional<std::string> {
+        if (const auto field = form.fieldOfColumn(column)) return std::string(*field);
+        return std::nullopt;
+      });
+}
+
 }  // namespace
+
+QString refusalText(std::exception_ptr failure, const ColumnLabel& labelOf) {
+  return describeFailure(failure, labelOf, [](const std::string&) { return std::nullopt; }).text;
+}
 
 // The text names the refused field; the field's control, when a window shows
 // it, is also scrolled to, focused and outlined, so the user sees what to correct.

@@ -182,6 +182,14 @@ QString saveFailureText(std::exception_ptr failure, const std::vector<FormSectio
 // is named by the label its control was tagged with.
 QString saveFailureText(std::exception_ptr failure, const RecordFormFields& form);
 
+// The label of a column a form shows; empty when it shows none.
+using ColumnLabel = std::function<QString(const std::string& column)>;
+
+// The same sentences for a form that is not a record form (a translations
+// dialog): a refused column is named by `labelOf`, or by its name where that
+// has no label.
+QString refusalText(std::exception_ptr failure, const ColumnLabel& labelOf);
+
 // The text of a failed save of a record whose key is typed in the field of
 // `key`: a key another record holds names that field and the value typed
 // (`typed`, when it could be read) and marks the field; anything else is

@@ -22,6 +22,7 @@
 
 #include "di/service_locator.hpp"
 #include "widget/editor/form_builder.hpp"
+#include "widget/editor/save_failure_banner.hpp"
 
 class QShowEvent;
 
@@ -73,8 +74,9 @@ class LinkedDetailTabView : public LinkedDetailTabViewBase {
         declaration_(std::move(declaration)),
         viewModel_(viewModel ? std::move(viewModel) : ServiceLocator::instance().create<VM>()) {
     place(declaration_.sections, viewModel_->form(), viewModel_->busy);
-    errorNotifier_ = viewModel_->error.addNotifier([this] { showError(viewModel_->error.value()); });
-    showError(viewModel_->error.value());
+    banner_.setShow([this](const std::optional<QString>& message) { showError(message); });
+    errorNotifier_ = viewModel_->error.addNotifier([this] { banner_.errorChanged(viewModel_->error.value()); });
+    banner_.errorChanged(viewModel_->error.value());
   }
 
   VM& viewModel() { return *viewModel_; }
@@ -85,16 +87,24 @@ class LinkedDetailTabView : public LinkedDetailTabViewBase {
  protected:
   void linkTo(std::int64_t link) override { reportLinkFailure(viewModel_->setLinkKey(link)); }
   void save() override {
+    banner_.saveStarted();
     toastSaveOutcome(
-        this, viewModel_->persist(), [text = declaration_.savedText] { return text; },
+        this, viewModel_->persist(),
+        [this, text = declaration_.savedText] {
+          banner_.saveEnded(nullptr, QString());
+          return text;
+        },
         [this](std::exception_ptr failure) {
-          return saveFailureText(failure, declaration_.sections, viewModel_->form());
+          const QString text = saveFailureText(failure, declaration_.sections, viewModel_->form());
+          banner_.saveEnded(failure, text);
+          return text;
         });
   }
 
  private:
   LinkedDetailTabDeclaration declaration_;
   std::unique_ptr<VM> viewModel_;
+  SaveFailureBanner banner_;
   QPropertyNotifier errorNotifier_;
 };
 

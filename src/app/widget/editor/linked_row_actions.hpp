@@ -28,6 +28,7 @@
 
 #include "widget/dialog/zelk_context_menu.hpp"
 #include "widget/editor/row_dialog_builder.hpp"
+#include "widget/editor/save_failure_banner.hpp"
 #include "widget/editor/write_toast.hpp"
 #include "widget/form/field_controller_mixin.hpp"
 #include "widget/zelk_icons.hpp"
@@ -114,6 +115,8 @@ class LinkedRowActions {
   ZelkDialog* dialog() const { return slot_.dialog(); }
   // Before the view model the dialog is bound to goes.
   void closeDialog() { slot_.close(); }
+  // The tab's error line: the host shows what it gives and hands it the view model's error.
+  SaveFailureBanner& banner() { return banner_; }
 
   void create() {
     vm_.create().then(QCoreApplication::instance(), guardedBy(&host_, [this](QFuture<void> done) {
@@ -187,7 +190,17 @@ class LinkedRowActions {
     spec.updates = dialogs_.updateLabel && vm_.formKey().has_value();
     spec.errorLine = dialogs_.dialogErrorLine;
     spec.busy = &vm_.busy;
-    spec.save = [this] { return vm_.persist(); };
+    spec.save = [this] {
+      banner_.saveStarted();
+      return vm_.persist();
+    };
+    // The tab may be gone by the time a save ends or the dialog closes.
+    spec.saveEnded = [this, host = QPointer<QWidget>(&host_)](const std::exception_ptr& failure, const QString& text) {
+      if (host) banner_.saveEnded(failure, text);
+    };
+    spec.closed = [this, host = QPointer<QWidget>(&host_)](bool saved) {
+      if (host && !saved) banner_.discarded();
+    };
     // Read once the save finished; the tab (and with it this and the view model) may be gone by then.
     spec.savedText = [this, host = QPointer<QWidget>(&host_)] {
       return numberedToast(QStringLiteral("保存成功"), host ? vm_.lastStoredElsewhere() : std::nullopt);
@@ -206,6 +219,7 @@ class LinkedRowActions {
   QWidget& host_;
   VM& vm_;
   LinkedRowDialogs<VM> dialogs_;
+  SaveFailureBanner banner_;
   linked_rows::DialogSlot slot_;
 };
 

@@ -178,7 +178,9 @@ class LinkedTabView : public LinkedTabViewBase {
     auto pager = [this] { showPage(viewModel_->page.value(), viewModel_->total.value()); };
     notifiers_.push_back(vm.page.addNotifier(pager));
     notifiers_.push_back(vm.total.addNotifier(pager));
-    notifiers_.push_back(vm.error.addNotifier([this] { showError(viewModel_->error.value()); }));
+    actions_.banner().setShow([this](const std::optional<QString>& message) { showError(message); });
+    notifiers_.push_back(vm.error.addNotifier([this] { actions_.banner().errorChanged(viewModel_->error.value()); }));
+    actions_.banner().errorChanged(vm.error.value());
     notifiers_.push_back(vm.clientTableNote.addNotifier([this] { showNotice(viewModel_->clientTableNote.value()); }));
     // Disabled only while linked to a parent that can have no rows (a link of 0).
     auto creatable = [this] { setCreateEnabled(!viewModel_->linkKey.value() || viewModel_->canCreate.value()); };

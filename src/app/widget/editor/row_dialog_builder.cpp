@@ -215,21 +215,23 @@ ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
   QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { leaveDialog(dialog); });
   QObject::connect(save, &QPushButton::clicked, dialog,
                    [dialog, errorLine, run = std::move(spec.save), savedText = std::move(spec.savedText),
-                    form = std::move(spec.form)] {
+                    form = std::move(spec.form), ended = std::move(spec.saveEnded)] {
     if (!run) return;
     QPointer<ZelkDialog> shown(dialog);
     if (errorLine) errorLine->setMessage(std::nullopt);
     // Bound to the application, not the dialog: "取消" or a click outside may
     // close it meanwhile, and the result still reaches the user.
-    run().then(QCoreApplication::instance(), [shown, errorLine, savedText, form](QFuture<void> done) {
+    run().then(QCoreApplication::instance(), [shown, errorLine, savedText, form, ended](QFuture<void> done) {
       try {
         done.waitForFinished();
       } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         const RecordFormFields* fields = form && shown && !shown->isClosed() ? form() : nullptr;
-        const QString message = fields && !isWriteOutcomeUnknown(failure)
-                                    ? QStringLiteral("保存失败：") + saveFailureText(failure, *fields)
-                                    : kit::failureText(QStringLiteral("保存失败："), failure);
+        const bool named = fields && !isWriteOutcomeUnknown(failure);
+        const QString text = named ? saveFailureText(failure, *fields) : kit::errorText(failure);
+        const QString message = named ? QStringLiteral("保存失败：") + text
+                                      : kit::failureText(QStringLiteral("保存失败："), failure);
+        if (ended) ended(failure, text);
         // A dialog closed meanwhile has no line to show it on: the error dialog does.
         if (errorLine && shown && !shown->isClosed()) {
           errorLine->setMessage(message);
@@ -238,6 +240,7 @@ ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
         }
         return;
       }
+      if (ended) ended(nullptr, QString());
       DialogUtil::instance().success(savedText ? savedText() : QStringLiteral("保存成功"));
       if (shown && !shown->isClosed()) shown->closeWith(true);
     });
@@ -246,8 +249,11 @@ ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
 }
 
 ZelkDialog* openRowDialog(QWidget* context, RowDialogSpec spec) {
+  std::function<void(bool)> closed = std::move(spec.closed);
   ZelkDialog* dialog = buildRowDialog(context, std::move(spec));
-  ZelkDialogPresenter::present(context, dialog, true, [](std::optional<std::any>) {});
+  ZelkDialogPresenter::present(context, dialog, true, [closed](std::optional<std::any> value) {
+    if (closed) closed(value.has_value());
+  });
   return dialog;
 }
 

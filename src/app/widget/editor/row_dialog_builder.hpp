@@ -21,6 +21,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -75,6 +76,11 @@ struct RowDialogSpec {
   // Whether the fields hold unsaved changes: leaving the dialog then (取消,
   // Escape, the close icon, a click outside) asks first.
   std::function<bool()> unsaved;
+  // Told of each save's end, also once the dialog has gone: its failure (none
+  // when it succeeded) and the words shown for it after "保存失败：".
+  std::function<void(const std::exception_ptr& failure, const QString& text)> saveEnded;
+  // Told once the dialog has closed: `saved` when a save closed it.
+  std::function<void(bool saved)> closed;
 };
 
 RowDialogField emptyField();

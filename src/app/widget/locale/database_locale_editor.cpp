@@ -4,6 +4,7 @@
 #include "widget/locale/locale_save.hpp"
 
 #include "widget/dialog/unsaved_changes.hpp"
+#include "widget/editor/form_builder.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/zelk_header.hpp"
@@ -115,7 +116,7 @@ class LoadedLine final : public QObject {
 
 QFuture<std::optional<bool>> DatabaseLocaleEditor::show(QWidget* context, const QStringList& headers,
                                                          const QStringList& keys, LoadRows loadRows, Save save,
-                                                         const QString& title) {
+                                                         const QString& title, const QStringList& columns) {
   struct Loaded {
     std::vector<DatabaseLocaleRow> rows;
     std::exception_ptr error;
@@ -149,7 +150,7 @@ QFuture<std::optional<bool>> DatabaseLocaleEditor::show(QWidget* context, const 
       return;
     }
     showZelkDialog<bool>(caller, [&] {
-      return new DatabaseLocaleEditor(caller, title, keys, headers, loaded.rows, save);
+      return new DatabaseLocaleEditor(caller, title, keys, headers, loaded.rows, save, columns);
     }).then(QCoreApplication::instance(), [finish](std::optional<bool> result) { finish(result); });
   });
   return future;
@@ -157,8 +158,12 @@ QFuture<std::optional<bool>> DatabaseLocaleEditor::show(QWidget* context, const 
 
 DatabaseLocaleEditor::DatabaseLocaleEditor(QWidget* context, const QString& title, QStringList keys,
                                            QStringList headers, const std::vector<DatabaseLocaleRow>& initialRows,
-                                           Save saveRows)
-    : title_(title), keys_(std::move(keys)), save_(std::move(saveRows)) {
+                                           Save saveRows, const QStringList& columns)
+    : title_(title),
+      keys_(std::move(keys)),
+      headers_(headers),
+      columns_(columns.isEmpty() ? keys_ : columns),
+      save_(std::move(saveRows)) {
   setTitle(title);
   setMaximumPanelSize(zelkDialogConstraints(context));
   setPreferredPanelSize(QSize(720, std::min(560, zelkDialogConstraints(context).height())));
@@ -242,6 +247,15 @@ std::vector<std::pair<std::optional<QString>, QStringList>> DatabaseLocaleEditor
 }
 
 bool DatabaseLocaleEditor::hasChanges() const { return shownLines() != opened_; }
+
+QString DatabaseLocaleEditor::headerOfColumn(const std::string& column) const {
+  // Column names do not differ by case.
+  const QString name = QString::fromStdString(column);
+  for (qsizetype i = 0; i < columns_.size() && i < headers_.size(); ++i) {
+    if (columns_[i].compare(name, Qt::CaseInsensitive) == 0) return headers_[i];
+  }
+  return {};
+}
 
 void DatabaseLocaleEditor::appendLine(std::optional<QString> locale, const QStringList& texts) {
   Line line;
@@ -370,6 +384,13 @@ void DatabaseLocaleEditor::save() {
                      [self](const QString& text) {
                        self->error_ = text;
                        self->redraw();
+                     },
+                 // A value the database refused is named by the header of its column.
+                 .failureText =
+                     [self](const std::exception_ptr& failure) {
+                       return refusalText(failure, [self](const std::string& column) {
+                         return self ? self->headerOfColumn(column) : QString();
+                       });
                      }});
 }
 

@@ -62,11 +62,15 @@ class DatabaseLocaleEditor final : public ZelkDialog {
 
   // Loads, then opens the editor. Resolves to true after a successful save,
   // to nothing when cancelled, when loading failed or the caller went away.
+  // `columns` are the table's columns of the keys, so that a value the
+  // database refuses is named by its header (none: the keys are the columns).
   static QFuture<std::optional<bool>> show(QWidget* context, const QStringList& headers, const QStringList& keys,
-                                           LoadRows loadRows, Save save, const QString& title);
+                                           LoadRows loadRows, Save save, const QString& title,
+                                           const QStringList& columns = {});
 
   DatabaseLocaleEditor(QWidget* context, const QString& title, QStringList keys, QStringList headers,
-                       const std::vector<DatabaseLocaleRow>& initialRows, Save saveRows);
+                       const std::vector<DatabaseLocaleRow>& initialRows, Save saveRows,
+                       const QStringList& columns = {});
 
   void addRow();
   void removeRow(int index);
@@ -101,9 +105,13 @@ class DatabaseLocaleEditor final : public ZelkDialog {
   void redraw();
   // Each line's loaded locale and texts, in screen order.
   std::vector<std::pair<std::optional<QString>, QStringList>> shownLines() const;
+  // The header of a refused column; empty for a column the dialog does not show.
+  QString headerOfColumn(const std::string& column) const;
 
   QString title_;
   QStringList keys_;
+  QStringList headers_;
+  QStringList columns_;
   QStringList initialLocales_;
   Save save_;
   std::vector<Line> rows_;

@@ -78,7 +78,8 @@ void runLocaleSave(QWidget* dialog, std::function<void()> save, const QString& l
       if (landed && post) post();
     });
     if (!unknown) {
-      if (self) ends.stopped(kit::failureText(QStringLiteral("保存失败: "), error), true);
+      const QString prefix = QStringLiteral("保存失败: ");
+      if (self) ends.stopped(ends.failureText ? prefix + ends.failureText(error) : kit::failureText(prefix, error), true);
       return;
     }
     if (self) ends.pending(QString::fromStdString(zelkErrorMessage(reportedFailure("保存", recorded.failure))));
@@ -89,7 +90,9 @@ void runLocaleSave(QWidget* dialog, std::function<void()> save, const QString& l
           ZelkToaster::show(self->window(), QString::fromStdString(writeLandedText("保存")));
           ends.saved();
         },
-        [ends] { ends.stopped(QStringLiteral("保存结果仍未确定，请关闭后重新打开确认"), false); });
+        [self, ends] {
+          if (self) ends.stopped(QString::fromStdString(writeUndecidedText("保存")), false);
+        });
   });
 }
 

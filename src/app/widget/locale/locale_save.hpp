@@ -40,6 +40,7 @@ struct LocaleSaveEnds {
   std::function<void()> saved;                                  // close as saved
   std::function<void(const QString& text, bool failed)> stopped;  // saving ends with text; failed: a failure
   std::function<void(const QString& text)> pending;             // not yet known: still saving
+  std::function<QString(const std::exception_ptr&)> failureText = {};  // a failure's words (none: zelkErrorMessage's)
 };
 
 // Runs save on a worker and ends it through `ends`; a failure is logged under

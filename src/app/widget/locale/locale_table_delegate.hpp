@@ -84,12 +84,29 @@ void saveOwnerLocaleRows(std::int64_t owner, const DatabaseLocaleChanges& change
                     [&] { Traits::apply(*repository, writes.inserts, writes.deletes, writes.updates); });
 }
 
+// The column of each field key of the locale record R, as its schema declares it.
+template <class R>
+QStringList localeKeyColumns(const QStringList& keys) {
+  QStringList columns;
+  for (const QString& key : keys) {
+    QString column = key;
+    for (const auto& info : R::schema()) {
+      if (key == QLatin1String(info.name.data(), qsizetype(info.name.size()))) {
+        column = QString::fromUtf8(info.column.data(), qsizetype(info.column.size()));
+      }
+    }
+    columns << column;
+  }
+  return columns;
+}
+
 // The delegate of one text of the table: keys "locale" and the field key.
 template <class Traits>
 DatabaseLocaleEditorDelegate ownerLocaleDelegate(const QString& fieldKey, const QString& header) {
   DatabaseLocaleEditorDelegate d;
   d.keys = {QStringLiteral("locale"), fieldKey};
   d.headers = {QStringLiteral("语言"), header};
+  d.columns = localeKeyColumns<typename Traits::Entity>(d.keys);
   d.loadRows = [fieldKey](qint64 owner) { return loadOwnerLocaleRows<Traits>(owner, fieldKey); };
   d.save = [fieldKey](qint64 owner, const DatabaseLocaleChanges& changes) {
     saveOwnerLocaleRows<Traits>(owner, changes, fieldKey);

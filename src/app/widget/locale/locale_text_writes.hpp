@@ -30,6 +30,7 @@
 #include <variant>
 #include <vector>
 
+#include "infrastructure/errors/refused_column_value.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "repository/locale_table_repository.hpp"
 #include "widget/locale/database_locale_editor.hpp"
@@ -82,8 +83,14 @@ LocaleTextWrites<Entity, Key> localeTextWrites(const DatabaseLocaleChanges& chan
   const auto storedText = [&](std::size_t row) -> const std::optional<std::string>& {
     return (*updates[row].loaded).*text;
   };
-  const auto collides = [](const std::string& locale) {
-    return DuplicateKeyException("two lines of the translations dialog at locale '" + locale + "'");
+  // The column of the locale, so the dialog names its language field.
+  std::string localeColumn = "locale";
+  for (const auto& info : Entity::schema()) {
+    if (info.name == "locale") localeColumn = std::string(info.column);
+  }
+  const auto collides = [localeColumn](const std::string& locale) {
+    return TakenKeyException::amongWrites("two lines of the translations dialog at locale '" + locale + "'",
+                                          {localeColumn});
   };
 
   // Departures first, so a line can arrive where another one left.

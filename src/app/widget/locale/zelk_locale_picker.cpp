@@ -46,13 +46,14 @@ void ZelkLocaleControl::openLocaleDialog() {
     const std::any key = *ownerKey_;
     DatabaseLocaleEditor::show(
         widget_, composite->headers, composite->keys, [load = composite->loadRows, key] { return load(key); },
-        [save = composite->save, key](const DatabaseLocaleChanges& changes) { save(key, changes); }, title_);
+        [save = composite->save, key](const DatabaseLocaleChanges& changes) { save(key, changes); }, title_,
+        composite->columns);
   } else if (const auto* rows = std::get_if<DatabaseLocaleEditorDelegate>(&delegate_)) {
     if (!ownerId_) return;
     const qint64 id = *ownerId_;
     DatabaseLocaleEditor::show(
         widget_, rows->headers, rows->keys, [load = rows->loadRows, id] { return load(id); },
-        [save = rows->save, id](const DatabaseLocaleChanges& changes) { save(id, changes); }, title_);
+        [save = rows->save, id](const DatabaseLocaleChanges& changes) { save(id, changes); }, title_, rows->columns);
   } else if (const auto* dbc = std::get_if<DbcLocaleFieldEditorDelegate>(&delegate_)) {
     if (!ownerId_) return;
     const qint64 id = *ownerId_;

@@ -29,6 +29,7 @@ struct DatabaseLocaleEditorDelegate {
   QStringList headers;  // same length
   std::function<std::vector<DatabaseLocaleRow>(qint64 ownerId)> loadRows;
   std::function<void(qint64 ownerId, const DatabaseLocaleChanges& changes)> save;
+  QStringList columns = {};  // the table's column of each key (empty: the keys)
 };
 
 struct CompositeKeyLocaleEditorDelegate {
@@ -36,6 +37,7 @@ struct CompositeKeyLocaleEditorDelegate {
   QStringList headers;
   std::function<std::vector<DatabaseLocaleRow>(const std::any& ownerKey)> loadRows;
   std::function<void(const std::any& ownerKey, const DatabaseLocaleChanges& changes)> save;
+  QStringList columns = {};  // the table's column of each key (empty: the keys)
 };
 
 // save gets the slots to write, in slot order (the dialog hands over the ones

@@ -126,6 +126,7 @@ CompositeKeyLocaleEditorDelegate gossipMenuOptionField(const char* fieldKey, con
   CompositeKeyLocaleEditorDelegate d;
   d.keys = {QStringLiteral("locale"), key};
   d.headers = {QStringLiteral("语言"), QString::fromUtf8(header)};
+  d.columns = localeKeyColumns<OptionLocale>(d.keys);
   d.loadRows = [](const std::any& owner) { return loadGossipMenuOptionLocaleRows(owner); };
   d.save = [key](const std::any& owner, const DatabaseLocaleChanges& changes) {
     saveGossipMenuOptionLocaleField(owner, changes, key);

@@ -15,6 +15,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
+#include <map>
+#include <mutex>
 
 #include "quib_mysql/client/login_refused_exception.hpp"
 #include "quib_mysql/client/protocol/mysql_packet.hpp"
@@ -28,6 +31,17 @@ constexpr std::size_t kMinRead = 16 * 1024;
 // at again; it is used only while the deadline is further away than that.
 constexpr int kBlockingReadSlice = 250;
 constexpr std::size_t kTlsReadBuffer = 64 * 1024;
+// Once a reply has brought this much, it is a bulk transfer: the socket is
+// read when a good share of the receive buffer has filled (or after a short
+// wait), not on each of the server's writes. Woken on each write, a reader
+// faster than the server costs it a wake-up per write (on a virtual machine
+// an interrupt to another CPU, a tenth of the server's time for 200k rows).
+constexpr std::size_t kBulkAfter = 1 << 20;
+// Well inside the socket's first receive buffer: a mark the buffer could not
+// hold would make the kernel grow it and clamp the window to the mark for
+// the rest of the connection.
+constexpr int kBulkLowWater = 32 * 1024;
+constexpr long kBulkWaitNs = 200 * 1000;
 
 std::string errnoText(int e) { return std::strerror(e); }
 
@@ -128,6 +142,55 @@ bool isUntrustedChain(long verify) {
     throw MysqlLoginRefusedException(Reason::certificateUntrusted, message);
   }
   throw MysqlLoginRefusedException(Reason::certificateInvalid, message);
+}
+
+// The key-exchange group each server (by address) settled on: offered first
+// on the next connection, its key share saves the retry round trip of a
+// server that wants another group than the library's first (MySQL's P-256).
+class GroupMemory {
+ public:
+  static GroupMemory& instance() {
+    static GroupMemory memory;
+    return memory;
+  }
+  int recall(const std::string& server) {
+    std::lock_guard lock(mu_);
+    auto it = groups_.find(server);
+    return it == groups_.end() ? 0 : it->second;
+  }
+  void remember(const std::string& server, int group) {
+    std::lock_guard lock(mu_);
+    if (groups_.size() >= 64 && !groups_.count(server)) groups_.clear();
+    groups_[server] = group;
+  }
+
+ private:
+  std::mutex mu_;
+  std::map<std::string, int> groups_;
+};
+
+std::string peerKey(int fd) {
+  sockaddr_storage peer{};
+  socklen_t len = sizeof peer;
+  if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &len) != 0) return {};
+  return std::string(reinterpret_cast<const char*>(&peer), len);
+}
+
+// OpenSSL's own order of the TLS 1.3 groups, with the remembered one first.
+bool offerGroupFirst(SSL* ssl, int group) {
+  const int defaults[] = {NID_X25519,    NID_X9_62_prime256v1, NID_X448,      NID_secp521r1, NID_secp384r1,
+                          NID_ffdhe2048, NID_ffdhe3072,        NID_ffdhe4096, NID_ffdhe6144, NID_ffdhe8192};
+  if (group == 0 || group == defaults[0]) return true;
+  bool known = false;
+  for (int g : defaults) known = known || g == group;
+  if (!known) return true;
+  int list[std::size(defaults)];
+  std::size_t n = 0;
+  list[n++] = group;
+  for (int g : defaults) {
+    if (g != group) list[n++] = g;
+  }
+  return SSL_set1_groups(ssl, list, static_cast<int>(n)) == 1;
 }
 
 }  // namespace
@@ -231,7 +294,19 @@ std::string strayDataMessage(ByteSpan arrived) {
          bytesToList(arrived);
 }
 
+void MysqlPacketTransport::setLowWater(bool on) {
+  int bytes = on ? kBulkLowWater : 1;
+  ::setsockopt(fd_, SOL_SOCKET, SO_RCVLOWAT, &bytes, sizeof bytes);
+  lowWater_ = on;
+}
+
+void MysqlPacketTransport::newReply() {
+  replyBytes_ = 0;
+  if (lowWater_) setLowWater(false);
+}
+
 void MysqlPacketTransport::reset() {
+  newReply();
   inBegin_ = inEnd_ = 0;
   freshReply_ = false;
   splitter_.reset();
@@ -245,6 +320,7 @@ MysqlPacketTransport::IdleProbe MysqlPacketTransport::probeIdle(std::vector<std:
     return IdleProbe::data;
   }
   if (!pollSocket) return IdleProbe::quiet;
+  newReply();
   if (!tlsBuffered()) {
     pollfd p{fd_, POLLIN, 0};
     int r = ::poll(&p, 1, 0);
@@ -344,6 +420,10 @@ ByteSpan MysqlPacketTransport::readPacket(Deadline deadline, const MysqlTimeout&
     // after a request nothing has arrived yet: wait before reading rather
     // than paying for a read that finds nothing.
     bool block = remainingMs(deadline) > kBlockingReadSlice;
+    if (block && replyBytes_ >= kBulkAfter) {
+      readBulk(deadline, timeoutMessage);
+      continue;
+    }
     if (awaitingReply_) {
       awaitingReply_ = false;
       if (!block && !tlsBuffered()) waitFor(POLLIN, deadline, timeoutMessage);
@@ -353,11 +433,38 @@ ByteSpan MysqlPacketTransport::readPacket(Deadline deadline, const MysqlTimeout&
     if (io == Io::done) {
       if (got == 0) throw MysqlClientException("MySQL socket closed before the current operation completed");
       inEnd_ += got;
+      replyBytes_ += got;
       continue;
     }
     if (block) continue;  // the receive time-out ran out: look at the deadline again
     waitFor(io == Io::wantRead ? POLLIN : POLLOUT, deadline, timeoutMessage);
   }
+}
+
+void MysqlPacketTransport::readBulk(Deadline deadline, const MysqlTimeout& timeoutMessage) {
+  if (!lowWater_) setLowWater(true);
+  if (!tlsBuffered()) {
+    // Returns once the low-water mark is queued, or after the wait (the
+    // reply's tail, or a pause of the server).
+    timespec wait{0, kBulkWaitNs};
+    pollfd p{fd_, POLLIN, 0};
+    ::ppoll(&p, 1, &wait, nullptr);
+  }
+  std::size_t got = 0;
+  Io io = readSome(got, false);
+  if (io == Io::done) {
+    if (got == 0) throw MysqlClientException("MySQL socket closed before the current operation completed");
+    inEnd_ += got;
+    replyBytes_ += got;
+    return;
+  }
+  if (io == Io::wantWrite) {
+    waitFor(POLLOUT, deadline, timeoutMessage);
+    return;
+  }
+  // Nothing within the wait: the server paused; its next bytes are waited
+  // for in a blocking read again.
+  newReply();
 }
 
 void MysqlPacketTransport::writeAll(ByteSpan bytes, Deadline deadline, const MysqlTimeout& timeoutMessage) {
@@ -399,6 +506,7 @@ void MysqlPacketTransport::sendPacket(std::vector<std::uint8_t>& buffer, std::ui
                                       Deadline deadline, const MysqlTimeout& timeoutMessage) {
   std::uint8_t last = MysqlPacket::frameInPlace(buffer, sequenceId);
   if (expectResponse) splitter_.expectSequence(std::uint8_t(last + 1));
+  newReply();
   writeAll(buffer, deadline, timeoutMessage);
   awaitingReply_ = expectResponse && inBegin_ == inEnd_;
 }
@@ -409,6 +517,7 @@ std::uint8_t MysqlPacketTransport::sendPipelined(std::vector<std::uint8_t>& firs
   std::uint8_t secondLast = MysqlPacket::frameInPlace(second, 0);
   first.insert(first.end(), second.begin(), second.end());
   splitter_.expectSequence(std::uint8_t(firstLast + 1));
+  newReply();
   writeAll(first, deadline, timeoutMessage);
   awaitingReply_ = inBegin_ == inEnd_;
   return std::uint8_t(secondLast + 1);
@@ -473,6 +582,11 @@ void MysqlPacketTransport::upgradeToTls(const MysqlTlsOptions& tls, Deadline dea
   BIO_set_data(bio, &bio_);
   BIO_set_init(bio, 1);
   SSL_set_bio(ssl, bio, bio);
+  const std::string server = peerKey(fd_);
+  if (!server.empty() && !offerGroupFirst(ssl, GroupMemory::instance().recall(server))) {
+    SSL_free(ssl);
+    throw MysqlClientException("TLS set-up failed: " + opensslErrors());
+  }
   for (;;) {
     ERR_clear_error();
     // The server's flights are waited for in the read, as replies are.
@@ -501,6 +615,9 @@ void MysqlPacketTransport::upgradeToTls(const MysqlTlsOptions& tls, Deadline dea
     if (verify != X509_V_OK) refuseCertificate(verify, tls);
     if (detail.empty()) detail = "connection closed by the server";
     throw MysqlClientException("TLS handshake failed: " + detail);
+  }
+  if (!server.empty()) {
+    if (int group = SSL_get_negotiated_group(ssl); group > 0) GroupMemory::instance().remember(server, group);
   }
   ssl_ = ssl;
 }

@@ -100,6 +100,11 @@ class MysqlPacketTransport {
   Io readSome(std::size_t& got, bool block);
   void writeAll(ByteSpan bytes, Deadline deadline, const MysqlTimeout& timeoutMessage);
   void waitFor(short events, Deadline deadline, const MysqlTimeout& timeoutMessage);
+  // One read of a bulk transfer: waits for the low-water mark or a short while.
+  void readBulk(Deadline deadline, const MysqlTimeout& timeoutMessage);
+  void setLowWater(bool on);
+  // A command's reply starts: its byte count from 0, reads on each byte again.
+  void newReply();
   // TLS bytes OpenSSL holds that are not handed up yet (read ahead).
   bool tlsBuffered() const;
 
@@ -112,6 +117,8 @@ class MysqlPacketTransport {
   std::size_t inEnd_ = 0;
   MysqlFrameSplitter splitter_;
   bool awaitingReply_ = false;
+  std::size_t replyBytes_ = 0;  // received since the last command went out
+  bool lowWater_ = false;       // SO_RCVLOWAT set for a bulk transfer
   bool freshReply_ = false;
 };
 
