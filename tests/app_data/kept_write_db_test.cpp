@@ -101,10 +101,10 @@ TEST_F(KeptWriteDbTest, ATryOnAPageOpenedAgainUsesTheDecisionOfTheWriteTheLeftPa
         driver->holdFirstLook();
         EXPECT_NE(settle(family.write(*this)), "");
         if (!driver->firstLookHeld()) {
-          // The watch decided by a look that needs no session check (the
-          // server's uptime says the session is gone): the decision reached
-          // the page still open, which takes what landed; this case cannot be
-          // played on this server.
+          // The watch's look at the session did not come within the wait (a
+          // look that needs no session check may have decided it). A decision
+          // that already reached the page still open is that page's to take:
+          // this case cannot be played then.
           driver->releaseLooks();
           test::drainEvents();
           if (!recorder.notices.empty()) {
