@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/fresh_locale_write.hpp"
 #include "app_creature_detail/creature_detail_db.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "support/fresh_write.hpp"
@@ -115,7 +116,7 @@ TEST_F(CreatureLocaleCatalogueDbTest, SavesKeepWhatTheMemberDoesNotEdit) {
       shown.push_back(row);
     }
   }
-  names.save(3, DatabaseLocaleChanges{shown, {QStringLiteral("deDE")}});
+  names.save(test::freshLocaleWrite(), 3, DatabaseLocaleChanges{shown, {QStringLiteral("deDE")}});
   EXPECT_EQ(localeRow(3, "koKR"), "새 이름||18019");
   // The name moves alone: enUS is a new row of it; ruRU kept nothing but an empty title, so it goes.
   EXPECT_EQ(localeRow(3, "enUS"), "Плотояд|NULL|0");
@@ -124,9 +125,9 @@ TEST_F(CreatureLocaleCatalogueDbTest, SavesKeepWhatTheMemberDoesNotEdit) {
   EXPECT_EQ(locales(3), "enUS,esES,esMX,frFR,koKR,zhCN,zhTW");
 
   // A new row of an owner without rows: its text, the other at its default (NULL), build 0.
-  titles.save(72, DatabaseLocaleChanges{{added(QStringLiteral("zhCN"), QStringLiteral("title"), QStringLiteral("称号"))}, {}});
+  titles.save(test::freshLocaleWrite(), 72, DatabaseLocaleChanges{{added(QStringLiteral("zhCN"), QStringLiteral("title"), QStringLiteral("称号"))}, {}});
   EXPECT_EQ(localeRow(72, "zhCN"), "NULL|称号|0");
-  names.save(72, DatabaseLocaleChanges{{added(QString(), QStringLiteral("name"), QStringLiteral("无码"))}, {}});
+  names.save(test::freshLocaleWrite(), 72, DatabaseLocaleChanges{{added(QString(), QStringLiteral("name"), QStringLiteral("无码"))}, {}});
   EXPECT_EQ(localeRow(72, ""), "无码|NULL|0") << "an empty locale is stored as typed";
 }
 
@@ -137,7 +138,7 @@ TEST_F(CreatureLocaleCatalogueDbTest, DeletionsRunBeforeInsertsSoALocaleCanBeRep
     if (row.locale() != QStringLiteral("zhCN")) shown.push_back(row);
   }
   shown.push_back(added(QStringLiteral("zhCN"), QStringLiteral("name"), QStringLiteral("新名字")));
-  names.save(3, DatabaseLocaleChanges{shown, {QStringLiteral("zhCN")}});
+  names.save(test::freshLocaleWrite(), 3, DatabaseLocaleChanges{shown, {QStringLiteral("zhCN")}});
   // The row stays; only its name changes.
   EXPECT_EQ(localeRow(3, "zhCN"), "新名字||18019");
 }
@@ -156,7 +157,7 @@ TEST_F(CreatureLocaleCatalogueDbTest, ALocaleRemovedForOneTextTakesAMovedOrAdded
     shown.push_back(row.locale() == QStringLiteral("frFR") ? edited(row, QStringLiteral("locale"), QStringLiteral("koKR"))
                                                           : row);
   }
-  titles.save(3, DatabaseLocaleChanges{shown, {QStringLiteral("koKR")}});
+  titles.save(test::freshLocaleWrite(), 3, DatabaseLocaleChanges{shown, {QStringLiteral("koKR")}});
   EXPECT_EQ(localeRow(3, "koKR"), koName + "|T-frFR|18019");
   EXPECT_EQ(localeRow(3, "frFR"), frName + "|NULL|18019");
 
@@ -166,7 +167,7 @@ TEST_F(CreatureLocaleCatalogueDbTest, ALocaleRemovedForOneTextTakesAMovedOrAdded
     if (row.locale() != QStringLiteral("esES")) shown.push_back(row);
   }
   shown.push_back(added(QStringLiteral("esES"), QStringLiteral("title"), QStringLiteral("nuevo")));
-  titles.save(3, DatabaseLocaleChanges{shown, {QStringLiteral("esES")}});
+  titles.save(test::freshLocaleWrite(), 3, DatabaseLocaleChanges{shown, {QStringLiteral("esES")}});
   EXPECT_EQ(localeRow(3, "esES"), "Comecarnes|nuevo|18019");
   EXPECT_EQ(locales(3), "deDE,esES,esMX,frFR,koKR,ruRU,zhCN,zhTW");
 }
@@ -194,14 +195,14 @@ TEST_F(CreatureLocaleCatalogueDbTest, ARowLosesItsLastTextOnlyWhenNothingIsLeftA
 TEST_F(CreatureLocaleCatalogueDbTest, AChangedLanguageMovesTheDialogsTextAlone) {
   exec("UPDATE " + table("creature_template_locale") + " SET Title = '칭호' WHERE entry = 3 AND locale = 'koKR'");
   auto before = ownerCells(3);
-  titles.save(3, DatabaseLocaleChanges{shownWith(titles, 3, {{QStringLiteral("koKR"), movedTo(QStringLiteral("zhTW"))}}), {}});
+  titles.save(test::freshLocaleWrite(), 3, DatabaseLocaleChanges{shownWith(titles, 3, {{QStringLiteral("koKR"), movedTo(QStringLiteral("zhTW"))}}), {}});
   EXPECT_EQ(changedCells(before, ownerCells(3)),
             (std::vector<std::string>{"koKR: 굶주린 시체|칭호|18019 -> 굶주린 시체|NULL|18019",
                                       "zhTW: 食腐者||18019 -> 食腐者|칭호|18019"}));
 
   // Moved and retyped in one save, onto a title left NULL: the typed title arrives.
   before = ownerCells(3);
-  titles.save(3, DatabaseLocaleChanges{shownWith(titles, 3,
+  titles.save(test::freshLocaleWrite(), 3, DatabaseLocaleChanges{shownWith(titles, 3,
                                                  {{QStringLiteral("zhTW"),
                                                    [](const DatabaseLocaleRow& row) {
                                                      return edited(edited(row, QStringLiteral("locale"),
@@ -216,7 +217,7 @@ TEST_F(CreatureLocaleCatalogueDbTest, AChangedLanguageMovesTheDialogsTextAlone) 
   // Onto a language without a row: a new row holds the title alone; frFR keeps its name.
   exec("UPDATE " + table("creature_template_locale") + " SET Title = 'Titre' WHERE entry = 3 AND locale = 'frFR'");
   before = ownerCells(3);
-  titles.save(3, DatabaseLocaleChanges{shownWith(titles, 3, {{QStringLiteral("frFR"), movedTo(QStringLiteral("enUS"))}}), {}});
+  titles.save(test::freshLocaleWrite(), 3, DatabaseLocaleChanges{shownWith(titles, 3, {{QStringLiteral("frFR"), movedTo(QStringLiteral("enUS"))}}), {}});
   EXPECT_EQ(changedCells(before, ownerCells(3)),
             (std::vector<std::string>{"enUS: none -> NULL|Titre|0", "frFR: Dévoreur|Titre|18019 -> Dévoreur|NULL|18019"}));
 }
@@ -227,7 +228,7 @@ TEST_F(CreatureLocaleCatalogueDbTest, SwappedLanguagesSwapTheTextsOnly) {
   exec("UPDATE " + table("creature_template_locale") + " SET Title = CONCAT('T-', locale), VerifiedBuild = 7 "
        "WHERE entry = 3 AND locale IN ('koKR', 'ruRU')");
   auto before = ownerCells(3);
-  names.save(3, DatabaseLocaleChanges{shownWith(names, 3,
+  names.save(test::freshLocaleWrite(), 3, DatabaseLocaleChanges{shownWith(names, 3,
                                                 {{QStringLiteral("koKR"), movedTo(QStringLiteral("ruRU"))},
                                                  {QStringLiteral("ruRU"), movedTo(QStringLiteral("koKR"))}}),
                                       {}});
@@ -238,7 +239,7 @@ TEST_F(CreatureLocaleCatalogueDbTest, SwappedLanguagesSwapTheTextsOnly) {
   // A chain: zhCN to zhTW, zhTW to enUS (no row there yet). zhCN keeps only an empty title, so it goes.
   exec("UPDATE " + table("creature_template_locale") + " SET Name = '繁體' WHERE entry = 3 AND locale = 'zhTW'");
   before = ownerCells(3);
-  names.save(3, DatabaseLocaleChanges{shownWith(names, 3,
+  names.save(test::freshLocaleWrite(), 3, DatabaseLocaleChanges{shownWith(names, 3,
                                                 {{QStringLiteral("zhCN"), movedTo(QStringLiteral("zhTW"))},
                                                  {QStringLiteral("zhTW"), movedTo(QStringLiteral("enUS"))}}),
                                       {}});
@@ -279,7 +280,7 @@ TEST_F(CreatureLocaleCatalogueDbTest, ASaveThatCollidesChangesNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     try {
-      names.save(3, DatabaseLocaleChanges{c.shown, c.removed});
+      names.save(test::freshLocaleWrite(), 3, DatabaseLocaleChanges{c.shown, c.removed});
       ADD_FAILURE() << "a colliding save went through";
     } catch (const std::exception& e) {
       EXPECT_EQ(zelkErrorMessage(std::current_exception()), "相同主键的记录已存在") << e.what();
@@ -292,7 +293,7 @@ TEST_F(CreatureLocaleCatalogueDbTest, ASaveThatCollidesChangesNothing) {
   const auto shown = shownWith(names, 3, {{QStringLiteral("zhCN"), movedTo(QStringLiteral("zhTW"))}});
   exec("UPDATE " + table("creature_template_locale") + " SET Name = '他人' WHERE entry = 3 AND locale = 'zhTW'");
   const auto stored = ownerCells(3);
-  EXPECT_EQ(test::failureText<DuplicateKeyException>([&] { names.save(3, DatabaseLocaleChanges{shown, {}}); }),
+  EXPECT_EQ(test::failureText<DuplicateKeyException>([&] { names.save(test::freshLocaleWrite(), 3, DatabaseLocaleChanges{shown, {}}); }),
             "two lines of the translations dialog at locale 'zhTW'");
   EXPECT_EQ(ownerCells(3), stored);
 }
@@ -300,7 +301,7 @@ TEST_F(CreatureLocaleCatalogueDbTest, ASaveThatCollidesChangesNothing) {
 TEST_F(CreatureLocaleCatalogueDbTest, RowsGoneOrBeyondOnePageFailTheLoadOrSave) {
   auto rows = names.loadRows(3);
   exec("DELETE FROM " + table("creature_template_locale") + " WHERE entry = 3 AND locale = 'koKR'");
-  EXPECT_EQ(test::failureText<RecordNotFoundException>([&] { names.save(3, DatabaseLocaleChanges{rows, {}}); }),
+  EXPECT_EQ(test::failureText<RecordNotFoundException>([&] { names.save(test::freshLocaleWrite(), 3, DatabaseLocaleChanges{rows, {}}); }),
             "record not found");
 
   std::string values;

@@ -129,7 +129,10 @@ TEST_F(LocaleUnknownSaveDbTest, TheDialogTellsWhatBecameOfASaveOfUnknownOutcomeA
     HostWindow host;
     auto result = DatabaseLocaleEditor::show(
         &host.window, delegate.headers, delegate.keys, [&delegate, owner] { return delegate.loadRows(owner); },
-        [&delegate, owner](const DatabaseLocaleChanges& changes) { delegate.save(owner, changes); },
+        DatabaseLocaleEditor::Save{delegate.subject(owner),
+                                   [&delegate, owner](LocaleWrite& write, const DatabaseLocaleChanges& changes) {
+                                     delegate.save(write, owner, changes);
+                                   }},
         QStringLiteral("标题"));
     ASSERT_TRUE(waitLong([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
     auto* editor = host.top<DatabaseLocaleEditor>();

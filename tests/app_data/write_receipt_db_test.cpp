@@ -158,11 +158,11 @@ TEST_F(WriteReceiptDbTest, AWriteToATableThatCannotRollBackIsSavedOnItsOwn) {
   for (const std::string name : {"myisam", "undone"}) {
     SCOPED_TRACE(name);
     driver->armed = test::LostCommitDriver::Loss::notLanded;
+    WriteContext write;
     std::exception_ptr failure;
     try {
-      Database::instance().quib().transaction([&] {
-        Database::instance().quib().table("`" + name + "`").insert({{{"id", std::int64_t{7}}}});
-      });
+      const quib::Quib quib = Database::instance().quib().noting(&write);
+      quib.transaction([&] { quib.table("`" + name + "`").insert({{{"id", std::int64_t{7}}}}); });
     } catch (...) {
       failure = std::current_exception();
     }
@@ -170,9 +170,9 @@ TEST_F(WriteReceiptDbTest, AWriteToATableThatCannotRollBackIsSavedOnItsOwn) {
     if (myisam) {
       EXPECT_FALSE(failure) << "nothing was left for the COMMIT";
     } else {
-      const auto receipt = writeReceiptOf(failure);
-      ASSERT_NE(receipt, nullptr);
-      EXPECT_EQ(decide(*receipt), std::optional<bool>(false));
+      write.finish(failure);
+      ASSERT_NE(write.receipt(), nullptr);
+      EXPECT_EQ(decide(*write.receipt()), std::optional<bool>(false));
     }
     EXPECT_EQ(count(name), myisam ? "1" : "0");
   }
@@ -202,18 +202,20 @@ TEST_F(WriteReceiptDbTest, ALostAnswerOfAWriteThatCannotRollBackIsDecidedByTheTa
     SCOPED_TRACE(c.name);
     ++id;
     driver->armedAutocommit = c.loss;
+    WriteContext write;
     std::exception_ptr failure;
     try {
-      Database::instance().quib().transaction([&] {
-        if (c.alongside) Database::instance().quib().table("undone").insert({{{"id", id}}});
-        Database::instance().quib().table("myisam").insert({{{"id", id}, {"n", quib::Value{}}}});
+      const quib::Quib quib = Database::instance().quib().noting(&write);
+      quib.transaction([&] {
+        if (c.alongside) quib.table("undone").insert({{{"id", id}}});
+        quib.table("myisam").insert({{{"id", id}, {"n", quib::Value{}}}});
       });
     } catch (...) {
       failure = std::current_exception();
     }
-    const auto receipt = writeReceiptOf(failure);
-    ASSERT_NE(receipt, nullptr);
-    EXPECT_EQ(decide(*receipt), std::optional<bool>(c.landed));
+    write.finish(failure);
+    ASSERT_NE(write.receipt(), nullptr);
+    EXPECT_EQ(decide(*write.receipt()), std::optional<bool>(c.landed));
     EXPECT_EQ(count("myisam", "id = " + std::to_string(id)), c.rows);
     EXPECT_EQ(count("undone"), "0");
   }
@@ -247,7 +249,6 @@ TEST_F(WriteReceiptDbTest, TheDriverLeavesTheReceiptWithTheWritesContext) {
     ASSERT_TRUE(failure);
     write.finish(failure);
     ASSERT_NE(write.receipt(), nullptr);
-    EXPECT_EQ(write.receipt(), writeReceiptOf(failure));
     EXPECT_EQ(decide(*write.receipt()), std::optional<bool>(false));
     EXPECT_EQ(bystander.receipt(), nullptr);
     write.finish(nullptr);

@@ -255,7 +255,7 @@ TEST(ZelkErrorMessage, AnUnknownCommitNamesEachCauseOnce) {
       quib::MysqlTimeoutException(quib::MysqlTimeout{quib::MysqlTimeout::Phase::command, std::chrono::seconds(10), {}}));
   const auto connection = std::make_exception_ptr(quib::MysqlCommitUnknownException(timeout, 42, timedOut));
   const auto link = std::make_exception_ptr(quib::QuibException(describeError(connection), connection));
-  const WriteOutcomeUnknownException written(describeError(link), 42, nullptr, link);
+  const WriteOutcomeUnknownException written(describeError(link), 42, link);
   EXPECT_EQ(describeError(link), once);
   EXPECT_EQ(std::string(written.what()), once);
   const std::string detail = "（详情：提交后没有收到数据库的应答：等待数据库应答超过 10 秒）";

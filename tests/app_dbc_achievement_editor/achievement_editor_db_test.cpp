@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fresh_locale_write.hpp"
 #include "dbc_achievement_editor_support.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "view_model/dbc_achievement/achievement_view_model.hpp"
@@ -197,7 +198,7 @@ TEST_F(AchievementEditorDbTest, EachLanguagesDialogWritesItsOwnBlockAndHandsItTo
     const std::string other = cell(kTable, 6, b.untouched);
     const std::string flags = cell(kTable, 6, prefix + "_Flags");
     const auto values = localeTexts(QString::fromStdString(prefix + " 中文"));
-    b.delegate.save(6, values);
+    b.delegate.save(test::freshLocaleWrite(), 6, values);
     EXPECT_EQ(cell(kTable, 6, prefix + "_koKR"), "t koKR") << prefix << ": written at once";
     EXPECT_EQ(cell(kTable, 6, b.untouched), other) << prefix;
     EXPECT_EQ(cell(kTable, 6, prefix + "_Flags"), flags) << prefix;
@@ -211,7 +212,7 @@ TEST_F(AchievementEditorDbTest, EachLanguagesDialogWritesItsOwnBlockAndHandsItTo
 
   admin_.exec("delete from zelk.dbc_achievement where ID = 9");
   try {
-    ZelkLocalePickerDelegates::dbcAchievementReward().save(9, localeTexts("x"));
+    ZelkLocalePickerDelegates::dbcAchievementReward().save(test::freshLocaleWrite(), 9, localeTexts("x"));
     ADD_FAILURE() << "the store for a missing row ended without error";
   } catch (const std::exception& e) {
     EXPECT_EQ(std::string(e.what()), "DBC record not found, cannot save locale: zelk.dbc_achievement ID=9");

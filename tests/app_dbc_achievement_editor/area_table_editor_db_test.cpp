@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fresh_locale_write.hpp"
 #include "dbc_achievement_editor_support.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "page/dbc_achievement/area_table_pages.hpp"
@@ -208,7 +209,7 @@ TEST_F(AreaTableEditorDbTest, TheNamesLanguagesReplaceOnlyTheNames) {
   for (DbcLocale locale : dbcLocaleValues()) {
     all.push_back({.locale = locale, .value = locale == DbcLocale::koKR ? QStringLiteral("마을") : QString()});
   }
-  ZelkLocalePickerDelegates::dbcAreaTableAreaName().save(88, all);
+  ZelkLocalePickerDelegates::dbcAreaTableAreaName().save(test::freshLocaleWrite(), 88, all);
   EXPECT_EQ(cell(kAreaTable, 88, "AreaName_lang_koKR"), "마을");
   vm->applyAreaNameLocales(values);
   const auto& record = *vm->record.value();

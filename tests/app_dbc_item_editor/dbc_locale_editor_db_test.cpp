@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fresh_locale_write.hpp"
 #include "app_widget/picker_test_support.hpp"
 #include "dbc_item_editor_support.hpp"
 #include "widget/locale/dbc_locale_field_editor.hpp"
@@ -63,7 +64,7 @@ TEST_F(DbcLocaleEditorDbTest, TheDialogNeverStoresTheFormsUnsavedName) {
   for (const auto& m : members) {
     const std::string storedZhCN = cell(m.table, 2, "Name_lang_zhCN");
     const std::string flags = cell(m.table, 2, "Name_lang_Flags");
-    m.delegate.save(2, localeTexts(QStringLiteral("草稿名称"), QStringLiteral("새 이름 \"q\"\r\n")));
+    m.delegate.save(test::freshLocaleWrite(), 2, localeTexts(QStringLiteral("草稿名称"), QStringLiteral("새 이름 \"q\"\r\n")));
     EXPECT_EQ(cell(m.table, 2, "Name_lang_koKR"), "새 이름 \"q\"\r\n") << m.table;
     EXPECT_EQ(cell(m.table, 2, "Name_lang_unk3"), "slot unk3") << m.table;
     EXPECT_EQ(cell(m.table, 2, "Name_lang_zhCN"), storedZhCN) << m.table << ": the form's draft is not stored";
@@ -78,7 +79,7 @@ TEST_F(DbcLocaleEditorDbTest, TheFormTakesTheDialogsTextsAndItsSaveWritesThem) {
   ASSERT_EQ(settle(vm->initSignals(2)), "");
   const std::string storedZhCN = cell("dbc_item_set", 2, "Name_lang_zhCN");
   const auto values = localeTexts(QStringLiteral("新名称 ✓"), QStringLiteral("한국어"));
-  ZelkLocalePickerDelegates::dbcItemSetName().save(2, values);
+  ZelkLocalePickerDelegates::dbcItemSetName().save(test::freshLocaleWrite(), 2, values);
   vm->applyNameLocales(values);
   EXPECT_EQ(vm->nameLangZhCNController().collect(), QStringLiteral("新名称 ✓"));
   EXPECT_EQ(vm->record.value()->nameLangKoKR, "한국어");
@@ -137,7 +138,7 @@ TEST_F(DbcLocaleEditorDbTest, ASlotTheUserLeftKeepsAnotherUsersTextAndItsStoredB
 TEST_F(DbcLocaleEditorDbTest, AStoreForARecordThatIsGoneFails) {
   admin_.exec("delete from zelk.dbc_spell_item_enchantment where ID = 3");
   try {
-    ZelkLocalePickerDelegates::dbcSpellItemEnchantmentName().save(3, localeTexts("x", "y"));
+    ZelkLocalePickerDelegates::dbcSpellItemEnchantmentName().save(test::freshLocaleWrite(), 3, localeTexts("x", "y"));
     ADD_FAILURE() << "the store of a missing row ended without error";
   } catch (const std::exception& e) {
     EXPECT_EQ(std::string(e.what()), "DBC record not found, cannot save locale: zelk.dbc_spell_item_enchantment ID=3");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fresh_locale_write.hpp"
 #include "dbc_stat_editor_support.hpp"
 #include "view_model/dbc_stat/quest_info_view_model.hpp"
 #include "view_model/dbc_stat/quest_sort_view_model.hpp"
@@ -181,7 +182,7 @@ TYPED_TEST(QuestCategoryEditorDbTest, TheLanguagesDialogsTextsGoIntoTheFormAndIt
   for (DbcLocale locale : dbcLocaleValues()) {
     values.push_back({.locale = locale, .value = QStringLiteral("新 ") + dbcLocaleCode(locale)});
   }
-  TypeParam::delegate().save(1, values);
+  TypeParam::delegate().save(test::freshLocaleWrite(), 1, values);
   EXPECT_EQ(this->column(1, "koKR"), "新 koKR");
   EXPECT_EQ(this->column(1, "Flags"), "3") << "the dialog never writes the flags";
   std::string written;
@@ -208,7 +209,7 @@ TYPED_TEST(QuestCategoryEditorDbTest, TranslationsTheDialogStoredAreNoUnsavedCha
   for (auto& value : values) {
     if (value.locale == DbcLocale::koKR) value.value = QStringLiteral("새 이름");
   }
-  TypeParam::delegate().save(1, {{.locale = DbcLocale::koKR, .value = QStringLiteral("새 이름")}});
+  TypeParam::delegate().save(test::freshLocaleWrite(), 1, {{.locale = DbcLocale::koKR, .value = QStringLiteral("새 이름")}});
   TypeParam::applyLocales(*vm, values);
   EXPECT_FALSE(vm->form().hasChanges()) << "取消 would ask about a translation already stored";
   TypeParam::flags(*vm).init(5);

@@ -44,7 +44,8 @@ inline DatabaseLocaleEditorDelegate noLocaleRows() {
   d.keys = {QStringLiteral("locale"), QStringLiteral("name")};
   d.headers = {QStringLiteral("语言"), QStringLiteral("名称")};
   d.loadRows = [](qint64) { return std::vector<DatabaseLocaleRow>{}; };
-  d.save = [](qint64, const DatabaseLocaleChanges&) {};
+  d.save = [](LocaleWrite&, qint64, const DatabaseLocaleChanges&) {};
+  d.subject = [](qint64 owner) { return WriteSubject::translations("sample_locale", owner); };
   return d;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fresh_locale_write.hpp"
 #include "app_creature_item/creature_item_db.hpp"
 #include "app_game_object_editor/game_object_db.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
@@ -84,14 +85,14 @@ TEST_F(GameObjectLocaleDbTest, SavesKeepTheOtherTextAndTheBuild) {
     if (row.locale() == QStringLiteral("koKR")) return edited(row, QStringLiteral("locale"), QStringLiteral("enUS"));
     return row;
   });
-  names.save(31, DatabaseLocaleChanges{shown, {QStringLiteral("ruRU")}});
+  names.save(test::freshLocaleWrite(), 31, DatabaseLocaleChanges{shown, {QStringLiteral("ruRU")}});
   EXPECT_EQ(localeRow(31, "deDE"), "Löwe|Benutzen|18019");
   // Only the name moves: a new row, its other text NULL and its build 0; koKR, left with no text, goes.
   EXPECT_EQ(localeRow(31, "enUS"), "오래된 사자상|NULL|0");
   EXPECT_EQ(locales(31), "deDE,enUS,esES,esMX,frFR,zhCN,zhTW");
 
   // An owner without rows: the new row's text, the other at its default (NULL), build 0.
-  captions.save(4, DatabaseLocaleChanges{{added(QStringLiteral("zhCN"), QStringLiteral("castBarCaption"),
+  captions.save(test::freshLocaleWrite(), 4, DatabaseLocaleChanges{{added(QStringLiteral("zhCN"), QStringLiteral("castBarCaption"),
                                                 QStringLiteral("点燃"))},
                                          {}});
   EXPECT_EQ(localeRow(4, "zhCN"), "NULL|点燃|0");
@@ -103,7 +104,7 @@ TEST_F(GameObjectLocaleDbTest, ALocaleDeletedAndAddedAgainInOneSave) {
     return row;
   });
   shown.push_back(added(QStringLiteral("deDE"), QStringLiteral("name"), QStringLiteral("Neu")));
-  names.save(31, DatabaseLocaleChanges{shown, {QStringLiteral("deDE")}});
+  names.save(test::freshLocaleWrite(), 31, DatabaseLocaleChanges{shown, {QStringLiteral("deDE")}});
   // The row never goes: only its name changes.
   EXPECT_EQ(localeRow(31, "deDE"), "Neu||18019");
 }
@@ -120,7 +121,7 @@ TEST_F(GameObjectLocaleDbTest, AFailingStepUndoesTheWholeSave) {
     return renamed(row);
   });
   try {
-    names.save(31, DatabaseLocaleChanges{collides, {}});
+    names.save(test::freshLocaleWrite(), 31, DatabaseLocaleChanges{collides, {}});
     ADD_FAILURE() << "a colliding save went through";
   } catch (const std::exception&) {
     EXPECT_EQ(zelkErrorMessage(std::current_exception()), "相同主键的记录已存在");
@@ -131,11 +132,11 @@ TEST_F(GameObjectLocaleDbTest, AFailingStepUndoesTheWholeSave) {
   auto stale = shownAfter(names, 31, renamed);
   exec("DELETE FROM " + table("gameobject_template_locale") + " WHERE entry = 31 AND locale = 'esES'");
   const std::string afterDelete = checksum("gameobject_template_locale");
-  EXPECT_EQ(test::failureText<RecordNotFoundException>([&] { names.save(31, DatabaseLocaleChanges{stale, {}}); }),
+  EXPECT_EQ(test::failureText<RecordNotFoundException>([&] { names.save(test::freshLocaleWrite(), 31, DatabaseLocaleChanges{stale, {}}); }),
             "record not found");
   // The transaction hands the failure on wrapped; its cause is the missing row.
   EXPECT_NE(test::failureText<std::exception>(
-                [&] { names.save(31, DatabaseLocaleChanges{{}, {QStringLiteral("esES"), QStringLiteral("zhCN")}}); })
+                [&] { names.save(test::freshLocaleWrite(), 31, DatabaseLocaleChanges{{}, {QStringLiteral("esES"), QStringLiteral("zhCN")}}); })
                 .find("gameobject_template_locale record not found"),
             std::string::npos);
   EXPECT_EQ(checksum("gameobject_template_locale"), afterDelete);

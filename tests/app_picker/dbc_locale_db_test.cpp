@@ -14,6 +14,7 @@
 #include "quib_mysql/mysql_driver.hpp"
 #include "repository/dbc_locale_repository_mixin.hpp"
 #include "support/editor_config.hpp"
+#include "support/fresh_write.hpp"
 #include "support/test_database.hpp"
 
 namespace {
@@ -137,7 +138,7 @@ TEST_F(DbcLocaleStoreDbTest, LoadsAndStoresTheSixteenTextsOnly) {
   EXPECT_EQ(loaded[5].value, QString());  // NULL
 
   auto values = valuesWith(QStringLiteral("-新"));
-  spells.storeDbcLocaleField(133, DbcLocaleFields::spellName(), values);
+  spells.storeDbcLocaleField(133, DbcLocaleFields::spellName(), values, test::freshWrite());
   EXPECT_EQ(spells.loadDbcLocaleField(133, DbcLocaleFields::spellName()), values);
   auto row = scratch_->admin().query("SELECT Name_lang_Flags, SpellIconID, Name_lang_unk3 FROM zelk.dbc_spell");
   ASSERT_EQ(row.size(), 1u);
@@ -170,7 +171,7 @@ TEST_F(DbcLocaleStoreDbTest, StoresOnlyTheSlotsItIsGiven) {
         .at(0);
   };
   spells.storeDbcLocaleSlots(
-      133, name, {{DbcLocale::frFR, QStringLiteral("Boule de feu")}, {DbcLocale::deDE, QStringLiteral("Feuerball")}});
+      133, name, {{DbcLocale::frFR, QStringLiteral("Boule de feu")}, {DbcLocale::deDE, QStringLiteral("Feuerball")}}, test::freshWrite());
   EXPECT_EQ(stored(), (test::Row{odd, "다른 사용자", "Boule de feu", "Feuerball", "火球术", "16712190"}));
 
   const test::Row written = stored();
@@ -182,13 +183,13 @@ TEST_F(DbcLocaleStoreDbTest, StoresOnlyTheSlotsItIsGiven) {
       {"a slot twice", {{DbcLocale::koKR, QStringLiteral("x")}, {DbcLocale::koKR, QStringLiteral("y")}}},
   };
   for (const auto& c : refused) {
-    EXPECT_THROW(spells.storeDbcLocaleSlots(133, name, c.values), std::invalid_argument) << c.label;
+    EXPECT_THROW(spells.storeDbcLocaleSlots(133, name, c.values, test::freshWrite()), std::invalid_argument) << c.label;
     EXPECT_EQ(stored(), written) << c.label;
   }
   // No slot writes nothing, yet a row that is gone still fails.
-  EXPECT_NO_THROW(spells.storeDbcLocaleSlots(133, name, {}));
+  EXPECT_NO_THROW(spells.storeDbcLocaleSlots(133, name, {}, test::freshWrite()));
   EXPECT_EQ(stored(), written);
-  EXPECT_EQ(failureOf([&] { spells.storeDbcLocaleSlots(7, name, {}); }),
+  EXPECT_EQ(failureOf([&] { spells.storeDbcLocaleSlots(7, name, {}, test::freshWrite()); }),
             "DBC record not found, cannot save locale: zelk.dbc_spell ID=7");
 }
 
@@ -197,11 +198,11 @@ TEST_F(DbcLocaleStoreDbTest, MissingRowsWrongTablesAndBadNamesFailBeforeWriting)
   const auto& name = DbcLocaleFields::spellName();
   EXPECT_THROW(spells.loadDbcLocaleField(7, name), RecordNotFoundException);
   EXPECT_EQ(failureOf([&] { spells.loadDbcLocaleField(7, name); }), "DBC record not found: zelk.dbc_spell ID=7");
-  EXPECT_EQ(failureOf([&] { spells.storeDbcLocaleField(7, name, valuesWith({})); }),
+  EXPECT_EQ(failureOf([&] { spells.storeDbcLocaleField(7, name, valuesWith({}), test::freshWrite()); }),
             "DBC record not found, cannot save locale: zelk.dbc_spell ID=7");
   auto fifteen = valuesWith(QStringLiteral("x"));
   fifteen.pop_back();
-  EXPECT_THROW(spells.storeDbcLocaleField(133, name, fifteen), std::invalid_argument);
+  EXPECT_THROW(spells.storeDbcLocaleField(133, name, fifteen, test::freshWrite()), std::invalid_argument);
   EXPECT_EQ(scratch_->admin().scalar("SELECT Name_lang_enUS FROM zelk.dbc_spell"), "Fireball");
 
   TableLocales sets("zelk.dbc_item_set");
@@ -210,7 +211,7 @@ TEST_F(DbcLocaleStoreDbTest, MissingRowsWrongTablesAndBadNamesFailBeforeWriting)
             "zelk.dbc_item_set");
   // A table text that is no plain name never reaches the server.
   TableLocales odd("zelk.dbc_spell` WHERE 1 --");
-  EXPECT_THROW(odd.storeDbcLocaleField(133, name, valuesWith({})), std::invalid_argument);
+  EXPECT_THROW(odd.storeDbcLocaleField(133, name, valuesWith({}), test::freshWrite()), std::invalid_argument);
   EXPECT_EQ(scratch_->admin().scalar("SELECT Name_lang_enUS FROM zelk.dbc_spell"), "Fireball");
 
   Database::instance().disconnect();

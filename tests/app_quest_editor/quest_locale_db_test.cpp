@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "support/fresh_locale_write.hpp"
 #include "app_creature_item/creature_item_db.hpp"
 #include "app_quest_editor/quest_db.hpp"
 #include "repository/quest/quest_locale_repository.hpp"
@@ -114,7 +115,7 @@ TEST_F(QuestLocaleDbTest, TheEditorsKeepTheOtherTextsOfARowAndAddRowsWithTheirOn
   changes.rows.push_back(DatabaseLocaleRow::persisted({{"locale", "deDE"}, {"details", "Neue Details"}}));
   changes.rows.emplace_back(std::nullopt, QMap<QString, QString>{{"locale", "itIT"}, {"details", "Dettagli"}});
   changes.deletedLocales = {QStringLiteral("zhTW")};
-  details.save(1, changes);
+  details.save(test::freshLocaleWrite(), 1, changes);
   EXPECT_EQ(rows("quest_template_locale", "Details, VerifiedBuild", "ID = 1 AND locale = 'deDE'"),
             std::vector<std::string>{"Neue Details|12340"});
   EXPECT_EQ(rows("quest_template_locale", otherTexts, "ID = 1 AND locale = 'deDE'"), deBefore);
@@ -126,7 +127,7 @@ TEST_F(QuestLocaleDbTest, TheEditorsKeepTheOtherTextsOfARowAndAddRowsWithTheirOn
   // The reward and completion texts have their own tables.
   DatabaseLocaleChanges reward;
   reward.rows.emplace_back(std::nullopt, QMap<QString, QString>{{"locale", "zhCN"}, {"rewardText", "谢谢"}});
-  QuestLocalePickerDelegates::questOfferReward().save(54, reward);
+  QuestLocalePickerDelegates::questOfferReward().save(test::freshLocaleWrite(), 54, reward);
   EXPECT_EQ(rows("quest_offer_reward_locale", "RewardText, VerifiedBuild", "ID = 54"),
             std::vector<std::string>{"谢谢|0"});
   const auto loaded = QuestLocalePickerDelegates::questRequestItems().loadRows(1);

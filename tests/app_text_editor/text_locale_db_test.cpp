@@ -5,6 +5,7 @@
 
 #include <any>
 
+#include "support/fresh_locale_write.hpp"
 #include "app_text_editor/text_editor_db.hpp"
 #include "repository/text/text_locale_repositories.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
@@ -39,21 +40,21 @@ TEST_F(TextLocaleDbTest, RemovingTheOptionTextKeepsTheBoxTextOfTheRow) {
   ASSERT_EQ(loaded.size(), 1u) << "only the zhCN row";
   EXPECT_EQ(loaded.front().values().value(QStringLiteral("optionText")), QStringLiteral("选项"));
 
-  optionText.save(one, {.rows = {}, .deletedLocales = {QStringLiteral("zhCN")}});
+  optionText.save(test::freshLocaleWrite(), one, {.rows = {}, .deletedLocales = {QStringLiteral("zhCN")}});
   EXPECT_EQ(optionRows(66666, 1), (Strings{"deDE,Option,", "zhCN,NULL,确认"}));
   // The same row removed from the box text editor now holds nothing: it goes.
-  ZelkLocalePickerDelegates::gossipMenuOptionBoxText().save(one, {.rows = {}, .deletedLocales = {QStringLiteral("zhCN")}});
+  ZelkLocalePickerDelegates::gossipMenuOptionBoxText().save(test::freshLocaleWrite(), one, {.rows = {}, .deletedLocales = {QStringLiteral("zhCN")}});
   EXPECT_EQ(optionRows(66666, 1), Strings{"deDE,Option,"});
   // Without a box text, removing the option text deletes the row.
   const std::any two = GossipMenuOptionKey{66666, 2};
-  optionText.save(two, {.rows = {}, .deletedLocales = {QStringLiteral("zhCN")}});
+  optionText.save(test::freshLocaleWrite(), two, {.rows = {}, .deletedLocales = {QStringLiteral("zhCN")}});
   EXPECT_TRUE(optionRows(66666, 2).empty());
 
   // A new row under a locale stored but not shown fails and writes nothing of the save.
-  optionText.save(one, {.rows = {added(QStringLiteral("zhCN"), QStringLiteral("optionText"), QStringLiteral("新"))},
+  optionText.save(test::freshLocaleWrite(), one, {.rows = {added(QStringLiteral("zhCN"), QStringLiteral("optionText"), QStringLiteral("新"))},
                         .deletedLocales = {}});
   EXPECT_EQ(optionRows(66666, 1), (Strings{"deDE,Option,", "zhCN,新,NULL"}));
-  EXPECT_ANY_THROW(optionText.save(
+  EXPECT_ANY_THROW(optionText.save(test::freshLocaleWrite(), 
       one, {.rows = {added(QStringLiteral("deDE"), QStringLiteral("optionText"), QStringLiteral("x"))},
             .deletedLocales = {QStringLiteral("zhCN")}}));
   EXPECT_EQ(optionRows(66666, 1), (Strings{"deDE,Option,", "zhCN,新,NULL"}));
@@ -67,13 +68,13 @@ TEST_F(TextLocaleDbTest, NpcTextTranslationsApplyInOneTransaction) {
   for (const auto& row : loaded) locales.push_back(row.values().value(QStringLiteral("locale")).toStdString());
   EXPECT_EQ(locales, (Strings{"deDE", "frFR", "zhCN"}));
 
-  text31.save(1, {.rows = {added(QStringLiteral("koKR"), QStringLiteral("text31"), QStringLiteral("안녕"))},
+  text31.save(test::freshLocaleWrite(), 1, {.rows = {added(QStringLiteral("koKR"), QStringLiteral("text31"), QStringLiteral("안녕"))},
                   .deletedLocales = {}});
   EXPECT_EQ(rows("npc_text_locale", "IFNULL(Text3_1, 'NULL'), Text0_0, Text7_1", "ID = 1 AND Locale = 'koKR'", "ID"),
             Strings{"안녕,NULL,NULL"});
   // A failing insert (koKR again) takes the deletion of deDE back with it.
   const std::string before = checksum("npc_text_locale");
-  EXPECT_ANY_THROW(text31.save(1, {.rows = {added(QStringLiteral("koKR"), QStringLiteral("text31"), QStringLiteral("x"))},
+  EXPECT_ANY_THROW(text31.save(test::freshLocaleWrite(), 1, {.rows = {added(QStringLiteral("koKR"), QStringLiteral("text31"), QStringLiteral("x"))},
                                    .deletedLocales = {QStringLiteral("deDE")}}));
   EXPECT_EQ(checksum("npc_text_locale"), before);
 }

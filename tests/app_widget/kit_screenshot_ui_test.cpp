@@ -93,7 +93,8 @@ TEST(KitScreenshot, FormTablePagerAndPicker) {
   DatabaseLocaleEditorDelegate locales{{QStringLiteral("locale"), QStringLiteral("Name")},
                                        {QStringLiteral("语言"), QStringLiteral("名称")},
                                        [](qint64) { return std::vector<DatabaseLocaleRow>{}; },
-                                       [](qint64, const DatabaseLocaleChanges&) {}};
+                                       [](LocaleWrite&, qint64, const DatabaseLocaleChanges&) {},
+                                       [](qint64 owner) { return WriteSubject::translations("npc_locale", owner); }};
 
   auto* factionPicker = new ZelkEntityPicker<Npc>(faction, delegate, QStringLiteral("faction"));
   auto* row = new QHBoxLayout();

@@ -129,10 +129,11 @@ struct SaveProbe {
   std::shared_ptr<Gate> gate = std::make_shared<Gate>(true);
   std::shared_ptr<std::vector<DatabaseLocaleChanges>> saved = std::make_shared<std::vector<DatabaseLocaleChanges>>();
   DatabaseLocaleEditor::Save save() const {
-    return [gate = gate, saved = saved](const DatabaseLocaleChanges& changes) {
-      gate->enter();
-      saved->push_back(changes);
-    };
+    return {WriteSubject::translations("names", 1),
+            [gate = gate, saved = saved](LocaleWrite&, const DatabaseLocaleChanges& changes) {
+              gate->enter();
+              saved->push_back(changes);
+            }};
   }
 };
 
@@ -295,7 +296,8 @@ TEST(DatabaseLocaleEditor, LoadFailureShowsToastAndNoDialog) {
   auto result = DatabaseLocaleEditor::show(
       &host.window, kHeaders, kKeys,
       []() -> std::vector<DatabaseLocaleRow> { throw std::runtime_error("no table"); },
-      [](const DatabaseLocaleChanges&) {}, QStringLiteral("名称"));
+      DatabaseLocaleEditor::Save{WriteSubject::translations("names", 1), [](LocaleWrite&, const DatabaseLocaleChanges&) {}},
+      QStringLiteral("名称"));
   ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
   EXPECT_EQ(result.result(), std::nullopt);
   EXPECT_TRUE(host.dialogs().isEmpty());
@@ -312,7 +314,8 @@ TEST(LocalePicker, ButtonNeedsTheRightOwner) {
                                       ++*loads;
                                       return std::vector<DatabaseLocaleRow>{};
                                     },
-                                    [](qint64, const DatabaseLocaleChanges&) {}};
+                                    [](LocaleWrite&, qint64, const DatabaseLocaleChanges&) {},
+                                    [](qint64 owner) { return WriteSubject::translations("names", owner); }};
   ZelkLocalePicker fresh(controller, rows, std::nullopt, QStringLiteral("name"), QStringLiteral("名称"), {},
                          std::nullopt, &host.window);
   EXPECT_FALSE(fresh.button()->isEnabled());
@@ -325,7 +328,8 @@ TEST(LocalePicker, ButtonNeedsTheRightOwner) {
                                                ++*loads;
                                                return std::vector<DatabaseLocaleRow>{};
                                              },
-                                             [](const std::any&, const DatabaseLocaleChanges&) {}};
+                                             [](LocaleWrite&, const std::any&, const DatabaseLocaleChanges&) {},
+                                             [](const std::any&) { return WriteSubject::translations("names", 5); }};
   ZelkLocalePicker idOnly(controller, composite, 5, QStringLiteral("name"), QStringLiteral("名称"), {}, std::nullopt,
                           &host.window);
   idOnly.openLocaleDialog();
@@ -355,10 +359,11 @@ TEST(DbcLocaleEditor, DraftInZhCnAndSaveTheChangedSlots) {
         for (DbcLocale l : dbcLocaleValues()) values.push_back({l, dbcLocaleCode(l) + QStringLiteral("-text")});
         return values;
       },
-      [saved, gate](qint64, const std::vector<DbcLocaleFieldValue>& values) {
+      [saved, gate](LocaleWrite&, qint64, const std::vector<DbcLocaleFieldValue>& values) {
         gate->enter();
         *saved = values;
-      }};
+      },
+      [](qint64 id) { return WriteSubject::translations("dbc_spell", id); }};
   std::optional<std::vector<DbcLocaleFieldValue>> onSaved;
   ZelkLocalePicker picker(controller, delegate, 133, QStringLiteral("Name_lang"), QStringLiteral("法术名称"),
                           [&](const std::vector<DbcLocaleFieldValue>& v) { onSaved = v; }, std::nullopt,
@@ -395,7 +400,9 @@ TEST(DbcLocaleEditor, LeavingWithAChangedSlotAsksFirst) {
   const auto open = [&] {
     return DbcLocaleFieldEditor::show(
         &host.window, {QStringLiteral("dbc_spell"), QStringLiteral("Name_lang"), QStringLiteral("名称")},
-        [values] { return values; }, [saves](const std::vector<DbcLocaleFieldValue>&) { ++*saves; },
+        [values] { return values; },
+        DbcLocaleFieldEditor::Save{WriteSubject::translations("dbc_spell", 1),
+                                   [saves](LocaleWrite&, const std::vector<DbcLocaleFieldValue>&) { ++*saves; }},
         QStringLiteral("法术名称"));
   };
   auto untouched = open();
@@ -435,7 +442,10 @@ TEST(DbcLocaleEditor, SaveErrorReenablesButtons) {
   auto result = DbcLocaleFieldEditor::show(
       &host.window, {QStringLiteral("dbc_spell"), QStringLiteral("Name_lang"), QStringLiteral("名称")},
       [values] { return values; },
-      [](const std::vector<DbcLocaleFieldValue>&) { throw std::runtime_error("refused"); },
+      DbcLocaleFieldEditor::Save{WriteSubject::translations("dbc_spell", 1),
+                                 [](LocaleWrite&, const std::vector<DbcLocaleFieldValue>&) {
+                                   throw std::runtime_error("refused");
+                                 }},
       QStringLiteral("法术名称"));
   ASSERT_TRUE(waitFor([&] { return host.top<DbcLocaleFieldEditor>() != nullptr; }));
   auto* editor = host.top<DbcLocaleFieldEditor>();

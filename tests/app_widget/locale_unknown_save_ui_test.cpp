@@ -28,9 +28,9 @@ using test::waitFor;
 struct LostFirstSave {
   std::shared_ptr<TestReceipt> receipt;
   std::shared_ptr<std::atomic<int>> saves = std::make_shared<std::atomic<int>>(0);
-  void run() const {
+  void run(LocaleWrite& write) const {
     if (saves->fetch_add(1) > 0) return;
-    test::throwCommitUnknown(receipt, 9);
+    test::throwCommitUnknown(write.context(), receipt, 9);
   }
 };
 
@@ -44,7 +44,9 @@ TEST(LocaleDialogsUnknownSave, TheDialogWaitsForTheDecisionThenClosesOrStaysToSa
     LostFirstSave save{.receipt = std::make_shared<TestReceipt>(landed)};
     auto result = DatabaseLocaleEditor::show(
         &host.window, kUnknownSaveHeaders, kUnknownSaveKeys, [] { return std::vector<DatabaseLocaleRow>{}; },
-        [save](const DatabaseLocaleChanges&) { save.run(); }, QStringLiteral("名称"));
+        DatabaseLocaleEditor::Save{WriteSubject::translations("names", 1),
+                                   [save](LocaleWrite& write, const DatabaseLocaleChanges&) { save.run(write); }},
+        QStringLiteral("名称"));
     ASSERT_TRUE(waitFor([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
     auto* editor = host.top<DatabaseLocaleEditor>();
     editor->addButton()->click();
@@ -77,6 +79,63 @@ TEST(LocaleDialogsUnknownSave, TheDialogWaitsForTheDecisionThenClosesOrStaysToSa
     EXPECT_EQ(result.result(), std::optional<bool>(true));
     EXPECT_EQ(save.saves->load(), 2);
   }
+}
+
+// A save about the translations of an owner whose last save is of unknown
+// outcome waits for that one's decision, whichever dialog made it: it ends
+// the first write's session and goes ahead once that is decided. A save about
+// another owner does not wait.
+TEST(LocaleDialogsUnknownSave, ASaveAboutTheSameOwnerWaitsForTheDecisionOfTheOneBefore) {
+  HostWindow host;
+  const auto receipt = std::make_shared<TestReceipt>(false);
+  struct Seen {
+    std::atomic<int> saves{0};
+    std::atomic<bool> firstDecidedBeforeSecond{false};
+  };
+  const auto seen = std::make_shared<Seen>();
+  const auto open = [&](qint64 owner) {
+    DatabaseLocaleEditor::show(
+        &host.window, kUnknownSaveHeaders, kUnknownSaveKeys, [] { return std::vector<DatabaseLocaleRow>{}; },
+        DatabaseLocaleEditor::Save{WriteSubject::translations("names", owner),
+                                   [receipt, seen](LocaleWrite& write, const DatabaseLocaleChanges&) {
+                                     if (seen->saves.fetch_add(1) == 0) test::throwCommitUnknown(write.context(), receipt, 9);
+                                     seen->firstDecidedBeforeSecond = receipt->ended.load();
+                                   }},
+        QStringLiteral("名称"));
+    // The new one is the top of the dialogs open: the first, which stays, and this one.
+    const qsizetype shown = host.dialogs().isEmpty() ? 1 : 2;
+    EXPECT_TRUE(waitFor([&] { return host.dialogs().size() == shown; })) << "owner " << owner;
+    auto* editor = host.top<DatabaseLocaleEditor>();
+    if (editor) {
+      editor->addButton()->click();
+      editor->localeSelect(0)->setCurrentText(QStringLiteral("zhCN"));
+      editor->input(0, 1)->setText(QStringLiteral("名字"));
+    }
+    return editor;
+  };
+  auto* first = open(1);
+  ASSERT_NE(first, nullptr);
+  first->saveButton()->click();
+  ASSERT_TRUE(waitFor([&] { return first->error().has_value(); }));
+  ASSERT_TRUE(first->saving());
+  ASSERT_FALSE(receipt->ended);
+
+  // Another owner's save goes ahead at once.
+  auto* other = open(2);
+  ASSERT_NE(other, nullptr);
+  other->saveButton()->click();
+  ASSERT_TRUE(waitFor([&] { return seen->saves.load() == 2; }));
+  EXPECT_FALSE(seen->firstDecidedBeforeSecond);
+  EXPECT_FALSE(receipt->ended);
+  ASSERT_TRUE(waitFor([&] { return host.dialogs().size() == 1; })) << "the other owner's dialog closes as saved";
+
+  auto* second = open(1);
+  ASSERT_NE(second, nullptr);
+  second->saveButton()->click();
+  ASSERT_TRUE(waitFor([&] { return seen->saves.load() == 3; }));
+  EXPECT_TRUE(seen->firstDecidedBeforeSecond) << "the second save ran before the first was decided";
+  ASSERT_TRUE(waitFor([&] { return !first->saving(); }));
+  EXPECT_EQ(first->error(), QStringLiteral("保存没有写入，可以重试"));
 }
 
 }  // namespace

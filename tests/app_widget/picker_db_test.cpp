@@ -106,7 +106,8 @@ DatabaseLocaleEditorDelegate localeDelegate() {
     }
     return rows;
   };
-  d.save = [](qint64 entry, const DatabaseLocaleChanges& changes) {
+  d.subject = [](qint64 entry) { return WriteSubject::translations("creature_template_locale", entry); };
+  d.save = [](LocaleWrite&, qint64 entry, const DatabaseLocaleChanges& changes) {
     DatabaseTransaction().execute([&] {
       auto q = Database::instance().quib();
       for (const QString& locale : changes.deletedLocales) {

@@ -29,17 +29,13 @@ class TestReceipt : public WriteReceipt {
   const bool landed_;
 };
 
-// The failure a write whose COMMIT answer was lost reaches its caller with, as the driver wraps it.
-[[noreturn]] inline void throwCommitUnknown(std::shared_ptr<WriteReceipt> receipt, std::uint32_t session = 7) {
-  throw quib::QuibException("COMMIT outcome unknown", std::make_exception_ptr(WriteOutcomeUnknownException(
-                                                          "MySQL command timed out", session, std::move(receipt))));
-}
-
-// The same as the driver ends a write that named its context: the receipt is left with it.
+// The failure a write whose COMMIT answer was lost reaches its caller with,
+// as the driver ends a write: the receipt is left with the write's context.
 [[noreturn]] inline void throwCommitUnknown(WriteContext& write, std::shared_ptr<WriteReceipt> receipt,
                                             std::uint32_t session = 7) {
-  write.leave(receipt);
-  throwCommitUnknown(std::move(receipt), session);
+  write.leave(std::move(receipt));
+  throw quib::QuibException("COMMIT outcome unknown", std::make_exception_ptr(WriteOutcomeUnknownException(
+                                                          "MySQL command timed out", session)));
 }
 
 }  // namespace zelk::test

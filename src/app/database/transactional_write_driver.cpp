@@ -161,8 +161,8 @@ std::int64_t TransactionalWriteDriver::nonTransactionalWrite(const std::string& 
     const bool undoneAlongside = block && block->wroteTransactional;
     auto receipt = std::make_shared<NonTransactionalWriteReceipt>(
         target.readBack ? target.readBack() : quib::ReadBack{}, undoneAlongside, session, begun, inner_, identity);
-    if (WriteReceiptSink* sink = sinkOf(target)) sink->leave(receipt);
-    throw WriteOutcomeUnknownException(describeError(failure), session, std::move(receipt), failure);
+    if (WriteReceiptSink* sink = sinkOf(target)) sink->leave(std::move(receipt));
+    throw WriteOutcomeUnknownException(describeError(failure), session, failure);
   }
 }
 
@@ -197,12 +197,12 @@ void TransactionalWriteDriver::transaction(const std::function<void()>& callback
     const auto failure = std::current_exception();
     // Nothing was left to commit: what the block wrote, it wrote autocommitted.
     if (ran && !block.wroteTransactional) return;
-    // A lost answer that carries its own receipt (a table that cannot roll back).
-    if (writeReceiptOf(failure) || !MysqlErrorUtil::isCommitUnknown(failure)) throw;
+    // A lost answer that left its own receipt (a table that cannot roll back).
+    if (receiptLeft(failure) || !MysqlErrorUtil::isCommitUnknown(failure)) throw;
     const std::uint32_t session = MysqlErrorUtil::commitUnknownSession(failure).value_or(0);
     auto receipt = std::make_shared<ServerWriteReceipt>(token, session, begun, inner_, identity);
     for (WriteReceiptSink* sink : block.sinks) sink->leave(receipt);
-    throw WriteOutcomeUnknownException(describeError(failure), session, std::move(receipt), failure);
+    throw WriteOutcomeUnknownException(describeError(failure), session, failure);
   }
 }
 

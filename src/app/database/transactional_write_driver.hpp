@@ -11,8 +11,8 @@
 // A table that cannot roll back (the server says which: MyISAM, Aria) takes
 // no part in a transaction: each write to it, named by its target, runs
 // autocommitted on its own connection (servers that enforce GTID consistency
-// refuse anything else), and its lost answer carries a receipt that reads the
-// table back. A block should write such tables last: if one of them fails, the
+// refuse anything else), and its lost answer leaves with its context a
+// receipt that reads the table back. A block should write such tables last: if one of them fails, the
 // block's transactional writes roll back and nothing of it stays. Reads pass
 // through. Thread-safe.
 #pragma once

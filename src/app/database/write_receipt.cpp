@@ -14,9 +14,8 @@
 namespace zelk {
 namespace {
 
-std::shared_ptr<WriteReceipt> receiptIn(const std::exception& error) {
-  const auto* unknown = dynamic_cast<const WriteOutcomeUnknownException*>(&error);
-  return unknown ? unknown->receipt() : nullptr;
+const WriteOutcomeUnknownException* outcomeUnknownIn(const std::exception& error) {
+  return dynamic_cast<const WriteOutcomeUnknownException*>(&error);
 }
 
 }  // namespace
@@ -78,9 +77,7 @@ bool NonTransactionalWriteReceipt::landed(quib::DatabaseDriver& driver) {
   return shows;
 }
 
-std::shared_ptr<WriteReceipt> writeReceiptOf(const std::exception_ptr& failure) {
-  return findInErrorChain(failure, receiptIn);
-}
+bool receiptLeft(const std::exception_ptr& failure) { return findInErrorChain(failure, outcomeUnknownIn) != nullptr; }
 
 std::string newReceiptToken() {
   static constexpr char kHex[] = "0123456789abcdef";

@@ -33,21 +33,17 @@ class WriteReceiptSink : public quib::WriteNotes {
   ~WriteReceiptSink() = default;
 };
 
-// A write of unknown outcome with its receipt: still the driver's
-// commit-unknown failure for everyone who classifies failures.
+// A write of unknown outcome whose receipt the driver left with the write's
+// context: still the driver's commit-unknown failure for everyone who
+// classifies failures.
 class WriteOutcomeUnknownException : public quib::MysqlCommitUnknownException {
  public:
-  WriteOutcomeUnknownException(const std::string& cause, std::uint32_t session, std::shared_ptr<WriteReceipt> receipt,
-                               std::exception_ptr causeError = nullptr)
-      : MysqlCommitUnknownException(cause, session, std::move(causeError)), receipt_(std::move(receipt)) {}
-  const std::shared_ptr<WriteReceipt>& receipt() const { return receipt_; }
-
- private:
-  std::shared_ptr<WriteReceipt> receipt_;
+  using MysqlCommitUnknownException::MysqlCommitUnknownException;
 };
 
-// The receipt a failure carries anywhere in its chain; none when it has none.
-std::shared_ptr<WriteReceipt> writeReceiptOf(const std::exception_ptr& failure);
+// The failure's chain holds a WriteOutcomeUnknownException: its receipt has
+// been left already.
+bool receiptLeft(const std::exception_ptr& failure);
 
 // 32 hex digits from the system's random source.
 std::string newReceiptToken();

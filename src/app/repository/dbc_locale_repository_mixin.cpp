@@ -50,26 +50,29 @@ std::vector<DbcLocaleFieldValue> DbcLocaleRepositoryMixin::loadDbcLocaleField(
 }
 
 void DbcLocaleRepositoryMixin::storeDbcLocaleField(std::int64_t id, const DbcLocaleFieldDefinition& definition,
-                                                   const std::vector<DbcLocaleFieldValue>& values) const {
+                                                   const std::vector<DbcLocaleFieldValue>& values,
+                                                   WriteContext& write) const {
   ensureFieldBelongsToTable(definition);
   ensureRecordExists(id);
-  writeDbcLocaleColumns(id, DbcLocaleFieldCodec::encode(definition, values));
+  writeDbcLocaleColumns(id, DbcLocaleFieldCodec::encode(definition, values), write);
 }
 
 void DbcLocaleRepositoryMixin::storeDbcLocaleSlots(std::int64_t id, const DbcLocaleFieldDefinition& definition,
-                                                   const std::vector<DbcLocaleFieldValue>& values) const {
+                                                   const std::vector<DbcLocaleFieldValue>& values,
+                                                   WriteContext& write) const {
   ensureFieldBelongsToTable(definition);
   const quib::ValueMap columns = DbcLocaleFieldCodec::encodeSlots(definition, values);
   ensureRecordExists(id);
-  if (!columns.empty()) writeDbcLocaleColumns(id, columns);
+  if (!columns.empty()) writeDbcLocaleColumns(id, columns, write);
 }
 
-void DbcLocaleRepositoryMixin::writeDbcLocaleColumns(std::int64_t id, const quib::ValueMap& columns) const {
+void DbcLocaleRepositoryMixin::writeDbcLocaleColumns(std::int64_t id, const quib::ValueMap& columns,
+                                                     WriteContext& write) const {
   quib::ValueMap data;
   for (const auto& [column, value] : columns) data.emplace_back(quoteIdentifier(column), value);
   const std::string table = dbcLocaleTableName();
   const auto matched =
-      Database::instance().quib().table(quoteIdentifier(table)).where(quoteIdentifier("ID"), id).update(data);
+      Database::instance().quib().noting(&write).table(quoteIdentifier(table)).where(quoteIdentifier("ID"), id).update(data);
   // Deleted by another client since the check: report it rather than succeed.
   if (matched == 0) throw RecordNotFoundException("DBC record not found, cannot save locale: " + recordText(table, id));
 }

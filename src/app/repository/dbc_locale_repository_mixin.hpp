@@ -9,6 +9,7 @@
 
 #include "entity/dbc_locale.hpp"
 #include "quib/value.hpp"
+#include "repository/write_context.hpp"
 
 namespace zelk {
 
@@ -27,14 +28,14 @@ class DbcLocaleRepositoryMixin {
   // when the values are not 16 in slot order (nothing is written then). A row
   // deleted between the check and the UPDATE is a RecordNotFoundException too.
   void storeDbcLocaleField(std::int64_t id, const DbcLocaleFieldDefinition& definition,
-                           const std::vector<DbcLocaleFieldValue>& values) const;
+                           const std::vector<DbcLocaleFieldValue>& values, WriteContext& write) const;
 
   // One UPDATE of the slots the values name (each at most once, in slot
   // order), so a slot another user stored meanwhile, or one whose stored
   // bytes do not read as UTF-8, stays as it is; none writes nothing but still
   // fails for a row that is gone. Fails as storeDbcLocaleField does.
   void storeDbcLocaleSlots(std::int64_t id, const DbcLocaleFieldDefinition& definition,
-                           const std::vector<DbcLocaleFieldValue>& values) const;
+                           const std::vector<DbcLocaleFieldValue>& values, WriteContext& write) const;
 
  protected:
   DbcLocaleRepositoryMixin() = default;
@@ -44,7 +45,7 @@ class DbcLocaleRepositoryMixin {
   std::string unqualifiedDbcTableName() const;
   void ensureFieldBelongsToTable(const DbcLocaleFieldDefinition& definition) const;
   void ensureRecordExists(std::int64_t id) const;
-  void writeDbcLocaleColumns(std::int64_t id, const quib::ValueMap& columns) const;
+  void writeDbcLocaleColumns(std::int64_t id, const quib::ValueMap& columns, WriteContext& write) const;
 };
 
 }  // namespace zelk

@@ -72,15 +72,6 @@ class UnknownWrite {
   UnknownWrite(std::shared_ptr<WriteReceipt> receipt, Decided decided)
       : receipt_(std::move(receipt)), decided_(std::move(decided)) {}
 
-  // The receipt of a failure of unknown outcome, made into the write to
-  // decide; none for any other failure (or one without a receipt).
-  static std::shared_ptr<UnknownWrite> of(const std::exception_ptr& failure, Decided decided) {
-    if (!MysqlErrorUtil::isCommitUnknown(failure)) return nullptr;
-    auto receipt = writeReceiptOf(failure);
-    if (!receipt) return nullptr;
-    return std::make_shared<UnknownWrite>(std::move(receipt), std::move(decided));
-  }
-
   // Worker. Whether it landed, or none while undecided; with `end` the
   // write's session is ended first. Throws when the server does not answer.
   // No lock is held while the server is asked or the decision runs, so

@@ -366,7 +366,8 @@ void DatabaseLocaleEditor::save() {
   DatabaseLocaleChanges changes = diffLocaleRows(initialLocales_, std::move(rows));
   changes.rows = std::move(written);
   QPointer<DatabaseLocaleEditor> self(this);
-  runLocaleSave(this, [save = save_, changes] { save(changes); }, QStringLiteral("保存多语言失败: ") + title_,
+  runLocaleSave(this, save_.subject, [write = save_.write, changes](LocaleWrite& locale) { write(locale, changes); },
+                QStringLiteral("保存多语言失败: ") + title_,
                 {.saved =
                      [self] {
                        if (self->isClosed()) return;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "widget/dialog/zelk_dialog.hpp"
+#include "widget/locale/locale_save.hpp"
 
 #include <QFuture>
 #include <QMap>
@@ -58,7 +59,7 @@ DatabaseLocaleChanges diffLocaleRows(const QStringList& initialLocales, std::vec
 class DatabaseLocaleEditor final : public ZelkDialog {
  public:
   using LoadRows = std::function<std::vector<DatabaseLocaleRow>()>;
-  using Save = std::function<void(const DatabaseLocaleChanges&)>;
+  using Save = LocaleSave<DatabaseLocaleChanges>;
 
   // Loads, then opens the editor. Resolves to true after a successful save,
   // to nothing when cancelled, when loading failed or the caller went away.

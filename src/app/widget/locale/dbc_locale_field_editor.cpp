@@ -172,7 +172,8 @@ void DbcLocaleFieldEditor::save() {
     if (i >= shown_.size() || values.back() != shown_[i]) changed.push_back(values.back());
   }
   QPointer<DbcLocaleFieldEditor> self(this);
-  runLocaleSave(this, [save = save_, changed] { save(changed); }, QStringLiteral("保存 DBC 本地化失败: ") + title_,
+  runLocaleSave(this, save_.subject, [write = save_.write, changed](LocaleWrite& locale) { write(locale, changed); },
+                QStringLiteral("保存 DBC 本地化失败: ") + title_,
                 {.saved =
                      [self, values] {
                        if (self->isClosed()) return;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "widget/dialog/zelk_dialog.hpp"
+#include "widget/locale/locale_save.hpp"
 #include "entity/dbc_locale.hpp"
 
 #include <QFuture>
@@ -24,7 +25,7 @@ class DbcLocaleFieldEditor final : public ZelkDialog {
  public:
   using Values = std::vector<DbcLocaleFieldValue>;
   using Load = std::function<Values()>;
-  using Save = std::function<void(const Values&)>;
+  using Save = LocaleSave<Values>;
 
   // `load` runs on a worker thread; `prepare`, when given, then adjusts the
   // loaded values on the UI thread (the picker puts the form's draft into

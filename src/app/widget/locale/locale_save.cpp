@@ -10,79 +10,64 @@
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
-#include "view_model/generic/unknown_write.hpp"
+#include "view_model/generic/kept_write.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/kit_support.hpp"
 
 namespace zelk {
-namespace {
 
-// The write's own failure and the entry it carries, if any.
-struct Recorded {
-  std::exception_ptr failure;
-  std::function<void()> post;
-};
-
-Recorded recordedOf(const std::exception_ptr& error) {
+void LocaleWrite::post() const noexcept {
+  if (!entry_) return;
   try {
-    std::rethrow_exception(error);
-  } catch (const RecordedUnknownWrite& recorded) {
-    return {recorded.cause(), recorded.post()};
+    ActivityLogPoster(ServiceLocator::instance().getShared<EventBus>(), entry_->first)
+        .post(ActivityActionType::update, entry_->second);
   } catch (...) {
-  }
-  return {error, nullptr};
-}
-
-}  // namespace
-
-RecordedUnknownWrite::RecordedUnknownWrite(const std::exception_ptr& failure, std::function<void()> post)
-    : QuibException(describeError(failure), failure), post_(std::move(post)) {}
-
-void recordLocaleWrite(const std::string& module, const std::string& name, const std::function<void()>& write) {
-  const auto post = [module, name] {
-    try {
-      ActivityLogPoster(ServiceLocator::instance().getShared<EventBus>(), module).post(ActivityActionType::update, name);
-    } catch (...) {
-      // The write has happened; only its entry is missing.
-      const auto failure = std::current_exception();
-      LoggerUtil::instance().e("写入活动日志失败: " + describeError(failure), failure);
-    }
-  };
-  try {
-    write();
-  } catch (...) {
+    // The write has happened; only its entry is missing.
     const auto failure = std::current_exception();
-    if (!MysqlErrorUtil::isCommitUnknown(failure)) throw;
-    throw RecordedUnknownWrite(failure, post);
+    LoggerUtil::instance().e("写入活动日志失败: " + describeError(failure), failure);
   }
-  post();
 }
 
-void runLocaleSave(QWidget* dialog, std::function<void()> save, const QString& logText, LocaleSaveEnds ends) {
+void recordLocaleWrite(LocaleWrite& locale, std::string module, std::string name,
+                       const std::function<void(WriteContext&)>& write) {
+  locale.note(std::move(module), std::move(name));
+  write(locale.context());
+  locale.post();
+}
+
+void runLocaleSave(QWidget* dialog, WriteSubject subject, std::function<void(LocaleWrite&)> save,
+                   const QString& logText, LocaleSaveEnds ends) {
   QPointer<QWidget> self(dialog);
-  QtConcurrent::run([save = std::move(save)]() -> std::exception_ptr {
+  auto locale = std::make_shared<LocaleWrite>();
+  std::shared_ptr<const PendingWrite> before = PendingWrites::find(subject, dialog);
+  QtConcurrent::run([save = std::move(save), locale, before]() -> std::exception_ptr {
     try {
-      save();
+      if (before) before->decide();
+      save(*locale);
       return nullptr;
     } catch (...) {
       return std::current_exception();
     }
-  }).then(QCoreApplication::instance(), [self, logText, ends](std::exception_ptr error) {
+  }).then(QCoreApplication::instance(), [self, subject, before, locale, logText, ends](std::exception_ptr error) {
+    // This save went ahead after the decision: that one has been used.
+    if (before && before->used()) PendingWrites::clear(subject, before);
+    locale->context().finish(error);
     if (!error) {
       if (self) ends.saved();
       return;
     }
     kit::logError(logText, error);
-    const Recorded recorded = recordedOf(error);
-    auto unknown = UnknownWrite::of(recorded.failure, [post = recorded.post](bool landed) {
-      if (landed && post) post();
-    });
-    if (!unknown) {
+    const auto& receipt = locale->context().receipt();
+    if (!receipt) {
       const QString prefix = QStringLiteral("保存失败: ");
       if (self) ends.stopped(ends.failureText ? prefix + ends.failureText(error) : kit::failureText(prefix, error), true);
       return;
     }
-    if (self) ends.pending(QString::fromStdString(zelkErrorMessage(reportedFailure("保存", recorded.failure))));
+    auto unknown = std::make_shared<UnknownWrite>(receipt, [locale](bool landed) {
+      if (landed) locale->post();
+    });
+    PendingWrites::keep(subject, std::make_shared<const PendingWrite>(unknown, self.data()));
+    if (self) ends.pending(QString::fromStdString(zelkErrorMessage(reportedFailure("保存", error))));
     watchUnknownWrite(
         self, unknown,
         [self, ends](bool landed) {

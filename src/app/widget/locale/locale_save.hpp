@@ -1,39 +1,58 @@
 // How a translations save ends, shared by the translations dialogs and the
-// delegates that write for them. The activity entry of a save is posted once
-// it is known to have landed: by the save right after it committed, or, when
-// its COMMIT's answer was lost, by the decision of its receipt. The dialog
-// shows a save of unknown outcome as not yet known and stays saving until that
-// decision: one that landed closes it as saved, one that did not leaves it open,
-// unchanged, to save again.
+// delegates that write for them. A save is about the translations of one
+// owner (a WriteSubject), so a save after one of unknown outcome about the
+// same owner waits for that one's decision, whichever dialog made it. The
+// activity entry of a save is posted once it is known to have landed: by the
+// save right after it committed, or, when its COMMIT's answer was lost, by
+// the decision of the receipt the driver left in the save's context. The
+// dialog shows a save of unknown outcome as not yet known and stays saving
+// until that decision: one that landed closes it as saved, one that did not
+// leaves it open, unchanged, to save again.
 #pragma once
 
 #include <QString>
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
-#include "quib/quib_exception.hpp"
+#include "repository/write_context.hpp"
+#include "view_model/generic/write_subject.hpp"
 
 class QWidget;
 
 namespace zelk {
 
-// A translations write of unknown outcome with the entry to post should it
-// have landed. Its cause is the write's own failure, so it reads as that one.
-class RecordedUnknownWrite final : public quib::QuibException {
+// What one translations save carries: the context its repositories write
+// through (where the driver leaves the receipt of a lost answer), and the
+// activity entry to post once it landed (none: it wrote nothing).
+class LocaleWrite {
  public:
-  RecordedUnknownWrite(const std::exception_ptr& failure, std::function<void()> post);
-  const std::function<void()>& post() const { return post_; }
+  WriteContext& context() { return context_; }
+  // The save writes to `module`, logged as the update of `name`.
+  void note(std::string module, std::string name) { entry_.emplace(std::move(module), std::move(name)); }
+  // Posts the entry noted, if any; a failure to post is logged (the write has happened).
+  void post() const noexcept;
 
  private:
-  std::function<void()> post_;
+  WriteContext context_;
+  std::optional<std::pair<std::string, std::string>> entry_;
 };
 
-// Worker. Runs write; once it committed posts the update of `module` named
-// `name` on the service locator's bus. A write of unknown outcome is thrown
-// again as a RecordedUnknownWrite that carries that entry.
-void recordLocaleWrite(const std::string& module, const std::string& name, const std::function<void()>& write);
+// The save of a translations dialog: what it is about, and the write of the
+// changes (on a worker, through the LocaleWrite it is handed).
+template <class Changes>
+struct LocaleSave {
+  WriteSubject subject;
+  std::function<void(LocaleWrite&, const Changes&)> write;
+};
+
+// Worker. Runs write through `locale`'s context, noting the update of
+// `module` named `name`; once it committed posts that entry.
+void recordLocaleWrite(LocaleWrite& locale, std::string module, std::string name,
+                       const std::function<void(WriteContext&)>& write);
 
 // The ends of a dialog's save, run on the UI thread while the dialog lives.
 struct LocaleSaveEnds {
@@ -43,9 +62,12 @@ struct LocaleSaveEnds {
   std::function<QString(const std::exception_ptr&)> failureText = {};  // a failure's words (none: zelkErrorMessage's)
 };
 
-// Runs save on a worker and ends it through `ends`; a failure is logged under
-// logText. The decision of a write of unknown outcome goes on when the
-// dialog goes, so what landed is still logged.
-void runLocaleSave(QWidget* dialog, std::function<void()> save, const QString& logText, LocaleSaveEnds ends);
+// Runs save on a worker, after the decision of any save of unknown outcome
+// about `subject`, and ends it through `ends`; a failure is logged under
+// logText. A save of unknown outcome is kept about `subject` for the next
+// one; its decision goes on when the dialog goes, so what landed is still
+// logged.
+void runLocaleSave(QWidget* dialog, WriteSubject subject, std::function<void(LocaleWrite&)> save,
+                   const QString& logText, LocaleSaveEnds ends);
 
 }  // namespace zelk

@@ -6,7 +6,7 @@
 //   static std::int64_t count(const Repository&, std::int64_t owner);
 //   static std::vector<Brief> briefs(const Repository&, std::int64_t owner);
 //   static std::optional<Entity> get(const Repository&, const Key&);
-//   static void apply(const Repository&, inserts, deleteKeys, LocaleUpdates<Key, Entity>);
+//   static void apply(const Repository&, inserts, deleteKeys, LocaleUpdates<Key, Entity>, WriteContext&);
 //   static Key key(std::int64_t owner, const std::string& locale);
 //   static Key keyOfBrief(const Brief&);
 //   static QMap<QString, QString> values(const Entity&, const QString& fieldKey);  // "locale" + texts;
@@ -69,7 +69,8 @@ std::vector<DatabaseLocaleRow> loadOwnerLocaleRows(std::int64_t owner, const QSt
 }
 
 template <class Traits>
-void saveOwnerLocaleRows(std::int64_t owner, const DatabaseLocaleChanges& changes, const QString& fieldKey) {
+void saveOwnerLocaleRows(LocaleWrite& locale, std::int64_t owner, const DatabaseLocaleChanges& changes,
+                         const QString& fieldKey) {
   using Entity = typename Traits::Entity;
   using Key = typename Traits::Key;
   const auto repository = ServiceLocator::instance().getShared<typename Traits::Repository>();
@@ -80,8 +81,10 @@ void saveOwnerLocaleRows(std::int64_t owner, const DatabaseLocaleChanges& change
   if (writes.empty()) return;
   std::string name = std::to_string(owner);
   if constexpr (requires { Traits::ownerName(owner); }) name = Traits::ownerName(owner);
-  recordLocaleWrite(std::string(repository->tableSpec().table), translationEntryName(name, writtenLocales(writes)),
-                    [&] { Traits::apply(*repository, writes.inserts, writes.deletes, writes.updates); });
+  recordLocaleWrite(locale, std::string(repository->tableSpec().table),
+                    translationEntryName(name, writtenLocales(writes)), [&](WriteContext& write) {
+                      Traits::apply(*repository, writes.inserts, writes.deletes, writes.updates, write);
+                    });
 }
 
 // The column of each field key of the locale record R, as its schema declares it.
@@ -108,8 +111,12 @@ DatabaseLocaleEditorDelegate ownerLocaleDelegate(const QString& fieldKey, const 
   d.headers = {QStringLiteral("语言"), header};
   d.columns = localeKeyColumns<typename Traits::Entity>(d.keys);
   d.loadRows = [fieldKey](qint64 owner) { return loadOwnerLocaleRows<Traits>(owner, fieldKey); };
-  d.save = [fieldKey](qint64 owner, const DatabaseLocaleChanges& changes) {
-    saveOwnerLocaleRows<Traits>(owner, changes, fieldKey);
+  d.save = [fieldKey](LocaleWrite& write, qint64 owner, const DatabaseLocaleChanges& changes) {
+    saveOwnerLocaleRows<Traits>(write, owner, changes, fieldKey);
+  };
+  d.subject = [](qint64 owner) {
+    const auto repository = ServiceLocator::instance().getShared<typename Traits::Repository>();
+    return WriteSubject::translations(std::string(repository->tableSpec().table), owner);
   };
   return d;
 }
@@ -152,8 +159,7 @@ struct OwnerLocaleTexts {
     static std::vector<Brief> briefs(const Repository& r, std::int64_t o) { return r.getBrief##Word##s(o); }  \
     static std::optional<Entity> get(const Repository& r, const Key& key) { return r.get##Word(key); }        \
     static void apply(const Repository& r, const std::vector<Entity>& inserts, const std::vector<Key>& deletes, \
-                      const Repository::Updates& updates) {                                                    \
-      WriteContext write;                                                                                      \
+                      const Repository::Updates& updates, WriteContext& write) {                               \
       r.apply##Word##Changes(inserts, deletes, updates, write);                                                \
     }                                                                                                          \
     static Key key(std::int64_t o, const std::string& locale) { return {.owner = o, .locale = locale}; }      \

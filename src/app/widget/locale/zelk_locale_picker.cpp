@@ -46,14 +46,21 @@ void ZelkLocaleControl::openLocaleDialog() {
     const std::any key = *ownerKey_;
     DatabaseLocaleEditor::show(
         widget_, composite->headers, composite->keys, [load = composite->loadRows, key] { return load(key); },
-        [save = composite->save, key](const DatabaseLocaleChanges& changes) { save(key, changes); }, title_,
-        composite->columns);
+        DatabaseLocaleEditor::Save{composite->subject(key),
+                                   [save = composite->save, key](LocaleWrite& write, const DatabaseLocaleChanges& changes) {
+                                     save(write, key, changes);
+                                   }},
+        title_, composite->columns);
   } else if (const auto* rows = std::get_if<DatabaseLocaleEditorDelegate>(&delegate_)) {
     if (!ownerId_) return;
     const qint64 id = *ownerId_;
     DatabaseLocaleEditor::show(
         widget_, rows->headers, rows->keys, [load = rows->loadRows, id] { return load(id); },
-        [save = rows->save, id](const DatabaseLocaleChanges& changes) { save(id, changes); }, title_, rows->columns);
+        DatabaseLocaleEditor::Save{rows->subject(id),
+                                   [save = rows->save, id](LocaleWrite& write, const DatabaseLocaleChanges& changes) {
+                                     save(write, id, changes);
+                                   }},
+        title_, rows->columns);
   } else if (const auto* dbc = std::get_if<DbcLocaleFieldEditorDelegate>(&delegate_)) {
     if (!ownerId_) return;
     const qint64 id = *ownerId_;
@@ -65,7 +72,11 @@ void ZelkLocaleControl::openLocaleDialog() {
     };
     DbcLocaleFieldEditor::show(
         widget_, dbc->definition, [load = dbc->load, id] { return load(id); },
-        [save = dbc->save, id](const std::vector<DbcLocaleFieldValue>& values) { save(id, values); }, title_, prepare)
+        DbcLocaleFieldEditor::Save{dbc->subject(id),
+                                   [save = dbc->save, id](LocaleWrite& write, const std::vector<DbcLocaleFieldValue>& values) {
+                                     save(write, id, values);
+                                   }},
+        title_, prepare)
         .then(QCoreApplication::instance(),
               guardedBy(widget_, [alive, self](std::optional<std::vector<DbcLocaleFieldValue>> saved) {
                 if (!alive || !saved || !self->onSaved_) return;

@@ -22,13 +22,16 @@ class QToolButton;
 namespace zelk {
 
 // loadRows and save run on a worker thread; rows are built with
-// DatabaseLocaleRow::persisted. save writes the changes as one unit and
-// reports failure by throwing.
+// DatabaseLocaleRow::persisted. save writes the changes as one unit through
+// the LocaleWrite it is handed and reports failure by throwing. subject (UI
+// thread) names what a save for the owner writes: the owner's translations
+// in its table, shared by every text of that table.
 struct DatabaseLocaleEditorDelegate {
   QStringList keys;     // the first is always "locale"
   QStringList headers;  // same length
   std::function<std::vector<DatabaseLocaleRow>(qint64 ownerId)> loadRows;
-  std::function<void(qint64 ownerId, const DatabaseLocaleChanges& changes)> save;
+  std::function<void(LocaleWrite& write, qint64 ownerId, const DatabaseLocaleChanges& changes)> save;
+  std::function<WriteSubject(qint64 ownerId)> subject;
   QStringList columns = {};  // the table's column of each key (empty: the keys)
 };
 
@@ -36,7 +39,8 @@ struct CompositeKeyLocaleEditorDelegate {
   QStringList keys;
   QStringList headers;
   std::function<std::vector<DatabaseLocaleRow>(const std::any& ownerKey)> loadRows;
-  std::function<void(const std::any& ownerKey, const DatabaseLocaleChanges& changes)> save;
+  std::function<void(LocaleWrite& write, const std::any& ownerKey, const DatabaseLocaleChanges& changes)> save;
+  std::function<WriteSubject(const std::any& ownerKey)> subject;
   QStringList columns = {};  // the table's column of each key (empty: the keys)
 };
 
@@ -45,7 +49,8 @@ struct CompositeKeyLocaleEditorDelegate {
 struct DbcLocaleFieldEditorDelegate {
   DbcLocaleFieldDefinition definition;
   std::function<std::vector<DbcLocaleFieldValue>(qint64 recordId)> load;
-  std::function<void(qint64 recordId, const std::vector<DbcLocaleFieldValue>& values)> save;
+  std::function<void(LocaleWrite& write, qint64 recordId, const std::vector<DbcLocaleFieldValue>& values)> save;
+  std::function<WriteSubject(qint64 recordId)> subject;
 };
 
 using ZelkLocaleEditorDelegate =

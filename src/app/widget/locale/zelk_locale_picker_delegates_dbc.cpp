@@ -42,15 +42,20 @@ DbcLocaleFieldEditorDelegate dbc(const DbcLocaleFieldDefinition& definition) {
         return ServiceLocator::instance().getShared<R>()->loadDbcLocaleField(id, definition);
       },
       .save =
-          [&definition](qint64 id, const std::vector<DbcLocaleFieldValue>& values) {
+          [&definition](LocaleWrite& locale, qint64 id, const std::vector<DbcLocaleFieldValue>& values) {
             const auto written = withoutZhCN(values);
-            const auto store = [&] { ServiceLocator::instance().getShared<R>()->storeDbcLocaleSlots(id, definition, written); };
+            const auto store = [&](WriteContext& write) {
+              ServiceLocator::instance().getShared<R>()->storeDbcLocaleSlots(id, definition, written, write);
+            };
             // Nothing to write: only the record's presence is checked, and nothing is logged.
-            if (written.empty()) return store();
+            if (written.empty()) return store(locale.context());
             std::vector<std::string> locales;
             for (const auto& value : written) addLocaleOnce(locales, dbcLocaleCode(value.locale).toStdString());
-            recordLocaleWrite(ListTraits::kModule, translationEntryName(listedOwnerName<ListTraits>(id), locales), store);
+            recordLocaleWrite(locale, ListTraits::kModule,
+                              translationEntryName(listedOwnerName<ListTraits>(id), locales), store);
           },
+      // The slots are columns of the record's own row.
+      .subject = [](qint64 id) { return WriteSubject::translations(ListTraits::kModule, id); },
   };
 }
 

@@ -45,8 +45,7 @@ struct NpcTextLocaleTraits {
   static std::vector<Brief> briefs(const Repository& r, std::int64_t owner) { return r.getBriefNpcTextLocales(owner); }
   static std::optional<Entity> get(const Repository& r, const Key& key) { return r.getNpcTextLocale(key); }
   static void apply(const Repository& r, const std::vector<Entity>& inserts, const std::vector<Key>& deletes,
-                    const Repository::Updates& updates) {
-    WriteContext write;
+                    const Repository::Updates& updates, WriteContext& write) {
     r.applyNpcTextLocaleChanges(inserts, deletes, updates, write);
   }
   static Key key(std::int64_t owner, const std::string& locale) { return {.id = owner, .locale = locale}; }
@@ -100,7 +99,7 @@ std::vector<DatabaseLocaleRow> loadGossipMenuOptionLocaleRows(const std::any& ow
 }
 
 // The dialog edits one of the two texts of the zhCN row, as the other translation dialogs do.
-void saveGossipMenuOptionLocaleField(const std::any& owner, const DatabaseLocaleChanges& changes,
+void saveGossipMenuOptionLocaleField(LocaleWrite& locale, const std::any& owner, const DatabaseLocaleChanges& changes,
                                      const QString& fieldKey) {
   const auto option = std::any_cast<GossipMenuOptionKey>(owner);
   const auto repository = ServiceLocator::instance().getShared<GossipMenuOptionLocaleRepository>();
@@ -112,10 +111,9 @@ void saveGossipMenuOptionLocaleField(const std::any& owner, const DatabaseLocale
       [&](const OptionLocaleKey& key) { return repository->getGossipMenuOptionLocale(key); },
       [&] { return OptionLocale{.menuId = option.menuId, .optionId = option.optionId}; });
   if (writes.empty()) return;
-  recordLocaleWrite(std::string(repository->tableSpec().table),
+  recordLocaleWrite(locale, std::string(repository->tableSpec().table),
                     translationEntryName(gossipMenuOptionName(option), writtenLocales(writes)),
-                    [&] {
-                      WriteContext write;
+                    [&](WriteContext& write) {
                       repository->applyGossipMenuOptionLocaleChanges(writes.inserts, writes.deletes, writes.updates,
                                                                      write);
                     });
@@ -128,8 +126,13 @@ CompositeKeyLocaleEditorDelegate gossipMenuOptionField(const char* fieldKey, con
   d.headers = {QStringLiteral("语言"), QString::fromUtf8(header)};
   d.columns = localeKeyColumns<OptionLocale>(d.keys);
   d.loadRows = [](const std::any& owner) { return loadGossipMenuOptionLocaleRows(owner); };
-  d.save = [key](const std::any& owner, const DatabaseLocaleChanges& changes) {
-    saveGossipMenuOptionLocaleField(owner, changes, key);
+  d.save = [key](LocaleWrite& write, const std::any& owner, const DatabaseLocaleChanges& changes) {
+    saveGossipMenuOptionLocaleField(write, owner, changes, key);
+  };
+  d.subject = [](const std::any& owner) {
+    const auto repository = ServiceLocator::instance().getShared<GossipMenuOptionLocaleRepository>();
+    return WriteSubject::translations(std::string(repository->tableSpec().table),
+                                      std::any_cast<GossipMenuOptionKey>(owner));
   };
   return d;
 }
