@@ -1,5 +1,6 @@
 #include "infrastructure/dbc/dbc_import_worker.hpp"
 
+#include <map>
 #include <set>
 
 #include "constant/dbc_definition.hpp"
@@ -73,6 +74,12 @@ class ImportRun {
                                          "'zelk' and table_name like 'dbc_%'")) {
       existing_.insert(dbcTextAt(row, 0));
     }
+    // Every table's columns in one query, read before any file is imported: the
+    // scan gives each table one file at most, so a table is looked up once.
+    for (const auto& row : quib_->select("select table_name, column_name from information_schema.columns where "
+                                         "table_schema = 'zelk' and table_name like 'dbc_%'")) {
+      columns_[dbcTextAt(row, 0)].insert(lowerAscii(dbcTextAt(row, 1)));
+    }
     dropLeftovers();
     for (int i = 0; i < n; ++i) importOne(files[static_cast<std::size_t>(i)], i, n);
     port_.sendResult(written_, skipped_, errors_, false);
@@ -121,13 +128,10 @@ class ImportRun {
     }
   }
 
-  bool tableMatchesSchema(const std::string& table, const std::vector<DbcImportField>& fields) {
-    std::set<std::string> columns;
-    for (const auto& row : quib_->select("select column_name from information_schema.columns where table_schema = "
-                                         "'zelk' and table_name = ?",
-                                         {quib::Value(table)})) {
-      columns.insert(lowerAscii(dbcTextAt(row, 0)));
-    }
+  bool tableMatchesSchema(const std::string& table, const std::vector<DbcImportField>& fields) const {
+    const auto found = columns_.find(table);
+    if (found == columns_.end()) return false;
+    const std::set<std::string>& columns = found->second;
     for (const auto& field : fields) {
       if (!columns.count(lowerAscii(field.name))) return false;
     }
@@ -164,16 +168,7 @@ class ImportRun {
     const std::string backup = file.tableName + "__backup_" + args_.jobId;
     rememberServerConnection();
     const bool exists = existing_.count(table) != 0;
-    bool compatible = false;
-    if (exists) {
-      try {
-        compatible = tableMatchesSchema(table, file.fields);
-      } catch (...) {
-        closeConnection();
-        quib_ = createConnection();
-        compatible = false;
-      }
-    }
+    const bool compatible = exists && tableMatchesSchema(table, file.fields);
 
     std::string fileStage = "writing";
     long long rows = 0;
@@ -198,18 +193,18 @@ class ImportRun {
       }
       fileStage = "validating";
       port_.sendStatus("validating", "正在验证 " + fileName + "...", fileName);
-      const std::int64_t count = quib_->table(staging).count();
-      if (count != rows) {
-        throw RefusedInputException("row count mismatch: parsed " + std::to_string(rows) + " rows, wrote " +
-                                        std::to_string(count) + " rows",
-                                    "行数不一致：文件中读到 " + std::to_string(rows) + " 行，数据库中写入 " +
-                                        std::to_string(count) + " 行，该文件未导入");
-      }
+      // The rows written and their distinct IDs in one pass over the staging table.
       const auto check =
           quib_->select("select count(*) as total_rows, count(distinct `ID`) as distinct_ids from " + staging);
       const std::int64_t total = check.empty() ? -1 : dbcCountValue(check[0]["total_rows"]);
-      const std::int64_t distinct = check.empty() ? -2 : dbcCountValue(check[0]["distinct_ids"]);
-      if (check.empty() || total != distinct) throw DuplicateKeyException("import data contains duplicate IDs");
+      if (total != rows) {
+        throw RefusedInputException("row count mismatch: parsed " + std::to_string(rows) + " rows, wrote " +
+                                        std::to_string(total) + " rows",
+                                    "行数不一致：文件中读到 " + std::to_string(rows) + " 行，数据库中写入 " +
+                                        std::to_string(total) + " 行，该文件未导入");
+      }
+      const std::int64_t distinct = dbcCountValue(check[0]["distinct_ids"]);
+      if (total != distinct) throw DuplicateKeyException("import data contains duplicate IDs");
       cancellationPoint();
       fileStage = "committing";
       port_.sendStatus("committing", "正在提交 " + fileName + "...", fileName);
@@ -256,6 +251,7 @@ class ImportRun {
   int skipped_ = 0;
   std::string stage_ = "preparing";
   std::set<std::string> existing_;
+  std::map<std::string, std::set<std::string>> columns_;  // lower-case column names of each table at the start
   std::unique_ptr<quib::Quib> quib_;
   DbcKillableDriver* driver_ = nullptr;  // quib_'s
   DbcStagingFill fill_{port_, control_, args_.localInfile};
