@@ -74,7 +74,9 @@ void afterTable(DbcSyncUtil* sync, const std::shared_ptr<ExportRun>& run) {
   step(sync, run);
 }
 
-void writeTable(DbcSyncUtil* sync, const std::shared_ptr<ExportRun>& run, std::vector<DbcExportRow> rows) {
+// The rows stay in the loaded future and are read there, never copied: a table's
+// rows are the export's largest data.
+void writeTable(DbcSyncUtil* sync, const std::shared_ptr<ExportRun>& run, QFuture<std::vector<DbcExportRow>> loaded) {
   const DbcDefinition* definition = run->definitions[run->next];
   run->stage = DbcSyncStage::writing;
   // Phases are posted to the loop before the write's end is, so they arrive first.
@@ -88,8 +90,8 @@ void writeTable(DbcSyncUtil* sync, const std::shared_ptr<ExportRun>& run, std::v
         Qt::QueuedConnection);
   };
   DbcExportUtil* util = &sync->exportUtil();
-  auto writing = runInBackground([util, definition, directory = run->directory, rows = std::move(rows), onPhase] {
-    util->write(*definition, directory, rows, onPhase);
+  auto writing = runInBackground([util, definition, directory = run->directory, loaded, onPhase] {
+    util->write(*definition, directory, *loaded.constBegin(), onPhase);
   });
   whenFinished(sync, writing, [sync, run, definition](QFuture<void> done) {
     if (std::exception_ptr error = futureError(done)) {
@@ -120,14 +122,14 @@ void step(DbcSyncUtil* sync, const std::shared_ptr<ExportRun>& run) {
       recordFailure(run, *definition, error);
       return afterTable(sync, run);
     }
-    std::vector<DbcExportRow> rows = loaded.result();
+    const std::vector<DbcExportRow>& rows = *loaded.constBegin();
     run->rowCount = static_cast<long long>(rows.size());
     if (rows.empty()) {
       // Nothing written or touched: an existing file of that name stays.
       ++run->skipped;
       return afterTable(sync, run);
     }
-    writeTable(sync, run, std::move(rows));
+    writeTable(sync, run, loaded);
   });
 }
 
