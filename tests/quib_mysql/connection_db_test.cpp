@@ -1,5 +1,6 @@
 // Logins and plain commands against the real server.
 #include <gtest/gtest.h>
+#include <openssl/err.h>
 
 #include <atomic>
 #include <string>
@@ -117,6 +118,21 @@ TEST(MysqlConnection, TlsWithTheServersCaWithoutTheHostNameCheckLogsInByAddress)
   auto conn = MysqlConnection::createConnection(tlsOptions("127.0.0.1", zelk::test::dbEnv().caFile, false));
   conn->connect();
   expectTls(*conn);
+  conn->close();
+}
+
+// A failure that other code left in this thread's OpenSSL error queue is not
+// taken for the connection's own: a reply that outlasts one blocking read
+// slice (the read comes back empty, and OpenSSL is asked why) still arrives.
+TEST(MysqlConnection, TlsCommandsAreNotFailedByAnErrorLeftOnTheThread) {
+  test::trustNoSystemCa();
+  auto conn = MysqlConnection::createConnection(tlsOptions("127.0.0.1", zelk::test::dbEnv().caFile, false));
+  conn->connect();
+  ERR_raise(ERR_LIB_USER, ERR_R_INTERNAL_ERROR);
+  EXPECT_EQ(scalarText(*conn, "SELECT SLEEP(0.3)"), "0");
+  ERR_raise(ERR_LIB_USER, ERR_R_INTERNAL_ERROR);
+  EXPECT_EQ(scalarText(*conn, "SELECT 7 * 6"), "42");
+  EXPECT_EQ(ERR_peek_error(), 0u);
   conn->close();
 }
 

@@ -56,6 +56,13 @@ std::string opensslErrors() {
   return out;
 }
 
+// SSL_get_error needs this thread's error queue empty before each TLS call.
+// It nearly always is; clearing it anyway walks all of its slots, some 400
+// instructions a call, a twentieth of a small command's client work over TLS.
+void clearTlsErrors() {
+  if (ERR_peek_error() != 0) ERR_clear_error();
+}
+
 int remainingMs(Deadline deadline) {
   auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
   if (left <= 0) return 0;
@@ -359,7 +366,7 @@ MysqlPacketTransport::Io MysqlPacketTransport::readSome(std::size_t& got, bool b
   std::uint8_t* dst = in_.data() + inEnd_;
   std::size_t room = in_.size() - inEnd_;
   if (ssl_) {
-    ERR_clear_error();
+    clearTlsErrors();
     bio_.block = block;
     int n = SSL_read(ssl_, dst, static_cast<int>(std::min<std::size_t>(room, 1 << 30)));
     bio_.block = false;
@@ -473,7 +480,7 @@ void MysqlPacketTransport::writeAll(ByteSpan bytes, Deadline deadline, const Mys
   while (pos < bytes.size()) {
     std::size_t chunk = std::min<std::size_t>(bytes.size() - pos, 1 << 30);
     if (ssl_) {
-      ERR_clear_error();
+      clearTlsErrors();
       int n = SSL_write(ssl_, bytes.data() + pos, static_cast<int>(chunk));
       if (n > 0) {
         pos += static_cast<std::size_t>(n);
