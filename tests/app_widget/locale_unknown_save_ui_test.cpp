@@ -93,7 +93,7 @@ TEST(LocaleDialogsUnknownSave, ASaveAboutTheSameOwnerWaitsForTheDecisionOfTheOne
     std::atomic<bool> firstDecidedBeforeSecond{false};
   };
   const auto seen = std::make_shared<Seen>();
-  const auto open = [&](qint64 owner) {
+  const auto open = [&](qint64 owner, qsizetype shown) {
     DatabaseLocaleEditor::show(
         &host.window, kUnknownSaveHeaders, kUnknownSaveKeys, [] { return std::vector<DatabaseLocaleRow>{}; },
         DatabaseLocaleEditor::Save{WriteSubject::translations("names", owner),
@@ -102,8 +102,7 @@ TEST(LocaleDialogsUnknownSave, ASaveAboutTheSameOwnerWaitsForTheDecisionOfTheOne
                                      seen->firstDecidedBeforeSecond = receipt->ended.load();
                                    }},
         QStringLiteral("名称"));
-    // The new one is the top of the dialogs open: the first, which stays, and this one.
-    const qsizetype shown = host.dialogs().isEmpty() ? 1 : 2;
+    // The new one is the top of the dialogs open.
     EXPECT_TRUE(waitFor([&] { return host.dialogs().size() == shown; })) << "owner " << owner;
     auto* editor = host.top<DatabaseLocaleEditor>();
     if (editor) {
@@ -113,7 +112,7 @@ TEST(LocaleDialogsUnknownSave, ASaveAboutTheSameOwnerWaitsForTheDecisionOfTheOne
     }
     return editor;
   };
-  auto* first = open(1);
+  auto* first = open(1, 1);
   ASSERT_NE(first, nullptr);
   first->saveButton()->click();
   ASSERT_TRUE(waitFor([&] { return first->error().has_value(); }));
@@ -121,7 +120,7 @@ TEST(LocaleDialogsUnknownSave, ASaveAboutTheSameOwnerWaitsForTheDecisionOfTheOne
   ASSERT_FALSE(receipt->ended);
 
   // Another owner's save goes ahead at once.
-  auto* other = open(2);
+  auto* other = open(2, 2);
   ASSERT_NE(other, nullptr);
   other->saveButton()->click();
   ASSERT_TRUE(waitFor([&] { return seen->saves.load() == 2; }));
@@ -129,7 +128,7 @@ TEST(LocaleDialogsUnknownSave, ASaveAboutTheSameOwnerWaitsForTheDecisionOfTheOne
   EXPECT_FALSE(receipt->ended);
   ASSERT_TRUE(waitFor([&] { return host.dialogs().size() == 1; })) << "the other owner's dialog closes as saved";
 
-  auto* second = open(1);
+  auto* second = open(1, 2);
   ASSERT_NE(second, nullptr);
   second->saveButton()->click();
   ASSERT_TRUE(waitFor([&] { return seen->saves.load() == 3; }));
