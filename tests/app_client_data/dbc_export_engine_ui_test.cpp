@@ -1,12 +1,14 @@
 // The DBC export engine without a database: rows to records and the value
 // rules, the file swap with its roll-back, the registry's refusals and order,
 // and the per-table loop over a scripted row loader (events, skips, failures,
-// cancel, the busy refusal).
+// cancel, the busy refusal), and a write that outlives its engine.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QPromise>
+#include <QThreadPool>
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,7 @@
 #include "infrastructure/dbc/dbc_export_util.hpp"
 #include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
+#include "support/gate.hpp"
 #include "support/qt_wait.hpp"
 #include "support/temp_dir.hpp"
 
@@ -380,6 +383,33 @@ TEST_F(ExportLoop, ACancelWhileRowsLoadStopsBeforeThatTable) {
   EXPECT_EQ(counts().size(), 1u);
   EXPECT_FALSE(fs::exists(tmp_.path() / "Map.dbc"));
   EXPECT_FALSE(sync_.isBusy());
+}
+
+// The editor closing while a file is written: the engine goes while the write
+// has moved the old file aside; the write ends on the writer it holds (the
+// new file in place, nothing left beside), and what it posts afterwards (its
+// end) is dropped, not delivered to the engine.
+TEST_F(ExportFiles, AWriteGoesOnToItsEndWhenTheEngineGoesMeanwhile) {
+  util_.write(definition, tmp_.path().string(), rows(2), {});
+  auto gate = std::make_shared<test::Gate>();
+  auto renames = std::make_shared<std::atomic<int>>(0);
+  auto sync = std::make_unique<DbcSyncUtil>();
+  sync->exportUtil().setRename([gate, renames](const fs::path& from, const fs::path& to) {
+    if (renames->fetch_add(1) == 0) gate->wait();
+    fs::rename(from, to);
+  });
+  const std::vector<DbcExportRow> fresh = rows(3);
+  auto stream = sync->exportTables({&definition}, [fresh](const std::string&) { return readyFuture(fresh); },
+                                   tmp_.path().string());
+  ASSERT_TRUE(pumpUntil([&] { return renames->load() > 0; }));
+  sync.reset();
+  gate->open();
+  ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(30000));
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(renames->load(), 2);
+  EXPECT_EQ(namesIn(tmp_.path()), std::vector<std::string>{"ItemSet.dbc"});
+  EXPECT_EQ(gravik::DbcLoader(target().string(), definition.schema.format).header().recordCount, 3);
+  EXPECT_FALSE(stream->isClosed());
 }
 
 }  // namespace

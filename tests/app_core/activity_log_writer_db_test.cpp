@@ -148,5 +148,20 @@ TEST_F(ActivityLogWriterDbTest, ANewEntryTakesTheOneWaitingAlong) {
   EXPECT_EQ(scalar("select group_concat(entity_name order by id) from zelk.activity_log"), "写入 1,写入 2");
 }
 
+// An entry recorded while the try of the one before it is still on its way
+// is that sign too: once the try fails, the one waiting goes again at once.
+TEST_F(ActivityLogWriterDbTest, AnEntryRecordedDuringAFailingTryTakesTheOneWaitingAlong) {
+  writer = std::make_shared<ActivityLogService>(std::make_shared<ActivityLogRepository>(), bus,
+                                                ActivityLogRetry{std::chrono::hours(1), std::chrono::hours(1)});
+  relay->holdWhen(carrying(entry(1).token));
+  writer->recordBestEffort(entry(1));
+  ASSERT_TRUE(relay->waitHolding());
+  writer->recordBestEffort(entry(2));
+  relay->cut();
+  relay->resume();
+  ASSERT_TRUE(writer->waitUntilStored(std::chrono::seconds(30)));
+  EXPECT_EQ(scalar("select group_concat(entity_name order by id) from zelk.activity_log"), "写入 1,写入 2");
+}
+
 }  // namespace
 }  // namespace zelk

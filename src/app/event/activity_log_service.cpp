@@ -87,7 +87,9 @@ void ActivityLogService::recordBestEffort(const ActivityLogEntity& entity) noexc
         }
       }
       queue_.push_back({entry, target});
-      // A write just reached the server: an entry that failed before goes now.
+      // A write just reached the server: an entry that failed before goes now,
+      // and one whose try is on its way goes again at once if that try fails.
+      ++recorded_;
       retryAt_ = {};
       wait_ = retry_.first;
       if (!writer_.joinable()) writer_ = std::thread([this] { run(); });
@@ -128,12 +130,15 @@ void ActivityLogService::run() {
       continue;
     }
     const ActivityLogEntity head = queue_.front().entity;
+    const std::uint64_t recordedBefore = recorded_;
     writing_ = true;
     lock.unlock();
     const Outcome outcome = tryStore(head);
     lock.lock();
     writing_ = false;
-    if (outcome == Outcome::later) {
+    if (outcome == Outcome::later && recorded_ != recordedBefore) {
+      retryAt_ = {};
+    } else if (outcome == Outcome::later) {
       retryAt_ = std::chrono::steady_clock::now() + wait_;
       wait_ = std::min(wait_ * 2, retry_.longest);
     } else {

@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -87,6 +88,7 @@ class ActivityLogService {
   std::set<std::string> restored_;  // targets whose kept entries were taken back
   std::chrono::steady_clock::time_point retryAt_{};
   std::chrono::milliseconds wait_;
+  std::uint64_t recorded_ = 0;  // entries recorded so far, to tell one that came during a try
   bool writing_ = false;
   bool stopping_ = false;
   std::thread writer_;

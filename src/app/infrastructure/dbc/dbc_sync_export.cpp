@@ -4,6 +4,7 @@
 // before each table, after its rows are loaded and after its count event. A
 // failed table is recorded and the run goes on; the run always ends with one
 // result and clears the engine's task.
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QTimer>
@@ -38,14 +39,20 @@ struct ExportRun {
 void step(DbcSyncUtil* sync, const std::shared_ptr<ExportRun>& run);
 
 // Runs then(done) on the engine's thread once the future has finished, always
-// through the engine's event queue: after whatever the task posted before it
-// ended (the phase lines), and never nested inside the caller.
+// through that thread's event queue: after whatever the task posted before it
+// ended (the phase lines), and never nested inside the caller. The engine may
+// be destroyed meanwhile (the editor closing): the worker posts to the
+// application object, and only the UI thread, where the engine goes, asks
+// whether it is still there.
 template <class T, class F>
 void whenFinished(DbcSyncUtil* sync, QFuture<T> future, F then) {
   QPointer<DbcSyncUtil> guard(sync);
   future.then([guard, then](QFuture<T> done) {
-    if (!guard) return;
-    QMetaObject::invokeMethod(guard.data(), [then, done]() mutable { then(done); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [guard, then, done]() mutable {
+          if (guard) then(done);
+        },
+        Qt::QueuedConnection);
   });
 }
 
@@ -79,17 +86,21 @@ void afterTable(DbcSyncUtil* sync, const std::shared_ptr<ExportRun>& run) {
 void writeTable(DbcSyncUtil* sync, const std::shared_ptr<ExportRun>& run, QFuture<std::vector<DbcExportRow>> loaded) {
   const DbcDefinition* definition = run->definitions[run->next];
   run->stage = DbcSyncStage::writing;
-  // Phases are posted to the loop before the write's end is, so they arrive first.
-  auto onPhase = [sync, run, file = definition->fileName()](DbcExportPhase phase) {
+  // Phases are posted to the loop before the write's end is, so they arrive
+  // first; like the end, they are dropped there once the engine has gone.
+  QPointer<DbcSyncUtil> guard(sync);
+  auto onPhase = [guard, run, file = definition->fileName()](DbcExportPhase phase) {
     QMetaObject::invokeMethod(
-        sync,
-        [run, phase, file] {
+        QCoreApplication::instance(),
+        [guard, run, phase, file] {
+          if (!guard) return;
           run->stage = dbcExportPhaseStage(phase);
           run->stream->add(DbcSyncStatus{"正在" + std::string(dbcExportPhaseVerb(phase)) + " " + file + "..."});
         },
         Qt::QueuedConnection);
   };
-  DbcExportUtil* util = &sync->exportUtil();
+  // The write holds its writer: it ends on it even when the engine is destroyed first.
+  std::shared_ptr<const DbcExportUtil> util = sync->heldExportUtil();
   auto writing = runInBackground([util, definition, directory = run->directory, loaded, onPhase] {
     util->write(*definition, directory, *loaded.constBegin(), onPhase);
   });
@@ -135,9 +146,11 @@ void step(DbcSyncUtil* sync, const std::shared_ptr<ExportRun>& run) {
 
 }  // namespace
 
-DbcExportUtil& DbcSyncUtil::exportUtil() {
+DbcExportUtil& DbcSyncUtil::exportUtil() { return *heldExportUtil(); }
+
+std::shared_ptr<DbcExportUtil> DbcSyncUtil::heldExportUtil() {
   if (!exportUtil_) exportUtil_ = std::make_shared<DbcExportUtil>();
-  return *exportUtil_;
+  return exportUtil_;
 }
 
 std::shared_ptr<DbcSyncStream> DbcSyncUtil::exportTables(std::vector<const DbcDefinition*> definitions,

@@ -68,8 +68,10 @@ class DbcSyncUtil : public QObject {
   // this thread's loop, each file in the background (dbc_sync_export.cpp).
   std::shared_ptr<DbcSyncStream> exportTables(std::vector<const DbcDefinition*> definitions, DbcRowLoader loadRows,
                                               std::string outputDirectory);
-  // The writer of one table that the export uses.
+  // The writer of one table that the export uses; a file write in the
+  // background holds it, so it outlives an engine destroyed meanwhile.
   DbcExportUtil& exportUtil();
+  std::shared_ptr<DbcExportUtil> heldExportUtil();
 
   // Asks the running task to stop. An import that has not answered within
   // 3 seconds is killed and its staging and backup tables dropped over the

@@ -151,7 +151,8 @@ QWidget* GameObjectTemplateView::buildDataSection() {
 
 void GameObjectTemplateView::rebuildDataSection() {
   QWidget* fresh = buildDataSection();
-  column_->replaceWidget(dataSection_, fresh);
+  // The layout hands back the old section's item: it is ours to delete.
+  delete column_->replaceWidget(dataSection_, fresh);
   delete dataSection_;
   dataSection_ = fresh;
 }
