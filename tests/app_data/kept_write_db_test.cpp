@@ -116,7 +116,11 @@ TEST_F(KeptWriteDbTest, ATryOnAPageOpenedAgainUsesTheDecisionOfTheWriteTheLeftPa
         vm.reset();  // the page is left
         if (decidedMeanwhile) {
           driver->releaseLooks();
-          ASSERT_TRUE(test::pumpUntil([&] { return !recorder.notices.empty(); }));
+          // A session that still runs is ended only after the watch's
+          // endSessionAfter looks: wait for those and ten seconds more.
+          const WatchSchedule& watch = watchSchedule();
+          const int decision = int(watch.retry.count()) * (watch.endSessionAfter + 2) + 10000;
+          ASSERT_TRUE(test::pumpUntil([&] { return !recorder.notices.empty(); }, decision));
         }
 
         found->second(*this);
