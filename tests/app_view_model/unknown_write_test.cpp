@@ -12,8 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "database/server_write_receipt.hpp"
 #include "database/write_receipt.hpp"
+#include "quib_mysql/client/exceptions.hpp"
+#include "support/qt_wait.hpp"
 #include "view_model/generic/unknown_write.hpp"
+#include "view_model_test_support.hpp"
 
 namespace {
 
@@ -67,6 +71,61 @@ TEST(UnknownWriteTest, AWriteThatWaitsForTheDecisionGoesAheadOnlyOnceTheDecision
   EXPECT_EQ(order, (std::vector<std::string>{"the decision's entry", "the next write's entry"}));
   EXPECT_EQ(decisions, 1);
   EXPECT_EQ(write.outcome(), std::optional<bool>(true));
+}
+
+// Fails its first looks as told, then answers "not landed".
+class FailingReceipt : public WriteReceipt {
+ public:
+  explicit FailingReceipt(std::vector<std::exception_ptr> failures) : failures_(std::move(failures)) {}
+  std::optional<bool> look(bool) override {
+    const std::size_t at = looks++;
+    if (at < failures_.size()) std::rethrow_exception(failures_[at]);
+    return false;
+  }
+  std::atomic<std::size_t> looks{0};
+
+ private:
+  const std::vector<std::exception_ptr> failures_;
+};
+
+// A look that fails for a passing reason (a server that refuses a connection
+// for now, a reply cut short, any error of ours) is followed by the next look;
+// only a replaced connection, which no look can get past, ends the watch early.
+TEST(UnknownWriteTest, TheWatchLooksAgainAfterAFailedLookUnlessTheConnectionWasReplaced) {
+  test::ensureCoreApplication();
+  const WatchSchedule saved = watchSchedule();
+  watchSchedule() = {.retry = std::chrono::milliseconds(1), .looks = 5, .endSessionAfter = 10};
+  struct Case {
+    const char* name;
+    std::vector<std::exception_ptr> failures;
+    std::optional<bool> told;  // none: given up
+    std::size_t looks;
+  };
+  const std::vector<Case> cases{
+      {"too many connections",
+       {std::make_exception_ptr(quib::MysqlServerException(1040, "Too many connections"))}, false, 2},
+      {"a reply cut short, then an error of ours",
+       {std::make_exception_ptr(quib::MysqlProtocolException("Unexpected packet type")),
+        std::make_exception_ptr(std::runtime_error("bad value"))},
+       false, 3},
+      {"a failure at every look", std::vector<std::exception_ptr>(5, std::make_exception_ptr(std::runtime_error("x"))),
+       std::nullopt, 5},
+      {"the connection was replaced", {std::make_exception_ptr(WriteConnectionReplacedError())}, std::nullopt, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto receipt = std::make_shared<FailingReceipt>(c.failures);
+    auto write = std::make_shared<UnknownWrite>(receipt, [](bool) {});
+    QObject page;
+    std::optional<bool> told;
+    int gaveUp = 0;
+    watchUnknownWrite(&page, write, [&](bool landed) { told = landed; }, [&] { ++gaveUp; });
+    ASSERT_TRUE(test::pumpUntil([&] { return told || gaveUp > 0; }));
+    EXPECT_EQ(told, c.told);
+    EXPECT_EQ(gaveUp, c.told ? 0 : 1);
+    EXPECT_EQ(receipt->looks, c.looks);
+  }
+  watchSchedule() = saved;
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
+#include "infrastructure/logging/logger_util.hpp"
 
 namespace zelk {
 
@@ -166,12 +167,12 @@ inline WatchSchedule& watchSchedule() {
 }
 
 // Looks for the decision of `write` until there is one, on the thread pool,
-// retried on a timer while the server does not answer or the session still
-// runs; the looks go on when the page goes (the decision posts what it
-// posts). `done` runs on the UI thread while `context` lives. When the looks
-// end undecided the write is given up (see UnknownWrite::decide) and
-// `gaveUp` runs on the UI thread, whatever became of `context`: it guards
-// what it touches itself.
+// retried on a timer while the server does not answer, a look fails or the
+// session still runs; the looks go on when the page goes (the decision posts
+// what it posts). `done` runs on the UI thread while `context` lives. When the
+// looks end undecided, or the write's connection was replaced, the write is
+// given up (see UnknownWrite::decide) and `gaveUp` runs on the UI thread,
+// whatever became of `context`: it guards what it touches itself.
 inline void watchUnknownWrite(QObject* context, std::shared_ptr<UnknownWrite> write,
                               std::function<void(bool landed)> done, std::function<void()> gaveUp = {},
                               int attemptsLeft = -1, int stillRunning = 0) {
@@ -195,8 +196,14 @@ inline void watchUnknownWrite(QObject* context, std::shared_ptr<UnknownWrite> wr
                   return;
                 }
                 ++running;
+              } catch (const WriteConnectionReplacedError&) {
+                return giveUp();  // no later look can tell either
               } catch (...) {
-                if (!MysqlErrorUtil::isLinkFailure(std::current_exception())) return giveUp();
+                // Any other failure of a read may pass (a busy server refusing a
+                // connection, a reply cut short): the looks go on to their last.
+                if (!MysqlErrorUtil::isLinkFailure(std::current_exception())) {
+                  LoggerUtil::instance().w("查看写入结果失败，稍后再看：" + describeError(std::current_exception()));
+                }
               }
               if (attemptsLeft <= 1) return giveUp();
               QTimer::singleShot(watchSchedule().retry, QCoreApplication::instance(),
