@@ -1,6 +1,6 @@
 // How a tab's rows are named in the activity log (the tab machine's Traits
 // contract on names: kNamesByRow, rowName, entityName, kNamesAsListed; see
-// linked_list_view_model.hpp). Read on the worker beside the write; a read
+// linked_list_traits.hpp). Read on the worker beside the write; a read
 // that fails is logged and never fails the write.
 #pragma once
 
@@ -22,6 +22,14 @@ struct LinkedRowNames {
   using Key = typename Traits::Key;
   using Entity = typename Traits::Entity;
 
+  // Read the row to name it: as the table says, else where it has a name of its own.
+  static constexpr bool kNamesByRow = [] {
+    if constexpr (requires { Traits::kNamesByRow; }) {
+      return Traits::kNamesByRow;
+    } else {
+      return requires(const Entity& e) { Traits::rowName(e); };
+    }
+  }();
   static constexpr bool kNamesAsListed = [] {
     if constexpr (requires { Traits::kNamesAsListed; }) {
       return Traits::kNamesAsListed;
@@ -32,7 +40,7 @@ struct LinkedRowNames {
 
   // The entity name of a key; a failed read of the row is logged, never fatal.
   static std::string nameOf(const Repository& repository, const Key& key) {
-    if constexpr (Traits::kNamesByRow) {
+    if constexpr (kNamesByRow) {
       return entityNameBestEffort([&] { return nameOfRow(key, Traits::get(repository, key)); },
                                   nameOfRow(key, std::nullopt));
     } else {
@@ -71,7 +79,6 @@ struct LinkedRowNames {
       return titledKeyName<Traits>(key);
     }
   }
-
 };
 
 }  // namespace zelk

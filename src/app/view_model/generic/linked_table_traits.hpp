@@ -1,8 +1,9 @@
 // The traits of LinkedListViewModel for a repository built on
-// LinkedTableRepository, written once: the reads of a link, the generated
-// writes and the key of a record (Key::fromEntity). An instance adds its
-// module, its tab's title (the activity log's "技能 1/0" where the list shows no
-// name of its own), its blank and default rows and, when it offers one, its copy:
+// LinkedTableRepository, written once: the reads of a link and the generated
+// writes (a record's key is the machine's default, Key::fromEntity). An
+// instance adds its module, its tab's title (the activity log's "技能 1/0"
+// where the list shows no name of its own), its blank and default rows and,
+// when it offers one, its copy:
 //   struct CreatureTemplateSpellTraits : LinkedTableTraits<CreatureTemplateSpellRepository> {
 //     static constexpr const char* kModule = "creature_template_spell";
 //     static constexpr const char* kActivityTitle = "技能";
@@ -29,7 +30,6 @@ struct LinkedTableTraits {
   using Key = typename Repo::KeyType;
   using Entity = typename Repo::EntityType;
   using Brief = typename Repo::BriefType;
-  static constexpr bool kNamesByRow = false;
 
   static std::int64_t count(const Repository& r, const Link& link, AbsentClientTables* noted) { return r.countOfLink(link, noted); }
   static std::vector<Brief> page(const Repository& r, const Link& link, std::int64_t page, AbsentClientTables* noted) {
@@ -41,8 +41,6 @@ struct LinkedTableTraits {
     r.updateRecord(key, row, write);
   }
   static void destroy(const Repository& r, const Key& key, WriteContext& write) { r.destroyRecord(key, write); }
-  static Key keyOf(const Entity& row) { return Key::fromEntity(row); }
-  static bool usable(const Link&) { return true; }
 };
 
 // A view model's field controller, made the first time it is asked for.

@@ -27,7 +27,6 @@ struct ItemEnchantmentTemplateLinkedListTraits {
 
   static constexpr const char* kModule = "item_enchantment_template";
   static constexpr const char* kActivityTitle = "随机附魔组";
-  static constexpr bool kNamesByRow = false;
   static constexpr bool kLogsDeletes = false;
 
   static std::int64_t count(const Repository& r, const Link& l, AbsentClientTables* noted) {

@@ -33,7 +33,6 @@ struct LootTemplateTabTraitsBase {
   using Key = KeyT;
   using Entity = EntityT;
   using Brief = BriefT;
-  static constexpr bool kNamesByRow = true;
   static constexpr bool kNamesAsListed = true;
 
   // The record defaults under the loot id.
@@ -42,7 +41,6 @@ struct LootTemplateTabTraitsBase {
     row.entry = link;
     return row;
   }
-  static Key keyOf(const Entity& row) { return Key::fromEntity(row); }
   static std::string rowName(const Entity& row) { return row.comment.value_or(std::string()); }
   static bool usable(const Link& link) { return link != 0; }
 };

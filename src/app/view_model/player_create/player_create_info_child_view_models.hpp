@@ -33,15 +33,12 @@ struct PlayerCreateChildTraits {
   using Key = typename Repo::KeyType;
   using Entity = typename Repo::EntityType;
   using Brief = typename Repo::BriefType;
-  static constexpr bool kNamesByRow = false;
   static constexpr bool kLogsDeletes = false;
 
   static std::int64_t count(const Repository& r, const Link& link, AbsentClientTables*) { return r.countOfParent(link.race, link.class_); }
   static std::vector<Brief> page(const Repository& r, const Link& link, std::int64_t page, AbsentClientTables*) {
     return r.pageOfParent(link.race, link.class_, page);
   }
-  static Key keyOf(const Entity& row) { return Key::fromEntity(row); }
-  static bool usable(const Link&) { return true; }
 };
 
 // A child table's traits under its own operation names.

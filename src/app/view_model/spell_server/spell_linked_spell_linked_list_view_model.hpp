@@ -15,7 +15,6 @@ namespace zelk {
 struct SpellLinkedSpellTraits : LinkedTableTraits<SpellLinkedSpellRepository> {
   static constexpr const char* kModule = "spell_linked_spell";
   static constexpr const char* kActivityTitle = "链接技能";
-  static constexpr bool kNamesByRow = true;
   static std::int64_t count(const Repository& r, const Link& spellId, AbsentClientTables* noted) { return r.countSpellLinkedSpells(spellId, noted); }
   static std::vector<Brief> page(const Repository& r, const Link& spellId, std::int64_t page, AbsentClientTables* noted) {
     return r.getBriefSpellLinkedSpells(spellId, page, noted);

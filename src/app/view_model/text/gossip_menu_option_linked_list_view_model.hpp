@@ -32,7 +32,6 @@ struct GossipMenuOptionTraits {
   using Entity = GossipMenuOptionEntity;
   using Brief = BriefGossipMenuOptionEntity;
   static constexpr const char* kModule = "gossip_menu_option";
-  static constexpr bool kNamesByRow = false;
 
   static std::int64_t count(const Repository& s, const Link& menu, AbsentClientTables* noted) { return s.options->countGossipMenuOptions(menu, noted); }
   static std::vector<Brief> page(const Repository& s, const Link& menu, std::int64_t page, AbsentClientTables* noted) {
@@ -55,7 +54,6 @@ struct GossipMenuOptionTraits {
     row.menuId = menu;
     return row;
   }
-  static Key keyOf(const Entity& row) { return Key::fromEntity(row); }
   static std::string entityName(const Key& key, const std::optional<Entity>&) { return gossipMenuOptionName(key); }
   // The save and delete use cases post their own entries; a copy is the machine's.
   static constexpr bool recordsItself(ActivityActionType action) { return action != ActivityActionType::copy; }
