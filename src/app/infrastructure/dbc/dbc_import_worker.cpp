@@ -9,6 +9,7 @@
 #include "infrastructure/dbc/dbc_folder_scan.hpp"
 #include "infrastructure/dbc/dbc_killable_driver.hpp"
 #include "infrastructure/dbc/dbc_result_cells.hpp"
+#include "infrastructure/dbc/dbc_side_tables.hpp"
 #include "infrastructure/dbc/dbc_staging_fill.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/util/ascii_text.hpp"
@@ -39,12 +40,17 @@ class ImportRun {
   void run() {
     port_.sendControl();
     try {
-      mainSequence();
+      if (mainSequence()) {
+        finishSide();
+        port_.sendResult(written_, skipped_, errors_, false);
+      }
     } catch (const DbcImportCancelled&) {
+      finishSide();
       port_.sendResult(written_, skipped_, errors_, true);
     } catch (...) {
       errors_.push_back(
           {std::nullopt, std::nullopt, stage_, "Worker 错误: " + dbcFailureText(std::current_exception())});
+      finishSide();
       port_.sendResult(written_, skipped_, errors_, false);
     }
     closeConnection();
@@ -54,7 +60,8 @@ class ImportRun {
  private:
   void cancellationPoint() const { control_.throwIfCancelled(); }
 
-  void mainSequence() {
+  // False when it has sent the result itself.
+  bool mainSequence() {
     cancellationPoint();
     stage_ = "scanning";
     port_.sendStatus("scanning", "正在扫描 DBC 目录...", std::nullopt);
@@ -63,13 +70,13 @@ class ImportRun {
       errors_.push_back(
           {std::nullopt, std::nullopt, "scanning", "未在目录中找到需要的 DBC 文件。\n目录：" + args_.directory});
       port_.sendResult(0, 0, errors_, false);
-      return;
+      return false;
     }
     const int n = static_cast<int>(files.size());
     port_.sendCount("扫描完成", 0, n, 0, std::nullopt);
     cancellationPoint();
     stage_ = "preparing";
-    quib_ = createConnection();
+    quib_ = createConnection(&driver_);
     for (const auto& row : quib_->select("select table_name from information_schema.tables where table_schema = "
                                          "'zelk' and table_name like 'dbc_%'")) {
       existing_.insert(dbcTextAt(row, 0));
@@ -81,11 +88,24 @@ class ImportRun {
       columns_[dbcTextAt(row, 0)].insert(lowerAscii(dbcTextAt(row, 1)));
     }
     dropLeftovers();
-    for (int i = 0; i < n; ++i) importOne(files[static_cast<std::size_t>(i)], i, n);
-    port_.sendResult(written_, skipped_, errors_, false);
+    if (n > 1) side_ = std::make_unique<DbcSideTables>(createConnection(), control_);
+    for (int i = 0; i < n; ++i) importOne(files, i);
+    return true;
   }
 
-  std::unique_ptr<quib::Quib> createConnection() {
+  // Every table the side connection was asked to drop is gone, and so is a
+  // staging table it made for a file the run did not reach; what failed there
+  // is dropped here. Before the result, so nothing of the run outlasts it.
+  void finishSide() noexcept {
+    if (!side_) return;
+    if (ahead_) side_->drop(ahead_->staging);
+    ahead_.reset();
+    for (const std::string& table : side_->drain()) dropQuietly(table);
+    side_.reset();
+  }
+
+  // A connection of the worker, killed with the others by the main side.
+  std::unique_ptr<quib::Quib> createConnection(DbcKillableDriver** driverOut = nullptr) {
     quib::MysqlConfig config;
     config.host = args_.host;
     config.port = args_.port;
@@ -101,7 +121,7 @@ class ImportRun {
     config.commandTimeout = args_.commandTimeout;
     config.allowLocalInfile = args_.localInfile;
     auto driver = std::make_shared<DbcKillableDriver>(std::move(config));
-    driver_ = driver.get();
+    if (driverOut) *driverOut = driver.get();
     control_.adopt(driver);
     return std::make_unique<quib::Quib>(driver);
   }
@@ -158,29 +178,70 @@ class ImportRun {
     }
   }
 
-  void importOne(const DbcScannedFile& file, int i, int n) {
+  // The staging table's create statement; one of the import's layout unless
+  // the table is there with every column the file has.
+  std::string stagingSql(const DbcScannedFile& file, const std::string& staging) const {
+    const std::string table = file.tableName.substr(5);
+    if (existing_.count(table) && tableMatchesSchema(table, file.fields)) {
+      return "create table " + staging + " like " + file.tableName;
+    }
+    return createTableSql(staging, file.fields);
+  }
+
+  std::string stagingName(const DbcScannedFile& file) const { return file.tableName + "__staging_" + args_.jobId; }
+
+  // The next file's staging table, made on the side connection meanwhile.
+  void createAhead(const DbcScannedFile& file, int index) {
+    if (!side_) return;
+    const std::string staging = stagingName(file);
+    std::string sql;
+    try {
+      sql = stagingSql(file, staging);
+    } catch (...) {
+      return;  // the file's own turn reports it
+    }
+    ahead_ = Ahead{index, staging, side_->create(std::move(sql))};
+  }
+
+  // The file's staging table: the one made ahead, or made here when there is
+  // none or its create failed (the file's own create then says why).
+  void createStaging(const DbcScannedFile& file, int index, const std::string& staging) {
+    if (ahead_ && ahead_->index == index) {
+      const Ahead ahead = *ahead_;
+      ahead_.reset();
+      try {
+        ahead.created.get();
+        return;
+      } catch (...) {
+        cancellationPoint();
+        // Its reply may have been lost after the table was made.
+        dropQuietly(staging);
+      }
+    }
+    quib_->statement(stagingSql(file, staging));
+  }
+
+  void importOne(const std::vector<DbcScannedFile>& files, int i) {
+    const DbcScannedFile& file = files[static_cast<std::size_t>(i)];
+    const int n = static_cast<int>(files.size());
     cancellationPoint();
     stage_ = "reading";
     const std::string fileName = file.name + ".dbc";
     port_.sendStatus("reading", "正在处理 " + fileName + "...", fileName);
     const std::string table = file.tableName.substr(5);
-    const std::string staging = file.tableName + "__staging_" + args_.jobId;
+    const std::string staging = stagingName(file);
     const std::string backup = file.tableName + "__backup_" + args_.jobId;
     rememberServerConnection();
     const bool exists = existing_.count(table) != 0;
-    const bool compatible = exists && tableMatchesSchema(table, file.fields);
 
     std::string fileStage = "writing";
     long long rows = 0;
     bool stagingPresent = false;
     try {
       port_.sendStatus("writing", "正在准备 " + fileName + " 导入表...", fileName);
-      if (exists && compatible) {
-        quib_->statement("create table " + staging + " like " + file.tableName);
-      } else {
-        createTable(staging, file.fields);
-      }
+      createStaging(file, i, staging);
       stagingPresent = true;
+      if (i + 1 < n) createAhead(files[static_cast<std::size_t>(i) + 1], i + 1);
       rows = fill_.fill(*quib_, *driver_, file, staging, i, n);
       cancellationPoint();
       if (rows == 0) {
@@ -211,7 +272,7 @@ class ImportRun {
       if (exists) {
         quib_->statement("rename table " + file.tableName + " to " + backup + ", " + staging + " to " + file.tableName);
         stagingPresent = false;
-        dropQuietly(backup);
+        dropBehind(backup);
       } else {
         quib_->statement("rename table " + staging + " to " + file.tableName);
         stagingPresent = false;
@@ -231,7 +292,16 @@ class ImportRun {
     }
   }
 
-  void createTable(const std::string& name, const std::vector<DbcImportField>& fields) {
+  // The replaced table goes on the side connection, while the next file is read.
+  void dropBehind(const std::string& table) {
+    if (side_) {
+      side_->drop(table);
+    } else {
+      dropQuietly(table);
+    }
+  }
+
+  static std::string createTableSql(const std::string& name, const std::vector<DbcImportField>& fields) {
     if (fields.empty()) {
       throw RefusedInputException(name + " has no importable fields", "表 " + name + " 没有可导入的字段，该文件未导入");
     }
@@ -240,8 +310,14 @@ class ImportRun {
       if (!columns.empty()) columns += ",\n  ";
       columns += "`" + field.name + "` " + field.sqlType;
     }
-    quib_->statement("create table " + name + " (\n  " + columns + "\n) engine=innodb default charset=utf8mb4");
+    return "create table " + name + " (\n  " + columns + "\n) engine=innodb default charset=utf8mb4";
   }
+
+  struct Ahead {
+    int index;
+    std::string staging;
+    std::shared_future<void> created;
+  };
 
   const DbcImportWorkerArguments& args_;
   DbcImportWorkerPort& port_;
@@ -255,6 +331,8 @@ class ImportRun {
   std::unique_ptr<quib::Quib> quib_;
   DbcKillableDriver* driver_ = nullptr;  // quib_'s
   DbcStagingFill fill_{port_, control_, args_.localInfile};
+  std::unique_ptr<DbcSideTables> side_;  // with more than one file
+  std::optional<Ahead> ahead_;           // the next file's staging table, asked of side_
 };
 
 }  // namespace

@@ -5,7 +5,10 @@
 // time, ending with exactly one result.
 //
 // Per file: a staging table is filled in one transaction, checked, and swapped
-// in with one rename, so a table is never seen half-replaced.
+// in with one rename, so a table is never seen half-replaced. With more than
+// one file a side connection makes the next file's staging table and drops
+// the replaced one while the worker fills (DbcSideTables); the files are
+// still read, filled, checked and reported one after another.
 #pragma once
 
 #include <chrono>
