@@ -1,6 +1,6 @@
 // What the DBC import's main side and its worker share: the cancel request,
-// and the kill that cuts the worker's connections (its own and the side
-// connection's) so a statement it waits on fails at once. Every member is safe
+// and the kill that cuts the worker's connections (its own and its side
+// lanes') so a statement it waits on fails at once. Every member is safe
 // to call from any thread.
 #pragma once
 
@@ -42,8 +42,8 @@ class DbcImportControl {
   // Forgets every adopted connection.
   void release();
 
-  // The worker's connections by slot: its own, and the side connection's.
-  static constexpr int kConnectionSlots = 2;
+  // The worker's connections by slot: its own (0), and its side lanes'.
+  static constexpr int kConnectionSlots = 4;
   // The server's id of the slot's current connection; -1 for none.
   void setServerConnectionId(long long id, int slot = 0) { serverConnectionIds_[slot].store(id); }
   long long serverConnectionId(int slot = 0) const { return serverConnectionIds_[slot].load(); }
@@ -53,7 +53,7 @@ class DbcImportControl {
  private:
   std::atomic<bool> cancelled_{false};
   std::atomic<bool> killed_{false};
-  std::atomic<long long> serverConnectionIds_[kConnectionSlots] = {-1, -1};
+  std::atomic<long long> serverConnectionIds_[kConnectionSlots] = {-1, -1, -1, -1};
   std::mutex mutex_;
   std::vector<std::shared_ptr<quib::DatabaseDriver>> drivers_;
 };

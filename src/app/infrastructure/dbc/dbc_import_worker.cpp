@@ -1,5 +1,7 @@
 #include "infrastructure/dbc/dbc_import_worker.hpp"
 
+#include <algorithm>
+#include <future>
 #include <map>
 #include <set>
 
@@ -9,7 +11,7 @@
 #include "infrastructure/dbc/dbc_folder_scan.hpp"
 #include "infrastructure/dbc/dbc_killable_driver.hpp"
 #include "infrastructure/dbc/dbc_result_cells.hpp"
-#include "infrastructure/dbc/dbc_side_tables.hpp"
+#include "infrastructure/dbc/dbc_side_lane.hpp"
 #include "infrastructure/dbc/dbc_staging_fill.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/util/ascii_text.hpp"
@@ -58,6 +60,21 @@ class ImportRun {
   }
 
  private:
+
+  // One file's work on a lane; the lane writes it before `done`, the worker
+  // reads it after.
+  struct Ahead {
+    std::string staging;
+    std::string sql;
+    bool created = false;
+    bool failed = false;
+    std::optional<DbcStagingFill::Filled> filled;
+    std::int64_t total = -1;
+    std::int64_t distinct = -1;
+    std::promise<void> done;
+    std::shared_future<void> ready;
+  };
+
   void cancellationPoint() const { control_.throwIfCancelled(); }
 
   // False when it has sent the result itself.
@@ -88,20 +105,34 @@ class ImportRun {
       columns_[dbcTextAt(row, 0)].insert(lowerAscii(dbcTextAt(row, 1)));
     }
     dropLeftovers();
-    if (n > 1) side_ = std::make_unique<DbcSideTables>(createConnection(), control_);
+    const int lanes = std::clamp(std::min(n - 1, args_.sideLanes), 0, DbcImportControl::kConnectionSlots - 1);
+    for (int k = 0; k < lanes; ++k) {
+      DbcKillableDriver* driver = nullptr;
+      auto connection = createConnection(&driver);
+      lanes_.push_back(std::make_unique<DbcSideLane>(std::move(connection), *driver, control_, k + 1));
+    }
     for (int i = 0; i < n; ++i) importOne(files, i);
     return true;
   }
 
-  // Every table the side connection was asked to drop is gone, and so is a
-  // staging table it made for a file the run did not reach; what failed there
-  // is dropped here. Before the result, so nothing of the run outlasts it.
+  // Every table a lane was asked to drop is gone, and so is every staging
+  // table a lane made for a file the run did not reach; what failed there is
+  // dropped here. Before the result, so nothing of the run outlasts it.
   void finishSide() noexcept {
-    if (!side_) return;
-    if (ahead_) side_->drop(ahead_->staging);
-    ahead_.reset();
-    for (const std::string& table : side_->drain()) dropQuietly(table);
-    side_.reset();
+    if (lanes_.empty()) return;
+    std::vector<std::string> failed;
+    for (auto& lane : lanes_) {
+      for (std::string& table : lane->drain()) failed.push_back(std::move(table));
+    }
+    for (const auto& [index, ahead] : ahead_) {
+      if (ahead->created) lanes_[static_cast<std::size_t>(index) % lanes_.size()]->drop(ahead->staging);
+    }
+    ahead_.clear();
+    for (auto& lane : lanes_) {
+      for (std::string& table : lane->drain()) failed.push_back(std::move(table));
+    }
+    for (const std::string& table : failed) dropQuietly(table);
+    lanes_.clear();
   }
 
   // A connection of the worker, killed with the others by the main side.
@@ -190,35 +221,61 @@ class ImportRun {
 
   std::string stagingName(const DbcScannedFile& file) const { return file.tableName + "__staging_" + args_.jobId; }
 
-  // The next file's staging table, made on the side connection meanwhile.
-  void createAhead(const DbcScannedFile& file, int index) {
-    if (!side_) return;
-    const std::string staging = stagingName(file);
-    std::string sql;
-    try {
-      sql = stagingSql(file, staging);
-    } catch (...) {
-      return;  // the file's own turn reports it
+  // The files after the one in hand, up to one a lane, are made and (when one
+  // statement fills them) filled and counted on the lanes meanwhile.
+  void startAhead(const std::vector<DbcScannedFile>& files, int current) {
+    if (lanes_.empty()) return;
+    const int last = std::min(static_cast<int>(files.size()) - 1, current + static_cast<int>(lanes_.size()));
+    for (int j = std::max(current + 1, nextAhead_); j <= last; ++j) {
+      nextAhead_ = j + 1;
+      const DbcScannedFile& file = files[static_cast<std::size_t>(j)];
+      auto ahead = std::make_shared<Ahead>();
+      ahead->staging = stagingName(file);
+      try {
+        ahead->sql = stagingSql(file, ahead->staging);
+      } catch (...) {
+        continue;  // the file's own turn reports it
+      }
+      ahead->ready = ahead->done.get_future().share();
+      ahead_[j] = ahead;
+      DbcSideLane& lane = *lanes_[static_cast<std::size_t>(j) % lanes_.size()];
+      // The file by value: a cancel unwinds the scan's list before the lanes are drained.
+      lane.post([this, &lane, file, ahead] { fillAhead(lane, file, *ahead); });
     }
-    ahead_ = Ahead{index, staging, side_->create(std::move(sql))};
   }
 
-  // The file's staging table: the one made ahead, or made here when there is
-  // none or its create failed (the file's own create then says why).
-  void createStaging(const DbcScannedFile& file, int index, const std::string& staging) {
-    if (ahead_ && ahead_->index == index) {
-      const Ahead ahead = *ahead_;
-      ahead_.reset();
-      try {
-        ahead.created.get();
-        return;
-      } catch (...) {
-        cancellationPoint();
-        // Its reply may have been lost after the table was made.
-        dropQuietly(staging);
+  // On the lane's thread. Whatever fails leaves the file to the worker.
+  void fillAhead(DbcSideLane& lane, const DbcScannedFile& file, Ahead& ahead) {
+    try {
+      if (!control_.cancelRequested()) {
+        quib::Quib& quib = lane.connection();
+        quib.statement(ahead.sql);
+        ahead.created = true;
+        ahead.filled = fill_.fillAhead(quib, lane.driver(), file, ahead.staging);
+        if (ahead.filled && ahead.filled->rows > 0) {
+          const auto check = quib.select("select count(*) as total_rows, count(distinct `ID`) as distinct_ids from " +
+                                         ahead.staging);
+          if (!check.empty()) {
+            ahead.total = dbcCountValue(check[0]["total_rows"]);
+            ahead.distinct = dbcCountValue(check[0]["distinct_ids"]);
+          }
+        }
       }
+    } catch (...) {
+      lane.forgetConnection();
+      ahead.failed = true;
     }
-    quib_->statement(stagingSql(file, staging));
+    ahead.done.set_value();
+  }
+
+  // The file's work from its lane, or nullptr; waits for it.
+  std::shared_ptr<Ahead> takeAhead(int index) {
+    const auto found = ahead_.find(index);
+    if (found == ahead_.end()) return nullptr;
+    std::shared_ptr<Ahead> ahead = found->second;
+    ahead_.erase(found);
+    ahead->ready.wait();
+    return ahead;
   }
 
   void importOne(const std::vector<DbcScannedFile>& files, int i) {
@@ -239,10 +296,29 @@ class ImportRun {
     bool stagingPresent = false;
     try {
       port_.sendStatus("writing", "正在准备 " + fileName + " 导入表...", fileName);
-      createStaging(file, i, staging);
+      const std::shared_ptr<Ahead> ahead = takeAhead(i);
+      const bool useAhead = ahead && ahead->created && !ahead->failed;
+      if (!useAhead) {
+        if (ahead && ahead->created) {
+          stagingPresent = true;
+          dropQuietly(staging);
+        }
+        quib_->statement(stagingSql(file, staging));
+      }
       stagingPresent = true;
-      if (i + 1 < n) createAhead(files[static_cast<std::size_t>(i) + 1], i + 1);
-      rows = fill_.fill(*quib_, *driver_, file, staging, i, n);
+      // Until the first fill has shown how the server takes rows, the lanes could only make tables.
+      if (fill_.modeKnown()) startAhead(files, i);
+      if (useAhead && ahead->filled) {
+        // What fill() reports of one statement.
+        rows = ahead->filled->rows;
+        if (ahead->filled->recordCount > 0) {
+          cancellationPoint();
+          port_.sendCount(fileName, i, n, rows, ahead->filled->recordCount);
+        }
+      } else {
+        rows = fill_.fill(*quib_, *driver_, file, staging, i, n);
+        startAhead(files, i);
+      }
       cancellationPoint();
       if (rows == 0) {
         port_.sendCount(fileName, i + 1, n, 0, 0);
@@ -255,16 +331,25 @@ class ImportRun {
       fileStage = "validating";
       port_.sendStatus("validating", "正在验证 " + fileName + "...", fileName);
       // The rows written and their distinct IDs in one pass over the staging table.
-      const auto check =
-          quib_->select("select count(*) as total_rows, count(distinct `ID`) as distinct_ids from " + staging);
-      const std::int64_t total = check.empty() ? -1 : dbcCountValue(check[0]["total_rows"]);
+      std::int64_t total = -1;
+      std::int64_t distinct = -1;
+      if (useAhead && ahead->filled) {
+        total = ahead->total;
+        distinct = ahead->distinct;
+      } else {
+        const auto check =
+            quib_->select("select count(*) as total_rows, count(distinct `ID`) as distinct_ids from " + staging);
+        if (!check.empty()) {
+          total = dbcCountValue(check[0]["total_rows"]);
+          distinct = dbcCountValue(check[0]["distinct_ids"]);
+        }
+      }
       if (total != rows) {
         throw RefusedInputException("row count mismatch: parsed " + std::to_string(rows) + " rows, wrote " +
                                         std::to_string(total) + " rows",
                                     "行数不一致：文件中读到 " + std::to_string(rows) + " 行，数据库中写入 " +
                                         std::to_string(total) + " 行，该文件未导入");
       }
-      const std::int64_t distinct = dbcCountValue(check[0]["distinct_ids"]);
       if (total != distinct) throw DuplicateKeyException("import data contains duplicate IDs");
       cancellationPoint();
       fileStage = "committing";
@@ -292,10 +377,10 @@ class ImportRun {
     }
   }
 
-  // The replaced table goes on the side connection, while the next file is read.
+  // The replaced table goes on a lane, while the next file is read.
   void dropBehind(const std::string& table) {
-    if (side_) {
-      side_->drop(table);
+    if (!lanes_.empty()) {
+      lanes_[static_cast<std::size_t>(dropTurn_++) % lanes_.size()]->drop(table);
     } else {
       dropQuietly(table);
     }
@@ -313,12 +398,6 @@ class ImportRun {
     return "create table " + name + " (\n  " + columns + "\n) engine=innodb default charset=utf8mb4";
   }
 
-  struct Ahead {
-    int index;
-    std::string staging;
-    std::shared_future<void> created;
-  };
-
   const DbcImportWorkerArguments& args_;
   DbcImportWorkerPort& port_;
   DbcImportControl& control_;
@@ -331,8 +410,10 @@ class ImportRun {
   std::unique_ptr<quib::Quib> quib_;
   DbcKillableDriver* driver_ = nullptr;  // quib_'s
   DbcStagingFill fill_{port_, control_, args_.localInfile};
-  std::unique_ptr<DbcSideTables> side_;  // with more than one file
-  std::optional<Ahead> ahead_;           // the next file's staging table, asked of side_
+  std::vector<std::unique_ptr<DbcSideLane>> lanes_;   // with more than one file
+  std::map<int, std::shared_ptr<Ahead>> ahead_;       // by file index, given to lanes_
+  int nextAhead_ = 0;
+  int dropTurn_ = 0;
 };
 
 }  // namespace
