@@ -1,7 +1,8 @@
 // The DBC export engine without a database: rows to records and the value
 // rules, the file swap with its roll-back, the registry's refusals and order,
 // and the per-table loop over a scripted row loader (events, skips, failures,
-// cancel, the busy refusal), and a write that outlives its engine.
+// cancel, the busy refusal, the next table loading during a write), and a
+// write that outlives its engine.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -382,6 +383,45 @@ TEST_F(ExportLoop, ACancelWhileRowsLoadStopsBeforeThatTable) {
   EXPECT_EQ(result.written, 1);
   EXPECT_EQ(counts().size(), 1u);
   EXPECT_FALSE(fs::exists(tmp_.path() / "Map.dbc"));
+  EXPECT_FALSE(sync_.isBusy());
+}
+
+// The next table's rows load while a file is written; a cancel then lets the
+// write end and be counted, and the result waits for the load ahead, whose
+// table is neither written nor counted.
+TEST_F(ExportLoop, ACancelWhileAFileIsWrittenWaitsForTheRowsLoadingAhead) {
+  const auto& map = definitionOf("dbc_map");
+  rows_.tables["dbc_item_set"] = rows(2);
+  rows_.held = "dbc_map";
+  auto gate = std::make_shared<test::Gate>();
+  auto renames = std::make_shared<std::atomic<int>>(0);
+  sync_.exportUtil().setRename([gate, renames](const fs::path& from, const fs::path& to) {
+    if (renames->fetch_add(1) == 0) gate->wait();
+    fs::rename(from, to);
+  });
+  events_.clear();
+  auto stream = sync_.exportTables({&definition, &map}, rows_.loader(), tmp_.path().string());
+  bool closed = false;
+  stream->listen([&](const DbcSyncProgress& e) { events_.push_back(e); }, [&] { closed = true; });
+  ASSERT_TRUE(pumpUntil([&] { return renames->load() > 0; }));
+  ASSERT_TRUE(pumpUntil([&] { return rows_.pending != nullptr; }));  // loading while ItemSet.dbc is written
+
+  sync_.cancel();
+  gate->open();
+  ASSERT_TRUE(pumpUntil([&] { return counts().size() == 1; }));
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(sync_.isBusy());
+  rows_.pending->addResult(rows(4));
+  rows_.pending->finish();
+  ASSERT_TRUE(pumpUntil([&] { return closed; }));
+  const auto& result = std::get<DbcSyncResult>(events_.back());
+  EXPECT_TRUE(result.cancelled);
+  EXPECT_EQ(result.written, 1);
+  EXPECT_TRUE(result.errors.empty());
+  EXPECT_EQ(counts().size(), 1u);
+  EXPECT_EQ(counts()[0], (DbcSyncCount{"ItemSet.dbc", 1, 2, 2, 2}));
+  for (const auto& status : statuses()) EXPECT_EQ(status.find("Map.dbc"), std::string::npos) << status;
+  EXPECT_EQ(namesIn(tmp_.path()), std::vector<std::string>{"ItemSet.dbc"});
   EXPECT_FALSE(sync_.isBusy());
 }
 

@@ -11,20 +11,20 @@ bool causedByCancel(const std::exception_ptr& error) {
 
 void DbcImportControl::kill() {
   cancel();
-  std::shared_ptr<quib::DatabaseDriver> driver;
+  std::vector<std::shared_ptr<quib::DatabaseDriver>> drivers;
   {
     std::lock_guard lock(mutex_);
     killed_.store(true);
-    driver = driver_;
+    drivers = drivers_;
   }
-  if (driver) driver->close();
+  for (const auto& driver : drivers) driver->close();
 }
 
 void DbcImportControl::adopt(std::shared_ptr<quib::DatabaseDriver> driver) {
   bool closeNow;
   {
     std::lock_guard lock(mutex_);
-    driver_ = driver;
+    drivers_.push_back(driver);
     closeNow = killed_.load();
   }
   if (closeNow) driver->close();
@@ -32,7 +32,15 @@ void DbcImportControl::adopt(std::shared_ptr<quib::DatabaseDriver> driver) {
 
 void DbcImportControl::release() {
   std::lock_guard lock(mutex_);
-  driver_.reset();
+  drivers_.clear();
+}
+
+std::vector<long long> DbcImportControl::serverConnectionIds() const {
+  std::vector<long long> ids;
+  for (const auto& id : serverConnectionIds_) {
+    if (id.load() > 0) ids.push_back(id.load());
+  }
+  return ids;
 }
 
 }  // namespace zelk

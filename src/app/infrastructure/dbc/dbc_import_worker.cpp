@@ -1,5 +1,7 @@
 #include "infrastructure/dbc/dbc_import_worker.hpp"
 
+#include <algorithm>
+#include <future>
 #include <map>
 #include <set>
 
@@ -9,6 +11,7 @@
 #include "infrastructure/dbc/dbc_folder_scan.hpp"
 #include "infrastructure/dbc/dbc_killable_driver.hpp"
 #include "infrastructure/dbc/dbc_result_cells.hpp"
+#include "infrastructure/dbc/dbc_side_lane.hpp"
 #include "infrastructure/dbc/dbc_staging_fill.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/util/ascii_text.hpp"
@@ -39,12 +42,17 @@ class ImportRun {
   void run() {
     port_.sendControl();
     try {
-      mainSequence();
+      if (mainSequence()) {
+        finishSide();
+        port_.sendResult(written_, skipped_, errors_, false);
+      }
     } catch (const DbcImportCancelled&) {
+      finishSide();
       port_.sendResult(written_, skipped_, errors_, true);
     } catch (...) {
       errors_.push_back(
           {std::nullopt, std::nullopt, stage_, "Worker 错误: " + dbcFailureText(std::current_exception())});
+      finishSide();
       port_.sendResult(written_, skipped_, errors_, false);
     }
     closeConnection();
@@ -52,9 +60,25 @@ class ImportRun {
   }
 
  private:
+
+  // One file's work on a lane; the lane writes it before `done`, the worker
+  // reads it after.
+  struct Ahead {
+    std::string staging;
+    std::string sql;
+    bool created = false;
+    bool failed = false;
+    std::optional<DbcStagingFill::Filled> filled;
+    std::int64_t total = -1;
+    std::int64_t distinct = -1;
+    std::promise<void> done;
+    std::shared_future<void> ready;
+  };
+
   void cancellationPoint() const { control_.throwIfCancelled(); }
 
-  void mainSequence() {
+  // False when it has sent the result itself.
+  bool mainSequence() {
     cancellationPoint();
     stage_ = "scanning";
     port_.sendStatus("scanning", "正在扫描 DBC 目录...", std::nullopt);
@@ -63,13 +87,13 @@ class ImportRun {
       errors_.push_back(
           {std::nullopt, std::nullopt, "scanning", "未在目录中找到需要的 DBC 文件。\n目录：" + args_.directory});
       port_.sendResult(0, 0, errors_, false);
-      return;
+      return false;
     }
     const int n = static_cast<int>(files.size());
     port_.sendCount("扫描完成", 0, n, 0, std::nullopt);
     cancellationPoint();
     stage_ = "preparing";
-    quib_ = createConnection();
+    quib_ = createConnection(&driver_);
     for (const auto& row : quib_->select("select table_name from information_schema.tables where table_schema = "
                                          "'zelk' and table_name like 'dbc_%'")) {
       existing_.insert(dbcTextAt(row, 0));
@@ -81,11 +105,38 @@ class ImportRun {
       columns_[dbcTextAt(row, 0)].insert(lowerAscii(dbcTextAt(row, 1)));
     }
     dropLeftovers();
-    for (int i = 0; i < n; ++i) importOne(files[static_cast<std::size_t>(i)], i, n);
-    port_.sendResult(written_, skipped_, errors_, false);
+    const int lanes = std::clamp(std::min(n - 1, args_.sideLanes), 0, DbcImportControl::kConnectionSlots - 1);
+    for (int k = 0; k < lanes; ++k) {
+      DbcKillableDriver* driver = nullptr;
+      auto connection = createConnection(&driver);
+      lanes_.push_back(std::make_unique<DbcSideLane>(std::move(connection), *driver, control_, k + 1));
+    }
+    for (int i = 0; i < n; ++i) importOne(files, i);
+    return true;
   }
 
-  std::unique_ptr<quib::Quib> createConnection() {
+  // Every table a lane was asked to drop is gone, and so is every staging
+  // table a lane made for a file the run did not reach; what failed there is
+  // dropped here. Before the result, so nothing of the run outlasts it.
+  void finishSide() noexcept {
+    if (lanes_.empty()) return;
+    std::vector<std::string> failed;
+    for (auto& lane : lanes_) {
+      for (std::string& table : lane->drain()) failed.push_back(std::move(table));
+    }
+    for (const auto& [index, ahead] : ahead_) {
+      if (ahead->created) lanes_[static_cast<std::size_t>(index) % lanes_.size()]->drop(ahead->staging);
+    }
+    ahead_.clear();
+    for (auto& lane : lanes_) {
+      for (std::string& table : lane->drain()) failed.push_back(std::move(table));
+    }
+    for (const std::string& table : failed) dropQuietly(table);
+    lanes_.clear();
+  }
+
+  // A connection of the worker, killed with the others by the main side.
+  std::unique_ptr<quib::Quib> createConnection(DbcKillableDriver** driverOut = nullptr) {
     quib::MysqlConfig config;
     config.host = args_.host;
     config.port = args_.port;
@@ -101,7 +152,7 @@ class ImportRun {
     config.commandTimeout = args_.commandTimeout;
     config.allowLocalInfile = args_.localInfile;
     auto driver = std::make_shared<DbcKillableDriver>(std::move(config));
-    driver_ = driver.get();
+    if (driverOut) *driverOut = driver.get();
     control_.adopt(driver);
     return std::make_unique<quib::Quib>(driver);
   }
@@ -158,30 +209,116 @@ class ImportRun {
     }
   }
 
-  void importOne(const DbcScannedFile& file, int i, int n) {
+  // The staging table's create statement; one of the import's layout unless
+  // the table is there with every column the file has.
+  std::string stagingSql(const DbcScannedFile& file, const std::string& staging) const {
+    const std::string table = file.tableName.substr(5);
+    if (existing_.count(table) && tableMatchesSchema(table, file.fields)) {
+      return "create table " + staging + " like " + file.tableName;
+    }
+    return createTableSql(staging, file.fields);
+  }
+
+  std::string stagingName(const DbcScannedFile& file) const { return file.tableName + "__staging_" + args_.jobId; }
+
+  // The files after the one in hand, up to one a lane, are made and (when one
+  // statement fills them) filled and counted on the lanes meanwhile.
+  void startAhead(const std::vector<DbcScannedFile>& files, int current) {
+    if (lanes_.empty()) return;
+    const int last = std::min(static_cast<int>(files.size()) - 1, current + static_cast<int>(lanes_.size()));
+    for (int j = std::max(current + 1, nextAhead_); j <= last; ++j) {
+      nextAhead_ = j + 1;
+      const DbcScannedFile& file = files[static_cast<std::size_t>(j)];
+      auto ahead = std::make_shared<Ahead>();
+      ahead->staging = stagingName(file);
+      try {
+        ahead->sql = stagingSql(file, ahead->staging);
+      } catch (...) {
+        continue;  // the file's own turn reports it
+      }
+      ahead->ready = ahead->done.get_future().share();
+      ahead_[j] = ahead;
+      DbcSideLane& lane = *lanes_[static_cast<std::size_t>(j) % lanes_.size()];
+      // The file by value: a cancel unwinds the scan's list before the lanes are drained.
+      lane.post([this, &lane, file, ahead] { fillAhead(lane, file, *ahead); });
+    }
+  }
+
+  // On the lane's thread. Whatever fails leaves the file to the worker.
+  void fillAhead(DbcSideLane& lane, const DbcScannedFile& file, Ahead& ahead) {
+    try {
+      if (!control_.cancelRequested()) {
+        quib::Quib& quib = lane.connection();
+        quib.statement(ahead.sql);
+        ahead.created = true;
+        ahead.filled = fill_.fillAhead(quib, lane.driver(), file, ahead.staging);
+        if (ahead.filled && ahead.filled->rows > 0) {
+          const auto check = quib.select("select count(*) as total_rows, count(distinct `ID`) as distinct_ids from " +
+                                         ahead.staging);
+          if (!check.empty()) {
+            ahead.total = dbcCountValue(check[0]["total_rows"]);
+            ahead.distinct = dbcCountValue(check[0]["distinct_ids"]);
+          }
+        }
+      }
+    } catch (...) {
+      lane.forgetConnection();
+      ahead.failed = true;
+    }
+    ahead.done.set_value();
+  }
+
+  // The file's work from its lane, or nullptr; waits for it.
+  std::shared_ptr<Ahead> takeAhead(int index) {
+    const auto found = ahead_.find(index);
+    if (found == ahead_.end()) return nullptr;
+    std::shared_ptr<Ahead> ahead = found->second;
+    ahead_.erase(found);
+    ahead->ready.wait();
+    return ahead;
+  }
+
+  void importOne(const std::vector<DbcScannedFile>& files, int i) {
+    const DbcScannedFile& file = files[static_cast<std::size_t>(i)];
+    const int n = static_cast<int>(files.size());
     cancellationPoint();
     stage_ = "reading";
     const std::string fileName = file.name + ".dbc";
     port_.sendStatus("reading", "正在处理 " + fileName + "...", fileName);
     const std::string table = file.tableName.substr(5);
-    const std::string staging = file.tableName + "__staging_" + args_.jobId;
+    const std::string staging = stagingName(file);
     const std::string backup = file.tableName + "__backup_" + args_.jobId;
     rememberServerConnection();
     const bool exists = existing_.count(table) != 0;
-    const bool compatible = exists && tableMatchesSchema(table, file.fields);
 
     std::string fileStage = "writing";
     long long rows = 0;
     bool stagingPresent = false;
     try {
       port_.sendStatus("writing", "正在准备 " + fileName + " 导入表...", fileName);
-      if (exists && compatible) {
-        quib_->statement("create table " + staging + " like " + file.tableName);
-      } else {
-        createTable(staging, file.fields);
+      const std::shared_ptr<Ahead> ahead = takeAhead(i);
+      const bool useAhead = ahead && ahead->created && !ahead->failed;
+      if (!useAhead) {
+        if (ahead && ahead->created) {
+          stagingPresent = true;
+          dropQuietly(staging);
+        }
+        quib_->statement(stagingSql(file, staging));
       }
       stagingPresent = true;
-      rows = fill_.fill(*quib_, *driver_, file, staging, i, n);
+      // Until the first fill has shown how the server takes rows, the lanes could only make tables.
+      if (fill_.modeKnown()) startAhead(files, i);
+      if (useAhead && ahead->filled) {
+        // What fill() reports of one statement.
+        rows = ahead->filled->rows;
+        if (ahead->filled->recordCount > 0) {
+          cancellationPoint();
+          port_.sendCount(fileName, i, n, rows, ahead->filled->recordCount);
+        }
+      } else {
+        rows = fill_.fill(*quib_, *driver_, file, staging, i, n);
+        startAhead(files, i);
+      }
       cancellationPoint();
       if (rows == 0) {
         port_.sendCount(fileName, i + 1, n, 0, 0);
@@ -194,16 +331,25 @@ class ImportRun {
       fileStage = "validating";
       port_.sendStatus("validating", "正在验证 " + fileName + "...", fileName);
       // The rows written and their distinct IDs in one pass over the staging table.
-      const auto check =
-          quib_->select("select count(*) as total_rows, count(distinct `ID`) as distinct_ids from " + staging);
-      const std::int64_t total = check.empty() ? -1 : dbcCountValue(check[0]["total_rows"]);
+      std::int64_t total = -1;
+      std::int64_t distinct = -1;
+      if (useAhead && ahead->filled) {
+        total = ahead->total;
+        distinct = ahead->distinct;
+      } else {
+        const auto check =
+            quib_->select("select count(*) as total_rows, count(distinct `ID`) as distinct_ids from " + staging);
+        if (!check.empty()) {
+          total = dbcCountValue(check[0]["total_rows"]);
+          distinct = dbcCountValue(check[0]["distinct_ids"]);
+        }
+      }
       if (total != rows) {
         throw RefusedInputException("row count mismatch: parsed " + std::to_string(rows) + " rows, wrote " +
                                         std::to_string(total) + " rows",
                                     "行数不一致：文件中读到 " + std::to_string(rows) + " 行，数据库中写入 " +
                                         std::to_string(total) + " 行，该文件未导入");
       }
-      const std::int64_t distinct = dbcCountValue(check[0]["distinct_ids"]);
       if (total != distinct) throw DuplicateKeyException("import data contains duplicate IDs");
       cancellationPoint();
       fileStage = "committing";
@@ -211,7 +357,7 @@ class ImportRun {
       if (exists) {
         quib_->statement("rename table " + file.tableName + " to " + backup + ", " + staging + " to " + file.tableName);
         stagingPresent = false;
-        dropQuietly(backup);
+        dropBehind(backup);
       } else {
         quib_->statement("rename table " + staging + " to " + file.tableName);
         stagingPresent = false;
@@ -231,7 +377,16 @@ class ImportRun {
     }
   }
 
-  void createTable(const std::string& name, const std::vector<DbcImportField>& fields) {
+  // The replaced table goes on a lane, while the next file is read.
+  void dropBehind(const std::string& table) {
+    if (!lanes_.empty()) {
+      lanes_[static_cast<std::size_t>(dropTurn_++) % lanes_.size()]->drop(table);
+    } else {
+      dropQuietly(table);
+    }
+  }
+
+  static std::string createTableSql(const std::string& name, const std::vector<DbcImportField>& fields) {
     if (fields.empty()) {
       throw RefusedInputException(name + " has no importable fields", "表 " + name + " 没有可导入的字段，该文件未导入");
     }
@@ -240,7 +395,7 @@ class ImportRun {
       if (!columns.empty()) columns += ",\n  ";
       columns += "`" + field.name + "` " + field.sqlType;
     }
-    quib_->statement("create table " + name + " (\n  " + columns + "\n) engine=innodb default charset=utf8mb4");
+    return "create table " + name + " (\n  " + columns + "\n) engine=innodb default charset=utf8mb4";
   }
 
   const DbcImportWorkerArguments& args_;
@@ -255,6 +410,10 @@ class ImportRun {
   std::unique_ptr<quib::Quib> quib_;
   DbcKillableDriver* driver_ = nullptr;  // quib_'s
   DbcStagingFill fill_{port_, control_, args_.localInfile};
+  std::vector<std::unique_ptr<DbcSideLane>> lanes_;   // with more than one file
+  std::map<int, std::shared_ptr<Ahead>> ahead_;       // by file index, given to lanes_
+  int nextAhead_ = 0;
+  int dropTurn_ = 0;
 };
 
 }  // namespace

@@ -5,7 +5,13 @@
 // time, ending with exactly one result.
 //
 // Per file: a staging table is filled in one transaction, checked, and swapped
-// in with one rename, so a table is never seen half-replaced.
+// in with one rename, so a table is never seen half-replaced. With more than
+// one file, side lanes (DbcSideLane) make the next files' staging tables, fill
+// and count those that one statement fills, and drop the replaced tables,
+// while the worker goes on; the worker still takes the files one after
+// another in order, reports each as it would have filled it itself, renames
+// each in turn, and does again on its own connection whatever failed on a
+// lane, so every message, result and failure text is the one-connection one.
 #pragma once
 
 #include <chrono>
@@ -35,6 +41,10 @@ struct DbcImportWorkerArguments {
   // itself), falling back to INSERT batches for the run when the server
   // refuses; off, only INSERT batches.
   bool localInfile = true;
+  // Connections beside the worker's own that make and fill the next files'
+  // staging tables (at most DbcImportControl::kConnectionSlots - 1); 0: one
+  // connection does everything.
+  int sideLanes = 3;
 };
 
 // One failure as the worker reports it; stage is a DbcSyncStage name.

@@ -34,6 +34,12 @@ bool localInfileRefused(const std::exception_ptr& error) {
   });
 }
 
+std::string loadDataSql(const DbcScannedFile& file, const std::string& staging) {
+  return std::string("load data local infile '") + kLocalFileName + "' into table " + staging +
+         " character set utf8mb4 fields terminated by '\\t' escaped by '\\\\' lines terminated "
+         "by '\\n' (" + dbcColumnList(file.fields) + ")";
+}
+
 }  // namespace
 
 long long DbcStagingFill::fill(quib::Quib& quib, DbcKillableDriver& driver, const DbcScannedFile& file,
@@ -42,6 +48,7 @@ long long DbcStagingFill::fill(quib::Quib& quib, DbcKillableDriver& driver, cons
   if (localInfile_) {
     try {
       quib.transaction([&] { rows = loadData(quib, driver, file, staging, index, count); });
+      localInfileTaken_ = true;
       return rows;
     } catch (...) {
       if (!localInfileRefused(std::current_exception())) throw;
@@ -100,6 +107,58 @@ long long DbcStagingFill::insertBatches(quib::Quib& quib, const DbcScannedFile& 
   return inserted;
 }
 
+std::optional<DbcStagingFill::Filled> DbcStagingFill::fillAhead(quib::Quib& quib, DbcKillableDriver& driver,
+                                                                 const DbcScannedFile& file,
+                                                                 const std::string& staging) const {
+  const bool load = localInfile_;
+  if (load && !localInfileTaken_) return std::nullopt;
+  assertDbcPayloadSafe(file.path);
+  const gravik::DbcLoader loader(file.path, file.format);
+  Filled filled;
+  filled.recordCount = loader.header().recordCount;
+  if (filled.recordCount == 0) return filled;
+  const std::string fileName = file.name + ".dbc";
+  // The rows as fill() lays them out, given up where fill() would send a second statement.
+  std::string data;
+  std::string row;
+  const std::string prefix =
+      load ? std::string() : "insert into " + staging + " (" + dbcColumnList(file.fields) + ") values ";
+  data = prefix;
+  for (std::int64_t r = 0; r < filled.recordCount; ++r) {
+    if (load && data.size() >= kBatchLimit) return std::nullopt;
+    const gravik::DbcRecord record = loader.getRecord(r);
+    row.clear();
+    if (!load) row.push_back('(');
+    for (std::size_t k = 0; k < file.fields.size(); ++k) {
+      if (k) row.push_back(load ? '\t' : ',');
+      appendDbcValue(row, record, file.fields[k].index, file.fields[k].type,
+                     load ? DbcRowForm::loadData : DbcRowForm::insert);
+    }
+    row.push_back(load ? '\n' : ')');
+    if (row.size() > kBatchLimit || (!load && prefix.size() + row.size() > kBatchLimit)) rowTooLarge(fileName, r);
+    if (!load && r > 0 && data.size() + 1 + row.size() > kBatchLimit) return std::nullopt;
+    if (!load && r > 0) data.push_back(',');
+    data.append(row);
+  }
+  quib.transaction([&] {
+    if (!load) {
+      quib.statement(data);
+      return;
+    }
+    bool sent = false;
+    auto source = [&](std::string& out) {
+      if (!sent) out.append(data);
+      sent = true;
+      return false;
+    };
+    const quib::MysqlOkPacket ok = driver.loadLocalInfile(loadDataSql(file, staging), kLocalFileName, source);
+    // fill() names the warning; here it only means the file is fill()'s again.
+    if (ok.warnings > 0) throw RefusedInputException(fileName + ": LOAD DATA warning", "LOAD DATA warning");
+  });
+  filled.rows = filled.recordCount;
+  return filled;
+}
+
 // A chunk of about one batch per call of the source, each reported as sent.
 long long DbcStagingFill::loadData(quib::Quib& quib, DbcKillableDriver& driver, const DbcScannedFile& file,
                                    const std::string& staging, int index, int count) {
@@ -108,9 +167,7 @@ long long DbcStagingFill::loadData(quib::Quib& quib, DbcKillableDriver& driver, 
   const std::int64_t recordCount = loader.header().recordCount;
   if (recordCount == 0) return 0;
   const std::string fileName = file.name + ".dbc";
-  const std::string sql = std::string("load data local infile '") + kLocalFileName + "' into table " + staging +
-                          " character set utf8mb4 fields terminated by '\\t' escaped by '\\\\' lines terminated "
-                          "by '\\n' (" + dbcColumnList(file.fields) + ")";
+  const std::string sql = loadDataSql(file, staging);
   std::int64_t r = 0;
   auto source = [&](std::string& out) {
     const std::size_t start = out.size();

@@ -1,15 +1,17 @@
 // The export task of the DBC engine: the selected tables one after another on
 // the UI thread's loop. A table's rows are loaded and its file written in the
-// background; every step comes back to the loop, where the cancel flag is read
-// before each table, after its rows are loaded and after its count event. A
-// failed table is recorded and the run goes on; the run always ends with one
-// result and clears the engine's task.
+// background, the next table's rows loading while a file is written; every
+// step comes back to the loop, where the cancel flag is read before each
+// table, after its rows are loaded and after its count event. A failed table
+// is recorded and the run goes on; the run always ends with one result, after
+// every load it started, and clears the engine's task.
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QTimer>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "infrastructure/async/background_task.hpp"
@@ -34,6 +36,8 @@ struct ExportRun {
   std::size_t next = 0;  // index of the table in hand
   DbcSyncStage stage = DbcSyncStage::reading;
   long long rowCount = 0;
+  // The rows of table next + 1, loading while table next is written.
+  std::optional<QFuture<std::vector<DbcExportRow>>> ahead;
 };
 
 void step(DbcSyncUtil* sync, const std::shared_ptr<ExportRun>& run);
@@ -56,7 +60,23 @@ void whenFinished(DbcSyncUtil* sync, QFuture<T> future, F then) {
   });
 }
 
+QFuture<std::vector<DbcExportRow>> startLoad(const std::shared_ptr<ExportRun>& run, std::size_t index) {
+  try {
+    return run->loadRows(run->definitions[index]->tableName);
+  } catch (...) {
+    return failedFuture<std::vector<DbcExportRow>>(std::current_exception());
+  }
+}
+
 void finishExport(DbcSyncUtil* sync, const std::shared_ptr<ExportRun>& run) {
+  // Rows loaded ahead for a table the run did not reach are dropped, once loaded.
+  if (run->ahead) {
+    QFuture<std::vector<DbcExportRow>> ahead = *run->ahead;
+    run->ahead.reset();
+    if (!ahead.isFinished()) {
+      return whenFinished(sync, ahead, [sync, run](QFuture<std::vector<DbcExportRow>>) { finishExport(sync, run); });
+    }
+  }
   if (!run->stream->isClosed()) {
     run->stream->add(
         DbcSyncResult{DbcSyncOperation::export_, run->written, run->skipped, run->errors, sync->exportCancelled()});
@@ -99,6 +119,7 @@ void writeTable(DbcSyncUtil* sync, const std::shared_ptr<ExportRun>& run, QFutur
         },
         Qt::QueuedConnection);
   };
+  if (run->next + 1 < run->definitions.size()) run->ahead = startLoad(run, run->next + 1);
   // The write holds its writer: it ends on it even when the engine is destroyed first.
   std::shared_ptr<const DbcExportUtil> util = sync->heldExportUtil();
   auto writing = runInBackground([util, definition, directory = run->directory, loaded, onPhase] {
@@ -121,10 +142,11 @@ void step(DbcSyncUtil* sync, const std::shared_ptr<ExportRun>& run) {
   run->rowCount = 0;
   run->stream->add(DbcSyncStatus{"正在读取 " + definition->fileName() + "..."});
   QFuture<std::vector<DbcExportRow>> loading;
-  try {
-    loading = run->loadRows(definition->tableName);
-  } catch (...) {
-    loading = failedFuture<std::vector<DbcExportRow>>(std::current_exception());
+  if (run->ahead) {
+    loading = *run->ahead;
+    run->ahead.reset();
+  } else {
+    loading = startLoad(run, run->next);
   }
   whenFinished(sync, loading, [sync, run, definition](QFuture<std::vector<DbcExportRow>> loaded) {
     // A cancel while the rows were loading: this table is neither written nor counted.

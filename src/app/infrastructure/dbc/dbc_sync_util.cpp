@@ -333,11 +333,11 @@ QFuture<void> DbcSyncUtil::cancel() {
     if (job->channel) job->channel->detach();
     job->control->kill();
     const std::string jobId = job->jobId;
-    const long long serverConnection = job->control->serverConnectionId();
-    auto cleanup = QtConcurrent::run([jobId, serverConnection] {
+    const std::vector<long long> serverConnections = job->control->serverConnectionIds();
+    auto cleanup = QtConcurrent::run([jobId, serverConnections] {
       // A statement the server still waits on (a lock) would otherwise run
       // after the clean-up and leave a table behind.
-      if (serverConnection > 0) {
+      for (const long long serverConnection : serverConnections) {
         try {
           Database::instance().quib().statement("kill connection " + std::to_string(serverConnection));
         } catch (const std::exception& e) {
