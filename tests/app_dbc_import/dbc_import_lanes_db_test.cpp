@@ -57,16 +57,7 @@ class LanesTest : public ImportTest {
  protected:
   using OnStatus = std::function<void(DbcImportControl&, const std::string&)>;
   WorkerRun runWorker(int lanes, bool localInfile, const OnStatus& onStatus = {}) {
-    const quib::MysqlConfig c = config();
-    DbcImportWorkerArguments a;
-    a.database = c.database;
-    a.directory = dir_.string();
-    a.host = c.host;
-    a.port = c.port;
-    a.username = c.username;
-    a.password = c.password;
-    a.jobId = "1700000000000003";
-    a.localInfile = localInfile;
+    DbcImportWorkerArguments a = workerArguments("1700000000000003", localInfile);
     a.sideLanes = lanes;
     LaneRecordingPort port;
     DbcImportControl control;

@@ -29,16 +29,7 @@ class LoadDataTest : public ImportTest {
  protected:
   // Runs the worker on this thread; returns the first error's text, empty when none.
   std::string importWith(bool localInfile, int expectedWritten) {
-    const quib::MysqlConfig c = config();
-    DbcImportWorkerArguments a;
-    a.database = c.database;
-    a.directory = dir_.string();
-    a.host = c.host;
-    a.port = c.port;
-    a.username = c.username;
-    a.password = c.password;
-    a.jobId = "1700000000000002";
-    a.localInfile = localInfile;
+    DbcImportWorkerArguments a = workerArguments("1700000000000002", localInfile);
     QuietPort port;
     DbcImportControl control;
     runDbcImportWorker(a, port, control);

@@ -12,9 +12,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "constant/dbc_definition.hpp"
+#include "infrastructure/dbc/dbc_import_worker.hpp"
 #include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "quib_mysql/mysql_config.hpp"
 #include "support/editor_config.hpp"
@@ -58,6 +60,21 @@ class ImportTest : public ::testing::Test {
       config.port = relay_->port();
     }
     return config;
+  }
+
+  // The worker's arguments for an import of dir_ under the editor's settings.
+  DbcImportWorkerArguments workerArguments(std::string jobId, bool localInfile) const {
+    const quib::MysqlConfig c = config();
+    DbcImportWorkerArguments a;
+    a.database = c.database;
+    a.directory = dir_.string();
+    a.host = c.host;
+    a.port = c.port;
+    a.username = c.username;
+    a.password = c.password;
+    a.jobId = std::move(jobId);
+    a.localInfile = localInfile;
+    return a;
   }
 
   // Runs the import to its result (or the deadline); every event is kept.
