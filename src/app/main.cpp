@@ -4,7 +4,7 @@
 
 #include "app_start.hpp"
 #include "widget/zelk_theme.hpp"
-#include "infrastructure/window/main_window.hpp"
+#include "page/window/main_window.hpp"
 #include "router/zelk_router.hpp"
 
 int main(int argc, char** argv) {

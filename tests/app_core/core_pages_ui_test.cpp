@@ -1,6 +1,6 @@
 // The shell, the connection page and the more page as widgets, offscreen (the refused login against the server).
 #include "core_fakes.hpp"
-#include "infrastructure/window/main_window.hpp"
+#include "page/window/main_window.hpp"
 #include "page/bootstrap/bootstrap_page.hpp"
 #include "page/more/more_page.hpp"
 #include "page/scaffold/scaffold_page.hpp"

@@ -17,8 +17,8 @@
 #include "support/qt_wait.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "infrastructure/preferences/shared_preferences_util.hpp"
-#include "infrastructure/window/main_window.hpp"
-#include "infrastructure/window/window_initializer.hpp"
+#include "page/window/main_window.hpp"
+#include "page/window/window_initializer.hpp"
 #include "repository/core/activity_log_repository.hpp"
 
 namespace zelk {

@@ -8,7 +8,7 @@
 
 #include "core_fakes.hpp"
 #include "event/event_bus.hpp"
-#include "infrastructure/window/main_window.hpp"
+#include "page/window/main_window.hpp"
 #include "page/dashboard/dashboard_page.hpp"
 #include "support/qt_wait.hpp"
 #include "view_model/core/dashboard_read_view_model.hpp"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <ostream>
 
-#include "infrastructure/window/window_initializer.hpp"
+#include "page/window/window_initializer.hpp"
 
 // Readable rectangles in failure messages.
 inline void PrintTo(const QRect& r, std::ostream* os) {

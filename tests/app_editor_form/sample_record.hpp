@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "entity/zelk_record.hpp"
-#include "widget/editor/record_form.hpp"
+#include "form_model/record_form.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 
 #define ZELK_SAMPLE_FIELDS(F)                 \

@@ -22,7 +22,7 @@
 #include "app_editor_form/sample_record.hpp"
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/errors/required_value_exception.hpp"
-#include "infrastructure/window/main_window.hpp"
+#include "page/window/main_window.hpp"
 #include "router/router_facade.hpp"
 #include "router/stack_router.hpp"
 #include "router/zelk_router.hpp"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "support/editor_db_test.hpp"
-#include "widget/editor/record_form.hpp"
-#include "widget/form/field_controller.hpp"
+#include "form_model/record_form.hpp"
+#include "form_model/field_controller.hpp"
 
 namespace zelk::test {
 

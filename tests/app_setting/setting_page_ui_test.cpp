@@ -14,7 +14,7 @@
 #include "setting_fixture.hpp"
 #include "view_model/setting/setup_status_view_model.hpp"
 #include "widget/dialog/dialog_util.hpp"
-#include "widget/form/field_controller.hpp"
+#include "form_model/field_controller.hpp"
 
 namespace zelk {
 namespace {

@@ -16,7 +16,7 @@
 #include "page/setting/setup_wizard_dialog.hpp"
 #include "setting_fixture.hpp"
 #include "view_model/setting/setup_status_view_model.hpp"
-#include "widget/form/field_controller.hpp"
+#include "form_model/field_controller.hpp"
 
 namespace zelk {
 namespace {

@@ -15,8 +15,8 @@
 #include "repository/write_context.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
 #include "view_model_test_support.hpp"
-#include "widget/form/field_controller.hpp"
-#include "widget/form/field_controller_mixin.hpp"
+#include "form_model/field_controller.hpp"
+#include "form_model/field_controller_mixin.hpp"
 
 namespace zelk::test {
 

@@ -1,10 +1,10 @@
 // Parsing, formatting and syncing of the field controllers.
 #include "constant/flag_item.hpp"
 #include "constant/item_quality.hpp"
-#include "widget/form/field_controller.hpp"
-#include "widget/form/field_controller_mixin.hpp"
-#include "widget/form/int_field_group_rules.hpp"
-#include "widget/form/query_version_mixin.hpp"
+#include "form_model/field_controller.hpp"
+#include "form_model/field_controller_mixin.hpp"
+#include "form_model/int_field_group_rules.hpp"
+#include "form_model/query_version_mixin.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "constant/integer_field_spec.hpp"
-#include "widget/form/field_controller.hpp"
+#include "form_model/field_controller.hpp"
 #include "widget/picker/zelk_flag_picker.hpp"
 #include "widget/zelk_form_item.hpp"
 #include "widget/zelk_number_input.hpp"

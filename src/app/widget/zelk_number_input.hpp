@@ -3,7 +3,7 @@
 // still not a number.
 #pragma once
 
-#include "widget/form/field_controller.hpp"
+#include "form_model/field_controller.hpp"
 
 #include <QLineEdit>
 #include <QValidator>

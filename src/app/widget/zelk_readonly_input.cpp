@@ -1,6 +1,6 @@
 #include "widget/zelk_readonly_input.hpp"
 
-#include "widget/form/change_notifier.hpp"
+#include "form_model/change_notifier.hpp"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "constant/unknown_value_text.hpp"
-#include "widget/form/field_controller.hpp"
+#include "form_model/field_controller.hpp"
 
 #include <QComboBox>
 #include <QListView>

@@ -2,7 +2,7 @@
 // obscured for secrets) and one with a "NULL" box for nullable columns.
 #pragma once
 
-#include "widget/form/field_controller.hpp"
+#include "form_model/field_controller.hpp"
 
 #include <QLineEdit>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "widget/zelk_text_area.hpp"
 
-#include "widget/form/change_notifier.hpp"
+#include "form_model/change_notifier.hpp"
 #include "widget/zelk_icons.hpp"
 #include "widget/zelk_readonly_input.hpp"
 #include "widget/zelk_theme.hpp"

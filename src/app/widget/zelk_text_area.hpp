@@ -6,7 +6,7 @@
 // text, so an untouched value (its line breaks included) saves unchanged.
 #pragma once
 
-#include "widget/form/field_controller.hpp"
+#include "form_model/field_controller.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 
 #include <QPlainTextEdit>

@@ -19,7 +19,7 @@
 #include "widget/zelk_theme.hpp"
 #include "di/service_locator.hpp"
 #include "infrastructure/config/credential_store.hpp"
-#include "infrastructure/window/main_window.hpp"
+#include "page/window/main_window.hpp"
 #include "page/dashboard/dashboard_page.hpp"
 #include "router/router_facade.hpp"
 #include "support/test_database.hpp"

@@ -47,7 +47,7 @@
 #include "widget/editor/list_page.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/zelk_tab.hpp"
-#include "widget/form/field_controller.hpp"
+#include "form_model/field_controller.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_shad_select.hpp"

@@ -27,7 +27,7 @@
 
 #include "infrastructure/update/update_manifest.hpp"
 #include "infrastructure/update/update_zip_extractor.hpp"
-#include "view_model/core/app_info.hpp"
+#include "infrastructure/app_info/app_info.hpp"
 
 class QNetworkAccessManager;
 class QNetworkReply;

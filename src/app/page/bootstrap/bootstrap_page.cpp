@@ -17,7 +17,7 @@
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/async/background_task.hpp"
-#include "infrastructure/window/main_window.hpp"
+#include "page/window/main_window.hpp"
 #include "router/zelk_router.hpp"
 #include "view_model/core/bootstrap_workflow_view_model.hpp"
 #include "view_model/core/core_errors.hpp"

@@ -14,7 +14,7 @@
 
 #include "page/setting/setting_dialog_shell.hpp"
 #include "view_model/client_data/dbc_export_workflow_view_model.hpp"
-#include "widget/form/field_controller.hpp"
+#include "form_model/field_controller.hpp"
 
 class QCheckBox;
 class QLabel;

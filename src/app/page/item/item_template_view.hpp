@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "widget/editor/form_builder.hpp"
-#include "widget/form/change_notifier.hpp"
+#include "form_model/change_notifier.hpp"
 
 namespace zelk {
 

@@ -15,7 +15,7 @@
 #include "di/service_locator.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "infrastructure/preferences/shared_preferences_util.hpp"
-#include "infrastructure/window/main_window.hpp"
+#include "page/window/main_window.hpp"
 #include "page/scaffold/menu_icon_text.hpp"
 #include "router/router_facade.hpp"
 #include "router/stack_router.hpp"

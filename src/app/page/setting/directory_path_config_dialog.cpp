@@ -7,7 +7,7 @@
 
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "view_model/setting/setup_status_view_model.hpp"
-#include "widget/form/field_controller.hpp"
+#include "form_model/field_controller.hpp"
 #include "widget/zelk_theme.hpp"
 #include "infrastructure/async/background_task.hpp"
 

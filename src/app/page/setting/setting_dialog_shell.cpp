@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "widget/form/field_controller.hpp"
+#include "form_model/field_controller.hpp"
 #include "widget/zelk_icons.hpp"
 #include "widget/zelk_spinner.hpp"
 #include "widget/zelk_string_input.hpp"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "page/spell/spell_effect_rules.hpp"
-#include "widget/form/change_notifier.hpp"
-#include "widget/form/field_controller.hpp"
+#include "form_model/change_notifier.hpp"
+#include "form_model/field_controller.hpp"
 
 namespace zelk {
 

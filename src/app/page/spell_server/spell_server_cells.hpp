@@ -12,7 +12,7 @@
 
 #include "constant/flag_item.hpp"
 #include "widget/editor/row_dialog_builder.hpp"
-#include "widget/form/field_controller.hpp"
+#include "form_model/field_controller.hpp"
 #include "widget/picker/zelk_flag_picker.hpp"
 #include "widget/zelk_data_table.hpp"
 #include "widget/editor/reference_text.hpp"

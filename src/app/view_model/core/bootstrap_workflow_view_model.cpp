@@ -7,7 +7,7 @@
 #include "di/service_locator.hpp"
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/config/config_util.hpp"
-#include "view_model/core/app_info.hpp"
+#include "infrastructure/app_info/app_info.hpp"
 #include "view_model/core/core_errors.hpp"
 
 namespace zelk {

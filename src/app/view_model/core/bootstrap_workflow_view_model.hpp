@@ -12,8 +12,8 @@
 
 #include "use_case/bootstrap/bootstrap_application_use_case.hpp"
 #include "view_model/core/workflow_status.hpp"
-#include "widget/form/field_controller.hpp"
-#include "widget/form/field_controller_mixin.hpp"
+#include "form_model/field_controller.hpp"
+#include "form_model/field_controller_mixin.hpp"
 
 namespace zelk {
 

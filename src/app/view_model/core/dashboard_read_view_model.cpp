@@ -14,7 +14,7 @@
 #include "repository/core/activity_log_repository.hpp"
 #include "repository/core/feature_repository.hpp"
 #include "repository/core/version_repository.hpp"
-#include "view_model/core/app_info.hpp"
+#include "infrastructure/app_info/app_info.hpp"
 #include "view_model/core/core_errors.hpp"
 
 namespace zelk {

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "entity/core/feature_entity.hpp"
-#include "widget/form/field_controller.hpp"
-#include "widget/form/field_controller_mixin.hpp"
+#include "form_model/field_controller.hpp"
+#include "form_model/field_controller_mixin.hpp"
 
 namespace zelk {
 

@@ -36,7 +36,7 @@
 #include "entity/dbc_locale.hpp"
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/generic/list_view_model.hpp"
-#include "widget/editor/record_form.hpp"
+#include "form_model/record_form.hpp"
 
 namespace zelk {
 

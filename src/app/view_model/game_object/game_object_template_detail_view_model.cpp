@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "constant/game_object_constants.hpp"
-#include "widget/form/int_field_group_rules.hpp"
+#include "form_model/int_field_group_rules.hpp"
 
 namespace zelk {
 

@@ -17,7 +17,7 @@
 #include "repository/game_object/game_object_template_repository.hpp"
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/game_object/game_object_template_list_view_model.hpp"
-#include "widget/editor/record_form.hpp"
+#include "form_model/record_form.hpp"
 #include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {

@@ -43,7 +43,7 @@
 #include "view_model/generic/settle_form.hpp"
 #include "view_model/generic/run_counter.hpp"
 #include "view_model/generic/shown_name.hpp"
-#include "widget/form/field_controller_mixin.hpp"
+#include "form_model/field_controller_mixin.hpp"
 
 namespace zelk {
 

@@ -44,7 +44,7 @@
 #include "view_model/generic/settle_form.hpp"
 #include "view_model/generic/run_counter.hpp"
 #include "view_model/generic/unknown_write.hpp"
-#include "widget/form/field_controller_mixin.hpp"
+#include "form_model/field_controller_mixin.hpp"
 
 namespace zelk {
 

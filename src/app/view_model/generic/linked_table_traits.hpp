@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "repository/write_context.hpp"
-#include "widget/form/field_controller_mixin.hpp"
+#include "form_model/field_controller_mixin.hpp"
 
 namespace zelk {
 

@@ -50,9 +50,9 @@
 #include "view_model/generic/run_counter.hpp"
 #include "view_model/generic/shown_name.hpp"
 #include "view_model/generic/unknown_write.hpp"
-#include "widget/form/field_controller.hpp"
-#include "widget/form/field_controller_mixin.hpp"
-#include "widget/form/query_version_mixin.hpp"
+#include "form_model/field_controller.hpp"
+#include "form_model/field_controller_mixin.hpp"
+#include "form_model/query_version_mixin.hpp"
 
 namespace zelk {
 

@@ -16,7 +16,7 @@
 #include "view_model/generic/column_bounds.hpp"
 #include "view_model/generic/linked_detail_view_model.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
-#include "widget/editor/record_form.hpp"
+#include "form_model/record_form.hpp"
 
 namespace zelk {
 

@@ -4,8 +4,8 @@
 // changed something. UI thread.
 #pragma once
 
-#include "widget/editor/record_form.hpp"
-#include "widget/form/field_controller_mixin.hpp"
+#include "form_model/record_form.hpp"
+#include "form_model/field_controller_mixin.hpp"
 
 namespace zelk {
 

@@ -13,7 +13,7 @@
 #include "repository/item/item_enchantment_template_repository.hpp"
 #include "view_model/generic/column_bounds.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
-#include "widget/editor/record_form.hpp"
+#include "form_model/record_form.hpp"
 #include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {

@@ -18,8 +18,8 @@
 #include "view_model/generic/linked_list_view_model.hpp"
 #include "view_model/loot/loot_chance.hpp"
 #include "view_model/generic/view_model_instance.hpp"
-#include "widget/editor/record_form.hpp"
-#include "widget/form/field_controller.hpp"
+#include "form_model/record_form.hpp"
+#include "form_model/field_controller.hpp"
 
 namespace zelk {
 

@@ -18,7 +18,7 @@
 #include "repository/player_create/player_create_info_child_repositories.hpp"
 #include "entity/player_create/player_create_info_entity.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
-#include "widget/editor/record_form.hpp"
+#include "form_model/record_form.hpp"
 #include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {

@@ -20,7 +20,7 @@
 #include "repository/player_create/player_create_info_repository.hpp"
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/generic/list_view_model.hpp"
-#include "widget/editor/record_form.hpp"
+#include "form_model/record_form.hpp"
 #include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {

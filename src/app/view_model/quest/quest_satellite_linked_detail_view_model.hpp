@@ -11,7 +11,7 @@
 #include "repository/quest/quest_satellite_repository.hpp"
 #include "view_model/generic/linked_detail_view_model.hpp"
 #include "view_model/generic/one_row_traits.hpp"
-#include "widget/editor/record_form.hpp"
+#include "form_model/record_form.hpp"
 #include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {

@@ -13,7 +13,7 @@
 #include "repository/quest/quest_template_repository.hpp"
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/quest/quest_template_list_view_model.hpp"
-#include "widget/editor/record_form.hpp"
+#include "form_model/record_form.hpp"
 #include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {

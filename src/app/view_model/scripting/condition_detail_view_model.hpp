@@ -16,7 +16,7 @@
 
 #include "repository/scripting/condition_repository.hpp"
 #include "view_model/generic/detail_view_model.hpp"
-#include "widget/editor/record_form.hpp"
+#include "form_model/record_form.hpp"
 #include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {

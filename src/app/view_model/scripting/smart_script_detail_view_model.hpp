@@ -19,7 +19,7 @@
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/generic/run_counter.hpp"
 #include "view_model/scripting/smart_script_list_view_model.hpp"
-#include "widget/editor/record_form.hpp"
+#include "form_model/record_form.hpp"
 #include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {

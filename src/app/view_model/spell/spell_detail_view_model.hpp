@@ -25,7 +25,7 @@
 #include "view_model/generic/column_bounds.hpp"
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/spell/spell_list_view_model.hpp"
-#include "widget/editor/record_form.hpp"
+#include "form_model/record_form.hpp"
 #include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {

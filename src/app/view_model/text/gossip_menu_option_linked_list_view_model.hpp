@@ -14,7 +14,7 @@
 #include "di/service_locator.hpp"
 #include "use_case/text/gossip_menu_option_use_cases.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
-#include "widget/editor/record_form.hpp"
+#include "form_model/record_form.hpp"
 #include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {

@@ -16,7 +16,7 @@
 #include "use_case/text/destroy_npc_text_use_case.hpp"
 #include "use_case/text/save_npc_text_use_case.hpp"
 #include "view_model/generic/linked_detail_view_model.hpp"
-#include "widget/editor/record_form.hpp"
+#include "form_model/record_form.hpp"
 #include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {

@@ -16,7 +16,7 @@
 #include "repository/text/text_locale_repositories.hpp"
 #include "view_model/generic/linked_list_view_model.hpp"
 #include "view_model/generic/linked_table_traits.hpp"
-#include "widget/editor/record_form.hpp"
+#include "form_model/record_form.hpp"
 #include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {

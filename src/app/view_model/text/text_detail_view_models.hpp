@@ -22,7 +22,7 @@
 #include "view_model/text/text_list_view_models.hpp"
 #include "view_model/generic/detail_view_model.hpp"
 #include "view_model/generic/key_text.hpp"
-#include "widget/editor/record_form.hpp"
+#include "form_model/record_form.hpp"
 #include "view_model/generic/view_model_instance.hpp"
 
 namespace zelk {

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "constant/flag_item.hpp"
-#include "widget/editor/record_form.hpp"
+#include "form_model/record_form.hpp"
 #include "widget/editor/staged_build.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
 #include "widget/picker/entity_picker_factory.hpp"

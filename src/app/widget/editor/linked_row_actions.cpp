@@ -1,7 +1,7 @@
 #include "widget/editor/linked_row_actions.hpp"
 
 #include "view_model/generic/linked_list_view_model.hpp"
-#include "widget/editor/record_form.hpp"
+#include "form_model/record_form.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
 #include "widget/kit_support.hpp"

@@ -30,7 +30,7 @@
 #include "widget/editor/row_dialog_builder.hpp"
 #include "widget/editor/save_failure_banner.hpp"
 #include "widget/editor/write_toast.hpp"
-#include "widget/form/field_controller_mixin.hpp"
+#include "form_model/field_controller_mixin.hpp"
 #include "widget/zelk_icons.hpp"
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QScrollArea>
 
-#include "widget/editor/record_form.hpp"
+#include "form_model/record_form.hpp"
 #include "widget/zelk_theme.hpp"
 
 namespace zelk {

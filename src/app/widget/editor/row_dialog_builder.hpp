@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "widget/editor/refused_field.hpp"
-#include "widget/form/field_controller.hpp"
+#include "form_model/field_controller.hpp"
 #include "widget/picker/entity_picker_factory.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
 #include "widget/zelk_shad_select.hpp"

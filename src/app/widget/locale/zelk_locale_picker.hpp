@@ -5,7 +5,7 @@
 // multi-line form of it is ZelkLocaleTextArea (zelk_text_area.hpp).
 #pragma once
 
-#include "widget/form/field_controller.hpp"
+#include "form_model/field_controller.hpp"
 #include "widget/locale/database_locale_editor.hpp"
 #include "entity/dbc_locale.hpp"
 

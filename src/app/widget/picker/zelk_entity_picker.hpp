@@ -4,7 +4,7 @@
 #pragma once
 
 #include "widget/dialog/dialog_util.hpp"
-#include "widget/form/field_controller.hpp"
+#include "form_model/field_controller.hpp"
 #include "widget/picker/paged_picker_dialog.hpp"
 #include "widget/picker/trailing_button.hpp"
 #include "widget/zelk_icons.hpp"

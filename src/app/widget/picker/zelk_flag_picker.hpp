@@ -5,7 +5,7 @@
 
 #include "constant/flag_item.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
-#include "widget/form/field_controller.hpp"
+#include "form_model/field_controller.hpp"
 #include "widget/zelk_data_table.hpp"
 
 #include <QLineEdit>

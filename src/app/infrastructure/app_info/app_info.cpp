@@ -1,4 +1,4 @@
-#include "view_model/core/app_info.hpp"
+#include "infrastructure/app_info/app_info.hpp"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "widget/form/change_notifier.hpp"
+#include "form_model/change_notifier.hpp"
 
 #include <algorithm>
 

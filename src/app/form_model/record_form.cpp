@@ -1,4 +1,4 @@
-#include "widget/editor/record_form.hpp"
+#include "form_model/record_form.hpp"
 
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/required_value_exception.hpp"

@@ -1,4 +1,4 @@
-#include "infrastructure/window/main_window.hpp"
+#include "page/window/main_window.hpp"
 
 #include <QCloseEvent>
 #include <QMouseEvent>

@@ -5,7 +5,7 @@
 // through it (refilling only what the store changed).
 #pragma once
 
-#include "widget/form/field_controller.hpp"
+#include "form_model/field_controller.hpp"
 
 #include <memory>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 // means applies, written once.
 #pragma once
 
-#include "widget/form/field_controller.hpp"
+#include "form_model/field_controller.hpp"
 
 namespace zelk {
 

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "entity/zelk_record.hpp"
-#include "widget/form/field_controller_mixin.hpp"
+#include "form_model/field_controller_mixin.hpp"
 
 namespace zelk {
 

@@ -1,4 +1,4 @@
-#include "infrastructure/window/window_initializer.hpp"
+#include "page/window/window_initializer.hpp"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 
 #include "infrastructure/logging/logger_util.hpp"
 #include "infrastructure/preferences/shared_preferences_util.hpp"
-#include "infrastructure/window/main_window.hpp"
+#include "page/window/main_window.hpp"
 
 namespace zelk {
 

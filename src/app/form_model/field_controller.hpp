@@ -6,7 +6,7 @@
 #pragma once
 
 #include "constant/integer_field_spec.hpp"
-#include "widget/form/change_notifier.hpp"
+#include "form_model/change_notifier.hpp"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,7 +1,6 @@
-#include "widget/form/field_controller.hpp"
+#include "form_model/field_controller.hpp"
 
-#include "widget/form/int_field_group_rules.hpp"
-#include "widget/kit_support.hpp"
+#include "form_model/int_field_group_rules.hpp"
 
 #include <cmath>
 #include <exception>
@@ -18,7 +17,7 @@ std::optional<qint64> tryParseInt(const QString& text) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return 0;
   try {
-    return kit::parseInt(trimmed);
+    return parseIntField(trimmed.toStdString());
   } catch (const std::exception&) {
     return std::nullopt;
   }
@@ -33,8 +32,8 @@ std::optional<qint64> typedNumber(const QString& text) {
 
 }  // namespace
 
-QString IntFieldController::format(const qint64& value) const { return kit::formatInt(value); }
-qint64 IntFieldController::parse(const QString& text) const { return kit::parseInt(text); }
+QString IntFieldController::format(const qint64& value) const { return QString::fromStdString(formatNum(value)); }
+qint64 IntFieldController::parse(const QString& text) const { return parseIntField(text.toStdString()); }
 
 // A FLOAT column's value reaches the form widened to double: it shows as the
 // float's shortest text (33.3, not 33.29999923706055), which the column reads
@@ -44,9 +43,9 @@ QString DoubleFieldController::format(const double& value) const {
   if (std::isfinite(value) && static_cast<double>(narrow) == value) {
     return QString::fromStdString(formatNum(narrow));
   }
-  return kit::formatDouble(value);
+  return QString::fromStdString(formatNum(value));
 }
-double DoubleFieldController::parse(const QString& text) const { return kit::parseDouble(text); }
+double DoubleFieldController::parse(const QString& text) const { return parseDoubleField(text.toStdString()); }
 
 void DoubleFieldController::init(const double& value) {
   filled_ = value;
@@ -80,7 +79,7 @@ QString FlagFieldController::formatFlagValue(qint64 value) {
 }
 
 qint64 FlagFieldController::parseFlagValue(const QString& text) {
-  return kit::parseInt(text.section(QLatin1Char(' '), 0, 0));
+  return parseIntField(text.section(QLatin1Char(' '), 0, 0).toStdString());
 }
 
 void NullableStringFieldController::init(const std::optional<QString>& value) {
