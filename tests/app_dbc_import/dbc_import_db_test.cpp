@@ -19,42 +19,6 @@
 namespace zelk::test {
 namespace {
 
-// Every value of every row of the table against the records that were written.
-std::string compareTable(AdminConnection& admin, const DbcDefinition& d,
-                         const std::vector<gravik::DbcRecordValues>& records) {
-  std::string select;
-  for (const auto& f : d.schema.fields) {
-    if (!select.empty()) select += ", ";
-    select += f.type == gravik::FieldType::float_ ? "cast(`" + f.name + "` as double)" : "`" + f.name + "`";
-  }
-  const auto rows = admin.query("select " + select + " from zelk." + d.tableName + " order by `ID`");
-  if (rows.size() != records.size()) {
-    return d.tableName + ": " + std::to_string(rows.size()) + " rows, expected " + std::to_string(records.size()) +
-           "\n";
-  }
-  std::string problems;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (std::size_t k = 0; k < d.schema.fields.size(); ++k) {
-      const auto& field = d.schema.fields[k];
-      const auto& got = rows[r][k];
-      const std::string want = expectedText(field, records[r][k]);
-      bool same;
-      if (!got) {
-        same = false;
-      } else if (field.type == gravik::FieldType::float_) {
-        same = std::strtod(got->c_str(), nullptr) == std::strtod(want.c_str(), nullptr);
-      } else {
-        same = *got == want;
-      }
-      if (!same) {
-        problems += d.tableName + " row " + std::to_string(r) + " " + field.name + ": got '" + got.value_or("NULL") +
-                    "', expected '" + want + "'\n";
-      }
-    }
-  }
-  return problems;
-}
-
 TEST_F(ImportTest, EveryDefinitionImportsAndReadsBackExactly) {
   constexpr int kRecords = 4;
   for (const auto& d : dbcDefinitions()) writeSyntheticFile(dir_, d, kRecords);
@@ -70,7 +34,7 @@ TEST_F(ImportTest, EveryDefinitionImportsAndReadsBackExactly) {
   EXPECT_FALSE(sync.isBusy());
 
   std::string problems;
-  for (const auto& d : dbcDefinitions()) problems += compareTable(admin_, d, syntheticRecords(d.schema, kRecords));
+  for (const auto& d : dbcDefinitions()) problems += dbcTableDifferences(admin_, d, syntheticRecords(d.schema, kRecords));
   EXPECT_EQ(problems, "");
   EXPECT_EQ(leftoverTables(), std::vector<std::string>{});
 

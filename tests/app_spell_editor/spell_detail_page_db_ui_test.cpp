@@ -24,9 +24,11 @@
 #include "page/spell/spell_effect_section.hpp"
 #include "page/spell/spell_view.hpp"
 #include "support/form_check.hpp"
+#include "support/real_cases.hpp"
 #include "support/qt_wait.hpp"
 #include "view_model/spell/spell_detail_view_model.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
+#include "widget/dialog/unsaved_changes.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/locale/dbc_locale_field_editor.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
@@ -278,6 +280,78 @@ TEST_F(SpellDetailPageUiTest, APageClosedWhileItsFormIsBuiltStopsCleanly) {
   page.reset();
   for (int i = 0; i < 10; ++i) QApplication::processEvents();
   EXPECT_TRUE(view.isNull());
+}
+
+// Every float field of the form over the reals that go wrong (the largest float, the smallest normal and
+// denormal, seven to nine digits, the exponent forms, -0.0): each shows in a text its input keeps, the
+// spell opens unchanged, and an untouched save and one after a digit typed and deleted again in every
+// editable field write each value back bit for bit (MariaDB's -0.0 is its stored 0).
+TEST_F(SpellDetailPageUiTest, EveryRealShowsAsItsInputKeepsItAndIsSavedBackBitForBit) {
+  struct Slot {
+    std::string field;   // the form's
+    std::string column;  // the table's
+    int effect;          // -1: the main form
+  };
+  std::vector<Slot> slots = {{"speed", "Speed", -1}};
+  for (const char* field : {"effectRealPointsPerLevel", "effectAmplitude", "effectPointsPerCombo",
+                            "effectChainAmplitude", "effectBonusCoefficient"}) {
+    for (int e = 0; e < 3; ++e) {
+      std::string column = field;
+      column[0] = 'E';
+      slots.push_back({field, column + std::to_string(e), e});
+    }
+  }
+  std::vector<test::RealCase> floats;
+  for (const auto& c : test::realCases()) {
+    if (c.isFloat) floats.push_back(c);
+  }
+  const bool mysql = test::onMysql();
+  std::string set;
+  for (std::size_t k = 0; k < slots.size(); ++k) {
+    set += (k ? ", `" : "`") + slots[k].column + "` = " + test::realLiteral(floats[k % floats.size()].value);
+  }
+  admin_.exec("update zelk.dbc_spell set " + set + " where ID = 1");
+  open(1);
+  ASSERT_TRUE(pumpUntil([&] { return page->isFormComplete(); }));
+  auto input = [&](const Slot& slot) {
+    return qobject_cast<QLineEdit*>(slot.effect < 0 ? form()->control(slot.field) : effect(slot.effect)->control(slot.field));
+  };
+  auto expectStored = [&](const char* when) {
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+      const auto& c = floats[k % floats.size()];
+      const double stored =
+          test::realOfText(admin_.scalar("select cast(`" + slots[k].column + "` as double) from zelk.dbc_spell where ID = 1"));
+      EXPECT_EQ(test::bitsOf(stored), test::bitsOf(test::storedBy(mysql, c.value)))
+          << when << ": " << slots[k].column << ", " << c.name << ", " << stored;
+    }
+  };
+  int editable = 0;
+  for (std::size_t k = 0; k < slots.size(); ++k) {
+    QLineEdit* edit = input(slots[k]);
+    ASSERT_NE(edit, nullptr) << slots[k].field;
+    const auto& c = floats[k % floats.size()];
+    EXPECT_EQ(edit->text(), QString::fromStdString(test::shownAsStored(mysql, c))) << slots[k].column << ", " << c.name;
+    if (!edit->isReadOnly()) ++editable;
+  }
+  EXPECT_GE(editable, 8);
+  EXPECT_FALSE(hasUnsavedChanges(page.get()));
+
+  auto save = [&] {
+    EXPECT_EQ(test::settle(page->viewModel().persist()), "");
+  };
+  save();
+  expectStored("untouched");
+  for (const Slot& slot : slots) {
+    QLineEdit* edit = input(slot);
+    if (edit->isReadOnly()) continue;
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_5);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+  }
+  EXPECT_FALSE(hasUnsavedChanges(page.get()));
+  save();
+  expectStored("a digit typed and deleted");
 }
 
 TEST_F(SpellDetailPageUiTest, ANewSpellUnlocksItsTabsAtItsFirstSave) {
