@@ -292,13 +292,13 @@ TEST_F(SpellDetailPageUiTest, EveryRealShowsAsItsInputKeepsItAndIsSavedBackBitFo
     std::string column;  // the table's
     int effect;          // -1: the main form
   };
-  std::vector<Slot> slots = {{"speed", "Speed", -1}};
+  std::vector<Slot> realFields = {{"speed", "Speed", -1}};
   for (const char* field : {"effectRealPointsPerLevel", "effectAmplitude", "effectPointsPerCombo",
                             "effectChainAmplitude", "effectBonusCoefficient"}) {
     for (int e = 0; e < 3; ++e) {
       std::string column = field;
       column[0] = 'E';
-      slots.push_back({field, column + std::to_string(e), e});
+      realFields.push_back({field, column + std::to_string(e), e});
     }
   }
   std::vector<test::RealCase> floats;
@@ -307,8 +307,8 @@ TEST_F(SpellDetailPageUiTest, EveryRealShowsAsItsInputKeepsItAndIsSavedBackBitFo
   }
   const bool mysql = test::onMysql();
   std::string set;
-  for (std::size_t k = 0; k < slots.size(); ++k) {
-    set += (k ? ", `" : "`") + slots[k].column + "` = " + test::realLiteral(floats[k % floats.size()].value);
+  for (std::size_t k = 0; k < realFields.size(); ++k) {
+    set += (k ? ", `" : "`") + realFields[k].column + "` = " + test::realLiteral(floats[k % floats.size()].value);
   }
   admin_.exec("update zelk.dbc_spell set " + set + " where ID = 1");
   open(1);
@@ -317,20 +317,20 @@ TEST_F(SpellDetailPageUiTest, EveryRealShowsAsItsInputKeepsItAndIsSavedBackBitFo
     return qobject_cast<QLineEdit*>(slot.effect < 0 ? form()->control(slot.field) : effect(slot.effect)->control(slot.field));
   };
   auto expectStored = [&](const char* when) {
-    for (std::size_t k = 0; k < slots.size(); ++k) {
+    for (std::size_t k = 0; k < realFields.size(); ++k) {
       const auto& c = floats[k % floats.size()];
       const double stored =
-          test::realOfText(admin_.scalar("select cast(`" + slots[k].column + "` as double) from zelk.dbc_spell where ID = 1"));
+          test::realOfText(admin_.scalar("select cast(`" + realFields[k].column + "` as double) from zelk.dbc_spell where ID = 1"));
       EXPECT_EQ(test::bitsOf(stored), test::bitsOf(test::storedBy(mysql, c.value)))
-          << when << ": " << slots[k].column << ", " << c.name << ", " << stored;
+          << when << ": " << realFields[k].column << ", " << c.name << ", " << stored;
     }
   };
   int editable = 0;
-  for (std::size_t k = 0; k < slots.size(); ++k) {
-    QLineEdit* edit = input(slots[k]);
-    ASSERT_NE(edit, nullptr) << slots[k].field;
+  for (std::size_t k = 0; k < realFields.size(); ++k) {
+    QLineEdit* edit = input(realFields[k]);
+    ASSERT_NE(edit, nullptr) << realFields[k].field;
     const auto& c = floats[k % floats.size()];
-    EXPECT_EQ(edit->text(), QString::fromStdString(test::shownAsStored(mysql, c))) << slots[k].column << ", " << c.name;
+    EXPECT_EQ(edit->text(), QString::fromStdString(test::shownAsStored(mysql, c))) << realFields[k].column << ", " << c.name;
     if (!edit->isReadOnly()) ++editable;
   }
   EXPECT_GE(editable, 8);
@@ -341,7 +341,7 @@ TEST_F(SpellDetailPageUiTest, EveryRealShowsAsItsInputKeepsItAndIsSavedBackBitFo
   };
   save();
   expectStored("untouched");
-  for (const Slot& slot : slots) {
+  for (const Slot& slot : realFields) {
     QLineEdit* edit = input(slot);
     if (edit->isReadOnly()) continue;
     edit->setFocus();
@@ -439,7 +439,7 @@ TEST_F(SpellDetailPageUiTest, TheMiscValueFollowsTheEffectAndTheAura) {
   EXPECT_FALSE(editable(0, "effectAura"));
   EXPECT_EQ(vm.form().selectController("effectAura0").collect(), 13);
 
-  // Effect 80 (slot 1) enables 连击点数; the other slots keep it read-only.
+  // Effect 80 (slot 1) enables 连击点数; the other realFields keep it read-only.
   EXPECT_TRUE(editable(1, "effectPointsPerCombo"));
   EXPECT_EQ(effect(1)->label("effectMiscValue"), QStringLiteral("连击点数"));
   EXPECT_FALSE(editable(0, "effectPointsPerCombo"));
