@@ -300,7 +300,7 @@ TEST_F(CreatureTemplateDetailPageDbTest, EveryRealShowsAsItsInputKeepsItAndIsSav
           << when << ": " << fields[k].second << ", " << c.name << ", " << stored;
     }
   };
-  EXPECT_EQ(failureOf(page->viewModel().persist()), nullptr);
+  EXPECT_EQ(test::failureOf(page->viewModel().persist()), nullptr);
   expectStored("untouched");
   for (const auto& field : fields) {
     QLineEdit* edit = input(field.first);
@@ -310,14 +310,14 @@ TEST_F(CreatureTemplateDetailPageDbTest, EveryRealShowsAsItsInputKeepsItAndIsSav
     QTest::keyClick(edit, Qt::Key_Backspace);
   }
   EXPECT_FALSE(hasUnsavedChanges(page.get()));
-  EXPECT_EQ(failureOf(page->viewModel().persist()), nullptr);
+  EXPECT_EQ(test::failureOf(page->viewModel().persist()), nullptr);
   expectStored("a digit typed and deleted");
 
   // A zero whose sign alone changed is a change, written where the server keeps it.
   retype("speedWalk", QStringLiteral("0"));
-  EXPECT_EQ(failureOf(page->viewModel().persist()), nullptr);
+  EXPECT_EQ(test::failureOf(page->viewModel().persist()), nullptr);
   retype("speedWalk", QStringLiteral("-0"));
-  EXPECT_EQ(failureOf(page->viewModel().persist()), nullptr);
+  EXPECT_EQ(test::failureOf(page->viewModel().persist()), nullptr);
   const double walk = test::realOfText(
       std::optional<std::string>(scalar("SELECT CAST(speed_walk AS DOUBLE) FROM " + table("creature_template") + " WHERE entry = 3")));
   EXPECT_EQ(test::bitsOf(walk), test::bitsOf(test::storedBy(mysql, -0.0))) << walk;

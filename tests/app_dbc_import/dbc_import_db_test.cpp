@@ -83,7 +83,7 @@ TEST_F(ImportTest, ReimportReplacesRowsAndOverwritesEdits) {
   writeSyntheticFile(dir_, spell, 3, 1);
   const auto result = run(sync);
   ASSERT_TRUE(result.success());
-  EXPECT_EQ(compareTable(admin_, spell, syntheticRecords(spell.schema, 3, 1)), "");
+  EXPECT_EQ(dbcTableDifferences(admin_, spell, syntheticRecords(spell.schema, 3, 1)), "");
   EXPECT_EQ(admin_.scalar("select count(*) from zelk.dbc_spell where `extra` = 7"), "3");
   EXPECT_EQ(leftoverTables(), std::vector<std::string>{});
 }
@@ -102,7 +102,7 @@ TEST_F(ImportTest, ZeroRecordFileIsSkippedAndItsTableKept) {
   EXPECT_EQ(result.written, 1);
   EXPECT_EQ(result.skipped, 1);
   EXPECT_EQ(result.skippedFiles, std::vector<std::string>{"Spell.dbc"});
-  EXPECT_EQ(compareTable(admin_, spell, syntheticRecords(spell.schema, 3)), "");
+  EXPECT_EQ(dbcTableDifferences(admin_, spell, syntheticRecords(spell.schema, 3)), "");
   EXPECT_EQ(rowCount("dbc_talent"), 2);
   const DbcSyncProgress zero = DbcSyncCount{"Spell.dbc", 1, 2, 0, 0};
   EXPECT_NE(std::find(events_.begin(), events_.end(), zero), events_.end());
@@ -152,7 +152,7 @@ TEST_F(ImportTest, BrokenFilesAreReportedAndTheOthersImported) {
   EXPECT_EQ(result.errors[2].stage, DbcSyncStage::writing);  // the primary key refuses the second row
   EXPECT_EQ(result.errors[2].message.rfind("文件中有键值重复的记录，该文件未导入（详情：Duplicate entry ", 0), 0u)
       << result.errors[2].message;
-  EXPECT_EQ(compareTable(admin_, map, syntheticRecords(map.schema, 2)), "");  // untouched
+  EXPECT_EQ(dbcTableDifferences(admin_, map, syntheticRecords(map.schema, 2)), "");  // untouched
   EXPECT_EQ(rowCount("dbc_taxi_path"), 2);
   EXPECT_EQ(admin_.scalar("select count(*) from information_schema.tables where table_schema = 'zelk' and "
                           "table_name = 'dbc_talent'"),
@@ -175,7 +175,7 @@ TEST_F(ImportTest, DuplicateIdsInACopiedTableWithoutKeyFailValidation) {
   ASSERT_EQ(result.errors.size(), 1u);
   EXPECT_EQ(result.errors[0].stage, DbcSyncStage::validating);
   EXPECT_EQ(result.errors[0].message, "文件中有重复的 ID，该文件未导入");
-  EXPECT_EQ(compareTable(admin_, talent, syntheticRecords(talent.schema, 2)), "");
+  EXPECT_EQ(dbcTableDifferences(admin_, talent, syntheticRecords(talent.schema, 2)), "");
   EXPECT_EQ(leftoverTables(), std::vector<std::string>{});
 }
 
@@ -227,7 +227,7 @@ TEST_F(ImportTest, CancelMidFileKeepsTheOldTable) {
   // report, but the file never completes.
   EXPECT_GE(spellBatches, 1);
   EXPECT_LE(spellBatches, 2);
-  EXPECT_EQ(compareTable(admin_, spell, syntheticRecords(spell.schema, 3)), "");
+  EXPECT_EQ(dbcTableDifferences(admin_, spell, syntheticRecords(spell.schema, 3)), "");
   EXPECT_EQ(rowCount("dbc_item_set"), 4);
   EXPECT_EQ(rowCount("dbc_map"), 4);
   EXPECT_EQ(leftoverTables(), std::vector<std::string>{});

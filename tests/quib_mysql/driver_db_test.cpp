@@ -185,7 +185,9 @@ TEST_F(Driver, RealsKeepTheirBitsBoundAndRead) {
     EXPECT_EQ(bitsOf(std::get<double>(text[k]["d"])), bitsOf(stored));
     // The text form of a FLOAT has six digits, but its zero keeps the sign.
     ASSERT_TRUE(std::holds_alternative<float>(text[k]["v"]));
-    if (stored == 0) EXPECT_EQ(bitsOf(std::get<float>(text[k]["v"])), bitsOf(static_cast<float>(stored)));
+    if (stored == 0) {
+      EXPECT_EQ(bitsOf(std::get<float>(text[k]["v"])), bitsOf(static_cast<float>(stored)));
+    }
   }
 }
 
