@@ -286,7 +286,7 @@ TEST_F(CreatureTemplateDetailPageDbTest, EveryRealShowsAsItsInputKeepsItAndIsSav
   for (std::size_t k = 0; k < fields.size(); ++k) {
     ASSERT_NE(input(fields[k].first), nullptr) << fields[k].first;
     const auto& c = floats[k % floats.size()];
-    EXPECT_EQ(input(fields[k].first)->text(), QString::fromStdString(test::shownAsStored(mysql, c)))
+    EXPECT_EQ(input(fields[k].first)->text().toStdString(), test::shownAsStored(mysql, c))
         << fields[k].first << ", " << c.name;
   }
   EXPECT_FALSE(hasUnsavedChanges(page.get()));

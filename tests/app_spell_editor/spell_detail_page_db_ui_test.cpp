@@ -330,7 +330,7 @@ TEST_F(SpellDetailPageUiTest, EveryRealShowsAsItsInputKeepsItAndIsSavedBackBitFo
     QLineEdit* edit = input(realFields[k]);
     ASSERT_NE(edit, nullptr) << realFields[k].field;
     const auto& c = floats[k % floats.size()];
-    EXPECT_EQ(edit->text(), QString::fromStdString(test::shownAsStored(mysql, c))) << realFields[k].column << ", " << c.name;
+    EXPECT_EQ(edit->text().toStdString(), test::shownAsStored(mysql, c)) << realFields[k].column << ", " << c.name;
     if (!edit->isReadOnly()) ++editable;
   }
   EXPECT_GE(editable, 8);
