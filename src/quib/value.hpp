@@ -4,6 +4,7 @@
 // 2^63-1 stays exact as uint64_t.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,20 @@ using Value = std::variant<std::monostate,  // SQL NULL
 using ValueMap = std::vector<std::pair<std::string, Value>>;
 
 inline bool isNull(const Value& v) { return std::holds_alternative<std::monostate>(v); }
+
+// The same value as a column stores it: reals by their bits, so -0.0 and 0.0
+// differ (MySQL keeps the sign) where operator== calls them equal.
+inline bool sameStored(const Value& a, const Value& b) {
+  if (const auto* x = std::get_if<float>(&a)) {
+    const auto* y = std::get_if<float>(&b);
+    return y && std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(*y);
+  }
+  if (const auto* x = std::get_if<double>(&a)) {
+    const auto* y = std::get_if<double>(&b);
+    return y && std::bit_cast<std::uint64_t>(*x) == std::bit_cast<std::uint64_t>(*y);
+  }
+  return a == b;
+}
 
 namespace detail {
 template <class T>

@@ -20,6 +20,7 @@
 #include "infrastructure/dbc/dbc_failure_text.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "support/qt_wait.hpp"
+#include "support/real_cases.hpp"
 #include "use_case/dbc/export_dbc_use_case.hpp"
 
 namespace zelk::test {
@@ -32,7 +33,8 @@ std::vector<std::uint8_t> bytesOf(const fs::path& p) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Field by field, by the schema's types; "" when both files hold the same records.
+// Field by field, by the schema's types; "" when both files hold the same
+// records, the expected file's as the server stores them.
 std::string difference(const DbcDefinition& definition, const fs::path& expected, const fs::path& actual) {
   const auto& schema = definition.schema;
   const gravik::DbcLoader a(expected.string(), schema.format);
@@ -51,7 +53,8 @@ std::string difference(const DbcDefinition& definition, const fs::path& expected
           same = x.getString(i) == y.getString(i);
           break;
         case gravik::FieldType::float_:
-          same = x.getFloat(i) == y.getFloat(i);
+          // By bits (-0.0 == 0.0 would hide the sign), as the server keeps the expected value.
+          same = bitsOf(storedBy(onMysql(), x.getFloat(i))) == bitsOf(y.getFloat(i));
           break;
         case gravik::FieldType::uint8:
           same = x.getUint8(i) == y.getUint8(i);
@@ -70,11 +73,14 @@ std::string difference(const DbcDefinition& definition, const fs::path& expected
 }
 
 // Floats of seven to nine significant digits (the text protocol sends six),
-// the ends of every integer width, and texts the import must escape.
-gravik::DbcValue exactValue(const gravik::Field& field, int r, int records) {
+// the ends of the float range, the exponent forms and -0.0, the ends of every
+// integer width, and texts the import must escape. `asStored`: the value as the
+// server keeps it (MariaDB stores -0.0 as 0).
+gravik::DbcValue exactValue(const gravik::Field& field, int r, int records, bool asStored = false) {
   static const float floats[] = {75743.625f,     16777215.0f,  0.1f,           1.00000012f,     3.14159274f,
                                  -123456.789f,   8388607.5f,   3.40282347e38f, -3.40282347e38f, 1.17549435e-38f,
-                                 -1.17549435e-38f, 2.5e-44f,   1234567.88f,    -9.99999975e-6f};
+                                 -1.17549435e-38f, 2.5e-44f,   1234567.88f,    -9.99999975e-6f, -0.0f,
+                                 1e-45f,         1e21f,        1e20f,          1e-7f,           1e-5f};
   static const std::int64_t ints[] = {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
                                       -1, 0, 1, 1 << 24};
   static const std::int64_t bytes[] = {0, 255, 1, 128, 127};
@@ -82,8 +88,10 @@ gravik::DbcValue exactValue(const gravik::Field& field, int r, int records) {
   switch (field.type) {
     case gravik::FieldType::id:
       return std::int64_t{r + 1 == records ? std::numeric_limits<std::int32_t>::max() : r + 1};
-    case gravik::FieldType::float_:
-      return static_cast<double>(floats[k % std::size(floats)]);
+    case gravik::FieldType::float_: {
+      const auto value = static_cast<double>(floats[k % std::size(floats)]);
+      return asStored ? storedBy(onMysql(), value) : value;
+    }
     case gravik::FieldType::uint8:
       return bytes[k % std::size(bytes)];
     case gravik::FieldType::string:
@@ -174,14 +182,18 @@ TEST_F(ExportRoundTrip, EveryFileExportsByteForByteAsItWasImported) {
   constexpr int kRecords = 14;
   scratch_.copyWorldTable("item_template");
   std::vector<const DbcDefinition*> definitions;
+  const TempDir stored{"dbc-export-stored"};  // the files as the server keeps their values
   for (const auto& definition : dbcDefinitions()) {
-    std::vector<gravik::DbcRecordValues> records;
-    for (int r = 0; r < kRecords; ++r) {
-      gravik::DbcRecordValues values;
-      for (const auto& field : definition.schema.fields) values.push_back(exactValue(field, r, kRecords));
-      records.push_back(std::move(values));
+    for (const bool asStored : {false, true}) {
+      std::vector<gravik::DbcRecordValues> records;
+      for (int r = 0; r < kRecords; ++r) {
+        gravik::DbcRecordValues values;
+        for (const auto& field : definition.schema.fields) values.push_back(exactValue(field, r, kRecords, asStored));
+        records.push_back(std::move(values));
+      }
+      const fs::path to = (asStored ? stored.path() : dir_) / definition.fileName();
+      gravik::DbcWriter(to.string(), definition.schema.format).write(records);
     }
-    gravik::DbcWriter((dir_ / definition.fileName()).string(), definition.schema.format).write(records);
     definitions.push_back(&definition);
   }
   DbcSyncUtil importing;
@@ -194,7 +206,7 @@ TEST_F(ExportRoundTrip, EveryFileExportsByteForByteAsItWasImported) {
   ASSERT_EQ(result.written, 61);
   for (const DbcDefinition* definition : definitions) {
     SCOPED_TRACE(definition->fileName());
-    const fs::path source = dir_ / definition->fileName();
+    const fs::path source = stored.path() / definition->fileName();
     const fs::path exported = out_.path() / definition->fileName();
     EXPECT_EQ(difference(*definition, source, exported), "");
     EXPECT_TRUE(bytesOf(source) == bytesOf(exported));

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app_creature_detail/creature_detail_db.hpp"
+#include "support/real_cases.hpp"
 #include "page/creature/creature_equip_template_view.hpp"
 #include "page/creature/creature_on_kill_reputation_view.hpp"
 #include "page/creature/creature_quest_item_view.hpp"
@@ -27,6 +28,7 @@
 #include "page/creature/npc_vendor_view.hpp"
 #include "page/loot/loot_template_views.hpp"
 #include "widget/dialog/dialog_util.hpp"
+#include "widget/dialog/unsaved_changes.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/editor/refused_field.hpp"
@@ -255,6 +257,70 @@ TEST_F(CreatureTemplateDetailPageDbTest, AnEmptiedNumberIsRefusedByItsLabelAndMa
   ASSERT_NE(mark, nullptr);
   EXPECT_EQ(mark->control(), input("minGold"));
   EXPECT_EQ(input("minGold")->text(), QString());
+}
+
+// Every FLOAT field of the form over the reals that go wrong (the largest float, the smallest normal and
+// denormal, seven to nine digits, the exponent forms, -0.0): each shows in a text its input keeps, the
+// creature opens unchanged, and an untouched save and one after a digit typed and deleted again in every
+// field write each value back bit for bit (MariaDB's -0.0 is its stored 0).
+TEST_F(CreatureTemplateDetailPageDbTest, EveryRealShowsAsItsInputKeepsItAndIsSavedBackBitForBit) {
+  const std::vector<std::pair<const char*, const char*>> fields = {
+      {"armorModifier", "ArmorModifier"},   {"baseVariance", "BaseVariance"},
+      {"damageModifier", "DamageModifier"}, {"detectionRange", "detection_range"},
+      {"experienceModifier", "ExperienceModifier"}, {"healthModifier", "HealthModifier"},
+      {"hoverHeight", "HoverHeight"},       {"manaModifier", "ManaModifier"},
+      {"rangeVariance", "RangeVariance"},   {"speedFlight", "speed_flight"},
+      {"speedRun", "speed_run"},            {"speedSwim", "speed_swim"},
+      {"speedWalk", "speed_walk"}};
+  std::vector<test::RealCase> floats;
+  for (const auto& c : test::realCases()) {
+    if (c.isFloat) floats.push_back(c);
+  }
+  const bool mysql = test::onMysql();
+  std::string set;
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    set += std::string(k ? ", `" : "`") + fields[k].second + "` = " + test::realLiteral(floats[k % floats.size()].value);
+  }
+  exec("UPDATE " + table("creature_template") + " SET " + set + " WHERE entry = 3");
+  open(3);
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    ASSERT_NE(input(fields[k].first), nullptr) << fields[k].first;
+    const auto& c = floats[k % floats.size()];
+    EXPECT_EQ(input(fields[k].first)->text().toStdString(), test::shownAsStored(mysql, c))
+        << fields[k].first << ", " << c.name;
+  }
+  EXPECT_FALSE(hasUnsavedChanges(page.get()));
+  auto expectStored = [&](const char* when) {
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+      const auto& c = floats[k % floats.size()];
+      const double stored = test::realOfText(std::optional<std::string>(
+          scalar(std::string("SELECT CAST(`") + fields[k].second + "` AS DOUBLE) FROM " + table("creature_template") +
+                 " WHERE entry = 3")));
+      EXPECT_EQ(test::bitsOf(stored), test::bitsOf(test::storedBy(mysql, c.value)))
+          << when << ": " << fields[k].second << ", " << c.name << ", " << stored;
+    }
+  };
+  EXPECT_EQ(test::failureOf(page->viewModel().persist()), nullptr);
+  expectStored("untouched");
+  for (const auto& field : fields) {
+    QLineEdit* edit = input(field.first);
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_5);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+  }
+  EXPECT_FALSE(hasUnsavedChanges(page.get()));
+  EXPECT_EQ(test::failureOf(page->viewModel().persist()), nullptr);
+  expectStored("a digit typed and deleted");
+
+  // A zero whose sign alone changed is a change, written where the server keeps it.
+  retype("speedWalk", QStringLiteral("0"));
+  EXPECT_EQ(test::failureOf(page->viewModel().persist()), nullptr);
+  retype("speedWalk", QStringLiteral("-0"));
+  EXPECT_EQ(test::failureOf(page->viewModel().persist()), nullptr);
+  const double walk = test::realOfText(
+      std::optional<std::string>(scalar("SELECT CAST(speed_walk AS DOUBLE) FROM " + table("creature_template") + " WHERE entry = 3")));
+  EXPECT_EQ(test::bitsOf(walk), test::bitsOf(test::storedBy(mysql, -0.0))) << walk;
 }
 
 TEST_F(CreatureTemplateDetailPageDbTest, AMissingCreatureShowsTheLoadFailure) {

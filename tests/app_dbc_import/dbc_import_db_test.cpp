@@ -19,42 +19,6 @@
 namespace zelk::test {
 namespace {
 
-// Every value of every row of the table against the records that were written.
-std::string compareTable(AdminConnection& admin, const DbcDefinition& d,
-                         const std::vector<gravik::DbcRecordValues>& records) {
-  std::string select;
-  for (const auto& f : d.schema.fields) {
-    if (!select.empty()) select += ", ";
-    select += f.type == gravik::FieldType::float_ ? "cast(`" + f.name + "` as double)" : "`" + f.name + "`";
-  }
-  const auto rows = admin.query("select " + select + " from zelk." + d.tableName + " order by `ID`");
-  if (rows.size() != records.size()) {
-    return d.tableName + ": " + std::to_string(rows.size()) + " rows, expected " + std::to_string(records.size()) +
-           "\n";
-  }
-  std::string problems;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (std::size_t k = 0; k < d.schema.fields.size(); ++k) {
-      const auto& field = d.schema.fields[k];
-      const auto& got = rows[r][k];
-      const std::string want = expectedText(field, records[r][k]);
-      bool same;
-      if (!got) {
-        same = false;
-      } else if (field.type == gravik::FieldType::float_) {
-        same = std::strtod(got->c_str(), nullptr) == std::strtod(want.c_str(), nullptr);
-      } else {
-        same = *got == want;
-      }
-      if (!same) {
-        problems += d.tableName + " row " + std::to_string(r) + " " + field.name + ": got '" + got.value_or("NULL") +
-                    "', expected '" + want + "'\n";
-      }
-    }
-  }
-  return problems;
-}
-
 TEST_F(ImportTest, EveryDefinitionImportsAndReadsBackExactly) {
   constexpr int kRecords = 4;
   for (const auto& d : dbcDefinitions()) writeSyntheticFile(dir_, d, kRecords);
@@ -70,7 +34,7 @@ TEST_F(ImportTest, EveryDefinitionImportsAndReadsBackExactly) {
   EXPECT_FALSE(sync.isBusy());
 
   std::string problems;
-  for (const auto& d : dbcDefinitions()) problems += compareTable(admin_, d, syntheticRecords(d.schema, kRecords));
+  for (const auto& d : dbcDefinitions()) problems += dbcTableDifferences(admin_, d, syntheticRecords(d.schema, kRecords));
   EXPECT_EQ(problems, "");
   EXPECT_EQ(leftoverTables(), std::vector<std::string>{});
 
@@ -119,7 +83,7 @@ TEST_F(ImportTest, ReimportReplacesRowsAndOverwritesEdits) {
   writeSyntheticFile(dir_, spell, 3, 1);
   const auto result = run(sync);
   ASSERT_TRUE(result.success());
-  EXPECT_EQ(compareTable(admin_, spell, syntheticRecords(spell.schema, 3, 1)), "");
+  EXPECT_EQ(dbcTableDifferences(admin_, spell, syntheticRecords(spell.schema, 3, 1)), "");
   EXPECT_EQ(admin_.scalar("select count(*) from zelk.dbc_spell where `extra` = 7"), "3");
   EXPECT_EQ(leftoverTables(), std::vector<std::string>{});
 }
@@ -138,7 +102,7 @@ TEST_F(ImportTest, ZeroRecordFileIsSkippedAndItsTableKept) {
   EXPECT_EQ(result.written, 1);
   EXPECT_EQ(result.skipped, 1);
   EXPECT_EQ(result.skippedFiles, std::vector<std::string>{"Spell.dbc"});
-  EXPECT_EQ(compareTable(admin_, spell, syntheticRecords(spell.schema, 3)), "");
+  EXPECT_EQ(dbcTableDifferences(admin_, spell, syntheticRecords(spell.schema, 3)), "");
   EXPECT_EQ(rowCount("dbc_talent"), 2);
   const DbcSyncProgress zero = DbcSyncCount{"Spell.dbc", 1, 2, 0, 0};
   EXPECT_NE(std::find(events_.begin(), events_.end(), zero), events_.end());
@@ -188,7 +152,7 @@ TEST_F(ImportTest, BrokenFilesAreReportedAndTheOthersImported) {
   EXPECT_EQ(result.errors[2].stage, DbcSyncStage::writing);  // the primary key refuses the second row
   EXPECT_EQ(result.errors[2].message.rfind("文件中有键值重复的记录，该文件未导入（详情：Duplicate entry ", 0), 0u)
       << result.errors[2].message;
-  EXPECT_EQ(compareTable(admin_, map, syntheticRecords(map.schema, 2)), "");  // untouched
+  EXPECT_EQ(dbcTableDifferences(admin_, map, syntheticRecords(map.schema, 2)), "");  // untouched
   EXPECT_EQ(rowCount("dbc_taxi_path"), 2);
   EXPECT_EQ(admin_.scalar("select count(*) from information_schema.tables where table_schema = 'zelk' and "
                           "table_name = 'dbc_talent'"),
@@ -211,7 +175,7 @@ TEST_F(ImportTest, DuplicateIdsInACopiedTableWithoutKeyFailValidation) {
   ASSERT_EQ(result.errors.size(), 1u);
   EXPECT_EQ(result.errors[0].stage, DbcSyncStage::validating);
   EXPECT_EQ(result.errors[0].message, "文件中有重复的 ID，该文件未导入");
-  EXPECT_EQ(compareTable(admin_, talent, syntheticRecords(talent.schema, 2)), "");
+  EXPECT_EQ(dbcTableDifferences(admin_, talent, syntheticRecords(talent.schema, 2)), "");
   EXPECT_EQ(leftoverTables(), std::vector<std::string>{});
 }
 
@@ -263,7 +227,7 @@ TEST_F(ImportTest, CancelMidFileKeepsTheOldTable) {
   // report, but the file never completes.
   EXPECT_GE(spellBatches, 1);
   EXPECT_LE(spellBatches, 2);
-  EXPECT_EQ(compareTable(admin_, spell, syntheticRecords(spell.schema, 3)), "");
+  EXPECT_EQ(dbcTableDifferences(admin_, spell, syntheticRecords(spell.schema, 3)), "");
   EXPECT_EQ(rowCount("dbc_item_set"), 4);
   EXPECT_EQ(rowCount("dbc_map"), 4);
   EXPECT_EQ(leftoverTables(), std::vector<std::string>{});

@@ -45,18 +45,21 @@ class LoadDataTest : public ImportTest {
 };
 
 // Awkward strings in every string column, and the numbers that go wrong when
-// written as text: floats that must read back as the same float, bit 31, the
-// signed extremes.
+// written as text: floats that must read back as the same float (the ends of
+// the range, denormals, seven to nine digits, -0.0), bit 31, the signed extremes.
 std::vector<gravik::DbcRecordValues> awkwardRecords(const gravik::DbcSchema& schema) {
   auto records = syntheticRecords(schema, 24);
-  const double floats[] = {0.1, 1.14286, -1.14286, 1.0 / 3.0, 16777217.0, 1e-38};
+  std::vector<double> floats = {0.1, 1.14286, -1.14286, 1.0 / 3.0, 16777217.0, 1e-38};
+  for (const RealCase& c : realCases()) {
+    if (c.isFloat) floats.push_back(c.value);
+  }
   const std::int64_t signedInts[] = {0x7fffffff, -0x80000000LL, -1, -2, 1, 0};
   const std::int64_t unsignedInts[] = {0xffffffffLL, 0x80000000LL, 0x7fffffff, 0xfffffffeLL, 1, 0};
   for (std::size_t r = 0; r < records.size(); ++r) {
     for (std::size_t k = 0; k < schema.fields.size(); ++k) {
       const auto& f = schema.fields[k];
       const std::size_t pick = (r + k) % 6;
-      if (f.type == gravik::FieldType::float_) records[r][k] = floats[pick];
+      if (f.type == gravik::FieldType::float_) records[r][k] = floats[(r + k) % floats.size()];
       if (f.type == gravik::FieldType::int32) records[r][k] = signedInts[pick];
       if (f.type == gravik::FieldType::uint32) records[r][k] = unsignedInts[pick];
     }
@@ -72,7 +75,11 @@ TEST_F(LoadDataTest, FastPathFillsTheSameTableAsInsertBatches) {
   }
   ASSERT_EQ(importWith(false, 4), "");
   std::map<std::string, std::string> viaInsert;
-  for (const char* name : tables) viaInsert[name] = checksum(name);
+  for (const char* name : tables) {
+    viaInsert[name] = checksum(name);
+    EXPECT_EQ(dbcTableDifferences(admin_, definitionOf(name), awkwardRecords(definitionOf(name).schema)), "")
+        << "INSERT batches";
+  }
   dropDbcTables(admin_);
 
   // MySQL turns local_infile off by default, MariaDB on: the fast path needs it on.
@@ -89,6 +96,8 @@ TEST_F(LoadDataTest, FastPathFillsTheSameTableAsInsertBatches) {
   for (const char* name : tables) {
     EXPECT_EQ(checksum(name), viaInsert[name]) << name;
     EXPECT_EQ(rowCount(name), 24) << name;
+    EXPECT_EQ(dbcTableDifferences(admin_, definitionOf(name), awkwardRecords(definitionOf(name).schema)), "")
+        << "LOAD DATA";
   }
   EXPECT_EQ(leftoverTables(), std::vector<std::string>{});
 }

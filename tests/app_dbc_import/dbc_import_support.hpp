@@ -19,7 +19,9 @@
 #include "infrastructure/dbc/dbc_import_worker.hpp"
 #include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "quib_mysql/mysql_config.hpp"
+#include "dbc_synthetic.hpp"
 #include "support/editor_config.hpp"
+#include "support/real_cases.hpp"
 #include "support/tcp_relay.hpp"
 #include "support/temp_dir.hpp"
 #include "support/test_database.hpp"
@@ -122,6 +124,47 @@ class ImportTest : public ::testing::Test {
   const std::filesystem::path dir_ = tmp_.path();
   std::vector<DbcSyncProgress> events_;
 };
+
+// Every value of every row of the table against the records that were written;
+// "" when all match. Floats by their bits, as the server keeps them (MariaDB
+// stores -0.0 as 0).
+inline std::string dbcTableDifferences(AdminConnection& admin, const DbcDefinition& d,
+                                       const std::vector<gravik::DbcRecordValues>& records) {
+  std::string select;
+  for (const auto& f : d.schema.fields) {
+    if (!select.empty()) select += ", ";
+    select += f.type == gravik::FieldType::float_ ? "cast(`" + f.name + "` as double)" : "`" + f.name + "`";
+  }
+  const auto rows = admin.query("select " + select + " from zelk." + d.tableName + " order by `ID`");
+  if (rows.size() != records.size()) {
+    return d.tableName + ": " + std::to_string(rows.size()) + " rows, expected " + std::to_string(records.size()) +
+           "\n";
+  }
+  const bool mysql = onMysql();
+  std::string problems;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t k = 0; k < d.schema.fields.size(); ++k) {
+      const auto& field = d.schema.fields[k];
+      const auto& got = rows[r][k];
+      std::string want = expectedText(field, records[r][k]);
+      bool same;
+      if (!got) {
+        same = false;
+      } else if (field.type == gravik::FieldType::float_) {
+        const double stored = storedBy(mysql, std::strtod(want.c_str(), nullptr));
+        same = bitsOf(realOfText(got)) == bitsOf(stored);
+        want = realLiteral(stored);
+      } else {
+        same = *got == want;
+      }
+      if (!same) {
+        problems += d.tableName + " row " + std::to_string(r) + " " + field.name + ": got '" + got.value_or("NULL") +
+                    "', expected '" + want + "'\n";
+      }
+    }
+  }
+  return problems;
+}
 
 inline const DbcDefinition& definitionOf(const std::string& table) { return *dbcDefinitionByTable().find(table); }
 

@@ -40,7 +40,9 @@ inline gravik::DbcValue syntheticValue(const gravik::Field& field, int r, int se
       return awkwardStrings()[static_cast<std::size_t>(k) % awkwardStrings().size()];
     case gravik::FieldType::float_: {
       static const double floats[] = {0.1, -2.5, 1e-30, 3.4e38, 123.456, -0.0, 7.0};
-      return floats[static_cast<std::size_t>(k) % 7] + (k % 3 == 0 ? r : 0);
+      const double value = floats[static_cast<std::size_t>(k) % 7];
+      // Nothing added where nothing is to be added: -0.0 + 0 is +0.0.
+      return k % 3 == 0 ? value + r : value;
     }
     case gravik::FieldType::uint8:
       return std::int64_t{k % 3 == 0 ? 255 : k % 256};

@@ -24,9 +24,11 @@
 #include "page/spell/spell_effect_section.hpp"
 #include "page/spell/spell_view.hpp"
 #include "support/form_check.hpp"
+#include "support/real_cases.hpp"
 #include "support/qt_wait.hpp"
 #include "view_model/spell/spell_detail_view_model.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
+#include "widget/dialog/unsaved_changes.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/locale/dbc_locale_field_editor.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
@@ -280,6 +282,78 @@ TEST_F(SpellDetailPageUiTest, APageClosedWhileItsFormIsBuiltStopsCleanly) {
   EXPECT_TRUE(view.isNull());
 }
 
+// Every float field of the form over the reals that go wrong (the largest float, the smallest normal and
+// denormal, seven to nine digits, the exponent forms, -0.0): each shows in a text its input keeps, the
+// spell opens unchanged, and an untouched save and one after a digit typed and deleted again in every
+// editable field write each value back bit for bit (MariaDB's -0.0 is its stored 0).
+TEST_F(SpellDetailPageUiTest, EveryRealShowsAsItsInputKeepsItAndIsSavedBackBitForBit) {
+  struct Slot {
+    std::string field;   // the form's
+    std::string column;  // the table's
+    int effect;          // -1: the main form
+  };
+  std::vector<Slot> realFields = {{"speed", "Speed", -1}};
+  for (const char* field : {"effectRealPointsPerLevel", "effectAmplitude", "effectPointsPerCombo",
+                            "effectChainAmplitude", "effectBonusCoefficient"}) {
+    for (int e = 0; e < 3; ++e) {
+      std::string column = field;
+      column[0] = 'E';
+      realFields.push_back({field, column + std::to_string(e), e});
+    }
+  }
+  std::vector<test::RealCase> floats;
+  for (const auto& c : test::realCases()) {
+    if (c.isFloat) floats.push_back(c);
+  }
+  const bool mysql = test::onMysql();
+  std::string set;
+  for (std::size_t k = 0; k < realFields.size(); ++k) {
+    set += (k ? ", `" : "`") + realFields[k].column + "` = " + test::realLiteral(floats[k % floats.size()].value);
+  }
+  admin_.exec("update zelk.dbc_spell set " + set + " where ID = 1");
+  open(1);
+  ASSERT_TRUE(pumpUntil([&] { return page->isFormComplete(); }));
+  auto input = [&](const Slot& slot) {
+    return qobject_cast<QLineEdit*>(slot.effect < 0 ? form()->control(slot.field) : effect(slot.effect)->control(slot.field));
+  };
+  auto expectStored = [&](const char* when) {
+    for (std::size_t k = 0; k < realFields.size(); ++k) {
+      const auto& c = floats[k % floats.size()];
+      const double stored =
+          test::realOfText(admin_.scalar("select cast(`" + realFields[k].column + "` as double) from zelk.dbc_spell where ID = 1"));
+      EXPECT_EQ(test::bitsOf(stored), test::bitsOf(test::storedBy(mysql, c.value)))
+          << when << ": " << realFields[k].column << ", " << c.name << ", " << stored;
+    }
+  };
+  int editable = 0;
+  for (std::size_t k = 0; k < realFields.size(); ++k) {
+    QLineEdit* edit = input(realFields[k]);
+    ASSERT_NE(edit, nullptr) << realFields[k].field;
+    const auto& c = floats[k % floats.size()];
+    EXPECT_EQ(edit->text().toStdString(), test::shownAsStored(mysql, c)) << realFields[k].column << ", " << c.name;
+    if (!edit->isReadOnly()) ++editable;
+  }
+  EXPECT_GE(editable, 8);
+  EXPECT_FALSE(hasUnsavedChanges(page.get()));
+
+  auto save = [&] {
+    EXPECT_EQ(test::settle(page->viewModel().persist()), "");
+  };
+  save();
+  expectStored("untouched");
+  for (const Slot& slot : realFields) {
+    QLineEdit* edit = input(slot);
+    if (edit->isReadOnly()) continue;
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_5);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+  }
+  EXPECT_FALSE(hasUnsavedChanges(page.get()));
+  save();
+  expectStored("a digit typed and deleted");
+}
+
 TEST_F(SpellDetailPageUiTest, ANewSpellUnlocksItsTabsAtItsFirstSave) {
   open(std::nullopt);
   for (int i = 1; i < SpellDetailPage::kTabCount; ++i) {
@@ -365,7 +439,7 @@ TEST_F(SpellDetailPageUiTest, TheMiscValueFollowsTheEffectAndTheAura) {
   EXPECT_FALSE(editable(0, "effectAura"));
   EXPECT_EQ(vm.form().selectController("effectAura0").collect(), 13);
 
-  // Effect 80 (slot 1) enables 连击点数; the other slots keep it read-only.
+  // Effect 80 (slot 1) enables 连击点数; the other realFields keep it read-only.
   EXPECT_TRUE(editable(1, "effectPointsPerCombo"));
   EXPECT_EQ(effect(1)->label("effectMiscValue"), QStringLiteral("连击点数"));
   EXPECT_FALSE(editable(0, "effectPointsPerCombo"));

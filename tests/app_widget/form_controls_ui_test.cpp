@@ -1,7 +1,9 @@
 // Form rows, inputs, select and the tab bar.
 #include "support/application_look.hpp"
+#include "support/real_cases.hpp"
 #include "picker_test_support.hpp"
 #include "widget/editor/form_builder.hpp"
+#include "widget/kit_support.hpp"
 #include "widget/zelk_form_item.hpp"
 #include "widget/zelk_header.hpp"
 #include "widget/zelk_number_input.hpp"
@@ -36,6 +38,9 @@
 namespace zelk {
 namespace {
 
+using test::bitsOf;
+using test::RealCase;
+using test::realCases;
 using test::waitFor;
 
 // A detail form's 保存 and 取消 answer Enter as Space; a save started from 保存 keeps the focus off 取消 while it
@@ -123,6 +128,52 @@ TEST(FormControls, NumberInputFiltersCharacters) {
   EXPECT_EQ(readOnly.cursor().shape(), Qt::ForbiddenCursor);
   QTest::keyClicks(&readOnly, QStringLiteral("9"));
   EXPECT_EQ(locked.collect(), 5);
+}
+
+// Every real shows in the one text of the forms, which its input keeps as it
+// is given (exponents included); left alone, after a digit typed and deleted
+// again, or typed anew whole, it reads back bit for bit.
+TEST(FormControls, ARealShowsInATextItsInputKeepsAndReadsBackBitForBit) {
+  for (const RealCase& c : realCases()) {
+    SCOPED_TRACE(c.name);
+    const QString shown = QString::fromUtf8(c.shown);
+    EXPECT_EQ(kit::formatDouble(c.value), shown);
+    DoubleFieldController doubles;
+    ZelkNumberInput input(doubles);
+    doubles.init(c.value);
+    EXPECT_EQ(input.text(), shown);
+    EXPECT_EQ(doubles.editingController().text(), shown);
+    EXPECT_EQ(bitsOf(doubles.collect()), bitsOf(c.value));
+
+    input.end(false);
+    QTest::keyClick(&input, Qt::Key_5);
+    EXPECT_EQ(input.text(), shown + QStringLiteral("5"));
+    QTest::keyClick(&input, Qt::Key_Backspace);
+    EXPECT_EQ(input.text(), shown);
+    EXPECT_EQ(bitsOf(doubles.collect()), bitsOf(c.value));
+
+    input.selectAll();
+    QTest::keyClicks(&input, shown);
+    EXPECT_EQ(input.text(), shown);
+    EXPECT_EQ(bitsOf(doubles.collect()), bitsOf(c.value));
+    // The text read afresh is the same float (a FLOAT column rounds to it), or the same double.
+    const double read = doubles.parse(shown);
+    if (c.isFloat) {
+      EXPECT_EQ(bitsOf(static_cast<float>(read)), bitsOf(static_cast<float>(c.value)));
+    } else {
+      EXPECT_EQ(bitsOf(read), bitsOf(c.value));
+    }
+  }
+  // An exponent typed by hand gets through too; a letter that is none does not.
+  DoubleFieldController typed;
+  ZelkNumberInput input(typed);
+  QTest::keyClicks(&input, QStringLiteral("2.5E+3x"));
+  EXPECT_EQ(input.text(), QStringLiteral("2.5E+3"));
+  EXPECT_EQ(typed.collect(), 2500.0);
+  IntFieldController ints;
+  ZelkNumberInput intInput(ints);
+  QTest::keyClicks(&intInput, QStringLiteral("1e+3"));
+  EXPECT_EQ(intInput.text(), QStringLiteral("13"));
 }
 
 TEST(FormControls, NullableInputLocksButKeepsText) {

@@ -12,6 +12,7 @@
 #include "quib/quib_exception.hpp"
 #include "quib_mysql/mysql_driver.hpp"
 #include "support/mysql_test_env.hpp"
+#include "support/real_cases.hpp"
 
 namespace quib {
 namespace {
@@ -153,6 +154,41 @@ TEST_F(Driver, ExactSelectGivesTheStoredFloatWithOrWithoutBindings) {
   driver_.connectionPool()->withConnection(
       [&](MysqlConnection& c) { texts = driver_.statementCache().find(&c)->texts(); });
   EXPECT_EQ(std::count(texts.begin(), texts.end(), all), 1);
+}
+
+// The reals that go wrong on the way, bound as FLOAT and DOUBLE parameters and
+// read back by an exact select and, for the DOUBLE, by the text protocol too:
+// every bit stays, the sign of a zero where the server keeps it (MySQL; MariaDB
+// stores -0.0 as 0 in both column types).
+TEST_F(Driver, RealsKeepTheirBitsBoundAndRead) {
+  using zelk::test::bitsOf;
+  const auto& cases = zelk::test::realCases();
+  const bool mysql = zelk::test::onMysql();
+  db_.admin().exec("CREATE TABLE `" + db_.name() + "`.r (id INT PRIMARY KEY, v FLOAT, d DOUBLE)");
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    driver_.statement("INSERT INTO r VALUES (?, ?, ?)",
+                      {std::int64_t(k), Value(static_cast<float>(cases[k].value)), Value(cases[k].value)});
+  }
+  const std::string all = "SELECT id, v, d FROM r ORDER BY id";
+  const auto exact = driver_.selectExact(all, {});
+  const auto text = driver_.select(all, {});
+  ASSERT_EQ(exact.size(), cases.size());
+  ASSERT_EQ(text.size(), cases.size());
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    SCOPED_TRACE(cases[k].name);
+    const double stored = zelk::test::storedBy(mysql, cases[k].value);
+    ASSERT_TRUE(std::holds_alternative<float>(exact[k]["v"]));
+    EXPECT_EQ(bitsOf(std::get<float>(exact[k]["v"])), bitsOf(static_cast<float>(stored)));
+    ASSERT_TRUE(std::holds_alternative<double>(exact[k]["d"]));
+    EXPECT_EQ(bitsOf(std::get<double>(exact[k]["d"])), bitsOf(stored));
+    ASSERT_TRUE(std::holds_alternative<double>(text[k]["d"]));
+    EXPECT_EQ(bitsOf(std::get<double>(text[k]["d"])), bitsOf(stored));
+    // The text form of a FLOAT has six digits, but its zero keeps the sign.
+    ASSERT_TRUE(std::holds_alternative<float>(text[k]["v"]));
+    if (stored == 0) {
+      EXPECT_EQ(bitsOf(std::get<float>(text[k]["v"])), bitsOf(static_cast<float>(stored)));
+    }
+  }
 }
 
 TEST_F(Driver, ServerErrorsLeaveAsQuibExceptionWithTheCause) {

@@ -2,7 +2,6 @@
 
 #include "form_model/int_field_group_rules.hpp"
 
-#include <cmath>
 #include <exception>
 #include <limits>
 
@@ -38,13 +37,7 @@ qint64 IntFieldController::parse(const QString& text) const { return parseIntFie
 // A FLOAT column's value reaches the form widened to double: it shows as the
 // float's shortest text (33.3, not 33.29999923706055), which the column reads
 // back as the same float.
-QString DoubleFieldController::format(const double& value) const {
-  const float narrow = static_cast<float>(value);
-  if (std::isfinite(value) && static_cast<double>(narrow) == value) {
-    return QString::fromStdString(formatNum(narrow));
-  }
-  return QString::fromStdString(formatNum(value));
-}
+QString DoubleFieldController::format(const double& value) const { return QString::fromStdString(formatReal(value)); }
 double DoubleFieldController::parse(const QString& text) const { return parseDoubleField(text.toStdString()); }
 
 void DoubleFieldController::init(const double& value) {

@@ -65,9 +65,10 @@ class IntFieldController final : public NumberFieldController<qint64> {
   qint64 parse(const QString& text) const override;
 };
 
-// A real that reads back what was filled in while its text is as shown: the
-// text of a FLOAT widened to double reads as another double, so a value the
-// user did not edit would otherwise count as changed and be written.
+// A real that reads back what was filled in, bit for bit, while its text is
+// as shown (formatReal's): the text of a FLOAT widened to double reads as
+// another double, so a value the user did not edit would otherwise count as
+// changed and be written.
 class DoubleFieldController final : public NumberFieldController<double> {
  public:
   void init(const double& value) override;

@@ -157,7 +157,10 @@ class TableRepository : public RepositoryMixin {
     RowMap after = record.toJson();
     quib::ValueMap changed;
     for (std::size_t i = 0; i < after.size(); ++i) {
-      if (i < before.size() && before[i].first == after[i].first && before[i].second == after[i].second) continue;
+      // Reals by their bits: a zero whose sign the user changed is written.
+      if (i < before.size() && before[i].first == after[i].first && quib::sameStored(before[i].second, after[i].second)) {
+        continue;
+      }
       changed.push_back(std::move(after[i]));
     }
     if (changed.empty()) {

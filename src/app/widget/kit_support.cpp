@@ -9,7 +9,7 @@ namespace zelk::kit {
 qint64 parseInt(const QString& text) { return parseIntField(text.toStdString()); }
 double parseDouble(const QString& text) { return parseDoubleField(text.toStdString()); }
 QString formatInt(qint64 value) { return QString::fromStdString(formatNum(value)); }
-QString formatDouble(double value) { return QString::fromStdString(formatNum(value)); }
+QString formatDouble(double value) { return QString::fromStdString(formatReal(value)); }
 
 QString errorText(std::exception_ptr error) { return QString::fromStdString(zelkErrorMessage(error)); }
 

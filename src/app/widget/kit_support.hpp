@@ -13,7 +13,7 @@ namespace zelk::kit {
 qint64 parseInt(const QString& text);      // throws the format error of the field parser
 double parseDouble(const QString& text);   // likewise
 QString formatInt(qint64 value);
-QString formatDouble(double value);
+QString formatDouble(double value);      // the forms' text of a real (formatReal)
 
 // The Chinese text shown for a caught failure.
 QString errorText(std::exception_ptr error);

@@ -8,7 +8,10 @@
 namespace zelk {
 
 bool CharacterFilter::allowed(QChar c) const {
-  return c.isDigit() ? c.unicode() < 128 : (c == QLatin1Char('-') || (allowPoint_ && c == QLatin1Char('.')));
+  if (c.isDigit()) return c.unicode() < 128;
+  if (c == QLatin1Char('-')) return true;
+  return allowReal_ && (c == QLatin1Char('.') || c == QLatin1Char('e') || c == QLatin1Char('E') ||
+                        c == QLatin1Char('+'));
 }
 
 QValidator::State CharacterFilter::validate(QString& input, int& pos) const {
@@ -53,12 +56,12 @@ ZelkNumberInput::ZelkNumberInput(DoubleFieldController& controller, const QStrin
   setUp(controller.editingController(), true, placeholder, readOnly);
 }
 
-void ZelkNumberInput::setUp(TextEditingController& text, bool allowPoint, const QString& placeholder,
+void ZelkNumberInput::setUp(TextEditingController& text, bool allowReal, const QString& placeholder,
                             bool readOnly) {
-  auto* filter = new CharacterFilter(allowPoint, this);
+  auto* filter = new CharacterFilter(allowReal, this);
   setValidator(filter);
   setPlaceholderText(placeholder);
-  setInputMethodHints(allowPoint ? Qt::ImhFormattedNumbersOnly : Qt::ImhDigitsOnly);
+  setInputMethodHints(allowReal ? Qt::ImhFormattedNumbersOnly : Qt::ImhDigitsOnly);
   bindLineEdit(this, text);
   filter->setPrevious(this->text());
   connect(this, &QLineEdit::textChanged, filter, &CharacterFilter::setPrevious);

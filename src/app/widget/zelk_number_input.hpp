@@ -1,6 +1,7 @@
-// One-line input of an int or double field. Only digits and "-" (and "." for
-// doubles) get through while typing; the controller's collect rejects what is
-// still not a number.
+// One-line input of an int or double field. Only digits and "-" get through
+// while typing, for doubles also "." and an exponent ("e", "E", "+"): the
+// forms show 3.4028235e+38 and 1e-45 so, and the input must keep the text it
+// is given. The controller's collect rejects what is still not a number.
 #pragma once
 
 #include "form_model/field_controller.hpp"
@@ -16,7 +17,7 @@ namespace zelk {
 // One per input: it compares each edit with the text before it.
 class CharacterFilter final : public QValidator {
  public:
-  CharacterFilter(bool allowPoint, QObject* parent) : QValidator(parent), allowPoint_(allowPoint) {}
+  CharacterFilter(bool allowReal, QObject* parent) : QValidator(parent), allowReal_(allowReal) {}
   State validate(QString& input, int& pos) const override;
   // The text the next edit starts from.
   void setPrevious(const QString& text) { previous_ = text; }
@@ -24,7 +25,7 @@ class CharacterFilter final : public QValidator {
  private:
   bool allowed(QChar c) const;
 
-  bool allowPoint_;
+  bool allowReal_;
   QString previous_;
 };
 
@@ -36,7 +37,7 @@ class ZelkNumberInput : public QLineEdit {
                   QWidget* parent = nullptr);
 
  private:
-  void setUp(TextEditingController& text, bool allowPoint, const QString& placeholder, bool readOnly);
+  void setUp(TextEditingController& text, bool allowReal, const QString& placeholder, bool readOnly);
 };
 
 }  // namespace zelk

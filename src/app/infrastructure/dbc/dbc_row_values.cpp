@@ -27,6 +27,12 @@ void appendFloat(std::string& out, float value, int fieldIndex) {
         "float field " + std::to_string(fieldIndex) + " holds a value that is not a finite number",
         "第 " + std::to_string(fieldIndex) + " 个字段是浮点数，但其值不是有限数（NaN 或无穷大），该文件未导入");
   }
+  // "-0" would be the integer 0 in an INSERT: a real literal keeps the sign
+  // where the server does (MySQL; MariaDB stores 0).
+  if (value == 0 && std::signbit(value)) {
+    out.append("-0e0");
+    return;
+  }
   char buffer[48];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   // The server reads the literal as a double, refuses one beyond the largest

@@ -195,4 +195,10 @@ double parseDoubleField(std::string_view text) {
 std::string formatNum(double value) { return shortest(value); }
 std::string formatNum(float value) { return shortest(value); }
 
+std::string formatReal(double value) {
+  const float narrow = static_cast<float>(value);
+  if (std::isfinite(value) && static_cast<double>(narrow) == value) return shortest(narrow);
+  return shortest(value);
+}
+
 }  // namespace zelk

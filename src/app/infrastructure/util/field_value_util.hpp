@@ -24,10 +24,15 @@ std::int64_t parseIntField(std::string_view text);
 double parseDoubleField(std::string_view text);
 
 // The shortest text that reads back as the same number, without a trailing
-// ".0" ("2", "2.5"); exponent form outside 1e-6 .. 1e21 ("1e+21").
+// ".0" ("2", "2.5"); exponent form outside 1e-6 .. 1e21 ("1e+21", "1e-7").
 std::string formatNum(double value);
 // A FLOAT column's value, with single-precision digits (1.14286).
 std::string formatNum(float value);
+// The text every form shows for a real, which its number input keeps as is:
+// a value that is exactly a float (a FLOAT column's, widened) as that float's
+// shortest text (33.3, 3.4028235e+38, 1e-45), any other as the double's; the
+// sign of a zero shows ("-0").
+std::string formatReal(double value);
 template <std::integral T>
 std::string formatNum(T value) {
   return std::to_string(value);
