@@ -324,6 +324,11 @@ TEST(ZelkErrorMessage, LoginRefusalsNameTheSettingAndItsCost) {
       {"other method", Refused(Reason::authPluginUnsupported, "Unsupported auth plugin: client_ed25519", "client_ed25519"),
        "数据库账号使用本程序不支持的认证方式 client_ed25519：请在数据库服务器上为该账号改用 caching_sha2_password 或 "
        "mysql_native_password 认证"},
+      // What a server answers a user it does not have, too.
+      {"method or unknown account",
+       Refused(Reason::authPluginUnsupported, "Unsupported auth plugin: sha256_password", "sha256_password", true),
+       "数据库拒绝了登录：可能是用户名或密码有误，也可能是该账号使用本程序不支持的认证方式 sha256_password。请先检查"
+       "用户名和密码；确认无误时，请在数据库服务器上为该账号改用 caching_sha2_password 或 mysql_native_password 认证"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(zelkErrorMessage(c.error), c.text) << c.name;
