@@ -225,7 +225,9 @@ TEST_F(LinkedTabBuilderTest, ADialogsFailureIsToldOnceAndTheListsOwnTimeOutGoesW
       view->editRow({7, 1});
     }
     ASSERT_TRUE(waitFor([&] { return !errorText().isEmpty(); }));
-    if (std::string(c.failure) == "timed out") EXPECT_TRUE(errorText().endsWith(timedOut)) << errorText().toStdString();
+    if (std::string(c.failure) == "timed out") {
+      EXPECT_TRUE(errorText().endsWith(timedOut)) << errorText().toStdString();
+    }
     EXPECT_FALSE(view->viewModel().busy.value());
     EXPECT_EQ(view->inlineError()->message(), std::nullopt) << errorText().toStdString();
     for (auto* open : dialogs()) open->dismiss();

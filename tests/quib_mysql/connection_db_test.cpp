@@ -244,7 +244,9 @@ TEST(MysqlConnection, UnknownUserIsNeverToldItsAccountUsesAnotherMethod) {
     }
     EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
   }
-  if (test::onMysql()) EXPECT_GT(switched, 0) << "no name drew a stand-in of sha256_password: the test shows nothing";
+  if (test::onMysql()) {
+    EXPECT_GT(switched, 0) << "no name drew a stand-in of sha256_password: the test shows nothing";
+  }
 }
 
 TEST(MysqlConnection, AuthSwitchToNativePasswordLogsIn) {

@@ -147,7 +147,7 @@ RowDialogField numberField(const QString& label, const QString& placeholder, Int
             QWidget* control = new ZelkNumberInput(controller, placeholder, false, parent);
             tagFieldControl(control, controller);
             return control;
-         },
+          },
           1, false, placeholder};
 }
 
@@ -156,7 +156,7 @@ RowDialogField numberField(const QString& label, const QString& placeholder, Dou
             QWidget* control = new ZelkNumberInput(controller, placeholder, false, parent);
             tagFieldControl(control, controller);
             return control;
-         },
+          },
           1, false, placeholder};
 }
 
@@ -165,7 +165,7 @@ RowDialogField stringField(const QString& label, const QString& placeholder, Str
             QWidget* control = new ZelkStringInput(controller, placeholder, false, parent);
             tagFieldControl(control, controller);
             return control;
-         },
+          },
           1, false, placeholder};
 }
 
