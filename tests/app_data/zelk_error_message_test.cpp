@@ -211,6 +211,10 @@ TEST(ZelkErrorMessage, DatabaseFailuresSayWhatHappenedAndWhatToDo) {
        "'u'@'h' to database 'd'）"},
       {"login denied", asDriver(quib::MysqlServerException(1045, "Access denied for user 'u'@'h' (using password: YES)")),
        "数据库拒绝登录，请检查用户名和密码后重试（详情：Access denied for user 'u'@'h' (using password: YES)）"},
+      // MariaDB answers a user it does not have under a stand-in account, one of unix_socket among them.
+      {"login denied without a password",
+       asDriver(quib::MysqlServerException(1698, "Access denied for user 'nobody'@'127.0.0.1'")),
+       "数据库拒绝登录，请检查用户名和密码后重试（详情：Access denied for user 'nobody'@'127.0.0.1'）"},
       {"unknown database", asDriver(quib::MysqlServerException(1049, "Unknown database 'd'")),
        "数据库不存在，请检查连接设置中的数据库名后重试（详情：Unknown database 'd'）"},
       {"TLS not offered", asDriver(quib::MysqlTlsUnavailableException()),

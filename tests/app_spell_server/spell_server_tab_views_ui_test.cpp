@@ -149,6 +149,16 @@ TEST_F(SpellServerTabViewsUiTest, TheBonusTabSavesTheDefaultRowAndNamesARefusedF
   view->buttons()->saveButton()->click();
   ASSERT_TRUE(toastShown(QStringLiteral("「编号」的值必须在 0 到 4294967295 之间，请检查后重试")));
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("spell_bonus_data") + " WHERE entry = 117"), "1");
+
+  // The server's refusal of a text too long for its column, by the field's label on the tab's line too.
+  entry->setText(QStringLiteral("117"));
+  auto* comments = view->builtForm().controlAs<QLineEdit>("comments");
+  ASSERT_NE(comments, nullptr);
+  comments->setText(QString(300, QLatin1Char('x')));
+  view->buttons()->saveButton()->click();
+  const QString tooLong = QStringLiteral("「备注」的内容过长，请检查后重试");
+  ASSERT_TRUE(toastShown(tooLong));
+  EXPECT_EQ(view->inlineError()->message(), tooLong);
 }
 
 // special_flag has no range of the form's own: the server refuses -1 for its

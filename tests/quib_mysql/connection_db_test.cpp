@@ -214,9 +214,10 @@ TEST(MysqlConnection, AccountOfAMethodTheClientDoesNotSpeakIsRefused) {
 }
 
 // MySQL lets a user it does not have go on under a stand-in account whose
-// method it draws by the name; MariaDB's stand-in is one of its own accounts.
-// Each name is refused as a failed login, or as a method this client does not
-// speak that may belong to no account: never as that account's method alone.
+// method it draws by the name; MariaDB's stand-in is one of its own accounts
+// (unix_socket ones among them). Each name is refused as a failed login, or as
+// a method this client does not speak that may belong to no account: never as
+// that account's method alone.
 TEST(MysqlConnection, UnknownUserIsNeverToldItsAccountUsesAnotherMethod) {
   if (test::onMysql()) {
     // The stand-in's methods: the server must still have the one this client does not speak.
@@ -240,7 +241,8 @@ TEST(MysqlConnection, UnknownUserIsNeverToldItsAccountUsesAnotherMethod) {
       EXPECT_EQ(e.reason(), MysqlLoginRefusedException::Reason::authPluginUnsupported) << name;
       EXPECT_TRUE(e.accountMayNotExist()) << name << ": " << e.subject();
     } catch (const MysqlServerException& e) {
-      EXPECT_EQ(e.errorCode(), 1045) << name << ": " << e.what();
+      // 1698: MariaDB's stand-in was an account of a method that takes no password (unix_socket).
+      EXPECT_TRUE(e.errorCode() == 1045 || e.errorCode() == 1698) << name << ": " << e.what();
     }
     EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
   }

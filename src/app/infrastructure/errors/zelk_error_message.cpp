@@ -177,6 +177,7 @@ std::string serverText(const MysqlErrorUtil::ServerError& server) {
     case 1044:
       return withDetail("数据库账号无权访问该数据库，请检查账号的权限或连接设置中的数据库名后重试", server.text);
     case 1045:
+    case 1698:  // the account's method took no password (MariaDB's stand-in for an unknown user may be such a one)
       return withDetail("数据库拒绝登录，请检查用户名和密码后重试", server.text);
     case 1062:
       return withDetail("已存在键值相同的记录，请修改后重试", server.text);
