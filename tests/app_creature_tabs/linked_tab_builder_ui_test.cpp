@@ -199,6 +199,55 @@ TEST_F(LinkedTabBuilderTest, AFailedSaveKeepsTheDialogAndWhatWasTyped) {
   }
 }
 
+// A failure of the dialog's save, or of the load that opens it, is told once: in
+// the error dialog over the row dialog. The tab's line is for its own list: a
+// read of it that timed out shows there, and goes once the list reads again.
+TEST_F(LinkedTabBuilderTest, ADialogsFailureIsToldOnceAndTheListsOwnTimeOutGoesWithTheNextRead) {
+  const QString timedOut = QString::fromStdString(zelkErrorMessage(
+      std::make_exception_ptr(quib::QuibException("statement failed", std::make_exception_ptr(quib::MysqlTimeoutException(
+                                                                             "MySQL command exceeded 10000ms"))))));
+  const struct {
+    const char* call;
+    const char* failure;
+  } cases[] = {{"update", "timed out"}, {"update", "duplicate"}, {"get", "timed out"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.call) + " " + c.failure);
+    repository->script.failures.clear();
+    if (std::string(c.call) == "update") {
+      view->editRow({7, 1});
+      ZelkDialog* dialog = waitForDialog(QStringLiteral("编辑子项"));
+      ASSERT_NE(dialog, nullptr);
+      retype(input(dialog, QStringLiteral("comment")), QStringLiteral("kept"));
+      repository->script.failures[c.call] = c.failure;
+      saveButton(dialog)->click();
+    } else {
+      repository->script.failures[c.call] = c.failure;
+      view->editRow({7, 1});
+    }
+    ASSERT_TRUE(waitFor([&] { return !errorText().isEmpty(); }));
+    if (std::string(c.failure) == "timed out") {
+      EXPECT_TRUE(errorText().endsWith(timedOut)) << errorText().toStdString();
+    }
+    EXPECT_FALSE(view->viewModel().busy.value());
+    EXPECT_EQ(view->inlineError()->message(), std::nullopt) << errorText().toStdString();
+    for (auto* open : dialogs()) open->dismiss();
+    ASSERT_TRUE(waitFor([&] { return dialogs().isEmpty(); }));
+    EXPECT_EQ(view->inlineError()->message(), std::nullopt);
+  }
+
+  repository->script.failures.clear();
+  repository->script.failures["count"] = "timed out";
+  view->viewModel().refresh();
+  ASSERT_TRUE(waitFor([&] { return view->inlineError()->message().has_value(); }));
+  EXPECT_TRUE(view->inlineError()->message()->contains(timedOut)) << view->inlineError()->message()->toStdString();
+  EXPECT_TRUE(dialogs().isEmpty());
+  repository->script.failures.clear();
+  view->viewModel().paginate(1);
+  ASSERT_TRUE(waitFor([&] { return !view->viewModel().loading.value(); }));
+  EXPECT_EQ(view->inlineError()->message(), std::nullopt);
+  EXPECT_TRUE(view->inlineError()->isHidden());
+}
+
 TEST_F(LinkedTabBuilderTest, AWriteThatFailsAfterTheLinkChangedIsStillReportedAsFailed) {
   auto gate = std::make_shared<test::Gate>();
   repository->script.gates["store"] = gate;
@@ -295,7 +344,7 @@ TEST_F(LinkedTabBuilderTest, AGuardFailureShowsItsPrefixAndALinkOfZeroDisablesCr
   view->editRow({7, 99});
   ASSERT_TRUE(waitFor([&] { return !errorText().isEmpty(); }));
   EXPECT_EQ(errorText(), QStringLiteral("加载失败：记录不存在，可能已被其他操作修改或删除"));
-  EXPECT_EQ(view->inlineError()->message(), QStringLiteral("记录不存在，可能已被其他操作修改或删除"));
+  EXPECT_EQ(view->inlineError()->message(), std::nullopt) << "told in the error dialog, not on the tab too";
   top()->dismiss();
   ASSERT_TRUE(waitFor([&] { return dialogs().isEmpty(); }));
 

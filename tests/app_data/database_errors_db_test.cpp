@@ -190,6 +190,19 @@ TEST_F(DatabaseErrorsDbTest, ConnectionAndAccountFailuresSayWhatToDo) {
     EXPECT_NE(text.find(c.detail), std::string::npos) << c.name << ": " << text;
   }
 
+  // A user the server does not have, under several names (the server answers each under a stand-in account
+  // of a method drawn by the name): told that the login was refused, never only that the account uses a method
+  // the editor does not speak.
+  for (int i = 0; i < 12; ++i) {
+    quib::MysqlConfig config = test::editorConfig(scratch.name());
+    config.username = "zelk_nobody_" + std::to_string(i);
+    Database::instance().connect(config, nullptr);
+    const std::string text = firstSelect();
+    const bool refused = text.rfind("数据库拒绝登录，请检查用户名和密码后重试（详情：", 0) == 0 ||
+                         text.rfind("数据库拒绝了登录：可能是用户名或密码有误，也可能是该账号使用本程序不支持的认证方式 ", 0) == 0;
+    EXPECT_TRUE(refused) << config.username << ": " << text;
+  }
+
   // 1142: an account that may write rows but create nothing.
   quib::MysqlConfig limited = test::editorConfig(scratch.name());
   limited.username = test::dbEnv().limitedUser;

@@ -211,6 +211,10 @@ TEST(ZelkErrorMessage, DatabaseFailuresSayWhatHappenedAndWhatToDo) {
        "'u'@'h' to database 'd'）"},
       {"login denied", asDriver(quib::MysqlServerException(1045, "Access denied for user 'u'@'h' (using password: YES)")),
        "数据库拒绝登录，请检查用户名和密码后重试（详情：Access denied for user 'u'@'h' (using password: YES)）"},
+      // MariaDB answers a user it does not have under a stand-in account, one of unix_socket among them.
+      {"login denied without a password",
+       asDriver(quib::MysqlServerException(1698, "Access denied for user 'nobody'@'127.0.0.1'")),
+       "数据库拒绝登录，请检查用户名和密码后重试（详情：Access denied for user 'nobody'@'127.0.0.1'）"},
       {"unknown database", asDriver(quib::MysqlServerException(1049, "Unknown database 'd'")),
        "数据库不存在，请检查连接设置中的数据库名后重试（详情：Unknown database 'd'）"},
       {"TLS not offered", asDriver(quib::MysqlTlsUnavailableException()),
@@ -324,6 +328,11 @@ TEST(ZelkErrorMessage, LoginRefusalsNameTheSettingAndItsCost) {
       {"other method", Refused(Reason::authPluginUnsupported, "Unsupported auth plugin: client_ed25519", "client_ed25519"),
        "数据库账号使用本程序不支持的认证方式 client_ed25519：请在数据库服务器上为该账号改用 caching_sha2_password 或 "
        "mysql_native_password 认证"},
+      // What a server answers a user it does not have, too.
+      {"method or unknown account",
+       Refused(Reason::authPluginUnsupported, "Unsupported auth plugin: sha256_password", "sha256_password", true),
+       "数据库拒绝了登录：可能是用户名或密码有误，也可能是该账号使用本程序不支持的认证方式 sha256_password。请先检查"
+       "用户名和密码；确认无误时，请在数据库服务器上为该账号改用 caching_sha2_password 或 mysql_native_password 认证"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(zelkErrorMessage(c.error), c.text) << c.name;

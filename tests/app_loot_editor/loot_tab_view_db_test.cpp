@@ -233,7 +233,7 @@ TEST_F(LootTabViewDbTest, AQuestRequiredOfTwoAndAFloatChanceShowAsStoredAndSaveU
 
 // A save of the row dialog the server refuses names the fields by their labels, in the error dialog and on the
 // tab's line, never by their columns; the line goes with the dialog once the user discards it.
-TEST_F(LootTabViewDbTest, ARefusedSaveNamesItsFieldsOnTheTabsLineUntilItsDialogIsDiscarded) {
+TEST_F(LootTabViewDbTest, ARefusedSaveNamesItsFieldsInTheErrorDialogAndNotAgainOnTheTabsLine) {
   openTab("creature_loot_template");
   const auto link = busiest("creature_loot_template");
   const std::string taken = scalar("SELECT MIN(Item) FROM " + table("creature_loot_template") + " WHERE Entry = " +
@@ -271,7 +271,7 @@ TEST_F(LootTabViewDbTest, ARefusedSaveNamesItsFieldsOnTheTabsLineUntilItsDialogI
     view->saveButton()->click();
     ASSERT_TRUE(pumpUntil([&] { return titled(QStringLiteral("错误")) != nullptr; }));
     EXPECT_EQ(titled(QStringLiteral("错误"))->descriptionLabel()->text(), QStringLiteral("保存失败：") + c.says);
-    EXPECT_EQ(view->inlineError()->message(), c.says);
+    EXPECT_EQ(view->inlineError()->message(), std::nullopt) << "told in the dialog and again on the tab";
     titled(QStringLiteral("错误"))->dismiss();
 
     // "取消", then "放弃" to the question of the unsaved changes.

@@ -149,9 +149,10 @@ TEST(ConditionTypes, CountTargetsAndRefuseTypesTheCoreDoesNotLoad) {
     const char* contains;  // "" when the record may be written
   } checks[] = {
       {25, 0, 0, 0, 1, "current 3.3.5a core does not load this source type"},
-      {0, 0, 0, 0, 1, "current 3.3.5a core does not load this source type"},
+      {0, 0, 0, 0, 1, ""},  // 无, as a new row holds it: the select offers it
       {1, 0, 0, 0, 41, "unsupported condition type: 41 (not loaded by 3.3.5a core)"},
-      {1, 0, 0, 0, 0, "unsupported condition type: 0 (not loaded by 3.3.5a core)"},
+      {1, 0, 0, 0, 0, ""},
+      {0, 0, 0, 0, 0, ""},
       {1, 0, 0, 0, -7, ""},
       {-3, 0, 5, 0, 1, "reference template cannot set SourceGroup or SourceEntry"},
       {-3, 0, 0, 5, 1, ""},
@@ -165,6 +166,21 @@ TEST(ConditionTypes, CountTargetsAndRefuseTypesTheCoreDoesNotLoad) {
       EXPECT_NE(text.find(c.contains), std::string::npos) << text;
     }
   }
+
+  // The user reads the field by the label of its select, never by its column.
+  const auto userText = [](qint64 source, qint64 condition) -> std::string {
+    ConditionEntity e;
+    e.sourceTypeOrReferenceId = source;
+    e.conditionTypeOrReference = condition;
+    try {
+      requireWriteableConditionType(e);
+    } catch (const RefusedInputException& error) {
+      return error.userText();
+    }
+    return "";
+  };
+  EXPECT_EQ(userText(25, 1), "「来源类型」的值 25 不是当前核心加载的来源类型，请从列表中选择");
+  EXPECT_EQ(userText(1, 41), "「条件类型」的值 41 不是当前核心加载的条件类型，请从列表中选择");
 }
 
 TEST(ConditionValues, DescribeValuesByTypeAndFirstValueAndLabelTheListColumn) {

@@ -223,6 +223,24 @@ TEST_F(ScriptingPagesDbTest, ANewConditionsZeroTypesShowAsNone) {
             QStringLiteral("未知 (25)"));
 }
 
+// 新增 on the conditions list opens these defaults; 保存 stores them as shown, 无 and 无.
+TEST_F(ScriptingPagesDbTest, ANewConditionsDefaultsAreSavedThroughTheForm) {
+  ConditionDetailPage page(std::nullopt);
+  auto* view = shownView(page);
+  ASSERT_NE(view, nullptr);
+  auto* comment = qobject_cast<QLineEdit*>(view->form().control("comment"));
+  ASSERT_NE(comment, nullptr);
+  comment->insert(QStringLiteral("defaults of a new row"));
+  const std::string where = "SourceTypeOrReferenceId = 0 AND ConditionTypeOrReference = 0 AND Comment = "
+                            "'defaults of a new row'";
+  ASSERT_EQ(count("conditions", where), "0");
+  QTest::mouseClick(view->saveButton(), Qt::LeftButton);
+  ASSERT_TRUE(pumpUntil([&] { return ZelkToaster::visibleMessages(&page).contains(QStringLiteral("条件已保存")); }))
+      << ZelkToaster::visibleMessages(&page).join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(count("conditions", where), "1");
+  EXPECT_EQ(page.findChild<RefusedFieldMark*>(), nullptr);
+}
+
 // The event's chance is a percentage: outside 0 to 100 it is refused by its label and marked, and nothing is
 // written; 0 and 100 are stored.
 TEST_F(ScriptingPagesDbTest, AnEventChanceOutsideZeroToHundredIsRefusedByItsLabel) {

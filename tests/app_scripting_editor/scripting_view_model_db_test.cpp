@@ -148,10 +148,11 @@ TEST_F(ScriptingViewModelDbTest, ConditionDetailSavesModesRefusesUnloadedTypesAn
   ConditionDetailViewModel fresh(conditions, bus);
   ASSERT_EQ(settle(fresh.initSignals(std::nullopt)), "");
   const std::string before = checksum("conditions");
-  EXPECT_NE(settle(fresh.persist()), "");  // source type 0 is not loaded by the core
-  EXPECT_EQ(fresh.error.value(),
-            QStringLiteral("字段 SourceTypeOrReferenceId 的值 0 不是当前核心加载的来源类型，请从列表中选择"));
+  fresh.sourceTypeController().init(25);  // not offered by the select: the core does not load it
+  EXPECT_NE(settle(fresh.persist()), "");
+  EXPECT_EQ(fresh.error.value(), QStringLiteral("「来源类型」的值 25 不是当前核心加载的来源类型，请从列表中选择"));
   EXPECT_EQ(checksum("conditions"), before);
+  fresh.sourceTypeController().init(0);
 
   // Template source 7 and template condition 12: the hidden fields are not saved.
   fresh.sourceModeController().init(ConditionDetailViewModel::kTemplateMode);
@@ -217,7 +218,7 @@ TEST_F(ScriptingViewModelDbTest, TypesBeyondTheTablesAreShownKeptAndSavedUnchang
   vm.conditionTypeController().init(50);  // 42 is a known type (stand state); 50 is not
   EXPECT_NE(settle(vm.persist()), "");
   EXPECT_EQ(vm.error.value(),
-            QStringLiteral("字段 ConditionTypeOrReference 的值 50 不是当前核心加载的条件类型，请从列表中选择"));
+            QStringLiteral("「条件类型」的值 50 不是当前核心加载的条件类型，请从列表中选择"));
   EXPECT_EQ(checksum("conditions"), edited);
 
   exec("INSERT INTO " + table("smart_scripts") +

@@ -13,11 +13,14 @@
 #include "app_spell_server/spell_server_db.hpp"
 #include "page/spell_server/spell_area_view.hpp"
 #include "page/spell_server/spell_bonus_data_view.hpp"
+#include "page/spell_server/spell_group_view.hpp"
 #include "page/spell_server/spell_rank_view.hpp"
 #include "support/qt_wait.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
 #include "widget/dialog/zelk_toast.hpp"
+#include "widget/editor/refused_field.hpp"
+#include "widget/zelk_header.hpp"
 
 namespace {
 
@@ -111,7 +114,7 @@ TEST_F(SpellServerTabViewsUiTest, TheAreaTabCreatesARowThroughItsDialog) {
   ZelkDialog* error = waitForDialog(QStringLiteral("错误"));
   ASSERT_NE(error, nullptr);
   EXPECT_EQ(error->descriptionLabel()->text(),
-            QStringLiteral("保存失败：字段 area 的值必须在 0 到 4294967295 之间，请检查后重试"));
+            QStringLiteral("保存失败：「区域」的值必须在 0 到 4294967295 之间，请检查后重试"));
   error->dismiss();
   ASSERT_TRUE(pumpUntil([&] { return top() == dialog; }));
 
@@ -146,6 +149,47 @@ TEST_F(SpellServerTabViewsUiTest, TheBonusTabSavesTheDefaultRowAndNamesARefusedF
   view->buttons()->saveButton()->click();
   ASSERT_TRUE(toastShown(QStringLiteral("「编号」的值必须在 0 到 4294967295 之间，请检查后重试")));
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("spell_bonus_data") + " WHERE entry = 117"), "1");
+
+  // The server's refusal of a text too long for its column, by the field's label on the tab's line too.
+  entry->setText(QStringLiteral("117"));
+  auto* comments = view->builtForm().controlAs<QLineEdit>("comments");
+  ASSERT_NE(comments, nullptr);
+  comments->setText(QString(300, QLatin1Char('x')));
+  view->buttons()->saveButton()->click();
+  const QString tooLong = QStringLiteral("「备注」的内容过长，请检查后重试");
+  ASSERT_TRUE(toastShown(tooLong));
+  EXPECT_EQ(view->inlineError()->message(), tooLong);
+}
+
+// special_flag has no range of the form's own: the server refuses -1 for its
+// unsigned column, and the dialog names the field by its label and marks it.
+// The failure is told once, where the user is: the tab's line stays empty.
+TEST_F(SpellServerTabViewsUiTest, TheGroupTabsDialogNamesAServerRefusalByItsLabelOnce) {
+  auto* view = new SpellGroupView(
+      469, &window, std::make_unique<SpellGroupLinkedListViewModel>(std::make_shared<SpellGroupRepository>(), bus));
+  view->resize(1000, 700);
+  view->show();
+  ASSERT_TRUE(pumpUntil([&] { return !view->table()->rows().empty(); }));
+  const auto before = rows("spell_group", "id, special_flag", "spell_id = 469");
+
+  view->createButton()->click();
+  ZelkDialog* dialog = waitForDialog(QStringLiteral("新增技能组"));
+  ASSERT_NE(dialog, nullptr);
+  auto* flag = byPlaceholder<QLineEdit>(dialog, QStringLiteral("special_flag"));
+  ASSERT_NE(flag, nullptr);
+  retype(flag, QStringLiteral("-1"));
+  dialog->findChild<QPushButton*>(QStringLiteral("rowDialogSave"))->click();
+  ZelkDialog* error = waitForDialog(QStringLiteral("错误"));
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->descriptionLabel()->text(), QStringLiteral("保存失败：「特殊标志」的值超出允许范围，请检查后重试"));
+  auto* mark = dialog->findChild<RefusedFieldMark*>();
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->control(), flag);
+  EXPECT_EQ(view->inlineError()->message(), std::nullopt) << "told in the dialog and again on the tab";
+  error->dismiss();
+  ASSERT_TRUE(pumpUntil([&] { return top() == dialog; }));
+  EXPECT_EQ(view->inlineError()->message(), std::nullopt);
+  EXPECT_EQ(rows("spell_group", "id, special_flag", "spell_id = 469"), before);
 }
 
 }  // namespace

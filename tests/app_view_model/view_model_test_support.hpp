@@ -24,6 +24,7 @@
 #include "support/gate.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "quib/quib_exception.hpp"
+#include "quib_mysql/client/exceptions.hpp"
 #include "support/qt_wait.hpp"
 
 namespace zelk::test {
@@ -57,6 +58,11 @@ class ScriptedCalls {
     if (failure == "duplicate") throw DuplicateKeyException::forTable("fake_table");
     // A driver failure around an application error without any text.
     if (failure == "unexplained") throw quib::QuibException("", std::make_exception_ptr(ZelkException("")));
+    // A statement the server did not answer in time, as the driver raises it.
+    if (failure == "timed out") {
+      throw quib::QuibException("statement failed",
+                                std::make_exception_ptr(quib::MysqlTimeoutException("MySQL command exceeded 10000ms")));
+    }
     if (!failure.empty()) throw std::runtime_error(failure);
   }
   std::vector<std::string> calls() const {

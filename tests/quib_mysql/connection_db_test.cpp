@@ -207,8 +207,48 @@ TEST(MysqlConnection, AccountOfAMethodTheClientDoesNotSpeakIsRefused) {
     EXPECT_EQ(e.what(), "MysqlClientException: Unsupported auth plugin: " + plugin);
     EXPECT_EQ(e.reason(), MysqlLoginRefusedException::Reason::authPluginUnsupported);
     EXPECT_EQ(e.subject(), plugin);
+    // Either server answers a user it does not have with such a switch too.
+    EXPECT_TRUE(e.accountMayNotExist());
   }
   EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
+}
+
+// MySQL lets a user it does not have go on under a stand-in account whose
+// method it draws by the name; MariaDB's stand-in is one of its own accounts
+// (unix_socket ones among them). Each name is refused as a failed login, or as
+// a method this client does not speak that may belong to no account: never as
+// that account's method alone.
+TEST(MysqlConnection, UnknownUserIsNeverToldItsAccountUsesAnotherMethod) {
+  if (test::onMysql()) {
+    // The stand-in's methods: the server must still have the one this client does not speak.
+    auto admin = MysqlConnection::createConnection(
+        optionsFor(zelk::test::dbEnv().adminUser, zelk::test::dbEnv().adminPassword));
+    admin->connect();
+    ASSERT_EQ(scalarText(*admin, "SELECT COUNT(*) FROM information_schema.PLUGINS WHERE PLUGIN_NAME = "
+                                 "'sha256_password' AND PLUGIN_STATUS = 'ACTIVE'"),
+              "1");
+    admin->close();
+  }
+  int switched = 0;
+  for (int i = 0; i < 24; ++i) {
+    const std::string name = "zelk_nobody_" + std::to_string(i);
+    auto conn = MysqlConnection::createConnection(optionsFor(name, "pw-" + std::to_string(i)));
+    try {
+      conn->connect();
+      ADD_FAILURE() << name << " logged in";
+    } catch (const MysqlLoginRefusedException& e) {
+      ++switched;
+      EXPECT_EQ(e.reason(), MysqlLoginRefusedException::Reason::authPluginUnsupported) << name;
+      EXPECT_TRUE(e.accountMayNotExist()) << name << ": " << e.subject();
+    } catch (const MysqlServerException& e) {
+      // 1698: MariaDB's stand-in was an account of a method that takes no password (unix_socket).
+      EXPECT_TRUE(e.errorCode() == 1045 || e.errorCode() == 1698) << name << ": " << e.what();
+    }
+    EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
+  }
+  if (test::onMysql()) {
+    EXPECT_GT(switched, 0) << "no name drew a stand-in of sha256_password: the test shows nothing";
+  }
 }
 
 TEST(MysqlConnection, AuthSwitchToNativePasswordLogsIn) {

@@ -361,6 +361,50 @@ TEST(FakeServerLogin, ClearPasswordIsNotSentEvenOverTls) {
   EXPECT_EQ(server.finish(), "");
 }
 
+// A server answers a user it does not have with a switch to the method of a
+// stand-in account: MySQL's is one of its few built-in methods, MariaDB's that
+// of one of its real accounts. Only a method no stand-in takes names the
+// account's own.
+TEST(FakeServerLogin, SwitchToAnUnsupportedMethodSaysWhetherTheAccountMayNotExist) {
+  constexpr std::uint32_t kMysqlServer = 0x00000001;
+  struct Case {
+    const char* server;
+    std::uint32_t flags;
+    const char* plugin;
+    bool mayNotExist;
+  };
+  const Case cases[] = {
+      {"MySQL", kMysqlServer, "sha256_password", true},
+      {"MySQL", kMysqlServer, "authentication_ldap_sasl_client", false},
+      {"MySQL", kMysqlServer, "mysql_clear_password", false},
+      {"MariaDB", 0, "client_ed25519", true},
+      {"MariaDB", 0, "mysql_clear_password", true},
+  };
+  for (const Case& c : cases) {
+    FakeMysqlServer server([&c](FakeMysqlPeer& peer) {
+      peer.sendPacket(0, greetingPayload("caching_sha2_password", testNonce(), serverCapabilities(false) | c.flags));
+      peer.readPacket();
+      Bytes8 sw = {0xFE};
+      for (char ch : std::string(c.plugin)) sw.push_back(std::uint8_t(ch));
+      sw.push_back(0);
+      sw.insert(sw.end(), 20, 7);
+      sw.push_back(0);
+      peer.sendPacket(2, sw);
+      CHECK_SCRIPT(peer.waitForClose());
+    });
+    auto conn = MysqlConnection::createConnection(fakeOptions(server));
+    try {
+      conn->connect();
+      ADD_FAILURE() << c.server << " " << c.plugin << ": connected";
+    } catch (const MysqlLoginRefusedException& e) {
+      EXPECT_EQ(e.reason(), MysqlLoginRefusedException::Reason::authPluginUnsupported) << c.server << " " << c.plugin;
+      EXPECT_EQ(e.subject(), c.plugin);
+      EXPECT_EQ(e.accountMayNotExist(), c.mayNotExist) << c.server << " " << c.plugin;
+    }
+    EXPECT_EQ(server.finish(), "") << c.server << " " << c.plugin;
+  }
+}
+
 TEST(FakeServerLogin, AuthSwitchToNativePasswordDuringCachingSha2) {
   Bytes8 switchNonce;
   for (int i = 0; i < 20; ++i) switchNonce.push_back(std::uint8_t(0x41 + i));

@@ -35,15 +35,24 @@ class MysqlLoginRefusedException : public MysqlClientException {
 
   // subject: the host name the certificate had to name, the CA file, or the
   // plugin name, by reason; empty when none applies.
-  MysqlLoginRefusedException(Reason reason, std::string message, std::string subject = {})
-      : MysqlClientException(std::move(message)), reason_(reason), subject_(std::move(subject)) {}
+  MysqlLoginRefusedException(Reason reason, std::string message, std::string subject = {},
+                             bool accountMayNotExist = false)
+      : MysqlClientException(std::move(message)),
+        reason_(reason),
+        subject_(std::move(subject)),
+        accountMayNotExist_(accountMayNotExist) {}
 
   Reason reason() const { return reason_; }
   const std::string& subject() const { return subject_; }
+  // authPluginUnsupported only: the server may have named the method of a
+  // stand-in for an account it does not have (servers answer an unknown user
+  // so, to hide which accounts exist), so the user name may be what is wrong.
+  bool accountMayNotExist() const { return accountMayNotExist_; }
 
  private:
   Reason reason_;
   std::string subject_;
+  bool accountMayNotExist_;
 };
 
 }  // namespace quib

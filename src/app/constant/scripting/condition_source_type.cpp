@@ -16,15 +16,18 @@ bool hasKey(const OptionList& options, qint64 value) {
   return false;
 }
 
-// The log reads "Invalid argument (Name): 25: message"; the user the field, the value and why.
-[[noreturn]] void refuse(const char* name, qint64 value, const std::string& message, const std::string& why) {
-  throw RefusedInputException(std::string("Invalid argument (") + name + "): " + std::to_string(value) + ": " + message,
-                              std::string("字段 ") + name + " 的值 " + std::to_string(value) + " " + why);
+// The log reads "Invalid argument (Column): 25: message"; the user the field by its label (a value of 0 or
+// more is a type, chosen in the form's type select), the value and why.
+[[noreturn]] void refuse(const char* column, const char* label, qint64 value, const std::string& message,
+                         const std::string& why) {
+  throw RefusedInputException(
+      std::string("Invalid argument (") + column + "): " + std::to_string(value) + ": " + message,
+      std::string("「") + label + "」的值 " + std::to_string(value) + " " + why);
 }
 
 }  // namespace
 
-// 0 (none) is a new row's source and condition type: named in the lists, though the core loads neither.
+// 0 (none) is a new row's source and condition type: offered by the selects, so it may be saved.
 const OptionList& kConditionSourceTypeOptions() {
   static const OptionList o = {
       {0, "无"},
@@ -437,8 +440,8 @@ OptionList conditionTargetOptions(qint64 sourceType) {
 void requireWriteableConditionType(const ConditionEntity& record, const std::optional<ConditionEntity>& stored) {
   const qint64 source = record.sourceTypeOrReferenceId;
   const bool keptSource = stored && stored->sourceTypeOrReferenceId == source;
-  if (source >= 0 && !keptSource && (source == kConditionTypeNone || !hasKey(kConditionSourceTypeOptions(), source))) {
-    refuse("SourceTypeOrReferenceId", source, "current 3.3.5a core does not load this source type",
+  if (source >= 0 && !keptSource && !hasKey(kConditionSourceTypeOptions(), source)) {
+    refuse("SourceTypeOrReferenceId", "来源类型", source, "current 3.3.5a core does not load this source type",
            "不是当前核心加载的来源类型，请从列表中选择");
   }
   if (source < 0 && (record.sourceGroup != 0 || record.sourceEntry != 0)) {
@@ -448,8 +451,8 @@ void requireWriteableConditionType(const ConditionEntity& record, const std::opt
   const qint64 condition = record.conditionTypeOrReference;
   if (condition < 0) return;
   const bool keptCondition = stored && stored->conditionTypeOrReference == condition;
-  if (!keptCondition && (condition == kConditionTypeNone || !hasKey(kConditionTypeOptions(), condition))) {
-    refuse("ConditionTypeOrReference", condition,
+  if (!keptCondition && !hasKey(kConditionTypeOptions(), condition)) {
+    refuse("ConditionTypeOrReference", "条件类型", condition,
            "unsupported condition type: " + std::to_string(condition) + " (not loaded by 3.3.5a core)",
            "不是当前核心加载的条件类型，请从列表中选择");
   }

@@ -19,7 +19,7 @@ const OptionList& kConditionTypeOptions();
 const OptionList& kConditionErrorTypeOptions();
 const OptionList& kConditionErrorTextOptions();
 
-// No source or condition type: a new row's, named in both lists, loaded by no core.
+// No source or condition type: a new row's, offered by both lists.
 inline constexpr qint64 kConditionTypeNone = 0;
 
 // The spell-cast failure that enables the custom error text.
@@ -33,7 +33,7 @@ int conditionTargetCount(qint64 sourceType);
 OptionList conditionTargetOptions(qint64 sourceType);
 
 // Throws RefusedInputException when the record names a source or condition
-// type the server core does not load, or a reference template with a group or
+// type its list does not offer, or a reference template with a group or
 // entry. A type the stored row already holds (stored) passes: a row the
 // editor cannot name is kept as it is, not refused on its next save.
 void requireWriteableConditionType(const ConditionEntity& record,

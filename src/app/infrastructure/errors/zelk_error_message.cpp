@@ -177,6 +177,7 @@ std::string serverText(const MysqlErrorUtil::ServerError& server) {
     case 1044:
       return withDetail("数据库账号无权访问该数据库，请检查账号的权限或连接设置中的数据库名后重试", server.text);
     case 1045:
+    case 1698:  // the account's method took no password (MariaDB's stand-in for an unknown user may be such a one)
       return withDetail("数据库拒绝登录，请检查用户名和密码后重试", server.text);
     case 1062:
       return withDetail("已存在键值相同的记录，请修改后重试", server.text);
@@ -246,6 +247,12 @@ std::string loginRefusalText(const quib::MysqlLoginRefusedException& refused) {
              "ca.pem）；或把 allow_public_key_retrieval 设为 true，代价是向服务器索取的 RSA 公钥无法验证，网络上的中间人可以"
              "换上自己的公钥，从而得到密码";
     case Reason::authPluginUnsupported:
+      // The server answers a user it does not have as it would an account of that method.
+      if (refused.accountMayNotExist()) {
+        return "数据库拒绝了登录：可能是用户名或密码有误，也可能是该账号使用本程序不支持的认证方式 " + refused.subject() +
+               "。请先检查用户名和密码；确认无误时，请在数据库服务器上为该账号改用 caching_sha2_password 或 "
+               "mysql_native_password 认证";
+      }
       if (refused.subject() == "mysql_clear_password") {
         return "数据库要求以明文发送密码（mysql_clear_password），本程序不会这样发送密码：请在数据库服务器上为该账号改用 "
                "caching_sha2_password 或 mysql_native_password 认证";

@@ -538,6 +538,19 @@ QString saveFailureText(std::exception_ptr failure, const std::vector<FormSectio
   return described.text;
 }
 
+QString saveFailureText(std::exception_ptr failure, const QWidget* scope, const RecordFormFields* form) {
+  SaveFailure described = describeFailure(
+      failure, [&](const std::string& column) { return columnLabel(scope, form, column); },
+      [&](const std::string& column) -> std::optional<std::string> {
+        if (!findColumnControl(scope, form, column)) return std::nullopt;
+        return column;
+      });
+  std::vector<QWidget*> controls;
+  for (const std::string& column : described.marked()) controls.push_back(findColumnControl(scope, form, column));
+  markRefusedControls(controls);
+  return described.text;
+}
+
 QString saveFailureText(std::exception_ptr failure, const RecordFormFields& form) {
   SaveFailure described = describeSaveFailure(
       failure,

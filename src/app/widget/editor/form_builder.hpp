@@ -182,6 +182,11 @@ QString saveFailureText(std::exception_ptr failure, const std::vector<FormSectio
 // is named by the label its control was tagged with.
 QString saveFailureText(std::exception_ptr failure, const RecordFormFields& form);
 
+// The same for the form among the children of `scope` (a row dialog), with or
+// without a record form over its fields: a refused column is named by the
+// label of the control that edits it (columnLabel) and that control is marked.
+QString saveFailureText(std::exception_ptr failure, const QWidget* scope, const RecordFormFields* form);
+
 // The label of a column a form shows; empty when it shows none.
 using ColumnLabel = std::function<QString(const std::string& column)>;
 

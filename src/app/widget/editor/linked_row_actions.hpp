@@ -6,7 +6,8 @@
 // says "已复制" / "已删除"); the row menu offers them. Errors
 // go to the error dialog after their prefix ("创建失败：", "加载失败：",
 // "复制失败：", "删除失败："); an operation a newer one overtook shows
-// nothing. The dialog's button says "更新" exactly when the view model holds
+// nothing; a failure told so (or in the dialog) is not told again on the tab's
+// error line. The dialog's button says "更新" exactly when the view model holds
 // the key of a stored row, taken when the dialog opens (unless the tab's
 // dialogs say "保存" for both). The views differ only in their widgets.
 // UI thread only.
@@ -57,6 +58,16 @@ struct RowConfirmTexts {
 
 // "确认删除" with the destructive "删除", in the words of most tabs.
 RowConfirmTexts defaultDeleteConfirm();
+
+// The columns of a declared record; none for a record without a schema.
+template <class Entity>
+QStringList recordColumns() {
+  QStringList out;
+  if constexpr (requires { Entity::schema(); }) {
+    for (const auto& field : Entity::schema()) out << QString::fromUtf8(field.column.data(), qsizetype(field.column.size()));
+  }
+  return out;
+}
 
 template <class VM>
 struct LinkedRowDialogs {
@@ -119,10 +130,11 @@ class LinkedRowActions {
   SaveFailureBanner& banner() { return banner_; }
 
   void create() {
+    banner_.saveStarted();
     vm_.create().then(QCoreApplication::instance(), guardedBy(&host_, [this](QFuture<void> done) {
-                        if (auto failure = linked_rows::failureOf(done)) {
-                          return linked_rows::reportFailure(QStringLiteral("创建失败："), failure);
-                        }
+                        const auto failure = linked_rows::failureOf(done);
+                        banner_.endedElsewhere(failure);
+                        if (failure) return linked_rows::reportFailure(QStringLiteral("创建失败："), failure);
                         // A new row's store of unknown outcome landed: this opens it, to be updated.
                         openDialog(vm_.formKey() ? dialogs_.editDialog : dialogs_.createDialog);
                       }));
@@ -130,10 +142,11 @@ class LinkedRowActions {
 
   void edit(const Key& key) {
     vm_.selectedKey = key;
+    banner_.saveStarted();
     vm_.edit(key).then(QCoreApplication::instance(), guardedBy(&host_, [this](QFuture<void> done) {
-                         if (auto failure = linked_rows::failureOf(done)) {
-                           return linked_rows::reportFailure(QStringLiteral("加载失败："), failure);
-                         }
+                         const auto failure = linked_rows::failureOf(done);
+                         banner_.endedElsewhere(failure);
+                         if (failure) return linked_rows::reportFailure(QStringLiteral("加载失败："), failure);
                          openDialog(dialogs_.editDialog);
                        }));
   }
@@ -149,10 +162,11 @@ class LinkedRowActions {
   void destroy(const Key& key) {
     vm_.selectedKey = key;
     linked_rows::confirmThen(&host_, dialogs_.deleteConfirm, [this, key] {
+      banner_.saveStarted();
       vm_.destroy(key).then(QCoreApplication::instance(), guardedBy(&host_, [this](QFuture<void> done) {
-                              if (auto failure = linked_rows::failureOf(done)) {
-                                return linked_rows::reportFailure(QStringLiteral("删除失败："), failure);
-                              }
+                              const auto failure = linked_rows::failureOf(done);
+                              banner_.endedElsewhere(failure);
+                              if (failure) return linked_rows::reportFailure(QStringLiteral("删除失败："), failure);
                               linked_rows::toast(vm_.lastWriteLanded() ? QString::fromStdString(writeLandedText("删除"))
                                                                        : QStringLiteral("删除成功"));
                             }));
@@ -173,10 +187,11 @@ class LinkedRowActions {
 
  private:
   void runCopy(const Key& key) {
+    banner_.saveStarted();
     vm_.copy(key).then(QCoreApplication::instance(), guardedBy(&host_, [this](QFuture<void> done) {
-                         if (auto failure = linked_rows::failureOf(done)) {
-                           return linked_rows::reportFailure(QStringLiteral("复制失败："), failure);
-                         }
+                         const auto failure = linked_rows::failureOf(done);
+                         banner_.endedElsewhere(failure);
+                         if (failure) return linked_rows::reportFailure(QStringLiteral("复制失败："), failure);
                          linked_rows::toast(vm_.lastWriteLanded()
                                                 ? QString::fromStdString(writeLandedText("复制", vm_.lastCopiedTo()))
                                                 : numberedToast(QStringLiteral("复制成功"), vm_.lastCopiedTo()));
@@ -195,8 +210,9 @@ class LinkedRowActions {
       return vm_.persist();
     };
     // The tab may be gone by the time a save ends or the dialog closes.
-    spec.saveEnded = [this, host = QPointer<QWidget>(&host_)](const std::exception_ptr& failure, const QString& text) {
-      if (host) banner_.saveEnded(failure, text);
+    // Told in the dialog, or in the error dialog once it has gone: not on the tab's line too.
+    spec.saveEnded = [this, host = QPointer<QWidget>(&host_)](const std::exception_ptr& failure, const QString&) {
+      if (host) banner_.endedElsewhere(failure);
     };
     spec.closed = [this, host = QPointer<QWidget>(&host_)](bool saved) {
       if (host && !saved) banner_.discarded();
@@ -208,6 +224,7 @@ class LinkedRowActions {
     spec.form = [this, host = QPointer<QWidget>(&host_)]() -> const RecordFormFields* {
       return host ? vm_.recordForm() : nullptr;
     };
+    spec.columns = recordColumns<typename VM::Entity>();
     // A form of hand-made controllers is compared with what it showed when the dialog opened.
     // While a save runs the dialog may go without a word: the write goes on and reports itself.
     spec.unsaved = [this, host = QPointer<QWidget>(&host_), opened = linked_rows::formState(vm_)] {

@@ -6,6 +6,7 @@
 #include <QScrollArea>
 
 #include "form_model/record_form.hpp"
+#include "widget/zelk_form_item.hpp"
 #include "widget/zelk_theme.hpp"
 
 namespace zelk {
@@ -14,6 +15,7 @@ namespace {
 
 const char* const kControllerProperty = "zelkFieldController";
 const char* const kLabelProperty = "zelkFieldLabel";
+const char* const kColumnProperty = "zelkFieldColumn";
 constexpr int kOutset = 3;
 
 quintptr identity(const FieldControllerBase& controller) { return reinterpret_cast<quintptr>(&controller); }
@@ -28,7 +30,40 @@ void tagFieldLabel(QWidget* control, const QString& label) {
   if (control) control->setProperty(kLabelProperty, label);
 }
 
-QString fieldControlLabel(const QWidget* control) { return control->property(kLabelProperty).toString(); }
+QString fieldControlLabel(const QWidget* control) {
+  if (!control) return {};
+  if (const QString tagged = control->property(kLabelProperty).toString(); !tagged.isEmpty()) return tagged;
+  // A form builds each control into a form item under its label.
+  for (const QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
+    if (const auto* item = dynamic_cast<const ZelkFormItem*>(w)) return item->label() ? item->label()->text() : QString();
+  }
+  return {};
+}
+
+void tagFieldColumn(QWidget* control, const QString& column) {
+  if (control) control->setProperty(kColumnProperty, column);
+}
+
+QWidget* findColumnControl(const QWidget* scope, const RecordFormFields* form, std::string_view column) {
+  if (form) {
+    if (const auto field = form->fieldOfColumn(column)) {
+      if (QWidget* control = findFieldControl(*form, *field)) return control;
+    }
+  }
+  if (!scope) return nullptr;
+  const QString wanted = QString::fromUtf8(column.data(), qsizetype(column.size()));
+  QWidget* hidden = nullptr;
+  for (QWidget* w : scope->findChildren<QWidget*>()) {
+    if (w->property(kColumnProperty).toString() != wanted) continue;
+    if (w->isVisible()) return w;
+    if (!hidden) hidden = w;
+  }
+  return hidden;
+}
+
+QString columnLabel(const QWidget* scope, const RecordFormFields* form, std::string_view column) {
+  return fieldControlLabel(findColumnControl(scope, form, column));
+}
 
 QWidget* findFieldControl(const RecordFormFields& form, std::string_view field) {
   quintptr wanted = 0;
@@ -56,8 +91,14 @@ void markRefusedField(const RecordFormFields& form, std::string_view field) {
 
 void markRefusedFields(const RecordFormFields& form, const std::vector<std::string>& fields) {
   std::vector<QWidget*> controls;
-  for (const std::string& field : fields) {
-    if (QWidget* control = findFieldControl(form, field)) controls.push_back(control);
+  for (const std::string& field : fields) controls.push_back(findFieldControl(form, field));
+  markRefusedControls(controls);
+}
+
+void markRefusedControls(const std::vector<QWidget*>& found) {
+  std::vector<QWidget*> controls;
+  for (QWidget* control : found) {
+    if (control) controls.push_back(control);
   }
   if (controls.empty()) return;
   // At once, not later: only this refusal's outlines, even before the loop runs again.

@@ -97,7 +97,7 @@ class RowDialogForm final : public QWidget {
 
 // One grid for the whole form: the slots line up from row to row, each as
 // wide as its widest field needs at least. A mask field shows its whole text.
-RowDialogForm* buildForm(const std::vector<RowDialogRow>& rows, QWidget* parent) {
+RowDialogForm* buildForm(const std::vector<RowDialogRow>& rows, const QStringList& columns, QWidget* parent) {
   auto* form = new RowDialogForm(parent);
   auto* grid = new QGridLayout(form);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -120,6 +120,9 @@ RowDialogForm* buildForm(const std::vector<RowDialogRow>& rows, QWidget* parent)
       if (field && field->make) {
         QWidget* control = field->make(form);
         tagFieldLabel(control, field->label);
+        if (!field->placeholder.isEmpty() && columns.contains(field->placeholder)) {
+          tagFieldColumn(control, field->placeholder);
+        }
         if (auto* flags = dynamic_cast<ZelkFlagPicker*>(control)) flags->setFitsText(true);
         auto* item = new ZelkFormItem(field->label, control, form);
         if (field->tall) item->alignLabelToFirstLine();
@@ -144,7 +147,8 @@ RowDialogField numberField(const QString& label, const QString& placeholder, Int
             QWidget* control = new ZelkNumberInput(controller, placeholder, false, parent);
             tagFieldControl(control, controller);
             return control;
-          }};
+          },
+          1, false, placeholder};
 }
 
 RowDialogField numberField(const QString& label, const QString& placeholder, DoubleFieldController& controller) {
@@ -152,7 +156,8 @@ RowDialogField numberField(const QString& label, const QString& placeholder, Dou
             QWidget* control = new ZelkNumberInput(controller, placeholder, false, parent);
             tagFieldControl(control, controller);
             return control;
-          }};
+          },
+          1, false, placeholder};
 }
 
 RowDialogField stringField(const QString& label, const QString& placeholder, StringFieldController& controller) {
@@ -160,16 +165,19 @@ RowDialogField stringField(const QString& label, const QString& placeholder, Str
             QWidget* control = new ZelkStringInput(controller, placeholder, false, parent);
             tagFieldControl(control, controller);
             return control;
-          }};
+          },
+          1, false, placeholder};
 }
 
 RowDialogField textAreaField(const QString& label, const QString& placeholder, StringFieldController& controller,
                              int lines) {
-  return wideField(label, [&controller, placeholder, lines](QWidget* parent) -> QWidget* {
+  RowDialogField field = wideField(label, [&controller, placeholder, lines](QWidget* parent) -> QWidget* {
     QWidget* control = new ZelkTextArea(controller.editingController(), placeholder, lines, parent);
     tagFieldControl(control, controller);
     return control;
   });
+  field.placeholder = placeholder;
+  return field;
 }
 
 RowDialogField acrossRow(RowDialogField field) {
@@ -193,7 +201,7 @@ ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
     errorLine->setObjectName(QStringLiteral("rowDialogError"));
     dialog->contentLayout()->addWidget(errorLine);
   }
-  RowDialogForm* form = buildForm(spec.rows, dialog);
+  RowDialogForm* form = buildForm(spec.rows, spec.columns, dialog);
   dialog->contentLayout()->addWidget(form);
   dialog->contentLayout()->addSpacing(kButtonsGap - kRowGap);
 
@@ -226,9 +234,11 @@ ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
         done.waitForFinished();
       } catch (...) {
         const std::exception_ptr failure = std::current_exception();
-        const RecordFormFields* fields = form && shown && !shown->isClosed() ? form() : nullptr;
-        const bool named = fields && !isWriteOutcomeUnknown(failure);
-        const QString text = named ? saveFailureText(failure, *fields) : kit::errorText(failure);
+        // A refused column is named by its field's label in the dialog, whether a record form holds the fields or not.
+        const bool open = shown && !shown->isClosed();
+        const RecordFormFields* fields = form && open ? form() : nullptr;
+        const bool named = open && !isWriteOutcomeUnknown(failure);
+        const QString text = named ? saveFailureText(failure, shown.data(), fields) : kit::errorText(failure);
         const QString message = named ? QStringLiteral("保存失败：") + text
                                       : kit::failureText(QStringLiteral("保存失败："), failure);
         if (ended) ended(failure, text);

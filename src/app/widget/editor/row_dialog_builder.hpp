@@ -10,8 +10,8 @@
 // Saving: the button follows `busy` (enabled while it is false) and runs
 // `save`; success shows the toast "保存成功" (or `savedText`) and closes the dialog; a failure
 // shows "保存失败：" and the user text in the error dialog, or on the dialog's
-// own error line above the form where the dialog has one, and leaves the
-// dialog open with what was typed. "取消" and a click outside still close the
+// own error line above the form where the dialog has one (a refused column
+// named by its field's label), and leaves the dialog open with what was typed. "取消" and a click outside still close the
 // dialog while a save runs: the write goes on and its result still shows (the
 // toast, or the error dialog). UI thread only.
 #pragma once
@@ -19,6 +19,7 @@
 #include <QFuture>
 #include <QProperty>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <exception>
@@ -44,6 +45,9 @@ struct RowDialogField {
   std::function<QWidget*(QWidget* parent)> make;
   int span = 1;         // the slots of its row the field takes; 0: the rest of the row
   bool tall = false;    // taller than one line (a text area): the label stands by its first line
+  // What the field's input shows while empty: the column it edits, where that
+  // is a column of the dialog's record (RowDialogSpec::columns).
+  QString placeholder = {};
 };
 
 struct RowDialogRow {
@@ -73,6 +77,10 @@ struct RowDialogSpec {
   // The record form the fields edit (none: the dialog knows no form): a field
   // it refuses is named by its label and marked.
   std::function<const RecordFormFields*()> form;
+  // The columns of the record the dialog edits: a field whose placeholder is
+  // one of them edits that column, and a refusal of the column names the
+  // field by its label and marks it, record form or not.
+  QStringList columns;
   // Whether the fields hold unsaved changes: leaving the dialog then (取消,
   // Escape, the close icon, a click outside) asks first.
   std::function<bool()> unsaved;
@@ -98,21 +106,25 @@ RowDialogField wideField(const QString& label, std::function<QWidget*(QWidget* p
 template <class T>
 RowDialogField pickerField(const QString& label, const QString& placeholder, IntFieldController& controller,
                            std::shared_ptr<const ZelkEntityPickerDelegate<T>> delegate) {
-  return {label, [&controller, placeholder, delegate](QWidget* parent) -> QWidget* {
+  return {label,
+          [&controller, placeholder, delegate](QWidget* parent) -> QWidget* {
             QWidget* control = makeEntityPicker<T>(controller, delegate, placeholder, false, parent);
             tagFieldControl(control, controller);
             return control;
-          }};
+          },
+          1, false, placeholder};
 }
 
 template <class T>
 RowDialogField selectField(const QString& label, const QString& placeholder, SelectFieldController<T>& controller,
                            std::shared_ptr<const ZelkSelectOptions<T>> options) {
-  return {label, [&controller, placeholder, options](QWidget* parent) -> QWidget* {
+  return {label,
+          [&controller, placeholder, options](QWidget* parent) -> QWidget* {
             QWidget* control = new ZelkShadSelect<T>(controller, options, placeholder, true, std::nullopt, parent);
             tagFieldControl(control, controller);
             return control;
-          }};
+          },
+          1, false, placeholder};
 }
 
 // Builds the dialog (not shown yet); the save button is named "rowDialogSave",

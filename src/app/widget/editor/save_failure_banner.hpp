@@ -2,9 +2,11 @@
 // of the tab's form reads as the form told it: the view model words the
 // failure as zelkErrorMessage does (a refused column by its name), the form by
 // its fields' labels. While a save runs the line waits for the form's words,
-// so the column's name never shows. A refusal of a row dialog's save goes
-// when that dialog is discarded; a write of unknown outcome stays, as the view
-// model decides it. UI thread only.
+// so the column's name never shows. A refusal of the tab's form goes when its
+// dialog is discarded; a write of unknown outcome stays, as the view model
+// decides it. A failure the user was told of elsewhere (a row dialog, the
+// error dialog) is not told again here: the line is for the tab's own list,
+// and shows what the view model says of it next. UI thread only.
 #pragma once
 
 #include <QString>
@@ -34,7 +36,7 @@ class SaveFailureBanner {
   }
 
   void saveStarted() {
-    saving_ = true;
+    ++running_;
     discardedWhileSaving_ = false;
     outcome_.reset();
     redraw();
@@ -42,8 +44,8 @@ class SaveFailureBanner {
 
   // The save ended: `failure` none when it succeeded, else the words the form showed for it.
   void saveEnded(const std::exception_ptr& failure, const QString& text) {
-    if (!saving_) return;
-    saving_ = false;
+    if (!running_) return;
+    --running_;
     outcome_.reset();
     if (failure) {
       const bool refusal = !isWriteOutcomeUnknown(failure);
@@ -53,9 +55,19 @@ class SaveFailureBanner {
     redraw();
   }
 
+  // The failure of an operation that began with saveStarted, once told to the
+  // user elsewhere (none when it succeeded): the view model's words for it stay off the line.
+  void endedElsewhere(const std::exception_ptr& failure) {
+    if (!running_) return;
+    --running_;
+    outcome_.reset();
+    if (failure) outcome_ = Outcome{QString::fromStdString(zelkErrorMessage(failure)), QString(), true, true};
+    redraw();
+  }
+
   // The dialog the form was in was closed without a save.
   void discarded() {
-    if (saving_) {
+    if (running_) {
       discardedWhileSaving_ = true;
     } else if (outcome_ && outcome_->refusal) {
       outcome_->dismissed = true;
@@ -74,7 +86,7 @@ class SaveFailureBanner {
   void redraw() {
     if (!show_) return;
     // The view model cleared its error when the save began; what it sets meanwhile is the save's end.
-    if (saving_) return show_(std::nullopt);
+    if (running_) return show_(std::nullopt);
     if (outcome_ && error_ != outcome_->raw) outcome_.reset();
     if (!outcome_) return show_(error_);
     if (outcome_->dismissed) return show_(std::nullopt);
@@ -84,7 +96,7 @@ class SaveFailureBanner {
   Show show_;
   std::optional<QString> error_;
   std::optional<Outcome> outcome_;
-  bool saving_ = false;
+  int running_ = 0;  // operations begun and not ended: a save, or one told elsewhere
   bool discardedWhileSaving_ = false;
 };
 

@@ -10,9 +10,21 @@ namespace {
 constexpr const char* kNative = "mysql_native_password";
 constexpr const char* kCachingSha2 = "caching_sha2_password";
 
-[[noreturn]] void refusePlugin(const std::string& plugin) {
+constexpr const char* kSha256 = "sha256_password";
+
+[[noreturn]] void refusePlugin(const std::string& plugin, bool accountMayNotExist = false) {
   throw MysqlLoginRefusedException(MysqlLoginRefusedException::Reason::authPluginUnsupported,
-                                   "Unsupported auth plugin: " + plugin, plugin);
+                                   "Unsupported auth plugin: " + plugin, plugin, accountMayNotExist);
+}
+
+// Whether a switch to `plugin` may be the server's answer to a user it does not
+// have. MySQL lets such a user go on under a stand-in account whose method it
+// draws from its own few (sha256_password the only one this client does not
+// speak); MariaDB's stand-in takes the method of one of its real accounts, any
+// method at all.
+bool mayBeStandIn(const std::string& plugin, std::uint32_t serverCapabilities) {
+  if (!(serverCapabilities & capability::kClientMysql)) return true;
+  return plugin == kSha256;
 }
 }  // namespace
 
@@ -103,7 +115,9 @@ bool MysqlHandshakeRunner::processAuthenticationResponse(ByteSpan packet, Deadli
     nonce_.assign(sw.pluginData.begin(), sw.pluginData.begin() + std::min<std::size_t>(20, sw.pluginData.size()));
     // Anything else (mysql_clear_password among them) never gets an answer:
     // no method this client speaks sends the password as it is.
-    if (authPluginName_ != kNative && authPluginName_ != kCachingSha2) refusePlugin(authPluginName_);
+    if (authPluginName_ != kNative && authPluginName_ != kCachingSha2) {
+      refusePlugin(authPluginName_, mayBeStandIn(authPluginName_, serverCapabilities_));
+    }
     send(scramble(authPluginName_, nonce_), std::uint8_t(seq + 1));
     return false;
   }
