@@ -90,6 +90,9 @@ struct LinkedListWrites {
       }
       const std::optional<Key>& updateKey = plan.update;
       const Entity& row = plan.candidate;
+      // Named before it writes: the entry does not ask the server again once the row is written.
+      const std::string listed = Names::listedBefore(repository, row);
+      attempt.name = Names::savedName(listed, updateKey ? *updateKey : Table::keyOf(row), row);
       Key stored;
       if (updateKey) {
         attempt.key = *updateKey;
@@ -105,10 +108,11 @@ struct LinkedListWrites {
           attempt.stores = true;
           attempt.typed = Table::keyOf(row);
           attempt.written = rekeyed(row, *attempt.key);
+          attempt.name = Names::savedName(listed, *attempt.key, *attempt.written);
           throw;
         }
       }
-      return {stored, Names::savedName(repository, link, stored)};
+      return {stored, Names::savedName(listed, stored, rekeyed(row, stored))};
     }
   };
 
