@@ -174,7 +174,6 @@ TEST_F(StalledActivityLogDbTest, AnEntryThatWaitedKeepsTheNameTheRecordWasWritte
        },
        [] { return TcpRelay::query("COMMIT"); }, "item_template update 破损的短剑 25"},
       {"a new kill-loot row", [this] {
-         scratch_->copyWorldTable("creature_loot_template");
          auto loot = std::make_shared<CreatureLootTemplateLinkedListViewModel>(
              std::make_shared<CreatureLootTemplateRepository>(), bus);
          vm = loot;
@@ -183,11 +182,18 @@ TEST_F(StalledActivityLogDbTest, AnEntryThatWaitedKeepsTheNameTheRecordWasWritte
          loot->itemController().init(37);
          return loot->persist();
        },
-       [] { return writeOf("creature_loot_template"); }, "creature_loot_template create 破损的斧头 3/37/0/0"},
+       [this] {
+         // A table that cannot roll back is written by an autocommitted statement: its write is the commit.
+         const std::string engine = scalar("SELECT ENGINE FROM information_schema.tables WHERE table_schema = '" +
+                                           scratch_->name() + "' AND table_name = 'creature_loot_template'");
+         return engine == "InnoDB" ? TcpRelay::query("COMMIT") : writeOf("creature_loot_template");
+       },
+       "creature_loot_template create 破损的斧头 3/37/0/0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     startCase();
+    scratch_->copyWorldTable("creature_loot_template");
     setLocale(true);
     const int before = failures();
     relay->holdWhen(after(c.written()));

@@ -207,7 +207,9 @@ void SpellDetailViewModel::applyLocales(std::string_view columnPrefix, std::stri
       if (locale == DbcLocale::zhCN) continue;
       const std::string column = std::string(columnPrefix) + "_" + dbcLocaleCode(locale).toStdString();
       for (const auto& info : SpellEntity::schema()) {
-        if (info.column == column) row.*std::get<std::string SpellEntity::*>(info.member) = updated.*std::get<std::string SpellEntity::*>(info.member);
+        if (info.column != column) continue;
+        const auto member = std::get<std::string SpellEntity::*>(info.member);
+        row.*member = updated.*member;
       }
     }
   });
