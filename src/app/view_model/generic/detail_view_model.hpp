@@ -156,7 +156,7 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
       return savedRecordName<Traits>(*listed, Traits::withKey(plan.candidate, saved), saved);
     };
     const auto readListed = [repository = repository_, listed](const form_steps::SavePlan<Traits>& plan) {
-      *listed = listedOtherName<Traits>(*repository, plan.baseline, plan.update);
+      *listed = listedOtherName<Traits>(*repository, plan.baseline, plan.update, Traits::keyOf(plan.candidate));
     };
     QFuture<Key> saving = earlier ? form_steps::saveAfter<Traits>(repository_, earlier, previous, candidate, storedRow_,
                                                                  write, updated, log_, savedName, readListed)
@@ -234,8 +234,9 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     const std::optional<Entity> baseline = previous ? storedRow_ : std::nullopt;
     return postWhenWritten(
         form_steps::storeOrUpdate<Traits>(repository_, previous, baseline, candidate, std::move(write),
-                                          [repository = repository_, baseline, previous, listed] {
-                                            *listed = listedOtherName<Traits>(*repository, baseline, previous);
+                                          [repository = repository_, baseline, previous, candidate, listed] {
+                                            *listed = listedOtherName<Traits>(*repository, baseline, previous,
+                                                                              Traits::keyOf(candidate));
                                           }),
         log_, action, posts,
         [listed, candidate](const Key& saved) {
