@@ -135,12 +135,14 @@ struct LinkedListWrites {
     std::optional<std::string> shown;  // the name the list shows it by
 
     Written operator()(const Repository& repository, Attempt& attempt, const std::optional<LandedStore>&) const {
-      if (shown) attempt.name = *shown;
+      // Named before it writes, as a save is.
+      std::string name = shown ? *shown : Names::nameOf(repository, key);
+      attempt.name = name;
       // The key its INSERT went under tells, should its answer be lost, which copy it made.
       WriteContext& write = *attempt.context;
       attempt.copied =
           insertNotingKey<Key>(write, [&] { return Traits::copy(repository, key, write); }, &attempt.copied);
-      return {*attempt.copied, shown ? *shown : Names::nameOf(repository, key)};
+      return {*attempt.copied, std::move(name)};
     }
   };
 
