@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QTemporaryDir>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,6 +20,8 @@
 #include "core_fakes.hpp"
 #include "database/database.hpp"
 #include "database/migration_runner.hpp"
+#include "database/write_receipt.hpp"
+#include "event/activity_log_spill.hpp"
 #include "event/activity_log_service.hpp"
 #include "event/event_bus.hpp"
 #include "infrastructure/logging/logger_util.hpp"
@@ -58,8 +62,8 @@ class ActivityLogWriterDbTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::ensureCoreApplication();
-    const quib::MysqlConfig config = test::editorConfig(test::dbEnv().worldDatabase);
-    Database::instance().connect(test::throughRelay(config, relay), [](const quib::QuibQuery&) {});
+    ownConfig = test::throughRelay(test::editorConfig(test::dbEnv().worldDatabase), relay);
+    Database::instance().connect(ownConfig, [](const quib::QuibQuery&) {});
     MigrationRunner(Database::instance().quib()).run();
     LoggerUtil::instance().setSink([this](LogLevel level, const std::string& message, const std::string&) {
       std::lock_guard lock(mu_);
@@ -81,6 +85,7 @@ class ActivityLogWriterDbTest : public ::testing::Test {
 
   test::ZelkSchemaGuard guard_;
   std::unique_ptr<TcpRelay> relay;
+  quib::MysqlConfig ownConfig;  // the test server, through the relay
   std::shared_ptr<EventBus> bus = std::make_shared<EventBus>();
   std::shared_ptr<ActivityLogService> writer = std::make_shared<ActivityLogService>(
       std::make_shared<ActivityLogRepository>(), bus,
@@ -161,6 +166,85 @@ TEST_F(ActivityLogWriterDbTest, AnEntryRecordedDuringAFailingTryTakesTheOneWaiti
   relay->resume();
   ASSERT_TRUE(writer->waitUntilStored(std::chrono::seconds(30)));
   EXPECT_EQ(scalar("select group_concat(entity_name order by id) from zelk.activity_log"), "写入 1,写入 2");
+}
+
+// Two servers of one flavor: an entry whose write failed waits while the
+// editor is connected to another server, is not written into that one's log,
+// and is written into its own once that is connected again; one still waiting
+// at the end is kept for its own database, not for the one connected then.
+TEST_F(ActivityLogWriterDbTest, AnEntryGoesOnlyToTheServerItsWriteWasMadeOn) {
+  const auto other = test::secondServer();
+  if (!other) GTEST_SKIP() << "needs a second server of this flavor (scripts/test with ZELK_DB_SERVERS=2 or more)";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  auto spill = std::make_shared<ActivityLogSpill>(std::filesystem::path(dir.path().toStdString()) / "waiting.json");
+  writer = std::make_shared<ActivityLogService>(std::make_shared<ActivityLogRepository>(), bus,
+                                                ActivityLogRetry{std::chrono::milliseconds(50), std::chrono::milliseconds(400)},
+                                                spill, &ActivityLogService::connectionTarget);
+  const quib::MysqlConfig otherConfig = test::editorConfig(other->worldDatabase, *other);
+  test::AdminConnection otherAdmin(*other);
+  const auto connectOther = [&] {
+    Database::instance().connect(otherConfig, [](const quib::QuibQuery&) {});
+    MigrationRunner(Database::instance().quib()).run();
+  };
+  // Fresh tokens: the other server's log outlives this test.
+  const auto fresh = [](const std::string& name) {
+    ActivityLogEntity e = entry(1);
+    e.entityName = name;
+    e.token = newReceiptToken();
+    return e;
+  };
+  const auto stored = [](test::AdminConnection& admin, const ActivityLogEntity& e) {
+    return admin.scalar("select count(*) from zelk.activity_log where entry_token = '" + e.token + "'").value_or("");
+  };
+  const std::string own = ActivityLogService::connectionTarget();
+
+  const ActivityLogEntity waiting = fresh("等待");
+  relay->holdWhen(carrying(waiting.token));
+  writer->recordBestEffort(waiting);
+  ASSERT_TRUE(relay->waitHolding());
+  ASSERT_TRUE(test::pumpUntil([&] { return failures() > 0; }));
+  relay->cut();
+  relay->resume();
+
+  connectOther();
+  const std::string elsewhere = ActivityLogService::connectionTarget();
+  ASSERT_NE(elsewhere, own);
+  // An entry of the other server goes now, and takes nothing of the first along.
+  const ActivityLogEntity there = fresh("别处");
+  writer->recordBestEffort(there);
+  ASSERT_TRUE(test::pumpUntil([&] { return stored(otherAdmin, there) == "1"; }, 30000));
+  EXPECT_EQ(stored(otherAdmin, waiting), "0");
+  ASSERT_EQ(writer->pending().size(), 1u);
+  EXPECT_EQ(writer->pending().front().token, waiting.token);
+
+  Database::instance().connect(ownConfig, [](const quib::QuibQuery&) {});
+  ASSERT_TRUE(writer->waitUntilStored(std::chrono::seconds(30)));
+  EXPECT_EQ(stored(guard_.admin(), waiting), "1");
+  EXPECT_EQ(stored(guard_.admin(), there), "0");
+  EXPECT_EQ(stored(otherAdmin, waiting), "0");
+
+  // Waiting at the end while the other server is connected: kept for its own.
+  const ActivityLogEntity left = fresh("未写入");
+  relay->holdWhen(carrying(left.token));
+  const int before = failures();
+  writer->recordBestEffort(left);
+  ASSERT_TRUE(relay->waitHolding());
+  ASSERT_TRUE(test::pumpUntil([&] { return failures() > before; }));
+  relay->cut();
+  relay->resume();
+  connectOther();
+  const ActivityLogEntity later = fresh("随后");
+  writer->recordBestEffort(later);
+  ASSERT_TRUE(test::pumpUntil([&] { return stored(otherAdmin, later) == "1"; }, 30000));
+  writer.reset();
+  EXPECT_EQ(stored(otherAdmin, left), "0");
+  EXPECT_TRUE(spill->take(elsewhere).empty());
+  const auto kept = spill->take(own);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept.front().token, left.token);
+  EXPECT_EQ(stored(guard_.admin(), left), "0");
+  otherAdmin.exec("delete from zelk.activity_log where entry_token in ('" + there.token + "', '" + later.token + "')");
 }
 
 }  // namespace

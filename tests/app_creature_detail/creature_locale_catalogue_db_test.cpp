@@ -313,4 +313,26 @@ TEST_F(CreatureLocaleCatalogueDbTest, RowsGoneOrBeyondOnePageFailTheLoadOrSave) 
             "locale count exceeds the current editor page range");
 }
 
+// Each save is logged under its owner's key; the first translation of an
+// owner that has none (no row yet) as the creation of that row, the next save
+// of the same text as its update.
+TEST_F(CreatureLocaleCatalogueDbTest, SavesAreLoggedUnderTheOwnersKeyAndAFirstTranslationAsCreated) {
+  ASSERT_EQ(locales(72), "NULL");
+  names.save(test::freshLocaleWrite(), 72,
+             DatabaseLocaleChanges{{added(QStringLiteral("koKR"), QStringLiteral("name"), QStringLiteral("첫 이름"))}, {}});
+  names.save(test::freshLocaleWrite(), 72,
+             DatabaseLocaleChanges{shownWith(names, 72, {{QStringLiteral("koKR"), [](const DatabaseLocaleRow& row) {
+                                                            return edited(row, QStringLiteral("name"), QStringLiteral("둘째 이름"));
+                                                          }}}),
+                                   {}});
+  EXPECT_EQ(localeRow(72, "koKR"), "둘째 이름|NULL|0");
+  test::drainEvents();
+  std::vector<std::string> logged;
+  for (const auto& e : recorder.entries) {
+    logged.push_back(e.module + " " + activityActionTypeName(e.actionType) + " " + e.entityKey);
+  }
+  EXPECT_EQ(logged, (std::vector<std::string>{"creature_template_locale create 72",
+                                              "creature_template_locale update 72"}));
+}
+
 }  // namespace

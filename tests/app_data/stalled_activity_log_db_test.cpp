@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -24,6 +25,8 @@
 #include "repository/core/activity_log_repository.hpp"
 #include "support/relayed_config.hpp"
 #include "view_model/core/dashboard_read_view_model.hpp"
+#include "view_model/item/item_template_detail_view_model.hpp"
+#include "view_model/loot/loot_template_linked_list_view_model.hpp"
 
 namespace zelk {
 namespace {
@@ -40,6 +43,30 @@ TcpRelay::HoldWhen entryInsert(std::string module, std::string action) {
     if (text.find("insert into zelk.activity_log") == 1) return true;
     return !payload.empty() && payload[0] == 0x17 && text.find(module) != std::string_view::npos &&
            text.find(action) != std::string_view::npos;
+  };
+}
+
+// Every packet once one that `written` matches has gone through: the write is
+// answered, whatever follows it stalls.
+TcpRelay::HoldWhen after(TcpRelay::HoldWhen written) {
+  auto passed = std::make_shared<std::atomic<bool>>(false);
+  return [passed, written = std::move(written)](std::span<const std::uint8_t> payload) {
+    if (passed->load()) return true;
+    if (written(payload)) passed->store(true);
+    return false;
+  };
+}
+
+// An INSERT or UPDATE of `table`: its text, or the execution of its prepare.
+TcpRelay::HoldWhen writeOf(std::string table) {
+  auto prepared = std::make_shared<std::atomic<bool>>(false);
+  return [prepared, table = std::move(table)](std::span<const std::uint8_t> payload) {
+    if (payload.empty()) return false;
+    const std::string_view text(reinterpret_cast<const char*>(payload.data()), payload.size());
+    const bool writes = (text.find("insert into ") == 1 || text.find("update ") == 1) && text.find(table) != std::string_view::npos;
+    if (payload[0] == 0x16 && writes) prepared->store(true);
+    if (payload[0] == 0x03) return writes;
+    return payload[0] == 0x17 && prepared->exchange(false);
   };
 }
 
@@ -125,6 +152,65 @@ TEST_F(StalledActivityLogDbTest, EveryWriteLeavesOneEntryInOrderWhenTheLogWriteS
            std::all_of(shown.begin(), shown.end(), [](const ActivityLogEntity& e) { return e.stored; });
   }));
   EXPECT_EQ(feed.usageCount.value(), std::int64_t(written.size()));
+}
+
+// The server stalls right after a write (its answer came): the entry waits,
+// and is stored as the user saw the record when it was written (the list's
+// translated name, the looted item's), not as a read after the write, which
+// the stall fails, would leave it (the item's own name, the row's key).
+TEST_F(StalledActivityLogDbTest, AnEntryThatWaitedKeepsTheNameTheRecordWasWrittenUnder) {
+  const struct {
+    const char* name;
+    std::function<QFuture<void>()> write;
+    std::function<TcpRelay::HoldWhen()> written;
+    const char* logged;  // module, action, name and key
+  } cases[] = {
+      {"an item's save", [this] {
+         auto item = std::make_shared<ItemTemplateDetailViewModel>(std::make_shared<ItemTemplateRepository>(), bus);
+         vm = item;
+         EXPECT_EQ(settle(item->initSignals(25)), "");
+         item->form().intController("itemLevel").init(7);
+         return item->persist();
+       },
+       [] { return TcpRelay::query("COMMIT"); }, "item_template update 破损的短剑 25"},
+      {"a new kill-loot row", [this] {
+         auto loot = std::make_shared<CreatureLootTemplateLinkedListViewModel>(
+             std::make_shared<CreatureLootTemplateRepository>(), bus);
+         vm = loot;
+         EXPECT_EQ(settle(loot->setLinkKey(3)), "");
+         EXPECT_EQ(settle(loot->create()), "");
+         loot->itemController().init(37);
+         return loot->persist();
+       },
+       [this] {
+         // A table that cannot roll back is written by an autocommitted statement: its write is the commit.
+         const std::string engine = scalar("SELECT ENGINE FROM information_schema.tables WHERE table_schema = '" +
+                                           scratch_->name() + "' AND table_name = 'creature_loot_template'");
+         return engine == "InnoDB" ? TcpRelay::query("COMMIT") : writeOf("creature_loot_template");
+       },
+       "creature_loot_template create 破损的斧头 3/37/0/0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    startCase();
+    scratch_->copyWorldTable("creature_loot_template");
+    setLocale(true);
+    const int before = failures();
+    relay->holdWhen(after(c.written()));
+    const auto write = c.write();
+    ASSERT_TRUE(test::pumpUntil([&] { return failures() > before; }, 30000));
+    ASSERT_EQ(writer->pending().size(), 1u);
+    relay->cut();
+    relay->resume();
+    ASSERT_TRUE(test::pumpUntil([&] { return write.isFinished(); }, 30000));
+    ASSERT_TRUE(writer->waitUntilStored(std::chrono::seconds(30)));
+    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(CONCAT_WS(' ', module, action_type, entity_name, entity_key)) FROM "
+                     "zelk.activity_log"),
+              c.logged);
+    exec("DELETE FROM zelk.activity_log");
+    Database::instance().disconnect();
+    vm.reset();
+  }
 }
 
 }  // namespace

@@ -90,6 +90,44 @@ TEST_F(DbcLocaleEditorDbTest, TheFormTakesTheDialogsTextsAndItsSaveWritesThem) {
   EXPECT_EQ(cell("dbc_item_set", 2, "Name_lang_koKR"), "한국어");
 }
 
+// The dialog's save is the one change: the form's 保存 after it, the form
+// otherwise as loaded, writes and logs nothing (its baseline holds what the
+// dialog stored); a zhCN text changed in the dialog is the form's own change,
+// which its save writes alone and logs once.
+TEST_F(DbcLocaleEditorDbTest, TheFormsSaveAfterTheDialogWritesAndLogsOnlyWhatTheDialogDidNotStore) {
+  ActivityRecorder recorder(*bus);
+  auto repository = ServiceLocator::instance().getShared<ItemSetRepository>();
+  auto vm = std::make_unique<ItemSetDetailViewModel>(repository, bus);
+  ASSERT_EQ(settle(vm->initSignals(2)), "");
+  const std::string storedZhCN = cell("dbc_item_set", 2, "Name_lang_zhCN");
+  const auto lines = [&] {
+    drainEvents();
+    std::vector<std::string> out;
+    for (const auto& e : recorder.entries) out.push_back(e.module + " " + activityActionTypeName(e.actionType));
+    return out;
+  };
+
+  const auto values = localeTexts(QString::fromStdString(storedZhCN), QStringLiteral("한국어"));
+  ZelkLocalePickerDelegates::dbcItemSetName().save(test::freshLocaleWrite(), 2, values);
+  vm->applyNameLocales(values);
+  // Another user's deDE after the dialog: the form's save does not write the dialog's over it.
+  admin_.exec("update zelk.dbc_item_set set Name_lang_deDE = '另一位用户' where ID = 2");
+  ASSERT_EQ(settle(vm->persist()), "");
+  EXPECT_EQ(lines(), std::vector<std::string>{"dbc_item_set update"});
+  EXPECT_EQ(cell("dbc_item_set", 2, "Name_lang_deDE"), "另一位用户");
+  EXPECT_EQ(cell("dbc_item_set", 2, "Name_lang_koKR"), "한국어");
+
+  const auto renamed = localeTexts(QStringLiteral("新名称"), QStringLiteral("한국어 2"));
+  ZelkLocalePickerDelegates::dbcItemSetName().save(test::freshLocaleWrite(), 2, renamed);
+  vm->applyNameLocales(renamed);
+  ASSERT_EQ(settle(vm->persist()), "");
+  EXPECT_EQ(lines(), (std::vector<std::string>{"dbc_item_set update", "dbc_item_set update", "dbc_item_set update"}));
+  EXPECT_EQ(cell("dbc_item_set", 2, "Name_lang_zhCN"), "新名称");
+  EXPECT_EQ(cell("dbc_item_set", 2, "Name_lang_koKR"), "한국어 2");
+  ASSERT_EQ(settle(vm->persist()), "");
+  EXPECT_EQ(lines().size(), 3u) << "saved again unchanged: nothing written, nothing logged";
+}
+
 TEST_F(DbcLocaleEditorDbTest, ASlotTheUserLeftKeepsAnotherUsersTextAndItsStoredBytes) {
   const auto members = nameMembers();
   for (const auto& m : members) {

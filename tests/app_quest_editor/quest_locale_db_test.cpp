@@ -133,10 +133,11 @@ TEST_F(QuestLocaleDbTest, TheEditorsKeepTheOtherTextsOfARowAndAddRowsWithTheirOn
   const auto loaded = QuestLocalePickerDelegates::questRequestItems().loadRows(1);
   EXPECT_EQ(std::to_string(loaded.size()), count("quest_request_items_locale", "ID = 1"));
 
-  // Each save is logged as the quest list names the quest, with the languages it wrote.
+  // Each save is logged as the quest list names the quest, with the languages it wrote; the reward's
+  // first translation (it had no row) as the row it creates.
   EXPECT_EQ(activity(), (std::vector<std::string>{
                             "quest_template_locale update " + listed(1) + "（deDE、itIT、zhTW 翻译）",
-                            "quest_offer_reward_locale update " + listed(54) + "（zhCN 翻译）"}));
+                            "quest_offer_reward_locale create " + listed(54) + "（zhCN 翻译）"}));
 }
 
 }  // namespace

@@ -212,7 +212,10 @@ TEST_F(SpellDetailViewModelDbTest, AFailedLoadLeavesNothingToSave) {
   EXPECT_EQ(spellCount(), rows);
 }
 
-TEST_F(SpellDetailViewModelDbTest, ALocaleCopyInIsWrittenAgainByTheNextSave) {
+// The dialog stored the 15 slots it hands back: they are the next save's
+// baseline, so that save writes the form's zhCN text and leaves the slots as
+// the dialog (or another user since) stored them.
+TEST_F(SpellDetailViewModelDbTest, ALocaleCopyInIsTheBaselineOfTheNextSave) {
   auto vm = make();
   ASSERT_EQ(settle(vm->initSignals(1)), "");
   std::vector<DbcLocaleFieldValue> values;
@@ -220,13 +223,16 @@ TEST_F(SpellDetailViewModelDbTest, ALocaleCopyInIsWrittenAgainByTheNextSave) {
     if (locale == DbcLocale::itIT) continue;  // a missing slot becomes empty
     values.push_back({locale, QStringLiteral("名-") + dbcLocaleCode(locale)});
   }
+  // As the dialog stored them.
+  admin_.exec("UPDATE zelk.dbc_spell SET Name_lang_koKR = '名-koKR', Name_lang_itIT = '' WHERE ID = 1");
   vm->applyNameLocales(values);
   EXPECT_EQ(vm->nameLangZhCNController().collect(), QStringLiteral("名-zhCN"));
   EXPECT_EQ(vm->record.value()->nameLangKoKR, "名-koKR");
   EXPECT_EQ(vm->record.value()->nameLangItIT, "");
+  admin_.exec("UPDATE zelk.dbc_spell SET Name_lang_koKR = '另一位用户' WHERE ID = 1");
   vm->nameLangZhCNController().init(QStringLiteral("改过"));
   ASSERT_EQ(settle(vm->persist()), "");
-  EXPECT_EQ(spellColumn(1, "Name_lang_koKR"), "名-koKR");
+  EXPECT_EQ(spellColumn(1, "Name_lang_koKR"), "另一位用户");
   EXPECT_EQ(spellColumn(1, "Name_lang_itIT"), "");
   EXPECT_EQ(spellColumn(1, "Name_lang_zhCN"), "改过");
   EXPECT_EQ(spellColumn(1, "NameSubtext_lang_enUS"), "");

@@ -97,6 +97,9 @@ TEST_F(TextStoreDbTest, CreatingAMenuStoresItsBlankTextInTheSameTransaction) {
             Strings{"[],0,0,0,0"});
   EXPECT_EQ(rows("gossip_menu", "TextID", "MenuID = " + std::to_string(menu), "TextID"), Strings{std::to_string(text)});
   EXPECT_EQ(useCaseActivity(), Strings{"gossip_menu create 对话 " + std::to_string(menu) + "/" + std::to_string(text)});
+  // Under the menu's key, as every other entry of a record.
+  ASSERT_EQ(recorded->size(), 1u);
+  EXPECT_EQ(recorded->front().entityKey, std::to_string(menu) + "/" + std::to_string(text));
 
   // A pair that exists: the blank text inserted before it is rolled back too; nothing is logged.
   const std::int64_t another = texts->createNpcText().id;

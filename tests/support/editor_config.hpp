@@ -9,8 +9,7 @@
 
 namespace zelk::test {
 
-inline quib::MysqlConfig editorConfig(const std::string& database) {
-  const auto& env = dbEnv();
+inline quib::MysqlConfig editorConfig(const std::string& database, const DbEnv& env = dbEnv()) {
   quib::MysqlConfig config;
   config.host = env.host;
   config.port = env.port;

@@ -86,8 +86,13 @@ std::string serverEnvPath() {
   return pool[first];
 }
 
-DbEnv loadEnv() {
-  const std::string path = serverEnvPath();
+// The settings file dbEnv() read.
+std::string& usedEnvPath() {
+  static std::string path;
+  return path;
+}
+
+DbEnv loadEnvFrom(const std::string& path) {
   auto kv = readEnvFile(path);
   if (kv.empty()) {
     throw std::runtime_error("no test database settings at " + path +
@@ -109,6 +114,11 @@ DbEnv loadEnv() {
   return env;
 }
 
+DbEnv loadEnv() {
+  usedEnvPath() = serverEnvPath();
+  return loadEnvFrom(usedEnvPath());
+}
+
 std::string uniqueName() {
   static std::atomic<int> counter{0};
   std::random_device rd;
@@ -124,6 +134,25 @@ const DbEnv& dbEnv() {
   return env;
 }
 
+std::optional<DbEnv> secondServer() {
+  static const std::optional<DbEnv> second = []() -> std::optional<DbEnv> {
+    dbEnv();
+    const char* list = std::getenv("ZELK_TEST_DB_POOL");
+    std::vector<std::string> others;
+    for (const auto& path : splitPaths(list ? list : "")) {
+      if (path != usedEnvPath()) others.push_back(path);
+    }
+    if (others.empty()) return std::nullopt;
+    for (const auto& path : others) {
+      if (lockServer(path, false)) return loadEnvFrom(path);
+    }
+    // Only such a test holds two, so waiting for one held by a process of one server ends.
+    lockServer(others.front(), true);
+    return loadEnvFrom(others.front());
+  }();
+  return second;
+}
+
 bool onMysql() {
   static const bool mysql = [] {
     if (!dbEnv().flavor.empty()) return dbEnv().flavor == "mysql";
@@ -134,8 +163,9 @@ bool onMysql() {
   return mysql;
 }
 
-AdminConnection::AdminConnection() {
-  const DbEnv& env = dbEnv();
+AdminConnection::AdminConnection() : AdminConnection(dbEnv()) {}
+
+AdminConnection::AdminConnection(const DbEnv& env) {
   MYSQL* m = mysql_init(nullptr);
   mysql_options(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
   if (!mysql_real_connect(m, env.host.c_str(), env.adminUser.c_str(), env.adminPassword.c_str(),

@@ -31,6 +31,12 @@ struct DbEnv {
 // all are held. Fails the test (fatally) when scripts/db has not been started.
 const DbEnv& dbEnv();
 
+// A server of the pool ZELK_TEST_DB_POOL other than dbEnv()'s, of the same
+// flavor, held by this process for the rest of it (waiting while another
+// process holds it): for a test of two servers. None when the pool names no
+// other (ZELK_DB_SERVERS=1).
+std::optional<DbEnv> secondServer();
+
 // Whether the test server is MySQL (else MariaDB). For the few tests that
 // check something one server has and the other has not.
 bool onMysql();
@@ -41,6 +47,8 @@ using Row = std::vector<std::optional<std::string>>;
 class AdminConnection {
  public:
   AdminConnection();
+  // The admin account of another server.
+  explicit AdminConnection(const DbEnv& env);
   ~AdminConnection();
   AdminConnection(const AdminConnection&) = delete;
   AdminConnection& operator=(const AdminConnection&) = delete;

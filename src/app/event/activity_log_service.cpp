@@ -74,7 +74,8 @@ void ActivityLogService::recordBestEffort(const ActivityLogEntity& entity) noexc
     ActivityLogEntity entry = entity;
     if (entry.token.empty()) entry.token = newReceiptToken();
     entry.stored = false;
-    const std::string target = target_ ? target_() : std::string();
+    if (entry.target.empty() && target_) entry.target = target_();
+    const std::string target = entry.target;
     {
       std::lock_guard lock(mu_);
       if (stopping_) return;
@@ -82,6 +83,7 @@ void ActivityLogService::recordBestEffort(const ActivityLogEntity& entity) noexc
       if (spill_ && !target.empty() && restored_.insert(target).second) {
         for (auto& earlier : spill_->take(target)) {
           earlier.stored = false;
+          earlier.target = target;
           queue_.push_back({earlier, target});
           tell(std::move(earlier), Outcome::later);
         }
@@ -129,12 +131,21 @@ void ActivityLogService::run() {
                           [this] { return stopping_ || std::chrono::steady_clock::now() >= retryAt_; });
       continue;
     }
-    const ActivityLogEntity head = queue_.front().entity;
     const std::uint64_t recordedBefore = recorded_;
+    // Asked outside the lock: the connection's own lock is taken there.
     writing_ = true;
     lock.unlock();
-    const Outcome outcome = tryStore(head);
+    const std::string connected = target_ ? target_() : std::string();
     lock.lock();
+    const auto next = nextToStore(connected);
+    Outcome outcome = Outcome::later;
+    ActivityLogEntity head;
+    if (next) {
+      head = queue_[*next].entity;
+      lock.unlock();
+      outcome = tryStore(head);
+      lock.lock();
+    }
     writing_ = false;
     if (outcome == Outcome::later && recorded_ != recordedBefore) {
       retryAt_ = {};
@@ -142,7 +153,8 @@ void ActivityLogService::run() {
       retryAt_ = std::chrono::steady_clock::now() + wait_;
       wait_ = std::min(wait_ * 2, retry_.longest);
     } else {
-      queue_.pop_front();
+      // Only the writer removes entries, and new ones go to the back: the index still holds.
+      queue_.erase(queue_.begin() + std::ptrdiff_t(*next));
       wait_ = retry_.first;
       lock.unlock();
       tell(head, outcome);
@@ -151,6 +163,15 @@ void ActivityLogService::run() {
     drained_.notify_all();
   }
   drained_.notify_all();
+}
+
+std::optional<std::size_t> ActivityLogService::nextToStore(const std::string& connected) const {
+  for (std::size_t i = 0; i < queue_.size(); ++i) {
+    const std::string& target = queue_[i].target;
+    // Without a Target (or an entry of no known database) there is one log: the connected one.
+    if (!target_ || target.empty() || target == connected) return i;
+  }
+  return std::nullopt;
 }
 
 ActivityLogService::Outcome ActivityLogService::tryStore(const ActivityLogEntity& entity) const {

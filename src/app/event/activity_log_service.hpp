@@ -8,7 +8,10 @@
 // unique token makes the next try of it store nothing, so no entry is stored
 // twice. Only an entry the server refuses for its values is given up (logged).
 // Each change of an entry is told on the bus (ActivityEntryEvent): waiting,
-// stored or given up, so a feed shows only what the log holds. With a spill,
+// stored or given up, so a feed shows only what the log holds. With a Target,
+// an entry goes only to the database its write was made in: while another one
+// is connected it waits (the order kept within each database), and is written
+// once that one is connected again. With a spill,
 // the entries still waiting when the service ends are kept there with the
 // database they belong to, and taken back, first in line, when the next run
 // records its first entry for that database.
@@ -23,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -46,7 +50,8 @@ class ActivityLogService {
  public:
   using Retry = ActivityLogRetry;
 
-  // The database an entry recorded now belongs to ("host:port/schema"); empty while not connected.
+  // The database connected now ("host:port/schema"), which an entry without a
+  // target of its own belongs to and which a try writes to; empty while not connected.
   using Target = std::function<std::string()>;
 
   explicit ActivityLogService(std::shared_ptr<ActivityLogRepository> repository, std::shared_ptr<EventBus> bus = nullptr,
@@ -72,6 +77,8 @@ class ActivityLogService {
     std::string target;
   };
   void run();
+  // The first entry that a try now writes to its own database; none: every one waits.
+  std::optional<std::size_t> nextToStore(const std::string& connected) const;
   Outcome tryStore(const ActivityLogEntity& entity) const;
   void tell(ActivityLogEntity entity, Outcome outcome) const;
 

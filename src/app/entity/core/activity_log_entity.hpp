@@ -45,6 +45,10 @@ struct ActivityLogEntity {
   std::string token = {};
   // Read from zelk.activity_log, or told stored by its writer; else still on its way.
   bool stored = false;
+  // The database the write it records was made in ("host:port/schema"), noted
+  // where the write committed; empty: the one connected when it is recorded.
+  // Not a column: the log it is stored in is that database's.
+  std::string target = {};
 
   // {module, action_type, entity_name, entity_key, entry_token}, in this order.
   quib::ValueMap toJson() const;

@@ -35,6 +35,33 @@ class LootTemplateRepository : public TableRepository<Entity, Key> {
   using BriefType = Brief;
   using FilterType = LootTemplateFilter;
 
+  // The name the tab lists a row of `item` by: the item's zhCN name while locales are on and it has
+  // one, else its own; empty for an item that is not there. Read before a row is written, so its
+  // activity entry is named as the row will be listed.
+  std::string listedItemName(std::int64_t item) const {
+    auto query = this->quib().table("item_template as it");
+    std::vector<std::string> columns{"it.name as itemName"};
+    if (this->localeEnabled()) {
+      query.leftJoin("item_template_locale as itl", [](quib::JoinClause& on) {
+        on.on("it.entry", "itl.ID");
+        on.where("itl.locale", std::string(kListLocale));
+      });
+      columns.push_back("itl.Name as localeName");
+    }
+    query.select(std::move(columns));
+    query.where("it.entry", item);
+    query.limit(1);
+    const auto rows = query.get();
+    if (rows.empty()) return {};
+    const auto text = [&](std::string_view column) {
+      const quib::Value* value = rows.front().find(column);
+      const auto* s = value ? std::get_if<std::string>(value) : nullptr;
+      return s ? *s : std::string();
+    };
+    const std::string locale = text("localeName");
+    return locale.empty() ? text("itemName") : locale;
+  }
+
  protected:
   // nameFilter: the list of every loot id also searches the item name (the reference loot list).
   explicit LootTemplateRepository(std::string_view table, LootListShape shape = LootListShape::Standard,

@@ -41,7 +41,8 @@ class CreateGossipMenuUseCase {
       }
       menus_->storeGossipMenu(input.menu, write);
     });
-    record_(activityEntry("gossip_menu", ActivityActionType::create, gossipMenuName(input.menu.menuId, input.menu.textId)));
+    record_(activityEntry("gossip_menu", ActivityActionType::create, gossipMenuName(input.menu.menuId, input.menu.textId),
+                          gossipMenuKey(input.menu.menuId, input.menu.textId)));
   }
 
  private:

@@ -42,7 +42,8 @@ class DestroyNpcTextUseCase {
       locales_->destroyNpcTextLocales(id, write);
     });
     // Only now is the delete known to have committed.
-    record_(activityEntry("npc_text", ActivityActionType::delete_, std::string(kNpcTextTitle) + " " + std::to_string(id)));
+    record_(activityEntry("npc_text", ActivityActionType::delete_, std::string(kNpcTextTitle) + " " + std::to_string(id),
+                          std::to_string(id)));
   }
 
  private:

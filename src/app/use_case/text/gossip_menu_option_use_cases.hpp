@@ -26,8 +26,12 @@ struct SaveGossipMenuOptionInput {
   GossipMenuOptionEntity record;
 };
 
+inline std::string gossipMenuOptionKey(const GossipMenuOptionKey& key) {
+  return std::to_string(key.menuId) + "/" + std::to_string(key.optionId);
+}
+
 inline std::string gossipMenuOptionName(const GossipMenuOptionKey& key) {
-  return std::string(kGossipMenuOptionTitle) + " " + std::to_string(key.menuId) + "/" + std::to_string(key.optionId);
+  return std::string(kGossipMenuOptionTitle) + " " + gossipMenuOptionKey(key);
 }
 
 class SaveGossipMenuOptionUseCase {
@@ -56,7 +60,7 @@ class SaveGossipMenuOptionUseCase {
     });
     if (unchanged) return stored;
     record_(activityEntry("gossip_menu_option", input.key ? ActivityActionType::update : ActivityActionType::create,
-                          gossipMenuOptionName(stored)));
+                          gossipMenuOptionName(stored), gossipMenuOptionKey(stored)));
     return stored;
   }
 
@@ -89,7 +93,8 @@ class DestroyGossipMenuOptionUseCase {
       }
       options_->destroyGossipMenuOption(key, write);
     });
-    record_(activityEntry("gossip_menu_option", ActivityActionType::delete_, gossipMenuOptionName(key)));
+    record_(activityEntry("gossip_menu_option", ActivityActionType::delete_, gossipMenuOptionName(key),
+                          gossipMenuOptionKey(key)));
   }
 
  private:

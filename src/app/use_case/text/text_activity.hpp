@@ -1,4 +1,5 @@
-// How the text use cases record their activity entry after their transaction committed: through
+// How the text use cases record their activity entry after their transaction committed (noting the
+// database it committed in): through
 // ActivityLogService.recordBestEffort (never failing the caller), or any sink a test hands in.
 #pragma once
 
@@ -33,11 +34,17 @@ inline ActivityLogEntity activityEntry(std::string module, ActivityActionType ac
           .actionType = action,
           .entityName = std::move(name),
           .createdAt = QDateTime::currentDateTime(),
-          .entityKey = std::move(key)};
+          .entityKey = std::move(key),
+          .target = ActivityLogService::connectionTarget()};
+}
+
+// The key values of a gossip menu row, "13/42" (MenuID/TextID).
+inline std::string gossipMenuKey(std::int64_t menuId, std::int64_t textId) {
+  return std::to_string(menuId) + "/" + std::to_string(textId);
 }
 
 inline std::string gossipMenuName(std::int64_t menuId, std::int64_t textId) {
-  return std::string(kGossipMenuTitle) + " " + std::to_string(menuId) + "/" + std::to_string(textId);
+  return std::string(kGossipMenuTitle) + " " + gossipMenuKey(menuId, textId);
 }
 
 }  // namespace zelk

@@ -145,10 +145,9 @@ std::string dbcLocaleFieldName(std::string_view prefix, DbcLocale locale);
 // "保存" writes: those 15 become the form's stored values (saved, so no
 // unsaved change; the next save still writes them with the rest); the zhCN
 // input takes the dialog's zhCN text, unsaved while it differs from the stored one.
+// The 15 slots but zhCN of `prefix` in `row` set to the dialog's values; the fields set.
 template <class R>
-void takeDialogLocales(RecordForm<R>& recordForm, std::string_view prefix,
-                       const std::vector<DbcLocaleFieldValue>& values) {
-  R stored = recordForm.lastApplied();
+std::vector<std::string> setDialogSlots(R& row, std::string_view prefix, const std::vector<DbcLocaleFieldValue>& values) {
   std::vector<std::string> slotFields;
   for (DbcLocale locale : dbcLocaleValues()) {
     if (locale == DbcLocale::zhCN) continue;
@@ -156,11 +155,19 @@ void takeDialogLocales(RecordForm<R>& recordForm, std::string_view prefix,
     for (const auto& info : R::schema()) {
       if (info.name != field) continue;
       if (auto* member = std::get_if<std::string R::*>(&info.member)) {
-        stored.**member = dbcLocaleValueOf(values, dbcLocaleCode(locale)).toStdString();
+        row.**member = dbcLocaleValueOf(values, dbcLocaleCode(locale)).toStdString();
         slotFields.push_back(field);
       }
     }
   }
+  return slotFields;
+}
+
+template <class R>
+void takeDialogLocales(RecordForm<R>& recordForm, std::string_view prefix,
+                       const std::vector<DbcLocaleFieldValue>& values) {
+  R stored = recordForm.lastApplied();
+  const std::vector<std::string> slotFields = setDialogSlots(stored, prefix, values);
   recordForm.takeStored(stored, slotFields);
   recordForm.stringController(dbcLocaleFieldName(prefix, DbcLocale::zhCN))
       .init(dbcLocaleValueOf(values, dbcLocaleCode(DbcLocale::zhCN)));
@@ -202,9 +209,11 @@ class DbcDetailViewModel : public DetailViewModel<DbcDetailTraits<Decl>> {
   void settleCandidate(const Entity& saved, const Entity& stored) override { form_.settle(saved, stored); }
   Entity collectCandidate() const override { return form_.collect(); }
 
-  // takeDialogLocales over this form.
+  // takeDialogLocales over this form; the 15 slots the dialog stored are in
+  // the next save's baseline too, so it does not write or log them again.
   void takeLocales(std::string_view prefix, const std::vector<DbcLocaleFieldValue>& values) {
     takeDialogLocales(form_, prefix, values);
+    this->baselineTakes([&](Entity& row) { setDialogSlots(row, prefix, values); });
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "event/activity_log_service.hpp"
 #include "event/event_bus.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/logging/logger_util.hpp"
@@ -20,6 +21,8 @@ void ActivityLogPoster::post(ActivityActionType action, const std::string& entit
   try {
     if (!bus_) return;
     ActivityLogEntity entity{module_, action, entityName, QDateTime::currentDateTime(), entityKey};
+    // Noted here, beside the commit: the user may connect elsewhere before the entry is recorded.
+    entity.target = ActivityLogService::connectionTarget();
     bus_->fire(EntityWrittenEvent(std::move(entity)));
   } catch (...) {
     const auto failure = std::current_exception();

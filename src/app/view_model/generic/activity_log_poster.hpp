@@ -1,5 +1,6 @@
 // The activity-log step of every editor's write: posts one EntityWrittenEvent
-// (module, action, entity name, the record's key where given, now) on the bus. Best effort by design: the
+// (module, action, entity name, the record's key where given, now, the
+// database connected) on the bus. Best effort by design: the
 // write it records has already happened, so a failure here (reading the row
 // for its name, or posting) is logged and never turns that write into a failure.
 // The machines post from the worker right after the write committed, so the

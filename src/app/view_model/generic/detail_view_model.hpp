@@ -24,6 +24,7 @@
 #include <QProperty>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -147,29 +148,42 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     auto write = std::make_shared<WriteContext>();
     // Set when the save after a store that landed became an update of it.
     auto updated = std::make_shared<std::optional<Key>>();
-    const auto savedName = [repository = repository_](const form_steps::SavePlan<Traits>& plan, const Key& saved) {
-      return entityNameBestEffort(
-          [&] { return savedRecordName<Traits>(*repository, Traits::withKey(plan.candidate, saved), saved); }, "");
+    // The name the list showed the row by, read on the worker before the write: the
+    // entry's name is fixed before the write commits, whatever the server does after it.
+    // Written there before the write's future finishes, read after it.
+    auto listed = std::make_shared<std::optional<std::string>>();
+    const auto savedName = [listed](const form_steps::SavePlan<Traits>& plan, const Key& saved) {
+      return savedRecordName<Traits>(*listed, Traits::withKey(plan.candidate, saved), saved);
+    };
+    const auto readListed = [repository = repository_, listed](const form_steps::SavePlan<Traits>& plan) {
+      *listed = listedOtherName<Traits>(*repository, plan.baseline, plan.update, Traits::keyOf(plan.candidate));
     };
     QFuture<Key> saving = earlier ? form_steps::saveAfter<Traits>(repository_, earlier, previous, candidate, storedRow_,
-                                                                 write, updated, log_, savedName)
-                                 : storeOrUpdate(previous, candidate, write);
+                                                                 write, updated, log_, savedName, readListed)
+                                 : storeOrUpdate(previous, candidate, write, listed);
     // Not guarded by the form alone: a write of unknown outcome is kept and
     // watched, and logged when it landed, also when the page went meanwhile.
-    saving.then(QCoreApplication::instance(), [self = QPointer<DetailViewModel>(this), repository = repository_,
-                                              log = log_, ticket, candidate, previous, write, updated, earlier,
+    saving.then(QCoreApplication::instance(), [self = QPointer<DetailViewModel>(this), log = log_, ticket, candidate,
+                                              previous, write, updated, earlier, listed,
                                               completion](QFuture<Key> done) {
       // The earlier write was decided for this save: when it landed the form
       // holds it, whatever became of this save.
       if (Kept::clearUsed(subjectOf(previous), earlier) && earlier->outcome() == true && self) self->holdLanded(ticket, *earlier);
       const std::optional<Key> updatedKey = updated->has_value() ? *updated : previous;
-      keepUnknown(futureError(done), self, ticket, repository, log, updatedKey, candidate, write);
+      keepUnknown(futureError(done), self, ticket, log, updatedKey, candidate, write, *listed);
       if (self) self->settleWrite(done, ticket, candidate, completion);
     });
     return completion.future();
   }
 
  protected:
+  // A dialog stored some columns of the loaded record itself (a DBC row's
+  // translations): `stored` sets them as stored in the next save's baseline,
+  // so that save neither writes nor logs them again unless they change.
+  void baselineTakes(const std::function<void(Entity&)>& stored) {
+    if (storedRow_) stored(*storedRow_);
+  }
+
   virtual void applyCandidate(const Entity& row) = 0;
   virtual Entity collectCandidate() const = 0;
   // After a save of `saved`, stored as `stored`: the form shows what the
@@ -194,14 +208,14 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   // kept about the record it saved (an update of `previous`, else a store
   // under the key `write` tells) and watched; once decided, and nothing newer was
   // saved or loaded meanwhile, the form takes what landed.
+  // Its entry, should it have landed, is named as the row was listed before the write.
   static void keepUnknown(const std::exception_ptr& failure, QPointer<DetailViewModel> self, RunCounter::Ticket ticket,
-                          std::shared_ptr<Repository> repository, ActivityLogPoster log,
-                          const std::optional<Key>& previous, const Entity& candidate, std::shared_ptr<WriteContext> write) {
+                          ActivityLogPoster log, const std::optional<Key>& previous, const Entity& candidate,
+                          std::shared_ptr<WriteContext> write, std::optional<std::string> listed) {
     Kept::keep(failure, subjectOf(previous), form_steps::saveAttempt<Traits>(previous, candidate, std::move(write)),
                {std::move(log),
-                [repository](const typename Kept::Attempt& attempt) {
-                  return entityNameBestEffort(
-                      [&] { return savedRecordName<Traits>(*repository, *attempt.written, *attempt.key); }, "");
+                [listed = std::move(listed)](const typename Kept::Attempt& attempt) {
+                  return savedRecordName<Traits>(listed, *attempt.written, *attempt.key);
                 }},
                self.data(), [self, ticket, previous](const std::shared_ptr<const KeptSave>& kept, bool landed) {
                  // Another record, or a later save decided it.
@@ -211,17 +225,22 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
                });
   }
 
-  // The store or update of a save, logged once it committed.
+  // The store or update of a save, logged once it committed under the name
+  // the row was listed by before it (`listed`, read on the worker first).
   QFuture<Key> storeOrUpdate(const std::optional<Key>& previous, const Entity& candidate,
-                             std::shared_ptr<WriteContext> write) {
+                             std::shared_ptr<WriteContext> write, std::shared_ptr<std::optional<std::string>> listed) {
     const ActivityActionType action = previous ? ActivityActionType::update : ActivityActionType::create;
     const bool posts = machineRecords<Traits>(action) && !form_steps::changesNothing(previous, storedRow_, candidate);
+    const std::optional<Entity> baseline = previous ? storedRow_ : std::nullopt;
     return postWhenWritten(
-        form_steps::storeOrUpdate<Traits>(repository_, previous, previous ? storedRow_ : std::nullopt, candidate,
-                                          std::move(write)),
+        form_steps::storeOrUpdate<Traits>(repository_, previous, baseline, candidate, std::move(write),
+                                          [repository = repository_, baseline, previous, candidate, listed] {
+                                            *listed = listedOtherName<Traits>(*repository, baseline, previous,
+                                                                              Traits::keyOf(candidate));
+                                          }),
         log_, action, posts,
-        [repository = repository_, candidate](const Key& saved) {
-          return savedRecordName<Traits>(*repository, Traits::withKey(candidate, saved), saved);
+        [listed, candidate](const Key& saved) {
+          return savedRecordName<Traits>(*listed, Traits::withKey(candidate, saved), saved);
         });
   }
 

@@ -27,9 +27,10 @@
 //   static constexpr bool kNamesByRow;           // the row is read to name it; default: when rowName is given
 //   static std::string entityName(const Key&, const std::optional<Entity>& row);  // a name of the
 //                                                 // table's own, instead of the two above
-//   static constexpr bool kNamesAsListed = true;  // a save is named as the list shows the row, read
-//                                                 // back from the link's rows, like a copy and a
-//                                                 // delete; the rules above where it shows none
+//   static std::string listedName(const Repository&, const Entity& row);  // a save is named as the
+//                                                 // list will show the row, read before it writes
+//                                                 // (like a copy and a delete, named as listed);
+//                                                 // the rules above where it gives none
 #pragma once
 
 #include "repository/write_context.hpp"

@@ -90,6 +90,9 @@ struct LinkedListWrites {
       }
       const std::optional<Key>& updateKey = plan.update;
       const Entity& row = plan.candidate;
+      // Named before it writes: the entry does not ask the server again once the row is written.
+      const std::string listed = Names::listedBefore(repository, row);
+      attempt.name = Names::savedName(listed, updateKey ? *updateKey : Table::keyOf(row), row);
       Key stored;
       if (updateKey) {
         attempt.key = *updateKey;
@@ -105,10 +108,11 @@ struct LinkedListWrites {
           attempt.stores = true;
           attempt.typed = Table::keyOf(row);
           attempt.written = rekeyed(row, *attempt.key);
+          attempt.name = Names::savedName(listed, *attempt.key, *attempt.written);
           throw;
         }
       }
-      return {stored, Names::savedName(repository, link, stored)};
+      return {stored, Names::savedName(listed, stored, rekeyed(row, stored))};
     }
   };
 
@@ -131,12 +135,14 @@ struct LinkedListWrites {
     std::optional<std::string> shown;  // the name the list shows it by
 
     Written operator()(const Repository& repository, Attempt& attempt, const std::optional<LandedStore>&) const {
-      if (shown) attempt.name = *shown;
+      // Named before it writes, as a save is.
+      std::string name = shown ? *shown : Names::nameOf(repository, key);
+      attempt.name = name;
       // The key its INSERT went under tells, should its answer be lost, which copy it made.
       WriteContext& write = *attempt.context;
       attempt.copied =
           insertNotingKey<Key>(write, [&] { return Traits::copy(repository, key, write); }, &attempt.copied);
-      return {*attempt.copied, shown ? *shown : Names::nameOf(repository, key)};
+      return {*attempt.copied, std::move(name)};
     }
   };
 

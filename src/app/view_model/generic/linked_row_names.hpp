@@ -1,14 +1,14 @@
 // How a tab's rows are named in the activity log (the tab machine's Traits
-// contract on names: kNamesByRow, rowName, entityName, kNamesAsListed; see
-// linked_list_traits.hpp). Read on the worker beside the write; a read
-// that fails is logged and never fails the write.
+// contract on names: kNamesByRow, rowName, entityName, listedName; see
+// linked_list_traits.hpp). Read on the worker before the write, so the name is
+// fixed before the write commits; a read that fails is logged and never fails
+// the write.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "constant/page_size.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/activity_name.hpp"
 #include "view_model/generic/shown_name.hpp"
@@ -30,13 +30,6 @@ struct LinkedRowNames {
       return requires(const Entity& e) { Traits::rowName(e); };
     }
   }();
-  static constexpr bool kNamesAsListed = [] {
-    if constexpr (requires { Traits::kNamesAsListed; }) {
-      return Traits::kNamesAsListed;
-    } else {
-      return false;
-    }
-  }();
 
   // The entity name of a key; a failed read of the row is logged, never fatal.
   static std::string nameOf(const Repository& repository, const Key& key) {
@@ -48,22 +41,24 @@ struct LinkedRowNames {
     }
   }
 
-  // The entity name of a row just saved: as the list of its link shows it,
-  // where the table names its saves so (a read that fails is logged), else nameOf.
-  static std::string savedName(const Repository& repository, [[maybe_unused]] const Link& link, const Key& key) {
-    if constexpr (kNamesAsListed) {
-      const std::string listed = entityNameBestEffort(
-          [&] {
-            for (std::int64_t page = 1;; ++page) {
-              const auto rows = Traits::page(repository, link, page, nullptr);
-              if (auto shown = shownNameOf(rows, key)) return *shown;
-              if (std::int64_t(rows.size()) < kListPageSize) return std::string();
-            }
-          },
-          std::string());
-      if (!listed.empty()) return listed;
+  // Before a save of `row`: the name its list will show it by, where the
+  // table names its saves so (a read that fails is logged); else empty.
+  static std::string listedBefore([[maybe_unused]] const Repository& repository, [[maybe_unused]] const Entity& row) {
+    if constexpr (requires { Traits::listedName(repository, row); }) {
+      return entityNameBestEffort([&] { return Traits::listedName(repository, row); }, std::string());
+    } else {
+      return {};
     }
-    return nameOf(repository, key);
+  }
+
+  // The entity name of `row` saved under `key`, given listedBefore: reads nothing.
+  static std::string savedName(const std::string& listed, const Key& key, const Entity& row) {
+    if (!listed.empty()) return listed;
+    if constexpr (kNamesByRow) {
+      return nameOfRow(key, row);
+    } else {
+      return nameOfRow(key, std::nullopt);
+    }
   }
 
   static std::string nameOfRow(const Key& key, const std::optional<Entity>& row) {

@@ -138,6 +138,7 @@ class ListViewModel : public QObject,
     return write(ActivityActionType::delete_, key,
                  [key, shown = shownNameOf(items.value(), key)](const Repository& repository, Attempt& attempt) {
                    std::string name = shown ? *shown : nameOf(repository, key);
+                   attempt.name = name;
                    Traits::destroy(repository, key, *attempt.context);
                    return name;
                  });
@@ -150,11 +151,14 @@ class ListViewModel : public QObject,
     // lambda's copies for one that may be used uninitialized.
     auto shown = std::make_shared<const std::optional<std::string>>(shownNameOf(items.value(), key));
     return write(ActivityActionType::copy, key, [key, shown](const Repository& repository, Attempt& attempt) {
+      // Named before it writes: the entry does not ask the server again once the copy is made.
+      std::string name = *shown ? **shown : nameOf(repository, key);
+      attempt.name = name;
       // The key its INSERT went under tells, should its answer be lost, which copy it made.
       WriteContext& write = *attempt.context;
       attempt.copied =
           insertNotingKey<Key>(write, [&] { return Traits::copy(repository, key, write); }, &attempt.copied);
-      return *shown ? **shown : nameOf(repository, key);
+      return name;
     });
   }
 
@@ -239,8 +243,10 @@ class ListViewModel : public QObject,
       Kept::keep(failure, subject, *attempt,
                  {log,
                   [repository, shown](const Attempt& a) {
-                    // A deleted row is gone: named as the list showed it, else by its key alone.
+                    // Named as the list showed it, or as read before the write; a
+                    // deleted row is gone, else named by its key alone.
                     if (shown) return *shown;
+                    if (!a.name.empty()) return a.name;
                     return a.action == ActivityActionType::delete_ ? Traits::entityName(std::nullopt, *a.key)
                                                                     : nameOf(*repository, *a.key);
                   }},

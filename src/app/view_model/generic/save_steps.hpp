@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFuture>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,13 +43,17 @@ bool changesNothing(const std::optional<Key>& update, const std::optional<Entity
 // A record stored before is updated under its stored key and keeps the key it
 // now holds; a new one is stored and takes the key actually stored (should
 // its answer be lost, `write` holds the key its last INSERT went under).
+// `before` runs on the worker first (what the entry needs to know before the write commits).
 template <class Traits>
 QFuture<typename Traits::Key> storeOrUpdate(std::shared_ptr<typename Traits::Repository> repository,
                                             std::optional<typename Traits::Key> previous,
                                             std::optional<typename Traits::Entity> loaded,
-                                            typename Traits::Entity candidate, std::shared_ptr<WriteContext> write) {
+                                            typename Traits::Entity candidate, std::shared_ptr<WriteContext> write,
+                                            std::function<void()> before = {}) {
   return runInBackground([repository = std::move(repository), previous = std::move(previous),
-                          loaded = std::move(loaded), candidate = std::move(candidate), write = std::move(write)] {
+                          loaded = std::move(loaded), candidate = std::move(candidate), write = std::move(write),
+                          before = std::move(before)] {
+    if (before) before();
     if (previous) {
       updateChanged<Traits>(*repository, *previous, loaded, candidate, *write);
       return Traits::keyOf(candidate);
@@ -119,8 +124,8 @@ SavePlan<Traits> planAfter(const KeptSave<Traits>& earlier,
 
 // The save after one of unknown outcome, once that is decided (see
 // planAfter), carried by `write` and logged once it committed under the name
-// `name` gives for the plan and the key saved; `updated` tells when a store
-// that landed became an update of it.
+// `name` gives for the plan and the key saved (`before` runs once it is planned,
+// before it writes); `updated` tells when a store that landed became an update of it.
 template <class Traits, class Name>
 QFuture<typename Traits::Key> saveAfter(std::shared_ptr<typename Traits::Repository> repository,
                                         std::shared_ptr<const KeptSave<Traits>> earlier,
@@ -128,12 +133,15 @@ QFuture<typename Traits::Key> saveAfter(std::shared_ptr<typename Traits::Reposit
                                         std::optional<typename Traits::Entity> storedRow,
                                         std::shared_ptr<WriteContext> write,
                                         std::shared_ptr<std::optional<typename Traits::Key>> updated,
-                                        ActivityLogPoster log, Name name) {
+                                        ActivityLogPoster log, Name name,
+                                        std::function<void(const SavePlan<Traits>&)> before = {}) {
   using Key = typename Traits::Key;
   return runInBackground([repository = std::move(repository), earlier = std::move(earlier), previous,
                           candidate = std::move(candidate), storedRow = std::move(storedRow), write = std::move(write),
-                          updated = std::move(updated), log = std::move(log), name = std::move(name)] {
+                          updated = std::move(updated), log = std::move(log), name = std::move(name),
+                          before = std::move(before)] {
     const auto plan = planAfter<Traits>(*earlier, previous, candidate, storedRow);
+    if (before) before(plan);
     if (earlier->attempt().stores && plan.update) *updated = *plan.update;
     const ActivityActionType action = plan.update ? ActivityActionType::update : ActivityActionType::create;
     Key saved;

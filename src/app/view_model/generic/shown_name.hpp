@@ -80,19 +80,38 @@ std::string recordName(const typename Traits::Entity& row, const typename Traits
   }
 }
 
-// Worker, right after the write.
+// The name the form's list shows now for the stored row of `key` where that is
+// not the row's own name (its translation, which the form's save leaves as it
+// is); none where it is, where the save moves the row to another key
+// (`written`: its translations stay under the old one), where the Traits name
+// no list, or where the read fails. Read on the worker before a save writes,
+// so that its entry is named without asking the server again once the write
+// committed. Throws nothing.
 template <class Traits>
-std::string savedRecordName([[maybe_unused]] const typename Traits::Repository& repository,
-                            const typename Traits::Entity& row, const typename Traits::Key& key) {
+std::optional<std::string> listedOtherName([[maybe_unused]] const typename Traits::Repository& repository,
+                                           [[maybe_unused]] const std::optional<typename Traits::Entity>& stored,
+                                           [[maybe_unused]] const std::optional<typename Traits::Key>& key,
+                                           [[maybe_unused]] const typename Traits::Key& written) {
   if constexpr (requires { typename Traits::ListTraits; }) {
+    if (!stored || !key || !(*key == written)) return std::nullopt;
     try {
-      return listedName<typename Traits::ListTraits>(repository, key, row);
+      std::string shown = listedName<typename Traits::ListTraits>(repository, *key, stored);
+      if (shown.empty() || shown == recordName<Traits>(*stored, *key)) return std::nullopt;
+      return shown;
     } catch (...) {
-      return recordName<Traits>(row, key);
+      return std::nullopt;
     }
   } else {
-    return Traits::entityName(row, key);
+    return std::nullopt;
   }
+}
+
+// The log name of a save of `row` under `key`, given what the list showed
+// before it (listedOtherName): the record as the user saw it. Reads nothing.
+template <class Traits>
+std::string savedRecordName(const std::optional<std::string>& listedBefore, const typename Traits::Entity& row,
+                            const typename Traits::Key& key) {
+  return listedBefore ? *listedBefore : recordName<Traits>(row, key);
 }
 
 }  // namespace zelk

@@ -33,7 +33,6 @@ struct LootTemplateTabTraitsBase {
   using Key = KeyT;
   using Entity = EntityT;
   using Brief = BriefT;
-  static constexpr bool kNamesAsListed = true;
 
   // The record defaults under the loot id.
   static Entity blank(const Link& link) {
@@ -42,6 +41,10 @@ struct LootTemplateTabTraitsBase {
     return row;
   }
   static std::string rowName(const Entity& row) { return row.comment.value_or(std::string()); }
+  // A saved row as the tab will list it: by its item's name.
+  static std::string listedName(const Repository& repository, const Entity& row) {
+    return repository.listedItemName(row.item);
+  }
   static bool usable(const Link& link) { return link != 0; }
 };
 

@@ -199,8 +199,20 @@ void SpellDetailViewModel::applyLocales(std::string_view columnPrefix, std::stri
   }
   record = updated;
   // The other 15 slots have no controller: the form keeps the saved values
-  // for the next save.
+  // for the next save, whose baseline has them as stored (the dialog stored
+  // every slot but zhCN), so it does not write or log them again.
   form_.rebase(updated);
+  baselineTakes([&](SpellEntity& row) {
+    for (const DbcLocale locale : dbcLocaleValues()) {
+      if (locale == DbcLocale::zhCN) continue;
+      const std::string column = std::string(columnPrefix) + "_" + dbcLocaleCode(locale).toStdString();
+      for (const auto& info : SpellEntity::schema()) {
+        if (info.column != column) continue;
+        const auto member = std::get<std::string SpellEntity::*>(info.member);
+        row.*member = updated.*member;
+      }
+    }
+  });
   form_.stringController(zhCNField).init(dbcLocaleZhCN(values));
 }
 

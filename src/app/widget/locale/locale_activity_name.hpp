@@ -30,6 +30,14 @@ inline void addLocaleOnce(std::vector<std::string>& locales, const std::string& 
   if (std::find(locales.begin(), locales.end(), locale) == locales.end()) locales.push_back(locale);
 }
 
+// A save's action: one that only adds rows (the first translation of a
+// language) creates them; one that changes or removes a stored row updates.
+template <class Writes>
+ActivityActionType translationAction(const Writes& writes) {
+  return writes.updates.empty() && writes.deletes.empty() && !writes.inserts.empty() ? ActivityActionType::create
+                                                                                     : ActivityActionType::update;
+}
+
 // The languages of a save's rows (LocaleTextWrites: inserts, deletes, updates), in code order.
 template <class Writes>
 std::vector<std::string> writtenLocales(const Writes& writes) {

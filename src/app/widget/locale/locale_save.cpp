@@ -19,8 +19,8 @@ namespace zelk {
 void LocaleWrite::post() const noexcept {
   if (!entry_) return;
   try {
-    ActivityLogPoster(ServiceLocator::instance().getShared<EventBus>(), entry_->first)
-        .post(ActivityActionType::update, entry_->second);
+    ActivityLogPoster(ServiceLocator::instance().getShared<EventBus>(), entry_->module)
+        .post(entry_->action, entry_->name, entry_->key);
   } catch (...) {
     // The write has happened; only its entry is missing.
     const auto failure = std::current_exception();
@@ -28,9 +28,8 @@ void LocaleWrite::post() const noexcept {
   }
 }
 
-void recordLocaleWrite(LocaleWrite& locale, std::string module, std::string name,
-                       const std::function<void(WriteContext&)>& write) {
-  locale.note(std::move(module), std::move(name));
+void recordLocaleWrite(LocaleWrite& locale, LocaleEntry entry, const std::function<void(WriteContext&)>& write) {
+  locale.note(std::move(entry));
   write(locale.context());
   locale.post();
 }

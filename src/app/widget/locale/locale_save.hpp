@@ -18,6 +18,7 @@
 #include <string>
 #include <utility>
 
+#include "entity/core/activity_log_entity.hpp"
 #include "repository/write_context.hpp"
 #include "view_model/generic/write_subject.hpp"
 
@@ -25,20 +26,29 @@ class QWidget;
 
 namespace zelk {
 
+// The activity entry of a translations save: the table written, the action
+// (a save that only adds rows creates them; any other updates the owner's
+// translations), the name and the owner's key values ("378", "13/2").
+struct LocaleEntry {
+  std::string module;
+  ActivityActionType action = ActivityActionType::update;
+  std::string name;
+  std::string key;
+};
+
 // What one translations save carries: the context its repositories write
 // through (where the driver leaves the receipt of a lost answer), and the
 // activity entry to post once it landed (none: it wrote nothing).
 class LocaleWrite {
  public:
   WriteContext& context() { return context_; }
-  // The save writes to `module`, logged as the update of `name`.
-  void note(std::string module, std::string name) { entry_.emplace(std::move(module), std::move(name)); }
+  void note(LocaleEntry entry) { entry_ = std::move(entry); }
   // Posts the entry noted, if any; a failure to post is logged (the write has happened).
   void post() const noexcept;
 
  private:
   WriteContext context_;
-  std::optional<std::pair<std::string, std::string>> entry_;
+  std::optional<LocaleEntry> entry_;
 };
 
 // The save of a translations dialog: what it is about, and the write of the
@@ -49,10 +59,9 @@ struct LocaleSave {
   std::function<void(LocaleWrite&, const Changes&)> write;
 };
 
-// Worker. Runs write through `locale`'s context, noting the update of
-// `module` named `name`; once it committed posts that entry.
-void recordLocaleWrite(LocaleWrite& locale, std::string module, std::string name,
-                       const std::function<void(WriteContext&)>& write);
+// Worker. Runs write through `locale`'s context, noting `entry`; once it
+// committed posts that entry.
+void recordLocaleWrite(LocaleWrite& locale, LocaleEntry entry, const std::function<void(WriteContext&)>& write);
 
 // The ends of a dialog's save, run on the UI thread while the dialog lives.
 struct LocaleSaveEnds {

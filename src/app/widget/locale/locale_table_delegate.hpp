@@ -81,8 +81,10 @@ void saveOwnerLocaleRows(LocaleWrite& locale, std::int64_t owner, const Database
   if (writes.empty()) return;
   std::string name = std::to_string(owner);
   if constexpr (requires { Traits::ownerName(owner); }) name = Traits::ownerName(owner);
-  recordLocaleWrite(locale, std::string(repository->tableSpec().table),
-                    translationEntryName(name, writtenLocales(writes)), [&](WriteContext& write) {
+  recordLocaleWrite(locale,
+                    {std::string(repository->tableSpec().table), translationAction(writes),
+                     translationEntryName(name, writtenLocales(writes)), std::to_string(owner)},
+                    [&](WriteContext& write) {
                       Traits::apply(*repository, writes.inserts, writes.deletes, writes.updates, write);
                     });
 }

@@ -51,8 +51,11 @@ DbcLocaleFieldEditorDelegate dbc(const DbcLocaleFieldDefinition& definition) {
             if (written.empty()) return store(locale.context());
             std::vector<std::string> locales;
             for (const auto& value : written) addLocaleOnce(locales, dbcLocaleCode(value.locale).toStdString());
-            recordLocaleWrite(locale, ListTraits::kModule,
-                              translationEntryName(listedOwnerName<ListTraits>(id), locales), store);
+            // The slots are columns of the record's own row: always its update.
+            recordLocaleWrite(locale,
+                              {ListTraits::kModule, ActivityActionType::update,
+                               translationEntryName(listedOwnerName<ListTraits>(id), locales), std::to_string(id)},
+                              store);
           },
       // The slots are columns of the record's own row.
       .subject = [](qint64 id) { return WriteSubject::translations(ListTraits::kModule, id); },

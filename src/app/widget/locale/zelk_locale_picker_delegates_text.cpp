@@ -111,8 +111,10 @@ void saveGossipMenuOptionLocaleField(LocaleWrite& locale, const std::any& owner,
       [&](const OptionLocaleKey& key) { return repository->getGossipMenuOptionLocale(key); },
       [&] { return OptionLocale{.menuId = option.menuId, .optionId = option.optionId}; });
   if (writes.empty()) return;
-  recordLocaleWrite(locale, std::string(repository->tableSpec().table),
-                    translationEntryName(gossipMenuOptionName(option), writtenLocales(writes)),
+  recordLocaleWrite(locale,
+                    {std::string(repository->tableSpec().table), translationAction(writes),
+                     translationEntryName(gossipMenuOptionName(option), writtenLocales(writes)),
+                     gossipMenuOptionKey(option)},
                     [&](WriteContext& write) {
                       repository->applyGossipMenuOptionLocaleChanges(writes.inserts, writes.deletes, writes.updates,
                                                                      write);
