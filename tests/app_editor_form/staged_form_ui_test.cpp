@@ -2,17 +2,24 @@
 // their order and within a turn's budget, a lookup finishes the build, a
 // record filled in before its rows exist shows in them, a locale owner given
 // meanwhile reaches the pickers built later, a declaration fault throws at
-// once, and a form destroyed halfway stops without running the rest.
+// once, and a form destroyed halfway stops without running the rest. A long
+// form keeps its length while its rows come (the part shown stays as first
+// drawn), a save before the rest is built still collects every value, and
+// its buttons come after its last field in the focus order.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 
 #include <memory>
 #include <vector>
 
 #include "app_editor_form/sample_record.hpp"
+#include "support/application_look.hpp"
+#include "widget/editor/form_column.hpp"
 #include "support/qt_wait.hpp"
 #include "widget/editor/form_builder.hpp"
 #include "widget/editor/staged_build.hpp"
@@ -152,6 +159,90 @@ TEST(FormBuilder, AStagedFormDestroyedHalfwayBuildsNoMore) {
   delete built.widget;
   ASSERT_TRUE(pumpUntil([&] { return staging->complete(); }));
   owner.form.apply(SampleRecord{});
+}
+
+// Eight sections of two rows: far longer than the window that shows it.
+std::vector<FormSectionSpec> longSections() {
+  std::vector<FormSectionSpec> sections;
+  for (int n = 0; n < 8; ++n) {
+    sections.push_back({QStringLiteral("第%1部分").arg(n + 1),
+                        {{form::input(QStringLiteral("编号"), "id", QStringLiteral("ID")),
+                          form::input(QStringLiteral("严格"), "strict", QStringLiteral("Strict")),
+                          form::input(QStringLiteral("比例"), "ratio", QStringLiteral("Ratio")),
+                          form::input(QStringLiteral("大数"), "big", QStringLiteral("Big"))},
+                         {form::select(QStringLiteral("品质"), "quality", QStringLiteral("Quality"), kStagedQualities),
+                          form::input(QStringLiteral("目标"), "target", QStringLiteral("Target")),
+                          form::input(QStringLiteral("可空"), "maybeInt", QStringLiteral("MaybeInt"))}}});
+  }
+  return sections;
+}
+
+struct LongForm {
+  SampleOwner owner;
+  QWidget window;
+  QProperty<bool> busy{false};
+  StagedBuild* staging = new StagedBuild(&window, 0);
+  FormColumn column;
+  BuiltForm built;
+  ZelkFormButtons* buttons = nullptr;
+
+  LongForm() {
+    window.resize(900, 500);
+    column = scrollingFormColumn(&window, {});
+    built = FormBuilder::buildStaged(longSections(), owner.form, std::nullopt, *staging, column.content);
+    column.column->addWidget(built.widget);
+    buttons = addHeldFormButtons(column, busy, [] {});
+    staging->add([this] { revealFormButtons(column, buttons); });
+    window.show();
+  }
+  int length() {
+    column.content->layout()->activate();
+    return column.content->sizeHint().height();
+  }
+};
+
+TEST(FormBuilder, AStagedFormKeepsItsLengthWhileItsRowsAreBuilt) {
+  test::ApplicationLook look;
+  LongForm form;
+  const int first = form.length();
+  form.staging->advance();  // the first row
+  EXPECT_FALSE(form.built.complete());
+  ASSERT_TRUE(pumpUntil([&] { return form.built.complete(); }));
+  // Before, the column grew by every row built: a scroll bar that changed for as long as the build ran.
+  EXPECT_NEAR(form.length(), first, 8) << "the cards held their rows' place from the first frame";
+  EXPECT_TRUE(form.buttons->isVisible());
+}
+
+TEST(FormBuilder, AStagedFormSavesEveryValueBeforeItsRowsAreBuilt) {
+  LongForm form;
+  SampleRecord record{};
+  record.id = 5;
+  record.target = 77;
+  record.quality = 1;
+  record.maybeInt = 9;
+  form.owner.form.apply(record);
+  form.staging->advance();
+  ASSERT_FALSE(form.built.complete());
+  EXPECT_EQ(form.owner.form.collect(), record) << "the last sections' rows are not built, their values are saved";
+  EXPECT_FALSE(form.owner.form.hasChanges());
+}
+
+TEST(FormBuilder, AStagedFormsButtonsFollowItsLastFieldInTheFocusOrder) {
+  LongForm form;
+  ASSERT_TRUE(pumpUntil([&] { return form.staging->complete(); }));
+  // The last section's last field, then 保存, then 取消, though the buttons were made before every row.
+  QWidget* last = form.built.control("maybeInt");
+  std::vector<QWidget*> all;
+  for (QWidget* w : form.column.content->findChildren<QWidget*>()) {
+    if ((w->focusPolicy() & Qt::TabFocus) && !form.buttons->isAncestorOf(w)) all.push_back(w);
+  }
+  ASSERT_EQ(all.back(), last);
+  QWidget* next = last->nextInFocusChain();
+  while (next && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+  EXPECT_EQ(next, form.buttons->saveButton());
+  next = next->nextInFocusChain();
+  while (next && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+  EXPECT_EQ(next, form.buttons->cancelButton());
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ ZelkFormSection::ZelkFormSection(const QString& title, const QList<QWidget*>& ch
 
 void ZelkFormSection::addChild(QWidget* child) { rows_->addWidget(child); }
 
+void ZelkFormSection::reserveCardHeight(int height) { card_->setMinimumHeight(std::max(0, height)); }
+
 QWidget* ZelkFormSection::gridBody(int columns) {
   const bool gridIsLast = grid_ && rows_->count() > 0 && rows_->itemAt(rows_->count() - 1)->widget() == gridHost_;
   if (!gridIsLast) {

@@ -30,6 +30,10 @@ class ZelkFormSection : public QWidget {
   // One row of items made as children of gridBody(), left to right; item i
   // takes spans[i] cells (one where no span is given; 0: the rest of the row).
   void addGridRow(const QList<QWidget*>& items, const QList<int>& spans = {});
+  // Holds the card at least `height` high while its rows are still to come,
+  // so a form built in stages keeps its length (and its scroll bar) from the
+  // first frame; 0 lets the rows alone size it again.
+  void reserveCardHeight(int height);
 
  private:
   QWidget* card_;

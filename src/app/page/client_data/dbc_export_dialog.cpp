@@ -99,6 +99,13 @@ DbcExportTableRow::DbcExportTableRow(const DbcExportItem& item, std::function<vo
   if (item_.canSelect()) setCursor(Qt::PointingHandCursor);
 }
 
+bool DbcExportTableRow::follow(const DbcExportItem& item) {
+  if (item.copyWith(item_.selected) != item_) return false;
+  item_ = item;
+  check_->setChecked(item_.selected);
+  return true;
+}
+
 void DbcExportTableRow::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && item_.canSelect() && onChanged_) onChanged_(!item_.selected);
   QWidget::mouseReleaseEvent(event);
@@ -287,6 +294,7 @@ void DbcExportDialog::rebuild() {
   countLabel_ = nullptr;
   listHost_ = nullptr;
   listLayout_ = nullptr;
+  rows_.clear();
   shown_ = view;
   shownShape_ = selectionShape();
   setShell(buildShell(view));
@@ -436,11 +444,24 @@ void DbcExportDialog::refreshSelection() {
   countLabel_->setText(QStringLiteral("已选 %1 / %2").arg(selected).arg(selectable));
   updateActions();
 
+  const auto shown = filterItems();
+  // A tick changes one item: the rows follow in place rather than being made
+  // again, a hundred rows of labels each time.
+  if (!shown.empty() && shown.size() == rows_.size()) {
+    bool same = true;
+    for (std::size_t i = 0; i < shown.size() && same; ++i) {
+      same = rows_[i] && shown[i].copyWith(rows_[i]->item().selected) == rows_[i]->item();
+    }
+    if (same) {
+      for (std::size_t i = 0; i < shown.size(); ++i) rows_[i]->follow(shown[i]);
+      return;
+    }
+  }
+  rows_.clear();
   while (QLayoutItem* child = listLayout_->takeAt(0)) {
     if (QWidget* w = child->widget()) w->deleteLater();
     delete child;
   }
-  const auto shown = filterItems();
   if (shown.empty()) {
     auto* empty = settingDialogLabel(tr8(query_.isEmpty() ? kNoTables : kNoMatch), 14, theme::mutedForeground());
     empty->setAlignment(Qt::AlignCenter);
@@ -450,8 +471,10 @@ void DbcExportDialog::refreshSelection() {
   for (std::size_t i = 0; i < shown.size(); ++i) {
     if (i > 0) listLayout_->addWidget(divider());
     const QString table = shown[i].tableName();
-    listLayout_->addWidget(new DbcExportTableRow(
-        shown[i], [this, table](bool isSelected) { viewModel_.setItemSelected(table, isSelected); }, listHost_));
+    auto* row = new DbcExportTableRow(
+        shown[i], [this, table](bool isSelected) { viewModel_.setItemSelected(table, isSelected); }, listHost_);
+    rows_.push_back(row);
+    listLayout_->addWidget(row);
   }
   listLayout_->addStretch(1);
 }

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "page/setting/setting_dialog_shell.hpp"
 #include "view_model/client_data/dbc_export_workflow_view_model.hpp"
@@ -29,6 +30,9 @@ class DbcExportTableRow : public QWidget {
  public:
   DbcExportTableRow(const DbcExportItem& item, std::function<void(bool)> onChanged, QWidget* parent = nullptr);
   QCheckBox* checkBox() const { return check_; }
+  const DbcExportItem& item() const { return item_; }
+  // The same table with only its tick changed: the row follows in place.
+  bool follow(const DbcExportItem& item);
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -109,6 +113,7 @@ class DbcExportDialog : public LiveSettingDialog {
   QLabel* countLabel_ = nullptr;
   QWidget* listHost_ = nullptr;
   QVBoxLayout* listLayout_ = nullptr;
+  std::vector<QPointer<DbcExportTableRow>> rows_;  // the rows listLayout_ shows, in its order
 };
 
 }  // namespace zelk

@@ -170,9 +170,9 @@ ItemTemplateView::ItemTemplateView(ItemTemplateDetailViewModel& viewModel, QWidg
   built_ = FormBuilder::buildStaged(sections_, viewModel_.form(), viewModel_.storedKey.value(), *staging_,
                                     formColumn.content);
   formColumn.column->addWidget(built_.widget);
+  buttons_ = addHeldFormButtons(formColumn, viewModel_.busy, [this] { persist(); }, Qt::AlignLeft);
   staging_->add([this, formColumn] {
-    buttons_ = addFormButtons(formColumn, viewModel_.busy, [this] { persist(); }, Qt::AlignLeft);
-    if (formColumn.content->isVisible()) buttons_->show();
+    revealFormButtons(formColumn, buttons_);
     followClass();
   });
   // Every row comes in the next turns: building the top here too would join the page's construction, its

@@ -1,5 +1,6 @@
 #include "page/spell/spell_view.hpp"
 
+#include <QFontMetrics>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -11,6 +12,7 @@
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_entity_picker_delegates_spell_lookups.hpp"
+#include "widget/zelk_theme.hpp"
 
 namespace zelk {
 
@@ -266,6 +268,11 @@ SpellView::SpellView(SpellDetailViewModel& viewModel, QWidget* parent)
   effectColumn->setContentsMargins(0, 0, 0, 0);
   effectColumn->setSpacing(16);
   column->addWidget(effects);
+  // Held at about the effect sections' height until they come, as the
+  // sections around them are (six rows each, under a title).
+  const int titleHeight = QFontMetrics(theme::textFont(14, 600)).height();
+  effects->setMinimumHeight(SpellDetailViewModel::kEffectSlots * (titleHeight + 8 + FormBuilder::estimatedCardHeight(6)) +
+                            (SpellDetailViewModel::kEffectSlots - 1) * effectColumn->spacing());
   for (int n = 0; n < SpellDetailViewModel::kEffectSlots; ++n) {
     staging_->add([this, effects, effectColumn, n] {
       auto* section =
@@ -273,14 +280,13 @@ SpellView::SpellView(SpellDetailViewModel& viewModel, QWidget* parent)
       effects_[std::size_t(n)] = section;
       effectColumn->addWidget(section);
       if (effects->isVisible()) section->show();
+      if (n + 1 == SpellDetailViewModel::kEffectSlots) effects->setMinimumHeight(0);
     });
   }
   tail_ = FormBuilder::buildStaged(tail, viewModel_.form(), owner, *staging_, content);
   column->addWidget(tail_.widget);
-  staging_->add([this, formColumn] {
-    buttons_ = addFormButtons(formColumn, viewModel_.busy, [this] { persist(); }, Qt::AlignLeft);
-    if (formColumn.content->isVisible()) buttons_->show();
-  });
+  buttons_ = addHeldFormButtons(formColumn, viewModel_.busy, [this] { persist(); }, Qt::AlignLeft);
+  staging_->add([this, formColumn] { revealFormButtons(formColumn, buttons_); });
   // Every row comes in the next turns: building the top here too would join the page's construction, its
   // first paint and the record's fill into one long stretch of the UI thread.
 

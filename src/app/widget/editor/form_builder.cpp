@@ -1,5 +1,7 @@
 #include "widget/editor/form_builder.hpp"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -315,6 +317,45 @@ BuiltForm FormBuilder::build(const std::vector<FormSectionSpec>& sections, const
   return built;
 }
 
+namespace {
+
+// The height of the kit's one-line input as the application's style draws
+// it, measured on a sample once for each style sheet and font.
+int oneLineInputHeight() {
+  static QString measuredFor;
+  static int height = 0;
+  const QString look = qApp->styleSheet() + QApplication::font().toString();
+  if (height == 0 || look != measuredFor) {
+    IntFieldController controller;
+    ZelkNumberInput sample(controller, QString(), false);
+    sample.ensurePolished();
+    height = sample.sizeHint().height();
+    measuredFor = look;
+  }
+  return height;
+}
+
+}  // namespace
+
+int FormBuilder::estimatedCardHeight(const std::vector<std::vector<FormField>>& rows) {
+  if (rows.empty()) return 0;
+  const int lineSpacing = QFontMetrics(QApplication::font()).lineSpacing();
+  int height = 2 * 16 + 2 + 8 * int(rows.size() - 1);  // the card's padding and border, the rows' spacing
+  for (const auto& row : rows) {
+    int tallest = oneLineInputHeight();
+    for (const FormField& field : row) {
+      if (field.lines > 0) tallest = std::max(tallest, field.lines * lineSpacing + 24);
+      if (field.control == FieldControl::select) tallest = std::max(tallest, 36);  // a select's least height
+    }
+    height += tallest;
+  }
+  return height;
+}
+
+int FormBuilder::estimatedCardHeight(int oneLineRows) {
+  return estimatedCardHeight(std::vector<std::vector<FormField>>(std::size_t(std::max(0, oneLineRows))));
+}
+
 BuiltForm FormBuilder::buildStaged(const std::vector<FormSectionSpec>& sections, const RecordFormFields& form,
                                    std::optional<qint64> localeOwner, StagedBuild& staging, QWidget* parent,
                                    int columns) {
@@ -330,19 +371,23 @@ BuiltForm FormBuilder::buildStaged(const std::vector<FormSectionSpec>& sections,
   built.widget = formColumnWidget(parent);
   watchFormChanges(built.widget, form);
   built.staging_ = &staging;
-  const QPointer<QWidget> column(built.widget);
+  // Every section's title and card at once, each card held at about the
+  // height its rows will take: the rows below the visible part are then
+  // built out of sight, and the visible part (its scroll bar included) stays
+  // as first drawn. The rows come one a step, top-down, so the focus order
+  // is the order of the fields.
   for (const FormSectionSpec& section : sections) {
-    auto card = std::make_shared<QPointer<ZelkFormSection>>();
-    staging.add([column, card, title = section.title] {
-      if (!column) return;
-      *card = new ZelkFormSection(title, {}, column);
-      column->layout()->addWidget(*card);
-      showWithParent(*card);
-    });
-    for (const auto& fields : section.rows) {
-      staging.add([card, fields, &form, parts = built.parts_, columns] {
-        if (!*card) return;
-        showWithParent(buildRow(fields, form, *parts, columns, *card));
+    auto* card = new ZelkFormSection(section.title, {}, built.widget);
+    built.widget->layout()->addWidget(card);
+    if (section.rows.empty()) continue;
+    card->reserveCardHeight(estimatedCardHeight(section.rows));
+    const QPointer<ZelkFormSection> guard(card);
+    for (std::size_t r = 0; r < section.rows.size(); ++r) {
+      staging.add([guard, fields = section.rows[r], &form, parts = built.parts_, columns,
+                   last = r + 1 == section.rows.size()] {
+        if (!guard) return;
+        showWithParent(buildRow(fields, form, *parts, columns, guard));
+        if (last) guard->reserveCardHeight(0);
       });
     }
   }
@@ -386,6 +431,20 @@ void ZelkFormButtons::setSaveEnabled(bool enabled) {
 }
 
 namespace {
+
+// Every staged build of every window, finished: before a refused field is
+// marked, as its control may be in a row still to come.
+void finishStagedBuilds() {
+  std::vector<QPointer<StagedBuild>> open;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    for (QObject* child : window->findChildren<QObject*>()) {
+      if (auto* build = dynamic_cast<StagedBuild*>(child); build && !build->complete()) open.emplace_back(build);
+    }
+  }
+  for (const auto& build : open) {
+    if (build) build->finish();
+  }
+}
 
 QString labelOfField(const std::vector<FormSectionSpec>& sections, std::string_view field) {
   for (const auto& section : sections) {
@@ -534,7 +593,10 @@ QString saveFailureText(std::exception_ptr failure, const std::vector<FormSectio
         return label;
       },
       form);
-  if (const auto fields = described.marked(); !fields.empty()) markRefusedFields(form, fields);
+  if (const auto fields = described.marked(); !fields.empty()) {
+    finishStagedBuilds();
+    markRefusedFields(form, fields);
+  }
   return described.text;
 }
 
@@ -559,7 +621,10 @@ QString saveFailureText(std::exception_ptr failure, const RecordFormFields& form
         return control ? fieldControlLabel(control) : QString();
       },
       form);
-  if (const auto fields = described.marked(); !fields.empty()) markRefusedFields(form, fields);
+  if (const auto fields = described.marked(); !fields.empty()) {
+    finishStagedBuilds();
+    markRefusedFields(form, fields);
+  }
   return described.text;
 }
 
@@ -591,6 +656,7 @@ QString keySaveFailureText(std::exception_ptr failure, const std::vector<FormSec
           } catch (const std::logic_error&) {
             continue;  // a field without a controller
           }
+          finishStagedBuilds();
           markRefusedField(form, f.field);
           const QString value = typed ? QStringLiteral("%1 ").arg(*typed) : QString();
           return QStringLiteral("相同主键的记录已存在：「%1」%2已被占用，请换一个值后重试").arg(f.label, value);

@@ -137,13 +137,19 @@ class FormBuilder {
   // std::logic_error.
   static BuiltForm build(const std::vector<FormSectionSpec>& sections, const RecordFormFields& form,
                          std::optional<qint64> localeOwner, QWidget* parent = nullptr, int columns = kColumns);
-  // The same form, its column made at once and its rows queued on `staging`
-  // (one step each, after the steps queued there before). The declarations
+  // The same form, its column and section cards made at once (each held at
+  // about its final height) and its rows queued on `staging` (one step each,
+  // after the steps queued there before). The declarations
   // are checked at once: a fault throws here, never in a later turn. The
   // sections are copied; `form` must outlive the staging.
   static BuiltForm buildStaged(const std::vector<FormSectionSpec>& sections, const RecordFormFields& form,
                                std::optional<qint64> localeOwner, StagedBuild& staging, QWidget* parent,
                                int columns = kColumns);
+
+  // About the height the card of these rows takes once built; the same for
+  // a card of `oneLineRows` rows of one-line controls.
+  static int estimatedCardHeight(const std::vector<std::vector<FormField>>& rows);
+  static int estimatedCardHeight(int oneLineRows);
 
   // One field's control over its controller.
   static QWidget* buildControl(const FormField& field, const RecordFormFields& form,

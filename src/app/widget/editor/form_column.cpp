@@ -35,6 +35,31 @@ ZelkFormButtons* addFormButtons(const FormColumn& form, QProperty<bool>& busy, s
   return buttons;
 }
 
+ZelkFormButtons* addHeldFormButtons(const FormColumn& form, QProperty<bool>& busy, std::function<void()> onSave,
+                                    Qt::Alignment alignment) {
+  ZelkFormButtons* buttons = addFormButtons(form, busy, std::move(onSave), alignment);
+  QSizePolicy policy = buttons->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  buttons->setSizePolicy(policy);
+  buttons->hide();
+  return buttons;
+}
+
+void revealFormButtons(const FormColumn& form, ZelkFormButtons* buttons) {
+  // Made before the rows, the buttons come first in the focus order: they move behind the last field.
+  QWidget* last = nullptr;
+  for (QWidget* w : form.content->findChildren<QWidget*>()) {
+    if (w == buttons || buttons->isAncestorOf(w)) continue;
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) last = w;
+  }
+  if (last) QWidget::setTabOrder(last, buttons->saveButton());
+  QWidget::setTabOrder(buttons->saveButton(), buttons->cancelButton());
+  QSizePolicy policy = buttons->sizePolicy();
+  policy.setRetainSizeWhenHidden(false);
+  buttons->setSizePolicy(policy);
+  buttons->show();
+}
+
 void goBackInShell() {
   auto& locator = ServiceLocator::instance();
   if (locator.isRegistered<RouterFacade>()) locator.get<RouterFacade>().goBack();

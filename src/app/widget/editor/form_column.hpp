@@ -28,6 +28,14 @@ FormColumn scrollingFormColumn(QWidget* owner, QMargins margins);
 ZelkFormButtons* addFormButtons(const FormColumn& form, QProperty<bool>& busy, std::function<void()> onSave,
                                 Qt::Alignment alignment = {});
 
+// The same buttons for a form whose rows come in stages: out of sight but
+// holding their place from the first frame, so the column keeps its length.
+// revealFormButtons, once the rows are all there, shows them and puts them
+// after the form's last field in the focus order.
+ZelkFormButtons* addHeldFormButtons(const FormColumn& form, QProperty<bool>& busy, std::function<void()> onSave,
+                                    Qt::Alignment alignment = {});
+void revealFormButtons(const FormColumn& form, ZelkFormButtons* buttons);
+
 // Back along the shell's trail; nothing outside the shell (a view on its own).
 void goBackInShell();
 

@@ -1,6 +1,7 @@
 // The view of a detail page's form tab, written once: the form built from its
 // sections over the view model's record form in the scrolling column, then
-// "保存" and "取消" (back). A view keeps no state of its own; its "保存" is the
+// "保存" and "取消" (back). The rows come in stages (a few per event-loop
+// turn, the top first); its lookups and buttons finish the build first. A view keeps no state of its own; its "保存" is the
 // subclass's (form_save.hpp). UI thread only.
 #pragma once
 
@@ -38,6 +39,7 @@ class FormTabView : public QWidget {
 
  private:
   BuiltForm form_;
+  StagedBuild* staging_ = nullptr;
   ZelkFormButtons* buttons_ = nullptr;
   QWidget* toastContext_ = this;
 };

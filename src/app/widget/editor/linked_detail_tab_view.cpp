@@ -6,6 +6,7 @@
 
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "widget/editor/form_column.hpp"
+#include "widget/editor/staged_build.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/zelk_header.hpp"
 #include "infrastructure/async/background_task.hpp"
@@ -20,9 +21,17 @@ void LinkedDetailTabViewBase::place(const std::vector<FormSectionSpec>& sections
   const FormColumn column = scrollingFormColumn(this, {0, 16, 0, 16});
   inlineError_ = new ZelkInlineError(std::nullopt, column.content);
   column.column->addWidget(inlineError_);
-  form_ = FormBuilder::build(sections, form, std::nullopt, column.content);
+  // The rows come in the next turns, the top first, so opening the tab never holds the window for the whole form.
+  staging_ = new StagedBuild(this);
+  form_ = FormBuilder::buildStaged(sections, form, std::nullopt, *staging_, column.content);
   column.column->addWidget(form_.widget);
-  buttons_ = addFormButtons(column, busy, [this] { save(); });
+  buttons_ = addHeldFormButtons(column, busy, [this] { save(); });
+  staging_->add([this, column] { revealFormButtons(column, buttons_); });
+}
+
+ZelkFormButtons* LinkedDetailTabViewBase::buttons() const {
+  if (staging_) staging_->finish();
+  return buttons_;
 }
 
 void LinkedDetailTabViewBase::showError(const std::optional<QString>& message) { inlineError_->setMessage(message); }

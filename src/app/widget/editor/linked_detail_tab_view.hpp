@@ -41,7 +41,8 @@ class LinkedDetailTabViewBase : public QWidget {
   std::int64_t parentKey() const { return parentKey_; }
   ZelkInlineError* inlineError() const { return inlineError_; }
   const BuiltForm& builtForm() const { return form_; }
-  ZelkFormButtons* buttons() const { return buttons_; }
+  // Finishes the form's staged build first.
+  ZelkFormButtons* buttons() const;
 
  protected:
   LinkedDetailTabViewBase(std::int64_t parentKey, QWidget* parent);
@@ -63,6 +64,7 @@ class LinkedDetailTabViewBase : public QWidget {
   ZelkInlineError* inlineError_ = nullptr;
   BuiltForm form_;
   ZelkFormButtons* buttons_ = nullptr;
+  StagedBuild* staging_ = nullptr;
 };
 
 template <class VM>
