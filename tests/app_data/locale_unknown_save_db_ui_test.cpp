@@ -151,7 +151,8 @@ TEST_F(LocaleUnknownSaveDbTest, TheDialogTellsWhatBecameOfASaveOfUnknownOutcomeA
 
     loss.release(*this);
     const std::vector<std::string> saved = {"deDE|Titel"};
-    const std::vector<std::string> logged = {"quest_template_locale update"};
+    // The quest had no translation: its first one is created.
+    const std::vector<std::string> logged = {"quest_template_locale create"};
     if (loss.landed) {
       ASSERT_TRUE(waitLong([&] { return result.isFinished(); }));
       EXPECT_EQ(result.result(), std::optional<bool>(true));

@@ -35,9 +35,12 @@ struct SpellListTraits {
   static std::optional<Entity> get(const Repository& r, const Key& id) { return r.getSpell(id); }
   static void destroy(const Repository& r, const Key& id, WriteContext& write) { r.destroySpell(id, write); }
   static Key copy(const Repository& r, const Key& id, WriteContext& write) { return r.copySpell(id, write); }
-  // The Chinese name, or "法术" and the ID when the spell is missing or has none.
+  // The Chinese name, else the English one (as the list shows the spell), or "法术" and the ID
+  // when the spell is missing or has neither.
   static std::string entityName(const std::optional<Entity>& spell, const Key& id) {
-    return spell && !spell->nameLangZhCN.empty() ? spell->nameLangZhCN : "法术 " + std::to_string(id);
+    if (spell && !spell->nameLangZhCN.empty()) return spell->nameLangZhCN;
+    if (spell && !spell->nameLangEnUS.empty()) return spell->nameLangEnUS;
+    return "法术 " + std::to_string(id);
   }
 };
 
