@@ -37,7 +37,7 @@
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/form_steps.hpp"
 #include "view_model/generic/save_steps.hpp"
-#include "view_model/generic/kept_write.hpp"
+#include "view_model/generic/unknown_writes.hpp"
 #include "view_model/generic/unknown_write.hpp"
 #include "view_model/generic/record_not_loaded.hpp"
 #include "view_model/generic/settle_form.hpp"
@@ -81,7 +81,8 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     error = std::nullopt;
     auto repository = repository_;
     Completion completion;
-    const auto earlier = key ? nullptr : Kept::find(subjectOf(std::nullopt), this);
+    auto earlier = key ? nullptr : Unknown::find(newRecord(), this);
+    if (earlier && !earlier->attempt().stores) earlier = nullptr;
     using Opened = std::pair<Entity, bool>;  // the form's row, and whether it is the landed store's
     runInBackground([repository, key, earlier] {
       if (!key) {
@@ -101,7 +102,7 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
               }
               try {
                 auto [row, landed] = done.result();
-                if (earlier) Kept::clear(subjectOf(std::nullopt), earlier);
+                if (earlier) Unknown::clear(earlier);
                 const std::optional<Key> stored = landed ? earlier->attempt().key : key;
                 record = row;
                 storedKey = stored;
@@ -142,27 +143,28 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     busy = true;
     error = std::nullopt;
     Completion completion;
-    const auto earlier = Kept::find(subjectOf(previous), this);
+    const auto earlier = Unknown::find(previous ? rowSubjects<Traits>(*previous) : std::vector{newRecord()}, this);
     // What the save carries; should its answer be lost, the key its INSERT went under and its receipt.
     auto write = std::make_shared<WriteContext>();
     // Set when the save after a store that landed became an update of it.
-    auto updated = std::make_shared<std::optional<Key>>();
+    auto planned = std::make_shared<std::optional<std::optional<Key>>>();
     const auto savedName = [repository = repository_](const form_steps::SavePlan<Traits>& plan, const Key& saved) {
       return entityNameBestEffort(
           [&] { return savedRecordName<Traits>(*repository, Traits::withKey(plan.candidate, saved), saved); }, "");
     };
     QFuture<Key> saving = earlier ? form_steps::saveAfter<Traits>(repository_, earlier, previous, candidate, storedRow_,
-                                                                 write, updated, log_, savedName)
+                                                                 write, planned, log_, savedName)
                                  : storeOrUpdate(previous, candidate, write);
     // Not guarded by the form alone: a write of unknown outcome is kept and
     // watched, and logged when it landed, also when the page went meanwhile.
     saving.then(QCoreApplication::instance(), [self = QPointer<DetailViewModel>(this), repository = repository_,
-                                              log = log_, ticket, candidate, previous, write, updated, earlier,
+                                              log = log_, ticket, candidate, previous, write, planned, earlier,
                                               completion](QFuture<Key> done) {
       // The earlier write was decided for this save: when it landed the form
       // holds it, whatever became of this save.
-      if (Kept::clearUsed(subjectOf(previous), earlier) && earlier->outcome() == true && self) self->holdLanded(ticket, *earlier);
-      const std::optional<Key> updatedKey = updated->has_value() ? *updated : previous;
+      if (Unknown::clearUsed(earlier) && earlier->outcome() == true && self) self->holdLanded(ticket, *earlier);
+      // What the save wrote, once planned after an earlier one: an update of that key, or a store.
+      const std::optional<Key> updatedKey = planned->has_value() ? **planned : previous;
       keepUnknown(futureError(done), self, ticket, repository, log, updatedKey, candidate, write);
       if (self) self->settleWrite(done, ticket, candidate, completion);
     });
@@ -184,11 +186,10 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
  private:
   // The saves of unknown outcome, each about the record it saved: the row
   // stored under its key, or the table's new record (none).
-  using Kept = KeptWrites<Key, Entity>;
-  static WriteSubject subjectOf(const std::optional<Key>& stored) {
-    return stored ? WriteSubject::row(Traits::kModule, *stored) : WriteSubject::newRecord(Traits::kModule);
-  }
-  using KeptSave = typename Kept::Write;
+  using Unknown = UnknownWritesOf<Key, Entity>;
+  // The record before it is stored (a new record's store is also kept about the row it went to write).
+  static WriteSubject newRecord() { return WriteSubject::newRecord(Traits::kModule); }
+  using UnknownSave = typename Unknown::Write;
 
   // A save of `candidate` that failed with `failure`: when of unknown outcome,
   // kept about the record it saved (an update of `previous`, else a store
@@ -197,17 +198,26 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   static void keepUnknown(const std::exception_ptr& failure, QPointer<DetailViewModel> self, RunCounter::Ticket ticket,
                           std::shared_ptr<Repository> repository, ActivityLogPoster log,
                           const std::optional<Key>& previous, const Entity& candidate, std::shared_ptr<WriteContext> write) {
-    Kept::keep(failure, subjectOf(previous), form_steps::saveAttempt<Traits>(previous, candidate, std::move(write)),
+    auto attempt = form_steps::saveAttempt<Traits>(previous, candidate, std::move(write));
+    auto subjects = writtenSubjects<Traits>(attempt, newRecord());
+    Unknown::keep(failure, std::move(subjects), std::move(attempt),
                {std::move(log),
-                [repository](const typename Kept::Attempt& attempt) {
+                [repository](const typename Unknown::Attempt& attempt) {
                   return entityNameBestEffort(
                       [&] { return savedRecordName<Traits>(*repository, *attempt.written, *attempt.key); }, "");
                 }},
-               self.data(), [self, ticket, previous](const std::shared_ptr<const KeptSave>& kept, bool landed) {
+               self.data(), self ? &self->error : nullptr,
+               [self, ticket](const std::shared_ptr<const UnknownSave>& kept, bool landed) {
                  // Another record, or a later save decided it.
-                 if (!self || !self->loads_.isCurrent(ticket) || !Kept::holds(subjectOf(previous), kept)) return;
-                 Kept::clear(subjectOf(previous), kept);
-                 if (landed) self->holdLanded(ticket, *kept);
+                 if (!self || !self->loads_.isCurrent(ticket) || !Unknown::holds(kept)) return;
+                 Unknown::clear(kept);
+                 if (landed) return self->holdLanded(ticket, *kept);
+                 // A store that did not land where the form's row went meanwhile (deleted): the record is new again.
+                 const auto& attempt = kept->attempt();
+                 if (attempt.stores && self->storedKey.value() == attempt.key) {
+                   self->storedKey = std::nullopt;
+                   self->storedRow_ = std::nullopt;
+                 }
                });
   }
 
@@ -245,7 +255,7 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   // record it saved: a store makes the form hold a stored record (its key is
   // shown; the next save updates it), and the row as it landed is what the
   // next save compares with.
-  void holdLanded(RunCounter::Ticket ticket, const KeptSave& kept) {
+  void holdLanded(RunCounter::Ticket ticket, const UnknownSave& kept) {
     if (!loads_.isCurrent(ticket)) return;
     const auto& attempt = kept.attempt();
     // A copy or delete of the row (from its list) is no save of this form.
