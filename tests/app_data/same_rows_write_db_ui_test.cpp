@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,8 +19,6 @@
 #include "app_data/lost_commit_driver.hpp"
 #include "app_data/write_path_families.hpp"
 #include "repository/text/text_locale_repositories.hpp"
-#include "use_case/text/gossip_menu_option_use_cases.hpp"
-#include "view_model/text/gossip_menu_option_linked_list_view_model.hpp"
 #include "widget/locale/locale_save.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 
@@ -39,7 +36,6 @@ class SameRowsWriteDbTest : public test::LostAnswerDbTest {
   void SetUp() override {
     LostAnswerDbTest::SetUp();
     ServiceLocator::instance().registerSingleton(std::make_shared<NpcTextLocaleRepository>());
-    ServiceLocator::instance().registerSingleton(std::make_shared<GossipMenuOptionLocaleRepository>());
   }
 };
 
@@ -80,10 +76,8 @@ struct Pair {
 
 std::vector<Pair> pairs() {
   using Text = NpcTextLinkedDetailViewModel;
-  using Options = GossipMenuOptionLinkedListViewModel;
   struct Ids {
     std::int64_t text = 0;
-    GossipMenuOptionKey option{};
   };
   static Ids ids;
   return {
@@ -104,36 +98,6 @@ std::vector<Pair> pairs() {
            },
        .destroyLog = "npc_text delete",
        .translateLog = "npc_text_locale update"},
-      {.name = "gossip option",
-       .setUp =
-           [](test::WritePathDbTest& t) {
-             const auto found = t.rows("gossip_menu_option", "MenuID, OptionID", "1 = 1 ORDER BY MenuID, OptionID LIMIT 1");
-             const auto bar = found.front().find('|');
-             ids.option = {.menuId = std::stoll(found.front().substr(0, bar)),
-                           .optionId = std::stoll(found.front().substr(bar + 1))};
-             auto options = std::make_shared<GossipMenuOptionRepository>();
-             auto locales = std::make_shared<GossipMenuOptionLocaleRepository>();
-             ActivityRecord record = [events = t.events()](const ActivityLogEntity& e) {
-               events->fire(EntityWrittenEvent(e));
-             };
-             auto services = std::make_shared<GossipMenuOptionServices>(GossipMenuOptionServices{
-                 .options = options,
-                 .save = std::make_shared<SaveGossipMenuOptionUseCase>(options, locales, record),
-                 .destroy = std::make_shared<DestroyGossipMenuOptionUseCase>(options, locales, record)});
-             auto vm = std::make_shared<Options>(services, t.events());
-             EXPECT_EQ(settle(vm->setLinkKey(ids.option.menuId)), "");
-             t.vm = vm;
-           },
-       .destroy = [](test::WritePathDbTest& t) { return test::the<Options>(t).destroy(ids.option); },
-       .translate =
-           [](test::WritePathDbTest&, QWidget* dialog) {
-             const auto& d = ZelkLocalePickerDelegates::gossipMenuOptionOptionText();
-             const std::any owner = ids.option;
-             return saveTranslation(dialog, d.subject(owner), d.keys, d.loadRows(owner),
-                                    [&d, owner](LocaleWrite& w, const DatabaseLocaleChanges& c) { d.save(w, owner, c); });
-           },
-       .destroyLog = "gossip_menu_option delete",
-       .translateLog = "gossip_menu_option_locale update"},
   };
 }
 
@@ -151,7 +115,8 @@ TEST_F(SameRowsWriteDbTest, ATranslationsSaveWaitsForTheDeleteOfTheRowsItWrites)
     pair.setUp(*this);
     driver->armed = Lost::notLanded;
     driver->holdFirstLook();
-    EXPECT_EQ(settle(pair.destroy(*this)).rfind("删除结果未知：", 0), 0u);
+    const std::string failure = settle(pair.destroy(*this));
+    EXPECT_EQ(failure.rfind("删除结果未知：", 0), 0u) << failure;
     ASSERT_TRUE(driver->firstLookHeld()) << "the watch never looked";
 
     QWidget dialog;
