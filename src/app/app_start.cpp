@@ -42,13 +42,9 @@ void showUpdateResult() {
   QTimer::singleShot(0, [text = *result] { DialogUtil::instance().error(text); });
 }
 
+// It may come while the user is on another page: it stays until clicked.
 void showWriteDecision(const WriteDecidedEvent& event) {
-  const QString text = QString::fromStdString(event.text);
-  if (event.landed) {
-    DialogUtil::instance().success(text);
-  } else {
-    DialogUtil::instance().warning(text);
-  }
+  DialogUtil::instance().decision(QString::fromStdString(event.text), event.landed);
 }
 
 void startApplication(MainWindow& window) {

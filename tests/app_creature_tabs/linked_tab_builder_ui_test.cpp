@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "app_view_model/fake_child_table.hpp"
+#include "support/test_receipt.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
 #include "widget/dialog/zelk_toast.hpp"
@@ -29,8 +30,18 @@ struct ChildBrief : ChildRow {
   ChildKey key() const { return {link, id}; }
 };
 
+// The receipt the next store's lost answer leaves; none: stores are answered.
+std::shared_ptr<test::TestReceipt>& lostStore() {
+  static std::shared_ptr<test::TestReceipt> receipt;
+  return receipt;
+}
+
 struct ChildTraits : test::ChildTraitsBase<false> {
   using Brief = ChildBrief;
+  static Key store(const Repository& r, const Entity& e, WriteContext& write) {
+    if (auto receipt = std::exchange(lostStore(), nullptr)) test::throwCommitUnknown(write, receipt);
+    return test::ChildTraitsBase<false>::store(r, e, write);
+  }
   static std::vector<Brief> page(const Repository& r, const Link& l, std::int64_t p, AbsentClientTables*) {
     std::vector<Brief> out;
     for (const auto& row : r.page(l, p)) out.push_back({row});
@@ -431,6 +442,28 @@ TEST_F(LinkedTabBuilderTest, ATabClosedDuringAHeldSaveStillWritesAndLogsOnce) {
   ASSERT_EQ(recorder.entries.size(), 1u);
   EXPECT_EQ(recorder.entries[0].actionType, ActivityActionType::create);
   EXPECT_TRUE(dialogs().isEmpty());
+}
+
+// A new row's save whose answer is lost: the error dialog over the row dialog
+// and the tab's line say that its outcome is being looked for; once decided
+// (here: it did not land), both say what became of it.
+TEST_F(LinkedTabBuilderTest, TheDecisionOfASaveOfUnknownOutcomeReplacesWhatTheDialogAndTheLineSaid) {
+  const auto receipt = std::make_shared<test::TestReceipt>(false);
+  lostStore() = receipt;
+  view->showCreateDialog();
+  ZelkDialog* dialog = waitForDialog(QStringLiteral("新增子项"));
+  ASSERT_NE(dialog, nullptr);
+  saveButton(dialog)->click();
+  ASSERT_TRUE(waitFor([&] { return errorText().startsWith(QStringLiteral("保存结果未知：")); })) << errorText().toStdString();
+  ZelkDialog* alert = top();
+  EXPECT_TRUE(view->inlineError()->message().value_or(QString()).startsWith(QStringLiteral("保存结果未知：")));
+
+  receipt->ended = true;  // the write's session went: it did not land
+  const QString decided = QStringLiteral("保存没有写入，可以重试");
+  ASSERT_TRUE(waitFor([&] { return alert->descriptionLabel()->text() == decided; }))
+      << alert->descriptionLabel()->text().toStdString();
+  EXPECT_EQ(view->inlineError()->message(), decided);
+  EXPECT_TRUE(repository->rows().size() == 3u);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "app_data/write_path_families.hpp"
 #include "support/relayed_config.hpp"
+#include "view_model/generic/unknown_write.hpp"
 
 namespace zelk {
 namespace {
@@ -51,6 +52,57 @@ TEST_F(HeldWriteDbTest, EveryWritePathHeldPastTheTimeOutTellsWhatBecameOfIt) {
       EXPECT_TRUE(recorder.notices.empty());
 
       // Cut first: what was held is dropped, so the server never sees the COMMIT.
+      if (!arrives) relay->cut();
+      relay->resume();
+      expectDecidedThenTriedAgain(*this, family, arrives, 30000, minLevel);
+      Database::instance().disconnect();
+      vm.reset();
+    }
+  }
+}
+
+// The server stops answering once the write's statements were sent, past the
+// client's time-out, and every look of the watch fails while it is stopped
+// (a connection to it is never answered); then it answers again. The line
+// that said the outcome was being looked for says what became of the write,
+// landed or not, and the user is told once.
+TEST_F(HeldWriteDbTest, AServerStoppedMidWriteEndsInTheDecisionOnTheLineThatWaitedForIt) {
+  connectTimeout = commandTimeout;
+  const WatchSchedule saved = watchSchedule();
+  watchSchedule().retry = std::chrono::milliseconds(100);
+  struct Restore {
+    WatchSchedule saved;
+    ~Restore() { watchSchedule() = saved; }
+  } restore{saved};
+  copyTables();
+  const std::string minLevel = scalar("SELECT MinLevel FROM " + table("quest_template") + " WHERE ID = 1");
+  struct Case {
+    test::Family family;
+    TcpRelay::HoldWhen stopsAt;
+  };
+  std::vector<Case> cases = {{test::pickpocketLootStore(), TcpRelay::execute()}};
+  for (const auto& family : families()) {
+    for (const char* name : {"main form, update", "row dialog, next free number"}) {
+      if (std::string(family.name) == name) cases.push_back({family, TcpRelay::query("COMMIT")});
+    }
+  }
+  for (const auto& [family, stopsAt] : cases) {
+    for (const bool arrives : {true, false}) {
+      SCOPED_TRACE(std::string(family.name) + (arrives ? ", the statement arrives" : ", the connection is cut"));
+      startCase();
+      family.setUp(*this);
+      ASSERT_EQ(family.rows(*this), filled(family.before, next, minLevel));
+
+      relay->holdWhen(stopsAt);
+      const LineHistory shown(family.errorLine(*this));
+      const std::string failure = settle(family.write(*this));
+      ASSERT_TRUE(relay->holding());
+      expectNotYetKnown(family, failure, shown);
+      // Stopped while the watch looks: its looks connect and are never answered.
+      const int connections = relay->acceptedConnections();
+      ASSERT_TRUE(pumpUntil([&] { return relay->acceptedConnections() >= connections + 2; }, 30000));
+      EXPECT_TRUE(recorder.notices.empty());
+
       if (!arrives) relay->cut();
       relay->resume();
       expectDecidedThenTriedAgain(*this, family, arrives, 30000, minLevel);

@@ -24,7 +24,6 @@
 #include "repository/quest/quest_locale_repository.hpp"
 #include "support/children_of_class.hpp"
 #include "support/relayed_config.hpp"
-#include "widget/dialog/zelk_toast.hpp"
 #include "widget/locale/database_locale_editor.hpp"
 #include "widget/locale/zelk_locale_picker_delegates_quest.hpp"
 #include "widget/zelk_header.hpp"
@@ -62,6 +61,7 @@ class LocaleUnknownSaveDbTest : public test::WritePathDbTest {
     Database::instance().connect(driver, nullptr);
     useWriteReceipts();
     recorder.entries.clear();
+    recorder.notices.clear();
   }
   std::unique_ptr<TcpRelay> relay;
   std::shared_ptr<LostCommitDriver> driver;
@@ -156,13 +156,16 @@ TEST_F(LocaleUnknownSaveDbTest, TheDialogTellsWhatBecameOfASaveOfUnknownOutcomeA
     if (loss.landed) {
       ASSERT_TRUE(waitLong([&] { return result.isFinished(); }));
       EXPECT_EQ(result.result(), std::optional<bool>(true));
-      EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(QStringLiteral("已保存")));
+      EXPECT_TRUE(test::pumpUntil([&] { return !recorder.notices.empty(); }));
+      EXPECT_EQ(recorder.notices, std::vector<std::string>{"已保存"});
       EXPECT_EQ(stored(), saved);
       EXPECT_EQ(activityActions(activity()), logged);
       continue;
     }
     ASSERT_TRUE(waitLong([&] { return !editor->saving(); }));
     EXPECT_EQ(editor->error(), QStringLiteral("保存没有写入，可以重试"));
+    EXPECT_TRUE(test::pumpUntil([&] { return !recorder.notices.empty(); }));
+    EXPECT_EQ(recorder.notices, std::vector<std::string>{"保存没有写入，可以重试"});
     EXPECT_EQ(editor->input(0, 1)->text(), QStringLiteral("Titel"));
     EXPECT_TRUE(stored().empty());
     EXPECT_TRUE(activity().empty());
@@ -171,6 +174,54 @@ TEST_F(LocaleUnknownSaveDbTest, TheDialogTellsWhatBecameOfASaveOfUnknownOutcomeA
     EXPECT_EQ(result.result(), std::optional<bool>(true));
     EXPECT_EQ(stored(), saved);
     EXPECT_EQ(activityActions(activity()), logged);
+  }
+}
+
+// The dialog goes while the save's outcome is being looked for, with the
+// server stopped (the relay holds every connection): once it answers again,
+// the save is decided as every other write and the user is told what became
+// of it through the same notice, once; what landed is logged.
+TEST_F(LocaleUnknownSaveDbTest, ADialogClosedBeforeTheDecisionIsStillToldWhatBecameOfTheSave) {
+  for (const bool arrives : {true, false}) {
+    SCOPED_TRACE(arrives ? "the COMMIT arrives" : "the connection is cut");
+    startCase();
+    const std::string quest = scalar("SELECT MIN(ID) FROM " + table("quest_template") + " q WHERE NOT EXISTS (SELECT 1 FROM " +
+                                     table("quest_template_locale") + " l WHERE l.ID = q.ID)");
+    const auto stored = [&] { return rows("quest_template_locale", "locale, Title", "ID = " + quest); };
+    const DatabaseLocaleEditorDelegate& delegate = QuestLocalePickerDelegates::questTemplateTitle();
+    const qint64 owner = std::stoll(quest);
+
+    HostWindow host;
+    auto result = DatabaseLocaleEditor::show(
+        &host.window, delegate.headers, delegate.keys, [&delegate, owner] { return delegate.loadRows(owner); },
+        DatabaseLocaleEditor::Save{delegate.subject(owner),
+                                   [&delegate, owner](LocaleWrite& write, const DatabaseLocaleChanges& changes) {
+                                     delegate.save(write, owner, changes);
+                                   }},
+        QStringLiteral("标题"));
+    ASSERT_TRUE(waitLong([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
+    auto* editor = host.top<DatabaseLocaleEditor>();
+    editor->addButton()->click();
+    editor->localeSelect(0)->setCurrentText(QStringLiteral("deDE"));
+    editor->input(0, 1)->setText(QStringLiteral("Titel"));
+
+    ShownErrors errors(editor);
+    relay->holdWhen(TcpRelay::query("COMMIT"));
+    editor->saveButton()->click();
+    ASSERT_TRUE(waitLong([&] { return !errors.shown.empty(); }));
+    EXPECT_TRUE(errors.shown.front().text.startsWith(QStringLiteral("保存结果未知：")));
+    // The page under it goes (the dialog cannot be left while it saves).
+    delete editor;
+
+    if (!arrives) relay->cut();
+    relay->resume();
+    ASSERT_TRUE(waitLong([&] { return !recorder.notices.empty(); }));
+    EXPECT_EQ(recorder.notices, std::vector<std::string>{arrives ? "已保存" : "保存没有写入，可以重试"});
+    EXPECT_EQ(stored(), arrives ? std::vector<std::string>{"deDE|Titel"} : std::vector<std::string>{});
+    EXPECT_EQ(activityActions(activity()),
+              arrives ? std::vector<std::string>{"quest_template_locale update"} : std::vector<std::string>{});
+    test::drainEvents();
+    EXPECT_EQ(recorder.notices.size(), 1u);
   }
 }
 

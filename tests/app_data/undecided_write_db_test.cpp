@@ -50,6 +50,7 @@ TEST_F(UndecidedWriteDbTest, AWriteThatCannotBeDecidedIsToldOnceAndTheNextTryGoe
 
     ASSERT_TRUE(test::pumpUntil([&] { return !recorder.notices.empty(); }, 10000));
     EXPECT_EQ(recorder.notices, std::vector<std::string>{writeUndecidedText(family.verb)});
+    test::expectLineDecided(*this, family, writeUndecidedText(family.verb));
     EXPECT_EQ(family.rows(*this), filled(family.before, next, minLevel));
     EXPECT_TRUE(activity().empty());
 

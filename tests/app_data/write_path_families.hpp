@@ -28,6 +28,7 @@
 #include "use_case/text/destroy_npc_text_use_case.hpp"
 #include "use_case/text/save_npc_text_use_case.hpp"
 #include "view_model/creature/creature_quest_item_linked_list_view_model.hpp"
+#include "view_model/loot/loot_template_linked_list_view_model.hpp"
 #include "view_model/quest/quest_relation_linked_list_view_model.hpp"
 #include "view_model/quest/quest_satellite_linked_detail_view_model.hpp"
 #include "view_model/quest/quest_template_detail_view_model.hpp"
@@ -38,7 +39,9 @@ namespace zelk::test {
 
 inline std::vector<std::string> writePathTables() {
   std::vector<std::string> tables = kQuestTables;
-  for (const char* t : {"creature_questitem", "item_template", "item_template_locale"}) tables.emplace_back(t);
+  for (const char* t : {"creature_questitem", "item_template", "item_template_locale", "pickpocketing_loot_template"}) {
+    tables.emplace_back(t);
+  }
   for (const auto& t : kTextTables) tables.push_back(t);
   return tables;
 }
@@ -115,7 +118,8 @@ class RelayedWritePathDbTest : public WritePathDbTest {
   void startCase(const std::function<void()>& prepare = {}) {
     Database::instance().disconnect();
     copyTables();
-    const quib::MysqlConfig config = throughRelay(editorConfig(scratch_->name()), relay, commandTimeout);
+    quib::MysqlConfig config = throughRelay(editorConfig(scratch_->name()), relay, commandTimeout);
+    if (connectTimeout) config.connectTimeout = *connectTimeout;
     Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), nullptr);
     if (prepare) prepare();
     useWriteReceipts();
@@ -125,6 +129,8 @@ class RelayedWritePathDbTest : public WritePathDbTest {
   std::unique_ptr<TcpRelay> relay;
   // Short, so a held answer times out at once.
   std::chrono::milliseconds commandTimeout{400};
+  // Set: a connect the relay holds times out as soon (a look while the server is stopped).
+  std::optional<std::chrono::milliseconds> connectTimeout;
 };
 
 // One write path: its set-up, the write whose answer is lost, the user's next
@@ -514,6 +520,37 @@ inline std::vector<Family> families() {
   };
 }
 
+// A new row of creature 3's pickpocketing loot (loot id 3), item 25, in its
+// dialog: a table that cannot roll back, written by one autocommitted INSERT.
+inline Family pickpocketLootStore() {
+  using Loot = PickpocketingLootTemplateLinkedListViewModel;
+  return {.name = "tab row dialog, table that cannot roll back",
+          .verb = "保存",
+          .setUp =
+              [](WritePathDbTest& t) {
+                t.next = "25";
+                auto vm = std::make_shared<Loot>(std::make_shared<PickpocketingLootTemplateRepository>(), t.events());
+                EXPECT_EQ(settle(vm->setLinkKey(3)), "");
+                EXPECT_EQ(settle(vm->create()), "");
+                vm->itemController().init(25);
+                t.vm = vm;
+              },
+          .write = [](WritePathDbTest& t) { return the<Loot>(t).persist(); },
+          .retry =
+              [](WritePathDbTest& t) {
+                the<Loot>(t).chanceController().init(50);
+                return the<Loot>(t).persist();
+              },
+          .rows = [](WritePathDbTest& t) { return t.rows("pickpocketing_loot_template", "Item, Chance", "Entry = 3 AND Item = 25"); },
+          .errorLine = [](WritePathDbTest& t) -> auto& { return the<Loot>(t).error; },
+          .before = {},
+          .landed = {"25|100"},
+          .afterRetry = {"25|50"},
+          .log = "pickpocketing_loot_template create",
+          .retryLog = "pickpocketing_loot_template update",
+          .landedNotice = "已保存"};
+}
+
 inline std::string filled(std::string text, const std::string& next, const std::string& minLevel) {
   using Hole = std::pair<std::string, std::string>;
   for (const auto& [hole, value] : {Hole{"<next>", next}, Hole{"<minLevel>", minLevel}}) {
@@ -575,13 +612,26 @@ inline void expectTriedOnce(WritePathDbTest& t, const Family& family, bool lande
   }
 }
 
-// Once decided: the one notice, the rows and the log of what landed; then the
-// user's next try updates what landed or writes what did not.
+// The error line that said the outcome was being looked for says what became
+// of the write: `decided` (not landed, given up) as told; landed: as told, or
+// nothing once the rows that show it were read again.
+inline void expectLineDecided(WritePathDbTest& t, const Family& family, const std::string& decided,
+                              bool landed = false) {
+  auto& line = family.errorLine(t);
+  const QString told = QString::fromStdString(decided);
+  ASSERT_TRUE(pumpUntil([&] { return line.value() == told || (landed && !line.value()); }, 10000))
+      << line.value().value_or(QStringLiteral("(none)")).toStdString();
+}
+
+// Once decided: the one notice, the error line and the rows and the log of
+// what landed; then the user's next try updates what landed or writes what
+// did not.
 inline void expectDecidedThenTriedAgain(WritePathDbTest& t, const Family& family, bool landed, int waitMs,
                                         const std::string& minLevel) {
   ASSERT_TRUE(pumpUntil([&] { return !t.activityRecorder().notices.empty(); }, waitMs));
-  EXPECT_EQ(t.activityRecorder().notices, std::vector<std::string>{landed ? filled(family.landedNotice, t.next, minLevel)
-                                                                : notLandedNotice(family.verb)});
+  const std::string told = landed ? filled(family.landedNotice, t.next, minLevel) : notLandedNotice(family.verb);
+  EXPECT_EQ(t.activityRecorder().notices, std::vector<std::string>{told});
+  expectLineDecided(t, family, told, landed);
   EXPECT_EQ(family.rows(t), filled(landed ? family.landed : family.before, t.next, minLevel));
   std::vector<std::string> log = landed ? std::vector<std::string>{family.log} : std::vector<std::string>{};
   EXPECT_EQ(activityActions(t.activity()), log);

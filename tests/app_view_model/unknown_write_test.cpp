@@ -52,7 +52,7 @@ TEST(UnknownWriteTest, AWriteThatWaitsForTheDecisionGoesAheadOnlyOnceTheDecision
   };
   std::promise<void> deciding;
   std::atomic<int> decisions{0};
-  UnknownWrite write(receipt, [&](bool landed) {
+  WriteDecision write(receipt, [&](bool landed) {
     EXPECT_TRUE(landed);
     ++decisions;
     deciding.set_value();
@@ -115,7 +115,7 @@ TEST(UnknownWriteTest, TheWatchLooksAgainAfterAFailedLookUnlessTheConnectionWasR
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto receipt = std::make_shared<FailingReceipt>(c.failures);
-    auto write = std::make_shared<UnknownWrite>(receipt, [](bool) {});
+    auto write = std::make_shared<WriteDecision>(receipt, [](bool) {});
     QObject page;
     std::optional<bool> told;
     int gaveUp = 0;

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -160,6 +161,26 @@ TEST(Dialogs, AWriteDecisionIsASuccessWhenItLandedAndAWarningWhenNot) {
     const bool warning = toast->text().contains(QStringLiteral("可以重试"));
     EXPECT_EQ(toast->styleSheet().contains(theme::css(theme::warningSurface())), warning) << toast->text().toStdString();
   }
+}
+
+// The decision may come while the user is on another page: it outlasts a
+// short toast shown with it and goes when clicked.
+TEST(Dialogs, AWriteDecisionStaysUntilClicked) {
+  HostWindow host;
+  auto bus = std::make_shared<EventBus>();
+  bus->on<WriteDecidedEvent>(&host.window, showWriteDecision);
+  ActivityLogPoster(bus, "creature_template").tellNotLanded("保存");
+  const QString decision = QStringLiteral("保存没有写入，可以重试");
+  ASSERT_TRUE(waitFor([&] { return ZelkToaster::visibleMessages(&host.window).contains(decision); }));
+  DialogUtil::instance().success(QStringLiteral("保存成功"));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !ZelkToaster::visibleMessages(&host.window).contains(QStringLiteral("保存成功")); },
+      ZelkToaster::kDurationMs * 3));
+  EXPECT_EQ(ZelkToaster::visibleMessages(&host.window), QStringList{decision});
+  for (QLabel* toast : host.window.findChildren<QLabel*>(QStringLiteral("zelkToast"), Qt::FindDirectChildrenOnly)) {
+    if (toast->text() == decision) QTest::mouseClick(toast, Qt::LeftButton);
+  }
+  EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).isEmpty());
 }
 
 TEST(Dialogs, ToastsStackAtTheTopCentre) {

@@ -3,6 +3,9 @@
 // the write's receipt decides; a save that landed then closes the dialog as
 // saved, one that did not leaves it open, unchanged, to save again.
 #include "picker_test_support.hpp"
+#include "app_start.hpp"
+#include "di/service_locator.hpp"
+#include "event/event_bus.hpp"
 #include "support/test_receipt.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/locale/database_locale_editor.hpp"
@@ -41,6 +44,10 @@ TEST(LocaleDialogsUnknownSave, TheDialogWaitsForTheDecisionThenClosesOrStaysToSa
   for (const bool landed : {true, false}) {
     SCOPED_TRACE(landed ? "landed" : "not landed");
     HostWindow host;
+    // What became of it reaches the window as the application shows every write's decision.
+    auto bus = std::make_shared<EventBus>();
+    ServiceLocator::instance().registerSingleton(bus);
+    bus->on<WriteDecidedEvent>(&host.window, showWriteDecision);
     LostFirstSave save{.receipt = std::make_shared<TestReceipt>(landed)};
     auto result = DatabaseLocaleEditor::show(
         &host.window, kUnknownSaveHeaders, kUnknownSaveKeys, [] { return std::vector<DatabaseLocaleRow>{}; },
@@ -66,7 +73,8 @@ TEST(LocaleDialogsUnknownSave, TheDialogWaitsForTheDecisionThenClosesOrStaysToSa
     if (landed) {
       ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
       EXPECT_EQ(result.result(), std::optional<bool>(true));
-      EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(QStringLiteral("已保存")));
+      // Told as every write's decision is, by the notice the application shows.
+      EXPECT_TRUE(waitFor([&] { return ZelkToaster::visibleMessages(&host.window).contains(QStringLiteral("已保存")); }));
       EXPECT_EQ(save.saves->load(), 1);
       continue;
     }

@@ -139,6 +139,11 @@ int TcpRelay::finishedConnections() const {
   return finished_;
 }
 
+int TcpRelay::acceptedConnections() const {
+  std::lock_guard lock(mu_);
+  return accepted_;
+}
+
 TcpRelay::HoldWhen TcpRelay::query(std::string sql) {
   return [sql = std::move(sql)](std::span<const std::uint8_t> payload) {
     return !payload.empty() && payload[0] == 0x03 && payload.size() - 1 == sql.size() &&
@@ -189,6 +194,7 @@ void TcpRelay::acceptLoop() {
       return;
     }
     pipes_.push_back(p);
+    ++accepted_;
     threads_.emplace_back([this, p] { pump(p); });
   }
 }

@@ -47,6 +47,8 @@ class TcpRelay {
   void cut();
   // Connections whose both sides have ended.
   int finishedConnections() const;
+  // Connections accepted so far (a stalled one counts too).
+  int acceptedConnections() const;
 
   // A COM_QUERY whose text is exactly sql, or a COM_STMT_PREPARE whose text starts with it.
   static HoldWhen query(std::string sql);
@@ -73,6 +75,7 @@ class TcpRelay {
   bool stalled_ = false;
   bool stopping_ = false;
   int finished_ = 0;
+  int accepted_ = 0;
   std::vector<std::shared_ptr<Pipe>> pipes_;
   std::vector<std::thread> threads_;
   std::thread acceptor_;

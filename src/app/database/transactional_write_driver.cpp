@@ -38,18 +38,11 @@ class TransactionalWriteDriver::BlockMark {
   BlockMark(TransactionalWriteDriver& driver, OpenBlock& block)
       : driver_(driver), key_(driver.inner_->openTransaction()) {
     std::lock_guard lock(driver_.blocksMu_);
-    // An inner driver that joins a nested transaction keeps its handle: the outer mark comes back after this one.
-    OpenBlock*& entry = driver_.blocks_[key_];
-    saved_ = entry;
-    entry = &block;
+    driver_.blocks_[key_] = &block;
   }
   ~BlockMark() {
     std::lock_guard lock(driver_.blocksMu_);
-    if (saved_) {
-      driver_.blocks_[key_] = saved_;
-    } else {
-      driver_.blocks_.erase(key_);
-    }
+    driver_.blocks_.erase(key_);
   }
   BlockMark(const BlockMark&) = delete;
   BlockMark& operator=(const BlockMark&) = delete;
@@ -57,7 +50,6 @@ class TransactionalWriteDriver::BlockMark {
  private:
   TransactionalWriteDriver& driver_;
   const void* key_;
-  OpenBlock* saved_ = nullptr;
 };
 
 TransactionalWriteDriver::OpenBlock* TransactionalWriteDriver::openBlock() {
@@ -167,13 +159,13 @@ std::int64_t TransactionalWriteDriver::nonTransactionalWrite(const std::string& 
 }
 
 void TransactionalWriteDriver::transaction(const std::function<void()>& callback) {
-  OpenBlock* open = openBlock();
-  if (open || !receipts_) {
-    // A block inside an open one gets a transaction of its own from the inner
-    // driver, but what it writes counts for the outer block's receipt.
+  // A block inside an open one is part of it, as DatabaseTransaction joins
+  // it: one transaction, one receipt for what both write.
+  if (openBlock()) return callback();
+  if (!receipts_) {
     OpenBlock block;
     inner_->transaction([&] {
-      const BlockMark mark(*this, open ? *open : block);
+      const BlockMark mark(*this, block);
       callback();
     });
     return;

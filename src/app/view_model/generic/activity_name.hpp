@@ -14,6 +14,8 @@ template <class Key>
 std::string keyValues(const Key& key) {
   if constexpr (std::is_integral_v<Key>) {
     return std::to_string(key);
+  } else if constexpr (std::is_same_v<Key, std::string>) {
+    return key;  // already the values, as a translations save names its owner ("13/2")
   } else if constexpr (requires { key.toJson(); }) {
     std::string values;
     for (const auto& column : key.toJson()) {

@@ -38,7 +38,7 @@
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/form_steps.hpp"
 #include "view_model/generic/save_steps.hpp"
-#include "view_model/generic/kept_write.hpp"
+#include "view_model/generic/unknown_writes.hpp"
 #include "view_model/generic/unknown_write.hpp"
 #include "view_model/generic/record_not_loaded.hpp"
 #include "view_model/generic/settle_form.hpp"
@@ -82,7 +82,8 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     error = std::nullopt;
     auto repository = repository_;
     Completion completion;
-    const auto earlier = key ? nullptr : Kept::find(subjectOf(std::nullopt), this);
+    auto earlier = key ? nullptr : Unknown::find(newRecord(), this);
+    if (earlier && !earlier->attempt().stores) earlier = nullptr;
     using Opened = std::pair<Entity, bool>;  // the form's row, and whether it is the landed store's
     runInBackground([repository, key, earlier] {
       if (!key) {
@@ -102,7 +103,7 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
               }
               try {
                 auto [row, landed] = done.result();
-                if (earlier) Kept::clear(subjectOf(std::nullopt), earlier);
+                if (earlier) Unknown::clear(earlier);
                 const std::optional<Key> stored = landed ? earlier->attempt().key : key;
                 record = row;
                 storedKey = stored;
@@ -143,11 +144,11 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     busy = true;
     error = std::nullopt;
     Completion completion;
-    const auto earlier = Kept::find(subjectOf(previous), this);
+    const auto earlier = Unknown::find(previous ? rowSubjects<Traits>(*previous) : std::vector{newRecord()}, this);
     // What the save carries; should its answer be lost, the key its INSERT went under and its receipt.
     auto write = std::make_shared<WriteContext>();
     // Set when the save after a store that landed became an update of it.
-    auto updated = std::make_shared<std::optional<Key>>();
+    auto planned = std::make_shared<std::optional<std::optional<Key>>>();
     // The name the list showed the row by, read on the worker before the write: the
     // entry's name is fixed before the write commits, whatever the server does after it.
     // Written there before the write's future finishes, read after it.
@@ -159,17 +160,18 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
       *listed = listedOtherName<Traits>(*repository, plan.baseline, plan.update, Traits::keyOf(plan.candidate));
     };
     QFuture<Key> saving = earlier ? form_steps::saveAfter<Traits>(repository_, earlier, previous, candidate, storedRow_,
-                                                                 write, updated, log_, savedName, readListed)
+                                                                 write, planned, log_, savedName, readListed)
                                  : storeOrUpdate(previous, candidate, write, listed);
     // Not guarded by the form alone: a write of unknown outcome is kept and
     // watched, and logged when it landed, also when the page went meanwhile.
     saving.then(QCoreApplication::instance(), [self = QPointer<DetailViewModel>(this), log = log_, ticket, candidate,
-                                              previous, write, updated, earlier, listed,
+                                              previous, write, planned, earlier, listed,
                                               completion](QFuture<Key> done) {
       // The earlier write was decided for this save: when it landed the form
       // holds it, whatever became of this save.
-      if (Kept::clearUsed(subjectOf(previous), earlier) && earlier->outcome() == true && self) self->holdLanded(ticket, *earlier);
-      const std::optional<Key> updatedKey = updated->has_value() ? *updated : previous;
+      if (Unknown::clearUsed(earlier) && earlier->outcome() == true && self) self->holdLanded(ticket, *earlier);
+      // What the save wrote, once planned after an earlier one: an update of that key, or a store.
+      const std::optional<Key> updatedKey = planned->has_value() ? **planned : previous;
       keepUnknown(futureError(done), self, ticket, log, updatedKey, candidate, write, *listed);
       if (self) self->settleWrite(done, ticket, candidate, completion);
     });
@@ -198,11 +200,10 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
  private:
   // The saves of unknown outcome, each about the record it saved: the row
   // stored under its key, or the table's new record (none).
-  using Kept = KeptWrites<Key, Entity>;
-  static WriteSubject subjectOf(const std::optional<Key>& stored) {
-    return stored ? WriteSubject::row(Traits::kModule, *stored) : WriteSubject::newRecord(Traits::kModule);
-  }
-  using KeptSave = typename Kept::Write;
+  using Unknown = UnknownWritesOf<Key, Entity>;
+  // The record before it is stored (a new record's store is also kept about the row it went to write).
+  static WriteSubject newRecord() { return WriteSubject::newRecord(Traits::kModule); }
+  using UnknownSave = typename Unknown::Write;
 
   // A save of `candidate` that failed with `failure`: when of unknown outcome,
   // kept about the record it saved (an update of `previous`, else a store
@@ -212,16 +213,25 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   static void keepUnknown(const std::exception_ptr& failure, QPointer<DetailViewModel> self, RunCounter::Ticket ticket,
                           ActivityLogPoster log, const std::optional<Key>& previous, const Entity& candidate,
                           std::shared_ptr<WriteContext> write, std::optional<std::string> listed) {
-    Kept::keep(failure, subjectOf(previous), form_steps::saveAttempt<Traits>(previous, candidate, std::move(write)),
+    auto attempt = form_steps::saveAttempt<Traits>(previous, candidate, std::move(write));
+    auto subjects = writtenSubjects<Traits>(attempt, newRecord());
+    Unknown::keep(failure, std::move(subjects), std::move(attempt),
                {std::move(log),
-                [listed = std::move(listed)](const typename Kept::Attempt& attempt) {
+                [listed = std::move(listed)](const typename Unknown::Attempt& attempt) {
                   return savedRecordName<Traits>(listed, *attempt.written, *attempt.key);
                 }},
-               self.data(), [self, ticket, previous](const std::shared_ptr<const KeptSave>& kept, bool landed) {
+               self.data(), self ? &self->error : nullptr,
+               [self, ticket](const std::shared_ptr<const UnknownSave>& kept, bool landed) {
                  // Another record, or a later save decided it.
-                 if (!self || !self->loads_.isCurrent(ticket) || !Kept::holds(subjectOf(previous), kept)) return;
-                 Kept::clear(subjectOf(previous), kept);
-                 if (landed) self->holdLanded(ticket, *kept);
+                 if (!self || !self->loads_.isCurrent(ticket) || !Unknown::holds(kept)) return;
+                 Unknown::clear(kept);
+                 if (landed) return self->holdLanded(ticket, *kept);
+                 // A store that did not land where the form's row went meanwhile (deleted): the record is new again.
+                 const auto& attempt = kept->attempt();
+                 if (attempt.stores && self->storedKey.value() == attempt.key) {
+                   self->storedKey = std::nullopt;
+                   self->storedRow_ = std::nullopt;
+                 }
                });
   }
 
@@ -264,7 +274,7 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   // record it saved: a store makes the form hold a stored record (its key is
   // shown; the next save updates it), and the row as it landed is what the
   // next save compares with.
-  void holdLanded(RunCounter::Ticket ticket, const KeptSave& kept) {
+  void holdLanded(RunCounter::Ticket ticket, const UnknownSave& kept) {
     if (!loads_.isCurrent(ticket)) return;
     const auto& attempt = kept.attempt();
     // A copy or delete of the row (from its list) is no save of this form.

@@ -30,6 +30,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "di/service_locator.hpp"
 #include "event/event_bus.hpp"
@@ -39,7 +40,7 @@
 #include "view_model/generic/activity_name.hpp"
 #include "view_model/generic/form_steps.hpp"
 #include "view_model/generic/save_steps.hpp"
-#include "view_model/generic/kept_write.hpp"
+#include "view_model/generic/unknown_writes.hpp"
 #include "view_model/generic/record_not_loaded.hpp"
 #include "view_model/generic/settle_form.hpp"
 #include "view_model/generic/run_counter.hpp"
@@ -142,12 +143,12 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     busy = true;
     error = std::nullopt;
     Completion completion;
-    const auto earlier = Kept::find(subjectOf(ticket.link), this);
+    const auto earlier = Unknown::find(subjectsOf(ticket.link, previous), this);
     // What the save carries; should its answer be lost, the key its INSERT went under and its receipt.
     auto write = std::make_shared<WriteContext>();
-    auto updated = std::make_shared<std::optional<Key>>();
+    auto planned = std::make_shared<std::optional<std::optional<Key>>>();
     auto written = earlier ? form_steps::saveAfter<Traits>(
-                                 repository_, earlier, previous, candidate, storedRow_, write, updated, log_,
+                                 repository_, earlier, previous, candidate, storedRow_, write, planned, log_,
                                  [](const form_steps::SavePlan<Traits>& plan, const Key& saved) {
                                    return nameOf(plan.update ? *plan.update : saved);
                                  })
@@ -155,13 +156,14 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     // Not guarded by the tab alone: a write of unknown outcome is kept and
     // decided, and logged when it landed, also when the tab went meanwhile.
     written.then(QCoreApplication::instance(), [self = QPointer<LinkedDetailViewModel>(this), log = log_, ticket,
-                                                candidate, previous, write, updated, earlier,
+                                                candidate, previous, write, planned, earlier,
                                                 completion](QFuture<Key> done) {
       // The earlier write was decided for this save: a row that landed is the stored one.
-      if (Kept::clearUsed(subjectOf(ticket.link), earlier) && earlier->outcome() == true && self) {
+      if (Unknown::clearUsed(earlier) && earlier->outcome() == true && self) {
         self->holdLanded(ticket, *earlier);
       }
-      const std::optional<Key> updatedKey = updated->has_value() ? *updated : previous;
+      // What the save wrote, once planned after an earlier one: an update of that key, or a store.
+      const std::optional<Key> updatedKey = planned->has_value() ? **planned : previous;
       keepUnknown(futureError(done), self, ticket, log, updatedKey, candidate, write);
       if (self) self->settleWrite(done, ticket, candidate, completion);
     });
@@ -199,8 +201,8 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     busy = true;
     error = std::nullopt;
     Completion completion;
-    const auto earlier = Kept::find(subjectOf(ticket.link), this);
-    auto attempt = std::make_shared<typename Kept::Attempt>(ActivityActionType::delete_, key);
+    const auto earlier = Unknown::find(subjectsOf(ticket.link, key), this);
+    auto attempt = std::make_shared<typename Unknown::Attempt>(ActivityActionType::delete_, key);
     attempt->name = std::move(name);
     // Written on the worker before the write's future finishes, read after it.
     auto again = std::make_shared<bool>(false);
@@ -213,13 +215,13 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
       return key;
     }).then(QCoreApplication::instance(), [self = QPointer<LinkedDetailViewModel>(this), log = log_, ticket, attempt,
                                            earlier, again, completion](QFuture<Key> done) {
-      const bool earlierUsed = Kept::clearUsed(subjectOf(ticket.link), earlier);
-      Kept::keep(futureError(done), subjectOf(ticket.link), *attempt,
-                 {log, [](const typename Kept::Attempt& a) { return a.name; }}, self.data(),
-                 [self, ticket](const std::shared_ptr<const KeptSave>& kept, bool landed) {
+      const bool earlierUsed = Unknown::clearUsed(earlier);
+      Unknown::keep(futureError(done), keptAbout(ticket.link, *attempt), *attempt,
+                 {log, [](const typename Unknown::Attempt& a) { return a.name; }}, self.data(),
+                 self ? &self->error : nullptr, [self, ticket](const std::shared_ptr<const UnknownSave>& kept, bool landed) {
                    if (!self || !ticket.isCurrent(self->links_, self->linkKey.value())) return;
-                   if (!Kept::holds(subjectOf(ticket.link), kept)) return;
-                   Kept::clear(subjectOf(ticket.link), kept);
+                   if (!Unknown::holds(kept)) return;
+                   Unknown::clear(kept);
                    if (landed) self->holdLanded(ticket, *kept);
                  });
       if (!self) return;
@@ -250,10 +252,22 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   }
 
  private:
-  // The saves of unknown outcome, each about the link it saved for.
-  using Kept = KeptWrites<Key, Entity>;
-  static WriteSubject subjectOf(const Link& link) { return WriteSubject::link(Traits::kModule, link); }
-  using KeptSave = typename Kept::Write;
+  // The writes of unknown outcome, each about the rows it wrote and the
+  // link's one row (what a write of the link looks for while none is stored).
+  using Unknown = UnknownWritesOf<Key, Entity>;
+  static WriteSubject linkRow(const Link& link) { return WriteSubject::link(Traits::kModule, link); }
+  static std::vector<WriteSubject> subjectsOf(const Link& link, const std::optional<Key>& stored) {
+    std::vector<WriteSubject> subjects = stored ? rowSubjects<Traits>(*stored) : std::vector<WriteSubject>{};
+    subjects.push_back(linkRow(link));
+    return subjects;
+  }
+  template <class Attempt>
+  static std::vector<WriteSubject> keptAbout(const Link& link, const Attempt& attempt) {
+    std::vector<WriteSubject> subjects = writtenSubjects<Traits>(attempt);
+    subjects.push_back(linkRow(link));
+    return subjects;
+  }
+  using UnknownSave = typename Unknown::Write;
 
   // A save of `candidate` that failed with `failure`: when of unknown outcome,
   // kept about the link (an update of `previous`, else a store under the
@@ -262,12 +276,15 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   static void keepUnknown(const std::exception_ptr& failure, QPointer<LinkedDetailViewModel> self,
                           const LinkedTicket<Link>& ticket, ActivityLogPoster log, const std::optional<Key>& previous,
                           const Entity& candidate, std::shared_ptr<WriteContext> write) {
-    Kept::keep(failure, subjectOf(ticket.link), form_steps::saveAttempt<Traits>(previous, candidate, std::move(write)),
-               {std::move(log), [](const typename Kept::Attempt& attempt) { return nameOf(*attempt.key); }},
-               self.data(), [self, ticket](const std::shared_ptr<const KeptSave>& kept, bool landed) {
+    auto attempt = form_steps::saveAttempt<Traits>(previous, candidate, std::move(write));
+    auto subjects = keptAbout(ticket.link, attempt);
+    Unknown::keep(failure, std::move(subjects), std::move(attempt),
+               {std::move(log), [](const typename Unknown::Attempt& attempt) { return nameOf(*attempt.key); }},
+               self.data(), self ? &self->error : nullptr,
+               [self, ticket](const std::shared_ptr<const UnknownSave>& kept, bool landed) {
                  if (!self || !ticket.isCurrent(self->links_, self->linkKey.value())) return;
-                 if (!Kept::holds(subjectOf(ticket.link), kept)) return;
-                 Kept::clear(subjectOf(ticket.link), kept);
+                 if (!Unknown::holds(kept)) return;
+                 Unknown::clear(kept);
                  if (landed) self->holdLanded(ticket, *kept);
                });
   }
@@ -306,9 +323,9 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
 
   // A write of unknown outcome that landed, while the link is the one it
   // wrote: a save's row is the stored one; after a delete the row is new.
-  void holdLanded(const LinkedTicket<Link>& ticket, const KeptSave& kept) {
+  void holdLanded(const LinkedTicket<Link>& ticket, const UnknownSave& kept) {
     const auto& attempt = kept.attempt();
-    if (!ticket.isCurrent(links_, linkKey.value())) return;
+    if (attempt.foreign || !ticket.isCurrent(links_, linkKey.value())) return;
     if (attempt.action == ActivityActionType::delete_) {
       if (!busy.value()) refresh();
       return;

@@ -32,7 +32,7 @@
 #include "view_model/generic/client_table_note.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/form_steps.hpp"
-#include "view_model/generic/kept_write.hpp"
+#include "view_model/generic/unknown_writes.hpp"
 #include "view_model/generic/key_text.hpp"
 #include "view_model/generic/linked_list_traits.hpp"
 #include "view_model/generic/linked_list_writes.hpp"
@@ -233,7 +233,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
     return guarded([&](const LinkedTicket<Link>& ticket) {
       error = std::nullopt;
       auto repository = repository_;
-      auto earlier = Writes::Kept::find(Writes::subjectOf(ticket.link), this);
+      auto earlier = Writes::Unknown::find(Writes::newRow(ticket.link), this);
       if (earlier && !earlier->attempt().stores) earlier.reset();
       using Opened = std::pair<Entity, bool>;  // the form's row, and whether it is the landed store's
       return follow(ticket, runInBackground([repository, link = ticket.link, earlier] {
@@ -244,8 +244,8 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
                       if (earlier) row = rekeyed(*earlier->attempt().written, Table::keyOf(row));
                       return Opened(std::move(row), false);
                     }),
-                    [this, earlier, link = ticket.link](const Opened& opened) {
-                      if (earlier) Writes::Kept::clear(Writes::subjectOf(link), earlier);
+                    [this, earlier](const Opened& opened) {
+                      if (earlier) Writes::Unknown::clear(earlier);
                       editingKey = std::nullopt;
                       selectedKey = std::nullopt;
                       if (opened.second) {
@@ -312,14 +312,14 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
           if (current) form_.settle(save.formKey ? Table::keyOf(save.candidate) : stored, save.candidate);
           return current;
         },
-        std::nullopt);
+        std::nullopt, Writes::formSubjects(*linkKey.value(), form_.key, candidate));
   }
 
   QFuture<void> destroy(Key key) {
     if (auto refused = writeGuardFailure()) return failedFuture<void>(refused);
     return Writes::write(*this, ActivityActionType::delete_,
                          typename Writes::Destroy{key, shownNameOf(items.value(), key)},
-                         [](const Key&, bool current) { return current; }, key);
+                         [](const Key&, bool current) { return current; }, key, rowSubjects<Traits>(key));
   }
 
   QFuture<void> copy(Key key)
@@ -331,7 +331,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
                            copiedTo_ = changedKeyValue(key, copied);
                            return current;
                          },
-                         key);
+                         key, rowSubjects<Traits>(key));
   }
 
  protected:

@@ -1,9 +1,9 @@
 // The writes of a tab's rows (LinkedListViewModel): a row's save, copy and
 // delete from their start to what their decision leaves. Each runs on the
 // worker after the decision of an earlier write of unknown outcome about the
-// same link, and its activity entry is posted there once it succeeded,
+// same rows, and its activity entry is posted there once it succeeded,
 // whatever becomes of the tab or its link. One of its own of unknown outcome
-// is kept about the link for the next write and watched; what landed reaches
+// is kept about its rows for the next write and watched; what landed reaches
 // the tab: a new row's store becomes the row its dialog updates, and the rows
 // are read again. A part of the machine (its friend); UI thread, but for the
 // work of a write.
@@ -26,7 +26,7 @@
 #include "repository/write_context.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/form_steps.hpp"
-#include "view_model/generic/kept_write.hpp"
+#include "view_model/generic/unknown_writes.hpp"
 #include "view_model/generic/key_text.hpp"
 #include "view_model/generic/linked_list_traits.hpp"
 #include "view_model/generic/linked_row_names.hpp"
@@ -50,13 +50,21 @@ struct LinkedListWrites {
   using Key = typename Traits::Key;
   using Entity = typename Traits::Entity;
 
-  // The writes of unknown outcome, each about the link it wrote for; a
-  // store's attempt names the filling of the form that wrote it.
-  using Kept = KeptWrites<Key, Entity>;
-  using KeptRowWrite = typename Kept::Write;
-  using Attempt = typename Kept::Attempt;
-  using LandedStore = typename KeptRowWrite::LandedStore;
-  static WriteSubject subjectOf(const Link& link) { return WriteSubject::link(Traits::kModule, link); }
+  // The writes of unknown outcome, each about the rows it wrote; a new row's
+  // store also about the link's new row, which the next store or 新增 of the
+  // link looks for. A store's attempt names the filling of the form that wrote it.
+  using Unknown = UnknownWritesOf<Key, Entity>;
+  using UnknownRowWrite = typename Unknown::Write;
+  using Attempt = typename Unknown::Attempt;
+  static WriteSubject newRow(const Link& link) { return WriteSubject::link(Traits::kModule, link); }
+  // What a write of the form's row waits for: the row it updates, else a new row's store of the link.
+  static std::vector<WriteSubject> formSubjects(const Link& link, const std::optional<Key>& formKey,
+                                                const Entity& candidate) {
+    if (formKey) return rowSubjects<Traits>(*formKey);
+    std::vector<WriteSubject> subjects{newRow(link)};
+    for (auto& subject : rowSubjects<Traits>(Table::keyOf(candidate))) subjects.push_back(std::move(subject));
+    return subjects;
+  }
 
   // What a write's work gives: the key it wrote and its entity name.
   struct Written {
@@ -66,53 +74,54 @@ struct LinkedListWrites {
   };
 
   // The work of each write (Save, Destroy, Copy), on the worker once the
-  // write it waited for is decided, given a new row's store of the same form
-  // that landed there.
+  // write it waited for is decided (`earlier`; `sameForm`: made from the
+  // same filling of the dialog's form).
 
   // The form's row: the update of `formKey` against the row as loaded, or a
-  // store; after a store that landed, the update of the row it landed as.
+  // store; after an earlier write of the same rows, as the form machines
+  // plan it (form_steps::planAfter): after a store of this form that landed,
+  // the update of the row it landed as; after a delete that landed, a store.
   struct Save {
     std::optional<Key> formKey;
     std::optional<Entity> loaded;
     Entity candidate;
     Link link;
-    // The key of the store that landed, when the save became its update.
-    // Written on the worker before the write's future finishes, read after it.
+    // The key the save updated in place of the store the form asked for (a
+    // store of this form that landed). Written on the worker before the
+    // write's future finishes, read after it.
     std::shared_ptr<std::optional<Key>> updated = std::make_shared<std::optional<Key>>();
 
     Written operator()(const Repository& repository, Attempt& attempt,
-                       const std::optional<LandedStore>& landedStore) const {
+                       const std::shared_ptr<const UnknownRowWrite>& earlier, bool sameForm) const {
       form_steps::SavePlan<Table> plan{formKey, loaded, candidate};
-      if (!formKey && landedStore) {
-        plan = form_steps::planOverLandedStore<Table>(candidate, landedStore->key, landedStore->typed,
-                                                      landedStore->written);
-        *updated = landedStore->key;
+      // Another filling's new row is not this form's to update.
+      if (earlier && (sameForm || !earlier->attempt().stores)) {
+        plan = form_steps::planAfter<Table>(*earlier, formKey, candidate, loaded);
       }
-      const std::optional<Key>& updateKey = plan.update;
-      const Entity& row = plan.candidate;
+      if (!formKey && plan.update) *updated = plan.update;
+      attempt.action = plan.update ? ActivityActionType::update : ActivityActionType::create;
       // Named before it writes: the entry does not ask the server again once the row is written.
-      const std::string listed = Names::listedBefore(repository, row);
-      attempt.name = Names::savedName(listed, updateKey ? *updateKey : Table::keyOf(row), row);
+      const std::string listed = Names::listedBefore(repository, plan.candidate);
+      attempt.name =
+          Names::savedName(listed, plan.update ? *plan.update : Table::keyOf(plan.candidate), plan.candidate);
       Key stored;
-      if (updateKey) {
-        attempt.key = *updateKey;
-        form_steps::updateChanged<Traits>(repository, *updateKey, plan.baseline, row, *attempt.context);
-        stored = formKey ? *updateKey : Table::keyOf(row);
-        if (form_steps::changesNothing(plan.update, plan.baseline, row)) return {stored, std::string(), false};
-      } else {
-        try {
-          stored = Traits::store(repository, row, *attempt.context);
-        } catch (...) {
-          // The key its INSERT went under tells, should its answer be lost, where the row may be.
-          attempt.key = attempt.context->template sent<Key>().value_or(Table::keyOf(row));
-          attempt.stores = true;
-          attempt.typed = Table::keyOf(row);
-          attempt.written = rekeyed(row, *attempt.key);
-          attempt.name = Names::savedName(listed, *attempt.key, *attempt.written);
-          throw;
+      try {
+        if (plan.update) {
+          form_steps::updateChanged<Traits>(repository, *plan.update, plan.baseline, plan.candidate, *attempt.context);
+          stored = formKey ? *plan.update : Table::keyOf(plan.candidate);
+        } else {
+          stored = Traits::store(repository, plan.candidate, *attempt.context);
         }
+      } catch (...) {
+        // What it carried, should its answer be lost: for a store the key its INSERT went under.
+        Attempt carried = form_steps::saveAttempt<Table>(plan.update, plan.candidate, attempt.context);
+        carried.form = attempt.form;
+        carried.name = Names::savedName(listed, *carried.key, *carried.written);
+        attempt = std::move(carried);
+        throw;
       }
-      return {stored, Names::savedName(listed, stored, rekeyed(row, stored))};
+      if (form_steps::changesNothing(plan.update, plan.baseline, plan.candidate)) return {stored, std::string(), false};
+      return {stored, Names::savedName(listed, stored, rekeyed(plan.candidate, stored))};
     }
   };
 
@@ -121,7 +130,8 @@ struct LinkedListWrites {
     Key key;
     std::optional<std::string> shown;  // the name the list shows it by
 
-    Written operator()(const Repository& repository, Attempt& attempt, const std::optional<LandedStore>&) const {
+    Written operator()(const Repository& repository, Attempt& attempt, const std::shared_ptr<const UnknownRowWrite>&,
+                       bool) const {
       std::string name = shown ? *shown : Names::nameOf(repository, key);
       attempt.name = name;
       Traits::destroy(repository, key, *attempt.context);
@@ -134,7 +144,8 @@ struct LinkedListWrites {
     Key key;
     std::optional<std::string> shown;  // the name the list shows it by
 
-    Written operator()(const Repository& repository, Attempt& attempt, const std::optional<LandedStore>&) const {
+    Written operator()(const Repository& repository, Attempt& attempt, const std::shared_ptr<const UnknownRowWrite>&,
+                       bool) const {
       // Named before it writes, as a save is.
       std::string name = shown ? *shown : Names::nameOf(repository, key);
       attempt.name = name;
@@ -153,8 +164,9 @@ struct LinkedListWrites {
   // the write is still current; one of unknown outcome is watched, and its
   // decision logs it.
   template <class Work, class Done>
-  static QFuture<void> write(Tab& tab, ActivityActionType action, Work work, Done done, std::optional<Key> target) {
-    const Run run = start(tab, action, std::move(target));
+  static QFuture<void> write(Tab& tab, ActivityActionType action, Work work, Done done, std::optional<Key> target,
+                             const std::vector<WriteSubject>& about) {
+    const Run run = start(tab, action, std::move(target), about);
     runInBackground([run, work] { return perform(run, work); })
         .then(QCoreApplication::instance(), [self = QPointer<Tab>(&tab), run, done](QFuture<Written> finished) {
           end(self, run, finished, done);
@@ -182,9 +194,9 @@ struct LinkedListWrites {
     LinkedTicket<Link> ticket;
     std::optional<Key> target;  // the row a copy or delete writes
     std::shared_ptr<Attempt> attempt;
-    // The write of unknown outcome about the link that this one waits for. A
-    // store of it that landed is this form's row only while the same form is open.
-    std::shared_ptr<const KeptRowWrite> earlier;
+    // The write of unknown outcome about the same rows that this one waits
+    // for. A store of it that landed is this form's row only while the same form is open.
+    std::shared_ptr<const UnknownRowWrite> earlier;
     bool sameForm = false;
     std::shared_ptr<Repository> repository;
     ActivityLogPoster log;
@@ -197,14 +209,15 @@ struct LinkedListWrites {
   };
 
   // The write's turn (`busy`) and the earlier write it waits for.
-  static Run start(Tab& tab, ActivityActionType action, std::optional<Key> target) {
+  static Run start(Tab& tab, ActivityActionType action, std::optional<Key> target,
+                   const std::vector<WriteSubject>& about) {
     const LinkedTicket<Link> ticket{tab.operations_.take(), *tab.linkKey.value()};
     tab.busy = true;
     tab.error = std::nullopt;
     const bool logged = action != ActivityActionType::delete_ || Table::kLogsDeletes;
     auto attempt = std::make_shared<Attempt>(action, target);
     attempt->form = tab.form_.generation;
-    auto earlier = Kept::find(subjectOf(ticket.link), &tab);
+    auto earlier = Unknown::find(about, &tab);
     const bool sameForm = earlier && earlier->madeBy(&tab) && earlier->attempt().form == tab.form_.generation;
     return Run{.ticket = ticket,
                .target = std::move(target),
@@ -221,19 +234,13 @@ struct LinkedListWrites {
   template <class Work>
   static Written perform(const Run& run, const Work& work) {
     Attempt& attempt = *run.attempt;
-    std::optional<LandedStore> landedStore;
-    if (run.earlier && run.earlier->decide()) {
-      // The same copy or delete of the same row: it is the one that landed, told as done.
-      if (run.target && run.earlier->repeatedBy(attempt.action, *run.target)) {
-        *run.again = true;
-        attempt.copied = run.earlier->attempt().copied;
-        return {run.earlier->attempt().copied.value_or(*run.target), run.earlier->attempt().name};
-      }
-      if (run.sameForm) landedStore = run.earlier->landedStore();
+    // The same copy or delete of the same row that landed: it is the one made, told as done.
+    if (run.earlier && run.earlier->decide() && run.target && run.earlier->repeatedBy(attempt.action, *run.target)) {
+      *run.again = true;
+      attempt.copied = run.earlier->attempt().copied;
+      return {run.earlier->attempt().copied.value_or(*run.target), run.earlier->attempt().name};
     }
-    // A new row saved again after its store landed updates that row.
-    if (landedStore && attempt.action == ActivityActionType::create) attempt.action = ActivityActionType::update;
-    Written written = work(*run.repository, attempt, landedStore);
+    Written written = work(*run.repository, attempt, run.earlier, run.sameForm);
     if (run.posts && written.changed) run.log.post(attempt.action, written.name, written.key);
     return written;
   }
@@ -244,7 +251,7 @@ struct LinkedListWrites {
   // logs only those it saw commit): its decision does.
   template <class Done>
   static void end(const QPointer<Tab>& tab, const Run& run, QFuture<Written>& finished, const Done& done) {
-    const bool earlierUsed = Kept::clearUsed(subjectOf(run.ticket.link), run.earlier);
+    const bool earlierUsed = Unknown::clearUsed(run.earlier);
     keep(tab, run, finished);
     if (!tab) return;
     // An earlier write that this one saw decided: a store of it that landed is the row the form holds.
@@ -257,30 +264,31 @@ struct LinkedListWrites {
     form_steps::finishWrite(tab.data(), done(result->key, current), tab->busy, run.completion, verb);
   }
 
-  // A write that ended of unknown outcome: kept about its link and watched
+  // A write that ended of unknown outcome: kept about its rows and watched
   // (any other end keeps nothing); its decision reaches the tab while it lives.
   static void keep(const QPointer<Tab>& tab, const Run& run, QFuture<Written>& finished) {
     auto name = [repository = run.repository](const Attempt& a) {
       if (!a.name.empty() || !a.key) return a.name;
       return entityNameBestEffort([&] { return Names::nameOf(*repository, *a.key); }, "");
     };
-    Kept::keep(futureError(finished), subjectOf(run.ticket.link), *run.attempt, {run.log, name, run.decisionPosts},
-               tab.data(), [tab, link = run.ticket.link](const std::shared_ptr<const KeptRowWrite>& kept, bool landed) {
+    Unknown::keep(futureError(finished), writtenSubjects<Traits>(*run.attempt, newRow(run.ticket.link)), *run.attempt,
+               {run.log, name, run.decisionPosts},
+               tab.data(), tab ? &tab->error : nullptr, [tab, link = run.ticket.link](const std::shared_ptr<const UnknownRowWrite>& kept, bool landed) {
                  if (tab) decided(*tab, link, kept, landed);
                });
   }
 
   // The watch decided a write of `tab`. Once decided, it stays kept for the
   // next write (or 新增) to tell whether it repeats one that landed.
-  static void decided(Tab& tab, const Link& link, const std::shared_ptr<const KeptRowWrite>& kept, bool landed) {
-    if (landed && Kept::holds(subjectOf(link), kept)) holdLanded(tab, *kept);
+  static void decided(Tab& tab, const Link& link, const std::shared_ptr<const UnknownRowWrite>& kept, bool landed) {
+    if (landed && Unknown::holds(kept)) holdLanded(tab, *kept);
     // A write that landed changed the rows shown.
     if (landed && tab.linkValue() == link && !tab.busy.value()) tab.refreshAfterWrite(writeVerb(kept->attempt().action));
   }
 
   // A store of unknown outcome that landed, while its dialog's form is still
   // the one that stored it: the next save updates the row under its key.
-  static void holdLanded(Tab& tab, const KeptRowWrite& kept) {
+  static void holdLanded(Tab& tab, const UnknownRowWrite& kept) {
     const auto& attempt = kept.attempt();
     auto& form = tab.form_;
     if (!attempt.stores || form.key || !kept.madeBy(&tab) || attempt.form != form.generation) return;

@@ -44,7 +44,7 @@
 #include "infrastructure/logging/logger_util.hpp"
 #include "repository/insert_noting_key.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
-#include "view_model/generic/kept_write.hpp"
+#include "view_model/generic/unknown_writes.hpp"
 #include "view_model/generic/key_text.hpp"
 #include "view_model/generic/paged_query.hpp"
 #include "view_model/generic/run_counter.hpp"
@@ -174,8 +174,8 @@ class ListViewModel : public QObject,
  private:
   // The copies and deletes of unknown outcome, each about the row it wrote,
   // whichever page of the list (or the row's detail) made it.
-  using Kept = KeptWrites<Key, Entity>;
-  using Attempt = typename Kept::Attempt;
+  using Unknown = UnknownWritesOf<Key, Entity>;
+  using Attempt = typename Unknown::Attempt;
 
   QFuture<bool> read(std::optional<QString> afterWrite) {
     auto repository = repository_;
@@ -216,8 +216,7 @@ class ListViewModel : public QObject,
     error = std::nullopt;
     Completion completion;
     auto repository = repository_;
-    const WriteSubject subject = WriteSubject::row(Traits::kModule, key);
-    const auto earlier = Kept::find(subject, this);
+    const auto earlier = Unknown::find(rowSubjects<Traits>(key), this);
     auto attempt = std::make_shared<Attempt>(action, key);
     // Written on the worker before the write's future finishes, read after it.
     auto again = std::make_shared<bool>(false);
@@ -236,11 +235,11 @@ class ListViewModel : public QObject,
     });
     const std::optional<std::string> shown = shownNameOf(items.value(), key);
     written.then(QCoreApplication::instance(), [self = QPointer<ListViewModel>(this), repository, log = log_, attempt,
-                                                subject, shown, earlier, again, completion](QFuture<std::string> done) {
+                                                shown, earlier, again, completion](QFuture<std::string> done) {
       const auto failure = futureError(done);
       // The earlier one is the user's until the next write that went ahead after its decision.
-      Kept::clearUsed(subject, earlier);
-      Kept::keep(failure, subject, *attempt,
+      Unknown::clearUsed(earlier);
+      Unknown::keep(failure, writtenSubjects<Traits>(*attempt), *attempt,
                  {log,
                   [repository, shown](const Attempt& a) {
                     // Named as the list showed it, or as read before the write; a
@@ -250,7 +249,7 @@ class ListViewModel : public QObject,
                     return a.action == ActivityActionType::delete_ ? Traits::entityName(std::nullopt, *a.key)
                                                                     : nameOf(*repository, *a.key);
                   }},
-                 self.data(), [self, action = attempt->action](const std::shared_ptr<const typename Kept::Write>&,
+                 self.data(), self ? &self->error : nullptr, [self, action = attempt->action](const std::shared_ptr<const typename Unknown::Write>&,
                                                                bool landed) {
                    if (self && landed && !self->busy.value()) self->refreshAfterWrite(writeVerb(action));
                  });

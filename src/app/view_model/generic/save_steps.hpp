@@ -14,7 +14,7 @@
 #include "infrastructure/async/background_task.hpp"
 #include "repository/write_context.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
-#include "view_model/generic/kept_write.hpp"
+#include "view_model/generic/unknown_writes.hpp"
 #include "view_model/generic/key_text.hpp"
 #include "view_model/generic/unknown_write.hpp"
 
@@ -64,7 +64,7 @@ QFuture<typename Traits::Key> storeOrUpdate(std::shared_ptr<typename Traits::Rep
 
 // A form's save of unknown outcome, as the save after it finds it.
 template <class Traits>
-using KeptSave = KeptWrite<typename Traits::Key, typename Traits::Entity>;
+using UnknownSave = UnknownWriteOf<typename Traits::Key, typename Traits::Entity>;
 
 // What the save after a write of unknown outcome writes: an update of
 // `update` (none: a store) compared with `baseline`.
@@ -99,14 +99,19 @@ SavePlan<Traits> planOverLandedStore(typename Traits::Entity candidate, const ty
 
 // Worker: decides `earlier` first. A store that landed is updated under the
 // key it landed under (see planOverLandedStore), one that did not is stored
-// again; an update is written again against what is stored now.
+// again; an update is written again against what is stored now; after a
+// delete that landed the record is stored again. A write of another kind
+// (foreign) leaves the save as it was.
 template <class Traits>
-SavePlan<Traits> planAfter(const KeptSave<Traits>& earlier,
+SavePlan<Traits> planAfter(const UnknownSave<Traits>& earlier,
                            const std::optional<typename Traits::Key>& previous, typename Traits::Entity candidate,
                            const std::optional<typename Traits::Entity>& storedRow) {
   const bool landed = earlier.decide();
   const auto& attempt = earlier.attempt();
-  if (!landed) return {previous, storedRow, std::move(candidate)};
+  if (attempt.foreign) return {previous, storedRow, std::move(candidate)};
+  // A new record's store that did not land is stored again (also where the form's row went meanwhile).
+  if (!landed) return attempt.stores ? SavePlan<Traits>{std::nullopt, std::nullopt, std::move(candidate)}
+                                     : SavePlan<Traits>{previous, storedRow, std::move(candidate)};
   switch (attempt.action) {
     case ActivityActionType::create:
       if (!attempt.stores || !attempt.key || !attempt.typed || !attempt.written) break;
@@ -125,24 +130,25 @@ SavePlan<Traits> planAfter(const KeptSave<Traits>& earlier,
 // The save after one of unknown outcome, once that is decided (see
 // planAfter), carried by `write` and logged once it committed under the name
 // `name` gives for the plan and the key saved (`before` runs once it is planned,
-// before it writes); `updated` tells when a store that landed became an update of it.
+// before it writes); `planned` tells what it wrote: the update of that key, or
+// (none) a store, so that should its own answer be lost it is kept as what it was.
 template <class Traits, class Name>
 QFuture<typename Traits::Key> saveAfter(std::shared_ptr<typename Traits::Repository> repository,
-                                        std::shared_ptr<const KeptSave<Traits>> earlier,
+                                        std::shared_ptr<const UnknownSave<Traits>> earlier,
                                         std::optional<typename Traits::Key> previous, typename Traits::Entity candidate,
                                         std::optional<typename Traits::Entity> storedRow,
                                         std::shared_ptr<WriteContext> write,
-                                        std::shared_ptr<std::optional<typename Traits::Key>> updated,
+                                        std::shared_ptr<std::optional<std::optional<typename Traits::Key>>> planned,
                                         ActivityLogPoster log, Name name,
                                         std::function<void(const SavePlan<Traits>&)> before = {}) {
   using Key = typename Traits::Key;
   return runInBackground([repository = std::move(repository), earlier = std::move(earlier), previous,
                           candidate = std::move(candidate), storedRow = std::move(storedRow), write = std::move(write),
-                          updated = std::move(updated), log = std::move(log), name = std::move(name),
+                          planned = std::move(planned), log = std::move(log), name = std::move(name),
                           before = std::move(before)] {
     const auto plan = planAfter<Traits>(*earlier, previous, candidate, storedRow);
     if (before) before(plan);
-    if (earlier->attempt().stores && plan.update) *updated = *plan.update;
+    *planned = plan.update;
     const ActivityActionType action = plan.update ? ActivityActionType::update : ActivityActionType::create;
     Key saved;
     if (plan.update) {

@@ -1,6 +1,6 @@
-// A write whose COMMIT went unanswered, as every machine handles it: it is
-// reported as not yet known (never as a failure), then decided once by its
-// receipt, by whichever comes first: the machine's watch or its next write,
+// The decision of a write whose COMMIT went unanswered (an UnknownWrite,
+// unknown_writes.hpp), as every machine handles it: the write is reported as
+// not yet known (never as a failure), then decided once by its receipt, by whichever comes first: the machine's watch or its next write,
 // which waits for the decision. The decision runs `decided` once, on the
 // thread that made it: the activity entry of a write that landed and the
 // notice of what became of it are posted there, whatever became of the page.
@@ -62,7 +62,8 @@ inline std::exception_ptr reportedFailure(std::string_view verb, const std::exce
   return std::make_exception_ptr(WriteOutcomeUnknownError(verb, failure));
 }
 
-class UnknownWrite {
+// The one decision of a write of unknown outcome, by its receipt.
+class WriteDecision {
  public:
   using Decided = std::function<void(bool landed)>;
 
@@ -70,7 +71,7 @@ class UnknownWrite {
   static constexpr int kEndWaits = 100;
   static constexpr std::chrono::milliseconds kEndWait{20};
 
-  UnknownWrite(std::shared_ptr<WriteReceipt> receipt, Decided decided)
+  WriteDecision(std::shared_ptr<WriteReceipt> receipt, Decided decided)
       : receipt_(std::move(receipt)), decided_(std::move(decided)) {}
 
   // Worker. Whether it landed, or none while undecided; with `end` the
@@ -92,7 +93,7 @@ class UnknownWrite {
       deciding_ = true;
     }
     struct Tell {
-      UnknownWrite& write;
+      WriteDecision& write;
       bool landed;
       ~Tell() {
         {
@@ -171,9 +172,9 @@ inline WatchSchedule& watchSchedule() {
 // session still runs; the looks go on when the page goes (the decision posts
 // what it posts). `done` runs on the UI thread while `context` lives. When the
 // looks end undecided, or the write's connection was replaced, the write is
-// given up (see UnknownWrite::decide) and `gaveUp` runs on the UI thread,
+// given up (see WriteDecision::decide) and `gaveUp` runs on the UI thread,
 // whatever became of `context`: it guards what it touches itself.
-inline void watchUnknownWrite(QObject* context, std::shared_ptr<UnknownWrite> write,
+inline void watchUnknownWrite(QObject* context, std::shared_ptr<WriteDecision> write,
                               std::function<void(bool landed)> done, std::function<void()> gaveUp = {},
                               int attemptsLeft = -1, int stillRunning = 0) {
   if (attemptsLeft < 0) attemptsLeft = watchSchedule().looks;

@@ -57,6 +57,10 @@ struct GossipMenuOptionTraits {
   static std::string entityName(const Key& key, const std::optional<Entity>&) { return gossipMenuOptionName(key); }
   // The save and delete use cases post their own entries; a copy is the machine's.
   static constexpr bool recordsItself(ActivityActionType action) { return action != ActivityActionType::copy; }
+  // A delete takes the option's translations along, an update that moves it carries them.
+  static std::vector<WriteSubject> writtenBeside(const Key& key) {
+    return {WriteSubject::translations("gossip_menu_option_locale", key)};
+  }
   static bool usable(const Link& menu) { return menu != 0; }
 };
 

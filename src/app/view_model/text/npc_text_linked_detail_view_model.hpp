@@ -52,6 +52,10 @@ struct NpcTextTabTraits {
   }
   // SaveNpcTextUseCase posts the entry of every save.
   static constexpr bool recordsItself(ActivityActionType) { return true; }
+  // A save or delete of the text writes its translations beside it (a delete takes them along).
+  static std::vector<WriteSubject> writtenBeside(const Key& id) {
+    return {WriteSubject::translations("npc_text_locale", id)};
+  }
   static bool usable(const Link& id) { return id >= 1; }
   static void validate(const Entity& e) {
     if (e.id <= 0) {

@@ -52,11 +52,12 @@ ZelkDialog* makeZelkAlertDialog(QWidget* context, const QString& title, const QS
   return dialog;
 }
 
-QFuture<void> DialogUtil::error(const QString& message) {
+QFuture<void> DialogUtil::error(const QString& message, QPointer<ZelkDialog>* shown) {
   QWidget* root = rootWindow();
   if (!root) return QtFuture::makeReadyFuture();
   return showZelkDialog<bool>(root, [&] {
            ZelkDialog* dialog = makeZelkAlertDialog(root, QStringLiteral("错误"), message);
+           if (shown) *shown = dialog;
            QPushButton* ok = footerButton(dialog, QStringLiteral("确定"), theme::ButtonStyle::primary);
            QObject::connect(ok, &QPushButton::clicked, dialog, [dialog] { dialog->closeWith(true); });
            return dialog;
@@ -65,6 +66,10 @@ QFuture<void> DialogUtil::error(const QString& message) {
 }
 
 void DialogUtil::success(const QString& message) { ZelkToaster::show(rootWindow(), message); }
+
+void DialogUtil::decision(const QString& message, bool landed) {
+  ZelkToaster::showLasting(rootWindow(), message, landed ? ZelkToastStyle::primary : ZelkToastStyle::warning);
+}
 
 void DialogUtil::warning(const QString& message) {
   ZelkToaster::show(rootWindow(), message, ZelkToastStyle::warning);

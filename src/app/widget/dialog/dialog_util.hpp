@@ -33,11 +33,15 @@ class DialogUtil {
   void setRootWindow(QWidget* window) { root_ = window; }
   QWidget* rootWindow() const;
 
-  // Resolves when the message is closed (at once without a window).
-  QFuture<void> error(const QString& message);
+  // Resolves when the message is closed (at once without a window). With
+  // `shown`, it is told the dialog, so that its words can change while open.
+  QFuture<void> error(const QString& message, QPointer<ZelkDialog>* shown = nullptr);
   void success(const QString& message);
   // A toast of something that did not happen, which the user may want to do again.
   void warning(const QString& message);
+  // What became of a write the user may have left meanwhile: a success
+  // (landed) or warning toast that stays until it is clicked.
+  void decision(const QString& message, bool landed);
   // True only when the confirm button was pressed; dismissal is false.
   QFuture<bool> confirm(const QString& confirmLabel, const QString& message, const QString& title,
                         bool destructive = false);

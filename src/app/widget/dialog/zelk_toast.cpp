@@ -89,11 +89,9 @@ class ToastLabel final : public QLabel {
   }
 };
 
-}  // namespace
-
-void ZelkToaster::show(QWidget* context, const QString& message, ZelkToastStyle style) {
+QLabel* makeToast(QWidget* context, const QString& message, ZelkToastStyle style) {
   QWidget* window = ZelkDialogPresenter::windowFor(context);
-  if (!window) return;
+  if (!window) return nullptr;
   if (!window->findChild<QObject*>(QStringLiteral("zelkToastPlacer"), Qt::FindDirectChildrenOnly)) new ToastPlacer(window);
   auto* toast = new ToastLabel(message, window);
   toast->setObjectName(kToastName);
@@ -104,7 +102,19 @@ void ZelkToaster::show(QWidget* context, const QString& message, ZelkToastStyle 
                            .arg(theme::css(background), theme::css(foreground), theme::css(frame)));
   toast->show();
   placeToasts(window);
-  QPointer<QWidget> guard(window);
+  return toast;
+}
+
+}  // namespace
+
+void ZelkToaster::showLasting(QWidget* context, const QString& message, ZelkToastStyle style) {
+  if (QLabel* toast = makeToast(context, message, style)) toast->setToolTip(QStringLiteral("点击关闭"));
+}
+
+void ZelkToaster::show(QWidget* context, const QString& message, ZelkToastStyle style) {
+  QLabel* toast = makeToast(context, message, style);
+  if (!toast) return;
+  QPointer<QWidget> guard(toast->parentWidget());
   QTimer::singleShot(kDurationMs, toast, [toast, guard] {
     toast->hide();
     toast->deleteLater();

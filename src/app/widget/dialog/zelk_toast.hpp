@@ -1,4 +1,6 @@
-// Short notices at the top centre of a window that go away by themselves.
+// Notices at the top centre of a window: short ones go away by themselves,
+// lasting ones (what became of a write the user may have left) stay until
+// clicked.
 #pragma once
 
 #include <QString>
@@ -17,6 +19,8 @@ class ZelkToaster {
   static constexpr int kDurationMs = 3000;
   // Shows `message` over the window of `context`; does nothing without one.
   static void show(QWidget* context, const QString& message, ZelkToastStyle style = ZelkToastStyle::primary);
+  // The same, staying until it is clicked.
+  static void showLasting(QWidget* context, const QString& message, ZelkToastStyle style = ZelkToastStyle::primary);
   // The texts of the toasts currently shown over that window, oldest first.
   static QStringList visibleMessages(QWidget* context);
   // The style of the shown toast of that text; none when no toast shows it.

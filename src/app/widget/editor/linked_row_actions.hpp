@@ -16,6 +16,7 @@
 #include <QFuture>
 #include <QPoint>
 #include <QPointer>
+#include <QPropertyNotifier>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -214,6 +215,23 @@ class LinkedRowActions {
     spec.saveEnded = [this, host = QPointer<QWidget>(&host_)](const std::exception_ptr& failure, const QString&) {
       if (host) banner_.endedElsewhere(failure);
     };
+    // The dialog's line follows the tab's error line, which the decision replaces.
+    spec.followDecision = [this, host = QPointer<QWidget>(&host_)](const std::exception_ptr& failure,
+                                                                   std::function<void(const QString&)> show) {
+      if (!host) return;
+      const QString unknown = QString::fromStdString(zelkErrorMessage(failure));
+      // Decided already, before this dialog heard of its save's end.
+      if (vm_.error.value() != unknown) {
+        if (vm_.error.value()) show(*vm_.error.value());
+        return;
+      }
+      decisionFollower_ = vm_.error.addNotifier([this, unknown, show = std::move(show), told = false]() mutable {
+        const std::optional<QString> now = vm_.error.value();
+        if (told || now == unknown) return;
+        told = true;
+        if (now) show(*now);
+      });
+    };
     spec.closed = [this, host = QPointer<QWidget>(&host_)](bool saved) {
       if (host && !saved) banner_.discarded();
     };
@@ -238,6 +256,8 @@ class LinkedRowActions {
   LinkedRowDialogs<VM> dialogs_;
   SaveFailureBanner banner_;
   linked_rows::DialogSlot slot_;
+  // The open dialog's line after a save of unknown outcome, until its decision.
+  QPropertyNotifier decisionFollower_;
 };
 
 }  // namespace zelk

@@ -223,13 +223,14 @@ ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
   QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { leaveDialog(dialog); });
   QObject::connect(save, &QPushButton::clicked, dialog,
                    [dialog, errorLine, run = std::move(spec.save), savedText = std::move(spec.savedText),
-                    form = std::move(spec.form), ended = std::move(spec.saveEnded)] {
+                    form = std::move(spec.form), ended = std::move(spec.saveEnded),
+                    follow = std::move(spec.followDecision)] {
     if (!run) return;
     QPointer<ZelkDialog> shown(dialog);
     if (errorLine) errorLine->setMessage(std::nullopt);
     // Bound to the application, not the dialog: "取消" or a click outside may
     // close it meanwhile, and the result still reaches the user.
-    run().then(QCoreApplication::instance(), [shown, errorLine, savedText, form, ended](QFuture<void> done) {
+    run().then(QCoreApplication::instance(), [shown, errorLine, savedText, form, ended, follow](QFuture<void> done) {
       try {
         done.waitForFinished();
       } catch (...) {
@@ -243,10 +244,25 @@ ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
                                       : kit::failureText(QStringLiteral("保存失败："), failure);
         if (ended) ended(failure, text);
         // A dialog closed meanwhile has no line to show it on: the error dialog does.
+        // Where it said "…正在确认…", what became of the write takes its place.
+        const bool unknown = follow && isWriteOutcomeUnknown(failure);
         if (errorLine && shown && !shown->isClosed()) {
           errorLine->setMessage(message);
+          if (unknown) {
+            follow(failure, [shown, errorLine](const QString& decision) {
+              if (errorLine && shown && !shown->isClosed()) errorLine->setMessage(decision);
+            });
+          }
         } else {
-          DialogUtil::instance().error(message);
+          QPointer<ZelkDialog> alert;
+          DialogUtil::instance().error(message, &alert);
+          if (unknown) {
+            follow(failure, [alert](const QString& decision) {
+              if (!alert || alert->isClosed()) return;
+              alert->setTitle(QStringLiteral("提示"));
+              alert->setDescription(decision);
+            });
+          }
         }
         return;
       }

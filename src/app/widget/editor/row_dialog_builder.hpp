@@ -87,6 +87,9 @@ struct RowDialogSpec {
   // Told of each save's end, also once the dialog has gone: its failure (none
   // when it succeeded) and the words shown for it after "保存失败：".
   std::function<void(const std::exception_ptr& failure, const QString& text)> saveEnded;
+  // A save of unknown outcome: `show` is handed the words of its decision
+  // once it comes, for the dialog's error line (still open then).
+  std::function<void(const std::exception_ptr& failure, std::function<void(const QString&)> show)> followDecision;
   // Told once the dialog has closed: `saved` when a save closed it.
   std::function<void(bool saved)> closed;
 };

@@ -5,13 +5,15 @@
 #include <QWidget>
 #include <QtConcurrent/QtConcurrent>
 
+#include <cstdint>
+#include <variant>
+
 #include "di/service_locator.hpp"
 #include "event/event_bus.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
-#include "view_model/generic/kept_write.hpp"
-#include "widget/dialog/zelk_toast.hpp"
+#include "view_model/generic/unknown_writes.hpp"
 #include "widget/kit_support.hpp"
 
 namespace zelk {
@@ -34,11 +36,19 @@ void recordLocaleWrite(LocaleWrite& locale, LocaleEntry entry, const std::functi
   locale.post();
 }
 
+namespace {
+
+// A translations save as the store keeps it: its owner's key values as its
+// entry names them ("378", "13/2"), no record of its own.
+using UnknownLocaleSave = UnknownWritesOf<std::string, std::monostate>;
+
+}  // namespace
+
 void runLocaleSave(QWidget* dialog, WriteSubject subject, std::function<void(LocaleWrite&)> save,
                    const QString& logText, LocaleSaveEnds ends) {
   QPointer<QWidget> self(dialog);
   auto locale = std::make_shared<LocaleWrite>();
-  std::shared_ptr<const PendingWrite> before = PendingWrites::find(subject, dialog);
+  std::shared_ptr<const UnknownWrite> before = UnknownWrites::find(subject, dialog);
   QtConcurrent::run([save = std::move(save), locale, before]() -> std::exception_ptr {
     try {
       if (before) before->decide();
@@ -49,34 +59,36 @@ void runLocaleSave(QWidget* dialog, WriteSubject subject, std::function<void(Loc
     }
   }).then(QCoreApplication::instance(), [self, subject, before, locale, logText, ends](std::exception_ptr error) {
     // This save went ahead after the decision: that one has been used.
-    if (before && before->used()) PendingWrites::clear(subject, before);
-    locale->context().finish(error);
+    if (before && before->used()) UnknownWrites::clear(before);
     if (!error) {
+      locale->context().finish(error);
       if (self) ends.saved();
       return;
     }
     kit::logError(logText, error);
-    const auto& receipt = locale->context().receipt();
-    if (!receipt) {
-      const QString prefix = QStringLiteral("保存失败: ");
-      if (self) ends.stopped(ends.failureText ? prefix + ends.failureText(error) : kit::failureText(prefix, error), true);
-      return;
+    // Logged, once it is known to have landed, as the save would have logged it.
+    const auto& entry = locale->entry();
+    UnknownLocaleSave::Attempt attempt(entry ? entry->action : ActivityActionType::update);
+    attempt.context = locale->sharedContext();
+    if (entry) {
+      attempt.name = entry->name;
+      attempt.key = entry->key;
     }
-    auto unknown = std::make_shared<UnknownWrite>(receipt, [locale](bool landed) {
-      if (landed) locale->post();
-    });
-    PendingWrites::keep(subject, std::make_shared<const PendingWrite>(unknown, self.data()));
-    if (self) ends.pending(QString::fromStdString(zelkErrorMessage(reportedFailure("保存", error))));
-    watchUnknownWrite(
-        self, unknown,
-        [self, ends](bool landed) {
+    auto& locator = ServiceLocator::instance();
+    const ActivityLogPoster log(locator.isRegistered<EventBus>() ? locator.getShared<EventBus>() : nullptr,
+                                entry ? entry->module : std::string());
+    const auto kept = UnknownLocaleSave::keep(
+        error, {subject}, std::move(attempt),
+        {log, [](const UnknownLocaleSave::Attempt& a) { return a.name; }, entry.has_value()}, self.data(), nullptr,
+        [ends](const std::shared_ptr<const UnknownLocaleSave::Write>&, bool landed) {
           if (!landed) return ends.stopped(QString::fromStdString(writeNotLandedText("保存")), false);
-          ZelkToaster::show(self->window(), QString::fromStdString(writeLandedText("保存")));
           ends.saved();
         },
-        [self, ends] {
-          if (self) ends.stopped(QString::fromStdString(writeUndecidedText("保存")), false);
-        });
+        [ends] { ends.stopped(QString::fromStdString(writeUndecidedText("保存")), false); });
+    if (!self) return;
+    if (kept) return ends.pending(QString::fromStdString(zelkErrorMessage(reportedFailure("保存", error))));
+    const QString prefix = QStringLiteral("保存失败: ");
+    ends.stopped(ends.failureText ? prefix + ends.failureText(error) : kit::failureText(prefix, error), true);
   });
 }
 

@@ -1,19 +1,23 @@
 // How a translations save ends, shared by the translations dialogs and the
 // delegates that write for them. A save is about the translations of one
-// owner (a WriteSubject), so a save after one of unknown outcome about the
-// same owner waits for that one's decision, whichever dialog made it. The
-// activity entry of a save is posted once it is known to have landed: by the
-// save right after it committed, or, when its COMMIT's answer was lost, by
-// the decision of the receipt the driver left in the save's context. The
-// dialog shows a save of unknown outcome as not yet known and stays saving
-// until that decision: one that landed closes it as saved, one that did not
-// leaves it open, unchanged, to save again.
+// owner, or about the record's own row where the translations are its
+// columns (a WriteSubject), so a save after a write of unknown outcome about
+// the same subject waits for that one's decision, whichever dialog, form or
+// list made it. The activity entry of a save is posted once it is known to
+// have landed: by the save right after it committed, or, when its COMMIT's
+// answer was lost, by the decision of the receipt the driver left in the
+// save's context. A save of unknown outcome is kept and decided as every
+// other write (unknown_writes.hpp): what became of it is told through the same
+// notice, whether the dialog is still open or not; an open dialog stays
+// saving until then: one that landed closes it as saved, one that did not
+// (or could not be decided) leaves it open, unchanged, to save again.
 #pragma once
 
 #include <QString>
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -41,13 +45,16 @@ struct LocaleEntry {
 // activity entry to post once it landed (none: it wrote nothing).
 class LocaleWrite {
  public:
-  WriteContext& context() { return context_; }
+  WriteContext& context() { return *context_; }
+  const std::shared_ptr<WriteContext>& sharedContext() const { return context_; }
   void note(LocaleEntry entry) { entry_ = std::move(entry); }
+  // The entry noted, if any.
+  const std::optional<LocaleEntry>& entry() const { return entry_; }
   // Posts the entry noted, if any; a failure to post is logged (the write has happened).
   void post() const noexcept;
 
  private:
-  WriteContext context_;
+  std::shared_ptr<WriteContext> context_ = std::make_shared<WriteContext>();
   std::optional<LocaleEntry> entry_;
 };
 

@@ -57,8 +57,8 @@ DbcLocaleFieldEditorDelegate dbc(const DbcLocaleFieldDefinition& definition) {
                                translationEntryName(listedOwnerName<ListTraits>(id), locales), std::to_string(id)},
                               store);
           },
-      // The slots are columns of the record's own row.
-      .subject = [](qint64 id) { return WriteSubject::translations(ListTraits::kModule, id); },
+      // The slots are columns of the record's own row: a save of that row, from its form or list, is the same subject.
+      .subject = [](qint64 id) { return WriteSubject::row(ListTraits::kModule, id); },
   };
 }
 
