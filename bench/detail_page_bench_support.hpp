@@ -261,9 +261,9 @@ int measureDetailOpen(const DetailOpen& open, double settleTargetMs = 300.0) {
       settleAndPaint(page->tabPage(index), std::string("the tab ") + open.listTabs[t].name);
       switches[t].add(tabClock.nsecsElapsed() * 1e-9, watch.stop());
     }
+    // Back on the list, which reads its page again; the next click comes once it has answered.
     facade.goBack();
-    QApplication::processEvents();
-    QApplication::processEvents();
+    bench.settleList();
   }
   std::printf("%s, %s, %d opens\n", open.heading, windowKind(), open.runs);
   if (!reads.empty()) std::printf("database read of the record %7.3f ms (median)\n", median(reads) * 1e3);
