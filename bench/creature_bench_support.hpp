@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "bench_numbers.hpp"
 #include "support/test_database.hpp"
 
 namespace zelk::bench {
@@ -18,7 +19,8 @@ constexpr int kCreatureRows = 100000;
 inline void fillCreatureRows(zelk::test::ScratchDatabase& scratch) {
   auto& admin = scratch.admin();
   const std::string db = "`" + scratch.name() + "`.";
-  const std::string seq = " FROM " + db + "seq_1_to_" + std::to_string(kCreatureRows);
+  makeNumbers(admin, db + "zelk_bench_seq", kCreatureRows);
+  const std::string seq = " FROM " + db + "zelk_bench_seq";
   admin.exec("DELETE FROM " + db + "creature_template");
   admin.exec("DELETE FROM " + db + "creature_template_locale");
   admin.exec("INSERT INTO " + db +
@@ -34,6 +36,7 @@ inline void fillCreatureRows(zelk::test::ScratchDatabase& scratch) {
              "creature_template_locale (entry, locale, Name, Title, VerifiedBuild) "
              "SELECT seq, 'deDE', CONCAT('Kreatur ', seq), '', 0" +
              seq + " WHERE seq % 4 = 0");
+  admin.exec("DROP TABLE " + db + "zelk_bench_seq");
   admin.exec("ANALYZE TABLE " + db + "creature_template, " + db + "creature_template_locale");
 }
 

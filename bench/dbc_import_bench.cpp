@@ -326,23 +326,31 @@ int main(int argc, char** argv) {
               static_cast<std::uintmax_t>(fs::file_size(files().csv)));
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (reporter.times.count("BM_ImportDbc/iterations:3/real_time") &&
-      reporter.times.count("BM_LoadDataInfile/iterations:3/real_time")) {
+  const bool imported = reporter.times.count("BM_ImportDbc/iterations:3/real_time") > 0;
+  const bool loaded = reporter.times.count("BM_LoadDataInfile/iterations:3/real_time") > 0;
+  if (imported && loaded) {
     std::printf("import / LOAD DATA = %.2f\n", reporter.times["BM_ImportDbc/iterations:3/real_time"] /
                                                    reporter.times["BM_LoadDataInfile/iterations:3/real_time"]);
     const double ours = reporter.serverCpu["BM_ImportDbc/iterations:3/real_time"];
     const double bulk = reporter.serverCpu["BM_LoadDataInfile/iterations:3/real_time"];
     if (ours > 0 && bulk > 0) std::printf("server CPU: import / LOAD DATA = %.2f\n", ours / bulk);
   }
-  // Both paths must have loaded the same rows.
-  const auto ours = admin.query("checksum table zelk.dbc_spell");
-  const auto bulk = admin.query("checksum table zelk.dbc_spell_loadbench");
-  if (!ours.empty() && !bulk.empty()) {
-    std::printf("same content: %s\n", ours[0].at(1) == bulk[0].at(1) ? "yes" : "NO");
+  // Both paths must have loaded the same rows; a server that takes no LOAD DATA (MySQL keeps local_infile off)
+  // has nothing to compare with, and says so.
+  int status = imported ? 0 : 1;
+  if (!loaded) {
+    std::printf("LOAD DATA comparison skipped: the server took neither LOAD DATA INFILE nor LOAD DATA LOCAL "
+                "(its error is in the BM_LoadDataInfile line)\n");
+  } else if (imported) {
+    const auto ours = admin.query("checksum table zelk.dbc_spell");
+    const auto bulk = admin.query("checksum table zelk.dbc_spell_loadbench");
+    const bool same = !ours.empty() && !bulk.empty() && ours[0].at(1) && ours[0].at(1) == bulk[0].at(1);
+    std::printf("same content: %s\n", same ? "yes" : "NO");
+    if (!same) status = 3;
   }
   admin.exec("drop table if exists zelk.dbc_spell_loadbench");
   admin.exec("drop table if exists zelk.dbc_spell");
   if (hadSpell) admin.exec("rename table zelk.dbc_spell__bench_keep to zelk.dbc_spell");
   benchmark::Shutdown();
-  return 0;
+  return status;
 }

@@ -1,19 +1,23 @@
-// Shared by the detail page benches: open a page as a user does, from the click on a row of its list. The list
-// page sits in the shell's stack of a window of the application's size; the click is what a row's double click
-// runs (RouterFacade::navigateToDetail), so the page is made by its route and pushed over the list. The clock
-// stops when the picture has settled: the record is in the form, every staged part of the page is built, every
-// background lookup the page started has answered (the thread pool is idle), and the window has painted all of
-// it. The first open of a process is shown apart (nothing of the form is cached yet). Then a list tab of the
-// page is switched to, from a tap on it, until it too has settled (its page made, its rows read, painted): the
-// first switch of the process apart again. A 1 ms heartbeat timer gives the longest stretch the UI thread went
-// without serving its event loop.
+// Shared by the form and list benches: open a page as a user does, from the click on a row of its list (or on
+// its menu entry, for a list). The page sits in the shell's stack of a window of the application's size; the
+// click is what a row's double click runs (RouterFacade::navigateToDetail), so the page is made by its route and
+// pushed over the list. The clock stops when the frame has settled: the record is in the form, every staged part
+// of the page is built, every background lookup the page started has answered (the thread pool is idle), the
+// window has painted all of it and, in a real window (QT_QPA_PLATFORM=xcb), the X server has taken the frame (a
+// round trip after the paint). The first open of a process is shown apart (nothing of the form is cached yet).
+// Then each list tab of the page is switched to, from a tap on it, until it too has settled (its page made, its
+// rows read, painted): the first switch of the process apart again. A 1 ms heartbeat timer on the UI thread
+// gives the longest stretch it went without serving its event loop, for the opens and the switches alike.
 #pragma once
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QThreadPool>
 #include <QTimer>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -22,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "di/service_locator.hpp"
@@ -31,6 +36,8 @@
 #include "router/stack_router.hpp"
 #include "router/zelk_router.hpp"
 #include "support/qt_wait.hpp"
+#include "widget/editor/list_page.hpp"
+#include "widget/zelk_data_table.hpp"
 #include "widget/zelk_tab.hpp"
 #include "widget/zelk_theme.hpp"
 
@@ -46,6 +53,7 @@ class StallWatch {
  public:
   StallWatch() {
     timer_.setInterval(1);
+    timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       const qint64 now = clock_.nsecsElapsed();
       longest_ = std::max(longest_, now - last_);
@@ -71,10 +79,19 @@ class StallWatch {
   qint64 longest_ = 0;
 };
 
-// Counts the paints a widget gets.
+// Counts the paints a widget and the widgets inside it get (a page its children cover whole gets none itself).
 class PaintCounter final : public QObject {
  public:
-  explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
+  explicit PaintCounter(QWidget* watched) : watched_(watched) {
+    watched->installEventFilter(this);
+    for (QWidget* child : watched->findChildren<QWidget*>()) child->installEventFilter(this);
+  }
+  // Asks for a paint of the widget and of everything inside it: a widget its opaque children cover has no
+  // region of its own to repaint.
+  void update() {
+    watched_->update();
+    for (QWidget* child : watched_->findChildren<QWidget*>()) child->update();
+  }
   int paints() const { return paints_; }
 
  protected:
@@ -84,7 +101,13 @@ class PaintCounter final : public QObject {
   }
 
  private:
+  QWidget* watched_;
   int paints_ = 0;
+};
+
+struct ListTab {
+  int index;
+  const char* name;
 };
 
 struct DetailOpen {
@@ -93,55 +116,116 @@ struct DetailOpen {
   RouterMenu menu;   // the list the row is in
   Route list;        // the list page beneath
   Route detail;      // the row's detail route
-  std::function<void()> read;  // the record's database read on its own (throws when it is missing)
-  int listTab = -1;            // a tab of rows to switch to once the form has settled; -1 for none
-  const char* listTabName = "";
+  std::function<void()> read;  // the record's database read on its own (throws when it is missing); may be empty
+  std::vector<ListTab> listTabs = {};  // tabs of rows to switch to, in turn, once the form has settled
 };
 
+inline bool realWindow() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
+inline const char* windowKind() { return realWindow() ? "real window (xcb)" : "offscreen"; }
+
+// The frame is out: in a real window, once the X server has done what the paint asked (a round trip).
+inline void frameOut() {
+  if (realWindow()) QGuiApplication::sync();
+}
+
 // Waits until nothing runs on the pool any more and then for a paint of `widget`.
-inline void settleAndPaint(QWidget* widget) {
+inline void settleAndPaint(QWidget* widget, const std::string& what) {
   if (!zelk::test::pumpUntil([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; })) {
     throw std::runtime_error("the pool never went idle");
   }
   PaintCounter painted(widget);
-  widget->update();
-  if (!zelk::test::pumpUntil([&] { return painted.paints() > 0; })) throw std::runtime_error("never painted");
+  painted.update();
+  if (!zelk::test::pumpUntil([&] { return painted.paints() > 0; })) {
+    const QRect g = widget->geometry();
+    throw std::runtime_error(what + " never painted (" + (widget->isVisible() ? "visible" : "hidden") + ", " +
+                             std::to_string(g.width()) + "x" + std::to_string(g.height()) + ", region " +
+                             (widget->visibleRegion().isEmpty() ? "empty" : "some") + ", " +
+                             widget->metaObject()->className() + ")");
+  }
+  frameOut();
 }
 
-// Runs `open.runs` opens of the page; prints the first and the median and returns 0 when the median settled
-// within `settleTargetMs` and no stall reached 50 ms, else 2. The services, routes and database are the
+// The figures of one kind of step (opens, or switches to one tab): the first of the process apart.
+struct Steps {
+  std::vector<double> times;   // seconds
+  std::vector<double> stalls;  // milliseconds
+  void add(double seconds, double stall) {
+    times.push_back(seconds);
+    stalls.push_back(stall);
+  }
+  double first() const { return times.front() * 1e3; }
+  double later() const { return median(std::vector<double>(times.begin() + 1, times.end())) * 1e3; }
+  double laterWorst() const { return *std::max_element(times.begin() + 1, times.end()) * 1e3; }
+  double laterStall() const { return *std::max_element(stalls.begin() + 1, stalls.end()); }
+  // Prints the step's line; true when its first and its later ones met the targets.
+  bool print(const char* what, double targetMs) const {
+    std::printf("%-34s first %8.1f ms (stall %6.1f ms)   later: median %8.1f ms, worst %8.1f ms, longest stall "
+                "%6.1f ms (median %6.1f ms)\n",
+                what, first(), stalls.front(), later(), laterWorst(), laterStall(), median(stalls));
+    return first() < targetMs && later() < targetMs && laterStall() < 50.0;
+  }
+};
+
+// The shell's stack inside a window of the application's least size, its surface kept across the runs as the
+// main window's is, the page drawn as the application draws it: its fonts and style sheet.
+class BenchWindow {
+ public:
+  BenchWindow() {
+    zelk::theme::applyApplicationTheme();
+    auto* column = new QVBoxLayout(&window_);
+    column->setContentsMargins(0, 0, 0, 0);
+    shell_ = new StackRouter([](const Route& route) { return buildRoutePage(route); }, &window_);
+    column->addWidget(shell_);
+    router().setShellRouter(shell_);
+    window_.resize(1296, 783);
+    window_.show();
+    if (!zelk::test::pumpUntil([&] { return window_.windowHandle() && window_.windowHandle()->isExposed(); })) {
+      throw std::runtime_error("the window was never shown");
+    }
+  }
+  ~BenchWindow() { router().setShellRouter(nullptr); }
+  StackRouter* shell() const { return shell_; }
+  // Serves the loop until the list's first reads have answered, as they have when a user clicks one of its rows.
+  void settleList() {
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 3000 && (QThreadPool::globalInstance()->activeThreadCount() > 0 || wait.elapsed() < 300)) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+  }
+
+ private:
+  QWidget window_;
+  StackRouter* shell_ = nullptr;
+};
+
+inline void printTargets(bool met, double targetMs) {
+  std::printf("targets (each step < %.0f ms, no stall of 50 ms after the first): %s\n", targetMs,
+              met ? "met" : "missed");
+}
+
+// Runs `open.runs` opens of the page; prints the first and the later ones and returns 0 when every step settled
+// within `settleTargetMs` and no later stall reached 50 ms, else 2. The services, routes and database are the
 // caller's (DI::registerAll over a connected Database).
 template <class Page>
 int measureDetailOpen(const DetailOpen& open, double settleTargetMs = 300.0) {
-  // The page as the application draws it: its fonts and style sheet.
-  zelk::theme::applyApplicationTheme();
-  // The shell's stack inside a window of the application's least size, its surface kept across the runs as the
-  // main window's is.
-  QWidget window;
-  auto* column = new QVBoxLayout(&window);
-  column->setContentsMargins(0, 0, 0, 0);
-  auto* shell = new StackRouter([](const Route& route) { return buildRoutePage(route); }, &window);
-  column->addWidget(shell);
-  router().setShellRouter(shell);
-  window.resize(1296, 783);
-  window.show();
+  BenchWindow bench;
+  StackRouter* shell = bench.shell();
   auto& facade = ServiceLocator::instance().get<RouterFacade>();
   facade.navigateToMenu(open.menu);
   if (!shell->topPage()) shell->replaceAll(open.list);
-  // The list answers first, as it has when a user clicks one of its rows.
-  QElapsedTimer listWait;
-  listWait.start();
-  while (listWait.elapsed() < 3000 &&
-         (QThreadPool::globalInstance()->activeThreadCount() > 0 || listWait.elapsed() < 300)) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
+  bench.settleList();
 
-  std::vector<double> totals, reads, stalls, switches;
+  Steps opens;
+  std::vector<Steps> switches(open.listTabs.size());
+  std::vector<double> reads;
   StallWatch watch;
   for (int run = 0; run < open.runs; ++run) {
-    const auto readStart = std::chrono::steady_clock::now();
-    open.read();
-    reads.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - readStart).count());
+    if (open.read) {
+      const auto readStart = std::chrono::steady_clock::now();
+      open.read();
+      reads.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - readStart).count());
+    }
 
     watch.start();
     QElapsedTimer clock;
@@ -149,7 +233,6 @@ int measureDetailOpen(const DetailOpen& open, double settleTargetMs = 300.0) {
     // The row's double click, delivered as the window gets it: from the event loop.
     QTimer::singleShot(0, [&] { facade.navigateToDetail(open.menu, open.detail); });
     Page* page = nullptr;
-    std::unique_ptr<PaintCounter> painted;
     if (!zelk::test::pumpUntil([&] {
           page = dynamic_cast<Page*>(shell->topPage());
           return page && !page->loading() && page->viewModel().record.value() && page->tabPage(0) &&
@@ -158,48 +241,81 @@ int measureDetailOpen(const DetailOpen& open, double settleTargetMs = 300.0) {
       throw std::runtime_error("the page never settled");
     }
     // Every part is in: what they moved is laid out and painted by the next turns.
-    painted = std::make_unique<PaintCounter>(page->tabPage(0));
-    page->tabPage(0)->update();
-    if (!zelk::test::pumpUntil([&] { return painted->paints() > 0; })) throw std::runtime_error("never painted");
-    totals.push_back(clock.nsecsElapsed() * 1e-9);
-    stalls.push_back(watch.stop());
-    painted.reset();
-    if (open.listTab >= 0) {
+    {
+      PaintCounter painted(page->tabPage(0));
+      painted.update();
+      if (!zelk::test::pumpUntil([&] { return painted.paints() > 0; })) throw std::runtime_error("the form never painted");
+      frameOut();
+    }
+    opens.add(clock.nsecsElapsed() * 1e-9, watch.stop());
+    for (std::size_t t = 0; t < open.listTabs.size(); ++t) {
+      const int index = open.listTabs[t].index;
+      watch.start();
       QElapsedTimer tabClock;
       tabClock.start();
-      QTimer::singleShot(0, [&] { page->tabs()->handleTap(open.listTab); });
-      if (!zelk::test::pumpUntil([&] {
-            return page->tabs()->index() == open.listTab && !page->tabs()->switching() && page->tabPage(open.listTab);
-          })) {
-        throw std::runtime_error("the tab never came up");
+      QTimer::singleShot(0, [&] { page->tabs()->handleTap(index); });
+      if (!zelk::test::pumpUntil(
+              [&] { return page->tabs()->index() == index && !page->tabs()->switching() && page->tabPage(index); })) {
+        throw std::runtime_error(std::string("the tab ") + open.listTabs[t].name + " never came up");
       }
-      settleAndPaint(page->tabPage(open.listTab));
-      switches.push_back(tabClock.nsecsElapsed() * 1e-9);
+      settleAndPaint(page->tabPage(index), std::string("the tab ") + open.listTabs[t].name);
+      switches[t].add(tabClock.nsecsElapsed() * 1e-9, watch.stop());
     }
+    // Back on the list, which reads its page again; the next click comes once it has answered.
     facade.goBack();
-    QApplication::processEvents();
-    QApplication::processEvents();
+    bench.settleList();
   }
-  router().setShellRouter(nullptr);
-  const double first = totals.front();
-  const double total = median(std::vector<double>(totals.begin() + 1, totals.end()));
-  const double readTime = median(reads);
-  const double longest = *std::max_element(stalls.begin() + 1, stalls.end());  // the first run warms up caches
-  std::printf("%s, median of %d runs after the first\n", open.heading, open.runs - 1);
-  std::printf("click to settled picture %8.3f ms (first run %8.3f ms; target < %.0f ms)\n", total * 1e3, first * 1e3,
-              settleTargetMs);
-  std::printf("database read %7.3f ms   outside the database %5.1f%%\n", readTime * 1e3,
-              100.0 * (total - readTime) / total);
-  std::printf("longest UI-thread stall %7.3f ms (median %7.3f ms, first run %7.3f ms; target < 50 ms)\n", longest,
-              median(stalls), stalls.front());
-  bool switchesSettled = true;
-  if (!switches.empty()) {
-    const double switchMedian = median(std::vector<double>(switches.begin() + 1, switches.end()));
-    std::printf("switch to the %s tab %8.3f ms (first switch %8.3f ms; target < %.0f ms)\n", open.listTabName,
-                switchMedian * 1e3, switches.front() * 1e3, settleTargetMs);
-    switchesSettled = switchMedian * 1e3 < settleTargetMs && switches.front() * 1e3 < settleTargetMs;
+  std::printf("%s, %s, %d opens\n", open.heading, windowKind(), open.runs);
+  if (!reads.empty()) std::printf("database read of the record %7.3f ms (median)\n", median(reads) * 1e3);
+  bool met = opens.print("click to settled frame", settleTargetMs);
+  for (std::size_t t = 0; t < open.listTabs.size(); ++t) {
+    met = switches[t].print((std::string("switch to ") + open.listTabs[t].name).c_str(), settleTargetMs) && met;
   }
-  return longest < 50.0 && total * 1e3 < settleTargetMs && first * 1e3 < settleTargetMs && switchesSettled ? 0 : 2;
+  printTargets(met, settleTargetMs);
+  return met ? 0 : 2;
+}
+
+struct ListOpen {
+  const char* heading;
+  int runs;
+  RouterMenu menu;  // the menu entry clicked
+};
+
+// Opens a list from its menu entry `open.runs` times (from the dashboard each time) until its first page of rows
+// is painted; prints and returns as measureDetailOpen.
+inline int measureListOpen(const ListOpen& open, double settleTargetMs = 300.0) {
+  BenchWindow bench;
+  StackRouter* shell = bench.shell();
+  auto& facade = ServiceLocator::instance().get<RouterFacade>();
+  Steps opens;
+  StallWatch watch;
+  for (int run = 0; run < open.runs; ++run) {
+    facade.navigateToMenu(RouterMenu::dashboard);
+    bench.settleList();
+    watch.start();
+    QElapsedTimer clock;
+    clock.start();
+    QTimer::singleShot(0, [&] { facade.navigateToMenu(open.menu); });
+    ListPageBase* page = nullptr;
+    if (!zelk::test::pumpUntil([&] {
+          page = dynamic_cast<ListPageBase*>(shell->topPage());
+          return page && page->tableWidget()->dataRowCount() > 0 && !page->tableWidget()->loading() &&
+                 QThreadPool::globalInstance()->activeThreadCount() == 0;
+        })) {
+      throw std::runtime_error("the list never showed its rows");
+    }
+    {
+      PaintCounter painted(page->tableWidget()->view()->viewport());
+      painted.update();
+      if (!zelk::test::pumpUntil([&] { return painted.paints() > 0; })) throw std::runtime_error("the list never painted");
+      frameOut();
+    }
+    opens.add(clock.nsecsElapsed() * 1e-9, watch.stop());
+  }
+  std::printf("%s, %s, %d opens\n", open.heading, windowKind(), open.runs);
+  const bool met = opens.print("click to settled frame", settleTargetMs);
+  printTargets(met, settleTargetMs);
+  return met ? 0 : 2;
 }
 
 }  // namespace zelk::bench

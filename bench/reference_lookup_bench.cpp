@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_numbers.hpp"
 #include "database/database.hpp"
 #include "quib_mysql/mysql_config.hpp"
 #include "quib_mysql/mysql_driver.hpp"
@@ -73,14 +74,53 @@ void setUp(zelk::test::AdminConnection& admin) {
   admin.exec(
       "CREATE TABLE zelk.dbc_creature_model_data (ID INT PRIMARY KEY, Flags INT, ModelName TEXT, SizeClass INT, "
       "ModelScale FLOAT) DEFAULT CHARSET=utf8mb4");
+  zelk::bench::makeNumbers(admin, "zelk.zelk_bench_seq", kRows);
   admin.exec(
       "INSERT INTO zelk.dbc_creature_display_info SELECT seq, seq, seq, 0, 1.25, 255, 'tex_a', 'tex_b', '', "
-      "'portrait', 1, 0, 0, 0, 0, 0 FROM zelk.seq_1_to_" +
-      std::to_string(kRows));
+      "'portrait', 1, 0, 0, 0, 0, 0 FROM zelk.zelk_bench_seq");
   admin.exec(
       "INSERT INTO zelk.dbc_creature_model_data SELECT seq, 0, CONCAT('Creature\\\\Model\\\\M', seq, '.m2'), "
-      "1, 1.0 FROM zelk.seq_1_to_" +
-      std::to_string(kRows));
+      "1, 1.0 FROM zelk.zelk_bench_seq");
+  admin.exec("DROP TABLE zelk.zelk_bench_seq");
+}
+
+// Ours and the peer in alternation, turn by turn, so a change of the machine's load reaches both alike; the
+// median of each and of the per-turn ratios of wall time.
+struct Pair {
+  Timing ours;
+  Timing peer;
+  double ratio = 0;
+};
+
+Pair measurePair(const std::function<void()>& ours, const std::function<void()>& peer) {
+  std::vector<double> oursWall, oursCpu, peerWall, peerCpu, ratios;
+  double spent = 0;
+  auto once = [](const std::function<void()>& work, std::vector<double>& walls, std::vector<double>& cpus) {
+    const double cpu = threadCpu();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    cpus.push_back(threadCpu() - cpu);
+    walls.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return walls.back();
+  };
+  for (int i = 0; i < kRuns && (i < 5 || spent < 2 * kBudgetSeconds); ++i) {
+    // Who goes first alternates too.
+    double a = 0, b = 0;
+    if (i % 2 == 0) {
+      a = once(ours, oursWall, oursCpu);
+      b = once(peer, peerWall, peerCpu);
+    } else {
+      b = once(peer, peerWall, peerCpu);
+      a = once(ours, oursWall, oursCpu);
+    }
+    ratios.push_back(a / b);
+    spent += a + b;
+  }
+  auto mid = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  return {{mid(oursWall), mid(oursCpu)}, {mid(peerWall), mid(peerCpu)}, mid(ratios)};
 }
 
 void report(const char* name, const Timing& t) {
@@ -126,14 +166,20 @@ int run() {
 
   std::printf("creature display info, %d rows joined with %d model rows, median of up to %d runs\n", kRows, kRows,
               kRuns);
+  int status = 0;
   for (std::int64_t page : {std::int64_t{1}, std::int64_t{1000}, std::int64_t{2000}}) {
     const std::string label = "getBriefCreatureDisplayInfos page " + std::to_string(page);
     std::size_t rows = 0;
-    report(label.c_str(), measure([&] { rows = repository.getBriefCreatureDisplayInfos(std::nullopt, page).size(); }));
     const std::string sql = peerPage(page);
-    report(("  Connector/C, same statement (text) page " + std::to_string(page)).c_str(),
-           measure([&] { runPeer(sql); }));
-    if (rows != 50) std::printf("  unexpected row count %zu\n", rows);
+    const Pair pair = measurePair([&] { rows = repository.getBriefCreatureDisplayInfos(std::nullopt, page).size(); },
+                                  [&] { runPeer(sql); });
+    report(label.c_str(), pair.ours);
+    report(("  Connector/C, same statement (text) page " + std::to_string(page)).c_str(), pair.peer);
+    std::printf("  ours / Connector/C, wall: %.3f (median of the per-turn ratios)\n", pair.ratio);
+    if (rows != 50) {
+      std::printf("  unexpected row count %zu\n", rows);
+      status = 3;
+    }
   }
   const zelk::CreatureDisplayInfoFilter byName{.id = "", .modelName = "M4242"};
   report("getBriefCreatureDisplayInfos by model name (join, scan)",
@@ -149,7 +195,7 @@ int run() {
 
   zelk::Database::instance().disconnect();
   admin.exec("DROP TABLE IF EXISTS zelk.dbc_creature_display_info, zelk.dbc_creature_model_data");
-  return 0;
+  return status;
 }
 
 // The zelk schema is shared with the test suites; a run that loses its tables

@@ -34,6 +34,8 @@ class QuibResult {
   const std::vector<std::string>& names() const { return *columns_; }
   const Columns& sharedNames() const { return columns_; }
   const std::vector<Value>& values() const { return values_; }
+  // The values, for a reader that is done with the row (it keeps its names).
+  std::vector<Value>& takeableValues() { return values_; }
   std::size_t size() const { return values_.size(); }
 
  private:

@@ -188,6 +188,38 @@ TEST(ZelkRecord, BatchReadResolvesColumnsOncePerResult) {
                zelk::FieldTypeError);
 }
 
+#define TWICE_READ_FIELDS(F)                 \
+  F(id, "ID", Int, 0)                        \
+  F(name, "Name", Text, "")                  \
+  F(label, "Name", NullableText, std::nullopt) \
+  F(note, "Note", NullableText, std::nullopt)
+ZELK_RECORD(TwiceReadEntity, TWICE_READ_FIELDS);
+
+// Rows a read is done with give their text to the records instead of copying it; a column two fields read
+// reaches both, and a text too long to be kept inline arrives whole.
+TEST(ZelkRecord, RowsTakenIntoRecordsGiveWhatCopiedRowsGive) {
+  const std::string longText(200, 'x');
+  auto names = std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"ID", "Name", "Note"});
+  const std::vector<std::vector<Value>> cases = {
+      {Value{std::int64_t{1}}, Value{longText}, Value{std::string("n")}},
+      {Value{std::int64_t{2}}, Value{}, Value{}},
+      {Value{std::int64_t{3}}, Value{std::int64_t{42}}, Value{longText + "y"}},
+      {Value{std::int64_t{4}}, Value{std::string()}, Value{2.5}},
+  };
+  std::vector<quib::QuibResult> rows;
+  for (const auto& values : cases) rows.emplace_back(names, values);
+  const auto copied = zelk::recordsFromRows<TwiceReadEntity>(rows);
+  const auto taken = zelk::recordsFromRows<TwiceReadEntity>(std::vector<quib::QuibResult>(rows));
+  ASSERT_EQ(taken.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(taken[i], copied[i]) << taken[i].toString();
+  EXPECT_EQ(taken[0].name, longText);
+  EXPECT_EQ(taken[0].label, longText);
+  EXPECT_EQ(taken[1].label, std::nullopt);
+  EXPECT_EQ(taken[2].name, "42");
+  EXPECT_EQ(taken[2].note, longText + "y");
+  EXPECT_EQ(taken[3].note, "2.5");
+}
+
 TEST(ZelkRecord, CopyWithReplacesOnlyTheAssignedFields) {
   const SampleEntity a{.id = 1, .scale = 2.0, .name = "a", .level = 3};
   const auto b = zelk::copyWith(a, [](auto& r) { r.name = "b"; });

@@ -104,6 +104,11 @@ std::string coerceText(const quib::Value& value) {
   return {};
 }
 
+std::string coerceText(quib::Value&& value) {
+  if (auto v = std::get_if<std::string>(&value)) return std::move(*v);
+  return coerceText(static_cast<const quib::Value&>(value));
+}
+
 std::string formatDouble(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";

@@ -84,6 +84,8 @@ std::int64_t coerceStrictInt(const quib::Value& value, std::string_view column);
 std::uint64_t coerceUInt64(const quib::Value& value, std::string_view column);
 double coerceDouble(const quib::Value& value, std::string_view column);
 std::string coerceText(const quib::Value& value);
+// The same, taking a text value's string instead of copying it.
+std::string coerceText(quib::Value&& value);
 
 // The text form of a real: the shortest form that reads back (as the float it
 // was stored as, when it is one), always with a decimal point ("1.0", "0.75").
@@ -166,8 +168,9 @@ decltype(auto) withFieldValue(const R& record, const FieldInfo<R>& info, Fn&& fn
       info.member);
 }
 
-template <class R>
-void assignField(R& record, const FieldInfo<R>& info, const quib::Value& value) {
+// Value is quib::Value (copied from) or quib::Value& (its text taken).
+template <class R, class Value = const quib::Value&>
+void assignField(R& record, const FieldInfo<R>& info, Value value) {
   const bool null = quib::isNull(value);
   // NULL stays NULL in a nullable kind; the others keep their default.
   switch (info.kind) {
@@ -181,7 +184,7 @@ void assignField(R& record, const FieldInfo<R>& info, const quib::Value& value) 
       if (!null) setMember<double>(record, info.member, coerceDouble(value, info.column));
       break;
     case FieldKind::Text:
-      if (!null) setMember<std::string>(record, info.member, coerceText(value));
+      if (!null) setMember<std::string>(record, info.member, coerceText(static_cast<Value&&>(value)));
       break;
     case FieldKind::UInt64:
       if (!null) setMember<std::uint64_t>(record, info.member, coerceUInt64(value, info.column));
@@ -196,7 +199,8 @@ void assignField(R& record, const FieldInfo<R>& info, const quib::Value& value) 
       break;
     case FieldKind::NullableText:
       setMember<std::optional<std::string>>(record, info.member,
-                                            null ? std::nullopt : std::optional<std::string>(coerceText(value)));
+                                            null ? std::nullopt
+                                                 : std::optional<std::string>(coerceText(static_cast<Value&&>(value))));
       break;
   }
 }
@@ -208,6 +212,35 @@ R fromIndexedRow(const std::vector<int>& index, const std::vector<quib::Value>& 
   for (std::size_t f = 0; f < schema.size(); ++f) {
     const int c = index[f];
     if (c >= 0 && static_cast<std::size_t>(c) < values.size()) assignField(record, schema[f], values[c]);
+  }
+  return record;
+}
+
+// Whether each schema field is the only one to read its column, so its value may be taken from the row.
+template <class R>
+std::vector<char> soleReaders(const std::vector<int>& index) {
+  std::vector<char> sole(index.size(), 1);
+  for (std::size_t f = 0; f < index.size(); ++f) {
+    for (std::size_t g = 0; g < index.size(); ++g) {
+      if (g != f && index[f] >= 0 && index[g] == index[f]) sole[f] = 0;
+    }
+  }
+  return sole;
+}
+
+// As fromIndexedRow, taking the text of the columns a single field reads.
+template <class R>
+R fromIndexedRowTaking(const std::vector<int>& index, const std::vector<char>& sole, std::vector<quib::Value>& values) {
+  R record{};
+  const auto& schema = R::schema();
+  for (std::size_t f = 0; f < schema.size(); ++f) {
+    const int c = index[f];
+    if (c < 0 || static_cast<std::size_t>(c) >= values.size()) continue;
+    if (sole[f]) {
+      assignField<R, quib::Value&&>(record, schema[f], std::move(values[c]));
+    } else {
+      assignField(record, schema[f], values[c]);
+    }
   }
   return record;
 }
@@ -240,6 +273,25 @@ std::vector<R> recordsFromRows(const std::vector<quib::QuibResult>& rows) {
       index = detail::resolveColumns<R>(row.names());
     }
     out.push_back(detail::fromIndexedRow<R>(index, row.values()));
+  }
+  return out;
+}
+
+// The same from rows the caller is done with: their text is moved into the records, not copied.
+template <class R>
+std::vector<R> recordsFromRows(std::vector<quib::QuibResult>&& rows) {
+  std::vector<R> out;
+  out.reserve(rows.size());
+  const void* cached = nullptr;
+  std::vector<int> index;
+  std::vector<char> sole;
+  for (auto& row : rows) {
+    if (row.sharedNames().get() != cached) {
+      cached = row.sharedNames().get();
+      index = detail::resolveColumns<R>(row.names());
+      sole = detail::soleReaders<R>(index);
+    }
+    out.push_back(detail::fromIndexedRowTaking<R>(index, sole, row.takeableValues()));
   }
   return out;
 }
