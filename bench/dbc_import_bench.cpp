@@ -23,6 +23,7 @@
 #include "gravik/dbc/loader.hpp"
 #include "gravik/dbc/writer.hpp"
 #include "infrastructure/dbc/dbc_import_worker.hpp"
+#include "quiet_import_port.hpp"
 #include "support/test_database.hpp"
 
 namespace {
@@ -172,18 +173,7 @@ class ServerCpu {
   double total_ = 0;
 };
 
-class QuietPort : public zelk::DbcImportWorkerPort {
- public:
-  void sendControl() override {}
-  void sendStatus(const std::string&, const std::string&, const std::optional<std::string>&) override {}
-  void sendCount(const std::string&, int, int, long long, std::optional<long long>) override {}
-  void sendResult(int w, int, const std::vector<zelk::DbcWorkerError>& e, bool) override {
-    written = w;
-    errors = e;
-  }
-  int written = 0;
-  std::vector<zelk::DbcWorkerError> errors;
-};
+using zelk::bench::QuietPort;
 
 zelk::DbcImportWorkerArguments arguments(const std::string& directory) {
   const auto& env = zelk::test::dbEnv();

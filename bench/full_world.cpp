@@ -22,6 +22,7 @@
 #include "full_world.hpp"
 #include "gravik/dbc/writer.hpp"
 #include "infrastructure/dbc/dbc_import_worker.hpp"
+#include "quiet_import_port.hpp"
 #include "support/temp_dir.hpp"
 #include "support/test_database.hpp"
 
@@ -258,18 +259,7 @@ std::vector<gravik::DbcRecordValues> clientRecords(const zelk::DbcDefinition& d,
   return out;
 }
 
-class QuietPort : public zelk::DbcImportWorkerPort {
- public:
-  void sendControl() override {}
-  void sendStatus(const std::string&, const std::string&, const std::optional<std::string>&) override {}
-  void sendCount(const std::string&, int, int, long long, std::optional<long long>) override {}
-  void sendResult(int w, int, const std::vector<zelk::DbcWorkerError>& e, bool) override {
-    written = w;
-    errors = e;
-  }
-  int written = 0;
-  std::vector<zelk::DbcWorkerError> errors;
-};
+using zelk::bench::QuietPort;
 
 void clientTables(zelk::test::AdminConnection& admin) {
   const auto start = std::chrono::steady_clock::now();

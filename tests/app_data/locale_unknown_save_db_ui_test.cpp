@@ -65,6 +65,15 @@ class LocaleUnknownSaveDbTest : public test::WritePathDbTest {
   }
   std::unique_ptr<TcpRelay> relay;
   std::shared_ptr<LostCommitDriver> driver;
+
+  // A quest of the copy with no translation yet.
+  std::string untranslatedQuest() {
+    return scalar("SELECT MIN(ID) FROM " + table("quest_template") + " q WHERE NOT EXISTS (SELECT 1 FROM " +
+                  table("quest_template_locale") + " l WHERE l.ID = q.ID)");
+  }
+  // The translations dialog of `quest`'s title, opened over `host`, with a
+  // deDE row "Titel" typed and not yet saved.
+  QFuture<std::optional<bool>> openTitleTranslations(HostWindow& host, const std::string& quest);
 };
 
 // How the answer is lost: armed before the save, released once the dialog says it is not known.
@@ -76,6 +85,24 @@ struct Loss {
 };
 
 bool waitLong(const std::function<bool()>& done) { return QTest::qWaitFor(done, 30000); }
+
+QFuture<std::optional<bool>> LocaleUnknownSaveDbTest::openTitleTranslations(HostWindow& host, const std::string& quest) {
+  const DatabaseLocaleEditorDelegate& delegate = QuestLocalePickerDelegates::questTemplateTitle();
+  const qint64 owner = std::stoll(quest);
+  auto result = DatabaseLocaleEditor::show(
+      &host.window, delegate.headers, delegate.keys, [&delegate, owner] { return delegate.loadRows(owner); },
+      DatabaseLocaleEditor::Save{delegate.subject(owner),
+                                 [&delegate, owner](LocaleWrite& write, const DatabaseLocaleChanges& changes) {
+                                   delegate.save(write, owner, changes);
+                                 }},
+      QStringLiteral("标题"));
+  if (!waitLong([&] { return host.top<DatabaseLocaleEditor>() != nullptr; })) return result;
+  auto* editor = host.top<DatabaseLocaleEditor>();
+  editor->addButton()->click();
+  editor->localeSelect(0)->setCurrentText(QStringLiteral("deDE"));
+  editor->input(0, 1)->setText(QStringLiteral("Titel"));
+  return result;
+}
 
 // What the dialog's error line says each time it comes up, and whether the
 // save still ran then. A lost answer is decided at once, so on a slow machine
@@ -120,25 +147,12 @@ TEST_F(LocaleUnknownSaveDbTest, TheDialogTellsWhatBecameOfASaveOfUnknownOutcomeA
   for (const Loss& loss : losses) {
     SCOPED_TRACE(loss.name);
     startCase();
-    const std::string quest = scalar("SELECT MIN(ID) FROM " + table("quest_template") + " q WHERE NOT EXISTS (SELECT 1 FROM " +
-                                     table("quest_template_locale") + " l WHERE l.ID = q.ID)");
+    const std::string quest = untranslatedQuest();
     const auto stored = [&] { return rows("quest_template_locale", "locale, Title", "ID = " + quest); };
-    const DatabaseLocaleEditorDelegate& delegate = QuestLocalePickerDelegates::questTemplateTitle();
-    const qint64 owner = std::stoll(quest);
-
     HostWindow host;
-    auto result = DatabaseLocaleEditor::show(
-        &host.window, delegate.headers, delegate.keys, [&delegate, owner] { return delegate.loadRows(owner); },
-        DatabaseLocaleEditor::Save{delegate.subject(owner),
-                                   [&delegate, owner](LocaleWrite& write, const DatabaseLocaleChanges& changes) {
-                                     delegate.save(write, owner, changes);
-                                   }},
-        QStringLiteral("标题"));
-    ASSERT_TRUE(waitLong([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
+    auto result = openTitleTranslations(host, quest);
     auto* editor = host.top<DatabaseLocaleEditor>();
-    editor->addButton()->click();
-    editor->localeSelect(0)->setCurrentText(QStringLiteral("deDE"));
-    editor->input(0, 1)->setText(QStringLiteral("Titel"));
+    ASSERT_NE(editor, nullptr);
 
     ShownErrors errors(editor);
     loss.arm(*this);
@@ -185,25 +199,12 @@ TEST_F(LocaleUnknownSaveDbTest, ADialogClosedBeforeTheDecisionIsStillToldWhatBec
   for (const bool arrives : {true, false}) {
     SCOPED_TRACE(arrives ? "the COMMIT arrives" : "the connection is cut");
     startCase();
-    const std::string quest = scalar("SELECT MIN(ID) FROM " + table("quest_template") + " q WHERE NOT EXISTS (SELECT 1 FROM " +
-                                     table("quest_template_locale") + " l WHERE l.ID = q.ID)");
+    const std::string quest = untranslatedQuest();
     const auto stored = [&] { return rows("quest_template_locale", "locale, Title", "ID = " + quest); };
-    const DatabaseLocaleEditorDelegate& delegate = QuestLocalePickerDelegates::questTemplateTitle();
-    const qint64 owner = std::stoll(quest);
-
     HostWindow host;
-    auto result = DatabaseLocaleEditor::show(
-        &host.window, delegate.headers, delegate.keys, [&delegate, owner] { return delegate.loadRows(owner); },
-        DatabaseLocaleEditor::Save{delegate.subject(owner),
-                                   [&delegate, owner](LocaleWrite& write, const DatabaseLocaleChanges& changes) {
-                                     delegate.save(write, owner, changes);
-                                   }},
-        QStringLiteral("标题"));
-    ASSERT_TRUE(waitLong([&] { return host.top<DatabaseLocaleEditor>() != nullptr; }));
+    auto result = openTitleTranslations(host, quest);
     auto* editor = host.top<DatabaseLocaleEditor>();
-    editor->addButton()->click();
-    editor->localeSelect(0)->setCurrentText(QStringLiteral("deDE"));
-    editor->input(0, 1)->setText(QStringLiteral("Titel"));
+    ASSERT_NE(editor, nullptr);
 
     ShownErrors errors(editor);
     relay->holdWhen(TcpRelay::query("COMMIT"));
