@@ -445,8 +445,9 @@ TEST_F(LinkedTabBuilderTest, ATabClosedDuringAHeldSaveStillWritesAndLogsOnce) {
 }
 
 // A new row's save whose answer is lost: the error dialog over the row dialog
-// and the tab's line say that its outcome is being looked for; once decided
-// (here: it did not land), both say what became of it.
+// says that its outcome is being looked for, and the tab's line, which is for
+// the tab's own list, does not say it again; once decided (here: it did not
+// land), the dialog says what became of it, and the line still says nothing.
 TEST_F(LinkedTabBuilderTest, TheDecisionOfASaveOfUnknownOutcomeReplacesWhatTheDialogAndTheLineSaid) {
   const auto receipt = std::make_shared<test::TestReceipt>(false);
   lostStore() = receipt;
@@ -456,13 +457,13 @@ TEST_F(LinkedTabBuilderTest, TheDecisionOfASaveOfUnknownOutcomeReplacesWhatTheDi
   saveButton(dialog)->click();
   ASSERT_TRUE(waitFor([&] { return errorText().startsWith(QStringLiteral("保存结果未知：")); })) << errorText().toStdString();
   ZelkDialog* alert = top();
-  EXPECT_TRUE(view->inlineError()->message().value_or(QString()).startsWith(QStringLiteral("保存结果未知：")));
+  EXPECT_EQ(view->inlineError()->message().value_or(QString()), QString());
 
   receipt->ended = true;  // the write's session went: it did not land
   const QString decided = QStringLiteral("保存没有写入，可以重试");
   ASSERT_TRUE(waitFor([&] { return alert->descriptionLabel()->text() == decided; }))
       << alert->descriptionLabel()->text().toStdString();
-  EXPECT_EQ(view->inlineError()->message(), decided);
+  EXPECT_EQ(view->inlineError()->message().value_or(QString()), QString());
   EXPECT_TRUE(repository->rows().size() == 3u);
 }
 

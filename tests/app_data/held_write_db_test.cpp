@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <span>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -78,12 +80,20 @@ TEST_F(HeldWriteDbTest, AServerStoppedMidWriteEndsInTheDecisionOnTheLineThatWait
   const std::string minLevel = scalar("SELECT MinLevel FROM " + table("quest_template") + " WHERE ID = 1");
   struct Case {
     test::Family family;
-    TcpRelay::HoldWhen stopsAt;
+    std::function<TcpRelay::HoldWhen()> stopsAt;  // a fresh predicate for each try
   };
-  std::vector<Case> cases = {{test::pickpocketLootStore(), TcpRelay::execute()}};
+  // The loot row's INSERT: the reads before it (the item's name the entry is
+  // logged under) go on, the statement itself reaches the stopped server.
+  const auto insertExecuted = [] {
+    return [prepared = std::make_shared<bool>(false)](std::span<const std::uint8_t> payload) {
+      if (TcpRelay::prepare("INSERT")(payload)) *prepared = true;
+      return *prepared && TcpRelay::execute()(payload);
+    };
+  };
+  std::vector<Case> cases = {{test::pickpocketLootStore(), insertExecuted}};
   for (const auto& family : families()) {
     for (const char* name : {"main form, update", "row dialog, next free number"}) {
-      if (std::string(family.name) == name) cases.push_back({family, TcpRelay::query("COMMIT")});
+      if (std::string(family.name) == name) cases.push_back({family, [] { return TcpRelay::query("COMMIT"); }});
     }
   }
   for (const auto& [family, stopsAt] : cases) {
@@ -93,7 +103,7 @@ TEST_F(HeldWriteDbTest, AServerStoppedMidWriteEndsInTheDecisionOnTheLineThatWait
       family.setUp(*this);
       ASSERT_EQ(family.rows(*this), filled(family.before, next, minLevel));
 
-      relay->holdWhen(stopsAt);
+      relay->holdWhen(stopsAt());
       const LineHistory shown(family.errorLine(*this));
       const std::string failure = settle(family.write(*this));
       ASSERT_TRUE(relay->holding());

@@ -220,7 +220,7 @@ TEST_F(LocaleUnknownSaveDbTest, ADialogClosedBeforeTheDecisionIsStillToldWhatBec
     EXPECT_EQ(recorder.notices, std::vector<std::string>{arrives ? "已保存" : "保存没有写入，可以重试"});
     EXPECT_EQ(stored(), arrives ? std::vector<std::string>{"deDE|Titel"} : std::vector<std::string>{});
     EXPECT_EQ(activityActions(activity()),
-              arrives ? std::vector<std::string>{"quest_template_locale update"} : std::vector<std::string>{});
+              arrives ? std::vector<std::string>{"quest_template_locale create"} : std::vector<std::string>{});
     test::drainEvents();
     EXPECT_EQ(recorder.notices.size(), 1u);
   }

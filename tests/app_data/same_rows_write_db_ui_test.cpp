@@ -97,7 +97,8 @@ std::vector<Pair> pairs() {
                                     [&d](LocaleWrite& w, const DatabaseLocaleChanges& c) { d.save(w, ids.text, c); });
            },
        .destroyLog = "npc_text delete",
-       .translateLog = "npc_text_locale update"},
+       // The text has no translation yet: its first is created.
+       .translateLog = "npc_text_locale create"},
   };
 }
 

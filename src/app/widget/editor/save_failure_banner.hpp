@@ -14,6 +14,8 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "infrastructure/errors/zelk_error_message.hpp"
@@ -61,7 +63,10 @@ class SaveFailureBanner {
     if (!running_) return;
     --running_;
     outcome_.reset();
-    if (failure) outcome_ = Outcome{QString::fromStdString(zelkErrorMessage(failure)), QString(), true, true};
+    if (failure) {
+      outcome_ = Outcome{QString::fromStdString(zelkErrorMessage(failure)), QString(), true, true,
+                         isWriteOutcomeUnknown(failure)};
+    }
     redraw();
   }
 
@@ -81,13 +86,36 @@ class SaveFailureBanner {
     QString text;  // what the form says of it
     bool refusal;
     bool dismissed;
+    bool unknownElsewhere = false;  // a write of unknown outcome told elsewhere: so is its decision
   };
+
+  // The words a decision of a write of unknown outcome puts in the line's place.
+  static bool isDecision(const std::optional<QString>& error) {
+    if (!error) return false;
+    const std::string text = error->toStdString();
+    for (const std::string_view verb : {"保存", "复制", "删除"}) {
+      const std::string landed = writeLandedText(verb, std::nullopt);
+      if (text == landed || text.starts_with(landed + "（编号 ") || text == writeNotLandedText(verb) ||
+          text == writeUndecidedText(verb)) {
+        return true;
+      }
+    }
+    return false;
+  }
 
   void redraw() {
     if (!show_) return;
     // The view model cleared its error when the save began; what it sets meanwhile is the save's end.
     if (running_) return show_(std::nullopt);
-    if (outcome_ && error_ != outcome_->raw) outcome_.reset();
+    if (outcome_ && error_ != outcome_->raw) {
+      // The decision of a write told elsewhere is told there too (the dialog's line, the notice).
+      if (outcome_->unknownElsewhere && isDecision(error_)) {
+        outcome_->raw = *error_;
+        outcome_->unknownElsewhere = false;
+      } else {
+        outcome_.reset();
+      }
+    }
     if (!outcome_) return show_(error_);
     if (outcome_->dismissed) return show_(std::nullopt);
     show_(outcome_->text);
