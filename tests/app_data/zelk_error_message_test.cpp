@@ -10,6 +10,7 @@
 #include "database/write_receipt.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/refused_column_value.hpp"
+#include "infrastructure/errors/unreadable_value_exception.hpp"
 #include "infrastructure/errors/user_text_errors.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
@@ -71,6 +72,8 @@ TEST(ZelkErrorMessage, EachKindHasItsText) {
       {"state", [] { throw StateError("database bootstrap flow ended without a result"); }, "内部状态异常，请重试"},
       {"format from parseIntField", [] { parseIntField("1.5"); }, "输入格式不正确，请检查后重试"},
       {"yaml parse", [] { YAML::Load("a: [1, 2"); }, "输入格式不正确，请检查后重试"},
+      {"a form's unreadable input", [] { throw UnreadableValueException("speed_walk", "invalid number"); },
+       "字段 speed_walk 的值格式不正确，请检查后重试"},
       {"file system", [] { throw FileSystemException("cannot rename"); }, "文件系统错误，请检查路径后重试"},
       {"std file system", [] { std::filesystem::rename("/nonexistent/zelk/a", "/nonexistent/zelk/b"); },
        "文件系统错误，请检查路径后重试"},
@@ -328,6 +331,11 @@ TEST(ZelkErrorMessage, LoginRefusalsNameTheSettingAndItsCost) {
       {"other method", Refused(Reason::authPluginUnsupported, "Unsupported auth plugin: client_ed25519", "client_ed25519"),
        "数据库账号使用本程序不支持的认证方式 client_ed25519：请在数据库服务器上为该账号改用 caching_sha2_password 或 "
        "mysql_native_password 认证"},
+      // The greeting's method is the server's default: the account may well use another.
+      {"server's default method",
+       Refused(Reason::serverMethodUnsupported, "Unsupported auth plugin: sha256_password", "sha256_password"),
+       "数据库服务器默认的认证方式 sha256_password 本程序不支持：请在数据库服务器上把默认认证方式改为 "
+       "caching_sha2_password 或 mysql_native_password"},
       // What a server answers a user it does not have, too.
       {"method or unknown account",
        Refused(Reason::authPluginUnsupported, "Unsupported auth plugin: sha256_password", "sha256_password", true),

@@ -19,6 +19,7 @@
 #include "app_editor_form/sample_record.hpp"
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/errors/refused_column_value.hpp"
+#include "infrastructure/errors/unreadable_value_exception.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "quib/quib_exception.hpp"
@@ -210,6 +211,7 @@ TEST(FormBuilder, SaveFailureTextNamesTheFieldTheServerRefused) {
       {serverFailure(4025, "CONSTRAINT `someone_elses_chk` failed for `w`.`t`"),
        "数据库的检查约束 someone_elses_chk 拒绝了该值，请检查后重试"},
       {std::make_exception_ptr(ValueOutOfRangeException("ID", 0, std::nullopt)), "「编号」的值不能小于 0，请检查后重试"},
+      {std::make_exception_ptr(UnreadableValueException("Ratio", "invalid number")), "「比例」的值格式不正确，请检查后重试"},
       {std::make_exception_ptr(DuplicateKeyException::forTable("t")), "相同主键的记录已存在"},
       // A taken primary key names the key's fields the form shows.
       {std::make_exception_ptr(TakenKeyException("t", {"ID"})), "相同主键的记录已存在：「编号」已被占用，请换一个值后重试"},

@@ -8,6 +8,7 @@
 
 #include "app_editor_form/sample_record.hpp"
 #include "infrastructure/errors/required_value_exception.hpp"
+#include "infrastructure/errors/unreadable_value_exception.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 
 namespace zelk {
@@ -102,13 +103,16 @@ TEST(RecordForm, CollectReadsWhatWasTyped) {
   EXPECT_EQ(got.name, " x ");
 }
 
-TEST(RecordForm, UnreadableTextStopsTheCollectWithTheFormatError) {
+// The refusal names the column, so the form can name and mark the field.
+TEST(RecordForm, UnreadableTextStopsTheCollectNamingItsColumn) {
   const struct {
     const char* field;
     const char* text;
+    const char* column;
   } cases[] = {
-      {"id", "4x"}, {"strict", "-"}, {"ratio", "1..2"}, {"big", "-1"}, {"big", "18446744073709551616"},
-      {"maybeInt", "1-"}, {"mask", "x (0x1)"},
+      {"id", "4x", "ID"},          {"strict", "-", "Strict"}, {"ratio", "1..2", "Ratio"},
+      {"ratio", "1e", "Ratio"},    {"big", "-1", "Big"},      {"big", "18446744073709551616", "Big"},
+      {"maybeInt", "1-", "MaybeInt"}, {"maybeRatio", "+", "MaybeRatio"}, {"mask", "x (0x1)", "Mask"},
   };
   for (const auto& c : cases) {
     SampleOwner owner;
@@ -121,7 +125,12 @@ TEST(RecordForm, UnreadableTextStopsTheCollectWithTheFormatError) {
     } else {
       owner.form.stringController(c.field).editingController().setText(QString::fromUtf8(c.text));
     }
-    EXPECT_THROW(owner.form.collect(), FormatException) << c.field << " " << c.text;
+    try {
+      owner.form.collect();
+      ADD_FAILURE() << c.field << " collected from \"" << c.text << "\"";
+    } catch (const UnreadableValueException& refused) {
+      EXPECT_EQ(refused.column(), c.column) << c.text;
+    }
   }
 }
 

@@ -405,6 +405,24 @@ TEST(FakeServerLogin, SwitchToAnUnsupportedMethodSaysWhetherTheAccountMayNotExis
   }
 }
 
+// The greeting names the server's default method, not the account's.
+TEST(FakeServerLogin, AGreetingOfAnUnsupportedMethodIsRefusedAsTheServersDefault) {
+  FakeMysqlServer server([](FakeMysqlPeer& peer) {
+    peer.sendPacket(0, greetingPayload("sha256_password", testNonce(), serverCapabilities(false)));
+    CHECK_SCRIPT(peer.waitForClose());
+  });
+  auto conn = MysqlConnection::createConnection(fakeOptions(server));
+  try {
+    conn->connect();
+    ADD_FAILURE() << "connected";
+  } catch (const MysqlLoginRefusedException& e) {
+    EXPECT_EQ(e.reason(), MysqlLoginRefusedException::Reason::serverMethodUnsupported);
+    EXPECT_EQ(e.subject(), "sha256_password");
+    EXPECT_FALSE(e.accountMayNotExist());
+  }
+  EXPECT_EQ(server.finish(), "");
+}
+
 TEST(FakeServerLogin, AuthSwitchToNativePasswordDuringCachingSha2) {
   Bytes8 switchNonce;
   for (int i = 0; i < 20; ++i) switchNonce.push_back(std::uint8_t(0x41 + i));

@@ -29,6 +29,7 @@
 
 #include "entity/zelk_record.hpp"
 #include "form_model/field_controller_mixin.hpp"
+#include "infrastructure/errors/unreadable_value_exception.hpp"
 
 namespace zelk {
 
@@ -177,12 +178,20 @@ class RecordForm final : public RecordFormFields {
   }
 
   // A new record from the controllers, in the form's order; the first field
-  // that cannot be read stops it with its format error. A field without a
+  // that cannot be read stops it with an UnreadableValueException naming its
+  // column. A field without a
   // controller keeps its value.
   R collect() const {
     R record = base_;
     for (const auto& f : fields_) {
-      if (f.collect) f.collect(record);
+      if (!f.collect) continue;
+      try {
+        f.collect(record);
+      } catch (const UnreadableValueException&) {
+        throw;
+      } catch (const FormatException& unreadable) {
+        throw UnreadableValueException(std::string(f.column), unreadable.what());
+      }
     }
     return record;
   }

@@ -31,6 +31,9 @@ class MysqlLoginRefusedException : public MysqlClientException {
     // An authentication method this client does not speak (or would have to
     // send the password in clear text for).
     authPluginUnsupported,
+    // The greeting names a method this client does not speak: the server's
+    // default one, which says nothing of the account's own.
+    serverMethodUnsupported,
   };
 
   // subject: the host name the certificate had to name, the CA file, or the

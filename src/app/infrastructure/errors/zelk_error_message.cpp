@@ -14,6 +14,7 @@
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/link_failure_detail.hpp"
 #include "infrastructure/errors/required_value_exception.hpp"
+#include "infrastructure/errors/unreadable_value_exception.hpp"
 #include "infrastructure/errors/refused_column_value.hpp"
 #include "infrastructure/errors/user_text_errors.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
@@ -129,6 +130,9 @@ std::optional<std::string> classifiedText(const std::exception& e) {
   }
   if (const auto* required = dynamic_cast<const RequiredValueException*>(&e)) {
     return "字段 " + required->column() + " 不能为空，请检查后重试";
+  }
+  if (const auto* unreadable = dynamic_cast<const UnreadableValueException*>(&e)) {
+    return "字段 " + unreadable->column() + " 的值格式不正确，请检查后重试";
   }
   if (auto text = subclassText(e)) return text;
   if (const auto* argument = dynamic_cast<const RefusedArgumentError*>(&e)) return argument->userText();
@@ -246,6 +250,9 @@ std::string loginRefusalText(const quib::MysqlLoginRefusedException& refused) {
              "中把 use_ssl 设为 true（服务器的证书由其自动生成的 CA 签发时，再在 ssl_ca 中指定该 CA 证书，即其数据目录的 "
              "ca.pem）；或把 allow_public_key_retrieval 设为 true，代价是向服务器索取的 RSA 公钥无法验证，网络上的中间人可以"
              "换上自己的公钥，从而得到密码";
+    case Reason::serverMethodUnsupported:
+      return "数据库服务器默认的认证方式 " + refused.subject() +
+             " 本程序不支持：请在数据库服务器上把默认认证方式改为 caching_sha2_password 或 mysql_native_password";
     case Reason::authPluginUnsupported:
       // The server answers a user it does not have as it would an account of that method.
       if (refused.accountMayNotExist()) {

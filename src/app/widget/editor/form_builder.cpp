@@ -16,6 +16,7 @@
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/error_chain.hpp"
 #include "infrastructure/errors/required_value_exception.hpp"
+#include "infrastructure/errors/unreadable_value_exception.hpp"
 #include "infrastructure/errors/refused_column_value.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
@@ -503,6 +504,10 @@ SaveFailure describeFailure(const std::exception_ptr& failure, const ColumnLabel
   } catch (const RequiredValueException& required) {
     if (const QString label = labelOf(required.column()); !label.isEmpty()) {
       return {QStringLiteral("「%1」不能为空，请检查后重试").arg(label), fieldOf(required.column())};
+    }
+  } catch (const UnreadableValueException& unreadable) {
+    if (const QString label = labelOf(unreadable.column()); !label.isEmpty()) {
+      return {QStringLiteral("「%1」的值格式不正确，请检查后重试").arg(label), fieldOf(unreadable.column())};
     }
   } catch (const RefusedColumnValue& refused) {
     return {QString::fromStdString(refused.userText()), fieldOf(refused.column())};

@@ -12,7 +12,7 @@ constexpr const char* kCachingSha2 = "caching_sha2_password";
 
 constexpr const char* kSha256 = "sha256_password";
 
-[[noreturn]] void refusePlugin(const std::string& plugin, bool accountMayNotExist = false) {
+[[noreturn]] void refusePlugin(const std::string& plugin, bool accountMayNotExist) {
   throw MysqlLoginRefusedException(MysqlLoginRefusedException::Reason::authPluginUnsupported,
                                    "Unsupported auth plugin: " + plugin, plugin, accountMayNotExist);
 }
@@ -78,7 +78,8 @@ void MysqlHandshakeRunner::processInitialHandshake(ByteSpan packet, Deadline dea
   } else if (authPluginName_ == kCachingSha2) {
     response = MysqlHandshakeResponse41Packet::createWithCachingSha2Password(greeting, password_, secure_, username_);
   } else {
-    refusePlugin(authPluginName_);
+    throw MysqlLoginRefusedException(MysqlLoginRefusedException::Reason::serverMethodUnsupported,
+                                     "Unsupported auth plugin: " + authPluginName_, authPluginName_);
   }
   if (password_.empty()) response.authResponse.clear();
   response.database = database_;
