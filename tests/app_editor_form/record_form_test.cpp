@@ -3,6 +3,8 @@
 // lost that the form cannot show.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -269,6 +271,28 @@ TEST(RecordForm, RealsShowTheDigitsTheyWereStoredWithAndSaveBackExactly) {
   EXPECT_EQ(owner.form.collect().ratio, 1.5);
   owner.form.doubleController("ratio").editingController().setText(QStringLiteral("1.14286"));
   EXPECT_EQ(owner.form.collect().ratio, static_cast<double>(1.14286f)) << "typed back to what it showed";
+
+  // Another spelling of the value shown keeps the value filled in: the largest
+  // float typed so would read as the double above it, which a FLOAT refuses.
+  const struct {
+    float stored;
+    const char* typed;
+  } spellings[] = {{std::numeric_limits<float>::max(), "3.4028235e38"},
+                   {std::numeric_limits<float>::lowest(), "-3.4028235E+38"},
+                   {1.14286f, "1.142860"},
+                   {1000.0f, "1e3"},
+                   {0.1f, "+.1"}};
+  for (const auto& c : spellings) {
+    record.ratio = static_cast<double>(c.stored);
+    owner.form.apply(record);
+    owner.form.doubleController("ratio").editingController().setText(QString::fromUtf8(c.typed));
+    EXPECT_EQ(owner.form.collect().ratio, static_cast<double>(c.stored)) << c.typed;
+    EXPECT_FALSE(owner.form.hasChanges()) << c.typed;
+  }
+  record.ratio = 0.0;
+  owner.form.apply(record);
+  owner.form.doubleController("ratio").editingController().setText(QStringLiteral("-0"));
+  EXPECT_TRUE(std::signbit(owner.form.collect().ratio)) << "-0 over 0 is another value";
 }
 
 TEST(RecordForm, AKeptFieldHasNoControllerAndKeepsItsValueUntilRebased) {

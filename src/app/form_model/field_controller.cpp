@@ -2,6 +2,8 @@
 
 #include "form_model/int_field_group_rules.hpp"
 
+#include <bit>
+#include <cstdint>
 #include <exception>
 #include <limits>
 
@@ -52,7 +54,19 @@ void DoubleFieldController::clear() {
   editingController().setText(QString());
 }
 
-bool DoubleFieldController::edited() const { return !filled_ || editingController().text() != filledText_; }
+// Another spelling of the value shown ("3.4028235e38" for "3.4028235e+38",
+// "1e3" for "1000") is no edit either: the value filled in is kept, bit for bit,
+// rather than the nearest double of the text (above the largest float there).
+bool DoubleFieldController::edited() const {
+  if (!filled_) return true;
+  const QString text = editingController().text();
+  if (text == filledText_) return false;
+  try {
+    return std::bit_cast<std::uint64_t>(parse(text)) != std::bit_cast<std::uint64_t>(parse(filledText_));
+  } catch (const std::exception&) {
+    return true;
+  }
+}
 
 double DoubleFieldController::collect() const {
   if (!edited()) return *filled_;
