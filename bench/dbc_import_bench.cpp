@@ -24,6 +24,7 @@
 #include "gravik/dbc/writer.hpp"
 #include "infrastructure/dbc/dbc_import_worker.hpp"
 #include "quiet_import_port.hpp"
+#include "synthetic_dbc.hpp"
 #include "support/test_database.hpp"
 
 namespace {
@@ -34,42 +35,20 @@ constexpr int kRecords = 50000;
 const zelk::DbcDefinition& spell() { return *zelk::dbcDefinitionByTable().find("dbc_spell"); }
 
 std::vector<gravik::DbcRecordValues> records() {
-  std::vector<gravik::DbcRecordValues> out;
-  out.reserve(kRecords);
-  for (int r = 0; r < kRecords; ++r) {
-    gravik::DbcRecordValues values;
-    for (const auto& f : spell().schema.fields) {
-      switch (f.type) {
-        case gravik::FieldType::id:
-          values.emplace_back(std::int64_t{r + 1});
-          break;
-        case gravik::FieldType::float_:
-          values.emplace_back(0.25 * (r % 97));
-          break;
-        case gravik::FieldType::string: {
-          const bool en = f.name.ends_with("_enUS");
-          const bool zh = f.name.ends_with("_zhCN");
-          if (!en && !zh) {
-            values.emplace_back(std::string());
-          } else if (f.name.starts_with("Name_")) {
-            values.emplace_back(std::string(zh ? "法术 " : "Spell ") + std::to_string(r));
-          } else if (f.name.starts_with("Description_")) {
-            values.emplace_back(
-                std::string(zh ? "造成 $s1 点火焰伤害，持续 $d。" : "Deals $s1 Fire damage over $d.\r\n") +
-                (r % 5 ? "" : "It's \"hot\".") + std::to_string(r % 300));
-          } else {
-            values.emplace_back(std::string(r % 3 ? "" : "Rank 3"));
-          }
-          break;
+  return zelk::bench::syntheticRecords(
+      spell(), kRecords,
+      [](const auto& f, int r) {
+        const bool en = f.name.ends_with("_enUS");
+        const bool zh = f.name.ends_with("_zhCN");
+        if (!en && !zh) return std::string();
+        if (f.name.starts_with("Name_")) return std::string(zh ? "法术 " : "Spell ") + std::to_string(r);
+        if (f.name.starts_with("Description_")) {
+          return std::string(zh ? "造成 $s1 点火焰伤害，持续 $d。" : "Deals $s1 Fire damage over $d.\r\n") +
+                 (r % 5 ? "" : "It's \"hot\".") + std::to_string(r % 300);
         }
-        default:
-          values.emplace_back(std::int64_t{(r * 31 + f.index) % 100000 - 50});
-          break;
-      }
-    }
-    out.push_back(std::move(values));
-  }
-  return out;
+        return std::string(r % 3 ? "" : "Rank 3");
+      },
+      [](const auto& f, int r) { return std::int64_t{(r * 31 + f.index) % 100000 - 50}; });
 }
 
 struct Files {

@@ -20,6 +20,7 @@
 
 #include "constant/dbc_definition.hpp"
 #include "full_world.hpp"
+#include "synthetic_dbc.hpp"
 #include "gravik/dbc/writer.hpp"
 #include "infrastructure/dbc/dbc_import_worker.hpp"
 #include "quiet_import_port.hpp"
@@ -216,47 +217,27 @@ const std::vector<ClientFile> kClientFiles = {
 };
 
 std::vector<gravik::DbcRecordValues> clientRecords(const zelk::DbcDefinition& d, int count) {
-  std::vector<gravik::DbcRecordValues> out;
-  out.reserve(static_cast<std::size_t>(count));
   const bool spell = d.tableName == "dbc_spell";
-  for (int r = 0; r < count; ++r) {
-    gravik::DbcRecordValues values;
-    for (const auto& f : d.schema.fields) {
-      switch (f.type) {
-        case gravik::FieldType::id:
-          values.emplace_back(std::int64_t{r + 1});
-          break;
-        case gravik::FieldType::float_:
-          values.emplace_back(0.25 * (r % 97));
-          break;
-        case gravik::FieldType::string: {
-          const bool en = f.name.ends_with("_enUS");
-          const bool zh = f.name.ends_with("_zhCN");
-          if (f.name.find("_lang_") == std::string::npos) {
-            values.emplace_back(std::string("Interface\\Icons\\Zelk_") + std::to_string(r));
-          } else if (!en && !zh) {
-            values.emplace_back(std::string());
-          } else if (f.name.find("Description") != std::string::npos) {
-            values.emplace_back(std::string(zh ? "造成 $s1 点伤害，持续 $d。" : "Deals $s1 damage over $d.") +
-                                std::to_string(r % 300));
-          } else {
-            values.emplace_back(std::string(zh ? "名称 " : "Name ") + std::to_string(r + 1));
-          }
-          break;
+  return zelk::bench::syntheticRecords(
+      d, count,
+      [](const auto& f, int r) {
+        const bool en = f.name.ends_with("_enUS");
+        const bool zh = f.name.ends_with("_zhCN");
+        if (f.name.find("_lang_") == std::string::npos) return std::string("Interface\\Icons\\Zelk_") + std::to_string(r);
+        if (!en && !zh) return std::string();
+        if (f.name.find("Description") != std::string::npos) {
+          return std::string(zh ? "造成 $s1 点伤害，持续 $d。" : "Deals $s1 damage over $d.") + std::to_string(r % 300);
         }
-        default: {
-          // Spells point at icons, ranges and durations that exist; other values stay small.
-          std::int64_t v = (std::int64_t{r} * 31 + f.index) % 64;
-          if (spell && f.name == "SpellIconID") v = 1 + r % 6000;
-          if (spell && f.name == "RangeIndex") v = 1 + r % 160;
-          if (spell && f.name == "DurationIndex") v = 1 + r % 300;
-          values.emplace_back(v);
-        }
-      }
-    }
-    out.push_back(std::move(values));
-  }
-  return out;
+        return std::string(zh ? "名称 " : "Name ") + std::to_string(r + 1);
+      },
+      [spell](const auto& f, int r) {
+        // Spells point at icons, ranges and durations that exist; other values stay small.
+        std::int64_t v = (std::int64_t{r} * 31 + f.index) % 64;
+        if (spell && f.name == "SpellIconID") v = 1 + r % 6000;
+        if (spell && f.name == "RangeIndex") v = 1 + r % 160;
+        if (spell && f.name == "DurationIndex") v = 1 + r % 300;
+        return v;
+      });
 }
 
 using zelk::bench::QuietPort;
