@@ -186,11 +186,14 @@ class BenchWindow {
   ~BenchWindow() { router().setShellRouter(nullptr); }
   StackRouter* shell() const { return shell_; }
   // Serves the loop until the list's first reads have answered, as they have when a user clicks one of its rows.
+  // What went meanwhile (a page left, a dialog closed) is deleted, as the application's own loop does: the bench
+  // serves the loop outside exec(), where nothing deleted later ever is, and every open would leave its widgets.
   void settleList() {
     QElapsedTimer wait;
     wait.start();
     while (wait.elapsed() < 3000 && (QThreadPool::globalInstance()->activeThreadCount() > 0 || wait.elapsed() < 300)) {
       QApplication::processEvents(QEventLoop::AllEvents, 20);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
   }
 
