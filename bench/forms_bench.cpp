@@ -9,12 +9,14 @@
 //   bench_forms creature|item|quest|spell|game_object|gossip_menu|player_create|player_create_list|
 //               achievement_list|area_list|export_dialog|dbc_dir_dialog
 //               (none: all, each in a process of its own)
+// ZELK_BENCH_RUNS=N opens N times instead of 21; ZELK_BENCH_DEBUG=1 names every event the loop spent over 15 ms on.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,7 +60,8 @@ using namespace zelk;
 using bench::DetailOpen;
 using bench::ListOpen;
 
-constexpr int kRuns = 21;
+// ZELK_BENCH_RUNS opens fewer (under a profiler).
+const int kRuns = std::getenv("ZELK_BENCH_RUNS") ? std::max(2, std::atoi(std::getenv("ZELK_BENCH_RUNS"))) : 21;
 constexpr std::int64_t kBase = bench::kFullWorldBase;
 
 template <class Repository, class Read>
@@ -103,7 +106,8 @@ int measureDialogOpen(const DialogOpen& open, double settleTargetMs = 300.0) {
     if (!zelk::test::pumpUntil([&] {
           const auto dialogs = ZelkDialogPresenter::openDialogs(window);
           dialog = dialogs.isEmpty() ? nullptr : dialogs.back();
-          return dialog && dialog->isVisible() && open.shown(*dialog) && StagedBuild::allComplete(dialog) &&
+          // Built in full first: a lookup of what is still to come would finish it at once.
+          return dialog && dialog->isVisible() && StagedBuild::allComplete(dialog) && open.shown(*dialog) &&
                  QThreadPool::globalInstance()->activeThreadCount() == 0;
         })) {
       throw std::runtime_error("the dialog never showed");
@@ -117,7 +121,9 @@ int measureDialogOpen(const DialogOpen& open, double settleTargetMs = 300.0) {
       bench::frameOut();
     }
     opens.add(clock.nsecsElapsed() * 1e-9, watch.stop());
-    if (getenv("ZELK_BENCH_DEBUG")) std::fprintf(stderr, "run %d: %.1f ms, stall %.1f, widgets %d\n", run, opens.times.back() * 1e3, opens.stalls.back(), int(QApplication::allWidgets().size()));
+    if (std::getenv("ZELK_BENCH_DEBUG")) {
+      std::fprintf(stderr, "open %d: %.1f ms, stall %.1f ms\n", run, opens.times.back() * 1e3, opens.stalls.back());
+    }
     dialog->dismiss();
     if (!zelk::test::pumpUntil([&] { return ZelkDialogPresenter::openDialogs(window).isEmpty(); })) {
       throw std::runtime_error("the dialog never closed");
@@ -229,6 +235,31 @@ const std::map<std::string, std::function<int()>>& cases() {
   return all;
 }
 
+// ZELK_BENCH_DEBUG=1: every event the loop took more than 15 ms over, with its receiver.
+class TracingApplication final : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (depth_++ > 0) {
+      const bool r = QApplication::notify(receiver, event);
+      --depth_;
+      return r;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const char* cls = receiver->metaObject()->className();
+    const int type = event->type();
+    const bool r = QApplication::notify(receiver, event);
+    --depth_;
+    const double ms = clock.nsecsElapsed() * 1e-6;
+    if (ms > 15) std::fprintf(stderr, "  event %d to %s (%s): %.1f ms\n", type, cls, qPrintable(receiver->objectName()), ms);
+    return r;
+  }
+
+ private:
+  int depth_ = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -246,7 +277,8 @@ int main(int argc, char** argv) {
     return status;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
+  std::unique_ptr<QApplication> app = std::getenv("ZELK_BENCH_DEBUG") ? std::make_unique<TracingApplication>(argc, argv)
+                                                                      : std::make_unique<QApplication>(argc, argv);
   const auto found = cases().find(argv[1]);
   if (found == cases().end()) {
     std::fprintf(stderr, "unknown form or list: %s\n", argv[1]);
