@@ -130,6 +130,42 @@ TEST_F(GameObjectDetailPageUiTest, SwitchingTheTypeRelabelsTheDataAndKeepsTheVal
   EXPECT_EQ(column(32, "Data6"), "77");
 }
 
+// The form comes in stages: the record read meanwhile shows in every row, the data rows made with its type,
+// and data rows made again for another type take the focus between the fields above and below them.
+TEST_F(GameObjectDetailPageUiTest, StagedRowsShowTheRecordAndKeepTheFocusOrderWhenTheTypeChanges) {
+  exec("UPDATE " + table("gameobject_template") + " SET Data1 = 1683, IconName = 'Point' WHERE entry = 32");
+  open(32);  // a chest
+  ASSERT_NE(form(), nullptr);
+  EXPECT_EQ(label(1), QStringLiteral("掉落模板"));
+  EXPECT_EQ(dataInput(1)->text(), QStringLiteral("1683"));
+  auto* icon = dynamic_cast<QLineEdit*>(form()->control("iconName"));
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->text(), QStringLiteral("Point"));
+
+  const auto nextTaking = [](QWidget* from) {
+    QWidget* w = from->nextInFocusChain();
+    while (w != from && !(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
+    return w;
+  };
+  const auto lastTakingIn = [](QWidget* root) {
+    QWidget* last = (root->focusPolicy() & Qt::TabFocus) ? root : nullptr;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+      if (w->focusPolicy() & Qt::TabFocus) last = w;
+    }
+    return last;
+  };
+  const auto within = [](QWidget* root, QWidget* w) { return w == root || root->isAncestorOf(w); };
+  for (qint64 type : {0, 6}) {
+    chooseType(type);
+    QWidget* lastAbove = lastTakingIn(form()->control("unk1"));
+    ASSERT_NE(lastAbove, nullptr);
+    EXPECT_TRUE(within(form()->dataItem(0), nextTaking(lastAbove))) << "type " << type;
+    QWidget* lastData = lastTakingIn(form()->dataItem(kGameObjectDataFieldCount - 1));
+    ASSERT_NE(lastData, nullptr);
+    EXPECT_TRUE(within(form()->control("aiName"), nextTaking(lastData))) << "type " << type;
+  }
+}
+
 // The data columns are fields of the form like the others: a value typed there is an unsaved change
 // (typed back, none), and an emptied one is refused by the label its type gives and marked.
 TEST_F(GameObjectDetailPageUiTest, TheDataColumnsAreTrackedAndAnEmptiedOneIsRefusedByItsLabel) {
