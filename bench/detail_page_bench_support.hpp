@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -119,6 +120,13 @@ struct DetailOpen {
   std::function<void()> read;  // the record's database read on its own (throws when it is missing); may be empty
   std::vector<ListTab> listTabs = {};  // tabs of rows to switch to, in turn, once the form has settled
 };
+
+// With ZELK_BENCH_SHOT=<dir>, the window as it is now in <dir>/<name>.png (the clock runs on: for a look only).
+inline void saveShot(QWidget* window, const char* name) {
+  const char* dir = std::getenv("ZELK_BENCH_SHOT");
+  if (!dir || !*dir) return;
+  window->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
 
 inline bool realWindow() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
 inline const char* windowKind() { return realWindow() ? "real window (xcb)" : "offscreen"; }
@@ -236,8 +244,14 @@ int measureDetailOpen(const DetailOpen& open, double settleTargetMs = 300.0) {
     // The row's double click, delivered as the window gets it: from the event loop.
     QTimer::singleShot(0, [&] { facade.navigateToDetail(open.menu, open.detail); });
     Page* page = nullptr;
+    bool shotEarly = false;
     if (!zelk::test::pumpUntil([&] {
           page = dynamic_cast<Page*>(shell->topPage());
+          // ZELK_BENCH_SHOT=<dir>: the window of the second open as its form first shows, while rows are to come.
+          if (run == 1 && !shotEarly && page && page->tabPage(0) && !page->isFormComplete()) {
+            shotEarly = true;
+            saveShot(shell->window(), "early");
+          }
           return page && !page->loading() && page->viewModel().record.value() && page->tabPage(0) &&
                  page->isFormComplete() && QThreadPool::globalInstance()->activeThreadCount() == 0;
         })) {
@@ -251,6 +265,7 @@ int measureDetailOpen(const DetailOpen& open, double settleTargetMs = 300.0) {
       frameOut();
     }
     opens.add(clock.nsecsElapsed() * 1e-9, watch.stop());
+    if (run == 1) saveShot(shell->window(), "settled");
     for (std::size_t t = 0; t < open.listTabs.size(); ++t) {
       const int index = open.listTabs[t].index;
       watch.start();

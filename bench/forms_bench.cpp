@@ -9,7 +9,8 @@
 //   bench_forms creature|item|quest|spell|game_object|gossip_menu|player_create|player_create_list|
 //               achievement_list|area_list|export_dialog|dbc_dir_dialog
 //               (none: all, each in a process of its own)
-// ZELK_BENCH_RUNS=N opens N times instead of 21; ZELK_BENCH_DEBUG=1 names every event the loop spent over 15 ms on.
+// ZELK_BENCH_RUNS=N opens N times instead of 21; ZELK_BENCH_DEBUG=1 names every event the loop spent over 15 ms on;
+// ZELK_BENCH_SHOT=<dir> saves the window of the second open while its rows are still coming and once settled.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -103,9 +104,14 @@ int measureDialogOpen(const DialogOpen& open, double settleTargetMs = 300.0) {
     clock.start();
     QTimer::singleShot(0, [&] { button->click(); });
     ZelkDialog* dialog = nullptr;
+    bool shotEarly = false;
     if (!zelk::test::pumpUntil([&] {
           const auto dialogs = ZelkDialogPresenter::openDialogs(window);
           dialog = dialogs.isEmpty() ? nullptr : dialogs.back();
+          if (run == 1 && !shotEarly && dialog && dialog->isVisible() && !StagedBuild::allComplete(dialog)) {
+            shotEarly = true;
+            bench::saveShot(window, "early");
+          }
           // Built in full first: a lookup of what is still to come would finish it at once.
           return dialog && dialog->isVisible() && StagedBuild::allComplete(dialog) && open.shown(*dialog) &&
                  QThreadPool::globalInstance()->activeThreadCount() == 0;
@@ -121,6 +127,7 @@ int measureDialogOpen(const DialogOpen& open, double settleTargetMs = 300.0) {
       bench::frameOut();
     }
     opens.add(clock.nsecsElapsed() * 1e-9, watch.stop());
+    if (run == 1) bench::saveShot(window, "settled");
     if (std::getenv("ZELK_BENCH_DEBUG")) {
       std::fprintf(stderr, "open %d: %.1f ms, stall %.1f ms\n", run, opens.times.back() * 1e3, opens.stalls.back());
     }

@@ -147,22 +147,26 @@ TEST_F(GameObjectDetailPageUiTest, StagedRowsShowTheRecordAndKeepTheFocusOrderWh
     while (w != from && !(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
     return w;
   };
-  const auto lastTakingIn = [](QWidget* root) {
-    QWidget* last = (root->focusPolicy() & Qt::TabFocus) ? root : nullptr;
+  // The widgets of `root` the Tab key stops at (a popup is a window of its own).
+  const auto taking = [](QWidget* root) {
+    QList<QWidget*> out;
+    if (root->focusPolicy() & Qt::TabFocus) out << root;
     for (QWidget* w : root->findChildren<QWidget*>()) {
-      if (w->focusPolicy() & Qt::TabFocus) last = w;
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->window() == root->window()) out << w;
     }
-    return last;
+    return out;
   };
-  const auto within = [](QWidget* root, QWidget* w) { return w == root || root->isAncestorOf(w); };
   for (qint64 type : {0, 6}) {
     chooseType(type);
-    QWidget* lastAbove = lastTakingIn(form()->control("unk1"));
-    ASSERT_NE(lastAbove, nullptr);
-    EXPECT_TRUE(within(form()->dataItem(0), nextTaking(lastAbove))) << "type " << type;
-    QWidget* lastData = lastTakingIn(form()->dataItem(kGameObjectDataFieldCount - 1));
-    ASSERT_NE(lastData, nullptr);
-    EXPECT_TRUE(within(form()->control("aiName"), nextTaking(lastData))) << "type " << type;
+    QList<QWidget*> data;
+    for (int i = 0; i < kGameObjectDataFieldCount; ++i) data << taking(form()->dataItem(i));
+    ASSERT_FALSE(data.isEmpty()) << "type " << type;
+    const QList<QWidget*> above = taking(form()->control("unk1"));
+    const QList<QWidget*> below = taking(form()->control("aiName"));
+    ASSERT_FALSE(above.isEmpty());
+    ASSERT_FALSE(below.isEmpty());
+    EXPECT_EQ(nextTaking(above.back()), data.front()) << "type " << type;
+    EXPECT_EQ(nextTaking(data.back()), below.front()) << "type " << type;
   }
 }
 

@@ -186,13 +186,17 @@ void GameObjectTemplateView::buildDataRow(ZelkFormSection* section, int rowIndex
 void GameObjectTemplateView::orderDataFocus(ZelkFormSection* section) {
   // Rows made again after the sections below come last in the focus chain: they move back behind the fields
   // above them.
+  // A control's popup is a window of its own, outside the chain.
+  const auto takesFocus = [this](const QWidget* w) {
+    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->window() == window();
+  };
   QWidget* previous = nullptr;
   for (QWidget* w : top_.widget->findChildren<QWidget*>()) {
-    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) previous = w;
+    if (takesFocus(w)) previous = w;
   }
   if (!previous) return;
   for (QWidget* w : section->findChildren<QWidget*>()) {
-    if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled()) continue;
+    if (!takesFocus(w)) continue;
     QWidget::setTabOrder(previous, w);
     previous = w;
   }
