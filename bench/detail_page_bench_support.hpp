@@ -125,6 +125,8 @@ struct DetailOpen {
 inline void saveShot(QWidget* window, const char* name) {
   const char* dir = std::getenv("ZELK_BENCH_SHOT");
   if (!dir || !*dir) return;
+  // Laid out as the next frame draws it.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   window->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 

@@ -485,6 +485,7 @@ void DbcExportDialog::refreshSelection() {
   rowStaging_ = nullptr;
   rows_.clear();
   listed_ = shown;
+  listHost_->setMinimumHeight(0);
   while (QLayoutItem* child = listLayout_->takeAt(0)) {
     if (QWidget* w = child->widget()) w->deleteLater();
     delete child;
@@ -501,11 +502,14 @@ void DbcExportDialog::refreshSelection() {
   const std::size_t atOnce = std::min(listed_.size(), kRowsAtOnce);
   for (std::size_t i = 0; i < atOnce; ++i) addRow(i);
   if (atOnce == listed_.size()) return;
+  // The list is held at about its final length meanwhile, so its scroll bar does not change under the pointer.
+  listHost_->setMinimumHeight(int(listed_.size()) * (rows_.back()->sizeHint().height() + 1));
   rowStaging_ = new StagedBuild(this);
   // A few rows a step: each turn lays out and paints the list again.
   for (std::size_t first = atOnce; first < listed_.size(); first += kRowsAStep) {
     rowStaging_->add([this, first] {
       for (std::size_t i = first; i < std::min(listed_.size(), first + kRowsAStep); ++i) addRow(i);
+      if (first + kRowsAStep >= listed_.size()) listHost_->setMinimumHeight(0);
     });
   }
 }

@@ -141,6 +141,8 @@ ZelkFormSection* GameObjectTemplateView::placeDataSection(int reservedHeight) {
   dataRowsBuilt_ = 0;
   auto* section = new ZelkFormSection(t("动态数据"), {}, content_);
   section->reserveCardHeight(reservedHeight);
+  // The rows come at the top of the card held for them, where they stay.
+  section->body()->layout()->setAlignment(Qt::AlignTop);
   const QPointer<ZelkFormSection> guard(section);
   for (int row = 0; row < kDataRows; ++row) {
     staging_->add([this, guard, row] {
