@@ -70,9 +70,9 @@ QWidget* divider() {
   return line;
 }
 
-// The rows a list shows at once (320 px of rows of about 33 px): made with the list, the rest in the turns after.
-constexpr std::size_t kRowsAtOnce = 12;
-constexpr std::size_t kRowsAStep = 10;
+// The rows a list shows at once (the 290 px under its header, rows of about 30 px): made with the list, the rest in the turns after.
+constexpr std::size_t kRowsAtOnce = 9;
+constexpr std::size_t kRowsAStep = 6;
 
 }  // namespace
 
