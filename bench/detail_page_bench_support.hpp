@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -120,6 +121,15 @@ struct DetailOpen {
   std::vector<ListTab> listTabs = {};  // tabs of rows to switch to, in turn, once the form has settled
 };
 
+// With ZELK_BENCH_SHOT=<dir>, the window as it is now in <dir>/<name>.png (the clock runs on: for a look only).
+inline void saveShot(QWidget* window, const char* name) {
+  const char* dir = std::getenv("ZELK_BENCH_SHOT");
+  if (!dir || !*dir) return;
+  // Laid out as the next frame draws it.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  window->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
 inline bool realWindow() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
 inline const char* windowKind() { return realWindow() ? "real window (xcb)" : "offscreen"; }
 
@@ -186,11 +196,14 @@ class BenchWindow {
   ~BenchWindow() { router().setShellRouter(nullptr); }
   StackRouter* shell() const { return shell_; }
   // Serves the loop until the list's first reads have answered, as they have when a user clicks one of its rows.
+  // What went meanwhile (a page left, a dialog closed) is deleted, as the application's own loop does: the bench
+  // serves the loop outside exec(), where nothing deleted later ever is, and every open would leave its widgets.
   void settleList() {
     QElapsedTimer wait;
     wait.start();
     while (wait.elapsed() < 3000 && (QThreadPool::globalInstance()->activeThreadCount() > 0 || wait.elapsed() < 300)) {
       QApplication::processEvents(QEventLoop::AllEvents, 20);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
   }
 
@@ -233,8 +246,14 @@ int measureDetailOpen(const DetailOpen& open, double settleTargetMs = 300.0) {
     // The row's double click, delivered as the window gets it: from the event loop.
     QTimer::singleShot(0, [&] { facade.navigateToDetail(open.menu, open.detail); });
     Page* page = nullptr;
+    bool shotEarly = false;
     if (!zelk::test::pumpUntil([&] {
           page = dynamic_cast<Page*>(shell->topPage());
+          // ZELK_BENCH_SHOT=<dir>: the window of the second open as its form first shows, while rows are to come.
+          if (run == 1 && !shotEarly && page && page->tabPage(0) && !page->isFormComplete()) {
+            shotEarly = true;
+            saveShot(shell->window(), "early");
+          }
           return page && !page->loading() && page->viewModel().record.value() && page->tabPage(0) &&
                  page->isFormComplete() && QThreadPool::globalInstance()->activeThreadCount() == 0;
         })) {
@@ -248,6 +267,7 @@ int measureDetailOpen(const DetailOpen& open, double settleTargetMs = 300.0) {
       frameOut();
     }
     opens.add(clock.nsecsElapsed() * 1e-9, watch.stop());
+    if (run == 1) saveShot(shell->window(), "settled");
     for (std::size_t t = 0; t < open.listTabs.size(); ++t) {
       const int index = open.listTabs[t].index;
       watch.start();

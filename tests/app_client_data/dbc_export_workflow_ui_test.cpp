@@ -383,6 +383,53 @@ TEST_F(ExportDialogTest, SelectionViewTicksSearchesAndNeedsADirectory) {
   EXPECT_TRUE(dialog->startButton()->isEnabled());
 }
 
+// While the counts are read the dialog says so; it never shows an export's progress for it.
+TEST_F(ExportDialogTest, TheFirstListIsReadUnderTheLoadingViewNotARunsView) {
+  tables_->countHeld = "dbc_spell";
+  DbcExportDialog* dialog = openDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return vm_->status.value() == WorkflowStatus::preparing; }));
+  for (int turn = 0; turn < 5; ++turn) QApplication::processEvents();
+  EXPECT_EQ(dialog->view(), DbcExportDialog::View::loading);
+  const QStringList labels = visibleTexts(dialog);
+  EXPECT_TRUE(labels.contains("正在读取表统计…")) << labels.join("|").toStdString();
+  EXPECT_FALSE(labels.contains("正在导出 DBC")) << labels.join("|").toStdString();
+  tables_->release = true;
+  ASSERT_TRUE(pumpUntil([&] { return dialog->view() == DbcExportDialog::View::selection && dialog->ready(); }));
+  EXPECT_EQ(dialog->rows().size(), static_cast<int>(dbcDefinitions().size()));
+}
+
+// The rows past the list's height come in later turns: a tick made before its row is built shows on it, and the
+// rows take the focus in their order.
+TEST_F(ExportDialogTest, RowsMadeInLaterTurnsKeepTheirTicksAndTheFocusOrder) {
+  DbcExportDialog* dialog = openDialog();
+  ASSERT_TRUE(pumpUntil([&] { return dialog->view() == DbcExportDialog::View::selection && dialog->ready(); }));
+  const int all = static_cast<int>(dbcDefinitions().size());
+  ASSERT_EQ(dialog->rows().size(), all);
+  const std::string last = dialog->rows().back()->item().tableName().toStdString();
+  // A search typed and taken back makes the list again; the rows at the bottom are still to come.
+  dialog->searchController().editingController().setText("zzz");
+  dialog->searchController().editingController().setText("");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_LT(dialog->findChildren<DbcExportTableRow*>().size(), all);
+  vm_->setItemSelected(QString::fromStdString(last), false);
+  ASSERT_TRUE(pumpUntil(
+      [&] { return dialog->selectedCountLabel()->text() == QStringLiteral("已选 %1 / %2").arg(all - 2).arg(all - 1); }));
+  const QList<DbcExportTableRow*> rows = dialog->rows();
+  ASSERT_EQ(rows.size(), all);
+  EXPECT_EQ(rows.back()->item().tableName().toStdString(), last);
+  EXPECT_FALSE(rows.back()->checkBox()->isChecked());
+  EXPECT_TRUE(rows.front()->checkBox()->isChecked());
+  const auto nextTaking = [](QWidget* from) {
+    QWidget* w = from->nextInFocusChain();
+    while (w != from && !(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
+    return w;
+  };
+  for (int i = 0; i + 1 < all; ++i) {
+    EXPECT_EQ(nextTaking(rows[i]->checkBox()), rows[i + 1]->checkBox()) << "after row " << i;
+  }
+}
+
 TEST_F(ExportDialogTest, ExportsWithProgressSurvivesReopeningAndShowsTheResult) {
   configureDbcPath(outText());
   tables_->held = "dbc_item_set";

@@ -130,6 +130,46 @@ TEST_F(GameObjectDetailPageUiTest, SwitchingTheTypeRelabelsTheDataAndKeepsTheVal
   EXPECT_EQ(column(32, "Data6"), "77");
 }
 
+// The form comes in stages: the record read meanwhile shows in every row, the data rows made with its type,
+// and data rows made again for another type take the focus between the fields above and below them.
+TEST_F(GameObjectDetailPageUiTest, StagedRowsShowTheRecordAndKeepTheFocusOrderWhenTheTypeChanges) {
+  exec("UPDATE " + table("gameobject_template") + " SET Data1 = 1683, IconName = 'Point' WHERE entry = 32");
+  open(32);  // a chest
+  ASSERT_NE(form(), nullptr);
+  EXPECT_EQ(label(1), QStringLiteral("掉落模板"));
+  EXPECT_EQ(dataInput(1)->text(), QStringLiteral("1683"));
+  auto* icon = dynamic_cast<QLineEdit*>(form()->control("iconName"));
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->text(), QStringLiteral("Point"));
+
+  const auto nextTaking = [](QWidget* from) {
+    QWidget* w = from->nextInFocusChain();
+    while (w != from && !(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
+    return w;
+  };
+  // The widgets of `root` the Tab key stops at (a popup is a window of its own).
+  const auto taking = [](QWidget* root) {
+    QList<QWidget*> out;
+    if (root->focusPolicy() & Qt::TabFocus) out << root;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->window() == root->window()) out << w;
+    }
+    return out;
+  };
+  for (qint64 type : {0, 6}) {
+    chooseType(type);
+    QList<QWidget*> data;
+    for (int i = 0; i < kGameObjectDataFieldCount; ++i) data << taking(form()->dataItem(i));
+    ASSERT_FALSE(data.isEmpty()) << "type " << type;
+    const QList<QWidget*> above = taking(form()->control("unk1"));
+    const QList<QWidget*> below = taking(form()->control("aiName"));
+    ASSERT_FALSE(above.isEmpty());
+    ASSERT_FALSE(below.isEmpty());
+    EXPECT_EQ(nextTaking(above.back()), data.front()) << "type " << type;
+    EXPECT_EQ(nextTaking(data.back()), below.front()) << "type " << type;
+  }
+}
+
 // The data columns are fields of the form like the others: a value typed there is an unsaved change
 // (typed back, none), and an emptied one is refused by the label its type gives and marked.
 TEST_F(GameObjectDetailPageUiTest, TheDataColumnsAreTrackedAndAnEmptiedOneIsRefusedByItsLabel) {

@@ -22,9 +22,9 @@ ZelkFormSection::ZelkFormSection(const QString& title, const QList<QWidget*>& ch
   column->addWidget(heading, 0, Qt::AlignLeft);
   auto* card = new QFrame(this);
   card_ = card;
+  // Drawn by the application's sheet (theme::applyApplicationTheme): a sheet of each card's own would be parsed
+  // for every section and restyle every widget of its rows.
   card->setObjectName(QStringLiteral("zelkFormCard"));
-  card->setStyleSheet(QStringLiteral("QFrame#zelkFormCard{background:%1;border:1px solid %2;border-radius:8px;}")
-                          .arg(theme::css(theme::surface()), theme::css(theme::border())));
   rows_ = new QVBoxLayout(card);
   rows_->setContentsMargins(16, 16, 16, 16);
   rows_->setSpacing(8);

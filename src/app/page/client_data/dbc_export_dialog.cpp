@@ -6,10 +6,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "widget/dialog/dialog_util.hpp"
+#include "widget/editor/staged_build.hpp"
 #include "widget/zelk_icons.hpp"
 #include "widget/zelk_string_input.hpp"
 #include "infrastructure/async/background_task.hpp"
@@ -68,12 +70,18 @@ QWidget* divider() {
   return line;
 }
 
+// The rows a list shows at once (the 290 px under its header, rows of about 30 px): made with the list, the rest in the turns after.
+constexpr std::size_t kRowsAtOnce = 9;
+constexpr std::size_t kRowsAStep = 6;
+
 }  // namespace
 
-DbcExportTableRow::DbcExportTableRow(const DbcExportItem& item, std::function<void(bool)> onChanged, QWidget* parent)
-    : QWidget(parent), item_(item), onChanged_(std::move(onChanged)) {
+DbcExportTableRow::DbcExportTableRow(const DbcExportItem& item, std::function<void(bool)> onChanged, bool ruled,
+                                     QWidget* parent)
+    : QWidget(parent), item_(item), onChanged_(std::move(onChanged)), ruled_(ruled) {
   auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(8, 6, 8, 6);
+  // The rule over every row but the first is drawn by the row, in the pixel above its content.
+  layout->setContentsMargins(8, ruled_ ? 7 : 6, 8, 6);
   layout->setSpacing(8);
   check_ = new QCheckBox(this);
   check_->setChecked(item_.selected);
@@ -104,6 +112,13 @@ bool DbcExportTableRow::follow(const DbcExportItem& item) {
   item_ = item;
   check_->setChecked(item_.selected);
   return true;
+}
+
+void DbcExportTableRow::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!ruled_) return;
+  QPainter painter(this);
+  painter.fillRect(QRect(0, 0, width(), 1), theme::border());
 }
 
 void DbcExportTableRow::mouseReleaseEvent(QMouseEvent* event) {
@@ -141,6 +156,8 @@ void DbcExportDialog::open(QWidget* context, DbcExportWorkflowViewModel& viewMod
 
 void DbcExportDialog::bootstrap() {
   QPointer<DbcExportDialog> self(this);
+  // The counts are read (the view model "preparing"): the loading view, not a run's, unless a run was going on.
+  listing_ = !isActive(viewModel_.status.value());
   viewModel_.prepare().then(QCoreApplication::instance(), guardedBy(&viewModel_, [self](QFuture<void> prepared) {
                               try {
                                 prepared.waitForFinished();
@@ -148,6 +165,7 @@ void DbcExportDialog::bootstrap() {
                                 // Shown through the view model's error text.
                               }
                               if (!self || self->isClosed()) return;
+                              self->listing_ = false;
                               if (const auto dir = self->viewModel_.outputDirectory.value()) {
                                 self->pathController_.editingController().setText(*dir);
                                 self->chosen_ = dir;
@@ -252,7 +270,7 @@ void DbcExportDialog::retryExport() {
 
 DbcExportDialog::View DbcExportDialog::currentView() const {
   const WorkflowStatus status = viewModel_.status.value();
-  if (!ready_.value() && !isActive(status)) return View::loading;
+  if (listing_ || (!ready_.value() && !isActive(status))) return View::loading;
   if (status == WorkflowStatus::succeeded) return View::succeeded;
   if (isActive(status)) return View::running;
   return View::selection;
@@ -294,7 +312,10 @@ void DbcExportDialog::rebuild() {
   countLabel_ = nullptr;
   listHost_ = nullptr;
   listLayout_ = nullptr;
+  delete rowStaging_;
+  rowStaging_ = nullptr;
   rows_.clear();
+  listed_.clear();
   shown_ = view;
   shownShape_ = selectionShape();
   setShell(buildShell(view));
@@ -446,18 +467,25 @@ void DbcExportDialog::refreshSelection() {
 
   const auto shown = filterItems();
   // A tick changes one item: the rows follow in place rather than being made
-  // again, a hundred rows of labels each time.
-  if (!shown.empty() && shown.size() == rows_.size()) {
+  // again, a hundred rows of labels each time. Rows still to come take the
+  // item as it is when they are made.
+  if (!shown.empty() && shown.size() == listed_.size()) {
     bool same = true;
-    for (std::size_t i = 0; i < shown.size() && same; ++i) {
-      same = rows_[i] && shown[i].copyWith(rows_[i]->item().selected) == rows_[i]->item();
-    }
+    for (std::size_t i = 0; i < shown.size() && same; ++i) same = shown[i].copyWith(listed_[i].selected) == listed_[i];
     if (same) {
-      for (std::size_t i = 0; i < shown.size(); ++i) rows_[i]->follow(shown[i]);
+      listed_ = shown;
+      for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i]) rows_[i]->follow(listed_[i]);
+      }
       return;
     }
   }
+  // The rows of the list shown before, and those it still had to come, go.
+  delete rowStaging_;
+  rowStaging_ = nullptr;
   rows_.clear();
+  listed_ = shown;
+  listHost_->setMinimumHeight(0);
   while (QLayoutItem* child = listLayout_->takeAt(0)) {
     if (QWidget* w = child->widget()) w->deleteLater();
     delete child;
@@ -468,15 +496,35 @@ void DbcExportDialog::refreshSelection() {
     listLayout_->addWidget(empty, 1);
     return;
   }
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    if (i > 0) listLayout_->addWidget(divider());
-    const QString table = shown[i].tableName();
-    auto* row = new DbcExportTableRow(
-        shown[i], [this, table](bool isSelected) { viewModel_.setItemSelected(table, isSelected); }, listHost_);
-    rows_.push_back(row);
-    listLayout_->addWidget(row);
-  }
   listLayout_->addStretch(1);
+  // The rows the list shows at once come with it; a hundred more in one go would hold the window, so they come
+  // in the next turns, in order.
+  const std::size_t atOnce = std::min(listed_.size(), kRowsAtOnce);
+  for (std::size_t i = 0; i < atOnce; ++i) addRow(i);
+  if (atOnce == listed_.size()) return;
+  // The list is held at about its final length meanwhile, so its scroll bar does not change under the pointer.
+  listHost_->setMinimumHeight(int(listed_.size()) * (rows_.back()->sizeHint().height() + 1));
+  rowStaging_ = new StagedBuild(this);
+  // A few rows a step: each turn lays out and paints the list again.
+  for (std::size_t first = atOnce; first < listed_.size(); first += kRowsAStep) {
+    rowStaging_->add([this, first] {
+      for (std::size_t i = first; i < std::min(listed_.size(), first + kRowsAStep); ++i) addRow(i);
+      if (first + kRowsAStep >= listed_.size()) listHost_->setMinimumHeight(0);
+    });
+  }
+}
+
+void DbcExportDialog::addRow(std::size_t index) {
+  const DbcExportItem& item = listed_[index];
+  const QString table = item.tableName();
+  auto* row = new DbcExportTableRow(
+      item, [this, table](bool isSelected) { viewModel_.setItemSelected(table, isSelected); }, index > 0, listHost_);
+  // A row made in a later turn would come after the dialog's buttons in the focus order: it follows the row above.
+  if (index > 0 && rows_.back()) QWidget::setTabOrder(rows_.back()->checkBox(), row->checkBox());
+  rows_.push_back(row);
+  // Above the stretch that keeps a short list at the top.
+  listLayout_->insertWidget(listLayout_->count() - 1, row);
+  if (listHost_->isVisible()) row->show();
 }
 
 void DbcExportDialog::updateActions() {
@@ -489,6 +537,7 @@ void DbcExportDialog::updateActions() {
 
 QList<DbcExportTableRow*> DbcExportDialog::rows() const {
   if (!listHost_) return {};
+  if (rowStaging_) rowStaging_->finish();
   QList<DbcExportTableRow*> out;
   for (int i = 0; i < listLayout_->count(); ++i) {
     if (auto* row = qobject_cast<DbcExportTableRow*>(listLayout_->itemAt(i)->widget())) out << row;

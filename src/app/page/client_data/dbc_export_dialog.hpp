@@ -2,7 +2,8 @@
 // search and select-all) and the output directory, run the export and follow
 // it, then show the outcome. It draws the view model it is given, so a running
 // export shows again when the dialog is reopened. While the selection view is
-// up, ticking and searching update it in place. A run that would write over
+// up, ticking and searching update it in place; the rows past the list's
+// height come in the turns after it. A run that would write over
 // files already in the chosen directory asks first. UI thread only.
 #pragma once
 
@@ -23,12 +24,16 @@ class QVBoxLayout;
 
 namespace zelk {
 
+class StagedBuild;
+
 // One line of the table list: check box, file name, warning and count label.
 class DbcExportTableRow : public QWidget {
   Q_OBJECT
 
  public:
-  DbcExportTableRow(const DbcExportItem& item, std::function<void(bool)> onChanged, QWidget* parent = nullptr);
+  // ruled: a line over the row, between it and the row above.
+  DbcExportTableRow(const DbcExportItem& item, std::function<void(bool)> onChanged, bool ruled = false,
+                    QWidget* parent = nullptr);
   QCheckBox* checkBox() const { return check_; }
   const DbcExportItem& item() const { return item_; }
   // The same table with only its tick changed: the row follows in place.
@@ -36,10 +41,12 @@ class DbcExportTableRow : public QWidget {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   DbcExportItem item_;
   std::function<void(bool)> onChanged_;
+  bool ruled_;
   QCheckBox* check_;
 };
 
@@ -61,7 +68,7 @@ class DbcExportDialog : public LiveSettingDialog {
   const std::optional<QString>& chosenDirectory() const { return chosen_; }
   StringFieldController& pathController() { return pathController_; }
   StringFieldController& searchController() { return searchController_; }
-  // The lines shown, after the search.
+  // The lines shown, after the search (those still to come made first).
   QList<DbcExportTableRow*> rows() const;
   SettingDialogProgressPanel* progressPanel() const { return panel_; }
   QPushButton* startButton() const { return startButton_; }
@@ -91,6 +98,7 @@ class DbcExportDialog : public LiveSettingDialog {
   SettingDialogShell* buildShell(View view);
   QWidget* buildSelection(QWidget* body, QList<QPushButton*>& actions);
   void refreshSelection();
+  void addRow(std::size_t index);
   void updateActions();
   std::vector<DbcExportItem> filterItems() const;
   QString selectionShape() const;
@@ -103,6 +111,7 @@ class DbcExportDialog : public LiveSettingDialog {
   QString query_;
   DirectoryPicker picker_;
   bool checking_ = false;
+  bool listing_ = false;  // the first list is being read
 
   View shown_ = View::loading;
   QString shownShape_;
@@ -113,7 +122,9 @@ class DbcExportDialog : public LiveSettingDialog {
   QLabel* countLabel_ = nullptr;
   QWidget* listHost_ = nullptr;
   QVBoxLayout* listLayout_ = nullptr;
-  std::vector<QPointer<DbcExportTableRow>> rows_;  // the rows listLayout_ shows, in its order
+  std::vector<DbcExportItem> listed_;              // the items the list shows, in its order
+  std::vector<QPointer<DbcExportTableRow>> rows_;  // the rows of listed_ made so far
+  StagedBuild* rowStaging_ = nullptr;              // the rows still to come
 };
 
 }  // namespace zelk

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "di/service_locator.hpp"
@@ -12,6 +13,7 @@
 #include "widget/picker/entity_picker_factory.hpp"
 #include "widget/editor/form_column.hpp"
 #include "widget/editor/form_save.hpp"
+#include "widget/editor/staged_build.hpp"
 #include "widget/editor/refused_field.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/locale/locale_owner.hpp"
@@ -98,18 +100,21 @@ QWidget* GameObjectTemplateView::delegateFor(GameObjectDataReference reference, 
 
 GameObjectTemplateView::GameObjectTemplateView(GameObjectTemplateDetailViewModel& viewModel,
                                                std::optional<qint64> storedKey, QWidget* parent)
-    : QWidget(parent), viewModel_(viewModel) {
+    : QWidget(parent), viewModel_(viewModel), staging_(new StagedBuild(this)) {
   const FormColumn formColumn = scrollingFormColumn(this, {0, 12, 0, 12});
-  QWidget* content = formColumn.content;
+  content_ = formColumn.content;
   column_ = formColumn.column;
   const auto& all = sections();
-  top_ = FormBuilder::build({all[0], all[1]}, viewModel.form(), storedKey, content);
+  // The rows come in the next turns, top-down (so the focus order is the fields'); the cards hold their
+  // place from the first frame.
+  top_ = FormBuilder::buildStaged({all[0], all[1]}, viewModel.form(), storedKey, *staging_, content_);
   column_->addWidget(top_.widget);
-  dataSection_ = buildDataSection();
+  dataSection_ = placeDataSection(FormBuilder::estimatedCardHeight(kDataRows));
   column_->addWidget(dataSection_);
-  bottom_ = FormBuilder::build({all[2]}, viewModel.form(), storedKey, content);
+  bottom_ = FormBuilder::buildStaged({all[2]}, viewModel.form(), storedKey, *staging_, content_);
   column_->addWidget(bottom_.widget);
-  buttons_ = addFormButtons(formColumn, viewModel.busy, [this] { persist(); });
+  buttons_ = addHeldFormButtons(formColumn, viewModel.busy, [this] { persist(); });
+  staging_->add([this, formColumn] { revealFormButtons(formColumn, buttons_); });
   followLocaleOwner(top_, viewModel.storedKey);
   followLocaleOwner(bottom_, viewModel.storedKey);
 
@@ -121,40 +126,95 @@ QWidget* GameObjectTemplateView::control(std::string_view field) const {
   return bottom_.control(field);
 }
 
-QWidget* GameObjectTemplateView::buildDataSection() {
-  dataItems_.clear();
+ZelkFormItem* GameObjectTemplateView::dataItem(int index) const {
+  staging_->finish();
+  return dataItems_.at(std::size_t(index));
+}
+
+ZelkFormButtons* GameObjectTemplateView::buttons() const {
+  staging_->finish();
+  return buttons_;
+}
+
+ZelkFormSection* GameObjectTemplateView::placeDataSection(int reservedHeight) {
+  dataItems_.assign(std::size_t(kGameObjectDataFieldCount), nullptr);
+  dataRowsBuilt_ = 0;
+  auto* section = new ZelkFormSection(t("动态数据"), {}, content_);
+  section->reserveCardHeight(reservedHeight);
+  // The rows come at the top of the card held for them, where they stay.
+  section->body()->layout()->setAlignment(Qt::AlignTop);
+  const QPointer<ZelkFormSection> guard(section);
+  for (int row = 0; row < kDataRows; ++row) {
+    staging_->add([this, guard, row] {
+      // A section replaced meanwhile: its rows are the new one's to make.
+      if (!guard || guard != dataSection_) return;
+      buildDataRow(guard, row);
+      if (row + 1 == kDataRows) {
+        guard->reserveCardHeight(0);
+        orderDataFocus(guard);
+      }
+    });
+  }
+  return section;
+}
+
+void GameObjectTemplateView::buildDataRow(ZelkFormSection* section, int rowIndex) {
+  // The type as it is now: a record loaded before this row was made shows at once.
   const int type = viewModel_.selectedType.value();
   const ReferencePickerFactory<GameObjectDataReference> pickers = &GameObjectTemplateView::delegateFor;
-  QList<QWidget*> rows;
-  for (int first = 0; first < kGameObjectDataFieldCount; first += FormBuilder::kColumns) {
-    auto* row = new QWidget;
-    auto* grid = new QGridLayout(row);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(8);
-    for (int cell = 0; cell < FormBuilder::kColumns; ++cell) {
-      const int index = first + cell;
-      grid->setColumnStretch(cell, 1);
-      const auto spec = gameObjectDataFieldSpec(type, index);
-      IntFieldControllerGroup& group = viewModel_.dataController(index);
-      QWidget* control = makeIntegerFieldControl(spec, group, pickers, QStringLiteral("Data%1").arg(index));
-      // A refused data value is named by the label its type gives and marked like any field.
-      tagFieldControl(control, group);
-      tagFieldLabel(control, integerFieldSpecLabel(spec));
-      auto* item = new ZelkFormItem(integerFieldSpecLabel(spec), control);
-      dataItems_.push_back(item);
-      grid->addWidget(item, 0, cell);
-    }
-    rows << row;
+  auto* row = new QWidget(section->body());
+  auto* grid = new QGridLayout(row);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(8);
+  for (int cell = 0; cell < FormBuilder::kColumns; ++cell) {
+    const int index = rowIndex * FormBuilder::kColumns + cell;
+    grid->setColumnStretch(cell, 1);
+    const auto spec = gameObjectDataFieldSpec(type, index);
+    IntFieldControllerGroup& group = viewModel_.dataController(index);
+    QWidget* control = makeIntegerFieldControl(spec, group, pickers, QStringLiteral("Data%1").arg(index));
+    // A refused data value is named by the label its type gives and marked like any field.
+    tagFieldControl(control, group);
+    tagFieldLabel(control, integerFieldSpecLabel(spec));
+    auto* item = new ZelkFormItem(integerFieldSpecLabel(spec), control, row);
+    dataItems_[std::size_t(index)] = item;
+    grid->addWidget(item, 0, cell);
   }
-  return new ZelkFormSection(t("动态数据"), rows);
+  section->addChild(row);
+  if (section->isVisible()) row->show();
+  builtType_ = type;
+  ++dataRowsBuilt_;
+}
+
+void GameObjectTemplateView::orderDataFocus(ZelkFormSection* section) {
+  // Rows made again after the sections below come last in the focus chain: they move back behind the fields
+  // above them.
+  // A control's popup is a window of its own, outside the chain.
+  const auto takesFocus = [this](const QWidget* w) {
+    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->window() == window();
+  };
+  QWidget* previous = nullptr;
+  for (QWidget* w : top_.widget->findChildren<QWidget*>()) {
+    if (takesFocus(w)) previous = w;
+  }
+  if (!previous) return;
+  for (QWidget* w : section->findChildren<QWidget*>()) {
+    if (!takesFocus(w)) continue;
+    QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
 }
 
 void GameObjectTemplateView::rebuildDataSection() {
-  QWidget* fresh = buildDataSection();
+  // Rows still to come read the type when they are made.
+  if (dataRowsBuilt_ == 0 || builtType_ == viewModel_.selectedType.value()) return;
+  // The new rows come in stages like the first ones, the card held at the height the old rows took.
+  ZelkFormSection* fresh = placeDataSection(std::max(dataSection_->body()->height(),
+                                                     FormBuilder::estimatedCardHeight(kDataRows)));
   // The layout hands back the old section's item: it is ours to delete.
   delete column_->replaceWidget(dataSection_, fresh);
   delete dataSection_;
   dataSection_ = fresh;
+  if (isVisible()) fresh->show();
 }
 
 void GameObjectTemplateView::persist() {

@@ -3,7 +3,9 @@
 // controllers ("基础信息", "类型与外观", "动态数据", "AI与脚本"), then "保存"
 // (toast of the outcome) and "取消" (back). The section "动态数据" shows
 // Data0 .. Data23 with the labels and editors of the selected type and is
-// rebuilt when the type changes; the values stay in the view model.
+// rebuilt when the type changes; the values stay in the view model. The rows
+// come in stages, a few per event-loop turn, top-down; the lookups of the
+// data rows and the buttons finish the build first.
 #pragma once
 
 #include <QPointer>
@@ -22,7 +24,9 @@ class QVBoxLayout;
 namespace zelk {
 
 class GameObjectTemplateDetailViewModel;
+class StagedBuild;
 class ZelkFormItem;
+class ZelkFormSection;
 
 // The 36 type names as the type select's options.
 const SelectOptionsPtr& gameObjectTypeOptions();
@@ -44,24 +48,35 @@ class GameObjectTemplateView final : public QWidget {
   QWidget* control(std::string_view field) const;
   const std::vector<ZelkLocaleControl*>& localePickers() const { return top_.localePickers(); }
   // The form row of Data<index> as shown now.
-  ZelkFormItem* dataItem(int index) const { return dataItems_.at(std::size_t(index)); }
-  ZelkFormButtons* buttons() const { return buttons_; }
+  ZelkFormItem* dataItem(int index) const;
+  ZelkFormButtons* buttons() const;
+  // False while rows are still to come.
+  bool isComplete() const { return staging_->complete(); }
 
   // The picker of a data column's table; none has no picker (std::invalid_argument).
   static QWidget* delegateFor(GameObjectDataReference reference, IntFieldController& controller,
                               const QString& placeholder, bool readOnly);
 
  private:
-  QWidget* buildDataSection();
+  static constexpr int kDataRows = kGameObjectDataFieldCount / FormBuilder::kColumns;
+
+  // The data section's card, its rows queued on the staging.
+  ZelkFormSection* placeDataSection(int reservedHeight);
+  void buildDataRow(ZelkFormSection* section, int rowIndex);
+  void orderDataFocus(ZelkFormSection* section);
   void rebuildDataSection();
   void persist();
 
   GameObjectTemplateDetailViewModel& viewModel_;
+  StagedBuild* staging_;
+  QWidget* content_ = nullptr;
   BuiltForm top_;
   BuiltForm bottom_;
   QVBoxLayout* column_ = nullptr;
-  QWidget* dataSection_ = nullptr;
-  std::vector<ZelkFormItem*> dataItems_;
+  ZelkFormSection* dataSection_ = nullptr;
+  std::vector<ZelkFormItem*> dataItems_;  // null while its row is still to come
+  int dataRowsBuilt_ = 0;
+  int builtType_ = 0;  // the type the built rows show
   ZelkFormButtons* buttons_ = nullptr;
   QPointer<QWidget> toastContext_;
   QPropertyNotifier typeNotifier_;

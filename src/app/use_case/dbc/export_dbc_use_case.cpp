@@ -3,6 +3,9 @@
 #include <QPromise>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/dbc/dbc_export_registry.hpp"
@@ -29,13 +32,24 @@ ExportDbcUseCase::ExportDbcUseCase(std::shared_ptr<DbcExportRegistry> registry, 
 bool ExportDbcUseCase::isBusy() const { return sync_->isBusy(); }
 
 QFuture<std::vector<DbcExportTable>> ExportDbcUseCase::loadTables() {
-  // One background task counts the tables in turn; the registry outlives it.
+  // One background task counts the tables, on a few lanes at once (each a connection of the pool): one after
+  // another, the sixty counts took longer than the dialog may take to show its list. The registry outlives it.
   return runInBackground([registry = registry_] {
-    std::vector<DbcExportTable> tables;
-    for (const DbcDefinition& definition : dbcDefinitions()) {
-      DbcExportCountResult counted = registry->countRowsNow(definition.tableName);
-      tables.push_back(DbcExportTable{&definition, counted.count, counted.error});
-    }
+    const auto& definitions = dbcDefinitions();
+    std::vector<DbcExportTable> tables(definitions.size());
+    // Each lane takes the next table not taken yet, so one long count (the spells') holds only its own lane.
+    std::atomic<std::size_t> next = 0;
+    const auto countLane = [&] {
+      for (std::size_t i = next++; i < definitions.size(); i = next++) {
+        DbcExportCountResult counted = registry->countRowsNow(definitions[i].tableName);
+        tables[i] = DbcExportTable{&definitions[i], counted.count, counted.error};
+      }
+    };
+    constexpr int kLanes = 4;
+    std::vector<std::thread> lanes;
+    for (int lane = 1; lane < kLanes; ++lane) lanes.emplace_back(countLane);
+    countLane();
+    for (std::thread& lane : lanes) lane.join();
     std::stable_sort(tables.begin(), tables.end(), [](const DbcExportTable& a, const DbcExportTable& b) {
       return a.definition->fileName() < b.definition->fileName();
     });
