@@ -288,10 +288,18 @@ int measureDetailOpen(const DetailOpen& open, double settleTargetMs = 300.0) {
   std::printf("%s, %s, %d opens\n", open.heading, windowKind(), open.runs);
   if (!reads.empty()) std::printf("database read of the record %7.3f ms (median)\n", median(reads) * 1e3);
   bool met = opens.print("click to settled frame", settleTargetMs);
+  // A switch fades the old page out and the new one in, 2 x kFadeMs the tab's own: its target is the same
+  // wait beyond that.
+  constexpr double kFades = 2.0 * zelk::ZelkTab::kFadeMs;
   for (std::size_t t = 0; t < open.listTabs.size(); ++t) {
-    met = switches[t].print((std::string("switch to ") + open.listTabs[t].name).c_str(), settleTargetMs) && met;
+    met = switches[t].print((std::string("switch to ") + open.listTabs[t].name).c_str(), settleTargetMs + kFades) &&
+          met;
   }
   printTargets(met, settleTargetMs);
+  if (!open.listTabs.empty()) {
+    std::printf("(a switch's target is %.0f ms: %.0f ms of it are the tab's two fades)\n", settleTargetMs + kFades,
+                kFades);
+  }
   return met ? 0 : 2;
 }
 
