@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QDir>
 #include <QGridLayout>
@@ -34,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <cstdlib>
+#include <optional>
 
 namespace zelk {
 namespace {
@@ -248,6 +251,58 @@ TEST(FormControls, ASelectWithLongOptionsTakesItsColumnsShareAndItsListShowsTheN
   select->showPopup();
   EXPECT_GE(select->view()->minimumWidth(), select->fontMetrics().horizontalAdvance(longName));
   select->hidePopup();
+}
+
+// A select is measured as QComboBox measures one under AdjustToMinimumContentsLengthWithIcon (four characters and
+// an icon's room, no narrower than its placeholder) without that policy, which builds the option list's popup at
+// once: a form places dozens of selects and opens few, so the list is built on the first opening.
+TEST(FormControls, ASelectTakesTheFourCharacterSizeAndBuildsItsListOnlyWhenOpened) {
+  struct Case {
+    const char* name;
+    QString placeholder;
+    bool applicationLook;
+  };
+  const Case cases[] = {
+      {"no placeholder", QString(), false},
+      {"short placeholder", QStringLiteral("Mechanic"), false},
+      {"placeholder wider than four characters", QStringLiteral("EquippedItemInvTypes 装备栏位 (InventoryType)"), false},
+      {"application look, short placeholder", QStringLiteral("Mechanic"), true},
+      {"application look, long placeholder", QStringLiteral("EquippedItemInvTypes 装备栏位 (InventoryType)"), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<test::ApplicationLook> look;
+    if (c.applicationLook) look.emplace();
+    SelectFieldController<qint64> controller(0);
+    auto options = std::make_shared<const ZelkSelectOptions<qint64>>(ZelkSelectOptions<qint64>{
+        {0, QStringLiteral("无")}, {1, QStringLiteral("SPELL_FAILED_NOT_ENOUGH_TARGETS_IN_THE_NORTHERN_RIDGE")}});
+    ZelkShadSelect<qint64> select(controller, options, c.placeholder);
+    QComboBox reference;
+    reference.setProperty("zelkSelect", true);
+    reference.setPlaceholderText(c.placeholder);
+    reference.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    reference.setMinimumContentsLength(4);
+    reference.addItems({QStringLiteral("无"), QStringLiteral("SPELL_FAILED_NOT_ENOUGH_TARGETS_IN_THE_NORTHERN_RIDGE")});
+    select.ensurePolished();
+    reference.ensurePolished();
+    EXPECT_EQ(select.sizeHint(), reference.sizeHint());
+    EXPECT_EQ(select.minimumSizeHint(), reference.minimumSizeHint());
+
+    EXPECT_TRUE(select.findChildren<QAbstractItemView*>().isEmpty()) << "the list is built before it is opened";
+    select.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(select.findChildren<QAbstractItemView*>().isEmpty()) << "showing the select builds its list";
+    select.showPopup();
+    EXPECT_FALSE(select.findChildren<QAbstractItemView*>().isEmpty());
+    EXPECT_EQ(select.view()->model()->rowCount(), 2);
+    select.hidePopup();
+
+    QFont larger = select.font();
+    larger.setPixelSize(28);
+    select.setFont(larger);
+    reference.setFont(larger);
+    EXPECT_EQ(select.sizeHint(), reference.sizeHint()) << "a new font measures again";
+  }
 }
 
 TEST(FormControls, InlineErrorTakesNoSpaceWithoutMessage) {

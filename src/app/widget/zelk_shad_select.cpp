@@ -5,6 +5,11 @@
 #include <QPointer>
 #include <QStringListModel>
 
+#include <QEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QtMath>
+
 #include <algorithm>
 
 #include "widget/zelk_icons.hpp"
@@ -12,6 +17,12 @@
 #include "widget/zelk_wheel_guard.hpp"
 
 namespace zelk {
+
+namespace {
+
+constexpr int kMinimumContentsLength = 4;
+
+}  // namespace
 
 ZelkSelectBase::ZelkSelectBase(const QString& placeholder, bool enabled, std::optional<int> maxHeight,
                                QWidget* parent)
@@ -22,9 +33,10 @@ ZelkSelectBase::ZelkSelectBase(const QString& placeholder, bool enabled, std::op
   guardWheel(this);
   setMinimumHeight(36);
   // Sized by the form's columns rather than by its longest option, so a select with long option names does not
-  // squeeze the inputs beside it; the open list is widened to its names instead (showPopup).
-  setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  setMinimumContentsLength(4);
+  // squeeze the inputs beside it; the open list is widened to its names instead (showPopup). The size is the one
+  // AdjustToMinimumContentsLengthWithIcon gives, worked out in sizeHint: setting that policy makes the combo box
+  // build its popup (a list view in a frame) at once, most of the cost of a select, and most are never opened.
+  setMinimumContentsLength(kMinimumContentsLength);
   // The least width is four characters beside the drop-down (padding, border
   // and the 24 px arrow of the style below), not the placeholder: a long
   // placeholder is cut rather than widening every column of its form. The
@@ -54,6 +66,42 @@ void ZelkSelectBase::showPopup() {
     view()->setMinimumWidth(std::max(width(), widest + 40));
   }
   QComboBox::showPopup();
+}
+
+// QComboBox's own hint under AdjustToMinimumContentsLengthWithIcon, which is the same for its minimum: the
+// characters' width with an icon's room beside them, no narrower than the placeholder, one line high (an icon's
+// height at least), then the style's frame and arrow around that. The options play no part in it.
+QSize ZelkSelectBase::sizeHint() const {
+  if (hint_.isValid()) return hint_;
+  const QFontMetrics& metrics = fontMetrics();
+  const QSize icon = iconSize();
+  QSize contents(kMinimumContentsLength * metrics.horizontalAdvance(QLatin1Char('X')) + icon.width() + 4, 0);
+  if (!placeholderText().isEmpty()) {
+    contents.setWidth(std::max(contents.width(), metrics.boundingRect(placeholderText()).width()));
+  }
+  contents.setHeight(std::max(qCeil(QFontMetricsF(metrics).height()), 14) + 2);
+  contents.setHeight(std::max(contents.height(), icon.height() + 2));
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  hint_ = style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+  return hint_;
+}
+
+QSize ZelkSelectBase::minimumSizeHint() const { return sizeHint(); }
+
+// What the combo box measures again on these, so does the hint.
+void ZelkSelectBase::changeEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+      hint_ = QSize();
+      updateGeometry();
+      break;
+    default:
+      break;
+  }
+  QComboBox::changeEvent(event);
 }
 
 void ZelkSelectBase::paintEvent(QPaintEvent* event) {

@@ -31,11 +31,17 @@ class ZelkSelectBase : public QComboBox {
  public:
   explicit ZelkSelectBase(const QString& placeholder, bool enabled, std::optional<int> maxHeight, QWidget* parent);
   void showPopup() override;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   // One model reset rather than an insert per option: the aura and target lists run to hundreds.
   void setLabels(QStringList labels);
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  mutable QSize hint_;
 };
 
 template <class T>
