@@ -14,16 +14,9 @@
 
 namespace zelk {
 
-// A write whose COMMIT went unanswered, as its machine reports it: not a
-// failure, not yet known. `verb` is the write in the user's words ("保存",
-// "复制", "删除"); `failure` the driver's, whose cause the detail names in Chinese.
-class WriteOutcomeUnknownError : public StateError {
- public:
-  WriteOutcomeUnknownError(std::string_view verb, const std::exception_ptr& failure);
-};
-
-// Whether a failure is a write of unknown outcome (reported so, or the
-// driver's own): its text is shown without a "…失败：" before it.
+// Whether a failure is a write of unknown outcome (as its machine told it,
+// WriteOutcomeUnknownException::toldAs, or the driver's own): its text is
+// shown without a "…失败：" before it.
 bool isWriteOutcomeUnknown(const std::exception_ptr& failure);
 
 // What became of a write of unknown outcome once decided: "已保存（编号 N）",
