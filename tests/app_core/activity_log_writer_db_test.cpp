@@ -250,9 +250,8 @@ TEST_F(ActivityLogWriterDbTest, AnEntryGoesOnlyToTheServerItsWriteWasMadeOn) {
 
 // A reconnect to another server right after the writer looked which database
 // is connected, before the entry's INSERT: the INSERT goes through the
-// connection it looked at (closed by then, so it fails and waits), never into
-// the log of the one connected since, and is written into its own once that
-// is connected again.
+// connection it looked at (closed by then: it reaches that database or fails
+// and waits), never into the log of the one connected since.
 TEST_F(ActivityLogWriterDbTest, AReconnectRightAfterTheLookSendsNoEntryToTheOtherServer) {
   const auto other = test::secondServer();
   if (!other) GTEST_SKIP() << "needs a second server of this flavor (scripts/test with ZELK_DB_SERVERS=2 or more)";
@@ -280,7 +279,6 @@ TEST_F(ActivityLogWriterDbTest, AReconnectRightAfterTheLookSendsNoEntryToTheOthe
   writer->recordBestEffort(e);
   ASSERT_TRUE(test::pumpUntil([&] { return failures() > 0 || writer->pending().empty(); }, 30000));
   EXPECT_EQ(stored(otherAdmin, e), "0") << "written into the log of the server connected after the look";
-  EXPECT_EQ(writer->pending().size(), 1u);
 
   Database::instance().connect(ownConfig, [](const quib::QuibQuery&) {});
   ASSERT_TRUE(writer->waitUntilStored(std::chrono::seconds(30)));

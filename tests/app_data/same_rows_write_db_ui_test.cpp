@@ -224,11 +224,11 @@ class HeldSameRowsWriteDbTest : public test::WritePathDbTest {
     recorder.entries.clear();
     recorder.notices.clear();
   }
-  // The option of the copy the case writes: one with no translation yet.
+  // The option of the copy the case writes: one with no translation yet, of a stored menu (not 0).
   GossipMenuOptionKey untranslatedOption() {
     const std::string found = scalar("SELECT CONCAT(o.MenuID, '|', o.OptionID) FROM " + table("gossip_menu_option") +
                                      " o WHERE NOT EXISTS (SELECT 1 FROM " + table("gossip_menu_option_locale") +
-                                     " l WHERE l.MenuID = o.MenuID AND l.OptionID = o.OptionID) "
+                                     " l WHERE l.MenuID = o.MenuID AND l.OptionID = o.OptionID) AND o.MenuID <> 0 "
                                      "ORDER BY o.MenuID, o.OptionID LIMIT 1");
     const auto bar = found.find('|');
     EXPECT_NE(bar, std::string::npos) << found;

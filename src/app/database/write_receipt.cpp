@@ -9,6 +9,7 @@
 #include "database/server_session.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/error_chain.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "quib/quib_exception.hpp"
 
@@ -86,6 +87,7 @@ WriteOutcomeUnknownException WriteOutcomeUnknownException::toldAs(std::string_vi
   WriteOutcomeUnknownException told(describeError(failure), MysqlErrorUtil::commitUnknownSession(failure).value_or(0),
                                     failure);
   told.verb_ = verb;
+  told.told_ = writeOutcomeUnknownText(verb, failure);
   return told;
 }
 

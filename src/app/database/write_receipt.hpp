@@ -45,14 +45,18 @@ class WriteOutcomeUnknownException : public quib::MysqlCommitUnknownException {
   using MysqlCommitUnknownException::MysqlCommitUnknownException;
 
   // `failure` (a write of unknown outcome) as the machine reports it; `verb`
-  // is the write in the user's words ("保存", "复制", "删除"). The detail of
-  // its text names the failure's cause in Chinese.
+  // is the write in the user's words ("保存", "复制", "删除"). Its what() is
+  // then the text the user reads (writeOutcomeUnknownText).
   static WriteOutcomeUnknownException toldAs(std::string_view verb, const std::exception_ptr& failure);
   // The user's word for the write; empty for the driver's own.
   const std::string& verb() const { return verb_; }
+  const char* what() const noexcept override {
+    return told_.empty() ? MysqlCommitUnknownException::what() : told_.c_str();
+  }
 
  private:
   std::string verb_;
+  std::string told_;
 };
 
 // The failure's chain holds the driver's WriteOutcomeUnknownException: its

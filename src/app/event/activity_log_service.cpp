@@ -35,7 +35,7 @@ std::string targetOf(const std::shared_ptr<const quib::MysqlConfig>& config) {
 
 ActivityLogService::Connected ActivityLogService::connected() {
   auto now = Database::instance().connection();
-  return {targetOf(now.config), std::move(now.quib)};
+  return Connected(targetOf(now.config), std::move(now.quib));
 }
 
 std::string ActivityLogService::connectionTarget() { return targetOf(Database::instance().config()); }

@@ -30,6 +30,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "entity/core/activity_log_entity.hpp"
@@ -56,6 +57,9 @@ class ActivityLogService {
   // the query builder that writes to it, taken together, so a try writes to
   // the database it checked even when a reconnect comes in between.
   struct Connected {
+    // A database named alone (a fake log's): a try writes through the editor's connection then.
+    Connected(std::string name = {}, std::optional<quib::Quib> through = std::nullopt)  // NOLINT: implicit
+        : target(std::move(name)), quib(std::move(through)) {}
     std::string target;
     std::optional<quib::Quib> quib;  // none: the editor's at the try
   };

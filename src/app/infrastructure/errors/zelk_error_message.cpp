@@ -296,6 +296,11 @@ std::string valueRangeRule(std::int64_t min, const std::optional<std::int64_t>& 
 
 bool isWriteOutcomeUnknown(const std::exception_ptr& failure) { return MysqlErrorUtil::isCommitUnknown(failure); }
 
+std::string writeOutcomeUnknownText(std::string_view verb, const std::exception_ptr& failure) {
+  return withDetail(std::string(verb) + "结果未知：提交时数据库没有应答，正在确认是否已经写入，确认后会另行提示",
+                    linkFailureDetail(failure));
+}
+
 std::string writeLandedText(std::string_view verb, const std::optional<std::string>& number) {
   std::string text = "已" + std::string(verb);
   if (number) text += "（编号 " + *number + "）";
@@ -320,8 +325,7 @@ std::string writeUndecidedText(std::string_view verb) {
 std::string zelkErrorMessage(const std::exception& e) {
   // As the machine that made the write tells it: being looked for.
   if (const auto* told = dynamic_cast<const WriteOutcomeUnknownException*>(&e); told && !told->verb().empty()) {
-    return withDetail(told->verb() + "结果未知：提交时数据库没有应答，正在确认是否已经写入，确认后会另行提示",
-                      linkFailureDetail(told->causeError()));
+    return e.what();
   }
   if (tlsUnavailable(e)) {
     return "数据库服务器不提供 TLS 加密连接：请把配置文件 config.yaml 中的 use_ssl 改为 false 后重新连接，"

@@ -19,6 +19,11 @@ namespace zelk {
 // shown without a "…失败：" before it.
 bool isWriteOutcomeUnknown(const std::exception_ptr& failure);
 
+// A write of unknown outcome as the machine that made it tells it, in the
+// words of its `verb` ("保存", "复制", "删除"): not a failure, being looked
+// for; the detail names the cause of `failure` (the driver's) in Chinese.
+std::string writeOutcomeUnknownText(std::string_view verb, const std::exception_ptr& failure);
+
 // What became of a write of unknown outcome once decided: "已保存（编号 N）",
 // "已复制", "已删除"; or that nothing was written and it may be tried again.
 std::string writeLandedText(std::string_view verb, const std::optional<std::string>& number = std::nullopt);
