@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -274,7 +275,9 @@ TEST_F(HeldSameRowsWriteDbTest, AnOptionsTranslationsSaveWaitsForTheHeldDeleteOf
   EXPECT_EQ(failure.rfind("删除结果未知：", 0), 0u) << failure;
   relay->cut();
   relay->resume();
-  ASSERT_TRUE(driver->firstLookHeld()) << "the watch never looked";
+  // Pumped: a look that failed while the relay held is tried again on a timer of this thread.
+  ASSERT_TRUE(test::pumpUntil([&] { return driver->firstLookHeld(std::chrono::milliseconds(0)); }, 30000))
+      << "the watch never looked";
 
   QWidget dialog;
   const auto ended = translate(&dialog, option);
@@ -309,7 +312,9 @@ TEST_F(HeldSameRowsWriteDbTest, AnOptionsDeleteWaitsForTheHeldTranslationsSaveOf
   relay->resume();
   // Landed on the server before the delete decides it: the delete ends no session still committing.
   ASSERT_TRUE(test::pumpUntil([&] { return !rows("gossip_menu_option_locale", "OptionText", where).empty(); }, 30000));
-  ASSERT_TRUE(driver->firstLookHeld()) << "the watch never looked";
+  // Pumped: a look that failed while the relay held is tried again on a timer of this thread.
+  ASSERT_TRUE(test::pumpUntil([&] { return driver->firstLookHeld(std::chrono::milliseconds(0)); }, 30000))
+      << "the watch never looked";
 
   ASSERT_EQ(settle(tab->destroy(option)), "");
   test::drainEvents();

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,7 +101,9 @@ TEST_F(HeldDbcLocaleSaveDbTest, ATranslationsSaveWaitsForTheHeldSaveOfTheRecords
   EXPECT_EQ(failure.rfind("保存结果未知：", 0), 0u) << failure;
   relay->cut();
   relay->resume();
-  ASSERT_TRUE(driver->firstLookHeld()) << "the watch never looked";
+  // Pumped: a look that failed while the relay held is tried again on a timer of this thread.
+  ASSERT_TRUE(pumpUntil([&] { return driver->firstLookHeld(std::chrono::milliseconds(0)); }, 30000))
+      << "the watch never looked";
 
   QWidget dialog;
   const auto ended = saveKoreanName(&dialog);
@@ -129,7 +132,9 @@ TEST_F(HeldDbcLocaleSaveDbTest, TheRecordsFormSaveWaitsForItsHeldTranslationsSav
   relay->resume();
   // Landed on the server before the form's save decides it: that save ends no session still committing.
   ASSERT_TRUE(pumpUntil([&] { return cell("dbc_item_set", kRecord, "Name_lang_koKR") == "한국어"; }, 30000));
-  ASSERT_TRUE(driver->firstLookHeld()) << "the watch never looked";
+  // Pumped: a look that failed while the relay held is tried again on a timer of this thread.
+  ASSERT_TRUE(pumpUntil([&] { return driver->firstLookHeld(std::chrono::milliseconds(0)); }, 30000))
+      << "the watch never looked";
 
   ASSERT_EQ(settle(form->persist()), "");
   drainEvents();
