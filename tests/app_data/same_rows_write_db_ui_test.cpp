@@ -312,9 +312,7 @@ TEST_F(HeldSameRowsWriteDbTest, AnOptionsDeleteWaitsForTheHeldTranslationsSaveOf
   relay->resume();
   // Landed on the server before the delete decides it: the delete ends no session still committing.
   ASSERT_TRUE(test::pumpUntil([&] { return !rows("gossip_menu_option_locale", "OptionText", where).empty(); }, 30000));
-  // Pumped: a look that failed while the relay held is tried again on a timer of this thread.
-  ASSERT_TRUE(test::pumpUntil([&] { return driver->firstLookHeld(std::chrono::milliseconds(0)); }, 30000))
-      << "the watch never looked";
+  ASSERT_TRUE(driver->firstLookHeld()) << "the watch never looked";
 
   ASSERT_EQ(settle(tab->destroy(option)), "");
   test::drainEvents();
