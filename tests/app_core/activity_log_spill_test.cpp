@@ -28,7 +28,7 @@ namespace {
 // A log whose server does not answer until told to.
 class StalledLog : public ActivityLogRepository {
  public:
-  void storeActivityLog(const ActivityLogEntity& entity) override {
+  void storeActivityLog(const ActivityLogEntity& entity, const std::optional<quib::Quib>&) override {
     if (!answers) throw std::runtime_error("MySQL command timed out");
     std::lock_guard lock(mu);
     stored.push_back(entity.entityName + " " + entity.token);

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -180,7 +181,7 @@ TEST_F(ActivityLogWriterDbTest, AnEntryGoesOnlyToTheServerItsWriteWasMadeOn) {
   auto spill = std::make_shared<ActivityLogSpill>(std::filesystem::path(dir.path().toStdString()) / "waiting.json");
   writer = std::make_shared<ActivityLogService>(std::make_shared<ActivityLogRepository>(), bus,
                                                 ActivityLogRetry{std::chrono::milliseconds(50), std::chrono::milliseconds(400)},
-                                                spill, &ActivityLogService::connectionTarget);
+                                                spill, &ActivityLogService::connected);
   const quib::MysqlConfig otherConfig = test::editorConfig(other->worldDatabase, *other);
   test::AdminConnection otherAdmin(*other);
   const auto connectOther = [&] {
@@ -245,6 +246,46 @@ TEST_F(ActivityLogWriterDbTest, AnEntryGoesOnlyToTheServerItsWriteWasMadeOn) {
   EXPECT_EQ(kept.front().token, left.token);
   EXPECT_EQ(stored(guard_.admin(), left), "0");
   otherAdmin.exec("delete from zelk.activity_log where entry_token in ('" + there.token + "', '" + later.token + "')");
+}
+
+// A reconnect to another server right after the writer looked which database
+// is connected, before the entry's INSERT: the INSERT goes through the
+// connection it looked at (closed by then: it reaches that database or fails
+// and waits), never into the log of the one connected since.
+TEST_F(ActivityLogWriterDbTest, AReconnectRightAfterTheLookSendsNoEntryToTheOtherServer) {
+  const auto other = test::secondServer();
+  if (!other) GTEST_SKIP() << "needs a second server of this flavor (scripts/test with ZELK_DB_SERVERS=2 or more)";
+  const quib::MysqlConfig otherConfig = test::editorConfig(other->worldDatabase, *other);
+  test::AdminConnection otherAdmin(*other);
+  Database::instance().connect(otherConfig, [](const quib::QuibQuery&) {});
+  MigrationRunner(Database::instance().quib()).run();
+  Database::instance().connect(ownConfig, [](const quib::QuibQuery&) {});
+  const std::string own = ActivityLogService::connectionTarget();
+  const auto stored = [](test::AdminConnection& admin, const ActivityLogEntity& e) {
+    return admin.scalar("select count(*) from zelk.activity_log where entry_token = '" + e.token + "'").value_or("");
+  };
+  auto reconnect = std::make_shared<std::atomic<bool>>(true);
+  writer = std::make_shared<ActivityLogService>(
+      std::make_shared<ActivityLogRepository>(), bus,
+      ActivityLogRetry{std::chrono::milliseconds(50), std::chrono::milliseconds(400)}, nullptr,
+      [reconnect, otherConfig] {
+        ActivityLogService::Connected now = ActivityLogService::connected();
+        if (reconnect->exchange(false)) Database::instance().connect(otherConfig, [](const quib::QuibQuery&) {});
+        return now;
+      });
+  ActivityLogEntity e = entry(1);
+  e.token = newReceiptToken();
+  e.target = own;
+  writer->recordBestEffort(e);
+  ASSERT_TRUE(test::pumpUntil([&] { return failures() > 0 || writer->pending().empty(); }, 30000));
+  EXPECT_EQ(stored(otherAdmin, e), "0") << "written into the log of the server connected after the look";
+
+  Database::instance().connect(ownConfig, [](const quib::QuibQuery&) {});
+  ASSERT_TRUE(writer->waitUntilStored(std::chrono::seconds(30)));
+  writer.reset();
+  EXPECT_EQ(stored(guard_.admin(), e), "1");
+  EXPECT_EQ(stored(otherAdmin, e), "0");
+  otherAdmin.exec("delete from zelk.activity_log where entry_token = '" + e.token + "'");
 }
 
 }  // namespace

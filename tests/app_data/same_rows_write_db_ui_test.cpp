@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@
 #include "app_data/lost_commit_driver.hpp"
 #include "app_data/write_path_families.hpp"
 #include "repository/text/text_locale_repositories.hpp"
+#include "support/relayed_config.hpp"
+#include "view_model/text/gossip_menu_option_linked_list_view_model.hpp"
 #include "widget/locale/locale_save.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 
@@ -28,6 +31,7 @@ namespace {
 using test::activityActions;
 using test::LostCommitDriver;
 using test::settle;
+using test::TcpRelay;
 using Lost = LostCommitDriver::Loss;
 
 // The translations dialogs' repositories, as the editor registers them.
@@ -190,6 +194,136 @@ TEST_F(SameRowsWriteDbTest, ASaveAfterADeleteThatLandedIsKeptAsTheStoreItWas) {
   ASSERT_EQ(settle(detail->persist()), "");
   EXPECT_EQ(rows("quest_template", "ID, MinLevel", "ID = 1"), std::vector<std::string>{"1|42"});
   EXPECT_EQ(activityActions(activity()), (std::vector<std::string>{"quest_template delete", "quest_template create"}));
+}
+
+// The same waits with the answer lost for real: a loopback relay holds the
+// write's COMMIT past the client's time-out (the server stalls), then the
+// COMMIT arrives after all or the connection is cut. The lost-answer hook
+// only holds the watch's first look at the write's session, so nothing but
+// the next write of the same rows can decide it meanwhile.
+class HeldSameRowsWriteDbTest : public test::WritePathDbTest {
+ protected:
+  void SetUp() override {
+    WritePathDbTest::SetUp();
+    ServiceLocator::instance().registerSingleton(std::make_shared<GossipMenuOptionLocaleRepository>());
+    // The held look keeps one worker; the next write needs another.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(std::max(2, pool->maxThreadCount()));
+  }
+  void TearDown() override {
+    if (relay) relay->resume();
+    disconnectEditor();
+    relay.reset();
+    scratch_.reset();
+  }
+  void startCase() {
+    Database::instance().disconnect();
+    copyTables();
+    driver = std::make_shared<LostCommitDriver>(test::throughRelay(test::editorConfig(scratch_->name()), relay));
+    Database::instance().connect(driver, nullptr);
+    useWriteReceipts();
+    recorder.entries.clear();
+    recorder.notices.clear();
+  }
+  // The option of the copy the case writes: one with no translation yet, of a stored menu (not 0).
+  GossipMenuOptionKey untranslatedOption() {
+    const std::string found = scalar("SELECT CONCAT(o.MenuID, '|', o.OptionID) FROM " + table("gossip_menu_option") +
+                                     " o WHERE NOT EXISTS (SELECT 1 FROM " + table("gossip_menu_option_locale") +
+                                     " l WHERE l.MenuID = o.MenuID AND l.OptionID = o.OptionID) AND o.MenuID <> 0 "
+                                     "ORDER BY o.MenuID, o.OptionID LIMIT 1");
+    const auto bar = found.find('|');
+    EXPECT_NE(bar, std::string::npos) << found;
+    GossipMenuOptionKey option;
+    option.menuId = static_cast<decltype(option.menuId)>(std::stoll(found.substr(0, bar)));
+    option.optionId = static_cast<decltype(option.optionId)>(std::stoll(found.substr(bar + 1)));
+    return option;
+  }
+  // The options tab of the option's menu, and the option's text translations saved as its dialog saves them.
+  std::shared_ptr<GossipMenuOptionLinkedListViewModel> openOptions(const GossipMenuOptionKey& option) {
+    auto options = std::make_shared<GossipMenuOptionRepository>();
+    auto locales = std::make_shared<GossipMenuOptionLocaleRepository>();
+    ActivityRecord record = [events = bus](const ActivityLogEntity& e) { events->fire(EntityWrittenEvent(e)); };
+    auto tab = std::make_shared<GossipMenuOptionLinkedListViewModel>(
+        std::make_shared<GossipMenuOptionServices>(GossipMenuOptionServices{
+            .options = options,
+            .save = std::make_shared<SaveGossipMenuOptionUseCase>(options, locales, record),
+            .destroy = std::make_shared<DestroyGossipMenuOptionUseCase>(options, locales, record)}),
+        bus);
+    EXPECT_EQ(settle(tab->setLinkKey(option.menuId)), "");
+    return tab;
+  }
+  std::shared_ptr<bool> translate(QWidget* dialog, const GossipMenuOptionKey& option) {
+    const auto& d = ZelkLocalePickerDelegates::gossipMenuOptionOptionText();
+    return saveTranslation(dialog, d.subject(option), d.keys, d.loadRows(option),
+                           [&d, option](LocaleWrite& w, const DatabaseLocaleChanges& c) { d.save(w, option, c); });
+  }
+  std::unique_ptr<TcpRelay> relay;
+  std::shared_ptr<LostCommitDriver> driver;
+};
+
+// A gossip option's delete held at its COMMIT, which never arrives: the
+// option's translations save waits for its decision before it is sent, so
+// when the save has ended the user was told the delete did not happen, and
+// the save wrote the translation of the option that is still there.
+TEST_F(HeldSameRowsWriteDbTest, AnOptionsTranslationsSaveWaitsForTheHeldDeleteOfTheOption) {
+  startCase();
+  const GossipMenuOptionKey option = untranslatedOption();
+  const auto tab = openOptions(option);
+  driver->holdFirstLook();
+  relay->holdWhen(TcpRelay::query("COMMIT"));
+  const std::string failure = settle(tab->destroy(option));
+  EXPECT_EQ(failure.rfind("删除结果未知：", 0), 0u) << failure;
+  relay->cut();
+  relay->resume();
+  // Pumped: a look that failed while the relay held is tried again on a timer of this thread.
+  ASSERT_TRUE(test::pumpUntil([&] { return driver->firstLookHeld(std::chrono::milliseconds(0)); }, 30000))
+      << "the watch never looked";
+
+  QWidget dialog;
+  const auto ended = translate(&dialog, option);
+  ASSERT_TRUE(test::pumpUntil([&] { return *ended; }, 30000));
+  test::drainEvents();
+  EXPECT_EQ(recorder.notices, std::vector<std::string>{"删除没有执行，记录仍在，可以重试"});
+  EXPECT_EQ(activityActions(activity()), std::vector<std::string>{"gossip_menu_option_locale create"});
+  const std::string where =
+      "MenuID = " + std::to_string(option.menuId) + " AND OptionID = " + std::to_string(option.optionId);
+  EXPECT_EQ(rows("gossip_menu_option", "OptionID", where).size(), 1u);
+  EXPECT_EQ(rows("gossip_menu_option_locale", "OptionText", where), std::vector<std::string>{"Hallo"});
+  driver->releaseLooks();
+  test::drainEvents();
+  EXPECT_EQ(recorder.notices.size(), 1u);
+}
+
+// The other way round: the translations save is held at its COMMIT, which
+// arrives after all; the delete of the option waits for the save's decision,
+// so the save is told and logged before the delete is.
+TEST_F(HeldSameRowsWriteDbTest, AnOptionsDeleteWaitsForTheHeldTranslationsSaveOfTheOption) {
+  startCase();
+  const GossipMenuOptionKey option = untranslatedOption();
+  const auto tab = openOptions(option);
+  const std::string where =
+      "MenuID = " + std::to_string(option.menuId) + " AND OptionID = " + std::to_string(option.optionId);
+  driver->holdFirstLook();
+  relay->holdWhen(TcpRelay::query("COMMIT"));
+  QWidget dialog;
+  const auto ended = translate(&dialog, option);
+  ASSERT_TRUE(test::pumpUntil([&] { return *ended; }, 30000));
+  EXPECT_TRUE(recorder.notices.empty());
+  relay->resume();
+  // Landed on the server before the delete decides it: the delete ends no session still committing.
+  ASSERT_TRUE(test::pumpUntil([&] { return !rows("gossip_menu_option_locale", "OptionText", where).empty(); }, 30000));
+  ASSERT_TRUE(driver->firstLookHeld()) << "the watch never looked";
+
+  ASSERT_EQ(settle(tab->destroy(option)), "");
+  test::drainEvents();
+  EXPECT_EQ(recorder.notices, std::vector<std::string>{"已保存"});
+  EXPECT_EQ(activityActions(activity()),
+            (std::vector<std::string>{"gossip_menu_option_locale create", "gossip_menu_option delete"}));
+  EXPECT_TRUE(rows("gossip_menu_option", "OptionID", where).empty());
+  EXPECT_TRUE(rows("gossip_menu_option_locale", "OptionText", where).empty());
+  driver->releaseLooks();
+  test::drainEvents();
+  EXPECT_EQ(recorder.notices.size(), 1u);
 }
 
 }  // namespace

@@ -268,8 +268,15 @@ TEST(ZelkErrorMessage, AnUnknownCommitNamesEachCauseOnce) {
   const std::string detail = "（详情：提交后没有收到数据库的应答：等待数据库应答超过 10 秒）";
   EXPECT_EQ(zelkErrorMessage(written),
             "写入结果未知：提交时数据库没有应答，修改可能已经写入，也可能没有写入，请在数据库恢复后重新加载确认" + detail);
-  const WriteOutcomeUnknownError told("保存", std::make_exception_ptr(written));
-  EXPECT_EQ(std::string(told.what()), "保存结果未知：提交时数据库没有应答，正在确认是否已经写入，确认后会另行提示" + detail);
+  // As the machine that made the write tells it, in its verb: the same type, past the driver.
+  const auto toldAs = WriteOutcomeUnknownException::toldAs("保存", std::make_exception_ptr(written));
+  const auto told = std::make_exception_ptr(toldAs);
+  const std::string saying = "保存结果未知：提交时数据库没有应答，正在确认是否已经写入，确认后会另行提示" + detail;
+  EXPECT_EQ(zelkErrorMessage(told), saying);
+  EXPECT_EQ(std::string(toldAs.what()), saying);
+  EXPECT_TRUE(isWriteOutcomeUnknown(told));
+  EXPECT_TRUE(receiptLeft(std::make_exception_ptr(written)));
+  EXPECT_FALSE(receiptLeft(told)) << "told by the machine, not left by the driver";
 
   // Causes that say something else stay, each once.
   const auto wrapped = std::make_exception_ptr(

@@ -169,7 +169,7 @@ TEST_F(TextViewModelDbTest, OptionsAreCreatedEditedCopiedAndDeleted) {
 // The log's entries kept in memory: this suite does not own the server's zelk schema.
 class KeptActivityLog : public ActivityLogRepository {
  public:
-  void storeActivityLog(const ActivityLogEntity& entity) override {
+  void storeActivityLog(const ActivityLogEntity& entity, const std::optional<quib::Quib>&) override {
     std::lock_guard lock(mu_);
     stored_.push_back(entity);
   }

@@ -11,7 +11,7 @@ namespace zelk::test {
 
 class FakeActivityLogRepository : public ActivityLogRepository {
  public:
-  void storeActivityLog(const ActivityLogEntity&) override {}
+  void storeActivityLog(const ActivityLogEntity&, const std::optional<quib::Quib>&) override {}
   std::int64_t countActivityLogs() override { return count; }
   std::vector<ActivityLogEntity> getActivityLogs() override { return rows; }
   std::int64_t count = 0;

@@ -27,16 +27,27 @@ bool Database::isConnected() const {
 void Database::connect(const quib::MysqlConfig& config, quib::Quib::Listener listener) {
   quib::MysqlConfig session = config;
   session.sqlMode = std::string(kEditorSqlMode);
-  {
+  auto settings = std::make_shared<const quib::MysqlConfig>(session);
+  std::shared_ptr<TransactionalWriteDriver> writes;
+  try {
+    writes = std::make_shared<TransactionalWriteDriver>(std::make_shared<quib::MysqlDriver>(std::move(session)));
+  } catch (...) {
     std::lock_guard lock(mutex_);
-    config_ = std::make_shared<const quib::MysqlConfig>(session);
+    config_ = std::move(settings);
+    throw;
   }
-  connect(std::make_shared<quib::MysqlDriver>(std::move(session)), std::move(listener));
+  // The settings change with the driver, never before it: what config() names is where quib() writes.
+  replace(quib::Quib(writes, std::move(listener)), writes, std::move(settings));
 }
 
 void Database::connect(std::shared_ptr<quib::DatabaseDriver> driver, quib::Quib::Listener listener) {
   auto writes = std::make_shared<TransactionalWriteDriver>(std::move(driver));
   replace(quib::Quib(writes, std::move(listener)), writes);
+}
+
+Database::Connection Database::connection() const {
+  std::lock_guard lock(mutex_);
+  return {quib_, config_};
 }
 
 void Database::useWriteReceipts() {
@@ -51,13 +62,15 @@ std::shared_ptr<const quib::MysqlConfig> Database::config() const {
   return config_;
 }
 
-void Database::replace(std::optional<quib::Quib> next, std::shared_ptr<TransactionalWriteDriver> writes) {
+void Database::replace(std::optional<quib::Quib> next, std::shared_ptr<TransactionalWriteDriver> writes,
+                       std::shared_ptr<const quib::MysqlConfig> config) {
   std::optional<quib::Quib> old;
   {
     std::lock_guard lock(mutex_);
     old = std::move(quib_);
     quib_ = std::move(next);
     writes_ = std::move(writes);
+    if (config) config_ = std::move(config);
   }
   // Closed outside the lock: closing waits for the pool, and nobody should wait
   // for that just to read the new Quib.

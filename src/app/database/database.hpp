@@ -50,9 +50,21 @@ class Database {
   // The settings of the last connect attempt, also a failed one; null before any.
   std::shared_ptr<const quib::MysqlConfig> config() const;
 
+  // The query builder now and the settings it was connected with, taken
+  // together: a write through `quib` goes to the database `config` names,
+  // whatever connect() does meanwhile (after a reconnect it fails with the
+  // old driver's closing). `quib` is none while not connected.
+  struct Connection {
+    std::optional<quib::Quib> quib;
+    std::shared_ptr<const quib::MysqlConfig> config;
+  };
+  Connection connection() const;
+
  private:
   Database() = default;
-  void replace(std::optional<quib::Quib> next, std::shared_ptr<TransactionalWriteDriver> writes);
+  // `config`: the settings the new query builder connects with; none keeps the last ones.
+  void replace(std::optional<quib::Quib> next, std::shared_ptr<TransactionalWriteDriver> writes,
+               std::shared_ptr<const quib::MysqlConfig> config = nullptr);
 
   mutable std::mutex mutex_;
   std::optional<quib::Quib> quib_;

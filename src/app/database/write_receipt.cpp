@@ -7,15 +7,18 @@
 
 #include "database/database.hpp"
 #include "database/server_session.hpp"
+#include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/error_chain.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "quib/quib_exception.hpp"
 
 namespace zelk {
 namespace {
 
-const WriteOutcomeUnknownException* outcomeUnknownIn(const std::exception& error) {
-  return dynamic_cast<const WriteOutcomeUnknownException*>(&error);
+const WriteOutcomeUnknownException* leftByTheDriver(const std::exception& error) {
+  const auto* unknown = dynamic_cast<const WriteOutcomeUnknownException*>(&error);
+  return unknown && unknown->verb().empty() ? unknown : nullptr;
 }
 
 }  // namespace
@@ -77,7 +80,16 @@ bool NonTransactionalWriteReceipt::landed(quib::DatabaseDriver& driver) {
   return shows;
 }
 
-bool receiptLeft(const std::exception_ptr& failure) { return findInErrorChain(failure, outcomeUnknownIn) != nullptr; }
+bool receiptLeft(const std::exception_ptr& failure) { return findInErrorChain(failure, leftByTheDriver) != nullptr; }
+
+WriteOutcomeUnknownException WriteOutcomeUnknownException::toldAs(std::string_view verb,
+                                                                 const std::exception_ptr& failure) {
+  WriteOutcomeUnknownException told(describeError(failure), MysqlErrorUtil::commitUnknownSession(failure).value_or(0),
+                                    failure);
+  told.verb_ = verb;
+  told.told_ = writeOutcomeUnknownText(verb, failure);
+  return told;
+}
 
 std::string newReceiptToken() {
   static constexpr char kHex[] = "0123456789abcdef";

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "quib/write_target.hpp"
 #include "quib_mysql/client/exceptions.hpp"
@@ -33,16 +34,33 @@ class WriteReceiptSink : public quib::WriteNotes {
   ~WriteReceiptSink() = default;
 };
 
-// A write of unknown outcome whose receipt the driver left with the write's
-// context: still the driver's commit-unknown failure for everyone who
-// classifies failures.
+// A write whose COMMIT went unanswered, the one type for it above the
+// driver: thrown by the driver once it left the write's receipt with the
+// write's context, and raised again by the machine that made the write in
+// the user's word for it (toldAs), which is how the user reads it: not a
+// failure, not yet known. Still the driver's commit-unknown failure for
+// everyone who classifies failures.
 class WriteOutcomeUnknownException : public quib::MysqlCommitUnknownException {
  public:
   using MysqlCommitUnknownException::MysqlCommitUnknownException;
+
+  // `failure` (a write of unknown outcome) as the machine reports it; `verb`
+  // is the write in the user's words ("保存", "复制", "删除"). Its what() is
+  // then the text the user reads (writeOutcomeUnknownText).
+  static WriteOutcomeUnknownException toldAs(std::string_view verb, const std::exception_ptr& failure);
+  // The user's word for the write; empty for the driver's own.
+  const std::string& verb() const { return verb_; }
+  const char* what() const noexcept override {
+    return told_.empty() ? MysqlCommitUnknownException::what() : told_.c_str();
+  }
+
+ private:
+  std::string verb_;
+  std::string told_;
 };
 
-// The failure's chain holds a WriteOutcomeUnknownException: its receipt has
-// been left already.
+// The failure's chain holds the driver's WriteOutcomeUnknownException: its
+// receipt has been left already. One told by a machine is past the driver.
 bool receiptLeft(const std::exception_ptr& failure);
 
 // 32 hex digits from the system's random source.

@@ -79,7 +79,7 @@ void registerActivityLogService(ServiceLocator& locator) {
   locator.registerLazySingleton<ActivityLogService>([&locator] {
     return std::make_shared<ActivityLogService>(
         locator.getShared<ActivityLogRepository>(), locator.getShared<EventBus>(), ActivityLogRetry{},
-        std::make_shared<ActivityLogSpill>(ActivityLogSpill::defaultFile()), &ActivityLogService::connectionTarget);
+        std::make_shared<ActivityLogSpill>(ActivityLogSpill::defaultFile()), &ActivityLogService::connected);
   });
 }
 

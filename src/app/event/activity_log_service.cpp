@@ -24,11 +24,21 @@ ActivityLogService::ActivityLogService(std::shared_ptr<ActivityLogRepository> re
       target_(std::move(target)),
       wait_(retry.first) {}
 
-std::string ActivityLogService::connectionTarget() {
-  const auto config = Database::instance().config();
+namespace {
+
+std::string targetOf(const std::shared_ptr<const quib::MysqlConfig>& config) {
   if (!config) return {};
   return config->host + ":" + std::to_string(config->port) + "/" + config->database;
 }
+
+}  // namespace
+
+ActivityLogService::Connected ActivityLogService::connected() {
+  auto now = Database::instance().connection();
+  return Connected(targetOf(now.config), std::move(now.quib));
+}
+
+std::string ActivityLogService::connectionTarget() { return targetOf(Database::instance().config()); }
 
 ActivityLogService::~ActivityLogService() {
   {
@@ -74,7 +84,7 @@ void ActivityLogService::recordBestEffort(const ActivityLogEntity& entity) noexc
     ActivityLogEntity entry = entity;
     if (entry.token.empty()) entry.token = newReceiptToken();
     entry.stored = false;
-    if (entry.target.empty() && target_) entry.target = target_();
+    if (entry.target.empty() && target_) entry.target = target_().target;
     const std::string target = entry.target;
     {
       std::lock_guard lock(mu_);
@@ -135,15 +145,17 @@ void ActivityLogService::run() {
     // Asked outside the lock: the connection's own lock is taken there.
     writing_ = true;
     lock.unlock();
-    const std::string connected = target_ ? target_() : std::string();
+    const Connected connected = target_ ? target_() : Connected{};
     lock.lock();
-    const auto next = nextToStore(connected);
+    const auto next = nextToStore(connected.target);
     Outcome outcome = Outcome::later;
     ActivityLogEntity head;
     if (next) {
       head = queue_[*next].entity;
       lock.unlock();
-      outcome = tryStore(head);
+      // Through the connection whose database was checked: after a reconnect
+      // meanwhile it fails (closed) and is tried again, never sent elsewhere.
+      outcome = tryStore(head, connected.quib);
       lock.lock();
     }
     writing_ = false;
@@ -174,9 +186,10 @@ std::optional<std::size_t> ActivityLogService::nextToStore(const std::string& co
   return std::nullopt;
 }
 
-ActivityLogService::Outcome ActivityLogService::tryStore(const ActivityLogEntity& entity) const {
+ActivityLogService::Outcome ActivityLogService::tryStore(const ActivityLogEntity& entity,
+                                                        const std::optional<quib::Quib>& through) const {
   try {
-    repository_->storeActivityLog(entity);
+    repository_->storeActivityLog(entity, through);
     return Outcome::stored;
   } catch (...) {
     const auto failure = std::current_exception();

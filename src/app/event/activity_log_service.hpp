@@ -30,9 +30,11 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "entity/core/activity_log_entity.hpp"
+#include "quib/query_builder/quib.hpp"
 
 namespace zelk {
 
@@ -50,13 +52,23 @@ class ActivityLogService {
  public:
   using Retry = ActivityLogRetry;
 
-  // The database connected now ("host:port/schema"), which an entry without a
-  // target of its own belongs to and which a try writes to; empty while not connected.
-  using Target = std::function<std::string()>;
+  // The database connected now: its name ("host:port/schema"; empty while not
+  // connected), which an entry without a target of its own belongs to, and
+  // the query builder that writes to it, taken together, so a try writes to
+  // the database it checked even when a reconnect comes in between.
+  struct Connected {
+    // A database named alone (a fake log's): a try writes through the editor's connection then.
+    Connected(std::string name = {}, std::optional<quib::Quib> through = std::nullopt)  // NOLINT: implicit
+        : target(std::move(name)), quib(std::move(through)) {}
+    std::string target;
+    std::optional<quib::Quib> quib;  // none: the editor's at the try
+  };
+  using Target = std::function<Connected()>;
 
   explicit ActivityLogService(std::shared_ptr<ActivityLogRepository> repository, std::shared_ptr<EventBus> bus = nullptr,
                               Retry retry = {}, std::shared_ptr<ActivityLogSpill> spill = nullptr, Target target = {});
-  // The editor's connection, as Target gives it.
+  // The editor's connection, as Target gives it; its name.
+  static Connected connected();
   static std::string connectionTarget();
   ~ActivityLogService();
   ActivityLogService(const ActivityLogService&) = delete;
@@ -79,7 +91,7 @@ class ActivityLogService {
   void run();
   // The first entry that a try now writes to its own database; none: every one waits.
   std::optional<std::size_t> nextToStore(const std::string& connected) const;
-  Outcome tryStore(const ActivityLogEntity& entity) const;
+  Outcome tryStore(const ActivityLogEntity& entity, const std::optional<quib::Quib>& through) const;
   void tell(ActivityLogEntity entity, Outcome outcome) const;
 
   std::shared_ptr<ActivityLogRepository> repository_;

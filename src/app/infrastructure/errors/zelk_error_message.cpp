@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "database/write_receipt.hpp"
 #include "infrastructure/database/check_constraint.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/error_chain.hpp"
@@ -300,19 +301,11 @@ std::string valueRangeRule(std::int64_t min, const std::optional<std::int64_t>& 
   return "不能小于 " + std::to_string(min);
 }
 
-WriteOutcomeUnknownError::WriteOutcomeUnknownError(std::string_view verb, const std::exception_ptr& failure)
-    : StateError(withDetail(std::string(verb) + "结果未知：提交时数据库没有应答，正在确认是否已经写入，确认后会另行提示",
-                            linkFailureDetail(failure))) {}
+bool isWriteOutcomeUnknown(const std::exception_ptr& failure) { return MysqlErrorUtil::isCommitUnknown(failure); }
 
-bool isWriteOutcomeUnknown(const std::exception_ptr& failure) {
-  if (!failure) return false;
-  try {
-    std::rethrow_exception(failure);
-  } catch (const WriteOutcomeUnknownError&) {
-    return true;
-  } catch (...) {
-  }
-  return MysqlErrorUtil::isCommitUnknown(failure);
+std::string writeOutcomeUnknownText(std::string_view verb, const std::exception_ptr& failure) {
+  return withDetail(std::string(verb) + "结果未知：提交时数据库没有应答，正在确认是否已经写入，确认后会另行提示",
+                    linkFailureDetail(failure));
 }
 
 std::string writeLandedText(std::string_view verb, const std::optional<std::string>& number) {
@@ -337,7 +330,10 @@ std::string writeUndecidedText(std::string_view verb) {
 }
 
 std::string zelkErrorMessage(const std::exception& e) {
-  if (isA<WriteOutcomeUnknownError>(e)) return e.what();
+  // As the machine that made the write tells it: being looked for.
+  if (const auto* told = dynamic_cast<const WriteOutcomeUnknownException*>(&e); told && !told->verb().empty()) {
+    return e.what();
+  }
   if (tlsUnavailable(e)) {
     return "数据库服务器不提供 TLS 加密连接：请把配置文件 config.yaml 中的 use_ssl 改为 false 后重新连接，"
            "或在数据库服务器上启用 TLS";

@@ -14,17 +14,15 @@
 
 namespace zelk {
 
-// A write whose COMMIT went unanswered, as its machine reports it: not a
-// failure, not yet known. `verb` is the write in the user's words ("保存",
-// "复制", "删除"); `failure` the driver's, whose cause the detail names in Chinese.
-class WriteOutcomeUnknownError : public StateError {
- public:
-  WriteOutcomeUnknownError(std::string_view verb, const std::exception_ptr& failure);
-};
-
-// Whether a failure is a write of unknown outcome (reported so, or the
-// driver's own): its text is shown without a "…失败：" before it.
+// Whether a failure is a write of unknown outcome (as its machine told it,
+// WriteOutcomeUnknownException::toldAs, or the driver's own): its text is
+// shown without a "…失败：" before it.
 bool isWriteOutcomeUnknown(const std::exception_ptr& failure);
+
+// A write of unknown outcome as the machine that made it tells it, in the
+// words of its `verb` ("保存", "复制", "删除"): not a failure, being looked
+// for; the detail names the cause of `failure` (the driver's) in Chinese.
+std::string writeOutcomeUnknownText(std::string_view verb, const std::exception_ptr& failure);
 
 // What became of a write of unknown outcome once decided: "已保存（编号 N）",
 // "已复制", "已删除"; or that nothing was written and it may be tried again.

@@ -8,13 +8,14 @@
 
 namespace zelk {
 
-void ActivityLogRepository::storeActivityLog(const ActivityLogEntity& entity) {
+void ActivityLogRepository::storeActivityLog(const ActivityLogEntity& entity, const std::optional<quib::Quib>& through) {
   std::vector<quib::Value> values;
   for (auto& column : entity.toJson()) values.push_back(std::move(column.second));
   const qint64 age = entity.createdAt.isValid() ? std::max<qint64>(0, entity.createdAt.secsTo(QDateTime::currentDateTime())) : 0;
   values.push_back(quib::toValue(age));
   try {
-    quib().statement(
+    quib::Quib log = through ? *through : quib();
+    log.statement(
         "insert into zelk.activity_log (module, action_type, entity_name, entity_key, entry_token, created_at) "
         "values (?, ?, ?, ?, ?, current_timestamp - interval ? second)",
         values);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "entity/core/activity_log_entity.hpp"
@@ -19,8 +20,9 @@ class ActivityLogRepository : public RepositoryMixin {
   // (an earlier try of it landed though its answer was lost) is not stored
   // again: the unique token refuses it, and that refusal counts as stored.
   // created_at is the entry's own time, sent as its age so the server's clock
-  // and time zone apply.
-  virtual void storeActivityLog(const ActivityLogEntity& entity);
+  // and time zone apply. `through`: the connection to write to (the one
+  // whose database the caller checked); none: the editor's now.
+  virtual void storeActivityLog(const ActivityLogEntity& entity, const std::optional<quib::Quib>& through = std::nullopt);
   virtual std::int64_t countActivityLogs();
   // Newest first, at most 20.
   virtual std::vector<ActivityLogEntity> getActivityLogs();

@@ -37,6 +37,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/form_steps.hpp"
+#include "view_model/generic/machine_decisions.hpp"
 #include "view_model/generic/save_steps.hpp"
 #include "view_model/generic/unknown_writes.hpp"
 #include "view_model/generic/unknown_write.hpp"
@@ -167,12 +168,11 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     saving.then(QCoreApplication::instance(), [self = QPointer<DetailViewModel>(this), log = log_, ticket, candidate,
                                               previous, write, planned, earlier, listed,
                                               completion](QFuture<Key> done) {
-      // The earlier write was decided for this save: when it landed the form
-      // holds it, whatever became of this save.
-      if (Unknown::clearUsed(earlier) && earlier->outcome() == true && self) self->holdLanded(ticket, *earlier);
       // What the save wrote, once planned after an earlier one: an update of that key, or a store.
       const std::optional<Key> updatedKey = planned->has_value() ? **planned : previous;
-      keepUnknown(futureError(done), self, ticket, log, updatedKey, candidate, write, *listed);
+      // The earlier write was decided for this save: when it landed the form
+      // holds it, whatever became of this save.
+      ended(futureError(done), self, earlier, ticket, log, updatedKey, candidate, write, *listed);
       if (self) self->settleWrite(done, ticket, candidate, completion);
     });
     return completion.future();
@@ -204,35 +204,38 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   // The record before it is stored (a new record's store is also kept about the row it went to write).
   static WriteSubject newRecord() { return WriteSubject::newRecord(Traits::kModule); }
   using UnknownSave = typename Unknown::Write;
+  using Decisions = MachineDecisions<Key, Entity>;
 
-  // A save of `candidate` that failed with `failure`: when of unknown outcome,
-  // kept about the record it saved (an update of `previous`, else a store
-  // under the key `write` tells) and watched; once decided, and nothing newer was
-  // saved or loaded meanwhile, the form takes what landed.
-  // Its entry, should it have landed, is named as the row was listed before the write.
-  static void keepUnknown(const std::exception_ptr& failure, QPointer<DetailViewModel> self, RunCounter::Ticket ticket,
-                          ActivityLogPoster log, const std::optional<Key>& previous, const Entity& candidate,
-                          std::shared_ptr<WriteContext> write, std::optional<std::string> listed) {
+  // The end of a save of `candidate` on the UI thread, for the writes of
+  // unknown outcome: the earlier save it waited for reaches the form; when
+  // its own `failure` is of unknown outcome, it is kept about the record it
+  // saved (an update of `previous`, else a store under the key `write` tells)
+  // and watched; once decided, and nothing newer was saved or loaded
+  // meanwhile, the form takes what landed. Its entry, should it have landed,
+  // is named as the row was listed before the write.
+  static void ended(const std::exception_ptr& failure, QPointer<DetailViewModel> self,
+                    const std::shared_ptr<const UnknownSave>& earlier, RunCounter::Ticket ticket, ActivityLogPoster log,
+                    const std::optional<Key>& previous, const Entity& candidate, std::shared_ptr<WriteContext> write,
+                    std::optional<std::string> listed) {
     auto attempt = form_steps::saveAttempt<Traits>(previous, candidate, std::move(write));
     auto subjects = writtenSubjects<Traits>(attempt, newRecord());
-    Unknown::keep(failure, std::move(subjects), std::move(attempt),
-               {std::move(log),
-                [listed = std::move(listed)](const typename Unknown::Attempt& attempt) {
-                  return savedRecordName<Traits>(listed, *attempt.written, *attempt.key);
-                }},
-               self.data(), self ? &self->error : nullptr,
-               [self, ticket](const std::shared_ptr<const UnknownSave>& kept, bool landed) {
-                 // Another record, or a later save decided it.
-                 if (!self || !self->loads_.isCurrent(ticket) || !Unknown::holds(kept)) return;
-                 Unknown::clear(kept);
-                 if (landed) return self->holdLanded(ticket, *kept);
-                 // A store that did not land where the form's row went meanwhile (deleted): the record is new again.
-                 const auto& attempt = kept->attempt();
-                 if (attempt.stores && self->storedKey.value() == attempt.key) {
-                   self->storedKey = std::nullopt;
-                   self->storedRow_ = std::nullopt;
-                 }
-               });
+    Decisions::ended(self.data(), earlier, failure, std::move(subjects), std::move(attempt),
+                     {std::move(log),
+                      [listed = std::move(listed)](const typename Unknown::Attempt& attempt) {
+                        return savedRecordName<Traits>(listed, *attempt.written, *attempt.key);
+                      }},
+                     self ? &self->error : nullptr,
+                     {.current = [self, ticket] { return self->loads_.isCurrent(ticket); },
+                      .landed = [self, ticket](const UnknownSave& kept) { self->holdLanded(ticket, kept); },
+                      // A store that did not land where the form's row went meanwhile (deleted): the record is new again.
+                      .notLanded =
+                          [self](const UnknownSave& kept) {
+                            const auto& attempt = kept.attempt();
+                            if (attempt.stores && self->storedKey.value() == attempt.key) {
+                              self->storedKey = std::nullopt;
+                              self->storedRow_ = std::nullopt;
+                            }
+                          }});
   }
 
   // The store or update of a save, logged once it committed under the name
@@ -276,15 +279,15 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   // next save compares with.
   void holdLanded(RunCounter::Ticket ticket, const UnknownSave& kept) {
     if (!loads_.isCurrent(ticket)) return;
-    const auto& attempt = kept.attempt();
-    // A copy or delete of the row (from its list) is no save of this form.
-    if (!attempt.written) return;
-    storedRow_ = attempt.written;
-    if (storedKey.value()) return;
-    const Entity shown = collectedOr(*attempt.written);
-    record = attempt.written;
-    storedKey = attempt.key;
-    settleCandidate(shown, Traits::withKey(shown, *attempt.key));
+    holdLandedSave(
+        kept.attempt(), storedKey.value().has_value(), [this](const Entity& landed) { storedRow_ = landed; },
+        [this](const Key& key, const Entity& landed) {
+          storedRow_ = landed;
+          const Entity shown = collectedOr(landed);
+          record = landed;
+          storedKey = key;
+          settleCandidate(shown, Traits::withKey(shown, key));
+        });
   }
 
   // The form's record as typed now, or `fallback` when a field does not parse.

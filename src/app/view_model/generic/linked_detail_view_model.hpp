@@ -39,6 +39,7 @@
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/activity_name.hpp"
 #include "view_model/generic/form_steps.hpp"
+#include "view_model/generic/machine_decisions.hpp"
 #include "view_model/generic/save_steps.hpp"
 #include "view_model/generic/unknown_writes.hpp"
 #include "view_model/generic/record_not_loaded.hpp"
@@ -158,13 +159,14 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     written.then(QCoreApplication::instance(), [self = QPointer<LinkedDetailViewModel>(this), log = log_, ticket,
                                                 candidate, previous, write, planned, earlier,
                                                 completion](QFuture<Key> done) {
-      // The earlier write was decided for this save: a row that landed is the stored one.
-      if (Unknown::clearUsed(earlier) && earlier->outcome() == true && self) {
-        self->holdLanded(ticket, *earlier);
-      }
       // What the save wrote, once planned after an earlier one: an update of that key, or a store.
       const std::optional<Key> updatedKey = planned->has_value() ? **planned : previous;
-      keepUnknown(futureError(done), self, ticket, log, updatedKey, candidate, write);
+      // The earlier write was decided for this save: a row that landed is the stored one.
+      auto attempt = form_steps::saveAttempt<Traits>(updatedKey, candidate, write);
+      auto subjects = keptAbout(ticket.link, attempt);
+      Decisions::ended(self.data(), earlier, futureError(done), std::move(subjects), std::move(attempt),
+                       {log, [](const typename Unknown::Attempt& attempt) { return nameOf(*attempt.key); }},
+                       self ? &self->error : nullptr, reach(self, ticket));
       if (self) self->settleWrite(done, ticket, candidate, completion);
     });
     return completion.future();
@@ -215,17 +217,10 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
       return key;
     }).then(QCoreApplication::instance(), [self = QPointer<LinkedDetailViewModel>(this), log = log_, ticket, attempt,
                                            earlier, again, completion](QFuture<Key> done) {
-      const bool earlierUsed = Unknown::clearUsed(earlier);
-      Unknown::keep(futureError(done), keptAbout(ticket.link, *attempt), *attempt,
-                 {log, [](const typename Unknown::Attempt& a) { return a.name; }}, self.data(),
-                 self ? &self->error : nullptr, [self, ticket](const std::shared_ptr<const UnknownSave>& kept, bool landed) {
-                   if (!self || !ticket.isCurrent(self->links_, self->linkKey.value())) return;
-                   if (!Unknown::holds(kept)) return;
-                   Unknown::clear(kept);
-                   if (landed) self->holdLanded(ticket, *kept);
-                 });
+      Decisions::ended(self.data(), earlier, futureError(done), keptAbout(ticket.link, *attempt), *attempt,
+                       {log, [](const typename Unknown::Attempt& a) { return a.name; }}, self ? &self->error : nullptr,
+                       reach(self, ticket));
       if (!self) return;
-      if (earlierUsed && earlier->outcome() == true) self->holdLanded(ticket, *earlier);
       const bool current = ticket.isCurrent(self->links_, self->linkKey.value());
       if (!form_steps::writeOutcome(done, current, self->error, self->busy, completion, "删除")) return;
       self->landedAgain_ = *again;
@@ -268,25 +263,14 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
     return subjects;
   }
   using UnknownSave = typename Unknown::Write;
+  using Decisions = MachineDecisions<Key, Entity>;
 
-  // A save of `candidate` that failed with `failure`: when of unknown outcome,
-  // kept about the link (an update of `previous`, else a store under the
-  // key `write` tells) and watched; once decided, while the link is the one it saved
-  // and nothing newer was saved, a row that landed is the stored one.
-  static void keepUnknown(const std::exception_ptr& failure, QPointer<LinkedDetailViewModel> self,
-                          const LinkedTicket<Link>& ticket, ActivityLogPoster log, const std::optional<Key>& previous,
-                          const Entity& candidate, std::shared_ptr<WriteContext> write) {
-    auto attempt = form_steps::saveAttempt<Traits>(previous, candidate, std::move(write));
-    auto subjects = keptAbout(ticket.link, attempt);
-    Unknown::keep(failure, std::move(subjects), std::move(attempt),
-               {std::move(log), [](const typename Unknown::Attempt& attempt) { return nameOf(*attempt.key); }},
-               self.data(), self ? &self->error : nullptr,
-               [self, ticket](const std::shared_ptr<const UnknownSave>& kept, bool landed) {
-                 if (!self || !ticket.isCurrent(self->links_, self->linkKey.value())) return;
-                 if (!Unknown::holds(kept)) return;
-                 Unknown::clear(kept);
-                 if (landed) self->holdLanded(ticket, *kept);
-               });
+  // What the decision of a write of the form's (a save, a delete of unknown
+  // outcome, kept about the link) means for it: while the link is the one it
+  // wrote and nothing newer was written, a row that landed is the stored one.
+  static typename Decisions::Reach reach(QPointer<LinkedDetailViewModel> self, const LinkedTicket<Link>& ticket) {
+    return {.current = [self, ticket] { return ticket.isCurrent(self->links_, self->linkKey.value()); },
+            .landed = [self, ticket](const UnknownSave& kept) { self->holdLanded(ticket, kept); }};
   }
 
   // Logged under the key the row was stored by.
@@ -331,10 +315,13 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
       return;
     }
     if (!belongsToLink(*attempt.key)) return;
-    storedRow_ = attempt.written;
-    if (storedKey.value()) return;
-    record = attempt.written;
-    storedKey = attempt.key;
+    holdLandedSave(
+        attempt, storedKey.value().has_value(), [this](const Entity& landed) { storedRow_ = landed; },
+        [this](const Key& key, const Entity& landed) {
+          storedRow_ = landed;
+          record = landed;
+          storedKey = key;
+        });
   }
 
   // A one-row table is keyed by its parent's own number: a row stored under

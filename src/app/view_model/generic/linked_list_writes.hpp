@@ -26,6 +26,7 @@
 #include "repository/write_context.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/form_steps.hpp"
+#include "view_model/generic/machine_decisions.hpp"
 #include "view_model/generic/unknown_writes.hpp"
 #include "view_model/generic/key_text.hpp"
 #include "view_model/generic/linked_list_traits.hpp"
@@ -56,6 +57,7 @@ struct LinkedListWrites {
   using Unknown = UnknownWritesOf<Key, Entity>;
   using UnknownRowWrite = typename Unknown::Write;
   using Attempt = typename Unknown::Attempt;
+  using Decisions = MachineDecisions<Key, Entity>;
   static WriteSubject newRow(const Link& link) { return WriteSubject::link(Traits::kModule, link); }
   // What a write of the form's row waits for: the row it updates, else a new row's store of the link.
   static std::vector<WriteSubject> formSubjects(const Link& link, const std::optional<Key>& formKey,
@@ -251,11 +253,9 @@ struct LinkedListWrites {
   // logs only those it saw commit): its decision does.
   template <class Done>
   static void end(const QPointer<Tab>& tab, const Run& run, QFuture<Written>& finished, const Done& done) {
-    const bool earlierUsed = Unknown::clearUsed(run.earlier);
+    // An earlier write that this one saw decided: a store of it that landed is the row the form holds.
     keep(tab, run, finished);
     if (!tab) return;
-    // An earlier write that this one saw decided: a store of it that landed is the row the form holds.
-    if (earlierUsed && run.earlier->outcome() == true) holdLanded(*tab, *run.earlier);
     const bool current = run.ticket.isCurrent(tab->operations_, tab->linkValue());
     const std::string_view verb = writeVerb(run.attempt->action);
     const auto result = form_steps::writeOutcome(finished, current, tab->error, tab->busy, run.completion, verb);
@@ -264,26 +264,27 @@ struct LinkedListWrites {
     form_steps::finishWrite(tab.data(), done(result->key, current), tab->busy, run.completion, verb);
   }
 
-  // A write that ended of unknown outcome: kept about its rows and watched
-  // (any other end keeps nothing); its decision reaches the tab while it lives.
+  // The earlier write this one waited for reaches the tab; a write that
+  // ended of unknown outcome is kept about its rows and watched (any other
+  // end keeps nothing), and its decision reaches the tab while it lives.
+  // Once decided, it stays kept for the next write (or 新增) to tell whether
+  // it repeats one that landed.
   static void keep(const QPointer<Tab>& tab, const Run& run, QFuture<Written>& finished) {
     auto name = [repository = run.repository](const Attempt& a) {
       if (!a.name.empty() || !a.key) return a.name;
       return entityNameBestEffort([&] { return Names::nameOf(*repository, *a.key); }, "");
     };
-    Unknown::keep(futureError(finished), writtenSubjects<Traits>(*run.attempt, newRow(run.ticket.link)), *run.attempt,
-               {run.log, name, run.decisionPosts},
-               tab.data(), tab ? &tab->error : nullptr, [tab, link = run.ticket.link](const std::shared_ptr<const UnknownRowWrite>& kept, bool landed) {
-                 if (tab) decided(*tab, link, kept, landed);
-               });
-  }
-
-  // The watch decided a write of `tab`. Once decided, it stays kept for the
-  // next write (or 新增) to tell whether it repeats one that landed.
-  static void decided(Tab& tab, const Link& link, const std::shared_ptr<const UnknownRowWrite>& kept, bool landed) {
-    if (landed && Unknown::holds(kept)) holdLanded(tab, *kept);
-    // A write that landed changed the rows shown.
-    if (landed && tab.linkValue() == link && !tab.busy.value()) tab.refreshAfterWrite(writeVerb(kept->attempt().action));
+    Decisions::ended(tab.data(), run.earlier, futureError(finished),
+                     writtenSubjects<Traits>(*run.attempt, newRow(run.ticket.link)), *run.attempt,
+                     {run.log, name, run.decisionPosts}, tab ? &tab->error : nullptr,
+                     {.landed = [tab](const UnknownRowWrite& kept) { holdLanded(*tab, kept); },
+                      .forgets = false,
+                      // A write that landed changed the rows shown.
+                      .after = [tab, link = run.ticket.link](const UnknownRowWrite& kept, bool landed) {
+                        if (landed && tab->linkValue() == link && !tab->busy.value()) {
+                          tab->refreshAfterWrite(writeVerb(kept.attempt().action));
+                        }
+                      }});
   }
 
   // A store of unknown outcome that landed, while its dialog's form is still
@@ -291,18 +292,19 @@ struct LinkedListWrites {
   static void holdLanded(Tab& tab, const UnknownRowWrite& kept) {
     const auto& attempt = kept.attempt();
     auto& form = tab.form_;
-    if (!attempt.stores || form.key || !kept.madeBy(&tab) || attempt.form != form.generation) return;
-    form.key = attempt.key;
-    form.row = attempt.written;
-    // The form shows the key it landed under (a taken one moved on); what was typed since stays.
-    try {
-      const Entity shown = tab.collectCandidate();
-      if (Table::keyOf(shown) == *attempt.typed && !(*attempt.typed == *attempt.key)) {
-        tab.applyCandidate(rekeyed(shown, *attempt.key));
+    if (!attempt.stores || !kept.madeBy(&tab) || attempt.form != form.generation) return;
+    // A dialog that holds its row stored keeps the row it loaded to compare with.
+    holdLandedSave(attempt, form.key.has_value(), [](const Entity&) {}, [&](const Key& key, const Entity& landed) {
+      form.key = key;
+      form.row = landed;
+      // The form shows the key it landed under (a taken one moved on); what was typed since stays.
+      try {
+        const Entity shown = tab.collectCandidate();
+        if (Table::keyOf(shown) == *attempt.typed && !(*attempt.typed == key)) tab.applyCandidate(rekeyed(shown, key));
+      } catch (...) {
+        // A field that does not parse: the form stays as typed.
       }
-    } catch (...) {
-      // A field that does not parse: the form stays as typed.
-    }
+    });
   }
 };
 

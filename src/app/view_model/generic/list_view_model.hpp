@@ -44,6 +44,7 @@
 #include "infrastructure/logging/logger_util.hpp"
 #include "repository/insert_noting_key.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
+#include "view_model/generic/machine_decisions.hpp"
 #include "view_model/generic/unknown_writes.hpp"
 #include "view_model/generic/key_text.hpp"
 #include "view_model/generic/paged_query.hpp"
@@ -238,21 +239,22 @@ class ListViewModel : public QObject,
                                                 shown, earlier, again, completion](QFuture<std::string> done) {
       const auto failure = futureError(done);
       // The earlier one is the user's until the next write that went ahead after its decision.
-      Unknown::clearUsed(earlier);
-      Unknown::keep(failure, writtenSubjects<Traits>(*attempt), *attempt,
-                 {log,
-                  [repository, shown](const Attempt& a) {
-                    // Named as the list showed it, or as read before the write; a
-                    // deleted row is gone, else named by its key alone.
-                    if (shown) return *shown;
-                    if (!a.name.empty()) return a.name;
-                    return a.action == ActivityActionType::delete_ ? Traits::entityName(std::nullopt, *a.key)
-                                                                    : nameOf(*repository, *a.key);
-                  }},
-                 self.data(), self ? &self->error : nullptr, [self, action = attempt->action](const std::shared_ptr<const typename Unknown::Write>&,
-                                                               bool landed) {
-                   if (self && landed && !self->busy.value()) self->refreshAfterWrite(writeVerb(action));
-                 });
+      MachineDecisions<Key, Entity>::ended(
+          self.data(), earlier, failure, writtenSubjects<Traits>(*attempt), *attempt,
+          {log,
+           [repository, shown](const Attempt& a) {
+             // Named as the list showed it, or as read before the write; a
+             // deleted row is gone, else named by its key alone.
+             if (shown) return *shown;
+             if (!a.name.empty()) return a.name;
+             return a.action == ActivityActionType::delete_ ? Traits::entityName(std::nullopt, *a.key)
+                                                             : nameOf(*repository, *a.key);
+           }},
+          self ? &self->error : nullptr,
+          // It stays kept: the next copy or delete of the row tells whether it repeats one that landed.
+          {.forgets = false, .after = [self, action = attempt->action](const typename Unknown::Write&, bool landed) {
+             if (landed && !self->busy.value()) self->refreshAfterWrite(writeVerb(action));
+           }});
       if (self) self->finishWrite(failure, *attempt, *again, completion);
     });
     return completion.future();

@@ -56,10 +56,16 @@ inline std::string_view writeVerb(ActivityActionType action) {
 }
 
 // The failure a machine reports: a write of unknown outcome in the words of
-// its verb; any other failure as it is.
+// its verb (once: one already told stays as told); any other failure as it is.
 inline std::exception_ptr reportedFailure(std::string_view verb, const std::exception_ptr& failure) {
   if (!MysqlErrorUtil::isCommitUnknown(failure)) return failure;
-  return std::make_exception_ptr(WriteOutcomeUnknownError(verb, failure));
+  try {
+    std::rethrow_exception(failure);
+  } catch (const WriteOutcomeUnknownException& unknown) {
+    if (!unknown.verb().empty()) return failure;
+  } catch (...) {
+  }
+  return std::make_exception_ptr(WriteOutcomeUnknownException::toldAs(verb, failure));
 }
 
 // The one decision of a write of unknown outcome, by its receipt.
