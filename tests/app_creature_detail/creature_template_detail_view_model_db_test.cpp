@@ -174,8 +174,9 @@ TEST_F(CreatureTemplateDetailViewModelDbTest, InputThatCannotBeSavedWritesNothin
   } cases[] = {
       {"entry", "", "字段 entry 不能为空，请检查后重试"},  // emptied: refused as empty, not read as 0
       {"entry", "-5", "生物模板编号（entry）必须不小于 1，请修改后重试"},
-      {"minLevel", "-", "输入格式不正确，请检查后重试"}, {"maxLevel", "3-", "输入格式不正确，请检查后重试"},
-      {"speedRun", "1..2", "输入格式不正确，请检查后重试"},
+      {"minLevel", "-", "字段 minlevel 的值格式不正确，请检查后重试"},
+      {"maxLevel", "3-", "字段 maxlevel 的值格式不正确，请检查后重试"},
+      {"speedRun", "1..2", "字段 speed_run 的值格式不正确，请检查后重试"},
   };
   for (const auto& c : cases) {
     ASSERT_EQ(settle(vm->initSignals(3)), "");

@@ -124,7 +124,7 @@ TEST_F(AchievementEditorDbTest, ASaveWritesTheFlagsWordsAndAnUnlistedFactionBack
   // A number input holding letters: refused, the row stays.
   vm->form().intController("points").editingController().setText(QStringLiteral("十"));
   EXPECT_NE(settle(vm->persist()), "");
-  EXPECT_EQ(vm->error.value(), QStringLiteral("输入格式不正确，请检查后重试"));
+  EXPECT_EQ(vm->error.value(), QStringLiteral("字段 Points 的值格式不正确，请检查后重试"));
   EXPECT_EQ(cell(kTable, 7, "Points"), "0");
 }
 

@@ -112,7 +112,7 @@ TEST_F(TalentEditorDbTest, TheSelectKeepsAValueItDoesNotOfferAndNumbersReadTrimm
   vm->flagsController().init(1);
   vm->form().intController("tierId").editingController().setText(QStringLiteral("1x"));
   EXPECT_EQ(settle(vm->persist()), "invalid integer for \"数值\": 1x");
-  EXPECT_EQ(vm->error.value(), QStringLiteral("输入格式不正确，请检查后重试"));
+  EXPECT_EQ(vm->error.value(), QStringLiteral("字段 TierID 的值格式不正确，请检查后重试"));
   EXPECT_EQ(cell("dbc_talent", 2, "Flags"), "2") << "nothing is written";
 
   vm->form().intController("tierId").init(0);

@@ -125,7 +125,7 @@ TEST_F(GameObjectTemplateDetailDbTest, HalfTypedNumbersFailTheSaveAndASwitchRest
   for (const char* typed : {"1-2", "-", "abc"}) {
     vm->dataController(2).numberController().editingController().setText(QString::fromUtf8(typed));
     EXPECT_EQ(settle(vm->persist()), std::string("invalid integer for \"数值\": ") + typed);
-    EXPECT_EQ(vm->error.value(), QStringLiteral("输入格式不正确，请检查后重试"));
+    EXPECT_EQ(vm->error.value(), QStringLiteral("字段 Data2 的值格式不正确，请检查后重试"));
   }
   EXPECT_EQ(checksum("gameobject_template"), before);
   vm->typeController().init(1);

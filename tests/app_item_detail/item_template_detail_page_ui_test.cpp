@@ -125,7 +125,7 @@ TEST_F(ItemTemplateDetailPageUiTest, EditsAStoredItemAndShowsTheToast) {
 
   typeInto("buyPrice", QStringLiteral("-"));  // a lone sign does not read as a number
   save();
-  ASSERT_TRUE(toastShows(QStringLiteral("输入格式不正确，请检查后重试")));
+  ASSERT_TRUE(toastShows(QStringLiteral("「购买价格」的值格式不正确，请检查后重试")));
   EXPECT_EQ(column(25, "BuyPrice"), "4321");
 }
 

@@ -83,7 +83,7 @@ TEST_F(SpellOneRowTabsDbTest, RefusedSavesWriteNothing) {
       {"entry", QStringLiteral("0"), "主键必须在新建时显式分配", true},
       {"entry", QStringLiteral("4294967296"), "字段 entry 的值必须在 0 到 4294967295 之间，请检查后重试", false},
       {"entry", QStringLiteral("-5"), "字段 entry 的值必须在 0 到 4294967295 之间，请检查后重试", false},
-      {"apBonus", QStringLiteral("1.2.3"), "输入格式不正确，请检查后重试", false},
+      {"apBonus", QStringLiteral("1.2.3"), "字段 ap_bonus 的值格式不正确，请检查后重试", false},
   };
   for (const auto& c : cases) {
     ASSERT_EQ(settle(bonus.setLinkKey(117)), "");

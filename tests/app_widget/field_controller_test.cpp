@@ -84,8 +84,11 @@ TEST(FieldControllers, ARealLeftAsShownReadsBackAsTheValueFilledIn) {
   }
   DoubleFieldController d;
   d.init(double(0.1f));
-  d.editingController().setText(QStringLiteral("0.10"));  // another text of a close number: what is typed
-  EXPECT_EQ(d.collect(), 0.1);
+  d.editingController().setText(QStringLiteral("0.10"));  // another text of the number shown: the value filled in
+  EXPECT_EQ(d.collect(), double(0.1f));
+  EXPECT_FALSE(d.edited());
+  d.editingController().setText(QStringLiteral("0.11"));  // another number: what is typed
+  EXPECT_EQ(d.collect(), 0.11);
   d.clear();
   EXPECT_TRUE(d.editingController().text().isEmpty());
   EXPECT_TRUE(d.edited());

@@ -13,7 +13,7 @@ namespace zelk {
 class UnreadableValueException : public FormatException {
  public:
   UnreadableValueException(std::string column, const std::string& why)
-      : FormatException(why + " (column " + column + ")"), column_(std::move(column)) {}
+      : FormatException(why), column_(std::move(column)) {}
   const std::string& column() const { return column_; }
 
  private:
