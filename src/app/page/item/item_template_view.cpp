@@ -15,11 +15,6 @@ namespace zelk {
 
 namespace {
 
-// A form of hundreds of controls: each turn of its build also pays a layout
-// of everything built so far, so fewer, longer turns settle it sooner while
-// staying well short of a felt stall.
-constexpr int kTurnBudgetMs = 12;
-
 using namespace item_form;
 using D = ZelkEntityPickerDelegates;
 
@@ -169,7 +164,7 @@ std::vector<FormSectionSpec> ItemTemplateView::sections() {
 }
 
 ItemTemplateView::ItemTemplateView(ItemTemplateDetailViewModel& viewModel, QWidget* parent)
-    : QWidget(parent), viewModel_(viewModel), staging_(new StagedBuild(this, kTurnBudgetMs)), sections_(sections()) {
+    : QWidget(parent), viewModel_(viewModel), staging_(new StagedBuild(this)), sections_(sections()) {
   // The first section title keeps its distance from the tab bar above, as in every detail form.
   const FormColumn formColumn = scrollingFormColumn(this, {0, 16, 0, 16});
   built_ = FormBuilder::buildStaged(sections_, viewModel_.form(), viewModel_.storedKey.value(), *staging_,

@@ -18,11 +18,6 @@ namespace zelk {
 
 namespace {
 
-// A form of hundreds of controls: each turn of its build also pays a layout
-// of everything built so far, so fewer, longer turns settle it sooner while
-// staying well short of a felt stall.
-constexpr int kTurnBudgetMs = 12;
-
 using namespace spell_form;
 using D = ZelkEntityPickerDelegates;
 
@@ -242,7 +237,7 @@ std::vector<FormSectionSpec> SpellView::tailSections() {
 }
 
 SpellView::SpellView(SpellDetailViewModel& viewModel, QWidget* parent)
-    : QWidget(parent), viewModel_(viewModel), staging_(new StagedBuild(this, kTurnBudgetMs)) {
+    : QWidget(parent), viewModel_(viewModel), staging_(new StagedBuild(this)) {
   std::vector<FormSectionSpec> head = headSections();
   const std::vector<FormSectionSpec> tail = tailSections();
   sections_ = head;
