@@ -155,16 +155,7 @@ class ServerCpu {
 using zelk::bench::QuietPort;
 
 zelk::DbcImportWorkerArguments arguments(const std::string& directory) {
-  const auto& env = zelk::test::dbEnv();
-  zelk::DbcImportWorkerArguments a;
-  a.database = env.worldDatabase;
-  a.directory = directory;
-  a.host = env.host;
-  a.port = env.port;
-  a.username = env.user;
-  a.password = env.password;
-  a.jobId = "1000000000000001";
-  return a;
+  return zelk::bench::importArguments(zelk::test::dbEnv().worldDatabase, directory, "1000000000000001");
 }
 
 void BM_ImportDbc(benchmark::State& state) {

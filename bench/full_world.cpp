@@ -250,15 +250,7 @@ void clientTables(zelk::test::AdminConnection& admin) {
     gravik::DbcWriter((dir.path() / d.fileName()).string(), d.schema.format).write(clientRecords(d, file.records));
   }
   admin.exec("create database if not exists zelk");
-  const auto& env = zelk::test::dbEnv();
-  zelk::DbcImportWorkerArguments a;
-  a.database = kFullWorldDatabase;
-  a.directory = dir.path().string();
-  a.host = env.host;
-  a.port = env.port;
-  a.username = env.user;
-  a.password = env.password;
-  a.jobId = "1000000000000002";
+  const auto a = zelk::bench::importArguments(kFullWorldDatabase, dir.path().string(), "1000000000000002");
   QuietPort port;
   zelk::DbcImportControl control;
   zelk::runDbcImportWorker(a, port, control);

@@ -1,5 +1,6 @@
 // A DBC import port for the benchmarks: it drops the progress messages and
-// keeps only the result, so what is timed is the import itself.
+// keeps only the result, so what is timed is the import itself; and the
+// worker's arguments for the benchmarks' own server.
 #pragma once
 
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "infrastructure/dbc/dbc_import_worker.hpp"
+#include "support/test_database.hpp"
 
 namespace zelk::bench {
 
@@ -22,5 +24,20 @@ class QuietPort : public DbcImportWorkerPort {
   int written = 0;
   std::vector<DbcWorkerError> errors;
 };
+
+// An import of `directory` into `database` on the server of the test environment.
+inline DbcImportWorkerArguments importArguments(const std::string& database, const std::string& directory,
+                                                const std::string& jobId) {
+  const auto& env = test::dbEnv();
+  DbcImportWorkerArguments a;
+  a.database = database;
+  a.directory = directory;
+  a.host = env.host;
+  a.port = env.port;
+  a.username = env.user;
+  a.password = env.password;
+  a.jobId = jobId;
+  return a;
+}
 
 }  // namespace zelk::bench
