@@ -22,6 +22,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <cstdlib>
 #include <cstdio>
 #include <functional>
@@ -43,6 +46,17 @@
 #include "widget/zelk_theme.hpp"
 
 namespace zelk::bench {
+
+// ZELK_BENCH_DEBUG=2: a mark in the trace of the loop's events (an open starting, settled).
+inline void traceMark(const char* what, int run) {
+  if (const char* debug = std::getenv("ZELK_BENCH_DEBUG"); debug && std::strcmp(debug, "2") == 0) {
+    std::fprintf(stderr, "mark %lld %s %d\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                            std::chrono::steady_clock::now().time_since_epoch())
+                                            .count()),
+                 what, run);
+  }
+}
 
 inline double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -241,6 +255,7 @@ int measureDetailOpen(const DetailOpen& open, double settleTargetMs = 300.0) {
     }
 
     watch.start();
+    traceMark("open", run);
     QElapsedTimer clock;
     clock.start();
     // The row's double click, delivered as the window gets it: from the event loop.
@@ -267,6 +282,7 @@ int measureDetailOpen(const DetailOpen& open, double settleTargetMs = 300.0) {
       frameOut();
     }
     opens.add(clock.nsecsElapsed() * 1e-9, watch.stop());
+    traceMark("settled", run);
     if (run == 1) saveShot(shell->window(), "settled");
     for (std::size_t t = 0; t < open.listTabs.size(); ++t) {
       const int index = open.listTabs[t].index;

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +28,8 @@
 #include <stdexcept>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "database/database.hpp"
 #include "detail_page_bench_support.hpp"
@@ -254,17 +257,44 @@ class TracingApplication final : public QApplication {
     }
     QElapsedTimer clock;
     clock.start();
+    // Named before: a deferred delete or a close can end the receiver.
     const char* cls = receiver->metaObject()->className();
+    const QString name = receiver->objectName();
     const int type = event->type();
     const bool r = QApplication::notify(receiver, event);
     --depth_;
     const double ms = clock.nsecsElapsed() * 1e-6;
-    if (ms > 15) std::fprintf(stderr, "  event %d to %s (%s): %.1f ms\n", type, cls, qPrintable(receiver->objectName()), ms);
+    if (trace_ && ms >= 0.5) {
+      std::fprintf(stderr, "ev %lld %.2f %d %s\n",
+                   static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                              std::chrono::steady_clock::now().time_since_epoch())
+                                              .count()),
+                   ms, type, cls);
+    }
+    if (ms > 15) std::fprintf(stderr, "  event %d to %s (%s): %.1f ms\n", type, cls, qPrintable(name), ms);
+    auto& total = totals_[{type, cls}];
+    total.first += ms;
+    ++total.second;
     return r;
+  }
+
+  // Where the loop's time went over the whole run, the costliest kinds first.
+  ~TracingApplication() override {
+    std::vector<std::pair<double, std::string>> rows;
+    for (const auto& [key, total] : totals_) {
+      rows.emplace_back(total.first, "event " + std::to_string(key.first) + " to " + key.second + " x" +
+                                         std::to_string(total.second));
+    }
+    std::sort(rows.rbegin(), rows.rend());
+    for (std::size_t i = 0; i < rows.size() && i < 15; ++i) {
+      std::fprintf(stderr, "  total %8.1f ms  %s\n", rows[i].first, rows[i].second.c_str());
+    }
   }
 
  private:
   int depth_ = 0;
+  const bool trace_ = std::strcmp(std::getenv("ZELK_BENCH_DEBUG"), "2") == 0;
+  std::map<std::pair<int, std::string>, std::pair<double, int>> totals_;
 };
 
 }  // namespace

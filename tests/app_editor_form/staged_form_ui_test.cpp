@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "app_editor_form/sample_record.hpp"
@@ -124,6 +125,40 @@ TEST(FormBuilder, AStagedFormShowsARecordFilledInBeforeItsRowsWereBuilt) {
   for (QWidget* w : built.widget->findChildren<QWidget*>()) sections += dynamic_cast<ZelkFormSection*>(w) ? 1 : 0;
   EXPECT_EQ(sections, 3);
   EXPECT_EQ(owner.form.collect(), record) << "untouched, the staged form saves everything back";
+}
+
+// A select's option list is a popup Qt builds when first asked for it: a form of dozens of selects builds none
+// until one is opened. A control moved into its row after it was made would have built its list there (the move
+// restyles it), as would a held value outside the options.
+int builtSelectLists(const QWidget& root) {
+  int lists = 0;
+  for (const QWidget* w : root.findChildren<QWidget*>()) {
+    lists += std::string_view(w->metaObject()->className()) == "QComboBoxPrivateContainer" ? 1 : 0;
+  }
+  return lists;
+}
+
+TEST(FormBuilder, AFormBuildsNoSelectsListUntilItIsOpened) {
+  const test::ApplicationLook look;
+  SampleOwner owner;
+  SampleRecord record{};
+  record.quality = 6;  // no option names it
+  owner.form.apply(record);
+  QWidget window;
+  window.resize(900, 600);
+  window.show();
+  auto* staging = new StagedBuild(&window, 0);
+  BuiltForm built = FormBuilder::buildStaged(stagedSections(), owner.form, std::nullopt, *staging, &window);
+  built.widget->show();
+  ASSERT_TRUE(pumpUntil([&] { return built.complete(); }));
+  QApplication::processEvents();
+  auto* quality = built.controlAs<ZelkShadSelect<qint64>>("quality");
+  ASSERT_NE(quality, nullptr);
+  EXPECT_EQ(quality->currentText(), QStringLiteral("未知 (6)"));
+  EXPECT_EQ(builtSelectLists(window), 0);
+  quality->showPopup();
+  EXPECT_EQ(builtSelectLists(window), 1);
+  quality->hidePopup();
 }
 
 TEST(FormBuilder, AStagedFormsLookupsFinishItsBuild) {

@@ -5,6 +5,8 @@
 // 效果伤害倍率 while typing).
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
@@ -17,12 +19,12 @@
 
 #include <memory>
 
-#include "support/application_look.hpp"
 #include "app_spell_editor/spell_editor_db.hpp"
 #include "di/subsystem_registration.hpp"
 #include "page/spell/spell_detail_page.hpp"
 #include "page/spell/spell_effect_section.hpp"
 #include "page/spell/spell_view.hpp"
+#include "support/application_look.hpp"
 #include "support/form_check.hpp"
 #include "support/real_cases.hpp"
 #include "support/qt_wait.hpp"
@@ -248,6 +250,7 @@ TEST_F(SpellDetailPageUiTest, TheColumnsOfEverySectionLineUp) {
 }
 
 TEST_F(SpellDetailPageUiTest, TheFormComesUpInStagesShowingTheSpellInEverySection) {
+  const test::ApplicationLook look;
   page = std::make_unique<SpellDetailPage>(1, std::make_unique<SpellDetailViewModel>(repository, bus));
   page->resize(1400, 900);
   page->show();
@@ -261,6 +264,12 @@ TEST_F(SpellDetailPageUiTest, TheFormComesUpInStagesShowingTheSpellInEverySectio
   EXPECT_EQ(qobject_cast<QLineEdit*>(form()->control("attributesExG"))->text(), QStringLiteral("4294967295 (0xFFFFFFFF)"));
   EXPECT_TRUE(editable(0, "effectBasePoints")) << "effect 6 in use";
   EXPECT_TRUE(form()->buttons()->saveButton()->isVisible()) << "保存 comes with the last section";
+  // Some sixty selects, the effect sections' among them: not one has built its option list (a popup) unasked.
+  int lists = 0;
+  for (const QWidget* w : page->findChildren<QWidget*>()) {
+    lists += std::string_view(w->metaObject()->className()) == "QComboBoxPrivateContainer" ? 1 : 0;
+  }
+  EXPECT_EQ(lists, 0);
 
   // A row of three fields keeps the columns of the full row above it.
   QApplication::processEvents();

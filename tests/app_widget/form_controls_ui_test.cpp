@@ -454,10 +454,20 @@ TEST(KitSelectTable, AValueOutsideTheListShowsAsAnUnknownNumber) {
     EXPECT_EQ(select.currentText(), QString::fromUtf8(c.shown));
     EXPECT_EQ(controller.collect(), c.held) << "showing it changes nothing";
   }
-  // The stand-in entry is not offered in the list.
+  // The stand-in entry is not offered in the list: not when the list is first opened, nor when another comes
+  // while the list is there.
   controller.init(0);
   EXPECT_EQ(select.findText(QStringLiteral("未知 (0)")), 2);
-  EXPECT_TRUE(qobject_cast<QListView*>(select.view())->isRowHidden(2));
+  select.showPopup();
+  auto* list = qobject_cast<QListView*>(select.view());
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isRowHidden(2));
+  EXPECT_FALSE(list->isRowHidden(1));
+  select.hidePopup();
+  controller.init(1);
+  controller.init(-3);
+  EXPECT_EQ(select.currentText(), QStringLiteral("未知 (-3)"));
+  EXPECT_TRUE(list->isRowHidden(2));
 }
 
 // The select's border in the kit's outline colour while it has the focus, in the border colour otherwise.

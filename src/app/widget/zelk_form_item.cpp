@@ -5,7 +5,16 @@
 
 namespace zelk {
 
-ZelkFormItem::ZelkFormItem(const QString& label, QWidget* child, QWidget* parent) : QWidget(parent), child_(child) {
+ZelkFormItem::ZelkFormItem(const QString& label, QWidget* child, QWidget* parent)
+    : ZelkFormItem(label, parent, LabelOnly{}) {
+  setChild(child);
+}
+
+ZelkFormItem* ZelkFormItem::labelled(const QString& label, QWidget* parent) {
+  return new ZelkFormItem(label, parent, LabelOnly{});
+}
+
+ZelkFormItem::ZelkFormItem(const QString& label, QWidget* parent, LabelOnly) : QWidget(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(16);
@@ -20,7 +29,11 @@ ZelkFormItem::ZelkFormItem(const QString& label, QWidget* child, QWidget* parent
     text->setFixedWidth(96);
   }
   row->addWidget(text);
-  row->addWidget(child, 1);
+}
+
+void ZelkFormItem::setChild(QWidget* child) {
+  child_ = child;
+  static_cast<QHBoxLayout*>(layout())->addWidget(child, 1);
 }
 
 // As high as a one-line input (the kit's 34 px), both at the top of a row that may be taller.

@@ -1,6 +1,7 @@
 #include "widget/zelk_shad_select.hpp"
 
 #include <QFontMetrics>
+#include <QListView>
 #include <QPainter>
 #include <QPointer>
 #include <QStringListModel>
@@ -50,6 +51,7 @@ ZelkSelectBase::ZelkSelectBase(const QString& placeholder, bool enabled, std::op
 }
 
 void ZelkSelectBase::setLabels(QStringList labels) {
+  optionCount_ = int(labels.size());
   auto* model = new QStringListModel(std::move(labels), this);
   const QPointer<QAbstractItemModel> previous = this->model();
   setModel(model);
@@ -57,7 +59,16 @@ void ZelkSelectBase::setLabels(QStringList labels) {
   if (previous && previous->parent() == this) delete previous.data();
 }
 
+void ZelkSelectBase::standInAdded() {
+  if (!popupBuilt_) return;
+  if (auto* list = qobject_cast<QListView*>(view())) list->setRowHidden(count() - 1, true);
+}
+
 void ZelkSelectBase::showPopup() {
+  popupBuilt_ = true;
+  if (auto* list = qobject_cast<QListView*>(view())) {
+    for (int row = optionCount_; row < count(); ++row) list->setRowHidden(row, true);
+  }
   // Measured only when opened: a form holds many selects, most never opened.
   if (view()) {
     const QFontMetrics metrics(view()->font());

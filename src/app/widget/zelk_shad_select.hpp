@@ -8,7 +8,6 @@
 #include "form_model/field_controller.hpp"
 
 #include <QComboBox>
-#include <QListView>
 #include <QStringList>
 
 #include <memory>
@@ -37,11 +36,16 @@ class ZelkSelectBase : public QComboBox {
  protected:
   // One model reset rather than an insert per option: the aura and target lists run to hundreds.
   void setLabels(QStringList labels);
+  // The entry after the options that shows a held value outside them: shown in the box, never offered in the
+  // list. Hidden in the list when the list is built (showPopup): asking for the list here would build it.
+  void standInAdded();
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
   mutable QSize hint_;
+  int optionCount_ = 0;
+  bool popupBuilt_ = false;
 };
 
 template <class T>
@@ -88,7 +92,7 @@ class ZelkShadSelect final : public ZelkSelectBase {
     }
     addItem(selectValueText(value));
     setCurrentIndex(count() - 1);
-    if (auto* list = qobject_cast<QListView*>(view())) list->setRowHidden(count() - 1, true);
+    standInAdded();
   }
 
   SelectFieldController<T>& controller_;

@@ -54,8 +54,9 @@ class ReferenceItemInput final : public QWidget {
 std::vector<FormSectionSpec> referenceLootSections(ReferenceLootTemplateDetailViewModel& vm) {
   using namespace form;
   static const auto questOptions = selectOptions({{0, QStringLiteral("否")}, {1, QStringLiteral("是")}});
-  EntityPickerFactory item = [&vm](IntFieldController& controller, const QString& placeholder) -> QWidget* {
-    return new ReferenceItemInput(vm, controller, placeholder, nullptr);
+  EntityPickerFactory item = [&vm](IntFieldController& controller, const QString& placeholder,
+                                   QWidget* parent) -> QWidget* {
+    return new ReferenceItemInput(vm, controller, placeholder, parent);
   };
   return {
       {QStringLiteral("基本信息"),

@@ -48,8 +48,9 @@ const SelectOptionsPtr& difficulties() {
 
 // A column read as an area (0 and up) or a negated quest sort, a creature or a negated game object.
 EntityPickerFactory signedPicker(const SignedEntitySource& positive, const SignedEntitySource& negative) {
-  return [&positive, &negative](IntFieldController& controller, const QString& placeholder) -> QWidget* {
-    return new ZelkSignedEntityPicker(controller, negative, placeholder, positive);
+  return [&positive, &negative](IntFieldController& controller, const QString& placeholder,
+                                QWidget* parent) -> QWidget* {
+    return new ZelkSignedEntityPicker(controller, negative, placeholder, positive, parent);
   };
 }
 

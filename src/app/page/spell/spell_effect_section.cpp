@@ -27,13 +27,15 @@ using namespace spell_form;
 
 namespace {
 
-QWidget* holderWidget() {
-  auto* holder = new QWidget;
+QWidget* holderWidget(QWidget* parent) {
+  auto* holder = new QWidget(parent);
   auto* row = new QHBoxLayout(holder);
   row->setContentsMargins(0, 0, 0, 0);
   return holder;
 }
 
+// `next` was made inside the holder: moved there, a control's widgets would each get a style change (a select's
+// builds its popup).
 void replaceChild(QWidget* holder, QWidget*& current, QWidget* next) {
   delete current;
   current = next;
@@ -42,10 +44,11 @@ void replaceChild(QWidget* holder, QWidget*& current, QWidget* next) {
 
 // An entity picker without its search button while the field is not in use.
 template <class T>
-std::function<QWidget*(bool)> pickerCell(IntFieldController& controller, QString placeholder,
-                                         PickerDelegatePtr<T> delegate) {
-  return [&controller, placeholder = std::move(placeholder), delegate = std::move(delegate)](bool editable) {
-    return makeEntityPicker<T>(controller, delegate, placeholder, !editable);
+std::function<QWidget*(bool, QWidget*)> pickerCell(IntFieldController& controller, QString placeholder,
+                                                   PickerDelegatePtr<T> delegate) {
+  return [&controller, placeholder = std::move(placeholder), delegate = std::move(delegate)](bool editable,
+                                                                                           QWidget* parent) {
+    return makeEntityPicker<T>(controller, delegate, placeholder, !editable, parent);
   };
 }
 
@@ -161,11 +164,12 @@ void MiscValueInput::followColumn() {
 void MiscValueInput::rebuild() {
   QWidget* next = nullptr;
   if (const auto* flags = std::get_if<MiscValueFlagPicker>(&options_)) {
-    next = new ZelkFlagPicker(*flag_, *flags->items, QStringLiteral("杂项值"), QStringLiteral("MiscValue"));
+    next = new ZelkFlagPicker(*flag_, *flags->items, QStringLiteral("杂项值"), QStringLiteral("MiscValue"), this);
   } else if (const auto* dropdown = std::get_if<MiscValueDropdown>(&options_)) {
-    next = new ZelkShadSelect<qint64>(*select_, dropdown->options, QStringLiteral("选择..."), !readOnly_);
+    next = new ZelkShadSelect<qint64>(*select_, dropdown->options, QStringLiteral("选择..."), !readOnly_,
+                                      std::nullopt, this);
   } else {
-    next = new ZelkNumberInput(controller_, QStringLiteral("MiscValue"), readOnly_);
+    next = new ZelkNumberInput(controller_, QStringLiteral("MiscValue"), readOnly_, this);
   }
   delete control_;
   control_ = next;
@@ -177,7 +181,7 @@ void MiscValueInput::rebuild() {
 struct SpellEffectSection::Cell {
   QString label;
   std::string field;  // without the slot digit
-  std::function<QWidget*(bool editable)> make;
+  std::function<QWidget*(bool editable, QWidget* parent)> make;
   std::function<bool(qint64 effect, qint64 aura, qint64 chainTargets)> editable;
   int row = 0;
   QWidget* holder = nullptr;
@@ -192,10 +196,10 @@ SpellEffectSection::SpellEffectSection(SpellDetailViewModel& viewModel, const QS
   const std::string digit = std::to_string(slot);
   const RecordFormFields& form = viewModel_.form();
   auto built = [&form](FormField field) {
-    return [&form, field](bool editable) {
+    return [&form, field](bool editable, QWidget* parent) {
       FormField f = field;
       f.readOnly = !editable;
-      return FormBuilder::buildControl(f, form, std::nullopt);
+      return FormBuilder::buildControl(f, form, std::nullopt, parent);
     };
   };
   auto input = [&](const char* label, const char* field, const char* placeholder) {
@@ -214,7 +218,8 @@ SpellEffectSection::SpellEffectSection(SpellDetailViewModel& viewModel, const QS
   using Rule = std::function<bool(qint64, qint64, qint64)>;
   const Rule always = [](qint64, qint64, qint64) { return true; };
   const Rule inUse = [](qint64 t, qint64, qint64) { return t != 0; };
-  auto cell = [this](const char* label, const char* field, std::function<QWidget*(bool)> make, Rule rule) {
+  auto cell = [this](const char* label, const char* field, std::function<QWidget*(bool, QWidget*)> make,
+                     Rule rule) {
     auto c = std::make_shared<Cell>();
     c->label = QString::fromUtf8(label);
     c->field = field;
@@ -259,11 +264,6 @@ SpellEffectSection::SpellEffectSection(SpellDetailViewModel& viewModel, const QS
              cell("分类掩码B", "effectSpellClassMaskB", mask("分类掩码B", "effectSpellClassMaskB", "MaskB"), always),
              cell("分类掩码C", "effectSpellClassMaskC", mask("分类掩码C", "effectSpellClassMaskC", "MaskC"), always)};
 
-  miscValue_ = new MiscValueInput(viewModel_.form().intController("effectMiscValue" + digit));
-  miscValueB_ = new MiscValueInput(viewModel_.form().intController("effectMiscValueB" + digit));
-  miscValueItem_ = new ZelkFormItem(QStringLiteral("杂项值"), miscValue_);
-  miscValueBItem_ = new ZelkFormItem(QStringLiteral("杂项值B"), miscValueB_);
-
   // Top-down: each row is made inside the section, never moved there with
   // its children (a move restyles the whole subtree).
   auto* layout = new QHBoxLayout(this);
@@ -272,13 +272,21 @@ SpellEffectSection::SpellEffectSection(SpellDetailViewModel& viewModel, const QS
   layout->addWidget(section);
   // One grid for the whole section, so the three-field rows keep the columns of the full ones.
   QWidget* grid = section->gridBody(FormBuilder::kColumns);
+  miscValueItem_ = ZelkFormItem::labelled(QStringLiteral("杂项值"), grid);
+  miscValue_ = new MiscValueInput(viewModel_.form().intController("effectMiscValue" + digit), miscValueItem_);
+  miscValueItem_->setChild(miscValue_);
+  miscValueBItem_ = ZelkFormItem::labelled(QStringLiteral("杂项值B"), grid);
+  miscValueB_ = new MiscValueInput(viewModel_.form().intController("effectMiscValueB" + digit), miscValueBItem_);
+  miscValueBItem_->setChild(miscValueB_);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     QList<QWidget*> items;
     if (r == 3) items.push_back(miscValueBItem_);
     for (const auto& c : rows[r]) {
       c->row = int(r);
-      c->holder = holderWidget();
-      items.push_back(new ZelkFormItem(c->label, c->holder, grid));
+      auto* item = ZelkFormItem::labelled(c->label, grid);
+      c->holder = holderWidget(item);
+      item->setChild(c->holder);
+      items.push_back(item);
     }
     if (r == 2) items.push_back(miscValueItem_);
     section->addGridRow(items);
@@ -310,7 +318,7 @@ void SpellEffectSection::refresh() {
     if (cell->row >= rowsBuilt_) continue;  // its row's turn is still to come
     const bool editable = cell->editable(t, a, c);
     if (cell->builtEditable == editable) continue;
-    replaceChild(cell->holder, cell->control, cell->make(editable));
+    replaceChild(cell->holder, cell->control, cell->make(editable, cell->holder));
     cell->builtEditable = editable;
   }
   setItemLabel(miscValueItem_, miscValueLabel(t, a));

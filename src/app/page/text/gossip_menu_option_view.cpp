@@ -33,9 +33,7 @@ ZelkTableCell optionCell(const SelectOptionsPtr& options, std::int64_t value) {
 RowDialogField built(ViewModel& vm, FormField field) {
   const QString label = field.label;
   return {label, [&vm, field = std::move(field)](QWidget* parent) {
-            QWidget* control = FormBuilder::buildControl(field, vm.form(), std::nullopt);
-            control->setParent(parent);
-            return control;
+            return FormBuilder::buildControl(field, vm.form(), std::nullopt, parent);
           }};
 }
 

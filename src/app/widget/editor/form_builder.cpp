@@ -193,43 +193,46 @@ FieldControl checkedControl(const FormField& field, const RecordFormFields& form
 
 namespace {
 
-QWidget* makeControl(const FormField& field, const RecordFormFields& form, std::optional<qint64> localeOwner) {
+QWidget* makeControl(const FormField& field, const RecordFormFields& form, std::optional<qint64> localeOwner,
+                     QWidget* parent) {
   if (field.custom) return field.custom();
   const FieldControl control = checkedControl(field, form);
   switch (control) {
     case FieldControl::intInput:
-      return new ZelkNumberInput(controllerOf<IntFieldController>(field, form), field.placeholder, field.readOnly);
+      return new ZelkNumberInput(controllerOf<IntFieldController>(field, form), field.placeholder, field.readOnly,
+                                 parent);
     case FieldControl::doubleInput:
       return new ZelkNumberInput(controllerOf<DoubleFieldController>(field, form), field.placeholder,
-                                 field.readOnly);
+                                 field.readOnly, parent);
     case FieldControl::textInput:
       if (field.lines > 0) {
         return new ZelkTextArea(controllerOf<StringFieldController>(field, form).editingController(),
-                                field.placeholder, field.lines);
+                                field.placeholder, field.lines, parent);
       }
-      return new ZelkStringInput(controllerOf<StringFieldController>(field, form), field.placeholder);
+      return new ZelkStringInput(controllerOf<StringFieldController>(field, form), field.placeholder, false, parent);
     case FieldControl::nullableTextInput:
       if (field.lines > 0) {
         return new ZelkNullableTextArea(controllerOf<NullableStringFieldController>(field, form), field.placeholder,
-                                        field.lines);
+                                        field.lines, parent);
       }
       return new ZelkNullableStringInput(controllerOf<NullableStringFieldController>(field, form),
-                                         field.placeholder);
+                                         field.placeholder, parent);
     case FieldControl::select:
       return new ZelkShadSelect<qint64>(controllerOf<SelectFieldController<qint64>>(field, form), field.options,
-                                        field.placeholder, !field.readOnly);
+                                        field.placeholder, !field.readOnly, std::nullopt, parent);
     case FieldControl::flags:
       return new ZelkFlagPicker(controllerOf<FlagFieldController>(field, form), field.flags, titleOf(field),
-                                field.placeholder);
+                                field.placeholder, parent);
     case FieldControl::entityPicker:
-      return field.picker(controllerOf<IntFieldController>(field, form), field.placeholder);
+      return field.picker(controllerOf<IntFieldController>(field, form), field.placeholder, parent);
     case FieldControl::localePicker:
       if (field.lines > 0) {
         return new ZelkLocaleTextArea(controllerOf<StringFieldController>(field, form), *field.locale, localeOwner,
-                                      field.placeholder, titleOf(field), field.lines, field.localeSaved);
+                                      field.placeholder, titleOf(field), field.lines, field.localeSaved, std::nullopt,
+                                      parent);
       }
       return new ZelkLocalePicker(controllerOf<StringFieldController>(field, form), *field.locale, localeOwner,
-                                  field.placeholder, titleOf(field), field.localeSaved);
+                                  field.placeholder, titleOf(field), field.localeSaved, std::nullopt, parent);
     default:
       break;
   }
@@ -240,8 +243,8 @@ QWidget* makeControl(const FormField& field, const RecordFormFields& form, std::
 
 // Each control carries its controller's identity, so a refused value can be found and marked.
 QWidget* FormBuilder::buildControl(const FormField& field, const RecordFormFields& form,
-                                   std::optional<qint64> localeOwner) {
-  QWidget* control = makeControl(field, form, localeOwner);
+                                   std::optional<qint64> localeOwner, QWidget* parent) {
+  QWidget* control = makeControl(field, form, localeOwner, parent);
   try {
     tagFieldControl(control, form.controller(field.field));
   } catch (...) {
@@ -276,19 +279,22 @@ QWidget* FormBuilder::buildRow(const std::vector<FormField>& fields, const Recor
   QList<QWidget*> items;
   QList<int> spans;
   for (const FormField& field : fields) {
-    QWidget* control = buildControl(field, form, parts.localeOwner);
-    parts.controls[field.field] = control;
-    if (auto* locale = dynamic_cast<ZelkLocaleControl*>(control)) parts.localePickers.push_back(locale);
+    QWidget* control = nullptr;
     if (field.custom && field.label.isEmpty()) {
       // A control that brings its own label (a typed parameter) fills the
       // cell itself, so it lines up with the labelled cells beside it.
+      control = buildControl(field, form, parts.localeOwner, grid);
       control->setParent(grid);
       items.push_back(control);
     } else {
-      auto* item = new ZelkFormItem(field.label, control, grid);
+      auto* item = ZelkFormItem::labelled(field.label, grid);
+      control = buildControl(field, form, parts.localeOwner, item);
+      item->setChild(control);
       if (field.lines > 0) item->alignLabelToFirstLine();
       items.push_back(item);
     }
+    parts.controls[field.field] = control;
+    if (auto* locale = dynamic_cast<ZelkLocaleControl*>(control)) parts.localePickers.push_back(locale);
     spans.push_back(field.span);
   }
   section->addGridRow(items, spans);

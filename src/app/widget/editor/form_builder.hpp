@@ -43,12 +43,15 @@ inline SelectOptionsPtr selectOptions(ZelkSelectOptions<qint64> options) {
 }
 
 // Makes the picker control of one table over an integer controller.
-using EntityPickerFactory = std::function<QWidget*(IntFieldController&, const QString& placeholder)>;
+// Made inside `parent` (the form item that shows it), never moved there.
+using EntityPickerFactory =
+    std::function<QWidget*(IntFieldController&, const QString& placeholder, QWidget* parent)>;
 
 template <class T>
 EntityPickerFactory entityPickerOf(std::shared_ptr<const ZelkEntityPickerDelegate<T>> delegate) {
-  return [delegate = std::move(delegate)](IntFieldController& controller, const QString& placeholder) -> QWidget* {
-    return makeEntityPicker<T>(controller, delegate, placeholder);
+  return [delegate = std::move(delegate)](IntFieldController& controller, const QString& placeholder,
+                                          QWidget* parent) -> QWidget* {
+    return makeEntityPicker<T>(controller, delegate, placeholder, false, parent);
   };
 }
 
@@ -151,9 +154,10 @@ class FormBuilder {
   static int estimatedCardHeight(const std::vector<std::vector<FormField>>& rows);
   static int estimatedCardHeight(int oneLineRows);
 
-  // One field's control over its controller.
+  // One field's control over its controller, made inside `parent` (the widget that shows it: a move there later
+  // restyles every widget of the control).
   static QWidget* buildControl(const FormField& field, const RecordFormFields& form,
-                               std::optional<qint64> localeOwner);
+                               std::optional<qint64> localeOwner, QWidget* parent = nullptr);
 
  private:
   static QWidget* buildRow(const std::vector<FormField>& fields, const RecordFormFields& form,
