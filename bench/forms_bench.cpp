@@ -103,6 +103,7 @@ int measureDialogOpen(const DialogOpen& open, double settleTargetMs = 300.0) {
   bench::StallWatch watch;
   for (int run = 0; run < open.runs; ++run) {
     watch.start();
+    bench::traceMark("open", run);
     QElapsedTimer clock;
     clock.start();
     QTimer::singleShot(0, [&] { button->click(); });
@@ -130,6 +131,7 @@ int measureDialogOpen(const DialogOpen& open, double settleTargetMs = 300.0) {
       bench::frameOut();
     }
     opens.add(clock.nsecsElapsed() * 1e-9, watch.stop());
+    bench::traceMark("settled", run);
     if (run == 1) bench::saveShot(window, "settled");
     if (std::getenv("ZELK_BENCH_DEBUG")) {
       std::fprintf(stderr, "open %d: %.1f ms, stall %.1f ms\n", run, opens.times.back() * 1e3, opens.stalls.back());

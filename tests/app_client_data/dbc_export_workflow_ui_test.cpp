@@ -350,18 +350,18 @@ TEST_F(ExportDialogTest, SelectionViewTicksSearchesAndNeedsADirectory) {
   // The failed line is disabled and explains itself.
   DbcExportTableRow* lockRow = nullptr;
   for (auto* row : dialog->rows()) {
-    if (visibleTexts(row).contains("Lock.dbc")) lockRow = row;
+    if (row->nameText() == QStringLiteral("Lock.dbc")) lockRow = row;
   }
   ASSERT_NE(lockRow, nullptr);
   EXPECT_FALSE(lockRow->isEnabled());
   EXPECT_TRUE(lockRow->toolTip().contains("count broke"));
-  EXPECT_TRUE(visibleTexts(lockRow).contains("计数失败"));
+  EXPECT_EQ(lockRow->countText(), QStringLiteral("计数失败"));
 
   // The search narrows the list only; select-all still works on every table.
   dialog->searchController().editingController().setText("  ITEM ");
   ASSERT_TRUE(pumpUntil([&] { return dialog->rows().size() < all; }));
   for (auto* row : dialog->rows()) {
-    const QString text = visibleTexts(row).join(' ').toLower();
+    const QString text = row->nameText().toLower();
     EXPECT_TRUE(text.contains("item")) << text.toStdString();
   }
   dialog->selectAllButton()->click();

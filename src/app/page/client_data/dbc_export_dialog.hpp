@@ -7,6 +7,7 @@
 // files already in the chosen directory asks first. UI thread only.
 #pragma once
 
+#include <QFont>
 #include <QPointer>
 #include <QPushButton>
 
@@ -39,15 +40,30 @@ class DbcExportTableRow : public QWidget {
   // The same table with only its tick changed: the row follows in place.
   bool follow(const DbcExportItem& item);
 
+  // The texts the row draws: the file's name (cut to fit) and its record count.
+  QString nameText() const { return name_; }
+  QString countText() const;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  int top() const;
+  int warningWidth() const;
+
   DbcExportItem item_;
   std::function<void(bool)> onChanged_;
   bool ruled_;
   QCheckBox* check_;
+  QFont nameFont_;
+  QFont countFont_;
+  QFont warningFont_;
+  std::optional<char32_t> warning_;  // a count that failed: the warning drawn before it
+  QString name_;
 };
 
 class DbcExportDialog : public LiveSettingDialog {
