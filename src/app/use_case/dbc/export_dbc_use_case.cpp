@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <numeric>
 #include <thread>
 #include <vector>
 
@@ -37,10 +38,18 @@ QFuture<std::vector<DbcExportTable>> ExportDbcUseCase::loadTables() {
   return runInBackground([registry = registry_] {
     const auto& definitions = dbcDefinitions();
     std::vector<DbcExportTable> tables(definitions.size());
-    // Each lane takes the next table not taken yet, so one long count (the spells') holds only its own lane.
+    // Each lane takes the next table not taken yet, so one long count (the spells') holds only its own lane. The
+    // widest tables go first: a count reads the whole table, and the longest one started last would keep the list
+    // waiting after the others were done.
+    std::vector<std::size_t> order(definitions.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return definitions[a].schema.fields.size() > definitions[b].schema.fields.size();
+    });
     std::atomic<std::size_t> next = 0;
     const auto countLane = [&] {
-      for (std::size_t i = next++; i < definitions.size(); i = next++) {
+      for (std::size_t n = next++; n < order.size(); n = next++) {
+        const std::size_t i = order[n];
         DbcExportCountResult counted = registry->countRowsNow(definitions[i].tableName);
         tables[i] = DbcExportTable{&definitions[i], counted.count, counted.error};
       }
