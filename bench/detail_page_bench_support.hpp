@@ -198,7 +198,8 @@ class BenchWindow {
     zelk::theme::applyApplicationTheme();
     auto* column = new QVBoxLayout(&window_);
     column->setContentsMargins(0, 0, 0, 0);
-    shell_ = new StackRouter([](const Route& route) { return buildRoutePage(route); }, &window_);
+    shell_ = new StackRouter([](const Route& route, QWidget* parent) { return buildRoutePage(route, parent); },
+                             &window_);
     column->addWidget(shell_);
     router().setShellRouter(shell_);
     window_.resize(1296, 783);

@@ -86,8 +86,8 @@ class UnsavedChangesTest : public ::testing::Test {
   // The shell's stack with the form on its detail page, opened through the facade.
   void mountShell() {
     shell = new StackRouter(
-        [this](const Route& route) -> QWidget* {
-          auto* page = new QWidget();
+        [this](const Route& route, QWidget* parent) -> QWidget* {
+          auto* page = new QWidget(parent);
           page->setObjectName(routeNameText(route.name()));
           if (route.name() == RouteName::CreatureTemplateDetailRoute) {
             auto* column = new QVBoxLayout(page);

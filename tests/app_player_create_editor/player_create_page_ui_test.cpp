@@ -337,13 +337,13 @@ TEST_F(PlayerCreatePageUiTest, RoutesBuildThePagesAndPrintCompositeKeys) {
       {loot.route(), "关联掉落详情"},
   };
   for (const auto& c : cases) {
-    std::unique_ptr<QWidget> built(builders.at(c.route.name())(c.route));
+    std::unique_ptr<QWidget> built(builders.at(c.route.name())(c.route, nullptr));
     ASSERT_NE(built, nullptr);
     bool found = false;
     for (auto* header : test::childrenOfClass<ZelkHeader>(built.get())) found = found || header->text() == QString::fromUtf8(c.heading);
     EXPECT_TRUE(found) << c.heading;
   }
-  auto page = std::unique_ptr<QWidget>(builders.at(RouteName::PlayerCreateInfoDetailRoute)(args.route()));
+  auto page = std::unique_ptr<QWidget>(builders.at(RouteName::PlayerCreateInfoDetailRoute)(args.route(), nullptr));
   EXPECT_EQ(dynamic_cast<PlayerCreateInfoDetailPage*>(page.get())->playerCreateInfoKey(), (Key{1, 2}));
 }
 

@@ -318,7 +318,7 @@ TEST_F(ScriptingPagesDbTest, DetailRoutesCarryTheCompositeKeyAndBuildTheEditorsP
   for (const auto& route : {Route(RouteName::SmartScriptListRoute), args.route(), Route(RouteName::ConditionListRoute),
                             Route(RouteName::ConditionDetailRoute)}) {
     ASSERT_TRUE(builders.contains(route.name()));
-    std::unique_ptr<QWidget> page(builders[route.name()](route));
+    std::unique_ptr<QWidget> page(builders[route.name()](route, nullptr));
     ASSERT_NE(page, nullptr);
     if (auto* detail = dynamic_cast<SmartScriptDetailPage*>(page.get())) {
       EXPECT_EQ(detail->recordKey(), key);

@@ -50,13 +50,13 @@ inline void expectDbcRoutesShowTheirPages(const RoutePageBuilders& builders, con
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.detail));
     ASSERT_TRUE(builders.count(c.list) && builders.count(c.detail));
-    std::unique_ptr<QWidget> list(builders.at(c.list)(Route(c.list)));
+    std::unique_ptr<QWidget> list(builders.at(c.list)(Route(c.list), nullptr));
     EXPECT_TRUE(c.isList(list.get()));
     const DbcDetailRouteArgs args{.route = c.detail, .key = std::nullopt, .recordKey = recordKey};
     EXPECT_EQ(DbcDetailRouteArgs::fromRoute(args.toRoute()), args);
-    std::unique_ptr<QWidget> detail(builders.at(c.detail)(args.toRoute()));
+    std::unique_ptr<QWidget> detail(builders.at(c.detail)(args.toRoute(), nullptr));
     EXPECT_TRUE(c.isDetailOf(detail.get(), recordKey));
-    std::unique_ptr<QWidget> fresh(builders.at(c.detail)(Route(c.detail)));
+    std::unique_ptr<QWidget> fresh(builders.at(c.detail)(Route(c.detail), nullptr));
     EXPECT_TRUE(c.isDetailOf(fresh.get(), std::nullopt));
     for (QWidget* page : {list.get(), detail.get(), fresh.get()}) settleRoutePage(page);
   }

@@ -21,10 +21,10 @@ namespace {
 const RoutePageBuilders& pageBuilders() {
   static const RoutePageBuilders builders = [] {
     RoutePageBuilders out = {
-        {RouteName::BootstrapRoute, [](const Route&) { return new BootstrapPage(); }},
-        {RouteName::ScaffoldRoute, [](const Route&) { return new ScaffoldPage(); }},
-        {RouteName::DashboardRoute, [](const Route&) { return new DashboardPage(); }},
-        {RouteName::MoreRoute, [](const Route&) { return new MorePage(); }},
+        {RouteName::BootstrapRoute, [](const Route&, QWidget* parent) { return new BootstrapPage(parent); }},
+        {RouteName::ScaffoldRoute, [](const Route&, QWidget* parent) { return new ScaffoldPage(parent); }},
+        {RouteName::DashboardRoute, [](const Route&, QWidget* parent) { return new DashboardPage(parent); }},
+        {RouteName::MoreRoute, [](const Route&, QWidget* parent) { return new MorePage(parent); }},
     };
     for (const auto& subsystem : kSubsystems) subsystem.routes(out);
     return out;
@@ -48,11 +48,11 @@ QString routePageTitle(RouteName name) {
 
 bool hasRoutePage(RouteName name) { return pageBuilders().contains(name); }
 
-QWidget* buildRoutePage(const Route& route) {
+QWidget* buildRoutePage(const Route& route, QWidget* parent) {
   const auto& builders = pageBuilders();
   const auto it = builders.find(route.name());
-  if (it != builders.end()) return it->second(route);
-  return new PlaceholderPage(routePageTitle(route.name()));
+  if (it != builders.end()) return it->second(route, parent);
+  return new PlaceholderPage(routePageTitle(route.name()), parent);
 }
 
 }  // namespace zelk

@@ -10,10 +10,12 @@
 
 namespace zelk {
 
-using RoutePageBuilder = std::function<QWidget*(const Route&)>;
+// A page is made inside `parent` (the stack that shows it): made without one and moved there, every widget of it
+// would be restyled.
+using RoutePageBuilder = std::function<QWidget*(const Route&, QWidget* parent)>;
 using RoutePageBuilders = std::map<RouteName, RoutePageBuilder>;
 
-QWidget* buildRoutePage(const Route& route);
+QWidget* buildRoutePage(const Route& route, QWidget* parent = nullptr);
 // Whether the route has a page of its own rather than the empty one.
 bool hasRoutePage(RouteName name);
 // The title of a route's page: the menu label, or the detail label of the list's menu.

@@ -18,7 +18,7 @@ void StackRouter::navigate(const Route& route) {
 }
 
 void StackRouter::push(const Route& route) {
-  QWidget* page = factory_(route);
+  QWidget* page = factory_(route, this);
   addWidget(page);
   setCurrentWidget(page);
   pages_.emplace_back(route, page);

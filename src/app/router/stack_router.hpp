@@ -16,7 +16,8 @@ class StackRouter : public QStackedWidget {
   Q_OBJECT
 
  public:
-  using PageFactory = std::function<QWidget*(const Route&)>;
+  // Makes a route's page inside the stack (the parent given).
+  using PageFactory = std::function<QWidget*(const Route&, QWidget* parent)>;
 
   StackRouter(PageFactory factory, QWidget* parent = nullptr);
   ~StackRouter() override;

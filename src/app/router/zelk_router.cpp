@@ -12,7 +12,9 @@ ZelkRouter& router() {
 }
 
 StackRouter& ZelkRouter::root() {
-  if (!root_) root_ = new StackRouter([this](const Route& route) { return buildPage(route); });
+  if (!root_) {
+    root_ = new StackRouter([this](const Route& route, QWidget* parent) { return buildPage(route, parent); });
+  }
   return *root_;
 }
 
@@ -21,10 +23,10 @@ void ZelkRouter::resetRoot() {
   root_ = nullptr;
 }
 
-QWidget* ZelkRouter::buildPage(const Route& route) const {
+QWidget* ZelkRouter::buildPage(const Route& route, QWidget* parent) const {
   const auto it = builders_.find(route.name());
-  if (it != builders_.end()) return it->second(route);
-  return buildRoutePage(route);
+  if (it != builders_.end()) return it->second(route, parent);
+  return buildRoutePage(route, parent);
 }
 
 void ZelkRouter::setPageBuilder(RouteName name, PageBuilder builder) { builders_[name] = std::move(builder); }

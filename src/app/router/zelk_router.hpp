@@ -15,7 +15,7 @@ namespace zelk {
 
 class ZelkRouter {
  public:
-  using PageBuilder = std::function<QWidget*(const Route&)>;
+  using PageBuilder = std::function<QWidget*(const Route&, QWidget* parent)>;
 
   // The root stack; created on the first call with its parent set later by the window.
   StackRouter& root();
@@ -26,7 +26,7 @@ class ZelkRouter {
   void setShellRouter(StackRouter* shell) { shell_ = shell; }
 
   // Builds the page of any route (root or shell child).
-  QWidget* buildPage(const Route& route) const;
+  QWidget* buildPage(const Route& route, QWidget* parent = nullptr) const;
   // Replaces a route's page builder (editors register theirs in route_pages.cpp;
   // tests may too).
   void setPageBuilder(RouteName name, PageBuilder builder);

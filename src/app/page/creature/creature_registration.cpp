@@ -62,10 +62,13 @@ void registerCreatureServices(ServiceLocator& locator, di::Group group) {
 }
 
 void registerCreatureRoutes(RoutePageBuilders& builders) {
-  builders[RouteName::CreatureTemplateDetailRoute] = [](const Route& route) -> QWidget* {
-    return new CreatureTemplateDetailPage(CreatureTemplateDetailRouteArgs::fromRoute(route).creatureTemplateKey);
+  builders[RouteName::CreatureTemplateDetailRoute] = [](const Route& route, QWidget* parent) -> QWidget* {
+    return new CreatureTemplateDetailPage(CreatureTemplateDetailRouteArgs::fromRoute(route).creatureTemplateKey,
+                                          parent);
   };
-  builders[RouteName::CreatureTemplateListRoute] = [](const Route&) { return new CreatureTemplateListPage(); };
+  builders[RouteName::CreatureTemplateListRoute] = [](const Route&, QWidget* parent) {
+    return new CreatureTemplateListPage(parent);
+  };
 }
 
 }  // namespace zelk

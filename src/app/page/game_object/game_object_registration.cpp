@@ -32,10 +32,13 @@ void registerGameObjectServices(ServiceLocator& locator, di::Group group) {
 }
 
 void registerGameObjectRoutes(RoutePageBuilders& builders) {
-  builders[RouteName::GameObjectTemplateDetailRoute] = [](const Route& route) -> QWidget* {
-    return new GameObjectTemplateDetailPage(GameObjectTemplateDetailRouteArgs::fromRoute(route).gameObjectTemplateKey);
+  builders[RouteName::GameObjectTemplateDetailRoute] = [](const Route& route, QWidget* parent) -> QWidget* {
+    return new GameObjectTemplateDetailPage(GameObjectTemplateDetailRouteArgs::fromRoute(route).gameObjectTemplateKey,
+                                            parent);
   };
-  builders[RouteName::GameObjectTemplateListRoute] = [](const Route&) { return new GameObjectTemplateListPage(); };
+  builders[RouteName::GameObjectTemplateListRoute] = [](const Route&, QWidget* parent) {
+    return new GameObjectTemplateListPage(parent);
+  };
 }
 
 }  // namespace zelk

@@ -28,9 +28,11 @@ void registerItemServices(ServiceLocator& locator, di::Group group) {
 }
 
 void registerItemRoutes(RoutePageBuilders& builders) {
-  builders[RouteName::ItemTemplateListRoute] = [](const Route&) { return new ItemTemplateListPage(); };
-  builders[RouteName::ItemTemplateDetailRoute] = [](const Route& route) -> QWidget* {
-    return new ItemTemplateDetailPage(ItemTemplateDetailRouteArgs::fromRoute(route).itemTemplateKey);
+  builders[RouteName::ItemTemplateListRoute] = [](const Route&, QWidget* parent) {
+    return new ItemTemplateListPage(parent);
+  };
+  builders[RouteName::ItemTemplateDetailRoute] = [](const Route& route, QWidget* parent) -> QWidget* {
+    return new ItemTemplateDetailPage(ItemTemplateDetailRouteArgs::fromRoute(route).itemTemplateKey, parent);
   };
 }
 

@@ -32,12 +32,12 @@ void registerLootServices(ServiceLocator& locator, di::Group group) {
 }
 
 void registerLootRoutes(RoutePageBuilders& builders) {
-  builders[RouteName::ReferenceLootTemplateDetailRoute] = [](const Route& route) -> QWidget* {
+  builders[RouteName::ReferenceLootTemplateDetailRoute] = [](const Route& route, QWidget* parent) -> QWidget* {
     return new ReferenceLootTemplateDetailPage(
-        ReferenceLootTemplateDetailRouteArgs::fromRoute(route).referenceLootTemplateKey);
+        ReferenceLootTemplateDetailRouteArgs::fromRoute(route).referenceLootTemplateKey, parent);
   };
-  builders[RouteName::ReferenceLootTemplateListRoute] = [](const Route&) {
-    return new ReferenceLootTemplateListPage();
+  builders[RouteName::ReferenceLootTemplateListRoute] = [](const Route&, QWidget* parent) {
+    return new ReferenceLootTemplateListPage(parent);
   };
 }
 

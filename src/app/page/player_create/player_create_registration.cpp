@@ -30,10 +30,13 @@ void registerPlayerCreateServices(ServiceLocator& locator, di::Group group) {
 }
 
 void registerPlayerCreateRoutes(RoutePageBuilders& builders) {
-  builders[RouteName::PlayerCreateInfoDetailRoute] = [](const Route& route) -> QWidget* {
-    return new PlayerCreateInfoDetailPage(PlayerCreateInfoDetailRouteArgs::fromRoute(route).playerCreateInfoKey);
+  builders[RouteName::PlayerCreateInfoDetailRoute] = [](const Route& route, QWidget* parent) -> QWidget* {
+    return new PlayerCreateInfoDetailPage(PlayerCreateInfoDetailRouteArgs::fromRoute(route).playerCreateInfoKey,
+                                          parent);
   };
-  builders[RouteName::PlayerCreateInfoListRoute] = [](const Route&) { return new PlayerCreateInfoListPage(); };
+  builders[RouteName::PlayerCreateInfoListRoute] = [](const Route&, QWidget* parent) {
+    return new PlayerCreateInfoListPage(parent);
+  };
 }
 
 }  // namespace zelk

@@ -39,10 +39,12 @@ void registerQuestServices(ServiceLocator& locator, di::Group group) {
 }
 
 void registerQuestRoutes(RoutePageBuilders& builders) {
-  builders[RouteName::QuestTemplateDetailRoute] = [](const Route& route) -> QWidget* {
-    return new QuestTemplateDetailPage(QuestTemplateDetailRouteArgs::fromRoute(route).questTemplateKey);
+  builders[RouteName::QuestTemplateDetailRoute] = [](const Route& route, QWidget* parent) -> QWidget* {
+    return new QuestTemplateDetailPage(QuestTemplateDetailRouteArgs::fromRoute(route).questTemplateKey, parent);
   };
-  builders[RouteName::QuestTemplateListRoute] = [](const Route&) { return new QuestTemplateListPage(); };
+  builders[RouteName::QuestTemplateListRoute] = [](const Route&, QWidget* parent) {
+    return new QuestTemplateListPage(parent);
+  };
 }
 
 }  // namespace zelk

@@ -98,7 +98,8 @@ ScaffoldPage::ScaffoldPage(QWidget* parent) : QWidget(parent) {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   column->addWidget(buildBreadcrumb());
-  nested_ = new StackRouter([](const Route& route) { return router().buildPage(route); }, content);
+  nested_ = new StackRouter(
+      [](const Route& route, QWidget* parent) { return router().buildPage(route, parent); }, content);
   column->addWidget(nested_, 1);
   row->addWidget(content, 1);
 

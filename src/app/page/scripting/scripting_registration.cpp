@@ -25,13 +25,17 @@ void registerScriptingServices(ServiceLocator& locator, di::Group group) {
 }
 
 void registerScriptingRoutes(RoutePageBuilders& builders) {
-  builders[RouteName::SmartScriptListRoute] = [](const Route&) { return new SmartScriptListPage(); };
-  builders[RouteName::SmartScriptDetailRoute] = [](const Route& route) -> QWidget* {
-    return new SmartScriptDetailPage(SmartScriptDetailRouteArgs::fromRoute(route).recordKey);
+  builders[RouteName::SmartScriptListRoute] = [](const Route&, QWidget* parent) {
+    return new SmartScriptListPage(parent);
   };
-  builders[RouteName::ConditionListRoute] = [](const Route&) { return new ConditionListPage(); };
-  builders[RouteName::ConditionDetailRoute] = [](const Route& route) -> QWidget* {
-    return new ConditionDetailPage(ConditionDetailRouteArgs::fromRoute(route).recordKey);
+  builders[RouteName::SmartScriptDetailRoute] = [](const Route& route, QWidget* parent) -> QWidget* {
+    return new SmartScriptDetailPage(SmartScriptDetailRouteArgs::fromRoute(route).recordKey, parent);
+  };
+  builders[RouteName::ConditionListRoute] = [](const Route&, QWidget* parent) {
+    return new ConditionListPage(parent);
+  };
+  builders[RouteName::ConditionDetailRoute] = [](const Route& route, QWidget* parent) -> QWidget* {
+    return new ConditionDetailPage(ConditionDetailRouteArgs::fromRoute(route).recordKey, parent);
   };
 }
 

@@ -14,7 +14,9 @@ void registerSettingServices(ServiceLocator& locator, di::Group group) {
 }
 
 void registerSettingRoutes(RoutePageBuilders& builders) {
-  builders[RouteName::SettingRoute] = [](const Route&) -> QWidget* { return new SettingPage(); };
+  builders[RouteName::SettingRoute] = [](const Route&, QWidget* parent) -> QWidget* {
+    return new SettingPage(parent);
+  };
 }
 
 }  // namespace zelk

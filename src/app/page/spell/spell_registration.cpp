@@ -27,9 +27,9 @@ void registerSpellServices(ServiceLocator& locator, di::Group group) {
 }
 
 void registerSpellRoutes(RoutePageBuilders& builders) {
-  builders[RouteName::SpellListRoute] = [](const Route&) { return new SpellListPage(); };
-  builders[RouteName::SpellDetailRoute] = [](const Route& route) -> QWidget* {
-    return new SpellDetailPage(SpellDetailRouteArgs::fromRoute(route).spellKey);
+  builders[RouteName::SpellListRoute] = [](const Route&, QWidget* parent) { return new SpellListPage(parent); };
+  builders[RouteName::SpellDetailRoute] = [](const Route& route, QWidget* parent) -> QWidget* {
+    return new SpellDetailPage(SpellDetailRouteArgs::fromRoute(route).spellKey, parent);
   };
 }
 

@@ -64,13 +64,15 @@ void registerTextServices(ServiceLocator& locator, di::Group group) {
 }
 
 void registerTextRoutes(RoutePageBuilders& builders) {
-  builders[RouteName::GossipMenuListRoute] = [](const Route&) { return new GossipMenuListPage(); };
-  builders[RouteName::GossipMenuDetailRoute] = [](const Route& route) -> QWidget* {
-    return new GossipMenuDetailPage(routeKeyOf<GossipMenuKey>(route));
+  builders[RouteName::GossipMenuListRoute] = [](const Route&, QWidget* parent) {
+    return new GossipMenuListPage(parent);
   };
-  builders[RouteName::RouteTextListRoute] = [](const Route&) { return new PageTextListPage(); };
-  builders[RouteName::RouteTextDetailRoute] = [](const Route& route) -> QWidget* {
-    return new PageTextDetailPage(pageTextKeyOf(route));
+  builders[RouteName::GossipMenuDetailRoute] = [](const Route& route, QWidget* parent) -> QWidget* {
+    return new GossipMenuDetailPage(routeKeyOf<GossipMenuKey>(route), parent);
+  };
+  builders[RouteName::RouteTextListRoute] = [](const Route&, QWidget* parent) { return new PageTextListPage(parent); };
+  builders[RouteName::RouteTextDetailRoute] = [](const Route& route, QWidget* parent) -> QWidget* {
+    return new PageTextDetailPage(pageTextKeyOf(route), parent);
   };
 }
 

@@ -9,9 +9,9 @@ namespace zelk {
 
 template <class ListPage, class DetailPage>
 void registerDbcRoutes(RoutePageBuilders& builders, RouteName list, RouteName detail) {
-  builders[list] = [](const Route&) -> QWidget* { return new ListPage(); };
-  builders[detail] = [](const Route& route) -> QWidget* {
-    return new DetailPage(DbcDetailRouteArgs::fromRoute(route).recordKey);
+  builders[list] = [](const Route&, QWidget* parent) -> QWidget* { return new ListPage(parent); };
+  builders[detail] = [](const Route& route, QWidget* parent) -> QWidget* {
+    return new DetailPage(DbcDetailRouteArgs::fromRoute(route).recordKey, parent);
   };
 }
 
