@@ -387,5 +387,32 @@ TEST(ConnectionPageDb, ARefusedLoginPutsTheFocusInThePasswordAndOtherFailuresGiv
   }
 }
 
+// A page is made inside the stack that will show it, not alone and then moved in (a move restyles every widget of
+// it); it shows once it is on top.
+TEST(StackRouterTest, APageIsMadeInsideTheStackThatShowsIt) {
+  QWidget window;
+  QWidget* parentGiven = nullptr;
+  QWidget* parentWhenMade = nullptr;
+  auto* stack = new StackRouter(
+      [&](const Route& route, QWidget* parent) -> QWidget* {
+        parentGiven = parent;
+        auto* page = new QLabel(routeNameText(route.name()), parent);
+        parentWhenMade = page->parentWidget();
+        return page;
+      },
+      &window);
+  window.resize(400, 300);
+  window.show();
+  stack->push(Route(RouteName::DashboardRoute));
+  EXPECT_EQ(parentGiven, stack);
+  EXPECT_EQ(parentWhenMade, stack);
+  ASSERT_NE(stack->topPage(), nullptr);
+  EXPECT_TRUE(stack->topPage()->isVisible());
+  stack->push(Route(RouteName::MoreRoute));
+  QWidget* first = stack->widget(0);
+  EXPECT_FALSE(first->isVisible()) << "only the top page shows";
+  EXPECT_TRUE(stack->topPage()->isVisible());
+}
+
 }  // namespace
 }  // namespace zelk
