@@ -228,12 +228,13 @@ class BenchWindow {
 };
 
 inline void printTargets(bool met, double targetMs) {
-  std::printf("targets (each step < %.0f ms, no stall of 50 ms after the first): %s\n", targetMs,
-              met ? "met" : "missed");
+  std::printf("targets (each step's first open and the median of its later ones < %.0f ms, no stall of 50 ms after "
+              "the first): %s\n",
+              targetMs, met ? "met" : "missed");
 }
 
-// Runs `open.runs` opens of the page; prints the first and the later ones and returns 0 when every step settled
-// within `settleTargetMs` and no later stall reached 50 ms, else 2. The services, routes and database are the
+// Runs `open.runs` opens of the page; prints the first and the later ones and returns 0 when every step's first
+// open and the median of its later ones settled within `settleTargetMs` and no later stall reached 50 ms, else 2. The services, routes and database are the
 // caller's (DI::registerAll over a connected Database).
 template <class Page>
 int measureDetailOpen(const DetailOpen& open, double settleTargetMs = 300.0) {
