@@ -253,6 +253,7 @@ class TracingApplication final : public QApplication {
   using QApplication::QApplication;
   bool notify(QObject* receiver, QEvent* event) override {
     if (depth_++ > 0) {
+      if (trace_ && event->type() == QEvent::Paint) ++paints_[receiver->metaObject()->className()];
       const bool r = QApplication::notify(receiver, event);
       --depth_;
       return r;
@@ -291,12 +292,14 @@ class TracingApplication final : public QApplication {
     for (std::size_t i = 0; i < rows.size() && i < 15; ++i) {
       std::fprintf(stderr, "  total %8.1f ms  %s\n", rows[i].first, rows[i].second.c_str());
     }
+    for (const auto& [cls, count] : paints_) std::fprintf(stderr, "  paints %6d  %s\n", count, cls.c_str());
   }
 
  private:
   int depth_ = 0;
   const bool trace_ = std::strcmp(std::getenv("ZELK_BENCH_DEBUG"), "2") == 0;
   std::map<std::pair<int, std::string>, std::pair<double, int>> totals_;
+  std::map<std::string, int> paints_;
 };
 
 }  // namespace
