@@ -77,10 +77,6 @@ QWidget* divider() {
 constexpr std::size_t kRowsAtOnce = 9;
 constexpr std::size_t kRowsAStep = 6;
 
-}  // namespace
-
-namespace {
-
 // A row's margins and the gap between its parts.
 constexpr int kRowSide = 8;
 constexpr int kRowTop = 6;
