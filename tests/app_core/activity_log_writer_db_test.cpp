@@ -214,7 +214,9 @@ TEST_F(ActivityLogWriterDbTest, AnEntryGoesOnlyToTheServerItsWriteWasMadeOn) {
   // An entry of the other server goes now, and takes nothing of the first along.
   const ActivityLogEntity there = fresh("别处");
   writer->recordBestEffort(there);
-  ASSERT_TRUE(test::pumpUntil([&] { return stored(otherAdmin, there) == "1"; }, 30000));
+  // The row can be seen on the server before the writer has its answer and drops the entry from its list.
+  ASSERT_TRUE(test::pumpUntil(
+      [&] { return stored(otherAdmin, there) == "1" && writer->pending().size() == 1u; }, 30000));
   EXPECT_EQ(stored(otherAdmin, waiting), "0");
   ASSERT_EQ(writer->pending().size(), 1u);
   EXPECT_EQ(writer->pending().front().token, waiting.token);
