@@ -15,11 +15,11 @@
 #include <QToolButton>
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "app_editor_form/sample_record.hpp"
 #include "support/application_look.hpp"
+#include "support/form_check.hpp"
 #include "widget/editor/form_column.hpp"
 #include "support/qt_wait.hpp"
 #include "widget/editor/form_builder.hpp"
@@ -94,14 +94,25 @@ TEST(StagedBuild, StopsWithItsOwner) {
   EXPECT_EQ(ran, 1);
 }
 
+// The staged sections over a sample record in a shown window, one row a turn.
+struct StagedWindow {
+  explicit StagedWindow(SampleOwner& owner) {
+    window.resize(900, 600);
+    window.show();
+    staging = new StagedBuild(&window, 0);
+    built = FormBuilder::buildStaged(stagedSections(), owner.form, std::nullopt, *staging, &window);
+    built.widget->show();
+  }
+  QWidget window;
+  StagedBuild* staging = nullptr;
+  BuiltForm built;
+};
+
 TEST(FormBuilder, AStagedFormShowsARecordFilledInBeforeItsRowsWereBuilt) {
   SampleOwner owner;
-  QWidget window;
-  window.resize(900, 600);
-  window.show();
-  auto* staging = new StagedBuild(&window, 0);
-  BuiltForm built = FormBuilder::buildStaged(stagedSections(), owner.form, std::nullopt, *staging, &window);
-  built.widget->show();
+  StagedWindow form(owner);
+  BuiltForm& built = form.built;
+  StagedBuild* staging = form.staging;
   staging->advance();
   staging->advance();  // the first card and its row
   EXPECT_FALSE(built.complete());
@@ -127,37 +138,21 @@ TEST(FormBuilder, AStagedFormShowsARecordFilledInBeforeItsRowsWereBuilt) {
   EXPECT_EQ(owner.form.collect(), record) << "untouched, the staged form saves everything back";
 }
 
-// A select's option list is a popup Qt builds when first asked for it: a form of dozens of selects builds none
-// until one is opened. A control moved into its row after it was made would have built its list there (the move
-// restyles it), as would a held value outside the options.
-int builtSelectLists(const QWidget& root) {
-  int lists = 0;
-  for (const QWidget* w : root.findChildren<QWidget*>()) {
-    lists += std::string_view(w->metaObject()->className()) == "QComboBoxPrivateContainer" ? 1 : 0;
-  }
-  return lists;
-}
-
 TEST(FormBuilder, AFormBuildsNoSelectsListUntilItIsOpened) {
   const test::ApplicationLook look;
   SampleOwner owner;
   SampleRecord record{};
   record.quality = 6;  // no option names it
   owner.form.apply(record);
-  QWidget window;
-  window.resize(900, 600);
-  window.show();
-  auto* staging = new StagedBuild(&window, 0);
-  BuiltForm built = FormBuilder::buildStaged(stagedSections(), owner.form, std::nullopt, *staging, &window);
-  built.widget->show();
-  ASSERT_TRUE(pumpUntil([&] { return built.complete(); }));
+  StagedWindow form(owner);
+  ASSERT_TRUE(pumpUntil([&] { return form.built.complete(); }));
   QApplication::processEvents();
-  auto* quality = built.controlAs<ZelkShadSelect<qint64>>("quality");
+  auto* quality = form.built.controlAs<ZelkShadSelect<qint64>>("quality");
   ASSERT_NE(quality, nullptr);
   EXPECT_EQ(quality->currentText(), QStringLiteral("未知 (6)"));
-  EXPECT_EQ(builtSelectLists(window), 0);
+  EXPECT_EQ(test::builtSelectLists(form.window), 0);
   quality->showPopup();
-  EXPECT_EQ(builtSelectLists(window), 1);
+  EXPECT_EQ(test::builtSelectLists(form.window), 1);
   quality->hidePopup();
 }
 

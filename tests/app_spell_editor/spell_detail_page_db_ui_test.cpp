@@ -5,8 +5,6 @@
 // 效果伤害倍率 while typing).
 #include <gtest/gtest.h>
 
-#include <string_view>
-
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
@@ -265,11 +263,7 @@ TEST_F(SpellDetailPageUiTest, TheFormComesUpInStagesShowingTheSpellInEverySectio
   EXPECT_TRUE(editable(0, "effectBasePoints")) << "effect 6 in use";
   EXPECT_TRUE(form()->buttons()->saveButton()->isVisible()) << "保存 comes with the last section";
   // Some sixty selects, the effect sections' among them: not one has built its option list (a popup) unasked.
-  int lists = 0;
-  for (const QWidget* w : page->findChildren<QWidget*>()) {
-    lists += std::string_view(w->metaObject()->className()) == "QComboBoxPrivateContainer" ? 1 : 0;
-  }
-  EXPECT_EQ(lists, 0);
+  EXPECT_EQ(test::builtSelectLists(*page), 0);
 
   // A row of three fields keeps the columns of the full row above it.
   QApplication::processEvents();

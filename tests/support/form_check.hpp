@@ -60,6 +60,17 @@ inline QWidget* formItemOf(QWidget* control) {
   return nullptr;
 }
 
+// How many selects below `root` have built their option list (a popup Qt builds when first asked for it): a form
+// of dozens of selects builds none until one is opened. A control moved into its row after it was made builds its
+// list there (the move restyles it), as would a held value outside the options.
+inline int builtSelectLists(const QWidget& root) {
+  int lists = 0;
+  for (const QWidget* w : root.findChildren<QWidget*>()) {
+    lists += std::string_view(w->metaObject()->className()) == "QComboBoxPrivateContainer" ? 1 : 0;
+  }
+  return lists;
+}
+
 // Every languages control below `root`, one-line or multi-line. They have no
 // meta-object of their own, so they are told by their type.
 inline std::vector<ZelkLocaleControl*> localeControlsOf(QWidget* root) {
