@@ -72,6 +72,8 @@ class StallWatch {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       const qint64 now = clock_.nsecsElapsed();
       longest_ = std::max(longest_, now - last_);
+      // In the trace, a gap over 20 ms as a mark: the events that stand in it are the stall.
+      if (now - last_ > 20'000'000) traceMark("gap", static_cast<int>((now - last_) / 1'000'000));
       last_ = now;
     });
   }
@@ -94,30 +96,28 @@ class StallWatch {
   qint64 longest_ = 0;
 };
 
-// Counts the paints a widget and the widgets inside it get (a page its children cover whole gets none itself).
-class PaintCounter final : public QObject {
+// The window's next frame, whatever it repaints. A pixel of `widget` is marked for repaint, so a frame comes even
+// when nothing else is left to paint, and it paints with it all that was: the frame a user sees settle. (Asking
+// for a repaint of everything in view would time a frame of the whole window no click costs.)
+class NextFrame final : public QObject {
  public:
-  explicit PaintCounter(QWidget* watched) : watched_(watched) {
-    watched->installEventFilter(this);
-    for (QWidget* child : watched->findChildren<QWidget*>()) child->installEventFilter(this);
+  explicit NextFrame(QWidget* widget) : widget_(widget), window_(widget->window()) {
+    window_->installEventFilter(this);
   }
-  // Asks for a paint of the widget and of everything inside it: a widget its opaque children cover has no
-  // region of its own to repaint.
-  void update() {
-    watched_->update();
-    for (QWidget* child : watched_->findChildren<QWidget*>()) child->update();
-  }
-  int paints() const { return paints_; }
+  void request() { widget_->update(QRect(0, 0, 1, 1)); }
+  // The window's repaint ran (the filter sees it before it runs; the loop turn that ran it has returned).
+  bool came() const { return came_; }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints_;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::UpdateRequest) came_ = true;
     return false;
   }
 
  private:
-  QWidget* watched_;
-  int paints_ = 0;
+  QWidget* widget_;
+  QWidget* window_;
+  bool came_ = false;
 };
 
 struct ListTab {
@@ -152,14 +152,14 @@ inline void frameOut() {
   if (realWindow()) QGuiApplication::sync();
 }
 
-// Waits until nothing runs on the pool any more and then for a paint of `widget`.
+// Waits until nothing runs on the pool any more and then for the window's next frame, `widget` in it.
 inline void settleAndPaint(QWidget* widget, const std::string& what) {
   if (!zelk::test::pumpUntil([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; })) {
     throw std::runtime_error("the pool never went idle");
   }
-  PaintCounter painted(widget);
-  painted.update();
-  if (!zelk::test::pumpUntil([&] { return painted.paints() > 0; })) {
+  NextFrame frame(widget);
+  frame.request();
+  if (!zelk::test::pumpUntil([&] { return frame.came(); })) {
     const QRect g = widget->geometry();
     throw std::runtime_error(what + " never painted (" + (widget->isVisible() ? "visible" : "hidden") + ", " +
                              std::to_string(g.width()) + "x" + std::to_string(g.height()) + ", region " +
@@ -278,9 +278,9 @@ int measureDetailOpen(const DetailOpen& open, double settleTargetMs = 300.0) {
     }
     // Every part is in: what they moved is laid out and painted by the next turns.
     {
-      PaintCounter painted(page->tabPage(0));
-      painted.update();
-      if (!zelk::test::pumpUntil([&] { return painted.paints() > 0; })) throw std::runtime_error("the form never painted");
+      NextFrame frame(page->tabPage(0));
+      frame.request();
+      if (!zelk::test::pumpUntil([&] { return frame.came(); })) throw std::runtime_error("the form never painted");
       frameOut();
     }
     opens.add(clock.nsecsElapsed() * 1e-9, watch.stop());
@@ -351,9 +351,9 @@ inline int measureListOpen(const ListOpen& open, double settleTargetMs = 300.0) 
       throw std::runtime_error("the list never showed its rows");
     }
     {
-      PaintCounter painted(page->tableWidget()->view()->viewport());
-      painted.update();
-      if (!zelk::test::pumpUntil([&] { return painted.paints() > 0; })) throw std::runtime_error("the list never painted");
+      NextFrame frame(page->tableWidget()->view()->viewport());
+      frame.request();
+      if (!zelk::test::pumpUntil([&] { return frame.came(); })) throw std::runtime_error("the list never painted");
       frameOut();
     }
     opens.add(clock.nsecsElapsed() * 1e-9, watch.stop());

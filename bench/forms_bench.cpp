@@ -123,9 +123,9 @@ int measureDialogOpen(const DialogOpen& open, double settleTargetMs = 300.0) {
       throw std::runtime_error("the dialog never showed");
     }
     {
-      bench::PaintCounter painted(dialog);
-      painted.update();
-      if (!zelk::test::pumpUntil([&] { return painted.paints() > 0; })) {
+      bench::NextFrame frame(dialog);
+      frame.request();
+      if (!zelk::test::pumpUntil([&] { return frame.came(); })) {
         throw std::runtime_error("the dialog never painted");
       }
       bench::frameOut();

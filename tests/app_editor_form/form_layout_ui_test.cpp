@@ -195,7 +195,7 @@ class RowDialogLayoutTest : public ::testing::Test {
     // The item has no meta-object of its own: found by its C++ type.
     for (auto* widget : dialog->findChildren<QWidget*>()) {
       auto* found = dynamic_cast<ZelkFormItem*>(widget);
-      if (found && found->label()->text() == QString::fromUtf8(label)) return found;
+      if (found && found->labelText() == QString::fromUtf8(label)) return found;
     }
     return nullptr;
   }

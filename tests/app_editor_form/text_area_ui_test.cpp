@@ -120,8 +120,8 @@ TEST(TextArea, ShowsItsLinesAcrossTheCellsItsRowGivesIt) {
 
   // The label stands level with the first line, not with the middle of the area.
   ZelkFormItem* item = itemOf(name);
-  EXPECT_EQ(item->label()->y(), name->y());
-  EXPECT_LT(item->label()->geometry().center().y(), name->geometry().center().y() - name->fontMetrics().lineSpacing());
+  EXPECT_EQ(item->labelRect().y(), name->y());
+  EXPECT_LT(item->labelRect().center().y(), name->geometry().center().y() - name->fontMetrics().lineSpacing());
 }
 
 TEST(TextArea, GivesBackWhatTheRecordHeldUntilTheUserEdits) {

@@ -65,8 +65,8 @@ class GameObjectDetailPageUiTest : public test::CreatureItemDbTest {
   }
   GameObjectTemplateView* form() const { return dynamic_cast<GameObjectTemplateView*>(page->tabPage(0)); }
   QString label(int index) const {
-    auto* title = form()->dataItem(index)->findChild<QLabel*>();
-    return title ? title->text() : QString();
+    ZelkFormItem* item = form()->dataItem(index);
+    return item ? item->labelText() : QString();
   }
   QLineEdit* dataInput(int index) const { return form()->dataItem(index)->findChild<QLineEdit*>(); }
   // Chooses a type in the form's type select, as a user does.

@@ -32,7 +32,7 @@ ZelkFormItem* cellOf(ZelkDialog* dialog, const QString& label) {
   // The item has no meta-object of its own: found by its C++ type.
   for (auto* widget : dialog->findChildren<QWidget*>()) {
     auto* item = dynamic_cast<ZelkFormItem*>(widget);
-    if (item && item->label()->text() == label) return item;
+    if (item && item->labelText() == label) return item;
   }
   return nullptr;
 }

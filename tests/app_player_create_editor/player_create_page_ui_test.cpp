@@ -243,7 +243,7 @@ TEST_F(PlayerCreatePageUiTest, DialogsOfTheTabsAndTheMaskTabsErrorLine) {
   for (auto* mark : dialog->findChildren<RefusedFieldMark*>()) {
     auto* item = dynamic_cast<ZelkFormItem*>(test::formItemOf(mark->control()));
     ASSERT_NE(item, nullptr);
-    marked.insert(item->label()->text());
+    marked.insert(item->labelText());
   }
   EXPECT_EQ(marked, (std::set<QString>{QStringLiteral("种族掩码"), QStringLiteral("职业掩码"), QStringLiteral("技能")}));
   EXPECT_TRUE(line->isVisible());

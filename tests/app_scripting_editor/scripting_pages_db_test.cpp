@@ -38,8 +38,10 @@ class ScriptingPagesDbTest : public test::ScriptingDbTest {};
 QString labelOf(TypedSlot* slot) {
   auto* item = slot ? qobject_cast<QWidget*>(slot->content()) : nullptr;
   if (!item) return {};
-  for (auto* label : item->findChildren<QLabel*>()) {
-    if (!label->text().isEmpty()) return label->text();
+  if (auto* row = dynamic_cast<ZelkFormItem*>(item)) return row->labelText();
+  // No meta-object of its own: found by type.
+  for (auto* w : item->findChildren<QWidget*>()) {
+    if (auto* row = dynamic_cast<ZelkFormItem*>(w); row && !row->labelText().isEmpty()) return row->labelText();
   }
   return {};
 }

@@ -14,8 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTableView>
@@ -221,6 +225,65 @@ TEST(KitPaint, RowsOfASectionShareTheirColumns) {
   section->addChild(note);
   QWidget* second = section->gridBody(3);
   EXPECT_NE(second, rows[0][0]->parentWidget());
+}
+
+// The row draws its own label: right-aligned in its 96 px column, level with the first line of a tall child, a
+// new text in place of the old, and no column at all for an empty label.
+TEST(KitPaint, AFormRowDrawsItsLabelRightAlignedInItsColumn) {
+  QWidget window;
+  window.setStyleSheet(QStringLiteral("background:white;"));
+  auto* layout = new QVBoxLayout(&window);
+  auto* named = new ZelkFormItem(QStringLiteral("名称"), new QLineEdit(), &window);
+  auto* area = new QPlainTextEdit();
+  area->setFixedHeight(120);
+  auto* tall = new ZelkFormItem(QStringLiteral("描述"), area, &window);
+  tall->alignLabelToFirstLine();
+  auto* bare = new ZelkFormItem(QString(), new QLineEdit(), &window);
+  for (QWidget* w : {static_cast<QWidget*>(named), static_cast<QWidget*>(tall), static_cast<QWidget*>(bare)}) {
+    layout->addWidget(w);
+  }
+  window.resize(500, 300);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  // Where the dark (text) pixels in `area` of an item are: first and last column, top and bottom row; -1s when none.
+  const auto inked = [&](QWidget* item, QRect area) {
+    const QImage shot = onScreen(window);
+    const QRect r = QRect(item->mapTo(&window, area.topLeft()), area.size()).intersected(shot.rect());
+    int first = -1;
+    int last = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      for (int x = r.left(); x <= r.right(); ++x) {
+        if (qGray(shot.pixel(x, y)) >= 128) continue;
+        const int at = x - r.left();
+        first = first < 0 ? at : std::min(first, at);
+        last = std::max(last, at);
+        top = top < 0 ? y - r.top() : std::min(top, y - r.top());
+        bottom = std::max(bottom, y - r.top());
+      }
+    }
+    return std::array<int, 4>{first, last, top, bottom};
+  };
+
+  ASSERT_TRUE(waitFor([&] { return inked(named, named->labelRect())[0] >= 0; }));
+  EXPECT_EQ(named->labelRect(), QRect(0, 0, 96, named->height()));
+  EXPECT_EQ(named->child()->x(), 96 + 16);
+  const auto name = inked(named, named->labelRect());
+  EXPECT_GE(name[1], 96 - 4) << "ends at the column's right edge";
+  EXPECT_GT(name[0], 40) << "two characters, not drawn from the left";
+
+  const auto first = inked(tall, tall->labelRect());
+  EXPECT_EQ(tall->labelRect(), QRect(0, 0, 96, 34));
+  EXPECT_NEAR((first[2] + first[3]) / 2.0, 17, 3) << "level with the first line";
+  EXPECT_EQ(inked(tall, QRect(0, 40, 96, tall->height() - 40))[0], -1) << "nothing beside the rest of the area";
+
+  named->setLabelText(QStringLiteral("一个更长的标签"));
+  ASSERT_TRUE(waitFor([&] { return inked(named, named->labelRect())[0] < name[0] - 20; }));
+  EXPECT_GE(inked(named, named->labelRect())[1], 96 - 4);
+
+  EXPECT_EQ(bare->child()->x(), 16) << "an empty label takes no width, the gap stays";
+  EXPECT_EQ(inked(bare, QRect(0, 0, 16, bare->height()))[0], -1);
 }
 
 TEST(KitPaint, GlyphsThePagesAskForAreInTheFont) {

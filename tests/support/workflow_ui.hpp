@@ -23,6 +23,7 @@
 #include "infrastructure/config/credential_store.hpp"
 #include "support/qt_wait.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
+#include "widget/zelk_form_item.hpp"
 
 namespace zelk::test {
 
@@ -33,11 +34,16 @@ D* lastDialogOver(QWidget* window) {
   return dialogs.isEmpty() ? nullptr : qobject_cast<D*>(dialogs.back());
 }
 
-// The non-empty texts of the labels w shows.
+// The non-empty texts of the labels w shows, form rows' labels among them.
 inline QStringList visibleTexts(QWidget* w) {
   QStringList out;
   for (QLabel* l : w->findChildren<QLabel*>()) {
     if (l->isVisibleTo(w) && !l->text().isEmpty()) out << l->text();
+  }
+  // No meta-object of its own: found by type.
+  for (QWidget* child : w->findChildren<QWidget*>()) {
+    auto* item = dynamic_cast<ZelkFormItem*>(child);
+    if (item && item->isVisibleTo(w) && !item->labelText().isEmpty()) out << item->labelText();
   }
   return out;
 }

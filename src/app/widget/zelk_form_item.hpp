@@ -1,11 +1,13 @@
 // A labelled form row: the label right-aligned in 96 px, 16 px, then the child.
 // Beside a child taller than one line (a text area) the label stands level
-// with the child's first line.
+// with the child's first line. The label is drawn by the row itself: a form has
+// hundreds of them, and a label widget each cost a style, a text layout and a
+// paint of its own.
 #pragma once
 
+#include <QStaticText>
+#include <QString>
 #include <QWidget>
-
-class QLabel;
 
 namespace zelk {
 
@@ -18,16 +20,32 @@ class ZelkFormItem : public QWidget {
   static ZelkFormItem* labelled(const QString& label, QWidget* parent);
   void setChild(QWidget* child);
   QWidget* child() const { return child_; }
-  QLabel* label() const { return label_; }
+
+  const QString& labelText() const { return label_; }
+  void setLabelText(const QString& label);
+  // Where the label is drawn, in the item's coordinates.
+  QRect labelRect() const;
   // Level with the first line of a tall child rather than its middle.
   void alignLabelToFirstLine();
+
+  QSize minimumSizeHint() const override;
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct LabelOnly {};
   ZelkFormItem(const QString& label, QWidget* parent, LabelOnly);
+  QFont labelFont() const;
+  QSize withLabelLine(QSize size) const;
 
   QWidget* child_ = nullptr;
-  QLabel* label_;
+  QString label_;
+  QStaticText text_;
+  bool firstLine_ = false;
+  bool prepared_ = false;
 };
 
 }  // namespace zelk

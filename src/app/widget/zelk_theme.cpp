@@ -45,13 +45,13 @@ QString textAreaRules(const QString& selector) {
            css(mutedForeground()));
 }
 
-// The rules of the widgets every form has many of (its section cards, labels,
-// inputs and picker buttons), in the application's sheet: parsed once, where a sheet of
-// each widget's own costs a parse and a polish per widget.
+// The rules of the widgets every form has many of (its section cards, inputs and
+// picker buttons), in the application's sheet: parsed once, where a sheet of
+// each widget's own costs a parse and a polish per widget. The labels are drawn by
+// their form items.
 QString formWidgetStyle() {
-  return QStringLiteral("QLabel#zelkFormLabel{color:%1;font-size:14px;}").arg(css(onSurface())) +
-         // The card of every form section (ZelkFormSection).
-         QStringLiteral("QFrame#zelkFormCard{background:%1;border:1px solid %2;border-radius:8px;}")
+  // The card of every form section (ZelkFormSection).
+  return QStringLiteral("QFrame#zelkFormCard{background:%1;border:1px solid %2;border-radius:8px;}")
              .arg(css(surface()), css(border())) +
          QStringLiteral("QLineEdit,QTextEdit,QPlainTextEdit{%1}").arg(selectionRules()) +
          lineEditRules(QStringLiteral("QLineEdit[zelkInput=\"true\"]")) +

@@ -1,6 +1,5 @@
 #include "page/loot/reference_loot_template_detail_page.hpp"
 
-#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedLayout>
@@ -16,6 +15,7 @@
 #include "widget/zelk_entity_picker_delegates.hpp"
 #include "widget/zelk_number_input.hpp"
 #include "widget/zelk_theme.hpp"
+#include "widget/zelk_form_item.hpp"
 
 namespace zelk {
 
@@ -105,7 +105,7 @@ ReferenceLootTemplateView::ReferenceLootTemplateView(ReferenceLootTemplateDetail
   column->addWidget(form_.widget);
   // The label beside the Item cell changes with the Reference field.
   if (QWidget* item = form_.control("item"); item && item->parentWidget()) {
-    itemLabel_ = item->parentWidget()->findChild<QLabel*>(QStringLiteral("zelkFormLabel"), Qt::FindDirectChildrenOnly);
+    itemItem_ = dynamic_cast<ZelkFormItem*>(item->parentWidget());
   }
   buttons_ = addFormButtons(formColumn, viewModel.busy, [this] { persist(); });
 
@@ -113,13 +113,13 @@ ReferenceLootTemplateView::ReferenceLootTemplateView(ReferenceLootTemplateDetail
   followReference();
 }
 
-QString ReferenceLootTemplateView::itemLabel() const { return itemLabel_ ? itemLabel_->text() : QString(); }
+QString ReferenceLootTemplateView::itemLabel() const { return itemItem_ ? itemItem_->labelText() : QString(); }
 
 QPushButton* ReferenceLootTemplateView::saveButton() const { return buttons_->saveButton(); }
 
 void ReferenceLootTemplateView::followReference() {
   const bool reference = viewModel_.isReferenceRow.value();
-  if (itemLabel_) itemLabel_->setText(reference ? QStringLiteral("引用行标识") : QStringLiteral("物品ID"));
+  if (itemItem_) itemItem_->setLabelText(reference ? QStringLiteral("引用行标识") : QStringLiteral("物品ID"));
   if (QWidget* quest = form_.control("questRequired")) quest->setEnabled(!reference);
 }
 

@@ -20,10 +20,11 @@
 #include "widget/editor/detail_page.hpp"
 #include "widget/editor/form_builder.hpp"
 
-class QLabel;
 class QPushButton;
 
 namespace zelk {
+
+class ZelkFormItem;
 
 // The route's arguments; equal when they name the same row; the key prints as its text form.
 struct ReferenceLootTemplateDetailRouteArgs {
@@ -56,7 +57,7 @@ class ReferenceLootTemplateView final : public QWidget {
   ReferenceLootTemplateDetailViewModel& viewModel_;
   std::vector<FormSectionSpec> sections_;
   BuiltForm form_;
-  QLabel* itemLabel_ = nullptr;
+  ZelkFormItem* itemItem_ = nullptr;
   ZelkFormButtons* buttons_ = nullptr;
   QWidget* toastContext_ = this;
   QPropertyNotifier referenceNotifier_;

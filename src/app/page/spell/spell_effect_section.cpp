@@ -1,7 +1,6 @@
 #include "page/spell/spell_effect_section.hpp"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPointer>
 
 #include <functional>
@@ -40,6 +39,7 @@ void replaceChild(QWidget* holder, QWidget*& current, QWidget* next) {
   delete current;
   current = next;
   holder->layout()->addWidget(next);
+  showOrPolish(next);
 }
 
 // An entity picker without its search button while the field is not in use.
@@ -51,10 +51,6 @@ std::function<QWidget*(bool, QWidget*)> pickerCell(IntFieldController& controlle
     return makeEntityPicker<T>(controller, delegate, placeholder, !editable, parent);
   };
 }
-
-// The label of a form item, which follows the effect and aura type here.
-QLabel* itemLabel(ZelkFormItem* item) { return item->findChild<QLabel*>(QStringLiteral("zelkFormLabel")); }
-void setItemLabel(ZelkFormItem* item, const QString& label) { itemLabel(item)->setText(label); }
 
 bool sameOptions(const MiscValueOptions& a, const MiscValueOptions& b) {
   if (a.index() != b.index()) return false;
@@ -174,6 +170,7 @@ void MiscValueInput::rebuild() {
   delete control_;
   control_ = next;
   layout()->addWidget(next);
+  showOrPolish(next);
 }
 
 // One cell of a section: its field, how its control is made and when it can
@@ -230,7 +227,7 @@ SpellEffectSection::SpellEffectSection(SpellDetailViewModel& viewModel, const QS
   };
 
   using CellPtr = std::shared_ptr<Cell>;
-  std::vector<std::vector<CellPtr>> rows(6);
+  std::vector<std::vector<CellPtr>> rows(kRows);
   rows[0] = {cell("类型", "effect", select("类型", "effect", "Effect", spellEffectTypeOptions()), always),
              cell("基础值", "effectBasePoints", input("基础值", "effectBasePoints", "BasePoints"), inUse),
              cell("波动值", "effectDieSides", input("波动值", "effectDieSides", "DieSides"), inUse),
@@ -293,6 +290,8 @@ SpellEffectSection::SpellEffectSection(SpellDetailViewModel& viewModel, const QS
   }
 
   if (staging) {
+    // Hidden by hand until its last row: put in a shown column, Qt would show it from the event loop.
+    hide();
     const QPointer<SpellEffectSection> self(this);
     for (std::size_t r = 0; r < rows.size(); ++r) {
       staging->add([self] {
@@ -321,15 +320,18 @@ void SpellEffectSection::refresh() {
     replaceChild(cell->holder, cell->control, cell->make(editable, cell->holder));
     cell->builtEditable = editable;
   }
-  setItemLabel(miscValueItem_, miscValueLabel(t, a));
+  miscValueItem_->setLabelText(miscValueLabel(t, a));
   miscValue_->configure(miscValueOptions(t, a), t == 0);
-  setItemLabel(miscValueBItem_, miscValueBLabel(t, a));
+  miscValueBItem_->setLabelText(miscValueBLabel(t, a));
   miscValueB_->configure(miscValueBOptions(t, a), t == 0);
 }
 
 void SpellEffectSection::buildRow() {
   ++rowsBuilt_;
   refresh();
+  // Its rows come into view together, with the last: a control shown on its own lays every layout above it out
+  // again.
+  if (rowsBuilt_ == kRows) show();
 }
 
 QWidget* SpellEffectSection::control(std::string_view field) const {
@@ -342,8 +344,8 @@ QWidget* SpellEffectSection::control(std::string_view field) const {
 }
 
 QString SpellEffectSection::label(std::string_view field) const {
-  if (field == "effectMiscValue") return itemLabel(miscValueItem_)->text();
-  if (field == "effectMiscValueB") return itemLabel(miscValueBItem_)->text();
+  if (field == "effectMiscValue") return miscValueItem_->labelText();
+  if (field == "effectMiscValueB") return miscValueBItem_->labelText();
   for (const auto& cell : cells_) {
     if (cell->field == field) return cell->label;
   }

@@ -60,7 +60,7 @@ class MiscValueInput final : public QWidget {
 class SpellEffectSection final : public QWidget {
  public:
   // With `staging`, the rows' controls come one row a turn (a row of selects over hundreds of options is the
-  // costly part); without, all at once.
+  // costly part) and the section shows itself, in a shown parent, with its last row; without, all at once.
   SpellEffectSection(SpellDetailViewModel& viewModel, const QString& title, int slot, QWidget* parent = nullptr,
                      StagedBuild* staging = nullptr);
 
@@ -72,6 +72,7 @@ class SpellEffectSection final : public QWidget {
 
  private:
   struct Cell;
+  static constexpr int kRows = 6;
 
   void refresh();
   void buildRow();

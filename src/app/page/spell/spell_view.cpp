@@ -279,8 +279,9 @@ SpellView::SpellView(SpellDetailViewModel& viewModel, QWidget* parent)
           new SpellEffectSection(viewModel_, QStringLiteral("效果") + QString::number(n + 1), n, effects, staging_);
       effects_[std::size_t(n)] = section;
       effectColumn->addWidget(section);
-      if (effects->isVisible()) section->show();
-      if (n + 1 == SpellDetailViewModel::kEffectSlots) effects->setMinimumHeight(0);
+      // Each shows itself once its rows are in; the effects hold their height until the last has (its rows
+      // were queued as it was made, so this step comes after them).
+      if (n + 1 == SpellDetailViewModel::kEffectSlots) staging_->add([effects] { effects->setMinimumHeight(0); });
     });
   }
   tail_ = FormBuilder::buildStaged(tail, viewModel_.form(), owner, *staging_, content);

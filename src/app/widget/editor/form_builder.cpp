@@ -263,12 +263,6 @@ QWidget* formColumnWidget(QWidget* parent) {
   return widget;
 }
 
-// A new child of a shown widget is shown at once, so its polish counts in the
-// turn that made it rather than in a later one.
-void showWithParent(QWidget* child) {
-  if (child->parentWidget() && child->parentWidget()->isVisible()) child->show();
-}
-
 }  // namespace
 
 // Top-down: every widget is made inside its final parent, never moved there
@@ -382,7 +376,9 @@ BuiltForm FormBuilder::buildStaged(const std::vector<FormSectionSpec>& sections,
   // height its rows will take: the rows below the visible part are then
   // built out of sight, and the visible part (its scroll bar included) stays
   // as first drawn. The rows come one a step, top-down, so the focus order
-  // is the order of the fields.
+  // is the order of the fields; a card's rows come into view together, with
+  // its last (a row shown on its own lays every layout above it out again),
+  // each styled in its own step all the same.
   for (const FormSectionSpec& section : sections) {
     auto* card = new ZelkFormSection(section.title, {}, built.widget);
     built.widget->layout()->addWidget(card);
@@ -393,8 +389,15 @@ BuiltForm FormBuilder::buildStaged(const std::vector<FormSectionSpec>& sections,
       staging.add([guard, fields = section.rows[r], &form, parts = built.parts_, columns,
                    last = r + 1 == section.rows.size()] {
         if (!guard) return;
-        showWithParent(buildRow(fields, form, *parts, columns, guard));
-        if (last) guard->reserveCardHeight(0);
+        QWidget* grid = buildRow(fields, form, *parts, columns, guard);
+        if (!last) {
+          // Hidden by hand: made in a shown card, Qt would show it from the event loop.
+          grid->hide();
+          grid->ensurePolished();
+          return;
+        }
+        guard->reserveCardHeight(0);
+        grid->show();
       });
     }
   }

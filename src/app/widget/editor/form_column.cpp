@@ -20,7 +20,12 @@ FormColumn scrollingFormColumn(QWidget* owner, QMargins margins) {
   scroll->setFrameShape(QFrame::NoFrame);
   outer->addWidget(scroll);
   auto* content = new QWidget(scroll);
+  // Grown at once to what its rows need, and repainted only where it grew: left to the scroll area's next turn,
+  // a row shown in a form still being built lays the rows above it out squeezed into the old height, and every
+  // card in view moves and repaints.
+  content->setAttribute(Qt::WA_StaticContents);
   auto* column = new QVBoxLayout(content);
+  column->setSizeConstraint(QLayout::SetMinimumSize);
   column->setContentsMargins(margins);
   column->setSpacing(16);
   scroll->setWidget(content);

@@ -35,7 +35,7 @@ QString fieldControlLabel(const QWidget* control) {
   if (const QString tagged = control->property(kLabelProperty).toString(); !tagged.isEmpty()) return tagged;
   // A form builds each control into a form item under its label.
   for (const QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
-    if (const auto* item = dynamic_cast<const ZelkFormItem*>(w)) return item->label() ? item->label()->text() : QString();
+    if (const auto* item = dynamic_cast<const ZelkFormItem*>(w)) return item->labelText();
   }
   return {};
 }
