@@ -1,8 +1,9 @@
 // Forms built in stages, offscreen: the steps run over event-loop turns in
-// their order and within a turn's budget, a lookup finishes the build, a
-// record filled in before its rows exist shows in them, a locale owner given
-// meanwhile reaches the pickers built later, a declaration fault throws at
-// once, and a form destroyed halfway stops without running the rest. A long
+// their order and within a turn's budget, a card's rows come into view with
+// its last, a lookup finishes the build, a record filled in before its rows
+// exist shows in them, a locale owner given meanwhile reaches the pickers
+// built later, a declaration fault throws at once, and a form destroyed
+// halfway stops without running the rest. A long
 // form keeps its length while its rows come (the part shown stays as first
 // drawn), a save before the rest is built still collects every value, and
 // its buttons come after its last field in the focus order.
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <memory>
 #include <vector>
@@ -107,6 +109,43 @@ struct StagedWindow {
   StagedBuild* staging = nullptr;
   BuiltForm built;
 };
+
+// A card's rows come into view together, with its last (each shown on its own would lay every layout above
+// it out again); a lookup meanwhile finishes the build, so the caller gets its control shown and laid out.
+TEST(FormBuilder, ACardsRowsShowWithItsLastAndALookupMeanwhileFinishesTheBuild) {
+  SampleOwner owner;
+  QWidget window;
+  window.resize(900, 600);
+  window.show();
+  auto* staging = new StagedBuild(&window, 0);
+  const std::vector<FormSectionSpec> sections = {
+      {QStringLiteral("基础"),
+       {{form::input(QStringLiteral("编号"), "id", QStringLiteral("ID"))},
+        {form::input(QStringLiteral("比例"), "ratio", QStringLiteral("Ratio"))},
+        {form::input(QStringLiteral("说明"), "caption", QStringLiteral("Caption"))}}},
+  };
+  BuiltForm built = FormBuilder::buildStaged(sections, owner.form, std::nullopt, *staging, &window);
+  (new QVBoxLayout(&window))->addWidget(built.widget);
+  built.widget->show();
+  staging->advance();
+  staging->advance();  // two of the card's three rows
+  const auto inputs = [&] { return built.widget->findChildren<QLineEdit*>(); };
+  ASSERT_EQ(inputs().size(), 2);
+  // Not even by the calls queued meanwhile: Qt shows a widget made in a shown card from the event loop.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+  for (QLineEdit* input : inputs()) EXPECT_FALSE(input->isVisible());
+  EXPECT_FALSE(built.complete());
+
+  QWidget* id = built.control("id");
+  ASSERT_NE(id, nullptr);
+  EXPECT_TRUE(built.complete());
+  EXPECT_TRUE(id->isVisible());
+  EXPECT_GT(test::formItemOf(id)->width(), 150) << "laid out in the card, not at a new widget's size";
+  ASSERT_EQ(inputs().size(), 3);
+  for (QLineEdit* input : inputs()) EXPECT_TRUE(input->isVisible());
+  EXPECT_EQ(test::formItemOf(id)->geometry().left(), test::formItemOf(built.control("caption"))->geometry().left());
+  EXPECT_EQ(test::formItemOf(id)->width(), test::formItemOf(built.control("caption"))->width());
+}
 
 TEST(FormBuilder, AStagedFormShowsARecordFilledInBeforeItsRowsWereBuilt) {
   SampleOwner owner;

@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "widget/zelk_theme.hpp"
 
 namespace zelk {
@@ -58,6 +60,7 @@ QRect ZelkFormItem::labelRect() const {
 void ZelkFormItem::alignLabelToFirstLine() {
   firstLine_ = true;
   layout()->setAlignment(child_, Qt::AlignTop);
+  updateGeometry();
   update();
 }
 

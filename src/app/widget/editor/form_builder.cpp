@@ -107,7 +107,9 @@ FormField spanning(FormField field, int cells) {
 
 QWidget* BuiltForm::control(std::string_view field) const {
   auto it = parts_->controls.find(field);
-  if (it == parts_->controls.end() && !complete()) {
+  // Still to come, or made in a card whose rows are not shown yet (they show with its last): either way the
+  // caller is given the control as the finished form holds it.
+  if (!complete() && (it == parts_->controls.end() || !it->second->isVisibleTo(widget))) {
     finish();
     it = parts_->controls.find(field);
   }
