@@ -105,7 +105,7 @@ ReferenceLootTemplateView::ReferenceLootTemplateView(ReferenceLootTemplateDetail
   column->addWidget(form_.widget);
   // The label beside the Item cell changes with the Reference field.
   if (QWidget* item = form_.control("item"); item && item->parentWidget()) {
-    itemItem_ = dynamic_cast<ZelkFormItem*>(item->parentWidget());
+    itemRow_ = dynamic_cast<ZelkFormItem*>(item->parentWidget());
   }
   buttons_ = addFormButtons(formColumn, viewModel.busy, [this] { persist(); });
 
@@ -113,13 +113,13 @@ ReferenceLootTemplateView::ReferenceLootTemplateView(ReferenceLootTemplateDetail
   followReference();
 }
 
-QString ReferenceLootTemplateView::itemLabel() const { return itemItem_ ? itemItem_->labelText() : QString(); }
+QString ReferenceLootTemplateView::itemLabel() const { return itemRow_ ? itemRow_->labelText() : QString(); }
 
 QPushButton* ReferenceLootTemplateView::saveButton() const { return buttons_->saveButton(); }
 
 void ReferenceLootTemplateView::followReference() {
   const bool reference = viewModel_.isReferenceRow.value();
-  if (itemItem_) itemItem_->setLabelText(reference ? QStringLiteral("引用行标识") : QStringLiteral("物品ID"));
+  if (itemRow_) itemRow_->setLabelText(reference ? QStringLiteral("引用行标识") : QStringLiteral("物品ID"));
   if (QWidget* quest = form_.control("questRequired")) quest->setEnabled(!reference);
 }
 

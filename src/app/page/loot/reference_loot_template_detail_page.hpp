@@ -57,7 +57,7 @@ class ReferenceLootTemplateView final : public QWidget {
   ReferenceLootTemplateDetailViewModel& viewModel_;
   std::vector<FormSectionSpec> sections_;
   BuiltForm form_;
-  ZelkFormItem* itemItem_ = nullptr;
+  ZelkFormItem* itemRow_ = nullptr;
   ZelkFormButtons* buttons_ = nullptr;
   QWidget* toastContext_ = this;
   QPropertyNotifier referenceNotifier_;

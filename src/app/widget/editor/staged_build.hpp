@@ -47,14 +47,9 @@ class StagedBuild final : public QObject {
   int running_ = 0;
 };
 
-// A widget made inside a shown one in a later turn is shown at once: left to Qt, each is shown from a
-// queued call, and those all run in one later turn with the paint behind them, one long stretch.
-inline void showWithParent(QWidget* child) {
-  if (child->parentWidget() && child->parentWidget()->isVisible()) child->show();
-}
-
-// Shown with its parent as above, or, in a parent still hidden, styled now: so in the turn that made it rather
-// than in the one that shows the parent.
+// A widget made inside a shown one in a later turn is shown at once (left to Qt, each is shown from a queued
+// call, and those all run in one later turn with the paint behind them, one long stretch); in a parent still
+// hidden it is styled now, in the turn that made it rather than in the one that shows the parent.
 inline void showOrPolish(QWidget* child) {
   if (child->parentWidget() && child->parentWidget()->isVisible()) {
     child->show();
