@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <memory>
+
+#include "widget/zelk_icons.hpp"
 #include "widget/zelk_theme.hpp"
 
 namespace zelk {
@@ -45,6 +50,21 @@ TEST_F(ApplicationTheme, SlimScrollBarsAndTheApplicationFont) {
   QApplication::processEvents();
   ASSERT_TRUE(area.verticalScrollBar()->isVisible());
   EXPECT_EQ(area.verticalScrollBar()->width(), 8);
+}
+
+// The icon font is in the font database once the theme is applied: one added later empties Qt's font cache, and
+// the next frame loads every font and draws every glyph on screen anew (a first dialog's icon held the window
+// some 20 ms so).
+TEST_F(ApplicationTheme, TheIconFontIsRegisteredWithTheThemeNotByTheFirstIcon) {
+  QObject watch;
+  int changes = 0;
+  QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, &watch, [&] { ++changes; });
+  const QIcon icon = ZelkIcons::icon(57778, 16, Qt::black);
+  std::unique_ptr<QLabel> label(ZelkIcons::label(57778, 16, Qt::black));
+  ASSERT_TRUE(ZelkIcons::available());
+  EXPECT_TRUE(QFontDatabase::families().contains(ZelkIcons::font(16).family()));
+  EXPECT_FALSE(icon.isNull());
+  EXPECT_EQ(changes, 0);
 }
 
 // A form's input takes its look from the application sheet, a dialog's input

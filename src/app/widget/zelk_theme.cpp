@@ -1,5 +1,7 @@
 #include "widget/zelk_theme.hpp"
 
+#include "widget/zelk_icons.hpp"
+
 #include <QApplication>
 
 namespace zelk::theme {
@@ -80,6 +82,9 @@ void applyApplicationTheme() {
   font.setPixelSize(14);
   QApplication::setFont(font);
   qApp->setStyleSheet(scrollBarStyle() + formWidgetStyle());
+  // Registered before anything is drawn: adding a font to the database empties Qt's font cache, and every
+  // text on screen would load its fonts and draw its glyphs anew in the next frame.
+  ZelkIcons::available();
 }
 
 QFont textFont(int pixelSize, int weight) {

@@ -413,7 +413,7 @@ SettingDialogShell* DbcExportDialog::buildShell(View view) {
       layout->addWidget(buildSelection(body, actions));
       break;
   }
-  return new SettingDialogShell(title, body, actions);
+  return new SettingDialogShell(title, body, actions, this);
 }
 
 QWidget* DbcExportDialog::buildSelection(QWidget* body, QList<QPushButton*>& actions) {

@@ -126,7 +126,7 @@ SettingDialogShell* WorkflowRunDialog::buildShell(View view, const State& state)
       break;
     }
   }
-  return new SettingDialogShell(title, body, actions);
+  return new SettingDialogShell(title, body, actions, this);
 }
 
 }  // namespace zelk

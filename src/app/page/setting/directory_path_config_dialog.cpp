@@ -114,7 +114,7 @@ DirectoryPathConfigDialog::DirectoryPathConfigDialog(SetupStatusViewModel& viewM
   connect(cancel, &QPushButton::clicked, this, [this] { dismiss(); });
   saveButton_ = button(tr8(kSave), theme::ButtonStyle::primary);
   connect(saveButton_, &QPushButton::clicked, this, [this] { saveAndClose(); });
-  setShell(new SettingDialogShell(title, form_, {cancel, saveButton_}));
+  setShell(new SettingDialogShell(title, form_, {cancel, saveButton_}, this));
 }
 
 void DirectoryPathConfigDialog::open(QWidget* context, SetupStatusViewModel& viewModel, DirectoryConfigTarget target) {

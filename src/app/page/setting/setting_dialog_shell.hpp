@@ -33,6 +33,8 @@ class SettingDialogShell : public QWidget {
   Q_OBJECT
 
  public:
+  // Made with its dialog as the parent: a view moved into the dialog once built has every widget in it styled
+  // again, a good part of the time a view switch takes.
   SettingDialogShell(QWidget* titleRow, QWidget* content, QList<QPushButton*> actions, QWidget* parent = nullptr);
 
   QWidget* titleRow() const { return titleRow_; }

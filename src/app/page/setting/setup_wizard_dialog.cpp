@@ -296,7 +296,7 @@ SettingDialogShell* SetupWizardDialog::buildShell() {
   if (!loaded_.value()) {
     chipStates_.clear();
     layout->addLayout(settingDialogSpinnerRow(24, 3));
-    return new SettingDialogShell(settingDialogTitleRow(kIconWizard, tr8(kTitleLoading)), body, {});
+    return new SettingDialogShell(settingDialogTitleRow(kIconWizard, tr8(kTitleLoading)), body, {}, this);
   }
   layout->addWidget(buildStepIndicator());
   const int step = step_.value();
@@ -311,7 +311,7 @@ SettingDialogShell* SetupWizardDialog::buildShell() {
     layout->addWidget(buildImportCard());
     layout->addWidget(buildIconCard());
   }
-  return new SettingDialogShell(settingDialogTitleRow(kIconWizard, tr8(kTitle)), body, buildActions());
+  return new SettingDialogShell(settingDialogTitleRow(kIconWizard, tr8(kTitle)), body, buildActions(), this);
 }
 
 QWidget* SetupWizardDialog::buildStepIndicator() {

@@ -259,7 +259,7 @@ SettingDialogShell* UpdateDialog::buildShell(View view) {
       break;
     }
   }
-  return new SettingDialogShell(title, body, actions);
+  return new SettingDialogShell(title, body, actions, this);
 }
 
 }  // namespace zelk
