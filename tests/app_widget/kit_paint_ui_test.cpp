@@ -284,6 +284,12 @@ TEST(KitPaint, AFormRowDrawsItsLabelRightAlignedInItsColumn) {
 
   EXPECT_EQ(bare->child()->x(), 16) << "an empty label takes no width, the gap stays";
   EXPECT_EQ(inked(bare, QRect(0, 0, 16, bare->height()))[0], -1);
+  // The column follows a label emptied or given later.
+  named->setLabelText(QString());
+  bare->setLabelText(QStringLiteral("名称"));
+  ASSERT_TRUE(waitFor([&] { return named->child()->x() == 16 && bare->child()->x() == 96 + 16; }));
+  ASSERT_TRUE(waitFor([&] { return inked(bare, bare->labelRect())[0] >= 0; }));
+  EXPECT_EQ(inked(named, QRect(0, 0, 16, named->height()))[0], -1);
 }
 
 TEST(KitPaint, GlyphsThePagesAskForAreInTheFont) {

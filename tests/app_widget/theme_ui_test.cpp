@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QLabel>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>

@@ -19,6 +19,9 @@ constexpr int kGap = 16;
 // A one-line input's height (the kit's 34 px): the label's line beside a tall child.
 constexpr int kFirstLineHeight = 34;
 
+// Where the child starts: after the label's column and the gap; an empty label takes no width, the gap stays.
+int childIndent(const QString& label) { return (label.isEmpty() ? 0 : kLabelWidth) + kGap; }
+
 }  // namespace
 
 ZelkFormItem::ZelkFormItem(const QString& label, QWidget* child, QWidget* parent)
@@ -32,8 +35,7 @@ ZelkFormItem* ZelkFormItem::labelled(const QString& label, QWidget* parent) {
 
 ZelkFormItem::ZelkFormItem(const QString& label, QWidget* parent, LabelOnly) : QWidget(parent) {
   auto* row = new QHBoxLayout(this);
-  // The label's column and the gap after it; an empty label takes no width, the gap stays.
-  row->setContentsMargins((label.isEmpty() ? 0 : kLabelWidth) + kGap, 0, 0, 0);
+  row->setContentsMargins(childIndent(label), 0, 0, 0);
   row->setSpacing(0);
   label_ = label;
   text_.setText(label);
@@ -47,9 +49,11 @@ void ZelkFormItem::setChild(QWidget* child) {
 
 void ZelkFormItem::setLabelText(const QString& label) {
   if (label == label_) return;
+  const QRect old = labelRect();
   label_ = label;
   text_.setText(label);
-  update(labelRect());
+  layout()->setContentsMargins(childIndent(label), 0, 0, 0);
+  update(old.united(labelRect()));
 }
 
 QRect ZelkFormItem::labelRect() const {

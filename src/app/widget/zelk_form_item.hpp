@@ -22,6 +22,7 @@ class ZelkFormItem : public QWidget {
   QWidget* child() const { return child_; }
 
   const QString& labelText() const { return label_; }
+  // The column follows the text: none for an empty one.
   void setLabelText(const QString& label);
   // Where the label is drawn, in the item's coordinates.
   QRect labelRect() const;

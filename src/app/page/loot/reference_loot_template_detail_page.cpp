@@ -13,9 +13,9 @@
 #include "widget/editor/form_column.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/zelk_entity_picker_delegates.hpp"
+#include "widget/zelk_form_item.hpp"
 #include "widget/zelk_number_input.hpp"
 #include "widget/zelk_theme.hpp"
-#include "widget/zelk_form_item.hpp"
 
 namespace zelk {
 
