@@ -1,6 +1,6 @@
 # Test helpers shared by every tests/ folder.
 #
-# zelk_add_test_suite(NAME n DIR d LIBS l... [SERIAL_DB])
+# zelk_add_test_suite(NAME n DIR d LIBS l... [SERIAL_DB | TWO_SERVERS])
 #   Globs d/*_test.cpp (recursively) and builds one executable per label:
 #     *_db_test.cpp -> label db  (needs the instance of scripts/db)
 #     *_ui_test.cpp -> label ui  (Qt widgets, offscreen platform); a ui
@@ -12,11 +12,17 @@
 #   support/test_database.cpp takes a free one of ZELK_TEST_DB_POOL), and ctest,
 #   given scripts/test's resource file, runs as many at once as there are servers
 #   (resource "zelk_servers"). Without the file they wait for a server instead.
+#   TWO_SERVERS: as SERIAL_DB, but each test takes two servers of the flavor, both
+#   handed out together (ctest's resource groups; ZELK_TEST_SERVERS=2 makes the
+#   process take both when it starts), so two such tests never wait for each
+#   other. Their label is db_two_servers (`-L db` still runs them); a pool of one
+#   server leaves them out (scripts/test adds `-LE two_servers`).
 #   Every executable's main gives its process a home of its own inside the
 #   build tree (support/test_home.hpp), so tests never touch the user's files.
 #   Each executable is also listed in <build>/suites/<target>.txt as
-#   "<path> serial|parallel [db]", for scripts/test's run of every binary whole
-#   (serial: on a server of its own, as many at once as there are servers).
+#   "<path> serial|pair|parallel [db]", for scripts/test's run of every binary
+#   whole (serial: on a server of its own, as many at once as there are servers;
+#   pair: on two servers of its own).
 #
 # zelk_add_fuzz_target(NAME n SOURCE s... [LIBS l...] [INCLUDES d...])
 #   The sources define LLVMFuzzerTestOneInput (Qt-free code of the app can be
@@ -33,7 +39,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/ZelkBatches.cmake)
 set(ZELK_TEST_BATCH 8 CACHE STRING "Test files compiled together in one unit (1: each alone)")
 
 function(zelk_add_test_suite)
-  cmake_parse_arguments(S "SERIAL_DB" "NAME;DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(S "SERIAL_DB;TWO_SERVERS" "NAME;DIR" "LIBS" ${ARGN})
   if(ZELK_FUZZ)
     return()
   endif()
@@ -95,7 +101,10 @@ function(zelk_add_test_suite)
     endif()
     set(props LABELS "${labels}" TIMEOUT 300)
     set(mode parallel)
-    if((label STREQUAL "db" OR label STREQUAL "ui") AND S_SERIAL_DB)
+    if(label STREQUAL "db" AND S_TWO_SERVERS)
+      set(props LABELS db_two_servers TIMEOUT 300 RESOURCE_GROUPS "2,zelk_servers:1" ENVIRONMENT ZELK_TEST_SERVERS=2)
+      set(mode pair)
+    elseif((label STREQUAL "db" OR label STREQUAL "ui") AND S_SERIAL_DB)
       list(APPEND props RESOURCE_GROUPS zelk_servers:1 ENVIRONMENT ZELK_TEST_OWN_SERVER=1)
       set(mode serial)
     endif()

@@ -13,6 +13,7 @@
 #include <map>
 #include <random>
 #include <stdexcept>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -44,10 +45,11 @@ std::vector<std::string> splitPaths(const std::string& list) {
   return out;
 }
 
-// Takes the lock beside one server's settings for the rest of the process (the
-// descriptor stays open on purpose; the kernel drops the lock however the
-// process ends, so a killed run leaves nothing held).
-bool lockServer(const std::string& envPath, bool wait) {
+// Takes the lock beside one server's settings: the descriptor, or -1 when
+// another process holds it and `wait` is false. Kept open for the rest of the
+// process on purpose; the kernel drops the lock however the process ends, so a
+// killed run leaves nothing held.
+int lockServer(const std::string& envPath, bool wait) {
   const auto slash = envPath.rfind('/');
   const std::string lock = (slash == std::string::npos ? std::string(".") : envPath.substr(0, slash)) +
                            "/zelk-schema.lock";
@@ -57,33 +59,94 @@ bool lockServer(const std::string& envPath, bool wait) {
   do {
     result = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
   } while (result != 0 && errno == EINTR);
-  if (result == 0) return true;
+  if (result == 0) return fd;
   ::close(fd);
   if (wait) throw std::runtime_error("cannot lock " + lock);
-  return false;
+  return -1;
 }
 
-// The settings file of the server this process uses. A process of a suite
-// that writes the editor's shared `zelk` schema (ZELK_TEST_OWN_SERVER=1, which
-// the test scripts set for those suites) holds one server to itself: a free one
-// of the pool ZELK_TEST_DB_POOL (settings files separated by ':'), else it
-// waits for one. Without a pool there is the one server, so such processes run
-// one after another on it.
-std::string serverEnvPath() {
+// How many servers a process holds to itself: one for a suite that writes the
+// editor's shared `zelk` schema (ZELK_TEST_OWN_SERVER=1), two for a suite of
+// two-server tests (ZELK_TEST_SERVERS=2; the test scripts set both), else none.
+std::size_t serversToHold() {
+  const char* two = std::getenv("ZELK_TEST_SERVERS");
+  if (two && std::string(two) == "2") return 2;
+  const char* own = std::getenv("ZELK_TEST_OWN_SERVER");
+  return own && std::string(own) == "1" ? 1 : 0;
+}
+
+// The pool indexes ctest handed this test from scripts/test's resource file
+// (resource "zelk_servers"; id k is the pool's k-th settings file), in order.
+std::vector<std::size_t> handedByCtest(std::size_t poolSize) {
+  std::vector<std::size_t> out;
+  const char* count = std::getenv("CTEST_RESOURCE_GROUP_COUNT");
+  if (!count || !*count) return out;
+  const int groups = std::atoi(count);
+  for (int g = 0; g < groups; ++g) {
+    const char* given = std::getenv(("CTEST_RESOURCE_GROUP_" + std::to_string(g) + "_ZELK_SERVERS").c_str());
+    if (!given || std::string_view(given).rfind("id:", 0) != 0) continue;  // "id:3,slots:1"
+    const int id = std::atoi(given + 3);
+    if (id >= 1 && static_cast<std::size_t>(id) <= poolSize) out.push_back(static_cast<std::size_t>(id) - 1);
+  }
+  return out;
+}
+
+// The servers this process uses: the one dbEnv() reads and, for a suite of
+// two-server tests, a second one. A process that holds its servers
+// takes what it holds from the pool ZELK_TEST_DB_POOL (settings files separated
+// by ':') all at once when it starts, never one and then a wait for another, so
+// no two processes can wait for each other: the ones ctest handed it, else free
+// ones, else it waits for the pool's first ones in pool order, holding nothing
+// meanwhile. Without a pool there is the one server, taken in turn.
+struct HeldServers {
+  std::string first;
+  std::optional<std::string> second;
+};
+
+HeldServers takeServers() {
   const char* p = std::getenv("ZELK_TEST_DB_ENV");
   const std::string main = p && *p ? p : ZELK_TEST_DB_ENV_DEFAULT;
-  const char* own = std::getenv("ZELK_TEST_OWN_SERVER");
-  if (!own || std::string(own) != "1") return main;
+  const std::size_t hold = serversToHold();
+  if (hold == 0) return {main, std::nullopt};
   const char* list = std::getenv("ZELK_TEST_DB_POOL");
   auto pool = splitPaths(list ? list : "");
   if (pool.empty()) pool.push_back(main);
-  const auto first = static_cast<std::size_t>(::getpid()) % pool.size();
-  for (std::size_t i = 0; i < pool.size(); ++i) {
-    const auto& path = pool[(first + i) % pool.size()];
-    if (lockServer(path, false)) return path;
+  const std::size_t wanted = std::min(hold, pool.size());
+
+  std::vector<std::size_t> taken = handedByCtest(pool.size());
+  if (taken.size() >= wanted) {
+    taken.resize(wanted);
+    for (const auto i : taken) lockServer(pool[i], true);
+  } else {
+    taken.clear();
+    std::vector<int> fds;
+    const auto start = static_cast<std::size_t>(::getpid()) % pool.size();
+    for (std::size_t k = 0; k < pool.size() && taken.size() < wanted; ++k) {
+      const auto i = (start + k) % pool.size();
+      if (const int fd = lockServer(pool[i], false); fd >= 0) {
+        taken.push_back(i);
+        fds.push_back(fd);
+      }
+    }
+    if (taken.size() < wanted) {
+      for (const int fd : fds) ::close(fd);
+      taken.clear();
+      // A process of one server waits for any; one of two waits in the pool's order.
+      const std::size_t from = wanted == 1 ? start : 0;
+      for (std::size_t k = 0; k < wanted; ++k) {
+        taken.push_back((from + k) % pool.size());
+        lockServer(pool[taken.back()], true);
+      }
+    }
   }
-  lockServer(pool[first], true);
-  return pool[first];
+  HeldServers held{pool[taken[0]], std::nullopt};
+  if (taken.size() == 2) held.second = pool[taken[1]];
+  return held;
+}
+
+const HeldServers& heldServers() {
+  static const HeldServers held = takeServers();
+  return held;
 }
 
 // The settings file dbEnv() read.
@@ -115,7 +178,7 @@ DbEnv loadEnvFrom(const std::string& path) {
 }
 
 DbEnv loadEnv() {
-  usedEnvPath() = serverEnvPath();
+  usedEnvPath() = heldServers().first;
   return loadEnvFrom(usedEnvPath());
 }
 
@@ -137,16 +200,22 @@ const DbEnv& dbEnv() {
 std::optional<DbEnv> secondServer() {
   static const std::optional<DbEnv> second = []() -> std::optional<DbEnv> {
     dbEnv();
+    if (const auto& taken = heldServers().second) return loadEnvFrom(*taken);
     const char* list = std::getenv("ZELK_TEST_DB_POOL");
     std::vector<std::string> others;
     for (const auto& path : splitPaths(list ? list : "")) {
       if (path != usedEnvPath()) others.push_back(path);
     }
     if (others.empty()) return std::nullopt;
-    for (const auto& path : others) {
-      if (lockServer(path, false)) return loadEnvFrom(path);
+    if (serversToHold() > 0) {
+      // Waiting for another server while holding one could wait for ever on a
+      // process that waits for this one.
+      throw std::runtime_error("a test of two servers belongs to a suite that takes both when it starts "
+                               "(TWO_SERVERS in zelk_add_test_suite)");
     }
-    // Only such a test holds two, so waiting for one held by a process of one server ends.
+    for (const auto& path : others) {
+      if (lockServer(path, false) >= 0) return loadEnvFrom(path);
+    }
     lockServer(others.front(), true);
     return loadEnvFrom(others.front());
   }();

@@ -27,14 +27,16 @@ struct DbEnv {
 
 // The settings of the running instance (ZELK_TEST_DB_ENV). A process of a
 // suite that writes the shared `zelk` schema (ZELK_TEST_OWN_SERVER=1) first
-// takes a server of the pool ZELK_TEST_DB_POOL to itself, waiting for one if
-// all are held. Fails the test (fatally) when scripts/db has not been started.
+// takes a server of the pool ZELK_TEST_DB_POOL to itself (two for a suite of
+// two-server tests, ZELK_TEST_SERVERS=2, both at once), waiting if all are
+// held. Fails the test (fatally) when scripts/db has not been started.
 const DbEnv& dbEnv();
 
 // A server of the pool ZELK_TEST_DB_POOL other than dbEnv()'s, of the same
-// flavor, held by this process for the rest of it (waiting while another
-// process holds it): for a test of two servers. None when the pool names no
-// other (ZELK_DB_SERVERS=1).
+// flavor, held by this process for the rest of it: for a test of two servers,
+// in a suite declared TWO_SERVERS (it took both when it started; in a suite of
+// one server this throws rather than wait for a second while holding one).
+// None when the pool names no other (ZELK_DB_SERVERS=1).
 std::optional<DbEnv> secondServer();
 
 // Whether the test server is MySQL (else MariaDB). For the few tests that
