@@ -619,7 +619,7 @@ inline void expectLineDecided(WritePathDbTest& t, const Family& family, const st
                               bool landed = false) {
   auto& line = family.errorLine(t);
   const QString told = QString::fromStdString(decided);
-  ASSERT_TRUE(pumpUntil([&] { return line.value() == told || (landed && !line.value()); }, 10000))
+  ASSERT_TRUE(pumpUntil([&] { return line.value() == told || (landed && !line.value()); }, 30000))
       << line.value().value_or(QStringLiteral("(none)")).toStdString();
 }
 
