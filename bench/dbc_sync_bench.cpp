@@ -23,9 +23,9 @@
 #include "app_dbc_table/dbc_table_db_support.hpp"
 #include "di/di.hpp"
 #include "di/service_locator.hpp"
-#include "infrastructure/dbc/dbc_export_registry.hpp"
 #include "infrastructure/dbc/dbc_export_util.hpp"
 #include "support/qt_wait.hpp"
+#include "use_case/dbc/dbc_export_registry.hpp"
 #include "use_case/dbc/export_dbc_use_case.hpp"
 
 namespace {

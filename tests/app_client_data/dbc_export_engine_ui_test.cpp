@@ -19,13 +19,13 @@
 #include "gravik/dbc/exception.hpp"
 #include "gravik/dbc/loader.hpp"
 #include "infrastructure/async/background_task.hpp"
-#include "infrastructure/dbc/dbc_export_registry.hpp"
 #include "infrastructure/dbc/dbc_export_util.hpp"
-#include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "support/gate.hpp"
 #include "support/qt_wait.hpp"
 #include "support/temp_dir.hpp"
+#include "use_case/dbc/dbc_export_registry.hpp"
+#include "use_case/dbc/dbc_sync_util.hpp"
 
 namespace zelk {
 namespace {

@@ -12,12 +12,12 @@
 #include <filesystem>
 #include <thread>
 
-#include "infrastructure/dbc/dbc_export_registry.hpp"
-#include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "page/client_data/dbc_export_dialog.hpp"
 #include "support/qt_wait.hpp"
 #include "support/temp_dir.hpp"
 #include "support/workflow_ui.hpp"
+#include "use_case/dbc/dbc_export_registry.hpp"
+#include "use_case/dbc/dbc_sync_util.hpp"
 #include "use_case/dbc/export_dbc_use_case.hpp"
 #include "view_model/client_data/dbc_export_workflow_view_model.hpp"
 

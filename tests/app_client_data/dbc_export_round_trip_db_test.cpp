@@ -15,12 +15,12 @@
 #include "di/di.hpp"
 #include "di/service_locator.hpp"
 #include "gravik/dbc/loader.hpp"
-#include "infrastructure/dbc/dbc_export_registry.hpp"
 #include "infrastructure/dbc/dbc_export_util.hpp"
 #include "infrastructure/dbc/dbc_failure_text.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "support/qt_wait.hpp"
 #include "support/real_cases.hpp"
+#include "use_case/dbc/dbc_export_registry.hpp"
 #include "use_case/dbc/export_dbc_use_case.hpp"
 
 namespace zelk::test {

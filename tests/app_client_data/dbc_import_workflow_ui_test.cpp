@@ -13,11 +13,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "page/client_data/dbc_import_dialog.hpp"
 #include "support/qt_wait.hpp"
 #include "support/temp_dir.hpp"
 #include "support/workflow_ui.hpp"
+#include "use_case/dbc/dbc_sync_util.hpp"
 #include "use_case/dbc/import_dbc_use_case.hpp"
 #include "view_model/client_data/dbc_import_workflow_view_model.hpp"
 

@@ -17,8 +17,8 @@
 
 #include "constant/dbc_definition.hpp"
 #include "infrastructure/dbc/dbc_import_worker.hpp"
-#include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "quib_mysql/mysql_config.hpp"
+#include "use_case/dbc/dbc_sync_util.hpp"
 #include "dbc_synthetic.hpp"
 #include "support/editor_config.hpp"
 #include "support/real_cases.hpp"

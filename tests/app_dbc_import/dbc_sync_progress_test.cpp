@@ -10,9 +10,9 @@
 #include "infrastructure/dbc/dbc_import_worker.hpp"
 #include "infrastructure/dbc/dbc_payload_guard.hpp"
 #include "infrastructure/dbc/dbc_row_values.hpp"
-#include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "support/temp_dir.hpp"
+#include "use_case/dbc/dbc_sync_util.hpp"
 
 namespace zelk {
 namespace {

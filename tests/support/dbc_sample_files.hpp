@@ -15,8 +15,8 @@
 
 #include "constant/dbc_definition.hpp"
 #include "gravik/dbc/writer.hpp"
-#include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "quib_mysql/mysql_config.hpp"
+#include "use_case/dbc/dbc_sync_util.hpp"
 
 namespace zelk::test {
 

@@ -1,8 +1,8 @@
 // The services and route pages of the client data tools.
 #include "di/subsystem_registration.hpp"
 #include "infrastructure/config/config_util.hpp"
-#include "infrastructure/dbc/dbc_export_registry.hpp"
-#include "infrastructure/dbc/dbc_sync_util.hpp"
+#include "use_case/dbc/dbc_export_registry.hpp"
+#include "use_case/dbc/dbc_sync_util.hpp"
 #include "use_case/dbc/export_dbc_use_case.hpp"
 #include "use_case/dbc/import_dbc_use_case.hpp"
 #include "view_model/client_data/dbc_export_workflow_view_model.hpp"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "infrastructure/async/background_task.hpp"
-#include "infrastructure/dbc/dbc_export_registry.hpp"
-#include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/errors/user_text_errors.hpp"
+#include "use_case/dbc/dbc_export_registry.hpp"
+#include "use_case/dbc/dbc_sync_util.hpp"
 
 namespace zelk {
 namespace {

@@ -8,11 +8,11 @@
 
 #include "database/database.hpp"
 #include "infrastructure/config/config_util.hpp"
-#include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/errors/user_text_errors.hpp"
 #include "infrastructure/async/background_task.hpp"
+#include "use_case/dbc/dbc_sync_util.hpp"
 
 namespace zelk {
 namespace {

@@ -17,10 +17,10 @@
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/dbc/dbc_export_util.hpp"
 #include "infrastructure/dbc/dbc_failure_text.hpp"
-#include "infrastructure/dbc/dbc_sync_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/user_text_errors.hpp"
 #include "infrastructure/logging/logger_util.hpp"
+#include "use_case/dbc/dbc_sync_util.hpp"
 
 namespace zelk {
 namespace {

@@ -1,4 +1,4 @@
-#include "infrastructure/dbc/dbc_export_registry.hpp"
+#include "use_case/dbc/dbc_export_registry.hpp"
 
 #include <algorithm>
 #include <type_traits>

@@ -1,4 +1,4 @@
-#include "infrastructure/dbc/dbc_sync_util.hpp"
+#include "use_case/dbc/dbc_sync_util.hpp"
 
 #include <QCoreApplication>
 #include <QMetaObject>
