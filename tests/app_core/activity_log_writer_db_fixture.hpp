@@ -55,9 +55,11 @@ class ActivityLogWriterDbTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::ensureCoreApplication();
+    // The schema is made on a direct connection: the relay's short time-out is for what it holds.
+    Database::instance().connect(test::editorConfig(test::dbEnv().worldDatabase), [](const quib::QuibQuery&) {});
+    MigrationRunner(Database::instance().quib()).run();
     ownConfig = test::throughRelay(test::editorConfig(test::dbEnv().worldDatabase), relay);
     Database::instance().connect(ownConfig, [](const quib::QuibQuery&) {});
-    MigrationRunner(Database::instance().quib()).run();
     LoggerUtil::instance().setSink([this](LogLevel level, const std::string& message, const std::string&) {
       std::lock_guard lock(mu_);
       if (level == LogLevel::error && message.rfind("写入活动日志失败", 0) == 0) ++failures_;

@@ -114,14 +114,20 @@ class RelayedWritePathDbTest : public WritePathDbTest {
     scratch_.reset();
   }
   // A fresh copy of the fixture's rows, reached through a new relay with a
-  // short command time-out; `prepare` runs on the new connection first.
+  // short command time-out; `prepare` runs first on a direct connection to the
+  // same database, so its set-up (a schema's migrations) never meets the time-out
+  // that is meant for what the relay holds.
   void startCase(const std::function<void()>& prepare = {}) {
     Database::instance().disconnect();
     copyTables();
+    if (prepare) {
+      Database::instance().connect(std::make_shared<quib::MysqlDriver>(editorConfig(scratch_->name())), nullptr);
+      prepare();
+      Database::instance().disconnect();
+    }
     quib::MysqlConfig config = throughRelay(editorConfig(scratch_->name()), relay, commandTimeout);
     if (connectTimeout) config.connectTimeout = *connectTimeout;
     Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), nullptr);
-    if (prepare) prepare();
     useWriteReceipts();
     recorder.entries.clear();
     recorder.notices.clear();
