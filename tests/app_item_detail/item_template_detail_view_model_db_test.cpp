@@ -7,13 +7,12 @@
 
 #include <map>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "app_creature_item/creature_item_db.hpp"
 #include "app_view_model/view_model_test_support.hpp"
-#include "support/relayed_config.hpp"
+#include "support/relayed_editor.hpp"
 #include "view_model/item/item_template_detail_view_model.hpp"
 
 namespace {
@@ -26,17 +25,6 @@ class ItemTemplateDetailViewModelDbTest : public test::CreatureItemDbTest {
   void SetUp() override {
     test::ensureCoreApplication();
     CreatureItemDbTest::SetUp();
-  }
-  void TearDown() override {
-    if (relay) relay->resume();
-    CreatureItemDbTest::TearDown();
-  }
-  // The editor's connection through a relay, so that a test can hold a save on its way to the server.
-  void connectThroughRelay() {
-    const quib::MysqlConfig config = test::editorConfig(scratch_->name());
-    Database::instance().disconnect();
-    Database::instance().connect(
-        std::make_shared<quib::MysqlDriver>(test::throughRelay(config, relay, config.commandTimeout)), nullptr);
   }
   std::unique_ptr<ItemTemplateDetailViewModel> make() {
     return std::make_unique<ItemTemplateDetailViewModel>(repository, bus);
@@ -55,7 +43,6 @@ class ItemTemplateDetailViewModelDbTest : public test::CreatureItemDbTest {
   std::shared_ptr<ItemTemplateRepository> repository = std::make_shared<ItemTemplateRepository>();
   std::shared_ptr<EventBus> bus = std::make_shared<EventBus>();
   test::ActivityRecorder recorder{*bus};
-  std::unique_ptr<test::TcpRelay> relay;
 };
 
 TEST_F(ItemTemplateDetailViewModelDbTest, HasOneControllerPerColumnOfEachKind) {
@@ -301,17 +288,17 @@ TEST_F(ItemTemplateDetailViewModelDbTest, FailuresWriteNothing) {
 // The first save is held from its first statement on (the relay stalls every
 // connection), so it is still running when the second is asked for.
 TEST_F(ItemTemplateDetailViewModelDbTest, ASecondSaveWhileOneRunsIsRefused) {
-  connectThroughRelay();
+  test::RelayedEditorConnection server(scratch_->name());
   auto vm = make();
   ASSERT_EQ(settle(vm->initSignals(17)), "");
-  relay->holdWhen([](std::span<const std::uint8_t>) { return true; });
+  server.holdNext();
   auto first = vm->persist();
-  ASSERT_TRUE(relay->waitHolding());
+  ASSERT_TRUE(server.held());
   EXPECT_TRUE(vm->busy.value());
   EXPECT_EQ(settle(vm->persist()), "operation already in progress");
   EXPECT_EQ(vm->error.value(), std::nullopt);
   EXPECT_FALSE(first.isFinished());
-  relay->resume();
+  server.resume();
   EXPECT_EQ(settle(first), "");
   EXPECT_FALSE(vm->busy.value());
   EXPECT_EQ(vm->error.value(), std::nullopt);
