@@ -14,6 +14,7 @@
 #include "support/qt_wait.hpp"
 
 using namespace zelk;
+using zelk::test::drainQueue;
 using zelk::test::pumpUntil;
 
 namespace {
@@ -25,13 +26,6 @@ void finishOnWorker(QPromise<int> promise, int value) {
     promise.finish();
   });
   worker.join();
-}
-
-// Runs the UI thread's queue up to what is posted now.
-bool drainQueue() {
-  bool reached = false;
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [&reached] { reached = true; }, Qt::QueuedConnection);
-  return pumpUntil([&] { return reached; });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "event/event_bus.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
+#include "support/gate.hpp"
 #include "view_model/core/bootstrap_workflow_view_model.hpp"
 #include "view_model/core/dashboard_read_view_model.hpp"
 #include "view_model/core/more_read_view_model.hpp"
@@ -91,12 +92,29 @@ TEST_F(CoreViewModelTest, InvalidPortsAreRefusedWithTheValidationText) {
   }
 }
 
+// A store whose reads wait for the gate: a config load (it reads the password) is held there.
+class HeldCredentialStore : public InMemoryCredentialStore {
+ public:
+  explicit HeldCredentialStore(test::GatePtr gate) : gate_(std::move(gate)) {}
+  std::optional<std::string> readPassword() override {
+    gate_->wait();
+    return InMemoryCredentialStore::readPassword();
+  }
+
+ private:
+  test::GatePtr gate_;
+};
+
 TEST_F(CoreViewModelTest, DisposedConnectionFormDropsItsResult) {
-  auto vm = std::make_unique<BootstrapWorkflowViewModel>();
+  auto gate = std::make_shared<test::Gate>();
+  auto config = std::make_shared<ConfigUtil>(std::make_shared<HeldCredentialStore>(gate), services_.dir.path());
+  auto vm = std::make_unique<BootstrapWorkflowViewModel>(
+      ServiceLocator::instance().create<BootstrapApplicationUseCase>(), config);
   auto future = vm->prepare();
-  if (vm->status.value() != WorkflowStatus::preparing) GTEST_SKIP() << "the load finished before it could be overtaken";
+  EXPECT_EQ(vm->status.value(), WorkflowStatus::preparing);
   vm->dispose();
-  settle(future);
+  gate->open();
+  EXPECT_TRUE(settle(future));
   EXPECT_EQ(vm->status.value(), WorkflowStatus::preparing);
 }
 

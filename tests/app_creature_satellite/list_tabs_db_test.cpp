@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app_creature_satellite/satellite_db.hpp"
+#include "support/relayed_editor.hpp"
 #include "view_model/creature/creature_equip_template_linked_list_view_model.hpp"
 #include "view_model/creature/creature_quest_item_linked_list_view_model.hpp"
 
@@ -137,11 +138,15 @@ TEST_F(EquipTabDbTest, CopyAndDeleteWriteAndLogTheSourceKey) {
 }
 
 TEST_F(EquipTabDbTest, AFailedSaveIsReportedAfterTheLinkMovedOn) {
+  test::RelayedEditorConnection server(scratch_->name());
   ASSERT_EQ(settle(vm->setLinkKey(61)), "");
   ASSERT_EQ(settle(vm->edit({.creatureID = 61, .id = 1})), "");
   vm->creatureIDController().init(6);  // (6, 1) exists: the update fails
+  server.holdNext();  // the save is still running when the link moves on
   auto saving = vm->persist();
+  ASSERT_TRUE(server.held());
   auto relink = vm->setLinkKey(68);
+  server.resume();
   EXPECT_EQ(settle(saving), "duplicate key in creature_equip_template");
   ASSERT_EQ(settle(relink), "");
   EXPECT_FALSE(vm->error.value().has_value());

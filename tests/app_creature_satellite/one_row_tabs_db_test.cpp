@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app_creature_satellite/satellite_db.hpp"
+#include "support/relayed_editor.hpp"
 #include "view_model/creature/creature_on_kill_reputation_linked_detail_view_model.hpp"
 #include "view_model/creature/creature_template_addon_linked_detail_view_model.hpp"
 
@@ -116,10 +117,14 @@ TEST_F(AddonTabDbTest, ReLinkingReloadsAndTheSameCreatureKeepsItsForm) {
 }
 
 TEST_F(AddonTabDbTest, AFailedSaveIsReportedEvenWhenTheLinkMovedOnMeanwhile) {
+  test::RelayedEditorConnection server(scratch_->name());
   ASSERT_EQ(settle(vm->setLinkKey(1)), "");
   vm->entryController().init(3);  // 3 has a row: the insert fails
+  server.holdNext();  // the save is still running when the link moves on
   auto saving = vm->persist();
+  ASSERT_TRUE(server.held());
   auto relink = vm->setLinkKey(6);
+  server.resume();
   EXPECT_EQ(settle(saving), "duplicate key in creature_template_addon");
   ASSERT_EQ(settle(relink), "");
   EXPECT_FALSE(vm->error.value().has_value());  // the error belonged to the old link

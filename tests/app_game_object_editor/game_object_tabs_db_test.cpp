@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app_game_object_editor/game_object_db.hpp"
+#include "support/relayed_editor.hpp"
 #include "view_model/game_object/game_object_quest_item_linked_list_view_model.hpp"
 #include "view_model/game_object/game_object_template_addon_linked_detail_view_model.hpp"
 
@@ -183,11 +184,15 @@ TEST_F(QuestItemTabDbTest, ASlotTakenMeanwhileIsStoredInTheNextFreeOneAndNamedSo
 }
 
 TEST_F(QuestItemTabDbTest, AFailedSaveIsReportedAfterTheLinkMovedOn) {
+  test::RelayedEditorConnection server(scratch_->name());
   ASSERT_EQ(settle(vm->setLinkKey(58)), "");
   ASSERT_EQ(settle(vm->edit({.gameObjectEntry = 58, .idx = 1})), "");
   vm->idxController().init(0);  // taken: a duplicate key
+  server.holdNext();  // the save is still running when the link moves on
   auto saving = vm->persist();
+  ASSERT_TRUE(server.held());
   auto relink = vm->setLinkKey(41);
+  server.resume();
   EXPECT_EQ(settle(saving), "duplicate key in gameobject_questitem");
   ASSERT_EQ(settle(relink), "");
   EXPECT_FALSE(vm->error.value().has_value());

@@ -11,7 +11,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "blp_builder.hpp"
 #include "infrastructure/game_asset/game_icon_cache.hpp"
@@ -44,6 +46,17 @@ QImage loadNow(const QString& path) {
   Answer* a = ask(path, keep);
   EXPECT_TRUE(pumpUntil([&] { return a->arrived; })) << path.toStdString();
   return a->image;
+}
+
+// Writes bytes into a FIFO on a thread of its own: opening it waits for the
+// cache's reader.
+std::thread fifoWriter(std::filesystem::path fifo, std::vector<std::uint8_t> bytes) {
+  return std::thread([fifo = std::move(fifo), bytes = std::move(bytes)] {
+    const int fd = ::open(fifo.c_str(), O_WRONLY);
+    if (fd < 0) return;
+    [[maybe_unused]] auto n = ::write(fd, bytes.data(), bytes.size());
+    ::close(fd);
+  });
 }
 
 QString iconFile(const TempDir& dir, const std::string& name, int w = 8, int h = 4) {
@@ -155,28 +168,26 @@ TEST(GameIconCache, ReadsAndDecodesOffTheUiThread) {
   QTimer::singleShot(0, [&] { ++ticks; });
   ASSERT_TRUE(pumpUntil([&] { return ticks > 0; }));  // the UI loop keeps running
   EXPECT_FALSE(a->arrived);
-  std::thread writer([&] {
-    const auto bytes = test::dxtIcon(4, 4, 3, 4);
-    const int fd = ::open(fifo.c_str(), O_WRONLY);
-    if (fd < 0) return;
-    [[maybe_unused]] auto n = ::write(fd, bytes.data(), bytes.size());
-    ::close(fd);
-  });
+  std::thread writer = fifoWriter(fifo, test::dxtIcon(4, 4, 3, 4));
   ASSERT_TRUE(pumpUntil([&] { return a->arrived; }));
   writer.join();
   EXPECT_EQ(a->image.size(), QSize(4, 4));
 }
 
+// The read waits on a FIFO until the receiver is gone, so its answer comes after.
 TEST(GameIconCache, AnswerForADestroyedReceiverIsDropped) {
   TempDir dir("cache");
-  const QString path = iconFile(dir, "gone.blp");
+  const auto fifo = dir.path() / "gone.blp";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const QString path = QString::fromStdString(fifo.string());
   bool called = false;
   auto* receiver = new QObject;
   GameIconCache::instance().load(path, receiver, [&](const QImage&) { called = true; });
-  const bool answeredAtOnce = called;  // a read that ends first answers inside load
+  EXPECT_FALSE(called);
   delete receiver;
+  std::thread writer = fifoWriter(fifo, test::dxtIcon(4, 4, 3, 4));
   ASSERT_TRUE(pumpUntil([&] { return !GameIconCache::instance().cachedImage(path).isNull(); }));
-  if (answeredAtOnce) GTEST_SKIP() << "the read finished while the receiver still lived";
+  writer.join();
   EXPECT_FALSE(called);
 }
 

@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <thread>
 
 #include "icon_client.hpp"
 #include "page/setting/icon_extract_dialog.hpp"
 #include "page/setting/setting_dialog_shell.hpp"
+#include "support/gate.hpp"
 #include "support/qt_wait.hpp"
 #include "support/temp_dir.hpp"
 #include "support/workflow_ui.hpp"
@@ -57,6 +59,22 @@ class GatedWorker : public GameIconExtractWorker {
     emit progress(GameIconExtractCount{"inv_sword_02", 2, 10});
     emit result(GameIconExtractionResult{2, 0, 0, {}, true});
   }
+};
+
+// The real extraction, once the test opens the gate: until then the run stays active.
+class HeldWorker : public GameIconExtractWorker {
+ public:
+  HeldWorker(GameIconExtractStart start, test::GatePtr gate)
+      : GameIconExtractWorker(std::move(start), gravikMpqOpener()), gate_(std::move(gate)) {}
+
+ protected:
+  void run() override {
+    gate_->wait();
+    GameIconExtractWorker::run();
+  }
+
+ private:
+  test::GatePtr gate_;
 };
 
 class IconDialog : public ::testing::Test {
@@ -106,6 +124,13 @@ TEST_F(IconDialog, WithoutAClientDirectoryStartIsDisabled) {
 }
 
 TEST_F(IconDialog, RunsTheExtractionWithProgressAndEndsWithTheBanner) {
+  // Held before its first icon, so the running view is there to be seen.
+  auto gate = std::make_shared<test::Gate>();
+  const auto release = qScopeGuard([&] { gate->open(); });
+  useCase_ = std::make_shared<ExtractGameIconsUseCase>(
+      config_, QString::fromStdString((dir_.path() / "data" / "icon").string()), std::chrono::seconds(5),
+      [gate](GameIconExtractStart start) { return new HeldWorker(std::move(start), gate); });
+  vm_ = std::make_unique<IconExtractWorkflowViewModel>(useCase_, config_);
   ConfigMap values;
   values.set("client_dir", clientDir());
   config_->performUpdate(values);
@@ -118,6 +143,7 @@ TEST_F(IconDialog, RunsTheExtractionWithProgressAndEndsWithTheBanner) {
   EXPECT_TRUE(visibleTexts(dialog).contains("正在提取图标"));
   ASSERT_NE(dialog->cancelButton(), nullptr);
   EXPECT_EQ(dialog->cancelButton()->text(), "取消提取");
+  gate->open();
   ASSERT_TRUE(pumpUntil([&] { return dialog->view() == IconExtractDialog::View::succeeded; }));
   const QStringList labels = visibleTexts(dialog);
   EXPECT_TRUE(labels.contains("提取完成"));

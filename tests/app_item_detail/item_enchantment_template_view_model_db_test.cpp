@@ -12,6 +12,7 @@
 #include "app_core/zelk_schema_guard.hpp"
 #include "app_creature_item/creature_item_db.hpp"
 #include "app_view_model/view_model_test_support.hpp"
+#include "support/relayed_editor.hpp"
 #include "view_model/item/item_enchantment_template_linked_list_view_model.hpp"
 
 namespace {
@@ -171,10 +172,13 @@ TEST_F(ItemEnchantmentTemplateViewModelDbTest, ADuplicateMemberIsRefusedAndAMove
 }
 
 TEST_F(ItemEnchantmentTemplateViewModelDbTest, TakingTheLinkAwayEmptiesTheTab) {
+  test::RelayedEditorConnection server(scratch_->name());
   EXPECT_EQ(settle(vm->create()), "link record not loaded");  // never linked
   ASSERT_EQ(settle(vm->setLinkKey(kProperty61)), "");
   ASSERT_EQ(settle(vm->edit({.entry = 61, .ench = 6})), "");
+  server.holdNext();  // the refresh is still running when the link goes
   auto running = vm->refresh();
+  ASSERT_TRUE(server.held());
   vm->clearLink();
   EXPECT_EQ(vm->linkKey.value(), std::nullopt);
   EXPECT_TRUE(vm->items.value().empty());
@@ -184,6 +188,8 @@ TEST_F(ItemEnchantmentTemplateViewModelDbTest, TakingTheLinkAwayEmptiesTheTab) {
   EXPECT_EQ(vm->formKey(), std::nullopt);
   EXPECT_EQ(vm->entryController().collect(), 0);
   EXPECT_EQ(vm->enchController().collect(), 0);
+  EXPECT_FALSE(running.isFinished());
+  server.resume();
   settle(running);  // the refresh that was running lands on nothing
   EXPECT_TRUE(vm->items.value().empty());
   EXPECT_FALSE(vm->loading.value());

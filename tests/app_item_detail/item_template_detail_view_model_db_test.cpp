@@ -12,6 +12,7 @@
 
 #include "app_creature_item/creature_item_db.hpp"
 #include "app_view_model/view_model_test_support.hpp"
+#include "support/relayed_editor.hpp"
 #include "view_model/item/item_template_detail_view_model.hpp"
 
 namespace {
@@ -284,15 +285,23 @@ TEST_F(ItemTemplateDetailViewModelDbTest, FailuresWriteNothing) {
   EXPECT_TRUE(recorder.entries.empty());
 }
 
+// The first save is held from its first statement on (the relay stalls every
+// connection), so it is still running when the second is asked for.
 TEST_F(ItemTemplateDetailViewModelDbTest, ASecondSaveWhileOneRunsIsRefused) {
+  test::RelayedEditorConnection server(scratch_->name());
   auto vm = make();
   ASSERT_EQ(settle(vm->initSignals(17)), "");
+  server.holdNext();
   auto first = vm->persist();
+  ASSERT_TRUE(server.held());
   EXPECT_TRUE(vm->busy.value());
   EXPECT_EQ(settle(vm->persist()), "operation already in progress");
   EXPECT_EQ(vm->error.value(), std::nullopt);
+  EXPECT_FALSE(first.isFinished());
+  server.resume();
   EXPECT_EQ(settle(first), "");
   EXPECT_FALSE(vm->busy.value());
+  EXPECT_EQ(vm->error.value(), std::nullopt);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app_player_create_editor/player_create_db.hpp"
+#include "support/relayed_editor.hpp"
 #include "view_model/player_create/player_create_info_child_view_models.hpp"
 
 namespace {
@@ -243,13 +244,18 @@ TEST_F(PlayerCreateChildDbTest, CastSpellsAreMatchedByAllFourValuesWithANullSafe
   EXPECT_EQ(checksum("playercreateinfo_cast_spell"), before);
 }
 
+// Each save is held on its way to the server until the page change has started.
 TEST_F(PlayerCreateChildDbTest, ASaveOvertakenByAPageChangeIsLoggedAndItsFailureReported) {
+  test::RelayedEditorConnection server(scratch_->name());
   auto vm = make<PlayerCreateInfoActionLinkedListViewModel, PlayerCreateInfoActionRepository>();
   ASSERT_EQ(settle(vm->setLinkKey(Link{1, 1})), "");
   ASSERT_EQ(settle(vm->create()), "");
   vm->actionController().init(1);
+  server.holdNext();
   auto save = vm->persist();
+  ASSERT_TRUE(server.held());
   auto page = vm->paginate(1);
+  server.resume();
   ASSERT_EQ(settle(save), "");
   ASSERT_EQ(settle(page), "");
   EXPECT_EQ(activity(), (std::vector<std::string>{"playercreateinfo_action create 动作按钮 1/1/0"}));
@@ -258,8 +264,11 @@ TEST_F(PlayerCreateChildDbTest, ASaveOvertakenByAPageChangeIsLoggedAndItsFailure
   vm->buttonController().init(72);
   const std::string taken = count("playercreateinfo_action", "race = 1 AND class = 1 AND button = 72");
   ASSERT_EQ(taken, "1");
+  server.holdNext();
   auto failing = vm->persist();
+  ASSERT_TRUE(server.held());
   auto overtaking = vm->paginate(1);
+  server.resume();
   EXPECT_EQ(settle(failing), "duplicate key in playercreateinfo_action");
   ASSERT_EQ(settle(overtaking), "");
   EXPECT_FALSE(vm->busy.value());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app_scripting_editor/scripting_db.hpp"
+#include "support/relayed_editor.hpp"
 #include "view_model/scripting/condition_detail_view_model.hpp"
 #include "view_model/scripting/condition_list_view_model.hpp"
 #include "view_model/scripting/smart_script_detail_view_model.hpp"
@@ -63,12 +64,16 @@ TEST_F(ScriptingViewModelDbTest, ANewSmartScriptLineKeepsTheIdTheUserTyped) {
   ASSERT_EQ(settle(vm.persist()), "");
   EXPECT_EQ(vm.storedKey.value(), (SmartScriptKey{68, 9, 50, 0}));
 
-  // Typed while a proposal was on its way: the typed id still wins.
+  // Typed while a proposal is held on its way: the typed id still wins.
+  test::RelayedEditorConnection server(scratch_->name());
   SmartScriptDetailViewModel other(scripts, bus);
   ASSERT_EQ(settle(other.initSignals(std::nullopt)), "");
   type(other.entryOrGuidController(), QStringLiteral("68"));
+  server.holdNext();
   QFuture<void> pending = other.proposeId();
+  ASSERT_TRUE(server.held());
   type(other.idController(), QStringLiteral("40"));
+  server.resume();
   ASSERT_EQ(settle(pending), "");
   EXPECT_EQ(other.idController().collect(), 40);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app_spell_editor/spell_editor_db.hpp"
+#include "support/relayed_editor.hpp"
 #include "view_model/spell/spell_detail_view_model.hpp"
 
 namespace {
@@ -62,16 +63,20 @@ TEST_F(SpellSecondUserDbTest, ARealOneUserSavedSurvivesAnotherUsersSaveOfAnother
 }
 
 TEST_F(SpellSecondUserDbTest, WhatIsTypedWhileARekeyedSaveRunsStays) {
+  test::RelayedEditorConnection server(scratch_.name());
   auto vm = make();
   ASSERT_EQ(settle(vm->initSignals(std::nullopt)), "");
   // Another spell holds the form's ID: the store moves to the next free one.
   vm->idController().init(2);
   vm->nameLangZhCNController().init(QStringLiteral("新法术"));
+  server.holdNext();
   auto saving = vm->persist();
-  // Typed before the save's end reaches the form.
+  ASSERT_TRUE(server.held());
+  // Typed while the save is held on its way to the server.
   vm->nameLangZhCNController().editingController().setText(QStringLiteral("新法术二"));
   vm->form().doubleController("speed").editingController().setText(QStringLiteral("3.5"));
   vm->form().intController("category").editingController().setText(QStringLiteral("12"));
+  server.resume();
   ASSERT_EQ(settle(saving), "");
 
   EXPECT_EQ(vm->storedKey.value(), 101);

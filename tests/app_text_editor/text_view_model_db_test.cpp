@@ -22,6 +22,7 @@
 #include "view_model/text/page_text_locale_linked_list_view_model.hpp"
 #include "view_model/text/text_detail_view_models.hpp"
 #include "support/fresh_write.hpp"
+#include "support/relayed_editor.hpp"
 
 namespace {
 
@@ -380,10 +381,14 @@ TEST_F(TextViewModelDbTest, ADeleteWhoseTabClosesMeanwhileLandsWithItsOneEntry) 
         log->names.push_back(activityLine(e));
         ++log->count;
       });
+  test::RelayedEditorConnection server(scratch_->name());
   auto vm = std::make_unique<NpcTextLinkedDetailViewModel>(services, bus);
   ASSERT_EQ(settle(vm->setLinkKey(1)), "");
+  server.holdNext();  // the delete is still on its way when the tab closes
   QFuture<void> deleting = vm->destroy();
+  ASSERT_TRUE(server.held());
   vm.reset();
+  server.resume();
   ASSERT_TRUE(test::pumpUntil([&] { return log->count.load() == 1; }));
   EXPECT_EQ(count("npc_text", "ID = 1"), "0");
   EXPECT_EQ(count("npc_text_locale", "ID = 1"), "0");

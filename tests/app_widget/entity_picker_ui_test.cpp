@@ -1,5 +1,6 @@
 // The entity, signed entity and flag pickers over in-memory tables.
 #include "picker_test_support.hpp"
+#include "support/qt_wait.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
 #include "widget/picker/zelk_flag_picker.hpp"
 #include "widget/picker/zelk_signed_entity_picker.hpp"
@@ -181,7 +182,7 @@ TEST(EntityPicker, LatestSearchWins) {
   ASSERT_TRUE(waitFor([&] { return dialog->items().front().name.endsWith(QStringLiteral("#3")); }));
   table.gate->release(2);
   // The older answer arrives later and is dropped.
-  QTest::qWait(50);
+  ASSERT_TRUE(test::settleStartedWork());
   EXPECT_TRUE(dialog->items().front().name.endsWith(QStringLiteral("#3")));
   EXPECT_EQ(dialog->total(), 32);  // 1, 10-19, 100-120
   table.gate->openAll();

@@ -1,5 +1,6 @@
 // The locale rows editor and the client-string locale editor.
 #include "picker_test_support.hpp"
+#include "support/qt_wait.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/locale/database_locale_editor.hpp"
 #include "widget/locale/dbc_locale_field_editor.hpp"
@@ -333,7 +334,7 @@ TEST(LocalePicker, ButtonNeedsTheRightOwner) {
   ZelkLocalePicker idOnly(controller, composite, 5, QStringLiteral("name"), QStringLiteral("名称"), {}, std::nullopt,
                           &host.window);
   idOnly.openLocaleDialog();
-  QTest::qWait(50);
+  ASSERT_TRUE(test::settleStartedWork());
   EXPECT_EQ(*loads, 0);
   EXPECT_TRUE(host.dialogs().isEmpty());
   ZelkLocalePicker owned(controller, rows, 5, QStringLiteral("name"), QStringLiteral("名称"), {}, std::nullopt,

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMetaObject>
+#include <QThreadPool>
 
 namespace zelk::test {
 
@@ -18,6 +20,20 @@ bool pumpUntil(F done, int ms = 10000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
   }
   return true;
+}
+
+// Runs this thread's queue up to what is posted now.
+inline bool drainQueue() {
+  bool reached = false;
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [&reached] { reached = true; }, Qt::QueuedConnection);
+  return pumpUntil([&] { return reached; });
+}
+
+// For a test that checks that nothing more happens: the global pool's work
+// ends (a finished task has posted its continuations here), then the queue
+// runs up to what is posted now. No time is guessed.
+inline bool settleStartedWork(int ms = 10000) {
+  return QThreadPool::globalInstance()->waitForDone(ms) && drainQueue();
 }
 
 }  // namespace zelk::test
