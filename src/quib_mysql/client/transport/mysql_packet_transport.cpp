@@ -215,8 +215,8 @@ bool isLoopbackAddress(const sockaddr* address) {
   return false;
 }
 
-int MysqlPacketTransport::openSocket(const std::string& host, int port, std::chrono::milliseconds timeout) {
-  Deadline deadline = Clock::now() + timeout;
+int MysqlPacketTransport::openSocket(const std::string& host, int port, TimeLimit limit) {
+  const Deadline deadline = limit.end;
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
@@ -270,9 +270,7 @@ int MysqlPacketTransport::openSocket(const std::string& host, int port, std::chr
   }
   ::freeaddrinfo(list);
   if (timedOut) {
-    throw MysqlTimeoutException(MysqlTimeout{MysqlTimeout::Phase::connect,
-                                             std::chrono::duration_cast<std::chrono::milliseconds>(timeout),
-                                             host + ":" + service});
+    throw MysqlTimeoutException(MysqlTimeout{MysqlTimeout::Phase::connect, limit.length, host + ":" + service});
   }
   throw MysqlClientException("Can not connect to " + host + ":" + service + ": " + lastError);
 }
