@@ -28,10 +28,11 @@ struct MysqlConfig {
   bool allowPublicKeyRetrieval = false;
   // The pool keeps at most 10 connections whatever this says.
   int maxConnections = 10;
+  // Opening a connection: its TCP connect, and then its login, each within this.
   std::chrono::milliseconds connectTimeout{10000};
-  // Each command's limit, and how long a caller waits for a free pooled
-  // connection; callers running long DDL (migrations, DBC import) give a
-  // longer one.
+  // Each statement's limit, the wait for its connection included (so also how
+  // long a caller waits for a free pooled connection); callers running long
+  // DDL (migrations, DBC import) give a longer one.
   std::chrono::milliseconds commandTimeout{10000};
   // Largest packet accepted from the server (the server's own limit); a
   // larger one fails its command and closes the connection.

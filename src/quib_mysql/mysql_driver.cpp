@@ -54,6 +54,7 @@ std::shared_ptr<MysqlConnectionPool> MysqlDriver::connectionPool() {
     o.sslVerifyIdentity = config_.sslVerifyIdentity;
     o.allowPublicKeyRetrieval = config_.allowPublicKeyRetrieval;
     o.connectTimeout = config_.connectTimeout;
+    o.connectionPhaseTimeout = config_.connectTimeout;
     o.commandTimeout = config_.commandTimeout;
     // A caller may wait for a connection as long as another holds it for
     // one command.
@@ -93,8 +94,10 @@ std::unique_ptr<MysqlResultSet> MysqlDriver::executeQuery(const std::string& sql
                                                           Form form) {
   if (MysqlConnection* conn = transactionConnection()) return executeOnConn(*conn, sql, bindings, form);
   return connectionPool()->withConnection(
-      [&](MysqlConnection& conn) { return executeOnConn(conn, sql, bindings, form); });
+      [&](MysqlConnection& conn) { return executeOnConn(conn, sql, bindings, form); }, statementLimit());
 }
+
+TimeLimit MysqlDriver::statementLimit() const { return TimeLimit::from(config_.commandTimeout); }
 
 namespace {
 
@@ -201,7 +204,7 @@ std::int64_t MysqlDriver::autocommitStatement(const std::string& sql, const std:
     return connectionPool()->withConnection([&](MysqlConnection& conn) {
       session = conn.sessionId();
       return static_cast<std::int64_t>(executeOnConn(conn, sql, bindings)->affectedRows());
-    });
+    }, statementLimit());
   } catch (...) {
     rethrowAsQuib();
   }
@@ -212,7 +215,7 @@ MysqlOkPacket MysqlDriver::loadLocalInfile(const std::string& sql, const std::st
   try {
     if (MysqlConnection* conn = transactionConnection()) return conn->executeLocalInfile(sql, fileName, source);
     return connectionPool()->withConnection(
-        [&](MysqlConnection& conn) { return conn.executeLocalInfile(sql, fileName, source); });
+        [&](MysqlConnection& conn) { return conn.executeLocalInfile(sql, fileName, source); }, statementLimit());
   } catch (...) {
     rethrowAsQuib();
   }
@@ -220,10 +223,12 @@ MysqlOkPacket MysqlDriver::loadLocalInfile(const std::string& sql, const std::st
 
 void MysqlDriver::transaction(const std::function<void()>& callback) {
   try {
-    connectionPool()->transactional([&](MysqlConnection& conn) {
-      TransactionScope scope(this, &conn);
-      callback();
-    });
+    connectionPool()->transactional(
+        [&](MysqlConnection& conn) {
+          TransactionScope scope(this, &conn);
+          callback();
+        },
+        statementLimit());
   } catch (...) {
     rethrowAsQuib();
   }

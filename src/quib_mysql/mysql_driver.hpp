@@ -55,6 +55,10 @@ class MysqlDriver : public DatabaseDriver, public ExactSelect {
   // How a statement without bindings runs: as a text query, or prepared (its rows in the binary protocol).
   enum class Form { textUnlessBound, prepared };
 
+  // A statement's one limit, from the moment it is asked for: the wait for
+  // its connection (the pool's, a new one's connect and login) and its
+  // commands all end by it, so nothing waits past it unseen.
+  TimeLimit statementLimit() const;
   std::unique_ptr<MysqlResultSet> executeQuery(const std::string& sql, const std::vector<Value>& bindings,
                                                Form form = Form::textUnlessBound);
   std::unique_ptr<MysqlResultSet> executeOnConn(MysqlConnection& conn, const std::string& sql,

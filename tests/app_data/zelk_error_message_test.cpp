@@ -194,6 +194,9 @@ TEST(ZelkErrorMessage, DatabaseFailuresSayWhatHappenedAndWhatToDo) {
        "连接数据库超时，请检查主机地址、端口和网络后重试（详情：登录数据库超过 10 秒仍未完成）"},
       {"no free connection", asDriver(quib::MysqlTimeoutException(quib::MysqlTimeout{Phase::poolWait, 10s, {}})),
        "数据库响应超时，操作未完成，请检查网络和数据库服务器的状态后重试（详情：等待可用的数据库连接超过 10 秒）"},
+      // A statement's new connection, once the server was reached: a wait, never a login problem.
+      {"new connection not ready", asDriver(quib::MysqlTimeoutException(quib::MysqlTimeout{Phase::newConnection, 10s, {}})),
+       "数据库响应超时，操作未完成，请检查网络和数据库服务器的状态后重试（详情：等待新的数据库连接超过 10 秒）"},
       {"commit unanswered",
        asDriver(quib::MysqlCommitUnknownException("TimeoutException: MySQL command exceeded 10000ms", 0,
                                                   std::make_exception_ptr(quib::MysqlTimeoutException(commandTimeout)))),

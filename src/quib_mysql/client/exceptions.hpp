@@ -104,7 +104,9 @@ class MysqlFormatException : public std::runtime_error {
 // Which time limit a wait runs under, and how long it is: what a time-out
 // tells besides its text.
 struct MysqlTimeout {
-  enum class Phase { unknown, connect, connectionPhase, idleWait, poolWait, command };
+  // newConnection: a caller's new pooled connection (its connect or login)
+  // was not ready in time, after the pool had reached the server before.
+  enum class Phase { unknown, connect, connectionPhase, idleWait, poolWait, newConnection, command };
   Phase phase = Phase::unknown;
   std::chrono::milliseconds limit{0};
   std::string target;  // connect: "host:port"
@@ -112,7 +114,7 @@ struct MysqlTimeout {
   std::string text() const;
 };
 
-// A time limit ran out (connect, connection phase, idle wait, command).
+// A time limit ran out (connect, connection phase, idle wait, pool wait, new connection, command).
 class MysqlTimeoutException : public std::runtime_error {
  public:
   explicit MysqlTimeoutException(const std::string& message) : std::runtime_error("TimeoutException: " + message) {}
@@ -136,6 +138,8 @@ inline std::string MysqlTimeout::text() const {
       return "Waiting for an idle MySQL connection exceeded " + ms;
     case Phase::poolWait:
       return "Waiting for a free MySQL connection exceeded " + ms;
+    case Phase::newConnection:
+      return "Waiting for a new MySQL connection exceeded " + ms;
     case Phase::command:
       return "MySQL command exceeded " + ms;
     case Phase::unknown:

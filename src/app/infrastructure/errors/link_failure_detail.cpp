@@ -31,6 +31,8 @@ std::string timeoutDetail(const quib::MysqlTimeout& timeout) {
       return "等待连接空闲超过 " + length;
     case Phase::poolWait:
       return "等待可用的数据库连接超过 " + length;
+    case Phase::newConnection:
+      return "等待新的数据库连接超过 " + length;
     case Phase::unknown:
       break;
   }

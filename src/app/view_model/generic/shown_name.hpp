@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "entity/zelk_filter.hpp"
+#include "infrastructure/database/mysql_error_util.hpp"
 
 namespace zelk {
 
@@ -86,7 +87,9 @@ std::string recordName(const typename Traits::Entity& row, const typename Traits
 // (`written`: its translations stay under the old one), where the Traits name
 // no list, or where the read fails. Read on the worker before a save writes,
 // so that its entry is named without asking the server again once the write
-// committed. Throws nothing.
+// committed. Throws only a failure of the link (the server did not answer in
+// time, the connection went): the save ends there, before it wrote, rather
+// than wait as long again for its write.
 template <class Traits>
 std::optional<std::string> listedOtherName([[maybe_unused]] const typename Traits::Repository& repository,
                                            [[maybe_unused]] const std::optional<typename Traits::Entity>& stored,
@@ -99,6 +102,7 @@ std::optional<std::string> listedOtherName([[maybe_unused]] const typename Trait
       if (shown.empty() || shown == recordName<Traits>(*stored, *key)) return std::nullopt;
       return shown;
     } catch (...) {
+      if (MysqlErrorUtil::isLinkFailure(std::current_exception())) throw;
       return std::nullopt;
     }
   } else {

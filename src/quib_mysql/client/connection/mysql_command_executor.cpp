@@ -77,7 +77,7 @@ std::unique_ptr<MysqlResultSet> MysqlCommandExecutor::runResultCommand(std::vect
   std::exception_ptr valueError;
   std::exception_ptr localInfileError;
   try {
-    Deadline deadline = Clock::now() + connection_.options_.commandTimeout;
+    Deadline deadline = connection_.commandDeadline();
     sendCommand(packet, deadline);
     Phase phase = Phase::awaitingResponse;
     std::uint64_t columnCount = 0;
@@ -333,7 +333,7 @@ std::shared_ptr<MysqlPreparedStatement> MysqlCommandExecutor::prepare(const std:
   MysqlStatementPrepareOkPacket ok;
   MysqlColumnCache columnCache;
   try {
-    Deadline deadline = Clock::now() + connection_.options_.commandTimeout;
+    Deadline deadline = connection_.commandDeadline();
     ByteWriter w = packetWriter(sql.size() + 1);
     MysqlStatementPrepareCommand::encode(w, sql);
     sendCommand(w.buffer(), deadline);
@@ -416,7 +416,7 @@ void MysqlCommandExecutor::deallocatePreparedStatement(std::uint32_t statementId
   try {
     ByteWriter w = packetWriter(5);
     MysqlStatementCloseCommand::encode(w, statementId);
-    connection_.transport_.sendPacket(w.buffer(), 0, false, Clock::now() + connection_.options_.commandTimeout,
+    connection_.transport_.sendPacket(w.buffer(), 0, false, connection_.commandDeadline(),
                                       timeoutMessage());
   } catch (...) {
     connection_.failCommand(std::current_exception(), true);

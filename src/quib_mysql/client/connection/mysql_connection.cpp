@@ -65,8 +65,10 @@ const char* MysqlConnection::stateName(State s) {
   return "unknown";
 }
 
-std::shared_ptr<MysqlConnection> MysqlConnection::createConnection(const MysqlConnectionOptions& options) {
-  int fd = MysqlPacketTransport::openSocket(options.host, options.port, options.connectTimeout);
+std::shared_ptr<MysqlConnection> MysqlConnection::createConnection(const MysqlConnectionOptions& options,
+                                                                   std::optional<TimeLimit> by) {
+  int fd = MysqlPacketTransport::openSocket(options.host, options.port,
+                                            TimeLimit::from(options.connectTimeout).within(by));
   return std::shared_ptr<MysqlConnection>(new MysqlConnection(fd, options));
 }
 
@@ -110,7 +112,7 @@ void MysqlConnection::addCloseHandler(std::function<void()> handler) {
   closeHandlers_.push_back(std::move(handler));
 }
 
-void MysqlConnection::connect() {
+void MysqlConnection::connect(std::optional<TimeLimit> by) {
   if (!isSqlModeText(options_.sqlMode)) throw MysqlClientException("Invalid sql_mode: " + options_.sqlMode);
   if (options_.secure && !options_.sslVerifyIdentity && options_.sslCa.empty()) {
     throw MysqlLoginRefusedException(MysqlLoginRefusedException::Reason::identityCheckNeedsCa,
@@ -124,8 +126,9 @@ void MysqlConnection::connect() {
   }
   transport_.expectIncomingSequence(0);
   transport_.setPacketLimit(kConnectionPhasePacketLimit);
-  Deadline deadline = Clock::now() + options_.connectionPhaseTimeout;
-  const MysqlTimeout timeoutMessage{MysqlTimeout::Phase::connectionPhase, options_.connectionPhaseTimeout, {}};
+  const TimeLimit limit = TimeLimit::from(options_.connectionPhaseTimeout).within(by);
+  const Deadline deadline = limit.end;
+  const MysqlTimeout timeoutMessage{MysqlTimeout::Phase::connectionPhase, limit.length, {}};
   try {
     for (;;) {
       ByteSpan packet = transport_.readPacket(deadline, timeoutMessage);
@@ -253,7 +256,9 @@ void MysqlConnection::beginCommand(const char* closedMessage) {
   {
     std::unique_lock lock(mu_);
     if (!connected_) throw MysqlClientException(closedMessage);
-    bool ready = idle_.wait_for(lock, options_.idleWaitTimeout, [&] {
+    Deadline waitEnd = Clock::now() + options_.idleWaitTimeout;
+    if (commandLimit_ && *commandLimit_ < waitEnd) waitEnd = *commandLimit_;
+    bool ready = idle_.wait_until(lock, waitEnd, [&] {
       return state_ == State::closed || (state_ == State::connectionEstablished && !ioActive_);
     });
     if (state_ == State::closed) throw MysqlClientException("Connection closed while waiting for protocol state");

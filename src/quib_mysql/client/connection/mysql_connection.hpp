@@ -42,6 +42,7 @@ struct MysqlConnectionOptions {
   // RSA key; from a peer that is not loopback only when this allows it.
   bool allowPublicKeyRetrieval = false;
   std::chrono::milliseconds connectTimeout{10000};
+  // The login: from the greeting's wait to the server's OK.
   std::chrono::milliseconds connectionPhaseTimeout{10000};
   std::chrono::milliseconds idleWaitTimeout{10000};
   std::chrono::milliseconds commandTimeout{10000};
@@ -80,17 +81,20 @@ class MysqlConnection {
   };
   static const char* stateName(State s);
 
-  // Opens the socket (trying every address of the host); nothing is read yet.
-  static std::shared_ptr<MysqlConnection> createConnection(const MysqlConnectionOptions& options);
+  // Opens the socket (trying every address of the host), within its own limit
+  // or `by` where that ends first; nothing is read yet.
+  static std::shared_ptr<MysqlConnection> createConnection(const MysqlConnectionOptions& options,
+                                                           std::optional<TimeLimit> by = std::nullopt);
 
   ~MysqlConnection();
   MysqlConnection(const MysqlConnection&) = delete;
   MysqlConnection& operator=(const MysqlConnection&) = delete;
 
-  // Connection phase; the session's character sets and sql_mode are set
-  // ahead of the first command, in its write (a refusal fails that command
-  // and closes the connection).
-  void connect();
+  // Connection phase, ending by `by` when that comes before its own limit;
+  // the session's character sets and sql_mode are set ahead of the first
+  // command, in its write (a refusal fails that command and closes the
+  // connection).
+  void connect(std::optional<TimeLimit> by = std::nullopt);
   std::unique_ptr<MysqlResultSet> execute(const std::string& sql) { return commands_.execute(sql); }
   std::shared_ptr<MysqlPreparedStatement> prepare(const std::string& sql) { return commands_.prepare(sql); }
   MysqlOkPacket executeLocalInfile(const std::string& sql, const std::string& fileName,
@@ -114,14 +118,31 @@ class MysqlConnection {
   std::uint32_t sessionId() const { return runner_.connectionId(); }
   const MysqlConnectionOptions& options() const { return options_; }
 
+  // Every command begun while it is set ends by `by` when that comes before
+  // its own limit: a statement's one limit, part of which went on waiting
+  // for this connection. Set and read by the thread that runs the commands.
+  void limitCommands(std::optional<Deadline> by) { commandLimit_ = by; }
+  // Bounds the commands of one statement, for as long as it is in scope.
+  class StatementLimit {
+   public:
+    StatementLimit(MysqlConnection& conn, std::optional<Deadline> by) : conn_(conn) { conn_.limitCommands(by); }
+    ~StatementLimit() { conn_.limitCommands(std::nullopt); }
+    StatementLimit(const StatementLimit&) = delete;
+    StatementLimit& operator=(const StatementLimit&) = delete;
+
+   private:
+    MysqlConnection& conn_;
+  };
+
   // START TRANSACTION, callback, COMMIT; ROLLBACK when anything fails. A
   // failure that closed the connection (a time-out, a lost peer) is not
   // rolled back here: the server drops the open transaction with the session.
   // A COMMIT whose answer is lost that way, or answered only by the end of
   // its session (killed, server shutdown, interrupted), fails with
   // MysqlCommitUnknownException.
+  // `by`: START TRANSACTION ends by then, as the statement that opens the block.
   template <typename F>
-  auto transactional(F&& callback) -> decltype(callback(*this));
+  auto transactional(F&& callback, std::optional<Deadline> by = std::nullopt) -> decltype(callback(*this));
 
  private:
   friend class MysqlCommandExecutor;
@@ -138,6 +159,11 @@ class MysqlConnection {
   // the connection was closed meanwhile, else this one after a forced close.
   [[noreturn]] void failCommand(std::exception_ptr error, bool fatal);
   void setInTransaction(bool value);
+  // The deadline of a command begun now: its own limit, or the statement's when earlier.
+  Deadline commandDeadline() const {
+    const Deadline own = Clock::now() + options_.commandTimeout;
+    return commandLimit_ && *commandLimit_ < own ? *commandLimit_ : own;
+  }
 
   MysqlConnectionOptions options_;
   MysqlPacketTransport transport_;
@@ -152,12 +178,13 @@ class MysqlConnection {
   bool justProbed_ = false;  // checkAlive found the socket quiet just now
   std::string pendingSession_;  // the SET that goes ahead of the first command
   Clock::time_point lastCommandEnd_{};
+  std::optional<Deadline> commandLimit_;
   std::exception_ptr closeError_;
   std::vector<std::function<void()>> closeHandlers_;
 };
 
 template <typename F>
-auto MysqlConnection::transactional(F&& callback) -> decltype(callback(*this)) {
+auto MysqlConnection::transactional(F&& callback, std::optional<Deadline> by) -> decltype(callback(*this)) {
   {
     std::lock_guard lock(mu_);
     if (inTransaction_) throw MysqlClientException("Already in transaction");
@@ -165,7 +192,10 @@ auto MysqlConnection::transactional(F&& callback) -> decltype(callback(*this)) {
   }
   bool started = false;
   try {
-    execute("START TRANSACTION");
+    {
+      const StatementLimit limit(*this, by);
+      execute("START TRANSACTION");
+    }
     started = true;
     if constexpr (std::is_void_v<decltype(callback(*this))>) {
       callback(*this);

@@ -46,10 +46,10 @@ int MysqlConnectionPool::waitingQty() const {
   return static_cast<int>(shared_->waiters.size());
 }
 
-std::shared_ptr<MysqlConnection> MysqlConnectionPool::acquire() {
+std::shared_ptr<MysqlConnection> MysqlConnectionPool::acquire(std::optional<TimeLimit> by) {
   Shared& s = *shared_;
   std::unique_lock lock(s.mu);
-  Deadline deadline = Clock::now() + options_.idleWaitTimeout;
+  const TimeLimit wait = TimeLimit::from(options_.idleWaitTimeout).within(by);
   for (;;) {
     if (s.closed) throwClosed();
     while (!s.idle.empty()) {
@@ -74,7 +74,7 @@ std::shared_ptr<MysqlConnection> MysqlConnectionPool::acquire() {
       lock.unlock();
       std::shared_ptr<MysqlConnection> conn;
       try {
-        conn = createConnection();
+        conn = createConnection(by);
       } catch (...) {
         lock.lock();
         --s.creating;
@@ -95,11 +95,11 @@ std::shared_ptr<MysqlConnection> MysqlConnectionPool::acquire() {
     }
     auto waiter = std::make_shared<Waiter>();
     s.waiters.push_back(waiter);
-    bool woken = s.cv.wait_until(lock, deadline, [&] { return waiter->woken || s.closed; });
+    bool woken = s.cv.wait_until(lock, wait.end, [&] { return waiter->woken || s.closed; });
     if (!woken) {
       waiter->woken = true;  // dropped from the queue by the next notify
       s.waiters.erase(std::remove(s.waiters.begin(), s.waiters.end(), waiter), s.waiters.end());
-      throw MysqlTimeoutException(MysqlTimeout{MysqlTimeout::Phase::poolWait, options_.idleWaitTimeout, {}});
+      throw MysqlTimeoutException(MysqlTimeout{MysqlTimeout::Phase::poolWait, wait.length, {}});
     }
   }
 }
@@ -126,13 +126,30 @@ void MysqlConnectionPool::release(const std::shared_ptr<MysqlConnection>& conn) 
   if (closeIt) conn->close();
 }
 
-std::shared_ptr<MysqlConnection> MysqlConnectionPool::createConnection() {
-  std::shared_ptr<MysqlConnection> conn = MysqlConnection::createConnection(options_);
+std::shared_ptr<MysqlConnection> MysqlConnectionPool::createConnection(std::optional<TimeLimit> by) {
+  std::shared_ptr<MysqlConnection> conn;
   try {
-    conn->connect();
-  } catch (...) {
-    conn->close();
-    throw;
+    conn = MysqlConnection::createConnection(options_, by);
+    try {
+      conn->connect(by);
+    } catch (...) {
+      conn->close();
+      throw;
+    }
+  } catch (const MysqlTimeoutException& e) {
+    // Once the server was reached, a caller whose new connection is not ready
+    // in time waited for it: nothing of its own was sent.
+    bool reached = false;
+    {
+      std::lock_guard lock(shared_->mu);
+      reached = shared_->loggedIn;
+    }
+    if (!reached) throw;
+    throw MysqlTimeoutException(MysqlTimeout{MysqlTimeout::Phase::newConnection, e.timeout().limit, {}});
+  }
+  {
+    std::lock_guard lock(shared_->mu);
+    shared_->loggedIn = true;
   }
   std::weak_ptr<Shared> weak = shared_;
   MysqlConnection* raw = conn.get();

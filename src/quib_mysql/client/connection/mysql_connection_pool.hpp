@@ -1,6 +1,8 @@
 // A pool of at most 10 connections to one server. Idle connections are
 // reused oldest-released first; callers beyond the limit wait (first come,
-// first served, up to the idle-wait limit) on a condition variable. Thread-safe.
+// first served, up to the idle-wait limit) on a condition variable. A caller
+// may bound the whole of its wait, a new connection's connect and login
+// included, by a limit of its own (a statement's). Thread-safe.
 #pragma once
 
 #include <condition_variable>
@@ -8,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "quib_mysql/client/connection/mysql_connection.hpp"
@@ -24,20 +27,33 @@ class MysqlConnectionPool {
   MysqlConnectionPool(const MysqlConnectionPool&) = delete;
   MysqlConnectionPool& operator=(const MysqlConnectionPool&) = delete;
 
+  // With `by`, the connection is had by then (else MysqlTimeoutException)
+  // and each command of the callback ends by then too.
   template <typename F>
-  auto withConnection(F&& callback) -> decltype(callback(std::declval<MysqlConnection&>())) {
-    std::shared_ptr<MysqlConnection> conn = acquire();
+  auto withConnection(F&& callback, std::optional<TimeLimit> by = std::nullopt)
+      -> decltype(callback(std::declval<MysqlConnection&>())) {
+    std::shared_ptr<MysqlConnection> conn = acquire(by);
     struct Release {
       MysqlConnectionPool* pool;
       std::shared_ptr<MysqlConnection>& conn;
       ~Release() { pool->release(conn); }
     } release{this, conn};
+    const MysqlConnection::StatementLimit limit(*conn, by ? std::optional<Deadline>(by->end) : std::nullopt);
     return callback(*conn);
   }
 
+  // With `by`, the connection is had and the block opened by then; its
+  // statements have their own limits.
   template <typename F>
-  auto transactional(F&& callback) -> decltype(callback(std::declval<MysqlConnection&>())) {
-    return withConnection([&](MysqlConnection& conn) { return conn.transactional(callback); });
+  auto transactional(F&& callback, std::optional<TimeLimit> by = std::nullopt)
+      -> decltype(callback(std::declval<MysqlConnection&>())) {
+    std::shared_ptr<MysqlConnection> conn = acquire(by);
+    struct Release {
+      MysqlConnectionPool* pool;
+      std::shared_ptr<MysqlConnection>& conn;
+      ~Release() { pool->release(conn); }
+    } release{this, conn};
+    return conn->transactional(callback, by ? std::optional<Deadline>(by->end) : std::nullopt);
   }
 
   void close();
@@ -58,13 +74,16 @@ class MysqlConnectionPool {
     std::deque<std::shared_ptr<Waiter>> waiters;
     int creating = 0;
     bool closed = false;
+    // A connection logged in once: the server was reached, and a later
+    // connection that is not ready in time is a wait, not a failed connect.
+    bool loggedIn = false;
     Evict evict;
     void notifyWaiter();  // with mu held
   };
 
-  std::shared_ptr<MysqlConnection> acquire();
+  std::shared_ptr<MysqlConnection> acquire(std::optional<TimeLimit> by);
   void release(const std::shared_ptr<MysqlConnection>& conn);
-  std::shared_ptr<MysqlConnection> createConnection();
+  std::shared_ptr<MysqlConnection> createConnection(std::optional<TimeLimit> by);
 
   MysqlConnectionOptions options_;
   std::shared_ptr<Shared> shared_;

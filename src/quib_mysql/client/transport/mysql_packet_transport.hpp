@@ -26,6 +26,18 @@ namespace quib {
 using Clock = std::chrono::steady_clock;
 using Deadline = Clock::time_point;
 
+// A deadline with the length of the limit it ends, which its time-out tells.
+struct TimeLimit {
+  Deadline end;
+  std::chrono::milliseconds length{0};
+
+  static TimeLimit from(std::chrono::milliseconds length) { return {Clock::now() + length, length}; }
+  // This limit, or `other` where that ends first.
+  TimeLimit within(const std::optional<TimeLimit>& other) const {
+    return other && other->end < end ? *other : *this;
+  }
+};
+
 // How the server's certificate is checked. The chain is always verified,
 // against caFile when one is given (only that CA, as the user named it) or
 // else the system's store; verifyIdentity adds that it names hostName.
@@ -46,8 +58,8 @@ bool isLoopbackAddress(const sockaddr* address);
 
 class MysqlPacketTransport {
  public:
-  // Connects to every address of host in turn until one accepts, within timeout.
-  static int openSocket(const std::string& host, int port, std::chrono::milliseconds timeout);
+  // Connects to every address of host in turn until one accepts, within limit.
+  static int openSocket(const std::string& host, int port, TimeLimit limit);
 
   explicit MysqlPacketTransport(int fd);
   ~MysqlPacketTransport();
