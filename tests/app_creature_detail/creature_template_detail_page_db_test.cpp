@@ -323,6 +323,42 @@ TEST_F(CreatureTemplateDetailPageDbTest, EveryRealShowsAsItsInputKeepsItAndIsSav
   EXPECT_EQ(test::bitsOf(walk), test::bitsOf(test::storedBy(mysql, -0.0))) << walk;
 }
 
+// A FLOAT field typed over with a text the forms show (the largest float, the smallest denormal, the
+// other zero): a change that leaving asks about, saved through 保存 as the float the text stands for,
+// bit for bit, where it was refused as the double above the largest float.
+TEST_F(CreatureTemplateDetailPageDbTest, ARealTypedAsTheFormShowsItIsAChangeSavedAsThatFloat) {
+  const bool mysql = test::onMysql();
+  const auto stored = [&](const char* column) {
+    const std::string sql = std::string("SELECT CAST(`") + column + "` AS DOUBLE) FROM " + table("creature_template") +
+                            " WHERE entry = 3";
+    return test::realOfText(std::optional<std::string>(scalar(sql)));
+  };
+  for (const auto& c : test::typedOverCases()) {
+    // MariaDB keeps no -0 to type 0 over.
+    if (test::bitsOf(test::storedBy(mysql, c.before)) == test::bitsOf(test::storedBy(mysql, c.value))) continue;
+    exec("UPDATE " + table("creature_template") + " SET speed_walk = " + test::realLiteral(c.before) +
+         ", HoverHeight = " + test::realLiteral(c.before) + " WHERE entry = 3");
+    // A window of its own: the toast of the case before is no answer.
+    page.reset();
+    window = std::make_unique<QWidget>();
+    window->resize(1400, 900);
+    window->show();
+    DialogUtil::instance().setRootWindow(window.get());
+    open(3);
+    retype("speedWalk", QString::fromUtf8(c.typed));
+    retype("hoverHeight", QString::fromUtf8(c.typed));
+    EXPECT_TRUE(hasUnsavedChanges(page.get())) << c.name;
+    QTest::mouseClick(mainView()->saveButton(), Qt::LeftButton);
+    ASSERT_TRUE(toastShown(QStringLiteral("模板数据已保存")))
+        << c.name << ": " << ZelkToaster::visibleMessages(window.get()).join(QStringLiteral(" | ")).toStdString();
+    for (const char* column : {"speed_walk", "HoverHeight"}) {
+      EXPECT_EQ(test::bitsOf(stored(column)), test::bitsOf(test::storedBy(mysql, c.value)))
+          << c.name << ", " << column << ": " << stored(column);
+    }
+    EXPECT_FALSE(hasUnsavedChanges(page.get())) << c.name;
+  }
+}
+
 TEST_F(CreatureTemplateDetailPageDbTest, AMissingCreatureShowsTheLoadFailure) {
   page = std::make_unique<CreatureTemplateDetailPage>(99999, makeViewModel(), window.get());
   page->show();

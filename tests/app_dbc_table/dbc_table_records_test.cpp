@@ -74,10 +74,12 @@ TEST(DbcTableRecords, SpellKeepsEveryColumnThroughItsMapAndPrintsInColumnOrder) 
   EXPECT_NE(text.find(", speed: 0.0, "), std::string::npos);
   EXPECT_TRUE(text.ends_with(", spellDescriptionVariableID: 0, spellDifficultyID: 0)")) << text;
 
+  // Reals by their bits: a NaN's copy is the same record, the other zero another one.
   auto withNan = spell;
   withNan.speed = std::nan("");
   EXPECT_TRUE(withNan == withNan);
-  EXPECT_FALSE(withNan == copyWith(withNan, [](auto&) {}));
+  EXPECT_TRUE(withNan == copyWith(withNan, [](auto&) {}));
+  EXPECT_FALSE(spell == copyWith(spell, [](auto& s) { s.speed = -0.0; }));
 }
 
 TEST(DbcTableRecords, MissingValuesTakeTheTablesOwnDefaults) {

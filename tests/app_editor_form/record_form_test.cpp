@@ -3,7 +3,9 @@
 // lost that the form cannot show.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@
 #include "infrastructure/errors/required_value_exception.hpp"
 #include "infrastructure/errors/unreadable_value_exception.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
+#include "infrastructure/util/field_value_util.hpp"
 
 namespace zelk {
 namespace {
@@ -293,6 +296,75 @@ TEST(RecordForm, RealsShowTheDigitsTheyWereStoredWithAndSaveBackExactly) {
   owner.form.apply(record);
   owner.form.doubleController("ratio").editingController().setText(QStringLiteral("-0"));
   EXPECT_TRUE(std::signbit(owner.form.collect().ratio)) << "-0 over 0 is another value";
+}
+
+#define ZELK_REAL_SAMPLE_FIELDS(F)                         \
+  F(id, "ID", Int, 0)                                      \
+  F(single, "Single", Float, 0.0)                          \
+  F(maybeSingle, "MaybeSingle", NullableFloat, std::nullopt) \
+  F(full, "Full", Double, 0.0)
+struct RealSample {
+  ZELK_RECORD_FIELDS(RealSample, ZELK_REAL_SAMPLE_FIELDS)
+};
+#undef ZELK_REAL_SAMPLE_FIELDS
+
+struct RealSampleOwner : FieldControllerMixin {
+  RecordForm<RealSample> form{*this};
+};
+
+std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+// A FLOAT field takes every text a form shows, typed over another value, as
+// the float it rounds to, bit for bit: that is what the save sends. Each such
+// edit is a change, a zero whose sign alone changed included, in either field.
+TEST(RecordForm, AFloatFieldReadsWhatIsTypedAsTheFloatItRoundsTo) {
+  constexpr float kMax = std::numeric_limits<float>::max();
+  const struct {
+    const char* typed;
+    double before;
+    float expected;
+  } cases[] = {
+      {"3.4028235e+38", double(0.1f), kMax},
+      {"-3.4028235e+38", double(0.1f), -kMax},
+      {"1e-45", double(0.1f), std::numeric_limits<float>::denorm_min()},
+      {"0.1", 0.0, 0.1f},
+      {"-0", 0.0, -0.0f},
+      {"0", -0.0, 0.0f},
+  };
+  RealSampleOwner owner;
+  EXPECT_EQ(owner.form.doubleController("single").precision(), RealPrecision::singlePrecision);
+  EXPECT_EQ(owner.form.doubleController("maybeSingle").precision(), RealPrecision::singlePrecision);
+  EXPECT_EQ(owner.form.doubleController("full").precision(), RealPrecision::doublePrecision);
+  for (const auto& c : cases) {
+    RealSample record{.id = 1, .single = c.before, .maybeSingle = c.before, .full = c.before};
+    owner.form.apply(record);
+    EXPECT_FALSE(owner.form.hasChanges()) << c.typed;
+    owner.form.doubleController("single").editingController().setText(QString::fromUtf8(c.typed));
+    EXPECT_TRUE(owner.form.hasChanges()) << c.typed << " typed over " << c.before;
+    owner.form.doubleController("maybeSingle").editingController().setText(QString::fromUtf8(c.typed));
+    owner.form.doubleController("full").editingController().setText(QString::fromUtf8(c.typed));
+    const RealSample collected = owner.form.collect();
+    EXPECT_EQ(bits(collected.single), bits(double(c.expected))) << c.typed << ": " << collected.single;
+    ASSERT_TRUE(collected.maybeSingle.has_value());
+    EXPECT_EQ(bits(*collected.maybeSingle), bits(double(c.expected))) << c.typed;
+    EXPECT_EQ(bits(collected.full), bits(parseDoubleField(c.typed))) << "a DOUBLE reads its own nearest value";
+  }
+
+  // Only a DOUBLE's sign of zero changed: a change too.
+  owner.form.apply(RealSample{.id = 1, .single = 0.0, .maybeSingle = 0.0, .full = 0.0});
+  owner.form.doubleController("full").editingController().setText(QStringLiteral("-0"));
+  EXPECT_TRUE(owner.form.hasChanges());
+
+  // A store that kept 0 for the -0 saved (MariaDB) refills the field: what it shows is what is stored.
+  owner.form.doubleController("full").editingController().setText(QStringLiteral("0"));
+  owner.form.doubleController("single").editingController().setText(QStringLiteral("-0"));
+  const RealSample saved = owner.form.collect();
+  ASSERT_TRUE(std::signbit(saved.single));
+  RealSample stored = saved;
+  stored.single = 0.0;
+  owner.form.settle(saved, stored);
+  EXPECT_EQ(owner.form.doubleController("single").editingController().text(), QStringLiteral("0"));
+  EXPECT_FALSE(owner.form.hasChanges());
 }
 
 TEST(RecordForm, AKeptFieldHasNoControllerAndKeepsItsValueUntilRebased) {

@@ -68,7 +68,9 @@ inline QString storedText(const std::string& table, const std::string& column, s
       const std::int64_t base = n * 100 + std::int64_t(i);
       switch (t.columns[i].kind) {
         case FieldKind::Double:
+        case FieldKind::Float:
         case FieldKind::NullableDouble:
+        case FieldKind::NullableFloat:
           return QString::fromStdString(formatDouble(double(base) + 0.5));
         case FieldKind::Text:
         case FieldKind::NullableText:

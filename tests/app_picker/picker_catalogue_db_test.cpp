@@ -30,6 +30,9 @@ std::string sqlType(FieldKind kind) {
   switch (kind) {
     case FieldKind::Double:
     case FieldKind::NullableDouble:
+      return "DOUBLE NULL";
+    case FieldKind::Float:
+    case FieldKind::NullableFloat:
       return "FLOAT NULL";
     case FieldKind::Text:
     case FieldKind::NullableText:
@@ -48,7 +51,9 @@ std::string sqlValue(const test::CatalogueTable& table, std::size_t column, int 
   const std::string base = std::to_string(n * 100 + int(column));
   switch (c.kind) {
     case FieldKind::Double:
+    case FieldKind::Float:
     case FieldKind::NullableDouble:
+    case FieldKind::NullableFloat:
       return base + ".5";
     case FieldKind::Text:
     case FieldKind::NullableText:

@@ -22,7 +22,7 @@ using zelk::FieldKind;
 bool kindMatches(FieldKind kind, char format) {
   switch (format) {
     case 'f':
-      return kind == FieldKind::Double;
+      return kind == FieldKind::Float;
     case 's':
       return kind == FieldKind::Text;
     case 'n':

@@ -536,7 +536,9 @@ inline StoredValue storedValue(const std::string& table, const std::string& colu
       const std::int64_t base = n * 100 + static_cast<std::int64_t>(c);
       switch (mirror.columns[c].kind) {
         case FieldKind::Double:
+        case FieldKind::Float:
         case FieldKind::NullableDouble:
+        case FieldKind::NullableFloat:
           return StoredValue{formatDouble(static_cast<double>(base) + 0.5)};
         case FieldKind::Text:
         case FieldKind::NullableText:

@@ -43,6 +43,9 @@ std::string sqlType(FieldKind kind) {
   switch (kind) {
     case FieldKind::Double:
     case FieldKind::NullableDouble:
+      return "DOUBLE NULL";
+    case FieldKind::Float:
+    case FieldKind::NullableFloat:
       return "FLOAT NULL";
     case FieldKind::Text:
     case FieldKind::NullableText:

@@ -46,6 +46,27 @@ inline const std::vector<RealCase>& realCases() {
   return all;
 }
 
+// A FLOAT field typed over with a text the forms show, each a change: the
+// float the text stands for is what the field must store, bit for bit.
+struct TypedOverCase {
+  const char* name;
+  double before;  // what the column held
+  const char* typed;
+  double value;  // the float the text stands for, widened
+};
+
+inline const std::vector<TypedOverCase>& typedOverCases() {
+  static const std::vector<TypedOverCase> all = {
+      {"largest float", double(0.1f), "3.4028235e+38", double(std::numeric_limits<float>::max())},
+      {"lowest float", double(0.1f), "-3.4028235e+38", double(std::numeric_limits<float>::lowest())},
+      {"smallest denormal float", double(0.1f), "1e-45", double(std::numeric_limits<float>::denorm_min())},
+      {"0.1", 0.0, "0.1", double(0.1f)},
+      {"-0 over 0", 0.0, "-0", -0.0},
+      {"0 over -0", -0.0, "0", 0.0},
+  };
+  return all;
+}
+
 inline std::uint64_t bitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
 inline std::uint32_t bitsOf(float value) { return std::bit_cast<std::uint32_t>(value); }
 

@@ -5,13 +5,16 @@
 // toString are generic functions over that schema. Records are plain values:
 // aggregates, copyable, safe to hand between threads.
 //
-// Field kinds: Int (int64), Double (double), Text (UTF-8 std::string),
-// StrictInt (an int64 that takes only integers, no truncation), UInt64 (a
-// BIGINT UNSIGNED column, exact over its whole range), and the nullable
-// NullableInt, NullableDouble and NullableText (std::optional: a NULL column
-// reads as std::nullopt and writes back as NULL).
+// Field kinds: Int (int64), Double (a DOUBLE column, double), Float (a FLOAT
+// column, held as the double its float widens to, so a form reads it back as
+// a float), Text (UTF-8 std::string), StrictInt (an int64 that takes only
+// integers, no truncation), UInt64 (a BIGINT UNSIGNED column, exact over its
+// whole range), and the nullable NullableInt, NullableDouble, NullableFloat
+// and NullableText (std::optional: a NULL column reads as std::nullopt and
+// writes back as NULL).
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -43,6 +46,9 @@ struct StrictInt {
 struct Double {
   using type = double;
 };
+struct Float {
+  using type = double;
+};
 struct Text {
   using type = std::string;
 };
@@ -55,16 +61,36 @@ struct NullableInt {
 struct NullableDouble {
   using type = std::optional<double>;
 };
+struct NullableFloat {
+  using type = std::optional<double>;
+};
 struct NullableText {
   using type = std::optional<std::string>;
 };
 }  // namespace field
 
-enum class FieldKind { Int, StrictInt, Double, Text, UInt64, NullableInt, NullableDouble, NullableText };
+enum class FieldKind {
+  Int,
+  StrictInt,
+  Double,
+  Float,
+  Text,
+  UInt64,
+  NullableInt,
+  NullableDouble,
+  NullableFloat,
+  NullableText,
+};
 
 inline bool isNullableKind(FieldKind kind) {
-  return kind == FieldKind::NullableInt || kind == FieldKind::NullableDouble || kind == FieldKind::NullableText;
+  return kind == FieldKind::NullableInt || kind == FieldKind::NullableDouble || kind == FieldKind::NullableFloat ||
+         kind == FieldKind::NullableText;
 }
+inline bool isRealKind(FieldKind kind) {
+  return kind == FieldKind::Double || kind == FieldKind::Float || kind == FieldKind::NullableDouble ||
+         kind == FieldKind::NullableFloat;
+}
+inline bool isFloatKind(FieldKind kind) { return kind == FieldKind::Float || kind == FieldKind::NullableFloat; }
 
 // A value whose kind the field cannot take (a text in a numeric column). The
 // whole read fails with it; callers never see a half-read list.
@@ -96,6 +122,20 @@ std::size_t hashCombine(std::size_t seed, std::size_t value);
 std::size_t hashDouble(double value);
 
 namespace detail {
+// The same value as its column stores it: reals by their bits, so a zero
+// whose sign changed is a change and a NaN is itself.
+template <class T>
+bool sameFieldValue(const T& a, const T& b) {
+  return a == b;
+}
+inline bool sameFieldValue(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+template <class T>
+bool sameFieldValue(const std::optional<T>& a, const std::optional<T>& b) {
+  return a.has_value() == b.has_value() && (!a || sameFieldValue(*a, *b));
+}
+
 inline std::size_t hashFieldValue(std::int64_t v) { return std::hash<std::int64_t>{}(v); }
 inline std::size_t hashFieldValue(std::uint64_t v) { return std::hash<std::uint64_t>{}(v); }
 inline std::size_t hashFieldValue(double v) { return hashDouble(v); }
@@ -181,6 +221,7 @@ void assignField(R& record, const FieldInfo<R>& info, Value value) {
       if (!null) setMember<std::int64_t>(record, info.member, coerceStrictInt(value, info.column));
       break;
     case FieldKind::Double:
+    case FieldKind::Float:
       if (!null) setMember<double>(record, info.member, coerceDouble(value, info.column));
       break;
     case FieldKind::Text:
@@ -194,6 +235,7 @@ void assignField(R& record, const FieldInfo<R>& info, Value value) {
           record, info.member, null ? std::nullopt : std::optional<std::int64_t>(coerceInt(value, info.column)));
       break;
     case FieldKind::NullableDouble:
+    case FieldKind::NullableFloat:
       setMember<std::optional<double>>(record, info.member,
                                        null ? std::nullopt : std::optional<double>(coerceDouble(value, info.column)));
       break;
@@ -309,8 +351,10 @@ RowMap recordToJson(const R& record) {
   return out;
 }
 
-// Field-wise equality: integers and texts by value, reals numerically (NaN
-// equals nothing, 0.0 equals -0.0).
+// Field-wise equality: integers and texts by value, reals by their bits, as
+// the columns store them (-0.0 is not 0.0, a NaN equals itself): whatever
+// decides that a record changed (a form's unsaved changes, an update that
+// writes nothing) sees a zero whose sign changed.
 template <class R>
 bool recordEquals(const R& a, const R& b) {
   if (&a == &b) return true;
@@ -319,7 +363,7 @@ bool recordEquals(const R& a, const R& b) {
         [&](auto member) {
           using T = std::remove_cvref_t<decltype(a.*member)>;
           if constexpr (sizeof(T) <= sizeof(R)) {
-            return a.*member == b.*member;
+            return detail::sameFieldValue(a.*member, b.*member);
           } else {
             return true;  // never reached: no such member fits in R
           }

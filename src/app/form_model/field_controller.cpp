@@ -40,7 +40,10 @@ qint64 IntFieldController::parse(const QString& text) const { return parseIntFie
 // float's shortest text (33.3, not 33.29999923706055), which the column reads
 // back as the same float.
 QString DoubleFieldController::format(const double& value) const { return QString::fromStdString(formatReal(value)); }
-double DoubleFieldController::parse(const QString& text) const { return parseDoubleField(text.toStdString()); }
+double DoubleFieldController::parse(const QString& text) const {
+  return precision_ == RealPrecision::singlePrecision ? parseFloatField(text.toStdString())
+                                                      : parseDoubleField(text.toStdString());
+}
 
 void DoubleFieldController::init(const double& value) {
   filled_ = value;

@@ -65,12 +65,19 @@ class IntFieldController final : public NumberFieldController<qint64> {
   qint64 parse(const QString& text) const override;
 };
 
+// How a real's column keeps it: a FLOAT column keeps the float a text rounds
+// to, so its field reads a text as a float (the double nearest the text may
+// round to another float, or lie above the largest one, 3.4028235e+38).
+enum class RealPrecision { doublePrecision, singlePrecision };
+
 // A real that reads back what was filled in, bit for bit, while its text is
 // as shown (formatReal's): the text of a FLOAT widened to double reads as
 // another double, so a value the user did not edit would otherwise count as
 // changed and be written.
 class DoubleFieldController final : public NumberFieldController<double> {
  public:
+  explicit DoubleFieldController(RealPrecision precision = RealPrecision::doublePrecision) : precision_(precision) {}
+
   void init(const double& value) override;
   // Empty text for a NULL; collect reads what is typed there.
   void clear();
@@ -79,9 +86,13 @@ class DoubleFieldController final : public NumberFieldController<double> {
   bool edited() const;
 
   QString format(const double& value) const override;
+  // A FLOAT column's text as the float it rounds to (widened), a DOUBLE's as
+  // the nearest double.
   double parse(const QString& text) const override;
+  RealPrecision precision() const { return precision_; }
 
  private:
+  RealPrecision precision_;
   std::optional<double> filled_;
   QString filledText_;
 };

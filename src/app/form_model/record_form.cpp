@@ -21,7 +21,9 @@ FieldControl defaultControl(FieldKind kind) {
     case FieldKind::NullableInt:
       return FieldControl::intInput;
     case FieldKind::Double:
+    case FieldKind::Float:
     case FieldKind::NullableDouble:
+    case FieldKind::NullableFloat:
       return FieldControl::doubleInput;
     case FieldKind::Text:
     case FieldKind::UInt64:
@@ -57,7 +59,7 @@ void checkControlFits(std::string_view field, FieldKind kind, FieldControl contr
       fits = kind == FieldKind::Int || kind == FieldKind::StrictInt;
       break;
     case FieldControl::doubleInput:
-      fits = kind == FieldKind::Double || kind == FieldKind::NullableDouble;
+      fits = isRealKind(kind);
       break;
     case FieldControl::textInput:
       fits = kind == FieldKind::Text || kind == FieldKind::NullableText || kind == FieldKind::UInt64;

@@ -330,6 +330,10 @@ class RecordForm final : public RecordFormFields {
     throw std::logic_error("record form has no field " + std::string(field));
   }
 
+  static RealPrecision precisionOf(FieldKind kind) {
+    return isFloatKind(kind) ? RealPrecision::singlePrecision : RealPrecision::doublePrecision;
+  }
+
   template <class T>
   static T R::*memberOf(const FieldInfo<R>& info) {
     return std::get<T R::*>(info.member);
@@ -342,7 +346,8 @@ class RecordForm final : public RecordFormFields {
         [this, &f](auto member) {
           using T = std::remove_cvref_t<decltype(std::declval<const R&>().*member)>;
           if constexpr (sizeof(T) <= sizeof(R)) {
-            f.same = [member](const R& a, const R& b) { return a.*member == b.*member; };
+            // By bits: a save that stored 0 for the -0 typed (MariaDB) refills the field.
+            f.same = [member](const R& a, const R& b) { return detail::sameFieldValue(a.*member, b.*member); };
             f.take = [this, member](const R& r) { base_.*member = r.*member; };
           } else {
             f.same = [](const R&, const R&) { return true; };
@@ -389,9 +394,10 @@ class RecordForm final : public RecordFormFields {
         };
         break;
       }
-      case FieldKind::Double: {
+      case FieldKind::Double:
+      case FieldKind::Float: {
         auto member = memberOf<double>(info);
-        auto& c = owner.makeController<DoubleFieldController>();
+        auto& c = owner.makeController<DoubleFieldController>(precisionOf(info.kind));
         f.controller = &c;
         f.apply = [&c, member](const R& r) { c.init(r.*member); };
         f.collect = [&c, member, column = info.column](R& r) {
@@ -400,9 +406,10 @@ class RecordForm final : public RecordFormFields {
         };
         break;
       }
-      case FieldKind::NullableDouble: {
+      case FieldKind::NullableDouble:
+      case FieldKind::NullableFloat: {
         auto member = memberOf<std::optional<double>>(info);
-        auto& c = owner.makeController<DoubleFieldController>();
+        auto& c = owner.makeController<DoubleFieldController>(precisionOf(info.kind));
         f.controller = &c;
         f.apply = [&c, member](const R& r) {
           if (r.*member) {

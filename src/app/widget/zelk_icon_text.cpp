@@ -7,7 +7,7 @@
 namespace zelk {
 
 namespace {
-constexpr int kGap = 8;
+constexpr int kIconTextGap = 8;
 }
 
 ZelkIconText::ZelkIconText(const QString& icon, const QString& text, std::optional<QColor> color, double size,
@@ -26,7 +26,7 @@ void ZelkIconText::setText(const QString& text) {
 }
 
 QRect ZelkIconText::textRect() const {
-  const int left = icon_->width() + kGap;
+  const int left = icon_->width() + kIconTextGap;
   return QRect(left, 0, std::max(0, width() - left), height());
 }
 
@@ -35,7 +35,7 @@ QString ZelkIconText::shownText() const {
 }
 
 QSize ZelkIconText::sizeHint() const {
-  return {icon_->width() + kGap + fontMetrics().horizontalAdvance(text_),
+  return {icon_->width() + kIconTextGap + fontMetrics().horizontalAdvance(text_),
           std::max(icon_->height(), fontMetrics().height())};
 }
 

@@ -21,7 +21,7 @@ ZELK_RECORD(SeedCastSpellEntity, SEED_CAST_SPELL_FIELDS);
 #define SEED_CREATURE_FIELDS(F)          \
   F(entry, "entry", Int, 0)              \
   F(name, "name", Text, "")              \
-  F(speedRun, "speed_run", Double, 1.14286) \
+  F(speedRun, "speed_run", Float, 1.14286)  \
   ZELK_NUMBERED_FIELDS(F, 2, killCredit, "KillCredit", Int, 0)
 ZELK_RECORD(SeedCreatureEntity, SEED_CREATURE_FIELDS);
 

@@ -1,6 +1,7 @@
 // Every world record against the fixture's information_schema: each field's
 // column exists, its kind fits the column type (integer, real, text), a
-// nullable column uses a nullable kind and a BIGINT UNSIGNED one UInt64. All
+// nullable column uses a nullable kind, a BIGINT UNSIGNED one UInt64 and a
+// FLOAT one a Float kind (its form reads a text as a float). All
 // mismatches are reported in one message. The rows come from the
 // *_rows_db_test.cpp files beside this one.
 #include <gtest/gtest.h>
@@ -35,7 +36,9 @@ Family familyOf(const std::string& dataType) {
 Family familyOf(FieldKind kind) {
   switch (kind) {
     case FieldKind::Double:
+    case FieldKind::Float:
     case FieldKind::NullableDouble:
+    case FieldKind::NullableFloat:
       return Family::Real;
     case FieldKind::Text:
     case FieldKind::NullableText:
@@ -79,6 +82,9 @@ TEST(WorldRecordSchema, EveryFieldFitsItsColumn) {
       if (type.nullable && !isNullableKind(field.kind)) problems += at + ": column is nullable\n";
       const bool unsignedBig = type.dataType == "bigint" && type.columnType.find("unsigned") != std::string::npos;
       if (unsignedBig && field.kind != FieldKind::UInt64) problems += at + ": bigint unsigned needs UInt64\n";
+      if ((type.dataType == "float") != isFloatKind(field.kind)) {
+        problems += at + ": a FLOAT column, and only one, takes a Float kind (" + type.columnType + ")\n";
+      }
     }
   }
   EXPECT_TRUE(problems.empty()) << problems;

@@ -13,8 +13,8 @@
   F(maxStanding2, "MaxStanding2", Int, 0)                    \
   F(isTeamAward1, "IsTeamAward1", Int, 0)                    \
   F(isTeamAward2, "IsTeamAward2", Int, 0)                    \
-  F(rewOnKillRepValue1, "RewOnKillRepValue1", Double, 0.0)   \
-  F(rewOnKillRepValue2, "RewOnKillRepValue2", Double, 0.0)   \
+  F(rewOnKillRepValue1, "RewOnKillRepValue1", Float, 0.0)    \
+  F(rewOnKillRepValue2, "RewOnKillRepValue2", Float, 0.0)    \
   F(teamDependent, "TeamDependent", Int, 0)
 
 namespace zelk {

@@ -12,32 +12,32 @@
 // NULL in the world table and keep NULL through a read and a write.
 #define ZELK_CREATURE_TEMPLATE_FIELDS(F)                       \
   F(aiName, "AIName", Text, "")                                \
-  F(armorModifier, "ArmorModifier", Double, 1.0)               \
+  F(armorModifier, "ArmorModifier", Float, 1.0)                \
   F(baseAttackTime, "BaseAttackTime", Int, 0)                  \
-  F(baseVariance, "BaseVariance", Double, 1.0)                 \
-  F(damageModifier, "DamageModifier", Double, 1.0)             \
+  F(baseVariance, "BaseVariance", Float, 1.0)                  \
+  F(damageModifier, "DamageModifier", Float, 1.0)              \
   F(difficultyEntry1, "difficulty_entry_1", Int, 0)            \
   F(difficultyEntry2, "difficulty_entry_2", Int, 0)            \
   F(difficultyEntry3, "difficulty_entry_3", Int, 0)            \
   F(damageSchool, "dmgschool", Int, 0)                         \
-  F(detectionRange, "detection_range", Double, 20.0)           \
+  F(detectionRange, "detection_range", Float, 20.0)            \
   F(dynamicFlags, "dynamicflags", Int, 0)                      \
   F(entry, "entry", Int, 0)                                    \
   F(exp, "exp", Int, 0)                                        \
-  F(experienceModifier, "ExperienceModifier", Double, 1.0)     \
+  F(experienceModifier, "ExperienceModifier", Float, 1.0)      \
   F(faction, "faction", Int, 0)                                \
   F(family, "family", Int, 0)                                  \
   F(flagsExtra, "flags_extra", Int, 0)                         \
   F(gossipMenuId, "gossip_menu_id", Int, 0)                    \
-  F(healthModifier, "HealthModifier", Double, 1.0)             \
-  F(hoverHeight, "HoverHeight", Double, 1.0)                   \
+  F(healthModifier, "HealthModifier", Float, 1.0)              \
+  F(hoverHeight, "HoverHeight", Float, 1.0)                    \
   F(iconName, "IconName", NullableText, "")         \
   F(killCredit1, "KillCredit1", Int, 0)                        \
   F(killCredit2, "KillCredit2", Int, 0)                        \
   F(lootId, "lootid", Int, 0)                                  \
   F(maxGold, "maxgold", Int, 0)                                \
   F(maxLevel, "maxlevel", Int, 1)                              \
-  F(manaModifier, "ManaModifier", Double, 1.0)                 \
+  F(manaModifier, "ManaModifier", Float, 1.0)                  \
   F(minLevel, "minlevel", Int, 1)                              \
   F(minGold, "mingold", Int, 0)                                \
   F(movementId, "movementId", Int, 0)                          \
@@ -48,15 +48,15 @@
   F(pickpocketLoot, "pickpocketloot", Int, 0)                  \
   F(racialLeader, "RacialLeader", Int, 0)                      \
   F(rangeAttackTime, "RangeAttackTime", Int, 0)                \
-  F(rangeVariance, "RangeVariance", Double, 1.0)               \
+  F(rangeVariance, "RangeVariance", Float, 1.0)                \
   F(rank, "rank", Int, 0)                                      \
   F(regenHealth, "RegenHealth", Int, 1)                        \
   F(scriptName, "ScriptName", Text, "")                        \
   F(skinLoot, "skinloot", Int, 0)                              \
-  F(speedFlight, "speed_flight", Double, 1.0)                  \
-  F(speedRun, "speed_run", Double, 1.14286)                    \
-  F(speedSwim, "speed_swim", Double, 1.0)                      \
-  F(speedWalk, "speed_walk", Double, 1.0)                      \
+  F(speedFlight, "speed_flight", Float, 1.0)                   \
+  F(speedRun, "speed_run", Float, 1.14286)                     \
+  F(speedSwim, "speed_swim", Float, 1.0)                       \
+  F(speedWalk, "speed_walk", Float, 1.0)                       \
   F(subName, "subname", NullableText, "")           \
   F(type, "type", Int, 0)                                      \
   F(typeFlags, "type_flags", Int, 0)                           \

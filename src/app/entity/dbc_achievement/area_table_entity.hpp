@@ -22,8 +22,8 @@
   F(areaNameLangFlags, "AreaName_lang_Flags", Int, 0)                   \
   F(factionGroupMask, "FactionGroupMask", Int, 0)                       \
   ZELK_NUMBERED_FIELDS_FROM(F, 0, 3, liquidTypeId, "LiquidTypeID", Int, 0)              \
-  F(minElevation, "MinElevation", Double, 0.0)                          \
-  F(ambientMultiplier, "Ambient_multiplier", Double, 0.0)               \
+  F(minElevation, "MinElevation", Float, 0.0)                           \
+  F(ambientMultiplier, "Ambient_multiplier", Float, 0.0)                \
   F(lightId, "LightID", Int, 0)
 
 #define ZELK_BRIEF_AREA_TABLE_FIELDS(F)               \
@@ -32,7 +32,7 @@
   F(zoneMusic, "ZoneMusic", Int, 0)                   \
   F(explorationLevel, "ExplorationLevel", Int, 0)     \
   F(areaNameLangZhCN, "AreaName_lang_zhCN", Text, "") \
-  F(minElevation, "MinElevation", Double, 0.0)
+  F(minElevation, "MinElevation", Float, 0.0)
 
 #define ZELK_AREA_TABLE_FILTER_FIELDS(F) F(id, Text) F(name, Text)
 

@@ -18,7 +18,7 @@
   F(iconName, "IconName", Text, "")                  \
   F(castBarCaption, "castBarCaption", Text, "")      \
   F(unk1, "unk1", Text, "")                          \
-  F(size, "size", Double, 1.0)                       \
+  F(size, "size", Float, 1.0)                        \
   ZELK_NUMBERED_FIELDS_FROM(F, 0, 23, data, "Data", Int, 0) \
   F(aiName, "AIName", Text, "")                      \
   F(scriptName, "ScriptName", Text, "")              \
@@ -28,7 +28,7 @@
   F(entry, "entry", Int, 0)                       \
   F(type, "type", Int, 0)                         \
   F(name, "name", Text, "")                       \
-  F(size, "size", Double, 1.0)                    \
+  F(size, "size", Float, 1.0)                     \
   F(localeName, "localeName", Text, "")
 
 #define ZELK_GAME_OBJECT_TEMPLATE_FILTER_FIELDS(F) F(entry, Text) F(name, Text)

@@ -15,7 +15,7 @@
 #define ZELK_ITEM_ENCHANTMENT_TEMPLATE_FIELDS(F) \
   F(entry, "entry", Int, 0)                      \
   F(ench, "ench", Int, 0)                        \
-  F(chance, "chance", Double, 0.0)
+  F(chance, "chance", Float, 0.0)
 
 #define ZELK_ITEM_ENCHANTMENT_TEMPLATE_KEY_FIELDS(F) \
   F(entry, "entry", Int, 0)                          \
@@ -26,7 +26,7 @@
 #define ZELK_BRIEF_ITEM_ENCHANTMENT_TEMPLATE_FIELDS(F) \
   F(entry, "entry", Int, 0)                            \
   F(ench, "ench", Int, 0)                              \
-  F(chance, "chance", Double, 0.0)                     \
+  F(chance, "chance", Float, 0.0)                      \
   F(name, "name", Text, "")                            \
   F(itemCount, "ItemCount", Int, 0)
 

@@ -16,7 +16,7 @@
   F(spellId##n, "spellid_" #n, Int, 0)                                  \
   F(spellTrigger##n, "spelltrigger_" #n, Int, 0)                        \
   F(spellCharges##n, "spellcharges_" #n, Int, 0)                        \
-  F(spellPpmRate##n, "spellppmRate_" #n, Double, 0.0)                   \
+  F(spellPpmRate##n, "spellppmRate_" #n, Float, 0.0)                    \
   F(spellCooldown##n, "spellcooldown_" #n, Int, -1)                     \
   F(spellCategory##n, "spellcategory_" #n, Int, 0)                      \
   F(spellCategoryCooldown##n, "spellcategorycooldown_" #n, Int, -1)
@@ -63,14 +63,14 @@
   F(flagsExtra, "FlagsExtra", Int, 0)                                 \
   F(flagsCustom, "flagsCustom", Int, 0)                               \
   F(delay, "delay", Int, 1000)                                        \
-  F(rangedModRange, "RangedModRange", Double, 0.0)                    \
-  F(armorDamageModifier, "ArmorDamageModifier", Double, 0.0)          \
+  F(rangedModRange, "RangedModRange", Float, 0.0)                     \
+  F(armorDamageModifier, "ArmorDamageModifier", Float, 0.0)           \
   F(dmgType1, "dmg_type1", Int, 0)                                    \
-  F(dmgMin1, "dmg_min1", Double, 0.0)                                 \
-  F(dmgMax1, "dmg_max1", Double, 0.0)                                 \
+  F(dmgMin1, "dmg_min1", Float, 0.0)                                  \
+  F(dmgMax1, "dmg_max1", Float, 0.0)                                  \
   F(dmgType2, "dmg_type2", Int, 0)                                    \
-  F(dmgMin2, "dmg_min2", Double, 0.0)                                 \
-  F(dmgMax2, "dmg_max2", Double, 0.0)                                 \
+  F(dmgMin2, "dmg_min2", Float, 0.0)                                  \
+  F(dmgMax2, "dmg_max2", Float, 0.0)                                  \
   F(ammoType, "ammo_type", Int, 0)                                    \
   F(armor, "armor", Int, 0)                                           \
   F(block, "block", Int, 0)                                           \

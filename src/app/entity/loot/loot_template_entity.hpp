@@ -17,7 +17,7 @@
   F(entry, "Entry", Int, 0)                    \
   F(item, "Item", Int, 0)                      \
   F(reference, "Reference", Int, 0)            \
-  F(chance, "Chance", Double, 100.0)           \
+  F(chance, "Chance", Float, 100.0)            \
   F(questRequired, "QuestRequired", Int, 0)    \
   F(lootMode, "LootMode", Int, 1)              \
   F(groupId, "GroupId", Int, 0)                \
@@ -29,7 +29,7 @@
   F(entry, "Entry", Int, 0)                      \
   F(item, "Item", Int, 0)                        \
   F(reference, "Reference", Int, 0)              \
-  F(chance, "Chance", Double, 100.0)             \
+  F(chance, "Chance", Float, 100.0)              \
   F(questRequired, "QuestRequired", Int, 0)      \
   F(groupId, "GroupId", Int, 0)                  \
   F(minCount, "MinCount", Int, 1)                \
@@ -43,7 +43,7 @@
   F(entry, "Entry", Int, 0)                      \
   F(item, "Item", Int, 0)                        \
   F(reference, "Reference", Int, 0)              \
-  F(chance, "Chance", Double, 100.0)             \
+  F(chance, "Chance", Float, 100.0)              \
   F(questRequired, "QuestRequired", Int, 0)      \
   F(lootMode, "LootMode", Int, 1)                \
   F(groupId, "GroupId", Int, 0)                  \

@@ -20,10 +20,10 @@
   F(class_, "class", Int, 0)                 \
   F(map, "map", Int, 0)                      \
   F(zone, "zone", Int, 0)                    \
-  F(positionX, "position_x", Double, 0.0)    \
-  F(positionY, "position_y", Double, 0.0)    \
-  F(positionZ, "position_z", Double, 0.0)    \
-  F(orientation, "orientation", Double, 0.0)
+  F(positionX, "position_x", Float, 0.0)     \
+  F(positionY, "position_y", Float, 0.0)     \
+  F(positionZ, "position_z", Float, 0.0)     \
+  F(orientation, "orientation", Float, 0.0)
 
 #define ZELK_PLAYER_CREATE_INFO_KEY_FIELDS(F) \
   F(race, "race", Int, 0)                     \

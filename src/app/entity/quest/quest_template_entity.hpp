@@ -26,7 +26,7 @@
   F(rewardDisplaySpell, "RewardDisplaySpell", Int, 0)                                           \
   F(rewardSpell, "RewardSpell", Int, 0)                                                         \
   F(rewardHonor, "RewardHonor", Int, 0)                                                         \
-  F(rewardKillHonor, "RewardKillHonor", Double, 0.0)                                            \
+  F(rewardKillHonor, "RewardKillHonor", Float, 0.0)                                             \
   F(startItem, "StartItem", Int, 0)                                                             \
   F(flags, "Flags", Int, 0)                                                                     \
   F(requiredPlayerKills, "RequiredPlayerKills", Int, 0)                                         \
@@ -59,8 +59,8 @@
   F(rewardChoiceItemId6, "RewardChoiceItemID6", Int, 0)                                         \
   F(rewardChoiceItemQuantity6, "RewardChoiceItemQuantity6", Int, 0)                             \
   F(poiContinent, "POIContinent", Int, 0)                                                       \
-  F(poiX, "POIx", Double, 0.0)                                                                  \
-  F(poiY, "POIy", Double, 0.0)                                                                  \
+  F(poiX, "POIx", Float, 0.0)                                                                   \
+  F(poiY, "POIy", Float, 0.0)                                                                   \
   F(poiPriority, "POIPriority", Int, 0)                                                         \
   F(rewardTitle, "RewardTitle", Int, 0)                                                         \
   F(rewardTalents, "RewardTalents", Int, 0)                                                     \

@@ -10,7 +10,7 @@
   F(modelId, "ModelID", Int, 0)                             \
   F(soundId, "SoundID", Int, 0)                             \
   F(extendedDisplayInfoId, "ExtendedDisplayInfoID", Int, 0) \
-  F(creatureModelScale, "CreatureModelScale", Double, 1.0)  \
+  F(creatureModelScale, "CreatureModelScale", Float, 1.0)   \
   F(creatureModelAlpha, "CreatureModelAlpha", Int, 0)       \
   F(textureVariation0, "TextureVariation0", Text, "")       \
   F(textureVariation1, "TextureVariation1", Text, "")       \
@@ -26,7 +26,7 @@
 #define ZELK_BRIEF_CREATURE_DISPLAY_INFO_FIELDS(F) \
   F(id, "ID", Int, 0)                                      \
   F(modelId, "ModelID", Int, 0)                            \
-  F(creatureModelScale, "CreatureModelScale", Double, 1.0) \
+  F(creatureModelScale, "CreatureModelScale", Float, 1.0)  \
   F(sizeClass, "SizeClass", Int, 0)                        \
   F(bloodID, "BloodID", Int, 0)                            \
   F(modelName, "modelName", Text, "")

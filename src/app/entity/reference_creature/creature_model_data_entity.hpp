@@ -9,30 +9,30 @@
   F(flags, "Flags", Int, 0)                                        \
   F(modelName, "ModelName", Text, "")                              \
   F(sizeClass, "SizeClass", Int, 0)                                \
-  F(modelScale, "ModelScale", Double, 0.0)                         \
+  F(modelScale, "ModelScale", Float, 0.0)                          \
   F(bloodId, "BloodID", Int, 0)                                    \
   F(footprintTextureId, "FootprintTextureID", Int, 0)              \
-  F(footprintTextureLength, "FootprintTextureLength", Double, 0.0) \
-  F(footprintTextureWidth, "FootprintTextureWidth", Double, 0.0)   \
-  F(footprintParticleScale, "FootprintParticleScale", Double, 0.0) \
+  F(footprintTextureLength, "FootprintTextureLength", Float, 0.0)  \
+  F(footprintTextureWidth, "FootprintTextureWidth", Float, 0.0)    \
+  F(footprintParticleScale, "FootprintParticleScale", Float, 0.0)  \
   F(foleyMaterialId, "FoleyMaterialID", Int, 0)                    \
   F(footstepShakeSize, "FootstepShakeSize", Int, 0)                \
   F(deathThudShakeSize, "DeathThudShakeSize", Int, 0)              \
   F(soundId, "SoundID", Int, 0)                                    \
-  F(collisionWidth, "CollisionWidth", Double, 0.0)                 \
-  F(collisionHeight, "CollisionHeight", Double, 0.0)               \
-  F(mountHeight, "MountHeight", Double, 0.0)                       \
-  F(geoBoxMinX, "GeoBoxMinX", Double, 0.0)                         \
-  F(geoBoxMinY, "GeoBoxMinY", Double, 0.0)                         \
-  F(geoBoxMinZ, "GeoBoxMinZ", Double, 0.0)                         \
-  F(geoBoxMaxX, "GeoBoxMaxX", Double, 0.0)                         \
-  F(geoBoxMaxY, "GeoBoxMaxY", Double, 0.0)                         \
-  F(geoBoxMaxZ, "GeoBoxMaxZ", Double, 0.0)                         \
-  F(worldEffectScale, "WorldEffectScale", Double, 0.0)             \
-  F(attachedEffectScale, "AttachedEffectScale", Double, 0.0)       \
-  F(missileCollisionRadius, "MissileCollisionRadius", Double, 0.0) \
-  F(missileCollisionPush, "MissileCollisionPush", Double, 0.0)     \
-  F(missileCollisionRaise, "MissileCollisionRaise", Double, 0.0)
+  F(collisionWidth, "CollisionWidth", Float, 0.0)                  \
+  F(collisionHeight, "CollisionHeight", Float, 0.0)                \
+  F(mountHeight, "MountHeight", Float, 0.0)                        \
+  F(geoBoxMinX, "GeoBoxMinX", Float, 0.0)                          \
+  F(geoBoxMinY, "GeoBoxMinY", Float, 0.0)                          \
+  F(geoBoxMinZ, "GeoBoxMinZ", Float, 0.0)                          \
+  F(geoBoxMaxX, "GeoBoxMaxX", Float, 0.0)                          \
+  F(geoBoxMaxY, "GeoBoxMaxY", Float, 0.0)                          \
+  F(geoBoxMaxZ, "GeoBoxMaxZ", Float, 0.0)                          \
+  F(worldEffectScale, "WorldEffectScale", Float, 0.0)              \
+  F(attachedEffectScale, "AttachedEffectScale", Float, 0.0)        \
+  F(missileCollisionRadius, "MissileCollisionRadius", Float, 0.0)  \
+  F(missileCollisionPush, "MissileCollisionPush", Float, 0.0)      \
+  F(missileCollisionRaise, "MissileCollisionRaise", Float, 0.0)
 
 namespace zelk {
 

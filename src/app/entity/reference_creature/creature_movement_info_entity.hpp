@@ -7,11 +7,11 @@
 
 #define ZELK_CREATURE_MOVEMENT_INFO_FIELDS(F) \
   F(id, "ID", Int, 0)                                            \
-  F(smoothFacingChaseRate, "SmoothFacingChaseRate", Double, 0.0)
+  F(smoothFacingChaseRate, "SmoothFacingChaseRate", Float, 0.0)
 
 #define ZELK_BRIEF_CREATURE_MOVEMENT_INFO_FIELDS(F) \
   F(id, "ID", Int, 0)                                            \
-  F(smoothFacingChaseRate, "SmoothFacingChaseRate", Double, 0.0)
+  F(smoothFacingChaseRate, "SmoothFacingChaseRate", Float, 0.0)
 
 namespace zelk {
 

@@ -8,10 +8,10 @@
 #define ZELK_VEHICLE_FIELDS(F) \
   F(id, "ID", Int, 0)                                                \
   F(flags, "Flags", Int, 0)                                          \
-  F(turnSpeed, "TurnSpeed", Double, 0.0)                             \
-  F(pitchSpeed, "PitchSpeed", Double, 0.0)                           \
-  F(pitchMin, "PitchMin", Double, 0.0)                               \
-  F(pitchMax, "PitchMax", Double, 0.0)                               \
+  F(turnSpeed, "TurnSpeed", Float, 0.0)                              \
+  F(pitchSpeed, "PitchSpeed", Float, 0.0)                            \
+  F(pitchMin, "PitchMin", Float, 0.0)                                \
+  F(pitchMax, "PitchMax", Float, 0.0)                                \
   F(seatID0, "SeatID0", Int, 0)                                      \
   F(seatID1, "SeatID1", Int, 0)                                      \
   F(seatID2, "SeatID2", Int, 0)                                      \
@@ -20,28 +20,28 @@
   F(seatID5, "SeatID5", Int, 0)                                      \
   F(seatID6, "SeatID6", Int, 0)                                      \
   F(seatID7, "SeatID7", Int, 0)                                      \
-  F(mouseLookOffsetPitch, "MouseLookOffsetPitch", Double, 0.0)       \
-  F(cameraFadeDistScalarMin, "CameraFadeDistScalarMin", Double, 0.0) \
-  F(cameraFadeDistScalarMax, "CameraFadeDistScalarMax", Double, 0.0) \
-  F(cameraPitchOffset, "CameraPitchOffset", Double, 0.0)             \
-  F(facingLimitRight, "FacingLimitRight", Double, 0.0)               \
-  F(facingLimitLeft, "FacingLimitLeft", Double, 0.0)                 \
-  F(msslTrgtTurnLingering, "MsslTrgtTurnLingering", Double, 0.0)     \
-  F(msslTrgtPitchLingering, "MsslTrgtPitchLingering", Double, 0.0)   \
-  F(msslTrgtMouseLingering, "MsslTrgtMouseLingering", Double, 0.0)   \
-  F(msslTrgtEndOpacity, "MsslTrgtEndOpacity", Double, 0.0)           \
-  F(msslTrgtArcSpeed, "MsslTrgtArcSpeed", Double, 0.0)               \
-  F(msslTrgtArcRepeat, "MsslTrgtArcRepeat", Double, 0.0)             \
-  F(msslTrgtArcWidth, "MsslTrgtArcWidth", Double, 0.0)               \
-  F(msslTrgtImpactRadius0, "MsslTrgtImpactRadius0", Double, 0.0)     \
-  F(msslTrgtImpactRadius1, "MsslTrgtImpactRadius1", Double, 0.0)     \
+  F(mouseLookOffsetPitch, "MouseLookOffsetPitch", Float, 0.0)        \
+  F(cameraFadeDistScalarMin, "CameraFadeDistScalarMin", Float, 0.0)  \
+  F(cameraFadeDistScalarMax, "CameraFadeDistScalarMax", Float, 0.0)  \
+  F(cameraPitchOffset, "CameraPitchOffset", Float, 0.0)              \
+  F(facingLimitRight, "FacingLimitRight", Float, 0.0)                \
+  F(facingLimitLeft, "FacingLimitLeft", Float, 0.0)                  \
+  F(msslTrgtTurnLingering, "MsslTrgtTurnLingering", Float, 0.0)      \
+  F(msslTrgtPitchLingering, "MsslTrgtPitchLingering", Float, 0.0)    \
+  F(msslTrgtMouseLingering, "MsslTrgtMouseLingering", Float, 0.0)    \
+  F(msslTrgtEndOpacity, "MsslTrgtEndOpacity", Float, 0.0)            \
+  F(msslTrgtArcSpeed, "MsslTrgtArcSpeed", Float, 0.0)                \
+  F(msslTrgtArcRepeat, "MsslTrgtArcRepeat", Float, 0.0)              \
+  F(msslTrgtArcWidth, "MsslTrgtArcWidth", Float, 0.0)                \
+  F(msslTrgtImpactRadius0, "MsslTrgtImpactRadius0", Float, 0.0)      \
+  F(msslTrgtImpactRadius1, "MsslTrgtImpactRadius1", Float, 0.0)      \
   F(msslTrgtArcTexture, "MsslTrgtArcTexture", Text, "")              \
   F(msslTrgtImpactTexture, "MsslTrgtImpactTexture", Text, "")        \
   F(msslTrgtImpactModel0, "MsslTrgtImpactModel0", Text, "")          \
   F(msslTrgtImpactModel1, "MsslTrgtImpactModel1", Text, "")          \
-  F(cameraYawOffset, "CameraYawOffset", Double, 0.0)                 \
+  F(cameraYawOffset, "CameraYawOffset", Float, 0.0)                  \
   F(uiLocomotionType, "UiLocomotionType", Int, 0)                    \
-  F(msslTrgtImpactTexRadius, "MsslTrgtImpactTexRadius", Double, 0.0) \
+  F(msslTrgtImpactTexRadius, "MsslTrgtImpactTexRadius", Float, 0.0)  \
   F(vehicleUIIndicatorID, "VehicleUIIndicatorID", Int, 0)            \
   F(powerDisplayID0, "PowerDisplayID0", Int, 0)                      \
   F(powerDisplayID1, "PowerDisplayID1", Int, 0)                      \
@@ -50,7 +50,7 @@
 #define ZELK_BRIEF_VEHICLE_FIELDS(F) \
   F(id, "ID", Int, 0)                    \
   F(flags, "Flags", Int, 0)              \
-  F(turnSpeed, "TurnSpeed", Double, 0.0)
+  F(turnSpeed, "TurnSpeed", Float, 0.0)
 
 namespace zelk {
 

@@ -18,12 +18,12 @@
   F(sound7, "Sound7", Int, 0)                               \
   F(sound8, "Sound8", Int, 0)                               \
   F(sound9, "Sound9", Int, 0)                               \
-  F(geoBoxMin0, "GeoBoxMin0", Double, 0.0)                  \
-  F(geoBoxMin1, "GeoBoxMin1", Double, 0.0)                  \
-  F(geoBoxMin2, "GeoBoxMin2", Double, 0.0)                  \
-  F(geoBoxMax0, "GeoBoxMax0", Double, 0.0)                  \
-  F(geoBoxMax1, "GeoBoxMax1", Double, 0.0)                  \
-  F(geoBoxMax2, "GeoBoxMax2", Double, 0.0)                  \
+  F(geoBoxMin0, "GeoBoxMin0", Float, 0.0)                   \
+  F(geoBoxMin1, "GeoBoxMin1", Float, 0.0)                   \
+  F(geoBoxMin2, "GeoBoxMin2", Float, 0.0)                   \
+  F(geoBoxMax0, "GeoBoxMax0", Float, 0.0)                   \
+  F(geoBoxMax1, "GeoBoxMax1", Float, 0.0)                   \
+  F(geoBoxMax2, "GeoBoxMax2", Float, 0.0)                   \
   F(objectEffectPackageId, "ObjectEffectPackageID", Int, 0)
 
 #define ZELK_BRIEF_GAME_OBJECT_DISPLAY_INFO_FIELDS(F) \

@@ -25,8 +25,8 @@
   F(reputationFlags2, "ReputationFlags2", Int, 0)            \
   F(reputationFlags3, "ReputationFlags3", Int, 0)            \
   F(parentFactionId, "ParentFactionID", Int, 0)              \
-  F(parentFactionMod0, "ParentFactionMod0", Double, 0.0)     \
-  F(parentFactionMod1, "ParentFactionMod1", Double, 0.0)     \
+  F(parentFactionMod0, "ParentFactionMod0", Float, 0.0)      \
+  F(parentFactionMod1, "ParentFactionMod1", Float, 0.0)      \
   F(parentFactionCap0, "ParentFactionCap0", Int, 0)          \
   F(parentFactionCap1, "ParentFactionCap1", Int, 0)          \
   ZELK_LOCALE_FIELDS(F, nameLang, "Name_lang")               \

@@ -8,11 +8,11 @@
 #define ZELK_LIGHT_FIELDS(F) \
   F(id, "ID", Int, 0)                                  \
   F(continentId, "ContinentID", Int, 0)                \
-  F(gameCoords0, "GameCoords0", Double, 0.0)           \
-  F(gameCoords1, "GameCoords1", Double, 0.0)           \
-  F(gameCoords2, "GameCoords2", Double, 0.0)           \
-  F(gameFalloffStart, "GameFalloffStart", Double, 0.0) \
-  F(gameFalloffEnd, "GameFalloffEnd", Double, 0.0)     \
+  F(gameCoords0, "GameCoords0", Float, 0.0)            \
+  F(gameCoords1, "GameCoords1", Float, 0.0)            \
+  F(gameCoords2, "GameCoords2", Float, 0.0)            \
+  F(gameFalloffStart, "GameFalloffStart", Float, 0.0)  \
+  F(gameFalloffEnd, "GameFalloffEnd", Float, 0.0)      \
   F(lightParamsId0, "LightParamsID0", Int, 0)          \
   F(lightParamsId1, "LightParamsID1", Int, 0)          \
   F(lightParamsId2, "LightParamsID2", Int, 0)          \
@@ -25,9 +25,9 @@
 #define ZELK_BRIEF_LIGHT_FIELDS(F) \
   F(id, "ID", Int, 0)                        \
   F(continentId, "ContinentID", Int, 0)      \
-  F(gameCoords0, "GameCoords0", Double, 0.0) \
-  F(gameCoords1, "GameCoords1", Double, 0.0) \
-  F(gameCoords2, "GameCoords2", Double, 0.0)
+  F(gameCoords0, "GameCoords0", Float, 0.0)  \
+  F(gameCoords1, "GameCoords1", Float, 0.0)  \
+  F(gameCoords2, "GameCoords2", Float, 0.0)
 
 #define ZELK_LIGHT_FILTER_FIELDS(F) F(id, Text) F(continentId, Text)
 

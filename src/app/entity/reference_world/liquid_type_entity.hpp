@@ -12,12 +12,12 @@
   F(soundBank, "SoundBank", Int, 0)                        \
   F(soundId, "SoundID", Int, 0)                            \
   F(spellId, "SpellID", Int, 0)                            \
-  F(maxDarkenDepth, "MaxDarkenDepth", Double, 0.0)         \
-  F(fogDarkenIntensity, "FogDarkenIntensity", Double, 0.0) \
-  F(ambDarkenIntensity, "AmbDarkenIntensity", Double, 0.0) \
-  F(dirDarkenIntensity, "DirDarkenIntensity", Double, 0.0) \
+  F(maxDarkenDepth, "MaxDarkenDepth", Float, 0.0)          \
+  F(fogDarkenIntensity, "FogDarkenIntensity", Float, 0.0)  \
+  F(ambDarkenIntensity, "AmbDarkenIntensity", Float, 0.0)  \
+  F(dirDarkenIntensity, "DirDarkenIntensity", Float, 0.0)  \
   F(lightId, "LightID", Int, 0)                            \
-  F(particleScale, "ParticleScale", Double, 0.0)           \
+  F(particleScale, "ParticleScale", Float, 0.0)            \
   F(particleMovement, "ParticleMovement", Int, 0)          \
   F(particleTexSlots, "ParticleTexSlots", Int, 0)          \
   F(materialId, "MaterialID", Int, 0)                      \
@@ -29,24 +29,24 @@
   F(texture5, "Texture5", Text, "")                        \
   F(color0, "Color0", Int, 0)                              \
   F(color1, "Color1", Int, 0)                              \
-  F(float0, "Float0", Double, 0.0)                         \
-  F(float1, "Float1", Double, 0.0)                         \
-  F(float2, "Float2", Double, 0.0)                         \
-  F(float3, "Float3", Double, 0.0)                         \
-  F(float4, "Float4", Double, 0.0)                         \
-  F(float5, "Float5", Double, 0.0)                         \
-  F(float6, "Float6", Double, 0.0)                         \
-  F(float7, "Float7", Double, 0.0)                         \
-  F(float8, "Float8", Double, 0.0)                         \
-  F(float9, "Float9", Double, 0.0)                         \
-  F(float10, "Float10", Double, 0.0)                       \
-  F(float11, "Float11", Double, 0.0)                       \
-  F(float12, "Float12", Double, 0.0)                       \
-  F(float13, "Float13", Double, 0.0)                       \
-  F(float14, "Float14", Double, 0.0)                       \
-  F(float15, "Float15", Double, 0.0)                       \
-  F(float16, "Float16", Double, 0.0)                       \
-  F(float17, "Float17", Double, 0.0)                       \
+  F(float0, "Float0", Float, 0.0)                          \
+  F(float1, "Float1", Float, 0.0)                          \
+  F(float2, "Float2", Float, 0.0)                          \
+  F(float3, "Float3", Float, 0.0)                          \
+  F(float4, "Float4", Float, 0.0)                          \
+  F(float5, "Float5", Float, 0.0)                          \
+  F(float6, "Float6", Float, 0.0)                          \
+  F(float7, "Float7", Float, 0.0)                          \
+  F(float8, "Float8", Float, 0.0)                          \
+  F(float9, "Float9", Float, 0.0)                          \
+  F(float10, "Float10", Float, 0.0)                        \
+  F(float11, "Float11", Float, 0.0)                        \
+  F(float12, "Float12", Float, 0.0)                        \
+  F(float13, "Float13", Float, 0.0)                        \
+  F(float14, "Float14", Float, 0.0)                        \
+  F(float15, "Float15", Float, 0.0)                        \
+  F(float16, "Float16", Float, 0.0)                        \
+  F(float17, "Float17", Float, 0.0)                        \
   F(int0, "Int0", Int, 0)                                  \
   F(int1, "Int1", Int, 0)                                  \
   F(int2, "Int2", Int, 0)                                  \

@@ -19,10 +19,10 @@
   ZELK_LOCALE_FIELDS(F, mapDescription1Lang, "MapDescription1_lang") \
   F(mapDescription1LangFlags, "MapDescription1_lang_Flags", Int, 0)  \
   F(loadingScreenId, "LoadingScreenID", Int, 0)                      \
-  F(minimapIconScale, "MinimapIconScale", Double, 0.0)               \
+  F(minimapIconScale, "MinimapIconScale", Float, 0.0)                \
   F(corpseMapId, "CorpseMapID", Int, 0)                              \
-  F(corpse0, "Corpse0", Double, 0.0)                                 \
-  F(corpse1, "Corpse1", Double, 0.0)                                 \
+  F(corpse0, "Corpse0", Float, 0.0)                                  \
+  F(corpse1, "Corpse1", Float, 0.0)                                  \
   F(timeOfDayOverride, "TimeOfDayOverride", Int, 0)                  \
   F(expansionId, "ExpansionID", Int, 0)                              \
   F(raidOffset, "RaidOffset", Int, 0)                                \

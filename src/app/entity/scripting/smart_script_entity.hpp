@@ -24,10 +24,10 @@
   ZELK_NUMBERED_FIELDS(F, 6, actionParam, "action_param", Int, 0)            \
   F(targetType, "target_type", Int, 0)                                       \
   ZELK_NUMBERED_FIELDS(F, 4, targetParam, "target_param", Int, 0)            \
-  F(targetX, "target_x", Double, 0.0)                                        \
-  F(targetY, "target_y", Double, 0.0)                                        \
-  F(targetZ, "target_z", Double, 0.0)                                        \
-  F(targetO, "target_o", Double, 0.0)                                        \
+  F(targetX, "target_x", Float, 0.0)                                         \
+  F(targetY, "target_y", Float, 0.0)                                         \
+  F(targetZ, "target_z", Float, 0.0)                                         \
+  F(targetO, "target_o", Float, 0.0)                                         \
   F(comment, "comment", Text, "")
 
 #define ZELK_BRIEF_SMART_SCRIPT_FIELDS(F) \

@@ -55,7 +55,7 @@
   F(manaPerSecond, "ManaPerSecond", Int, 0)                                             \
   F(manaPerSecondPerLevel, "ManaPerSecondPerLevel", Int, 0)                             \
   F(rangeIndex, "RangeIndex", Int, 0)                                                   \
-  F(speed, "Speed", Double, 0.0)                                                        \
+  F(speed, "Speed", Float, 0.0)                                                         \
   F(modalNextSpell, "ModalNextSpell", Int, 0)                                           \
   F(cumulativeAura, "CumulativeAura", Int, 0)                                           \
   ZELK_NUMBERED_FIELDS_FROM(F, 0, 1, totem, "Totem", Int, 0)                                            \
@@ -66,7 +66,7 @@
   F(equippedItemInvTypes, "EquippedItemInvTypes", Int, 0)                               \
   ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effect, "Effect", Int, 0)                                          \
   ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectDieSides, "EffectDieSides", Int, 0)                          \
-  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectRealPointsPerLevel, "EffectRealPointsPerLevel", Double, 0.0) \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectRealPointsPerLevel, "EffectRealPointsPerLevel", Float, 0.0)  \
   ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectBasePoints, "EffectBasePoints", Int, 0)                      \
   ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectMechanic, "EffectMechanic", Int, 0)                          \
   ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, implicitTargetA, "ImplicitTargetA", Int, 0)                        \
@@ -74,13 +74,13 @@
   ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectRadiusIndex, "EffectRadiusIndex", Int, 0)                    \
   ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectAura, "EffectAura", Int, 0)                                  \
   ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectAuraPeriod, "EffectAuraPeriod", Int, 0)                      \
-  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectAmplitude, "EffectAmplitude", Double, 0.0)                   \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectAmplitude, "EffectAmplitude", Float, 0.0)                    \
   ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectChainTargets, "EffectChainTargets", Int, 0)                  \
   ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectItemType, "EffectItemType", Int, 0)                          \
   ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectMiscValue, "EffectMiscValue", Int, 0)                        \
   ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectMiscValueB, "EffectMiscValueB", Int, 0)                      \
   ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectTriggerSpell, "EffectTriggerSpell", Int, 0)                  \
-  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectPointsPerCombo, "EffectPointsPerCombo", Double, 0.0)         \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectPointsPerCombo, "EffectPointsPerCombo", Float, 0.0)          \
   ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectSpellClassMaskA, "EffectSpellClassMaskA", Int, 0)            \
   ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectSpellClassMaskB, "EffectSpellClassMaskB", Int, 0)            \
   ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectSpellClassMaskC, "EffectSpellClassMaskC", Int, 0)            \
@@ -106,7 +106,7 @@
   F(defenseType, "DefenseType", Int, 0)                                                 \
   F(preventionType, "PreventionType", Int, 0)                                           \
   F(stanceBarOrder, "StanceBarOrder", Int, 0)                                           \
-  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectChainAmplitude, "EffectChainAmplitude", Double, 0.0)         \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectChainAmplitude, "EffectChainAmplitude", Float, 0.0)          \
   F(minFactionID, "MinFactionID", Int, 0)                                               \
   F(minReputation, "MinReputation", Int, 0)                                             \
   F(requiredAuraVision, "RequiredAuraVision", Int, 0)                                   \
@@ -116,7 +116,7 @@
   F(runeCostID, "RuneCostID", Int, 0)                                                   \
   F(spellMissileID, "SpellMissileID", Int, 0)                                           \
   F(powerDisplayID, "PowerDisplayID", Int, 0)                                           \
-  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectBonusCoefficient, "EffectBonusCoefficient", Double, 0.0)     \
+  ZELK_NUMBERED_FIELDS_FROM(F, 0, 2, effectBonusCoefficient, "EffectBonusCoefficient", Float, 0.0)      \
   F(spellDescriptionVariableID, "DescriptionVariablesID", Int, 0)                       \
   F(spellDifficultyID, "Difficulty", Int, 0)
 

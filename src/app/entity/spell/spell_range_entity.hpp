@@ -8,10 +8,10 @@
 
 #define ZELK_SPELL_RANGE_FIELDS(F)                                 \
   F(id, "ID", Int, 0)                                              \
-  F(rangeMin0, "RangeMin0", Double, 0.0)                           \
-  F(rangeMin1, "RangeMin1", Double, 0.0)                           \
-  F(rangeMax0, "RangeMax0", Double, 0.0)                           \
-  F(rangeMax1, "RangeMax1", Double, 0.0)                           \
+  F(rangeMin0, "RangeMin0", Float, 0.0)                            \
+  F(rangeMin1, "RangeMin1", Float, 0.0)                            \
+  F(rangeMax0, "RangeMax0", Float, 0.0)                            \
+  F(rangeMax1, "RangeMax1", Float, 0.0)                            \
   F(flags, "Flags", Int, 0)                                        \
   ZELK_LOCALE_FIELDS(F, displayNameLang, "DisplayName_lang")       \
   F(displayNameLangFlags, "DisplayName_lang_Flags", Int, 0)        \
@@ -20,8 +20,8 @@
 
 #define ZELK_BRIEF_SPELL_RANGE_FIELDS(F)     \
   F(id, "ID", Int, 0)                        \
-  F(rangeMin0, "RangeMin0", Double, 0.0)     \
-  F(rangeMax0, "RangeMax0", Double, 0.0)     \
+  F(rangeMin0, "RangeMin0", Float, 0.0)      \
+  F(rangeMax0, "RangeMax0", Float, 0.0)      \
   F(displayNameLangZhCN, "DisplayName_lang_zhCN", Text, "")
 
 #define ZELK_SPELL_RANGE_FILTER_FIELDS(F) F(id, Text) F(name, Text)

@@ -7,10 +7,10 @@
 
 #define ZELK_SPELL_BONUS_DATA_FIELDS(F)        \
   F(entry, "entry", Int, 0)                    \
-  F(directBonus, "direct_bonus", Double, 0.0)  \
-  F(dotBonus, "dot_bonus", Double, 0.0)        \
-  F(apBonus, "ap_bonus", Double, 0.0)          \
-  F(apDotBonus, "ap_dot_bonus", Double, 0.0)   \
+  F(directBonus, "direct_bonus", Float, 0.0)   \
+  F(dotBonus, "dot_bonus", Float, 0.0)         \
+  F(apBonus, "ap_bonus", Float, 0.0)           \
+  F(apDotBonus, "ap_dot_bonus", Float, 0.0)    \
   F(comments, "comments", NullableText, "")
 
 namespace zelk {

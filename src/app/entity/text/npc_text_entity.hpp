@@ -14,7 +14,7 @@
   F(text##n##1, "text" #n "_1", NullableText, "")         \
   F(broadcastTextId##n, "BroadcastTextID" #n, Int, 0)     \
   F(lang##n, "lang" #n, Int, 0)                           \
-  F(probability##n, "Probability" #n, Double, 0.0)        \
+  F(probability##n, "Probability" #n, Float, 0.0)         \
   F(em##n##0, "em" #n "_0", Int, 0)                       \
   F(em##n##1, "em" #n "_1", Int, 0)                       \
   F(em##n##2, "em" #n "_2", Int, 0)                       \

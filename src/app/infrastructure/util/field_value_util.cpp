@@ -1,9 +1,11 @@
 #include "infrastructure/util/field_value_util.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "infrastructure/errors/error_kinds.hpp"
 
@@ -166,34 +168,90 @@ std::int64_t parseIntField(std::string_view text) {
   return static_cast<std::int64_t>(magnitude);
 }
 
-double parseDoubleField(std::string_view text) {
+namespace {
+
+// Whether a decimal literal past a type's range lies below it: its first
+// significant digit stands below the units (0.000…1 without an exponent
+// included), so it reads as a zero rather than as an infinity.
+bool belowRange(std::string_view literal) {
+  const std::size_t e = literal.find_first_of("eE");
+  const std::string_view mantissa = literal.substr(0, e);
+  long long exponent = 0;
+  if (e != std::string_view::npos) {
+    std::string_view digits = literal.substr(e + 1);
+    const bool negative = digits.starts_with('-');
+    if (digits.starts_with('+') || negative) digits.remove_prefix(1);
+    for (char c : digits) {
+      if (exponent < 1'000'000'000'000LL) exponent = exponent * 10 + (c - '0');
+    }
+    if (negative) exponent = -exponent;
+  }
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  for (std::size_t i = 0; i < mantissa.size(); ++i) {
+    if (mantissa[i] == '.' || mantissa[i] == '0') continue;
+    const long long position = i < point ? static_cast<long long>(point - 1 - i) : -static_cast<long long>(i - point);
+    return position + exponent < 0;
+  }
+  return true;
+}
+
+// A real of type F, as parseDoubleField and parseFloatField read it; nothing
+// when the text lies past F's range (a tiny one reads as a zero).
+template <class F>
+std::optional<F> parseReal(std::string_view text) {
   std::string_view s = trimText(text);
-  if (s.empty()) return 0;
+  if (s.empty()) return F(0);
   bool negative = false;
   std::string_view body = s;
   if (body.front() == '+' || body.front() == '-') {
     negative = body.front() == '-';
     body.remove_prefix(1);
   }
-  if (body == "NaN") return std::numeric_limits<double>::quiet_NaN();
-  if (body == "Infinity") return negative ? -std::numeric_limits<double>::infinity()
-                                          : std::numeric_limits<double>::infinity();
+  if (body == "NaN") return std::numeric_limits<F>::quiet_NaN();
+  if (body == "Infinity") return negative ? -std::numeric_limits<F>::infinity() : std::numeric_limits<F>::infinity();
   if (!isDecimalLiteral(body)) badNumber(text);
-  double value = 0;
+  F value = 0;
   auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
-  // Out of range parses to the nearest representable value (inf or 0), like a literal.
   if (ec == std::errc::result_out_of_range) {
-    const bool tiny = body.find_first_of("eE") != std::string_view::npos &&
-                      body.substr(body.find_first_of("eE") + 1).starts_with('-');
-    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    if (!belowRange(body)) return std::nullopt;
+    value = 0;
   } else if (ec != std::errc() || ptr != body.data() + body.size()) {
     badNumber(text);
   }
   return negative ? -value : value;
 }
 
+}  // namespace
+
+// Out of range parses to the nearest representable value (inf or 0), like a literal.
+double parseDoubleField(std::string_view text) {
+  const auto value = parseReal<double>(text);
+  if (value) return *value;
+  return trimText(text).starts_with('-') ? -std::numeric_limits<double>::infinity()
+                                         : std::numeric_limits<double>::infinity();
+}
+
+double parseFloatField(std::string_view text) {
+  if (const auto value = parseReal<float>(text)) return static_cast<double>(*value);
+  return parseDoubleField(text);
+}
+
 std::string formatNum(double value) { return shortest(value); }
 std::string formatNum(float value) { return shortest(value); }
+
+namespace {
+
+template <class F>
+std::string pointed(F value) {
+  std::string text = shortest(value);
+  if (text.find_first_of(".eNI") == std::string::npos) text += ".0";
+  return text;
+}
+
+}  // namespace
+
+std::string formatPointed(double value) { return pointed(value); }
+std::string formatPointed(float value) { return pointed(value); }
 
 std::string formatReal(double value) {
   const float narrow = static_cast<float>(value);

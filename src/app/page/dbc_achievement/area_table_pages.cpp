@@ -3,11 +3,10 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <iterator>
 #include <string>
 
+#include "infrastructure/util/field_value_util.hpp"
 #include "page/dbc_item/dbc_item_cells.hpp"
 #include "widget/locale/locale_owner.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
@@ -103,26 +102,8 @@ const std::vector<FlagItem>& areaFlags() {
   return flags;
 }
 
-QString shortestDoubleText(double value) {
-  if (std::isnan(value)) return QStringLiteral("NaN");
-  if (std::isinf(value)) return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-  char buffer[400];
-  const double magnitude = std::fabs(value);
-  const bool plain = magnitude == 0.0 || (magnitude >= 1e-6 && magnitude < 1e21);
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                 plain ? std::chars_format::fixed : std::chars_format::scientific)
-                       .ptr;
-  std::string text(buffer, end);
-  if (plain) {
-    if (text.find('.') == std::string::npos) text += ".0";
-    return QString::fromStdString(text);
-  }
-  // "1e-07" -> "1e-7", "1e+21" stays
-  const auto e = text.find('e');
-  std::string exponent = text.substr(e + 2);
-  exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
-  return QString::fromStdString(text.substr(0, e + 2) + exponent);
-}
+QString shortestDoubleText(double value) { return QString::fromStdString(formatPointed(value)); }
+QString shortestFloatText(float value) { return QString::fromStdString(formatPointed(value)); }
 
 AreaTableListPage::Decl AreaTableListPage::declaration() {
   return {
@@ -132,7 +113,9 @@ AreaTableListPage::Decl AreaTableListPage::declaration() {
                   {t("名称"), std::nullopt, 1, [](const Row& r) { return textCell(r.areaNameLangZhCN); }},
                   {t("大陆"), std::nullopt, 1, [](const Row& r) { return numberCell(r.continentId); }},
                   {t("最低海拔"), 120, 1,
-                   [](const Row& r) { return ZelkTableCell::ofText(shortestDoubleText(r.minElevation)); }},
+                   [](const Row& r) {
+                     return ZelkTableCell::ofText(shortestFloatText(static_cast<float>(r.minElevation)));
+                   }},
                   {t("区域音乐"), 120, 1, [](const Row& r) { return numberCell(r.zoneMusic); }},
                   {t("探索等级"), 120, 1, [](const Row& r) { return numberCell(r.explorationLevel); }}},
       .keyOf = [](const Row& r) { return r.id; },

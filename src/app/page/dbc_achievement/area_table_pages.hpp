@@ -20,8 +20,11 @@ const SelectOptionsPtr& areaFactionGroupOptions();
 const std::vector<FlagItem>& areaFlags();
 // A real as the list shows it: the shortest text that reads back as the same
 // value, with a digit after the point from 1e-6 up to below 1e21 in
-// magnitude (-500.0, 0.0), in exponent form outside (1e+21, 1e-7).
+// magnitude (-500.0, 0.0), in exponent form outside (1e+21, 1e-7). A FLOAT
+// column's value (最低海拔) shows with the float's digits, as its form shows
+// them (0.1, 3.4028235e+38, 1e-45), never widened to a double's.
 QString shortestDoubleText(double value);
+QString shortestFloatText(float value);
 
 class AreaTableListPage final : public DbcListPage<AreaTableListViewModel> {
  public:

@@ -33,7 +33,7 @@ inline std::optional<std::string> valueText(const quib::Value& value) {
 
 inline std::optional<std::string> firstChangedColumn(const RowMap& from, const RowMap& to) {
   for (std::size_t i = 0; i < to.size() && i < from.size(); ++i) {
-    if (from[i].second == to[i].second) continue;
+    if (quib::sameStored(from[i].second, to[i].second)) continue;
     return valueText(to[i].second);
   }
   return std::nullopt;

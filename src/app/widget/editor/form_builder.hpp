@@ -1,21 +1,13 @@
-// Forms built from data: titled sections of rows of fields, each field
-// {label, record field, control, placeholder, options or picker}, bound to
-// the controllers of a record form. Also the button row of the detail forms
-// ("保存" following the view model's busy flag, "取消") and the save that
-// reports its outcome in a toast. A big form may be built in stages, a few
+// Forms built from their declarations (widget/editor/form_field.hpp), bound to
+// the controllers of a record form. A big form may be built in stages, a few
 // rows per event-loop turn (buildStaged); its controls read their
 // controllers when made, so a record filled in meanwhile shows in every row.
 // UI thread only; the built widgets never own the controllers.
 #pragma once
 
-#include <QFuture>
 #include <QPointer>
-#include <QProperty>
-#include <QString>
 #include <QWidget>
 
-#include <exception>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,80 +15,18 @@
 #include <string_view>
 #include <vector>
 
-#include "constant/flag_item.hpp"
 #include "form_model/record_form.hpp"
+#include "widget/editor/form_field.hpp"
 #include "widget/editor/staged_build.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
-#include "widget/picker/entity_picker_factory.hpp"
-#include "widget/picker/zelk_entity_picker.hpp"
-#include "widget/zelk_shad_select.hpp"
-
-class QPushButton;
+// What every form built here also uses: its button row and a save's outcome.
+#include "widget/editor/form_buttons.hpp"
+#include "widget/editor/save_failure_text.hpp"
+#include "widget/editor/save_toast.hpp"
 
 namespace zelk {
 
 class ZelkFormSection;
-
-using SelectOptionsPtr = std::shared_ptr<const ZelkSelectOptions<qint64>>;
-inline SelectOptionsPtr selectOptions(ZelkSelectOptions<qint64> options) {
-  return std::make_shared<const ZelkSelectOptions<qint64>>(std::move(options));
-}
-
-// Makes the picker control of one table over an integer controller.
-// Made inside `parent` (the form item that shows it), never moved there.
-using EntityPickerFactory =
-    std::function<QWidget*(IntFieldController&, const QString& placeholder, QWidget* parent)>;
-
-template <class T>
-EntityPickerFactory entityPickerOf(std::shared_ptr<const ZelkEntityPickerDelegate<T>> delegate) {
-  return [delegate = std::move(delegate)](IntFieldController& controller, const QString& placeholder,
-                                          QWidget* parent) -> QWidget* {
-    return makeEntityPicker<T>(controller, delegate, placeholder, false, parent);
-  };
-}
-
-struct FormField {
-  QString label;
-  std::string field;  // the record's field name
-  FieldControl control = FieldControl::byKind;  // byKind: whatever the record form made
-  QString placeholder;
-  SelectOptionsPtr options;               // select
-  std::vector<FlagItem> flags;            // flags
-  QString dialogTitle;                    // flags and locale picker; empty: the label
-  EntityPickerFactory picker;             // entity picker
-  std::optional<ZelkLocaleEditorDelegate> locale;  // locale picker
-  ZelkLocalePicker::OnSaved localeSaved;           // locale picker: the values its dialog saved
-  bool readOnly = false;                  // number inputs and selects
-  std::function<QWidget*()> custom;       // when set: makes the control itself (a typed parameter)
-  int lines = 0;                          // text and locale controls: a text area this many lines high
-  int span = 1;                           // the cells of its row the field takes; 0: the rest of the row
-};
-
-struct FormSectionSpec {
-  QString title;
-  std::vector<std::vector<FormField>> rows;
-};
-
-// Short declarations of the rows' fields.
-namespace form {
-FormField input(QString label, std::string field, QString placeholder);  // the record form's control
-FormField select(QString label, std::string field, QString placeholder, SelectOptionsPtr options);
-FormField flags(QString label, std::string field, QString placeholder, std::vector<FlagItem> items,
-                QString dialogTitle = {});
-FormField picker(QString label, std::string field, QString placeholder, EntityPickerFactory factory);
-FormField locale(QString label, std::string field, QString placeholder, ZelkLocaleEditorDelegate delegate,
-                 QString dialogTitle = {});
-// A control the caller makes, under the label, in the field's cell; with an
-// empty label the control is the cell (it brings its own label).
-FormField custom(QString label, std::string field, std::function<QWidget*()> control);
-FormField readOnly(FormField field);
-// A text, nullable text or locale field as a multi-line text area of `lines`
-// lines, for texts longer than a one-line box shows; unless it spans cells
-// already, it takes the rest of its row.
-FormField multiLine(FormField field, int lines = 4);
-// The field takes `cells` cells of its row (0: the rest of the row).
-FormField spanning(FormField field, int cells);
-}  // namespace form
 
 // The built form: the column of sections and each field's control. Copies
 // share one form. Asking for a control, or for the locale pickers, of a form
@@ -163,59 +93,5 @@ class FormBuilder {
   static QWidget* buildRow(const std::vector<FormField>& fields, const RecordFormFields& form,
                            BuiltForm::Parts& parts, int columns, ZelkFormSection* section);
 };
-
-// "保存" (primary, disabled while busy) and "取消" below a detail form. Enter
-// presses the focused one; a save started from 保存 keeps the focus there.
-class ZelkFormButtons final : public QWidget {
- public:
-  ZelkFormButtons(QProperty<bool>& busy, std::function<void()> onSave, std::function<void()> onCancel,
-                  QWidget* parent = nullptr);
-  QPushButton* saveButton() const { return save_; }
-  QPushButton* cancelButton() const { return cancel_; }
-
- private:
-  void setSaveEnabled(bool enabled);
-
-  QPushButton* save_;
-  QPushButton* cancel_;
-  bool focusHeld_ = false;  // the row holds the focus 保存 had when it was disabled
-  QPropertyNotifier busyNotifier_;
-};
-
-// The text a failed save shows. A value the server refused (out of range,
-// too long, not a number for its column) names the field by its label;
-// everything else is zelkErrorMessage's text.
-QString saveFailureText(std::exception_ptr failure, const std::vector<FormSectionSpec>& sections,
-                        const RecordFormFields& form);
-
-// The same for a form built without sections (a row dialog): a refused field
-// is named by the label its control was tagged with.
-QString saveFailureText(std::exception_ptr failure, const RecordFormFields& form);
-
-// The same for the form among the children of `scope` (a row dialog), with or
-// without a record form over its fields: a refused column is named by the
-// label of the control that edits it (columnLabel) and that control is marked.
-QString saveFailureText(std::exception_ptr failure, const QWidget* scope, const RecordFormFields* form);
-
-// The label of a column a form shows; empty when it shows none.
-using ColumnLabel = std::function<QString(const std::string& column)>;
-
-// The same sentences for a form that is not a record form (a translations
-// dialog): a refused column is named by `labelOf`, or by its name where that
-// has no label.
-QString refusalText(std::exception_ptr failure, const ColumnLabel& labelOf);
-
-// The text of a failed save of a record whose key is typed in the field of
-// `key`: a key another record holds names that field and the value typed
-// (`typed`, when it could be read) and marks the field; anything else is
-// saveFailureText's.
-QString keySaveFailureText(std::exception_ptr failure, const std::vector<FormSectionSpec>& sections,
-                           const RecordFormFields& form, const FieldControllerBase& key, std::optional<qint64> typed);
-
-// Waits for the save; a toast over `context` shows `successText()`, or the
-// failure's text (kit::errorText without `failureText`). Nothing happens when
-// `context` has gone by then.
-void toastSaveOutcome(QWidget* context, QFuture<void> save, std::function<QString()> successText,
-                      std::function<QString(std::exception_ptr)> failureText = {});
 
 }  // namespace zelk
