@@ -36,6 +36,13 @@ QWidget* divider() {
 constexpr std::size_t kRowsAtOnce = 9;
 constexpr std::size_t kRowsAStep = 6;
 
+// The tables whose count failed (a table never imported is no failure).
+int failedCounts(const std::vector<DbcExportItem>& items) {
+  return static_cast<int>(std::count_if(items.begin(), items.end(), [](const DbcExportItem& item) {
+    return item.countError.has_value();
+  }));
+}
+
 }  // namespace
 
 std::vector<DbcExportItem> DbcExportDialog::filterItems() const {
@@ -52,9 +59,8 @@ std::vector<DbcExportItem> DbcExportDialog::filterItems() const {
 
 // What the selection view is built around; a change of it needs a new shell.
 QString DbcExportDialog::selectionShape() const {
-  int failedCounts = 0;
-  for (const auto& item : viewModel_.items.value()) failedCounts += item.canSelect() ? 0 : 1;
-  return viewModel_.error.value().value_or(QString()) + QLatin1Char('\x1f') + QString::number(failedCounts);
+  return viewModel_.error.value().value_or(QString()) + QLatin1Char('\x1f') +
+         QString::number(failedCounts(viewModel_.items.value()));
 }
 
 QWidget* DbcExportDialog::buildSelection(QWidget* body, QList<QPushButton*>& actions) {
@@ -76,9 +82,7 @@ QWidget* DbcExportDialog::buildSelection(QWidget* body, QList<QPushButton*>& act
     row->addWidget(retryButton_);
     layout->addLayout(row);
   }
-  int failed = 0;
-  for (const auto& item : viewModel_.items.value()) failed += item.canSelect() ? 0 : 1;
-  if (failed >= 1) {
+  if (const int failed = failedCounts(viewModel_.items.value()); failed >= 1) {
     layout->addWidget(settingDialogBanner(
         theme::destructive(), kIconWarning,
         QStringLiteral("%1 张表统计失败，已禁用勾选。将鼠标悬停在表名上可查看原因。").arg(failed)));

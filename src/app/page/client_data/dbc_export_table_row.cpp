@@ -40,7 +40,7 @@ DbcExportTableRow::DbcExportTableRow(const DbcExportItem& item, std::function<vo
   connect(check_, &QCheckBox::clicked, this, [this](bool checked) {
     if (onChanged_) onChanged_(checked);
   });
-  if (!item_.canSelect()) warning_ = ZelkIcons::codePointOf(dbc_export_text::kIconWarning);
+  if (item_.countError) warning_ = ZelkIcons::codePointOf(dbc_export_text::kIconWarning);
   if (warning_) warningFont_ = ZelkIcons::available() ? ZelkIcons::font(14) : theme::textFont(14);
   name_ = QFontMetrics(nameFont_).elidedText(item_.dbcFileName(), Qt::ElideRight, kNameWidth);
   if (item_.countError) setToolTip(*item_.countError);
@@ -95,7 +95,8 @@ void DbcExportTableRow::paintEvent(QPaintEvent* event) {
   const int countWidth = QFontMetrics(countFont_).horizontalAdvance(count);
   int right = width() - kRowSide - countWidth;
   painter.setFont(countFont_);
-  painter.setPen(selectable ? theme::mutedForeground() : theme::destructive());
+  // A failed count is a fault to see; a table never imported only says so.
+  painter.setPen(item_.countError ? theme::destructive() : theme::mutedForeground());
   painter.drawText(QRect(right, line.top(), countWidth, line.height()), Qt::AlignRight | Qt::AlignVCenter, count);
   if (warning_) {
     const int w = warningWidth();

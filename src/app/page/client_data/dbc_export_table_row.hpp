@@ -1,5 +1,6 @@
 // One line of the DBC export dialog's table list: a check box, and the file's
-// name, a failed count's warning and the record count drawn by the row itself.
+// name, a failed count's warning and the record count (or "未导入") drawn by
+// the row itself.
 // UI thread only.
 #pragma once
 
