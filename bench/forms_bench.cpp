@@ -33,6 +33,7 @@
 
 #include "database/database.hpp"
 #include "detail_page_bench_support.hpp"
+#include "tracing_application.hpp"
 #include "di/di.hpp"
 #include "di/service_locator.hpp"
 #include "full_world.hpp"
@@ -247,61 +248,6 @@ const std::map<std::string, std::function<int()>>& cases() {
   return all;
 }
 
-// ZELK_BENCH_DEBUG=1: every event the loop took more than 15 ms over, with its receiver.
-class TracingApplication final : public QApplication {
- public:
-  using QApplication::QApplication;
-  bool notify(QObject* receiver, QEvent* event) override {
-    if (depth_++ > 0) {
-      if (trace_ && event->type() == QEvent::Paint) ++paints_[receiver->metaObject()->className()];
-      const bool r = QApplication::notify(receiver, event);
-      --depth_;
-      return r;
-    }
-    QElapsedTimer clock;
-    clock.start();
-    // Named before: a deferred delete or a close can end the receiver.
-    const char* cls = receiver->metaObject()->className();
-    const QString name = receiver->objectName();
-    const int type = event->type();
-    const bool r = QApplication::notify(receiver, event);
-    --depth_;
-    const double ms = clock.nsecsElapsed() * 1e-6;
-    if (trace_ && ms >= 0.5) {
-      std::fprintf(stderr, "ev %lld %.2f %d %s\n",
-                   static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                              std::chrono::steady_clock::now().time_since_epoch())
-                                              .count()),
-                   ms, type, cls);
-    }
-    if (ms > 15) std::fprintf(stderr, "  event %d to %s (%s): %.1f ms\n", type, cls, qPrintable(name), ms);
-    auto& total = totals_[{type, cls}];
-    total.first += ms;
-    ++total.second;
-    return r;
-  }
-
-  // Where the loop's time went over the whole run, the costliest kinds first.
-  ~TracingApplication() override {
-    std::vector<std::pair<double, std::string>> rows;
-    for (const auto& [key, total] : totals_) {
-      rows.emplace_back(total.first, "event " + std::to_string(key.first) + " to " + key.second + " x" +
-                                         std::to_string(total.second));
-    }
-    std::sort(rows.rbegin(), rows.rend());
-    for (std::size_t i = 0; i < rows.size() && i < 15; ++i) {
-      std::fprintf(stderr, "  total %8.1f ms  %s\n", rows[i].first, rows[i].second.c_str());
-    }
-    for (const auto& [cls, count] : paints_) std::fprintf(stderr, "  paints %6d  %s\n", count, cls.c_str());
-  }
-
- private:
-  int depth_ = 0;
-  const bool trace_ = std::strcmp(std::getenv("ZELK_BENCH_DEBUG"), "2") == 0;
-  std::map<std::pair<int, std::string>, std::pair<double, int>> totals_;
-  std::map<std::string, int> paints_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -319,7 +265,7 @@ int main(int argc, char** argv) {
     return status;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  std::unique_ptr<QApplication> app = std::getenv("ZELK_BENCH_DEBUG") ? std::make_unique<TracingApplication>(argc, argv)
+  std::unique_ptr<QApplication> app = std::getenv("ZELK_BENCH_DEBUG") ? std::make_unique<bench::TracingApplication>(argc, argv)
                                                                       : std::make_unique<QApplication>(argc, argv);
   const auto found = cases().find(argv[1]);
   if (found == cases().end()) {

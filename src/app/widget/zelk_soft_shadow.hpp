@@ -10,6 +10,13 @@
 
 namespace zelk {
 
+// How far beyond its box a shadow of this blur and spread reaches.
+int shadowReach(qreal blurRadius, qreal spread);
+// The shadow of a box (the box's size plus the reach on every side), blurred whole.
+QImage softShadowImage(const QSize& box, const QColor& color, qreal blurRadius, qreal spread, qreal cornerRadius);
+// The same image, the blur made over a small box and its middle repeated: what the effect draws.
+QImage stretchedSoftShadow(const QSize& box, const QColor& color, qreal blurRadius, qreal spread, qreal cornerRadius);
+
 class ZelkSoftShadow : public QGraphicsEffect {
  public:
   ZelkSoftShadow(QColor color, qreal blurRadius, qreal spread, qreal cornerRadius, QObject* parent = nullptr);

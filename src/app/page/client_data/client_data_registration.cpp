@@ -1,6 +1,8 @@
 // The services and route pages of the client data tools.
 #include "di/subsystem_registration.hpp"
+#include "event/event_bus.hpp"
 #include "infrastructure/config/config_util.hpp"
+#include "use_case/dbc/dbc_export_counts.hpp"
 #include "use_case/dbc/dbc_export_registry.hpp"
 #include "use_case/dbc/dbc_sync_util.hpp"
 #include "use_case/dbc/export_dbc_use_case.hpp"
@@ -29,7 +31,9 @@ void exportViewModel(ServiceLocator& locator) {
 void registerClientDataServices(ServiceLocator& locator, di::Group group) {
   using namespace di;
   static constexpr Registration kInfrastructure[] = {exportRegistry};
-  static constexpr Registration kUseCases[] = {factoryWith<ExportDbcUseCase, DbcExportRegistry, DbcSyncUtil>};
+  // The counts outlive every settings page: a dialog opened again over the same tables shows them at once.
+  static constexpr Registration kUseCases[] = {lazyWith<DbcExportCounts, EventBus, DbcSyncUtil>,
+                                               factoryWith<ExportDbcUseCase, DbcExportRegistry, DbcSyncUtil, DbcExportCounts>};
   // One import for the application: the settings dialog and the wizard show the same run.
   static constexpr Registration kGlobalState[] = {
       eagerWith<DbcImportWorkflowViewModel, ImportDbcUseCase, ConfigUtil>,

@@ -191,6 +191,7 @@ void DbcSyncUtil::beginExport() {
 }
 
 void DbcSyncUtil::clearActiveTask() {
+  ++tasksEnded_;
   activeImport_.reset();
   activeJobId_.reset();
   exportCancelled_ = false;
@@ -297,7 +298,11 @@ void DbcSyncUtil::finish(const std::shared_ptr<ImportJob>& job, DbcSyncResult re
   job->finished = true;
   if (!job->stream->isClosed()) job->stream->add(result);
   if (job->channel) job->channel->detach();
-  if (activeJobId_ && *activeJobId_ == job->jobId) clearActiveTask();
+  if (activeJobId_ && *activeJobId_ == job->jobId) {
+    clearActiveTask();
+  } else {
+    ++tasksEnded_;
+  }
   auto onDone = std::move(job->onDone);
   for (auto& f : onDone) f();
   job->stream->close();

@@ -8,6 +8,7 @@
 
 #include <QFuture>
 #include <QObject>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -82,6 +83,9 @@ class DbcSyncUtil : public QObject {
   std::optional<DbcSyncOperation> activeOperation() const { return activeOperation_; }
   const std::optional<std::string>& activeJobId() const { return activeJobId_; }
   bool exportCancelled() const { return exportCancelled_; }
+  // How many tasks have ended (an import, whatever its outcome, or an export):
+  // what was read from the zelk.dbc_* tables before may have changed since.
+  std::uint64_t tasksEnded() const { return tasksEnded_; }
 
   // The export side marks and clears its task through these.
   std::optional<DbcSyncResult> refuseIfBusy(DbcSyncOperation operation);
@@ -113,6 +117,7 @@ class DbcSyncUtil : public QObject {
   std::optional<std::string> activeJobId_;
   std::shared_ptr<ImportJob> activeImport_;
   bool exportCancelled_ = false;
+  std::uint64_t tasksEnded_ = 0;
   int cancelGraceMs_ = 3000;
   std::chrono::milliseconds workerCommandTimeout_{std::chrono::minutes(5)};
   WorkerBody workerBody_;

@@ -12,6 +12,8 @@
 #include "infrastructure/errors/error_kinds.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "infrastructure/errors/user_text_errors.hpp"
+#include "repository/missing_client_tables.hpp"
+#include "use_case/dbc/dbc_export_counts.hpp"
 #include "use_case/dbc/dbc_export_registry.hpp"
 #include "use_case/dbc/dbc_sync_util.hpp"
 
@@ -25,17 +27,37 @@ std::string trim(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
+// The line of one table from its count: a count the server refused because this table does not exist is the
+// table missing; any other failure (another table the count reads, the connection) stays a failure.
+DbcExportTable tableLine(const DbcDefinition& definition, DbcExportCountResult counted) {
+  if (counted.error) {
+    try {
+      std::rethrow_exception(counted.error);
+    } catch (const std::exception& e) {
+      if (missingClientTableOf(e) == "zelk." + definition.tableName) return {&definition, std::nullopt, nullptr, true};
+    } catch (...) {
+    }
+  }
+  return {&definition, counted.count, counted.error};
+}
+
 }  // namespace
 
-ExportDbcUseCase::ExportDbcUseCase(std::shared_ptr<DbcExportRegistry> registry, std::shared_ptr<DbcSyncUtil> sync)
-    : registry_(std::move(registry)), sync_(std::move(sync)) {}
+ExportDbcUseCase::ExportDbcUseCase(std::shared_ptr<DbcExportRegistry> registry, std::shared_ptr<DbcSyncUtil> sync,
+                                   std::shared_ptr<DbcExportCounts> counts)
+    : registry_(std::move(registry)), sync_(std::move(sync)), counts_(std::move(counts)) {}
 
 bool ExportDbcUseCase::isBusy() const { return sync_->isBusy(); }
 
 QFuture<std::vector<DbcExportTable>> ExportDbcUseCase::loadTables() {
+  // The key is taken before the counts are read: whatever happens meanwhile makes the list kept stale.
+  const std::optional<DbcExportCounts::Key> key = counts_ ? std::optional(counts_->now()) : std::nullopt;
+  if (key) {
+    if (auto kept = counts_->keptFor(*key)) return readyFuture(std::move(*kept));
+  }
   // One background task counts the tables, on a few lanes at once (each a connection of the pool): one after
   // another, the sixty counts took longer than the dialog may take to show its list. The registry outlives it.
-  return runInBackground([registry = registry_] {
+  return runInBackground([registry = registry_, counts = std::weak_ptr(counts_), key] {
     const auto& definitions = dbcDefinitions();
     std::vector<DbcExportTable> tables(definitions.size());
     // Each lane takes the next table not taken yet, so one long count (the spells') holds only its own lane. The
@@ -50,8 +72,7 @@ QFuture<std::vector<DbcExportTable>> ExportDbcUseCase::loadTables() {
     const auto countLane = [&] {
       for (std::size_t n = next++; n < order.size(); n = next++) {
         const std::size_t i = order[n];
-        DbcExportCountResult counted = registry->countRowsNow(definitions[i].tableName);
-        tables[i] = DbcExportTable{&definitions[i], counted.count, counted.error};
+        tables[i] = tableLine(definitions[i], registry->countRowsNow(definitions[i].tableName));
       }
     };
     constexpr int kLanes = 4;
@@ -62,6 +83,7 @@ QFuture<std::vector<DbcExportTable>> ExportDbcUseCase::loadTables() {
     std::stable_sort(tables.begin(), tables.end(), [](const DbcExportTable& a, const DbcExportTable& b) {
       return a.definition->fileName() < b.definition->fileName();
     });
+    if (const auto holder = counts.lock()) holder->keep(*key, tables);
     return tables;
   });
 }

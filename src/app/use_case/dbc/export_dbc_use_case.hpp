@@ -1,8 +1,10 @@
 // The main side of a DBC export: lists the 61 tables with their row counts for
-// the export dialog, checks a request and runs it through DbcSyncUtil, passing
-// on every event and yielding the run's result. Reads the database only through
-// DbcExportRegistry; never changes it and never stores the output directory.
-// UI thread.
+// the export dialog (a table the zelk schema does not hold is not imported, not
+// a failed count; the list is read again only when something may have changed
+// it, DbcExportCounts), checks a request and runs it through DbcSyncUtil,
+// passing on every event and yielding the run's result. Reads the database only
+// through DbcExportRegistry; never changes it and never stores the output
+// directory. UI thread.
 #pragma once
 
 #include <QFuture>
@@ -21,14 +23,16 @@
 
 namespace zelk {
 
+class DbcExportCounts;
 class DbcExportRegistry;
 class DbcSyncUtil;
 
-// One line of the table list; the count or its failure.
+// One line of the table list: the count, its failure, or the table missing.
 struct DbcExportTable {
   const DbcDefinition* definition = nullptr;
   std::optional<std::int64_t> recordCount;
   std::exception_ptr error;
+  bool missing = false;  // the zelk schema has no such table: never imported
 };
 
 struct ExportDbcInput {
@@ -41,10 +45,14 @@ class ExportDbcUseCase : public QObject {
   Q_OBJECT
 
  public:
-  ExportDbcUseCase(std::shared_ptr<DbcExportRegistry> registry, std::shared_ptr<DbcSyncUtil> sync);
+  // counts: the list kept between opens; none reads it on every call.
+  ExportDbcUseCase(std::shared_ptr<DbcExportRegistry> registry, std::shared_ptr<DbcSyncUtil> sync,
+                   std::shared_ptr<DbcExportCounts> counts = nullptr);
 
-  // One line per definition, counted one after another, sorted by file name.
-  // Never fails because of a table.
+  // One line per definition, sorted by file name: the list kept while nothing
+  // changed it, else counted on a few connections at once. A table whose
+  // count the server refuses as not existing (error 1146 naming that very
+  // table) is missing. Never fails because of a table.
   QFuture<std::vector<DbcExportTable>> loadTables();
   // Fails before anything runs with quib::ArgumentError (outputDirectory)
   // "select the DBC output directory first", ValidationException "select at
@@ -57,6 +65,7 @@ class ExportDbcUseCase : public QObject {
  private:
   std::shared_ptr<DbcExportRegistry> registry_;
   std::shared_ptr<DbcSyncUtil> sync_;
+  std::shared_ptr<DbcExportCounts> counts_;
 };
 
 }  // namespace zelk

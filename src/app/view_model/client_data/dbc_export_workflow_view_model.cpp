@@ -15,6 +15,7 @@ namespace zelk {
 
 QString DbcExportItem::recordCountLabel() const {
   if (countError) return QStringLiteral("计数失败");
+  if (missing) return QStringLiteral("未导入");
   if (recordCount.value_or(0) == 0) return QStringLiteral("空表");
   return QStringLiteral("%1 条").arg(*recordCount);
 }
@@ -109,7 +110,9 @@ QFuture<void> DbcExportWorkflowViewModel::loadList(bool presetDirectory) {
                 for (const DbcExportTable& table : listed.result()) {
                   std::optional<QString> countError;
                   if (table.error) countError = QString::fromStdString(dbcFailureText(table.error));
-                  list.push_back(DbcExportItem{table.definition, table.recordCount, countError, !table.error});
+                  const bool exportable = !table.error && !table.missing;
+                  list.push_back(
+                      DbcExportItem{table.definition, table.recordCount, countError, exportable, table.missing});
                 }
                 items = std::move(list);
                 listFailed_ = false;

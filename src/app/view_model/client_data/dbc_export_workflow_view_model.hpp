@@ -31,15 +31,16 @@ struct DbcExportItem {
   std::optional<std::int64_t> recordCount;
   std::optional<QString> countError;  // the count's failure as text
   bool selected = false;
+  bool missing = false;  // the table was never imported: nothing to export
 
   QString tableName() const { return QString::fromStdString(definition->tableName); }
   // "<Name>.dbc".
   QString dbcFileName() const { return QString::fromStdString(definition->fileName()); }
-  // "计数失败", "空表" or "<n> 条".
+  // "计数失败", "未导入", "空表" or "<n> 条".
   QString recordCountLabel() const;
-  // An empty table can be selected; a failed count cannot.
-  bool canSelect() const { return !countError; }
-  DbcExportItem copyWith(bool isSelected) const { return {definition, recordCount, countError, isSelected}; }
+  // An empty table can be selected; a failed count or a missing table cannot.
+  bool canSelect() const { return !countError && !missing; }
+  DbcExportItem copyWith(bool isSelected) const { return {definition, recordCount, countError, isSelected, missing}; }
   bool operator==(const DbcExportItem&) const = default;
 };
 
