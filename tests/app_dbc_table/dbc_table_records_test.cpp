@@ -74,12 +74,13 @@ TEST(DbcTableRecords, SpellKeepsEveryColumnThroughItsMapAndPrintsInColumnOrder) 
   EXPECT_NE(text.find(", speed: 0.0, "), std::string::npos);
   EXPECT_TRUE(text.ends_with(", spellDescriptionVariableID: 0, spellDifficultyID: 0)")) << text;
 
-  // Reals by their bits: a NaN's copy is the same record, the other zero another one.
   auto withNan = spell;
   withNan.speed = std::nan("");
   EXPECT_TRUE(withNan == withNan);
-  EXPECT_TRUE(withNan == copyWith(withNan, [](auto&) {}));
-  EXPECT_FALSE(spell == copyWith(spell, [](auto& s) { s.speed = -0.0; }));
+  EXPECT_FALSE(withNan == copyWith(withNan, [](auto&) {}));
+  // As stored: a NaN's copy holds the same values, the other zero does not.
+  EXPECT_TRUE(sameStoredValues(withNan, copyWith(withNan, [](auto&) {})));
+  EXPECT_FALSE(sameStoredValues(spell, copyWith(spell, [](auto& s) { s.speed = -0.0; })));
 }
 
 TEST(DbcTableRecords, MissingValuesTakeTheTablesOwnDefaults) {

@@ -150,21 +150,21 @@ TEST(ZelkRecord, EqualityAndHashFollowEveryField) {
   SampleEntity b = a;
   EXPECT_EQ(a, b);
   EXPECT_EQ(a.hashCode(), b.hashCode());
-  // Reals by their bits, as the column stores them: the other zero is another value, a NaN is itself.
-  b.scale = -0.0;
-  EXPECT_NE(a, b);
-  b.scale = 0.0;
+  b.scale = -0.0;  // numerically equal, so equal and hashed alike
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(a.hashCode(), b.hashCode());
+  // What a change is asks for the stored bits: the other zero is another value.
+  EXPECT_FALSE(zelk::sameStoredValues(a, b));
   b.name = "y";
   EXPECT_NE(a, b);
   SampleEntity nan = a;
   nan.scale = std::nan("");
   const SampleEntity nanCopy = nan;
-  EXPECT_EQ(nan, nanCopy);
-  EXPECT_EQ(nan.hashCode(), nanCopy.hashCode());
-  SampleEntity negativeZero = a;
-  negativeZero.scale = -0.0;
-  std::unordered_set<SampleEntity, zelk::RecordHash<SampleEntity>> set{a, b, a, negativeZero};
-  EXPECT_EQ(set.size(), 3u);
+  EXPECT_NE(nan, nanCopy);  // a NaN equals nothing, but the very same record equals itself
+  EXPECT_TRUE(zelk::recordEquals(nan, nan));
+  EXPECT_TRUE(zelk::sameStoredValues(nan, nanCopy));  // the same bits: no change
+  std::unordered_set<SampleEntity, zelk::RecordHash<SampleEntity>> set{a, b, a};
+  EXPECT_EQ(set.size(), 2u);
 }
 
 TEST(ZelkRecord, ListRowHashLeavesTheClassOutAndNeverComparesWithTheRecord) {

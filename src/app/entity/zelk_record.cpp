@@ -149,8 +149,7 @@ std::size_t hashCombine(std::size_t seed, std::size_t value) {
 }
 
 std::size_t hashDouble(double value) {
-  // Equal records hold the same bits; the two zeros may share a hash all the same.
-  if (value == 0.0) value = 0.0;
+  if (value == 0.0) value = 0.0;  // -0.0 equals 0.0, so it must hash alike
   return std::hash<double>{}(value);
 }
 

@@ -123,7 +123,7 @@ std::size_t hashDouble(double value);
 
 namespace detail {
 // The same value as its column stores it: reals by their bits, so a zero
-// whose sign changed is a change and a NaN is itself.
+// whose sign changed is a change and a NaN is itself (sameStoredValues).
 template <class T>
 bool sameFieldValue(const T& a, const T& b) {
   return a == b;
@@ -351,10 +351,8 @@ RowMap recordToJson(const R& record) {
   return out;
 }
 
-// Field-wise equality: integers and texts by value, reals by their bits, as
-// the columns store them (-0.0 is not 0.0, a NaN equals itself): whatever
-// decides that a record changed (a form's unsaved changes, an update that
-// writes nothing) sees a zero whose sign changed.
+// Field-wise equality: integers and texts by value, reals numerically (NaN
+// equals nothing, 0.0 equals -0.0).
 template <class R>
 bool recordEquals(const R& a, const R& b) {
   if (&a == &b) return true;
@@ -363,7 +361,7 @@ bool recordEquals(const R& a, const R& b) {
         [&](auto member) {
           using T = std::remove_cvref_t<decltype(a.*member)>;
           if constexpr (sizeof(T) <= sizeof(R)) {
-            return detail::sameFieldValue(a.*member, b.*member);
+            return a.*member == b.*member;
           } else {
             return true;  // never reached: no such member fits in R
           }
@@ -372,6 +370,34 @@ bool recordEquals(const R& a, const R& b) {
     if (!same) return false;
   }
   return true;
+}
+
+// The same values as the columns store them: reals by their bits (-0.0 is not
+// 0.0, a NaN is itself). Whatever decides that a record changed (a form's
+// unsaved changes, an update that writes nothing, a form settled after a save)
+// asks this rather than ==, which holds the two zeros equal. A type without a
+// schema compares with its own ==.
+template <class R>
+bool sameStoredValues(const R& a, const R& b) {
+  if constexpr (requires { R::schema(); }) {
+    if (&a == &b) return true;
+    for (const auto& info : R::schema()) {
+      const bool same = std::visit(
+          [&](auto member) {
+            using T = std::remove_cvref_t<decltype(a.*member)>;
+            if constexpr (sizeof(T) <= sizeof(R)) {
+              return detail::sameFieldValue(a.*member, b.*member);
+            } else {
+              return true;  // never reached: no such member fits in R
+            }
+          },
+          info.member);
+      if (!same) return false;
+    }
+    return true;
+  } else {
+    return a == b;
+  }
 }
 
 template <class R>

@@ -261,7 +261,7 @@ class RecordForm final : public RecordFormFields {
     // Nothing filled in yet (a record still loading, or one that failed to load): nothing to lose.
     if (!applied_) return false;
     try {
-      return !(collect() == base_);
+      return !sameStoredValues(collect(), base_);
     } catch (...) {
       return true;
     }

@@ -27,6 +27,7 @@
 #include <utility>
 
 #include "database/write_receipt.hpp"
+#include "entity/zelk_record.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/error_kinds.hpp"
 
@@ -87,7 +88,7 @@ class WriteContext final : public WriteReceiptSink {
   template <class Entity>
   bool changesNothing(const Entity& candidate) const {
     const Entity* loaded = baseline_.get<Entity>();
-    return loaded && *loaded == candidate;
+    return loaded && sameStoredValues(*loaded, candidate);
   }
   // The baseline of the write's update of Entity, once.
   template <class Entity>

@@ -37,7 +37,7 @@ void updateChanged(const typename Traits::Repository& repository, const typename
 // nothing and so is not logged.
 template <class Entity, class Key>
 bool changesNothing(const std::optional<Key>& update, const std::optional<Entity>& baseline, const Entity& candidate) {
-  return update && baseline && candidate == *baseline;
+  return update && baseline && sameStoredValues(candidate, *baseline);
 }
 
 // A record stored before is updated under its stored key and keeps the key it

@@ -17,7 +17,7 @@ void settleForm(const FieldControllerMixin& owner, const Entity& saved, const En
       return;
     }
   }
-  if (!(saved == stored)) apply(stored);
+  if (!sameStoredValues(saved, stored)) apply(stored);
 }
 
 }  // namespace zelk
