@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,7 @@
 #include "widget/zelk_header.hpp"
 
 namespace zelk {
-namespace {
+namespace told_once {
 
 using test::HostWindow;
 using test::TcpRelay;
@@ -174,7 +176,13 @@ TEST_F(WriteToldOnceDbUiTest, ATabsRowDialogIsDecidedInItsMessageAndClosesAsSave
     ASSERT_TRUE(waitLong([&] { return view->openDialog() != nullptr; }));
     view->viewModel().chanceController().init(42);
 
-    relay->holdWhen(TcpRelay::prepare("update `pickpocketing_loot_template`"));
+    // Held at the UPDATE's execution: once let through, it runs on the server.
+    auto prepared = std::make_shared<std::atomic<bool>>(false);
+    relay->holdWhen([prepared, update = TcpRelay::prepare("update `pickpocketing_loot_template`"),
+                     execute = TcpRelay::execute()](std::span<const std::uint8_t> payload) {
+      if (update(payload)) *prepared = true;
+      return *prepared && execute(payload);
+    });
     view->saveButton()->click();
     ASSERT_TRUE(waitLong([&] { return messageText().startsWith(QStringLiteral("保存结果未知：")); }))
         << messageText().toStdString();
@@ -207,5 +215,5 @@ TEST_F(WriteToldOnceDbUiTest, ATabsRowDialogIsDecidedInItsMessageAndClosesAsSave
   }
 }
 
-}  // namespace
+}  // namespace told_once
 }  // namespace zelk

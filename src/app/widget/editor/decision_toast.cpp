@@ -23,18 +23,18 @@ class ToastFollower final : public QObject {
   ToastFollower(QWidget* toast, QObject* machine, WriteLine* line, QString unknown)
       : QObject(toast), toast_(toast), shown_(std::make_unique<ShownLine>(line)) {
     notifier_ = line->addNotifier([this, line, unknown = std::move(unknown)] {
-      if (!shown_ || line->value() == unknown) return;
+      if (done_ || line->value() == unknown) return;
+      done_ = true;
       if (const auto& now = line->value()) {
         const std::optional<bool> landed = writeDecisionLanded(now);
         ZelkToaster::retell(toast_, *now, landed == true ? ZelkToastStyle::primary : ZelkToastStyle::warning);
       }
       // Released once the decision has asked whether it was shown.
-      notifier_ = QPropertyNotifier();
       QMetaObject::invokeMethod(this, [this] { shown_.reset(); }, Qt::QueuedConnection);
     });
     // The line goes with its machine.
     connect(machine, &QObject::destroyed, this, [this] {
-      notifier_ = QPropertyNotifier();
+      done_ = true;
       shown_.reset();
     });
   }
@@ -43,6 +43,7 @@ class ToastFollower final : public QObject {
   QPointer<QWidget> toast_;
   std::unique_ptr<ShownLine> shown_;
   QPropertyNotifier notifier_;
+  bool done_ = false;
 };
 
 }  // namespace
