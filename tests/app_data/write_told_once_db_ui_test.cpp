@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <atomic>
@@ -87,6 +90,13 @@ class WriteToldOnceDbUiTest : public test::RelayedWritePathDbTest {
     }
     return out;
   }
+  // With ZELK_SCREENSHOT_DIR set (a real window under Xvfb), the screen as the decision left it.
+  void snap(const std::string& name) {
+    const QString dir = qEnvironmentVariable("ZELK_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QTest::qWait(300);  // the window manager places what the decision changed
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(dir).filePath(QString::fromStdString(name) + ".png"));
+  }
   std::unique_ptr<HostWindow> host;
 };
 
@@ -124,6 +134,7 @@ TEST_F(WriteToldOnceDbUiTest, AListCopyIsDecidedInItsMessageAlone) {
     EXPECT_TRUE(toasts().isEmpty()) << toasts().join('\n').toStdString();
     EXPECT_TRUE(lines(page.get()).isEmpty()) << lines(page.get()).join('\n').toStdString();
     EXPECT_EQ(count("quest_template", "1 = 1"), how.landed ? std::to_string(std::stoll(before) + 1) : before);
+    snap(std::string("list_copy_") + (how.landed ? "landed" : "cut"));
     // Told: the line does not say it again once the message has gone.
     message()->findChild<QPushButton*>()->click();
     ASSERT_TRUE(waitLong([&] { return message() == nullptr; }));
@@ -154,6 +165,7 @@ TEST_F(WriteToldOnceDbUiTest, AMainFormsSaveIsDecidedInItsToast) {
     ASSERT_TRUE(waitLong([&] { return toasts().contains(decided); })) << toasts().join('\n').toStdString();
     test::drainEvents();
     EXPECT_EQ(toasts(), QStringList{decided});
+    snap(std::string("main_form_") + (how.landed ? "landed" : "cut"));
     EXPECT_EQ(ZelkToaster::visibleStyle(&host->window, decided),
               how.landed ? ZelkToastStyle::primary : ZelkToastStyle::warning);
     EXPECT_EQ(rows("quest_template", "MinLevel", "ID = 1") == std::vector<std::string>{"42"}, how.landed);
@@ -196,6 +208,7 @@ TEST_F(WriteToldOnceDbUiTest, ATabsRowDialogIsDecidedInItsMessageAndClosesAsSave
     EXPECT_TRUE(toasts().isEmpty()) << toasts().join('\n').toStdString();
     EXPECT_TRUE(lines(view).isEmpty()) << lines(view).join('\n').toStdString();
     EXPECT_EQ(view->openDialog() == nullptr, how.landed);
+    snap(std::string("row_dialog_") + (how.landed ? "landed" : "cut"));
     EXPECT_EQ(rows("pickpocketing_loot_template", "Chance", where) == std::vector<std::string>{"42"}, how.landed);
     if (how.landed) {
       // The tab read its rows again.
