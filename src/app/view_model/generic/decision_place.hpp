@@ -60,13 +60,7 @@ class DecisionLine {
   DecisionLine(QObject* machine, Line* line, std::string_view verb, const std::exception_ptr& failure)
       : machine_(machine),
         line_(line),
-        verb_(verb),
         unknown_(QString::fromStdString(zelkErrorMessage(reportedFailure(verb, failure)))) {}
-
-  void decided(bool landed, const std::optional<std::string>& number) const {
-    show(landed ? writeLandedText(verb_, number) : writeNotLandedText(verb_));
-  }
-  void givenUp() const { show(writeUndecidedText(verb_)); }
 
   // The line says `text` in place of "…正在确认…"; true when a widget shows it to the user.
   bool show(const std::string& text) const {
@@ -78,10 +72,10 @@ class DecisionLine {
  private:
   QPointer<QObject> machine_;  // owns line_
   Line* line_;
-  std::string verb_;
   QString unknown_;
 };
 
+// The place of one write, told its decision (landed, not landed, given up).
 class DecisionPlace {
  public:
   // A dialog without such a line tells the decision itself (`landed`, in
@@ -99,6 +93,7 @@ class DecisionPlace {
     if (!toldHere_ && here_) toldHere_ = here_(landed, text);
     return toldHere_;
   }
+
  private:
   DecisionLine line_;
   Here here_;

@@ -91,8 +91,8 @@ struct DecisionNotice {
 // The decision of the write that failed with `failure`, when that is of
 // unknown outcome and its context holds the receipt that decides it; none
 // otherwise. Nobody logged the write: a use case that logs its own writes
-// logs only those it saw commit.
-// The notice says it only where `place` did not (asked on the UI thread).
+// logs only those it saw commit. The notice tells the decision only where
+// `place` did not (asked on the UI thread).
 template <class Attempt>
 std::shared_ptr<WriteDecision> decisionOf(const std::exception_ptr& failure, std::shared_ptr<const Attempt> attempt,
                                          DecisionNotice<Attempt> notice, std::shared_ptr<DecisionPlace> place) {
