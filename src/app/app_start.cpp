@@ -42,8 +42,10 @@ void showUpdateResult() {
   QTimer::singleShot(0, [text = *result] { DialogUtil::instance().error(text); });
 }
 
-// It may come while the user is on another page: it stays until clicked.
+// Told where the write was made while that still shows it; else it may come
+// while the user is on another page: it stays until clicked.
 void showWriteDecision(const WriteDecidedEvent& event) {
+  if (event.toldWhereMade && event.toldWhereMade()) return;
   DialogUtil::instance().decision(QString::fromStdString(event.text), event.landed);
 }
 

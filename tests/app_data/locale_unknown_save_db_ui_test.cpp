@@ -20,11 +20,13 @@
 
 #include "app_data/lost_commit_driver.hpp"
 #include "app_data/write_path_families.hpp"
+#include "app_start.hpp"
 #include "app_widget/picker_test_support.hpp"
 #include "repository/quest/quest_locale_repository.hpp"
 #include "support/children_of_class.hpp"
 #include "support/relayed_config.hpp"
 #include "widget/locale/database_locale_editor.hpp"
+#include "widget/dialog/zelk_toast.hpp"
 #include "widget/locale/zelk_locale_picker_delegates_quest.hpp"
 #include "widget/zelk_header.hpp"
 
@@ -150,6 +152,7 @@ TEST_F(LocaleUnknownSaveDbTest, TheDialogTellsWhatBecameOfASaveOfUnknownOutcomeA
     const std::string quest = untranslatedQuest();
     const auto stored = [&] { return rows("quest_template_locale", "locale, Title", "ID = " + quest); };
     HostWindow host;
+    bus->on<WriteDecidedEvent>(&host.window, showWriteDecision);
     auto result = openTitleTranslations(host, quest);
     auto* editor = host.top<DatabaseLocaleEditor>();
     ASSERT_NE(editor, nullptr);
@@ -174,12 +177,20 @@ TEST_F(LocaleUnknownSaveDbTest, TheDialogTellsWhatBecameOfASaveOfUnknownOutcomeA
       EXPECT_EQ(recorder.notices, std::vector<std::string>{"已保存"});
       EXPECT_EQ(stored(), saved);
       EXPECT_EQ(activityActions(activity()), logged);
+      // Told once, as the dialog closed: no notice stays behind it.
+      test::drainEvents();
+      EXPECT_EQ(ZelkToaster::visibleMessages(&host.window), QStringList{QStringLiteral("已保存")});
+      EXPECT_TRUE(test::pumpUntil([&] { return ZelkToaster::visibleMessages(&host.window).isEmpty(); }, 10000));
       continue;
     }
     ASSERT_TRUE(waitLong([&] { return !editor->saving(); }));
     EXPECT_EQ(editor->error(), QStringLiteral("保存没有写入，可以重试"));
     EXPECT_TRUE(test::pumpUntil([&] { return !recorder.notices.empty(); }));
     EXPECT_EQ(recorder.notices, std::vector<std::string>{"保存没有写入，可以重试"});
+    // Told in the dialog alone.
+    test::drainEvents();
+    EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).isEmpty())
+        << ZelkToaster::visibleMessages(&host.window).join('\n').toStdString();
     EXPECT_EQ(editor->input(0, 1)->text(), QStringLiteral("Titel"));
     EXPECT_TRUE(stored().empty());
     EXPECT_TRUE(activity().empty());

@@ -36,11 +36,13 @@ struct ActivityEntryEvent : BusEvent {
 
 // A write of unknown outcome was decided: what became of it, in the user's
 // words ("已保存（编号 5）", "保存没有写入，可以重试"), shown as a notice: one
-// of success when it landed, a warning when it did not.
+// of success when it landed, a warning when it did not; unless it was told
+// where the write was made (`toldWhereMade`, asked on the UI thread).
 struct WriteDecidedEvent : BusEvent {
   WriteDecidedEvent(std::string text, bool landed) : text(std::move(text)), landed(landed) {}
   std::string text;
   bool landed;
+  std::function<bool()> toldWhereMade;
 };
 
 class EventBus : public QObject {

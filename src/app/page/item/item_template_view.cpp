@@ -5,6 +5,7 @@
 #include "di/service_locator.hpp"
 #include "page/item/item_template_form_options.hpp"
 #include "view_model/item/item_template_detail_view_model.hpp"
+#include "widget/editor/decision_toast.hpp"
 #include "widget/editor/form_column.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
 #include "widget/magic_school_options.hpp"
@@ -202,8 +203,9 @@ void ItemTemplateView::followClass() {
 
 void ItemTemplateView::persist() {
   QWidget* context = toastContext_ ? toastContext_.data() : this;
-  toastSaveOutcome(
-      context, viewModel_.persist(), [] { return QStringLiteral("模板数据已保存"); },
+  toastWriteOutcome(
+      context, viewModel_.persist(), {&viewModel_, &viewModel_.error, false},
+      [] { return QStringLiteral("模板数据已保存"); },
       [sections = sections_, &form = viewModel_.form()](std::exception_ptr failure) {
         return saveFailureText(failure, sections, form);
       });

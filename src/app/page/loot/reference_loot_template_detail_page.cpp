@@ -8,6 +8,7 @@
 #include "di/service_locator.hpp"
 #include "page/loot/loot_tab_support.hpp"
 #include "router/route_key.hpp"
+#include "widget/editor/decision_toast.hpp"
 #include "widget/picker/entity_picker_factory.hpp"
 #include "widget/editor/detail_tabs.hpp"
 #include "widget/editor/form_column.hpp"
@@ -126,8 +127,8 @@ void ReferenceLootTemplateView::followReference() {
 void ReferenceLootTemplateView::persist() {
   QPointer<ReferenceLootTemplateDetailViewModel> viewModel(&viewModel_);
   const auto sections = sections_;
-  toastSaveOutcome(
-      toastContext_, viewModel_.persist(), [] { return QStringLiteral("保存成功"); },
+  toastWriteOutcome(
+      toastContext_, viewModel_.persist(), {&viewModel_, &viewModel_.error, false}, [] { return QStringLiteral("保存成功"); },
       [viewModel, sections](std::exception_ptr failure) {
         if (!viewModel) return QString::fromStdString(zelkErrorMessage(failure));
         return saveFailureText(failure, sections, viewModel->form());

@@ -115,7 +115,9 @@ ConditionView::ConditionView(ConditionDetailViewModel& viewModel, QWidget* paren
         {.form = &viewModel.form(),
          .busy = &viewModel.busy,
          .persist = [&viewModel] { return viewModel.persist(); },
-         .savedText = t("条件已保存")},
+         .savedText = t("条件已保存"),
+         .machine = &viewModel,
+         .line = &viewModel.error},
         {&vm.conditionType, &vm.sourceType, &vm.sourceGroup, &vm.conditionValue1, &vm.errorType, &vm.sourceMode,
          &vm.conditionMode});
 }

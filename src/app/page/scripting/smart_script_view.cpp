@@ -73,7 +73,9 @@ SmartScriptView::SmartScriptView(SmartScriptDetailViewModel& viewModel, QWidget*
         {.form = &viewModel.form(),
          .busy = &viewModel.busy,
          .persist = [&viewModel] { return viewModel.persist(); },
-         .savedText = t("脚本数据已保存")},
+         .savedText = t("脚本数据已保存"),
+         .machine = &viewModel,
+         .line = &viewModel.error},
         {&viewModel.sourceType, &viewModel.eventType, &viewModel.actionType, &viewModel.targetType});
 }
 

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "page/scripting/typed_slot.hpp"
+#include "widget/editor/decision_toast.hpp"
 #include "widget/editor/form_column.hpp"
 #include "widget/kit_support.hpp"
 
@@ -39,8 +40,9 @@ QPushButton* TypedFormView::saveButton() const { return buttons_->saveButton(); 
 
 void TypedFormView::persist() {
   QPointer<TypedFormView> self(this);
-  toastSaveOutcome(
-      toastContext_, binding_.persist(), [text = binding_.savedText] { return text; },
+  toastWriteOutcome(
+      toastContext_, binding_.persist(), {binding_.machine, binding_.line, false},
+      [text = binding_.savedText] { return text; },
       [self](std::exception_ptr failure) {
         if (!self) return kit::errorText(failure);
         return saveFailureText(failure, self->sections_, *self->binding_.form);

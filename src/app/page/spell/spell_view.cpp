@@ -7,6 +7,7 @@
 #include "page/spell/spell_effect_section.hpp"
 #include "page/spell/spell_form_options.hpp"
 #include "view_model/spell/spell_detail_view_model.hpp"
+#include "widget/editor/decision_toast.hpp"
 #include "widget/editor/form_column.hpp"
 #include "widget/editor/write_toast.hpp"
 #include "widget/locale/zelk_locale_picker_delegates.hpp"
@@ -319,8 +320,8 @@ void SpellView::persist() {
     // the save refuses the form and says why
   }
   // A taken number on a new spell moves on to the next free one: the toast names it.
-  toastSaveOutcome(
-      context, viewModel_.persist(),
+  toastWriteOutcome(
+      context, viewModel_.persist(), {&viewModel_, &viewModel_.error, false},
       [typed, guard = QPointer<SpellDetailViewModel>(&viewModel_)] {
         const QString saved = QStringLiteral("法术数据已保存");
         const auto stored = guard ? guard->storedKey.value() : std::nullopt;

@@ -21,7 +21,8 @@ QString t(const char* text) { return QString::fromUtf8(text); }
 }  // namespace
 
 DetailFormView::DetailFormView(std::vector<FormSectionSpec> sections, const RecordFormFields& form,
-                               QProperty<bool>& busy, std::function<QFuture<void>()> persist, QString savedText,
+                               QProperty<bool>& busy, std::function<QFuture<void>()> persist, SaveLine line,
+                               QString savedText,
                                QWidget* toastContext, QWidget* parent)
     : QWidget(parent), sections_(std::move(sections)), fields_(form) {
   const FormColumn formColumn = scrollingFormColumn(this, {0, 16, 0, 16});
@@ -30,9 +31,9 @@ DetailFormView::DetailFormView(std::vector<FormSectionSpec> sections, const Reco
   form_ = FormBuilder::build(sections_, fields_, std::nullopt, content);
   column->addWidget(form_.widget);
   QPointer<QWidget> context(toastContext ? toastContext : this);
-  buttons_ = addFormButtons(formColumn, busy, [this, persist = std::move(persist), savedText, context] {
-    toastSaveOutcome(
-        context, persist(), [savedText] { return savedText; },
+  buttons_ = addFormButtons(formColumn, busy, [this, persist = std::move(persist), line, savedText, context] {
+    toastWriteOutcome(
+        context, persist(), line, [savedText] { return savedText; },
         [this](std::exception_ptr failure) { return saveFailureText(failure, sections_, fields_); });
   });
 }
@@ -64,8 +65,8 @@ GossipMenuDetailPage::GossipMenuDetailPage(std::optional<GossipMenuKey> key,
   start({{t("对话"), [] { return QStringLiteral("menu"); },
           [this, &vm](QWidget* parent) -> QWidget* {
             return new DetailFormView(
-                sections(), vm.form(), vm.busy, [&vm] { return vm.persist(); }, t("对话菜单数据已保存"), this,
-                parent);
+                sections(), vm.form(), vm.busy, [&vm] { return vm.persist(); }, {&vm, &vm.error, false},
+                t("对话菜单数据已保存"), this, parent);
           },
           false},
          partTab(t("文本"), [](const GossipMenuKey& k) -> std::int64_t { return k.textId; },
@@ -93,8 +94,8 @@ PageTextDetailPage::PageTextDetailPage(std::optional<std::int64_t> pageTextKey,
   start({fixedFormTab(t("页面文本"),
                       [this, &vm](QWidget* parent) -> QWidget* {
                         return new DetailFormView(
-                            sections(), vm.form(), vm.busy, [&vm] { return vm.persist(); }, t("保存成功"), this,
-                            parent);
+                            sections(), vm.form(), vm.busy, [&vm] { return vm.persist(); },
+                            {&vm, &vm.error, false}, t("保存成功"), this, parent);
                       }),
          {t("本地化"), [] { return QStringLiteral("locale"); },
           [&vm](QWidget* parent) -> QWidget* { return new PageTextLocaleView(vm.storedKey.value(), parent); }}});

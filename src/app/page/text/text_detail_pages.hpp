@@ -20,6 +20,7 @@
 
 #include "page/text/page_text_locale_view.hpp"
 #include "view_model/text/text_detail_view_models.hpp"
+#include "widget/editor/decision_toast.hpp"
 #include "widget/editor/detail_page.hpp"
 #include "widget/editor/form_builder.hpp"
 
@@ -30,7 +31,7 @@ namespace zelk {
 class DetailFormView final : public QWidget {
  public:
   DetailFormView(std::vector<FormSectionSpec> sections, const RecordFormFields& form, QProperty<bool>& busy,
-                 std::function<QFuture<void>()> persist, QString savedText, QWidget* toastContext,
+                 std::function<QFuture<void>()> persist, SaveLine line, QString savedText, QWidget* toastContext,
                  QWidget* parent = nullptr);
   const BuiltForm& form() const { return form_; }
   ZelkFormButtons* buttons() const { return buttons_; }

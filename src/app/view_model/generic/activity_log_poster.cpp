@@ -30,31 +30,36 @@ void ActivityLogPoster::post(ActivityActionType action, const std::string& entit
   }
 }
 
-void ActivityLogPoster::tellLanded(std::string_view verb, const std::optional<std::string>& number) const noexcept {
+void ActivityLogPoster::tellLanded(std::string_view verb, const std::optional<std::string>& number,
+                                   Where where) const noexcept {
   try {
-    tell(true, writeLandedText(verb, number));
+    tell(true, writeLandedText(verb, number), std::move(where));
   } catch (...) {
   }
 }
 
-void ActivityLogPoster::tellNotLanded(std::string_view verb) const noexcept {
+void ActivityLogPoster::tellNotLanded(std::string_view verb, Where where) const noexcept {
   try {
-    tell(false, writeNotLandedText(verb));
+    tell(false, writeNotLandedText(verb), std::move(where));
   } catch (...) {
   }
 }
 
-void ActivityLogPoster::tellUndecided(std::string_view verb) const noexcept {
+void ActivityLogPoster::tellUndecided(std::string_view verb, Where where) const noexcept {
   try {
-    tell(false, writeUndecidedText(verb));
+    tell(false, writeUndecidedText(verb), std::move(where));
   } catch (...) {
   }
 }
 
-void ActivityLogPoster::tell(bool landed, std::string text) const noexcept {
+void ActivityLogPoster::tell(bool landed, std::string text, Where where) const noexcept {
   try {
     if (!bus_) return;
-    bus_->fire(WriteDecidedEvent(std::move(text), landed));
+    WriteDecidedEvent event(text, landed);
+    if (where) {
+      event.toldWhereMade = [where = std::move(where), landed, text] { return where(landed, text); };
+    }
+    bus_->fire(std::move(event));
   } catch (...) {
     const auto failure = std::current_exception();
     LoggerUtil::instance().e("发送写入结果通知失败: " + describeError(failure), failure);

@@ -44,14 +44,18 @@ class ActivityLogPoster {
   void post(ActivityActionType action, const std::string& entityName, const std::optional<Key>& key) const noexcept {
     post(action, entityName, key ? keyText(*key) : std::string());
   }
+  // Where the write was made, asked on the UI thread whether it told the
+  // decision (landed, in these words) there; the notice then says nothing.
+  using Where = std::function<bool(bool landed, const std::string& text)>;
   // Tell the user what became of a write of unknown outcome (a
   // WriteDecidedEvent): the write of `verb` ("保存") landed, with the number
   // of the record it made where it made one, or it did not. Never throw; a
   // failure is logged.
-  void tellLanded(std::string_view verb, const std::optional<std::string>& number = std::nullopt) const noexcept;
-  void tellNotLanded(std::string_view verb) const noexcept;
+  void tellLanded(std::string_view verb, const std::optional<std::string>& number = std::nullopt,
+                  Where where = {}) const noexcept;
+  void tellNotLanded(std::string_view verb, Where where = {}) const noexcept;
   // It could not be decided (writeUndecidedText), told as a warning.
-  void tellUndecided(std::string_view verb) const noexcept;
+  void tellUndecided(std::string_view verb, Where where = {}) const noexcept;
 
  private:
   template <class Key>
@@ -62,7 +66,7 @@ class ActivityLogPoster {
       return {};
     }
   }
-  void tell(bool landed, std::string text) const noexcept;
+  void tell(bool landed, std::string text, Where where) const noexcept;
 
   std::shared_ptr<EventBus> bus_;
   std::string module_;

@@ -35,6 +35,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "repository/write_context.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
+#include "view_model/generic/decision_place.hpp"
 #include "view_model/generic/key_text.hpp"
 #include "view_model/generic/unknown_write.hpp"
 #include "view_model/generic/write_subject.hpp"
@@ -72,66 +73,43 @@ struct WriteAttempt {
 
 // What the decision of a write tells: its activity entry when it landed
 // (`posts`: the table logs such writes; named by `name`, on the worker that
-// decided), and the notice of what became of it either way.
+// decided), and what became of it either way: where the write was made
+// (`here`: a dialog without an error line that tells it itself; see
+// DecisionPlace), else on the notice.
 template <class Attempt>
 struct DecisionNotice {
-  DecisionNotice(ActivityLogPoster poster, std::function<std::string(const Attempt&)> named, bool posting = true)
-      : log(std::move(poster)), posts(posting), name(std::move(named)) {}
+  DecisionNotice(ActivityLogPoster poster, std::function<std::string(const Attempt&)> named, bool posting = true,
+                 DecisionPlace::Here toldHere = {})
+      : log(std::move(poster)), posts(posting), name(std::move(named)), here(std::move(toldHere)) {}
 
   ActivityLogPoster log;
   bool posts;
   std::function<std::string(const Attempt&)> name;
+  DecisionPlace::Here here;
 };
 
 // The decision of the write that failed with `failure`, when that is of
 // unknown outcome and its context holds the receipt that decides it; none
 // otherwise. Nobody logged the write: a use case that logs its own writes
-// logs only those it saw commit.
+// logs only those it saw commit. The notice tells the decision only where
+// `place` did not (asked on the UI thread).
 template <class Attempt>
 std::shared_ptr<WriteDecision> decisionOf(const std::exception_ptr& failure, std::shared_ptr<const Attempt> attempt,
-                                         DecisionNotice<Attempt> notice) {
+                                         DecisionNotice<Attempt> notice, std::shared_ptr<DecisionPlace> place) {
   attempt->context->finish(failure);
   auto receipt = attempt->context->receipt();
   if (!receipt || !MysqlErrorUtil::isCommitUnknown(failure)) return nullptr;
   return std::make_shared<WriteDecision>(
-      std::move(receipt), [attempt = std::move(attempt), notice = std::move(notice)](bool landed) {
+      std::move(receipt), [attempt = std::move(attempt), notice = std::move(notice), place](bool landed) {
         const std::string_view verb = writeVerb(attempt->action);
-        if (!landed) return notice.log.tellNotLanded(verb);
+        const ActivityLogPoster::Where where = [place](bool decided, const std::string& text) {
+          return place->tell(decided, text);
+        };
+        if (!landed) return notice.log.tellNotLanded(verb, where);
         if (notice.posts) notice.log.post(attempt->action, notice.name(*attempt), attempt->copied ? attempt->copied : attempt->key);
-        notice.log.tellLanded(verb, attempt->number());
+        notice.log.tellLanded(verb, attempt->number(), where);
       });
 }
-
-// A machine's error line that showed a write of unknown outcome as being
-// looked for ("…正在确认…"): the decision takes its place, whichever counter
-// of the machine moved meanwhile, unless the line says something else by then
-// (a later write or read of the machine has its own words there). UI thread.
-class DecisionLine {
- public:
-  using Line = QProperty<std::optional<QString>>;
-
-  DecisionLine(QObject* machine, Line* line, std::string_view verb, const std::exception_ptr& failure)
-      : machine_(machine),
-        line_(line),
-        verb_(verb),
-        unknown_(QString::fromStdString(zelkErrorMessage(reportedFailure(verb, failure)))) {}
-
-  void decided(bool landed, const std::optional<std::string>& number) const {
-    show(landed ? writeLandedText(verb_, number) : writeNotLandedText(verb_));
-  }
-  void givenUp() const { show(writeUndecidedText(verb_)); }
-
- private:
-  void show(const std::string& text) const {
-    if (!machine_ || !line_ || line_->value() != unknown_) return;
-    *line_ = QString::fromStdString(text);
-  }
-
-  QPointer<QObject> machine_;  // owns line_
-  Line* line_;
-  std::string verb_;
-  QString unknown_;
-};
 
 // The connection the editor writes through now; none while not connected.
 // UI thread (reads the process-wide database holder, never the server).
@@ -328,28 +306,30 @@ class UnknownWritesOf {
   // `gaveUpHere` (given up) runs while `machine` (none: gone) lives. The
   // machine's error `line` (none: it has
   // none), while it still says that the outcome is being looked for, takes
-  // the decision's words: landed, not landed, or given up. None for any
-  // other failure.
+  // the decision's words: landed, not landed, or given up; the notice says
+  // them only where neither that line nor the notice's `here` told them
+  // (DecisionPlace). None for any other failure.
   static std::shared_ptr<const Write> keep(const std::exception_ptr& failure, std::vector<Subject> subjects, Attempt attempt,
                                            Notice notice, QObject* machine, DecisionLine::Line* line,
                                            Done done = {}, std::function<void()> gaveUpHere = {}) {
     auto carried = std::make_shared<const Attempt>(std::move(attempt));
     const ActivityLogPoster log = notice.log;
-    auto decision = decisionOf(failure, carried, std::move(notice));
+    const std::string_view verb = writeVerb(carried->action);
+    auto place = std::make_shared<DecisionPlace>(DecisionLine(machine, line, verb, failure), notice.here);
+    auto decision = decisionOf(failure, carried, std::move(notice), place);
     if (!decision) return nullptr;
     auto write = std::make_shared<const Write>(decision, carried, machine);
     UnknownWrites::keep(std::move(subjects), write);
-    const std::string_view verb = writeVerb(carried->action);
-    const DecisionLine told(machine, line, verb, failure);
-    std::function<void(bool)> decided = [write, done = std::move(done), told, number = carried->number()](bool landed) {
-      told.decided(landed, number);
+    std::function<void(bool)> decided = [write, done = std::move(done), place, verb,
+                                         number = carried->number()](bool landed) {
+      place->tell(landed, landed ? writeLandedText(verb, number) : writeNotLandedText(verb));
       if (done) done(write, landed);
     };
     // Told once. It stays kept: the next write about the subject goes ahead
     // as after one that did not land (a new record opens again as typed).
-    auto gaveUp = [log, verb, told, machine = QPointer<QObject>(machine), here = std::move(gaveUpHere)] {
-      log.tellUndecided(verb);
-      told.givenUp();
+    auto gaveUp = [log, verb, place, machine = QPointer<QObject>(machine), here = std::move(gaveUpHere)] {
+      place->tell(false, writeUndecidedText(verb));
+      log.tellUndecided(verb, [place](bool decided, const std::string& text) { return place->tell(decided, text); });
       if (machine && here) here();
     };
     watchUnknownWrite(machine, decision, std::move(decided), std::move(gaveUp));

@@ -65,6 +65,13 @@ QFuture<void> DialogUtil::error(const QString& message, QPointer<ZelkDialog>* sh
       .then([](std::optional<bool>) {});
 }
 
+bool DialogUtil::retell(const QPointer<ZelkDialog>& shown, const QString& message) {
+  if (!shown || shown->isClosed()) return false;
+  shown->setTitle(QStringLiteral("提示"));
+  shown->setDescription(message);
+  return true;
+}
+
 void DialogUtil::success(const QString& message) { ZelkToaster::show(rootWindow(), message); }
 
 void DialogUtil::decision(const QString& message, bool landed) {

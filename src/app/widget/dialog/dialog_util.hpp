@@ -36,6 +36,9 @@ class DialogUtil {
   // Resolves when the message is closed (at once without a window). With
   // `shown`, it is told the dialog, so that its words can change while open.
   QFuture<void> error(const QString& message, QPointer<ZelkDialog>* shown = nullptr);
+  // An error message, still open, says `message` instead, no longer an error
+  // (what became of a write it said was being looked for). False when it has gone.
+  static bool retell(const QPointer<ZelkDialog>& shown, const QString& message);
   void success(const QString& message);
   // A toast of something that did not happen, which the user may want to do again.
   void warning(const QString& message);

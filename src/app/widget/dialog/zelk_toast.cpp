@@ -89,17 +89,21 @@ class ToastLabel final : public QLabel {
   }
 };
 
+void styleToast(QLabel* toast, ZelkToastStyle style) {
+  toast->setProperty(kStyleProperty, int(style));
+  const auto [background, foreground, frame] = colours(style);
+  toast->setStyleSheet(QStringLiteral("QLabel{background:%1;color:%2;border:1px solid %3;border-radius:8px;"
+                                      "padding:12px 16px;font-size:14px;}")
+                           .arg(theme::css(background), theme::css(foreground), theme::css(frame)));
+}
+
 QLabel* makeToast(QWidget* context, const QString& message, ZelkToastStyle style) {
   QWidget* window = ZelkDialogPresenter::windowFor(context);
   if (!window) return nullptr;
   if (!window->findChild<QObject*>(QStringLiteral("zelkToastPlacer"), Qt::FindDirectChildrenOnly)) new ToastPlacer(window);
   auto* toast = new ToastLabel(message, window);
   toast->setObjectName(kToastName);
-  toast->setProperty(kStyleProperty, int(style));
-  const auto [background, foreground, frame] = colours(style);
-  toast->setStyleSheet(QStringLiteral("QLabel{background:%1;color:%2;border:1px solid %3;border-radius:8px;"
-                                      "padding:12px 16px;font-size:14px;}")
-                           .arg(theme::css(background), theme::css(foreground), theme::css(frame)));
+  styleToast(toast, style);
   toast->show();
   placeToasts(window);
   return toast;
@@ -107,8 +111,18 @@ QLabel* makeToast(QWidget* context, const QString& message, ZelkToastStyle style
 
 }  // namespace
 
-void ZelkToaster::showLasting(QWidget* context, const QString& message, ZelkToastStyle style) {
-  if (QLabel* toast = makeToast(context, message, style)) toast->setToolTip(QStringLiteral("点击关闭"));
+QWidget* ZelkToaster::showLasting(QWidget* context, const QString& message, ZelkToastStyle style) {
+  QLabel* toast = makeToast(context, message, style);
+  if (toast) toast->setToolTip(QStringLiteral("点击关闭"));
+  return toast;
+}
+
+void ZelkToaster::retell(QWidget* toast, const QString& message, ZelkToastStyle style) {
+  auto* label = qobject_cast<QLabel*>(toast);
+  if (!label || label->objectName() != kToastName || label->isHidden()) return;
+  label->setText(message);
+  styleToast(label, style);
+  if (QWidget* window = label->parentWidget()) placeToasts(window);
 }
 
 void ZelkToaster::show(QWidget* context, const QString& message, ZelkToastStyle style) {

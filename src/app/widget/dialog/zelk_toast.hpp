@@ -19,8 +19,10 @@ class ZelkToaster {
   static constexpr int kDurationMs = 3000;
   // Shows `message` over the window of `context`; does nothing without one.
   static void show(QWidget* context, const QString& message, ZelkToastStyle style = ZelkToastStyle::primary);
-  // The same, staying until it is clicked.
-  static void showLasting(QWidget* context, const QString& message, ZelkToastStyle style = ZelkToastStyle::primary);
+  // The same, staying until it is clicked; the toast (none without a window).
+  static QWidget* showLasting(QWidget* context, const QString& message, ZelkToastStyle style = ZelkToastStyle::primary);
+  // A toast still shown says `message` in `style` instead.
+  static void retell(QWidget* toast, const QString& message, ZelkToastStyle style);
   // The texts of the toasts currently shown over that window, oldest first.
   static QStringList visibleMessages(QWidget* context);
   // The style of the shown toast of that text; none when no toast shows it.

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "widget/editor/decision_toast.hpp"
 #include "widget/editor/form_column.hpp"
 
 namespace zelk {
@@ -50,8 +51,8 @@ void DbcFormView::persist() {
   // form and its sections live as long as the page that shows the toast.
   const RecordFormFields* form = binding_.form;
   auto sections = std::make_shared<const std::vector<FormSectionSpec>>(sections_);
-  toastSaveOutcome(
-      context, binding_.persist(),
+  toastWriteOutcome(
+      context, binding_.persist(), {binding_.machine, binding_.line, false},
       [text = binding_.savedText, now = savedTextNow_] { return now ? now() : text; },
       [form, sections](std::exception_ptr failure) { return saveFailureText(failure, *sections, *form); });
 }

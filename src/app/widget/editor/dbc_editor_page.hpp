@@ -153,7 +153,9 @@ DbcFormView* dbcFormView(DetailVM& viewModel, QWidget* body, std::vector<FormSec
                                       }
                                       return viewModel.persist();
                                     },
-                                .savedText = savedText},
+                                .savedText = savedText,
+                                .machine = &viewModel,
+                                .line = &viewModel.error},
                                parent);
   view->setSavedTextNow([guard = QPointer<DetailVM>(&viewModel), typed, savedText] {
     const auto stored = guard ? guard->storedKey.value() : std::nullopt;

@@ -1,6 +1,7 @@
 // The "保存" of a detail form view, written once: the view model's save and a
-// toast of its outcome, a refused value named by its field's label. Nothing
-// of the view model is read once it has gone. UI thread only.
+// toast of its outcome, a refused value named by its field's label; a save of
+// unknown outcome says so in a toast that its decision takes the place of.
+// Nothing of the view model is read once it has gone. UI thread only.
 #pragma once
 
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "widget/editor/decision_toast.hpp"
 #include "widget/editor/form_builder.hpp"
 #include "widget/kit_support.hpp"
 
@@ -23,8 +25,9 @@ template <class VM, class SuccessText>
 void toastFormSave(QWidget* context, VM& viewModel, const std::vector<FormSectionSpec>& sections,
                    SuccessText successText) {
   QPointer<VM> guard(&viewModel);
-  toastSaveOutcome(
-      context, viewModel.persist(), [guard, successText = std::move(successText)] { return successText(guard.data()); },
+  toastWriteOutcome(
+      context, viewModel.persist(), {&viewModel, &viewModel.error, false},
+      [guard, successText = std::move(successText)] { return successText(guard.data()); },
       [guard, &sections](std::exception_ptr failure) {
         if (!guard) return kit::errorText(failure);
         return saveFailureText(failure, sections, guard->form());
@@ -43,8 +46,8 @@ void toastTemplateSave(QWidget* context, VM& viewModel, IntFieldController& key,
   } catch (...) {
   }
   QPointer<VM> guard(&viewModel);
-  toastSaveOutcome(
-      context, viewModel.persist(),
+  toastWriteOutcome(
+      context, viewModel.persist(), {&viewModel, &viewModel.error, false},
       [guard, typed] {
         const QString saved = QStringLiteral("模板数据已保存");
         VM* vm = guard.data();

@@ -1,13 +1,17 @@
 // What a form view's "保存" reaches: the record form (whose fields name a
-// refused value), the busy flag that disables the button, the save itself
-// and the toast text of its success.
+// refused value), the busy flag that disables the button, the save itself,
+// the toast text of its success, and the view model that saves with its
+// error line (a save of unknown outcome is told in a toast that its decision
+// takes the place of).
 #pragma once
 
 #include <QFuture>
+#include <QObject>
 #include <QProperty>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace zelk {
 
@@ -18,6 +22,8 @@ struct FormSaveBinding {
   QProperty<bool>* busy = nullptr;
   std::function<QFuture<void>()> persist;
   QString savedText;
+  QObject* machine = nullptr;
+  QProperty<std::optional<QString>>* line = nullptr;
 };
 
 }  // namespace zelk

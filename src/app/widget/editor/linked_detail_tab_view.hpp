@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "di/service_locator.hpp"
+#include "widget/editor/decision_toast.hpp"
 #include "widget/editor/form_builder.hpp"
 #include "widget/editor/save_failure_banner.hpp"
 
@@ -77,6 +78,7 @@ class LinkedDetailTabView : public LinkedDetailTabViewBase {
         viewModel_(viewModel ? std::move(viewModel) : ServiceLocator::instance().create<VM>()) {
     place(declaration_.sections, viewModel_->form(), viewModel_->busy);
     banner_.setShow([this](const std::optional<QString>& message) { showError(message); });
+    banner_.setLine(&viewModel_->error);
     errorNotifier_ = viewModel_->error.addNotifier([this] { banner_.errorChanged(viewModel_->error.value()); });
     banner_.errorChanged(viewModel_->error.value());
   }
@@ -90,8 +92,9 @@ class LinkedDetailTabView : public LinkedDetailTabViewBase {
   void linkTo(std::int64_t link) override { reportLinkFailure(viewModel_->setLinkKey(link)); }
   void save() override {
     banner_.saveStarted();
-    toastSaveOutcome(
-        this, viewModel_->persist(),
+    // A save of unknown outcome is told on the tab's line, its decision in its place.
+    toastWriteOutcome(
+        this, viewModel_->persist(), {viewModel_.get(), &viewModel_->error, true},
         [this, text = declaration_.savedText] {
           banner_.saveEnded(nullptr, QString());
           return text;

@@ -33,9 +33,13 @@ std::exception_ptr failureOf(const QFuture<void>& done) {
   return nullptr;
 }
 
-void reportFailure(const QString& prefix, const std::exception_ptr& failure) {
-  if (!failure || overtaken(failure)) return;
-  DialogUtil::instance().error(kit::failureText(prefix, failure));
+void reportFailure(const QString& prefix, const std::exception_ptr& failure) { reportFailureShown(prefix, failure); }
+
+std::shared_ptr<QPointer<ZelkDialog>> reportFailureShown(const QString& prefix, const std::exception_ptr& failure) {
+  auto shown = std::make_shared<QPointer<ZelkDialog>>();
+  if (!failure || overtaken(failure)) return shown;
+  DialogUtil::instance().error(kit::failureText(prefix, failure), shown.get());
+  return shown;
 }
 
 void toast(const QString& message) { DialogUtil::instance().success(message); }

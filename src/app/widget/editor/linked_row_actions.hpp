@@ -23,11 +23,13 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_context_menu.hpp"
 #include "widget/editor/row_dialog_builder.hpp"
 #include "widget/editor/save_failure_banner.hpp"
@@ -92,6 +94,8 @@ namespace linked_rows {
 std::exception_ptr failureOf(const QFuture<void>& done);
 // The error dialog with prefix and user text; an overtaken operation shows nothing.
 void reportFailure(const QString& prefix, const std::exception_ptr& failure);
+// The same; the dialog shown (none), whose words may change while it is open.
+std::shared_ptr<QPointer<ZelkDialog>> reportFailureShown(const QString& prefix, const std::exception_ptr& failure);
 void toast(const QString& message);
 // Asks `texts`; runs `confirmed` only on the confirmation, while `context` lives.
 void confirmThen(QObject* context, const RowConfirmTexts& texts, std::function<void()> confirmed);
@@ -122,7 +126,9 @@ class LinkedRowActions {
   using Key = typename VM::Key;
 
   LinkedRowActions(QWidget& host, VM& vm, LinkedRowDialogs<VM> dialogs)
-      : host_(host), vm_(vm), dialogs_(std::move(dialogs)) {}
+      : host_(host), vm_(vm), dialogs_(std::move(dialogs)) {
+    banner_.setLine(&vm_.error);
+  }
 
   ZelkDialog* dialog() const { return slot_.dialog(); }
   // Before the view model the dialog is bound to goes.
@@ -167,7 +173,7 @@ class LinkedRowActions {
       vm_.destroy(key).then(QCoreApplication::instance(), guardedBy(&host_, [this](QFuture<void> done) {
                               const auto failure = linked_rows::failureOf(done);
                               banner_.endedElsewhere(failure);
-                              if (failure) return linked_rows::reportFailure(QStringLiteral("删除失败："), failure);
+                              if (failure) return reportWriteFailure(QStringLiteral("删除失败："), failure);
                               linked_rows::toast(vm_.lastWriteLanded() ? QString::fromStdString(writeLandedText("删除"))
                                                                        : QStringLiteral("删除成功"));
                             }));
@@ -192,11 +198,40 @@ class LinkedRowActions {
     vm_.copy(key).then(QCoreApplication::instance(), guardedBy(&host_, [this](QFuture<void> done) {
                          const auto failure = linked_rows::failureOf(done);
                          banner_.endedElsewhere(failure);
-                         if (failure) return linked_rows::reportFailure(QStringLiteral("复制失败："), failure);
+                         if (failure) return reportWriteFailure(QStringLiteral("复制失败："), failure);
                          linked_rows::toast(vm_.lastWriteLanded()
                                                 ? QString::fromStdString(writeLandedText("复制", vm_.lastCopiedTo()))
                                                 : numberedToast(QStringLiteral("复制成功"), vm_.lastCopiedTo()));
                        }));
+  }
+
+  // A copy's or delete's failure in the error dialog; one of unknown outcome
+  // is decided there while it is open.
+  void reportWriteFailure(const QString& prefix, const std::exception_ptr& failure) {
+    const auto shown = linked_rows::reportFailureShown(prefix, failure);
+    if (!isWriteOutcomeUnknown(failure) || !*shown) return;
+    followDecision(failure, [shown](const QString& decision, bool) { return DialogUtil::retell(*shown, decision); });
+  }
+
+  // What said a write of unknown outcome was being looked for (a dialog, the
+  // message over it) follows the tab's error line, which the decision
+  // replaces; once that has gone, the tab's line tells it.
+  void followDecision(const std::exception_ptr& failure, RowDialogSpec::ShowDecision show) {
+    const QString unknown = QString::fromStdString(zelkErrorMessage(failure));
+    const auto tell = [this, show = std::move(show)](const QString& decision) {
+      if (!show(decision, writeDecisionLanded(decision).value_or(false))) banner_.toldHere();
+    };
+    // Decided already, before this heard of the write's end.
+    if (vm_.error.value() != unknown) {
+      if (vm_.error.value()) tell(*vm_.error.value());
+      return;
+    }
+    decisionFollower_ = vm_.error.addNotifier([this, unknown, tell, told = false]() mutable {
+      const std::optional<QString> now = vm_.error.value();
+      if (told || now == unknown) return;
+      told = true;
+      if (now) tell(*now);
+    });
   }
 
   void openDialog(const RowDialogTexts& texts) {
@@ -215,22 +250,9 @@ class LinkedRowActions {
     spec.saveEnded = [this, host = QPointer<QWidget>(&host_)](const std::exception_ptr& failure, const QString&) {
       if (host) banner_.endedElsewhere(failure);
     };
-    // The dialog's line follows the tab's error line, which the decision replaces.
     spec.followDecision = [this, host = QPointer<QWidget>(&host_)](const std::exception_ptr& failure,
-                                                                   std::function<void(const QString&)> show) {
-      if (!host) return;
-      const QString unknown = QString::fromStdString(zelkErrorMessage(failure));
-      // Decided already, before this dialog heard of its save's end.
-      if (vm_.error.value() != unknown) {
-        if (vm_.error.value()) show(*vm_.error.value());
-        return;
-      }
-      decisionFollower_ = vm_.error.addNotifier([this, unknown, show = std::move(show), told = false]() mutable {
-        const std::optional<QString> now = vm_.error.value();
-        if (told || now == unknown) return;
-        told = true;
-        if (now) show(*now);
-      });
+                                                                   RowDialogSpec::ShowDecision show) {
+      if (host) followDecision(failure, std::move(show));
     };
     spec.closed = [this, host = QPointer<QWidget>(&host_)](bool saved) {
       if (host && !saved) banner_.discarded();
@@ -256,7 +278,7 @@ class LinkedRowActions {
   LinkedRowDialogs<VM> dialogs_;
   SaveFailureBanner banner_;
   linked_rows::DialogSlot slot_;
-  // The open dialog's line after a save of unknown outcome, until its decision.
+  // What told the tab's last write of unknown outcome, until its decision.
   QPropertyNotifier decisionFollower_;
 };
 

@@ -15,6 +15,8 @@
 #include "router/router_facade.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_context_menu.hpp"
+#include "widget/dialog/zelk_dialog.hpp"
+#include "widget/editor/save_failure_banner.hpp"
 #include "widget/kit_support.hpp"
 #include "widget/zelk_header.hpp"
 #include "widget/zelk_icons.hpp"
@@ -178,8 +180,54 @@ void ListPageBase::setClientTableAbsent(bool absent) {
 }
 
 void ListPageBase::showState(const std::optional<QString>& error, int page, std::int64_t total) {
-  errorLine_->setMessage(error);
+  error_ = error;
+  showError();
   pagination_->setState(page, kPageSize, static_cast<int>(std::clamp<std::int64_t>(total, 0, INT_MAX)));
+}
+
+void ListPageBase::showsLine(WriteLine* line) {
+  line_ = line;
+  shownLine_ = std::make_unique<ShownLine>(line);
+}
+
+// While the message of a write of unknown outcome is open, it tells what the
+// line says of it: the decision takes the place of "…正在确认…" there, and
+// the line says nothing of it, then or once the message has gone.
+void ListPageBase::showError() {
+  if (toldInMessage_ && error_ != toldInMessage_) toldInMessage_.reset();
+  if (telling_ && !telling_->isClosed()) {
+    if (error_ != tellingUnknown_ && writeDecisionLanded(error_)) {
+      DialogUtil::retell(telling_, *error_);
+      toldInMessage_ = error_;
+      telling_.clear();
+    }
+    return errorLine_->setMessage(std::nullopt);
+  }
+  errorLine_->setMessage(toldInMessage_ ? std::nullopt : error_);
+}
+
+void ListPageBase::reportWriteFailure(const QString& text, const std::exception_ptr& failure) {
+  QPointer<ZelkDialog> shown;
+  QFuture<void> closed = DialogUtil::instance().error(text, &shown);
+  const QString unknown = QString::fromStdString(zelkErrorMessage(failure));
+  if (!isWriteOutcomeUnknown(failure) || !shown || !line_) return;
+  if (error_ != unknown) {
+    // Decided already, before the page heard of the write's end.
+    if (writeDecisionLanded(error_)) {
+      DialogUtil::retell(shown, *error_);
+      toldInMessage_ = error_;
+      showError();
+    }
+    return;
+  }
+  telling_ = shown;
+  tellingUnknown_ = unknown;
+  showError();
+  // Gone undecided: the line tells it from now on.
+  closed.then(this, [this, shown] {
+    if (telling_ == shown) telling_.clear();
+    showError();
+  });
 }
 
 QMenu* ListPageBase::openRowMenu(const QPointF& globalPosition, bool busy, RowActions actions) {
@@ -208,11 +256,12 @@ void ListPageBase::confirmWrite(const ListWriteTexts& texts, std::function<QFutu
             guardedBy(this, [this, texts, write = std::move(write), successText = std::move(successText)](bool confirmed) {
               if (!confirmed) return;
               write().then(
-                  QCoreApplication::instance(), guardedBy(this, [texts, successText](QFuture<void> done) {
+                  QCoreApplication::instance(), guardedBy(this, [this, texts, successText](QFuture<void> done) {
                     try {
                       done.waitForFinished();
                     } catch (...) {
-                      DialogUtil::instance().error(kit::failureText(texts.failurePrefix, std::current_exception()));
+                      const std::exception_ptr failure = std::current_exception();
+                      reportWriteFailure(kit::failureText(texts.failurePrefix, failure), failure);
                       return;
                     }
                     DialogUtil::instance().success(successText ? successText() : texts.success);

@@ -10,11 +10,13 @@
 
 #include <QFuture>
 #include <QPointF>
+#include <QPointer>
 #include <QProperty>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,6 +39,7 @@ class QVBoxLayout;
 namespace zelk {
 
 class StringFieldController;
+class ZelkDialog;
 class ZelkInlineError;
 class ZelkInlineNotice;
 class ZelkPagination;
@@ -122,6 +125,9 @@ class ListPageBase : public QWidget {
 
   void showState(const std::optional<QString>& error, int page, std::int64_t total);
   void showNotice(const std::optional<QString>& note);
+  // The view model's error line, which the page shows (on its line, or in
+  // the message of a write of unknown outcome while that is open).
+  void showsLine(WriteLine* line);
   // "新增" is live while the page offers it and the rows' table exists.
   void setAddOffered(bool offered);
   void setClientTableAbsent(bool absent);
@@ -135,10 +141,21 @@ class ListPageBase : public QWidget {
   QPushButton* resetButton_ = nullptr;
   QPushButton* addButton_ = nullptr;
   ZelkPagination* pagination_ = nullptr;
+  // A write's failure in the error dialog; one of unknown outcome is decided there while it is open.
+  void reportWriteFailure(const QString& text, const std::exception_ptr& failure);
+  void showError();
+
   ZelkInlineError* errorLine_ = nullptr;
   ZelkInlineNotice* noticeLine_ = nullptr;
   bool addOffered_ = true;
   bool clientTableAbsent_ = false;
+  WriteLine* line_ = nullptr;
+  std::unique_ptr<ShownLine> shownLine_;
+  std::optional<QString> error_;
+  // The message that says a write of unknown outcome is being looked for, and those words.
+  QPointer<ZelkDialog> telling_;
+  QString tellingUnknown_;
+  std::optional<QString> toldInMessage_;  // its decision, told there: not on the line too
 };
 
 template <class Traits>
@@ -174,6 +191,7 @@ class ListPage : public ListPageBase {
           vm.clientTableAbsent.addNotifier([this] { setClientTableAbsent(viewModel_->clientTableAbsent.value()); }));
     }
     table_->setResetKey(vm.queryVersion.value());
+    showsLine(&vm.error);
     state();
     vm.initSignals();
   }

@@ -138,6 +138,32 @@ RowDialogForm* buildForm(const std::vector<RowDialogRow>& rows, const QStringLis
   return form;
 }
 
+bool isOpen(const QPointer<ZelkDialog>& dialog) { return dialog && !dialog->isClosed(); }
+
+// The decision of a save of unknown outcome, told where the save said
+// "…正在确认…": the message over the dialog, else the dialog's line; a save
+// that landed closes the dialog as saved (told by a toast where no message
+// says it). A dialog without a line whose message went is told by a new one.
+bool tellDecision(const QPointer<ZelkDialog>& dialog, const QPointer<ZelkInlineError>& line,
+                  const QPointer<ZelkDialog>& alert, const QString& decision, bool landed) {
+  const bool told = isOpen(alert) && DialogUtil::retell(alert, decision);
+  if (!isOpen(dialog)) return told;
+  if (landed) {
+    if (!told) DialogUtil::instance().success(decision);
+    dialog->closeWith(true);
+    return true;
+  }
+  if (told) return true;
+  if (line) {
+    line->setMessage(decision);
+  } else {
+    QPointer<ZelkDialog> shown;
+    DialogUtil::instance().error(decision, &shown);
+    DialogUtil::retell(shown, decision);
+  }
+  return true;
+}
+
 }  // namespace
 
 RowDialogField emptyField() { return {}; }
@@ -248,21 +274,15 @@ ZelkDialog* buildRowDialog(QWidget* context, RowDialogSpec spec) {
         const bool unknown = follow && isWriteOutcomeUnknown(failure);
         if (errorLine && shown && !shown->isClosed()) {
           errorLine->setMessage(message);
-          if (unknown) {
-            follow(failure, [shown, errorLine](const QString& decision) {
-              if (errorLine && shown && !shown->isClosed()) errorLine->setMessage(decision);
-            });
-          }
+          if (unknown) follow(failure, [shown, errorLine](const QString& decision, bool landed) {
+            return tellDecision(shown, errorLine, nullptr, decision, landed);
+          });
         } else {
-          QPointer<ZelkDialog> alert;
-          DialogUtil::instance().error(message, &alert);
-          if (unknown) {
-            follow(failure, [alert](const QString& decision) {
-              if (!alert || alert->isClosed()) return;
-              alert->setTitle(QStringLiteral("提示"));
-              alert->setDescription(decision);
-            });
-          }
+          auto alert = std::make_shared<QPointer<ZelkDialog>>();
+          DialogUtil::instance().error(message, alert.get());
+          if (unknown) follow(failure, [shown, alert](const QString& decision, bool landed) {
+            return tellDecision(shown, nullptr, *alert, decision, landed);
+          });
         }
         return;
       }

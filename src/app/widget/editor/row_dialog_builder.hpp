@@ -88,8 +88,11 @@ struct RowDialogSpec {
   // when it succeeded) and the words shown for it after "保存失败：".
   std::function<void(const std::exception_ptr& failure, const QString& text)> saveEnded;
   // A save of unknown outcome: `show` is handed the words of its decision
-  // once it comes, for the dialog's error line (still open then).
-  std::function<void(const std::exception_ptr& failure, std::function<void(const QString&)> show)> followDecision;
+  // once it comes (and whether it landed); it tells them where the save
+  // said "…正在确认…" (the dialog's line, or the message over it), a dialog
+  // whose save landed closes as saved. False when neither is open any more.
+  using ShowDecision = std::function<bool(const QString& decision, bool landed)>;
+  std::function<void(const std::exception_ptr& failure, ShowDecision show)> followDecision;
   // Told once the dialog has closed: `saved` when a save closed it.
   std::function<void(bool saved)> closed;
 };

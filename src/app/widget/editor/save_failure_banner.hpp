@@ -6,21 +6,38 @@
 // dialog is discarded; a write of unknown outcome stays, as the view model
 // decides it. A failure the user was told of elsewhere (a row dialog, the
 // error dialog) is not told again here: the line is for the tab's own list,
-// and shows what the view model says of it next. UI thread only.
+// and shows what the view model says of it next; but a write of unknown
+// outcome whose dialog went before its decision is told here. The line shows
+// the view model's error line to the user (ShownLine). UI thread only.
 #pragma once
 
 #include <QString>
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "infrastructure/errors/zelk_error_message.hpp"
+#include "view_model/generic/decision_place.hpp"
 
 namespace zelk {
+
+// Whether the words a decision of a write of unknown outcome put on a line
+// say that it landed; none for other words.
+inline std::optional<bool> writeDecisionLanded(const std::optional<QString>& line) {
+  if (!line) return std::nullopt;
+  const std::string text = line->toStdString();
+  for (const std::string_view verb : {"保存", "复制", "删除"}) {
+    const std::string landed = writeLandedText(verb, std::nullopt);
+    if (text == landed || text.starts_with(landed + "（编号 ")) return true;
+    if (text == writeNotLandedText(verb) || text == writeUndecidedText(verb)) return false;
+  }
+  return std::nullopt;
+}
 
 class SaveFailureBanner {
  public:
@@ -30,6 +47,8 @@ class SaveFailureBanner {
     show_ = std::move(show);
     redraw();
   }
+  // The view model's error line, which this shows.
+  void setLine(const WriteLine* line) { shown_ = std::make_unique<ShownLine>(line); }
 
   // The view model's error changed.
   void errorChanged(std::optional<QString> error) {
@@ -70,13 +89,24 @@ class SaveFailureBanner {
     redraw();
   }
 
-  // The dialog the form was in was closed without a save.
+  // The dialog the form was in was closed without a save: a write of unknown
+  // outcome it told is told here from now on.
   void discarded() {
     if (running_) {
       discardedWhileSaving_ = true;
+    } else if (outcome_ && outcome_->unknownElsewhere) {
+      outcome_.reset();
     } else if (outcome_ && outcome_->refusal) {
       outcome_->dismissed = true;
     }
+    redraw();
+  }
+
+  // The decision of a write told elsewhere found no place there (its dialog
+  // and message went): the line tells it.
+  void toldHere() {
+    if (running_ || !outcome_) return;
+    outcome_.reset();
     redraw();
   }
 
@@ -89,27 +119,13 @@ class SaveFailureBanner {
     bool unknownElsewhere = false;  // a write of unknown outcome told elsewhere: so is its decision
   };
 
-  // The words a decision of a write of unknown outcome puts in the line's place.
-  static bool isDecision(const std::optional<QString>& error) {
-    if (!error) return false;
-    const std::string text = error->toStdString();
-    for (const std::string_view verb : {"保存", "复制", "删除"}) {
-      const std::string landed = writeLandedText(verb, std::nullopt);
-      if (text == landed || text.starts_with(landed + "（编号 ") || text == writeNotLandedText(verb) ||
-          text == writeUndecidedText(verb)) {
-        return true;
-      }
-    }
-    return false;
-  }
-
   void redraw() {
     if (!show_) return;
     // The view model cleared its error when the save began; what it sets meanwhile is the save's end.
     if (running_) return show_(std::nullopt);
     if (outcome_ && error_ != outcome_->raw) {
       // The decision of a write told elsewhere is told there too (the dialog's line, the notice).
-      if (outcome_->unknownElsewhere && isDecision(error_)) {
+      if (outcome_->unknownElsewhere && writeDecisionLanded(error_)) {
         outcome_->raw = *error_;
         outcome_->unknownElsewhere = false;
       } else {
@@ -122,6 +138,7 @@ class SaveFailureBanner {
   }
 
   Show show_;
+  std::unique_ptr<ShownLine> shown_;
   std::optional<QString> error_;
   std::optional<Outcome> outcome_;
   int running_ = 0;  // operations begun and not ended: a save, or one told elsewhere

@@ -14,6 +14,7 @@
 #include "infrastructure/logging/logger_util.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/unknown_writes.hpp"
+#include "widget/dialog/zelk_toast.hpp"
 #include "widget/kit_support.hpp"
 
 namespace zelk {
@@ -77,14 +78,21 @@ void runLocaleSave(QWidget* dialog, WriteSubject subject, std::function<void(Loc
     auto& locator = ServiceLocator::instance();
     const ActivityLogPoster log(locator.isRegistered<EventBus>() ? locator.getShared<EventBus>() : nullptr,
                                 entry ? entry->module : std::string());
+    // Told in the dialog while it is open: one that landed closes as saved, saying so once.
+    auto here = [self, ends](bool landed, const std::string& text) {
+      if (!self) return false;
+      if (!landed) {
+        ends.stopped(QString::fromStdString(text), false);
+        return true;
+      }
+      ZelkToaster::show(self, QString::fromStdString(text));
+      ends.saved();
+      return true;
+    };
     const auto kept = UnknownLocaleSave::keep(
         error, {subject}, std::move(attempt),
-        {log, [](const UnknownLocaleSave::Attempt& a) { return a.name; }, entry.has_value()}, self.data(), nullptr,
-        [ends](const std::shared_ptr<const UnknownLocaleSave::Write>&, bool landed) {
-          if (!landed) return ends.stopped(QString::fromStdString(writeNotLandedText("保存")), false);
-          ends.saved();
-        },
-        [ends] { ends.stopped(QString::fromStdString(writeUndecidedText("保存")), false); });
+        {log, [](const UnknownLocaleSave::Attempt& a) { return a.name; }, entry.has_value(), std::move(here)},
+        self.data(), nullptr);
     if (!self) return;
     if (kept) return ends.pending(QString::fromStdString(zelkErrorMessage(reportedFailure("保存", error))));
     const QString prefix = QStringLiteral("保存失败: ");

@@ -1,0 +1,37 @@
+// The toast of a form's save, where a save of unknown outcome is told once:
+// over a form whose view model's error line is shown (a tab's banner), only
+// there; over one that shows no such line (a main form), in a toast that
+// says "…正在确认…" until the decision takes its place in it, and then
+// stays until clicked. UI thread only.
+#pragma once
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+
+#include "view_model/generic/decision_place.hpp"
+
+namespace zelk {
+
+// Where a save's decision is told: the machine that saved and its error line.
+struct SaveLine {
+  QObject* machine;
+  WriteLine* line;
+  bool shownElsewhere;  // the form shows the line: no toast of a save of unknown outcome
+};
+
+// Waits for the save; a toast over `context` shows `successText()`, or the
+// failure's words (`failureText`, always asked: it may note the failure), a
+// save of unknown outcome as above. Nothing is shown once `context` has gone.
+void toastWriteOutcome(QWidget* context, QFuture<void> save, SaveLine line, std::function<QString()> successText,
+                       std::function<QString(std::exception_ptr)> failureText);
+
+// A toast that shows `line` while it says `unknown` and then the words that
+// take its place, kept with the toast (and as long as `machine` lives).
+void followInToast(QWidget* toast, QObject* machine, WriteLine* line, const QString& unknown);
+
+}  // namespace zelk
