@@ -119,8 +119,8 @@ SavePlan<Traits> planAfter(const UnknownSave<Traits>& earlier,
       if (!attempt.stores || !attempt.key || !attempt.typed || !attempt.written) break;
       return planOverLandedStore<Traits>(std::move(candidate), *attempt.key, *attempt.typed, *attempt.written);
     case ActivityActionType::update:
-      // Under the key it landed under: a renumbered row is no longer at the old one.
-      return {attempt.landedAt(), attempt.written, std::move(candidate)};
+      // A stored row is updated where it landed (a renumbered one is no longer at its old key); a new one is stored.
+      return {previous ? attempt.landedAt() : std::nullopt, attempt.written, std::move(candidate)};
     case ActivityActionType::delete_:
       // The row is gone: the form's record is new again.
       return {std::nullopt, std::nullopt, std::move(candidate)};
