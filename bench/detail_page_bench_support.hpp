@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_steps.hpp"
 #include "di/service_locator.hpp"
 #include "router/route.hpp"
 #include "router/route_pages.hpp"
@@ -56,11 +57,6 @@ inline void traceMark(const char* what, int run) {
                                             .count()),
                  what, run);
   }
-}
-
-inline double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 // The longest gap between two beats of a 1 ms timer while the loop runs.
@@ -169,27 +165,6 @@ inline void settleAndPaint(QWidget* widget, const std::string& what) {
   frameOut();
 }
 
-// The figures of one kind of step (opens, or switches to one tab): the first of the process apart.
-struct Steps {
-  std::vector<double> times;   // seconds
-  std::vector<double> stalls;  // milliseconds
-  void add(double seconds, double stall) {
-    times.push_back(seconds);
-    stalls.push_back(stall);
-  }
-  double first() const { return times.front() * 1e3; }
-  double later() const { return median(std::vector<double>(times.begin() + 1, times.end())) * 1e3; }
-  double laterWorst() const { return *std::max_element(times.begin() + 1, times.end()) * 1e3; }
-  double laterStall() const { return *std::max_element(stalls.begin() + 1, stalls.end()); }
-  // Prints the step's line; true when its first and its later ones met the targets.
-  bool print(const char* what, double targetMs) const {
-    std::printf("%-34s first %8.1f ms (stall %6.1f ms)   later: median %8.1f ms, worst %8.1f ms, longest stall "
-                "%6.1f ms (median %6.1f ms)\n",
-                what, first(), stalls.front(), later(), laterWorst(), laterStall(), median(stalls));
-    return first() < targetMs && later() < targetMs && laterStall() < 50.0;
-  }
-};
-
 // The shell's stack inside a window of the application's least size, its surface kept across the runs as the
 // main window's is, the page drawn as the application draws it: its fonts and style sheet.
 class BenchWindow {
@@ -227,15 +202,10 @@ class BenchWindow {
   StackRouter* shell_ = nullptr;
 };
 
-inline void printTargets(bool met, double targetMs) {
-  std::printf("targets (each step's first open and the median of its later ones < %.0f ms, no stall of 50 ms after "
-              "the first): %s\n",
-              targetMs, met ? "met" : "missed");
-}
-
-// Runs `open.runs` opens of the page; prints the first and the later ones and returns 0 when every step's first
-// open and the median of its later ones settled within `settleTargetMs` and no later stall reached 50 ms, else 2. The services, routes and database are the
-// caller's (DI::registerAll over a connected Database).
+// Runs `open.runs` opens of the page; prints the first and the later ones and returns 0 when every open of every
+// step, the first and each later one, settled within `settleTargetMs` (a switch: that beyond its fades) and no
+// stall of any, the first's included, reached kStallLimitMs (Steps::met), else 2. The services, routes and
+// database are the caller's (DI::registerAll over a connected Database).
 template <class Page>
 int measureDetailOpen(const DetailOpen& open, double settleTargetMs = 300.0) {
   BenchWindow bench;

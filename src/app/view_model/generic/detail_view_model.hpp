@@ -222,7 +222,7 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     Decisions::ended(self.data(), earlier, failure, std::move(subjects), std::move(attempt),
                      {std::move(log),
                       [listed = std::move(listed)](const typename Unknown::Attempt& attempt) {
-                        return savedRecordName<Traits>(listed, *attempt.written, *attempt.key);
+                        return savedRecordName<Traits>(listed, *attempt.written, *attempt.landedAt());
                       }},
                      self ? &self->error : nullptr,
                      {.current = [self, ticket] { return self->loads_.isCurrent(ticket); },

@@ -306,15 +306,17 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   }
 
   // A write of unknown outcome that landed, while the link is the one it
-  // wrote: a save's row is the stored one; after a delete the row is new.
+  // wrote: a save's row is the stored one; after a delete, or an update that
+  // moved the row to another parent's key, this link's row is read again.
   void holdLanded(const LinkedTicket<Link>& ticket, const UnknownSave& kept) {
     const auto& attempt = kept.attempt();
     if (attempt.foreign || !ticket.isCurrent(links_, linkKey.value())) return;
-    if (attempt.action == ActivityActionType::delete_) {
+    const bool movedAway = attempt.landedAt() && !belongsToLink(*attempt.landedAt());
+    if (attempt.action == ActivityActionType::delete_ || (movedAway && attempt.renumbered)) {
       if (!busy.value()) refresh();
       return;
     }
-    if (!belongsToLink(*attempt.key)) return;
+    if (movedAway) return;
     holdLandedSave(
         attempt, storedKey.value().has_value(), [this](const Entity& landed) { storedRow_ = landed; },
         [this](const Key& key, const Entity& landed) {

@@ -23,14 +23,16 @@ namespace zelk {
 // What a save of unknown outcome that landed leaves the form that made it,
 // the same for a form, a linked form and a tab's row dialog: a form that
 // holds its row as stored (`stored`) compares its next save with the row as
-// it landed (`compareWith`); a new record's store makes it hold the row it
-// landed as (`holdStored`: under the key it landed under). A copy or delete
-// is no save of a form.
+// it landed (`compareWith`); a new record's store, or an update that
+// renumbered the row, makes it hold the row it landed as (`holdStored`: under
+// the key it landed under, so the next save updates that row). A copy or
+// delete is no save of a form.
 template <class Attempt, class CompareWith, class HoldStored>
 void holdLandedSave(const Attempt& attempt, bool stored, const CompareWith& compareWith, const HoldStored& holdStored) {
-  if (!attempt.written || !attempt.key) return;
-  if (stored) return compareWith(*attempt.written);
-  holdStored(*attempt.key, *attempt.written);
+  const auto landed = attempt.landedAt();
+  if (!attempt.written || !landed) return;
+  if (stored && !attempt.renumbered) return compareWith(*attempt.written);
+  holdStored(*landed, *attempt.written);
 }
 
 template <class Key, class Entity>

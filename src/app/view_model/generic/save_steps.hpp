@@ -99,7 +99,9 @@ SavePlan<Traits> planOverLandedStore(typename Traits::Entity candidate, const ty
 
 // Worker: decides `earlier` first. A store that landed is updated under the
 // key it landed under (see planOverLandedStore), one that did not is stored
-// again; an update is written again against what is stored now; after a
+// again; an update that landed is written again against what landed, under
+// the key it left the row at (a renumbering one: the new key); one that did
+// not, against what is stored now; after a
 // delete that landed the record is stored again. A write of another kind
 // (foreign) leaves the save as it was.
 template <class Traits>
@@ -117,7 +119,8 @@ SavePlan<Traits> planAfter(const UnknownSave<Traits>& earlier,
       if (!attempt.stores || !attempt.key || !attempt.typed || !attempt.written) break;
       return planOverLandedStore<Traits>(std::move(candidate), *attempt.key, *attempt.typed, *attempt.written);
     case ActivityActionType::update:
-      return {previous, attempt.written, std::move(candidate)};
+      // A stored row is updated where it landed (a renumbered one is no longer at its old key); a new one is stored.
+      return {previous ? attempt.landedAt() : std::nullopt, attempt.written, std::move(candidate)};
     case ActivityActionType::delete_:
       // The row is gone: the form's record is new again.
       return {std::nullopt, std::nullopt, std::move(candidate)};
@@ -164,20 +167,23 @@ QFuture<typename Traits::Key> saveAfter(std::shared_ptr<typename Traits::Reposit
   });
 }
 
-// What a form's save of unknown outcome carried: an update of `previous`,
-// else a store under the key `write` says its last INSERT went under.
+// What a form's save of unknown outcome carried: an update of `previous`
+// (one that changed the key moved the row to the candidate's key), else a
+// store under the key `write` says its last INSERT went under.
 template <class Traits>
 WriteAttempt<typename Traits::Key, typename Traits::Entity> saveAttempt(
     const std::optional<typename Traits::Key>& previous, const typename Traits::Entity& candidate,
     std::shared_ptr<WriteContext> write) {
   using Key = typename Traits::Key;
-  const Key key = previous ? *previous : write->sent<Key>().value_or(Traits::keyOf(candidate));
+  const Key typed = Traits::keyOf(candidate);
+  const Key key = previous ? *previous : write->sent<Key>().value_or(typed);
   WriteAttempt<Key, typename Traits::Entity> attempt(previous ? ActivityActionType::update : ActivityActionType::create,
                                                      key);
   attempt.context = std::move(write);
   attempt.stores = !previous;
-  attempt.typed = Traits::keyOf(candidate);
-  attempt.written = Traits::withKey(candidate, key);
+  attempt.typed = typed;
+  if (previous && !(typed == *previous)) attempt.renumbered = typed;
+  attempt.written = Traits::withKey(candidate, *attempt.landedAt());
   return attempt;
 }
 

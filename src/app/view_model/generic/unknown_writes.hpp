@@ -52,7 +52,8 @@ struct WriteAttempt {
   std::optional<Key> key;         // the row written; a store: the key its INSERT went under
   bool stores = false;            // a new record's store
   std::optional<Key> typed;       // a store: the form's key then (a taken one moves on)
-  std::optional<Entity> written;  // a save: the record as it was sent, under `key`
+  std::optional<Key> renumbered;  // an update that changed the row's key: the key it moved the row to
+  std::optional<Entity> written;  // a save: the record as it was sent, under the key it landed under
   std::optional<Key> copied;      // a copy: the key its INSERT went under
   std::string name;               // its log name, where known before the write
   std::uint64_t form = 0;         // the filling of the form that wrote it, where the machine counts them
@@ -62,6 +63,12 @@ struct WriteAttempt {
   // What the write handed the repositories and the driver told: the key its
   // last INSERT went under, the tables it wrote, and once it ended its receipt.
   std::shared_ptr<WriteContext> context = std::make_shared<WriteContext>();
+
+  // The row a landed write left: a copy's new row, a renumbered row under its new key, else `key`.
+  std::optional<Key> landedAt() const {
+    if (copied) return copied;
+    return renumbered ? renumbered : key;
+  }
 
   // The number the notice of a landed write names: a copy's new row, a store's key where it moved on.
   std::optional<std::string> number() const {
@@ -106,7 +113,7 @@ std::shared_ptr<WriteDecision> decisionOf(const std::exception_ptr& failure, std
           return place->tell(decided, text);
         };
         if (!landed) return notice.log.tellNotLanded(verb, where);
-        if (notice.posts) notice.log.post(attempt->action, notice.name(*attempt), attempt->copied ? attempt->copied : attempt->key);
+        if (notice.posts) notice.log.post(attempt->action, notice.name(*attempt), attempt->landedAt());
         notice.log.tellLanded(verb, attempt->number(), where);
       });
 }
@@ -123,14 +130,15 @@ inline std::shared_ptr<const void> currentWriteConnection() {
 }
 
 // The subjects a write of the table of Traits is kept about, once it ended:
-// every row it wrote (the row it wrote or went to write, a copy's new row)
-// and, for a new record's store, `newRecord` (what the next store of the
+// every row it wrote (the row it wrote or went to write, a copy's new row, the
+// key a renumbering update moved its row to: a write of either key waits for
+// its decision) and, for a new record's store, `newRecord` (what the next store of the
 // same form looks for before it knows a row).
 template <class Traits, class Attempt>
 std::vector<WriteSubject> writtenSubjects(const Attempt& attempt, std::optional<WriteSubject> newRecord = std::nullopt) {
   std::vector<WriteSubject> subjects;
   if (attempt.stores && newRecord) subjects.push_back(std::move(*newRecord));
-  for (const auto& key : {attempt.key, attempt.copied}) {
+  for (const auto& key : {attempt.key, attempt.copied, attempt.renumbered}) {
     if (!key) continue;
     for (auto& subject : rowSubjects<Traits>(*key)) subjects.push_back(std::move(subject));
   }
