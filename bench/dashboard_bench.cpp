@@ -6,8 +6,8 @@
 //   bench_dashboard            ZELK_BENCH_RUNS starts (3), each in a process of its own
 //   bench_dashboard once       one start
 // In a real window with QT_QPA_PLATFORM=xcb (scripts/bench runs both, the window under Xvfb with a window
-// manager); ZELK_BENCH_DEBUG=1 or 2 traces the loop's events (bench/tracing_application.hpp). A stall of 45 ms or
-// more in any step misses the target (exit 2).
+// manager); ZELK_BENCH_DEBUG=1 or 2 traces the loop's events (bench/tracing_application.hpp); ZELK_BENCH_SHOT=FILE
+// saves the settled first dashboard as a PNG. A stall of 45 ms or more in any step misses the target (exit 2).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -109,6 +109,8 @@ int once() {
          },
          "the first dashboard");
   end("connect to settled dashboard");
+  // The settled page alone, without the dialogs over it, to look at.
+  if (const char* shot = std::getenv("ZELK_BENCH_SHOT")) dashboard->grab().save(QString::fromLocal8Bit(shot));
 
   auto& facade = ServiceLocator::instance().get<RouterFacade>();
   begin("more");
