@@ -148,7 +148,8 @@ TEST_F(DashboardPageTest, TheFrameIsPaintedBeforeTheCardsAreMade) {
   EXPECT_EQ(madeParts(page_), 2) << "the heading and the greeting alone";
   PaintLog log(page_);
   window_.setContent(page_);
-  ASSERT_TRUE(test::pumpUntil([&] { return StagedBuild::allComplete(page_) && !log.seen.empty() && log.seen.back() == 6; }));
+  ASSERT_TRUE(test::pumpUntil(
+      [&] { return StagedBuild::allComplete(page_) && !log.seen.empty() && log.seen.back() == 6; }));
   EXPECT_LT(log.seen.front(), 6) << "first painted with every part";
   ASSERT_TRUE(loaded());
   EXPECT_EQ(featureCards(page_).size(), 1);
