@@ -1,13 +1,13 @@
 // The first steps of a user's session over the sample database, started as main() starts the application: the
-// connection page filled, the click on 连接 until the dashboard has settled (its reads answered, the pool idle,
-// its frame out), then 更多 and back to the dashboard. Each step gives its time and the UI thread's longest stall
-// (a 1 ms heartbeat, bench/detail_page_bench_support.hpp). The first dashboard is a process's first, so every
-// start is a process of its own:
+// connection page filled, the click on 连接 until the dashboard has settled (its parts made, its reads answered,
+// the pool idle, its frame out), then 更多 and back to the dashboard. Each step gives its time and the UI thread's
+// longest stall (a 1 ms heartbeat, bench/detail_page_bench_support.hpp). The first dashboard is a process's first,
+// so every start is a process of its own:
 //   bench_dashboard            ZELK_BENCH_RUNS starts (3), each in a process of its own
 //   bench_dashboard once       one start
 // In a real window with QT_QPA_PLATFORM=xcb (scripts/bench runs both, the window under Xvfb with a window
-// manager); ZELK_BENCH_DEBUG=1 or 2 traces the loop's events (bench/tracing_application.hpp). A stall of 45 ms or
-// more in any step misses the target (exit 2).
+// manager); ZELK_BENCH_DEBUG=1 or 2 traces the loop's events (bench/tracing_application.hpp); ZELK_BENCH_SHOT=FILE
+// saves the settled first dashboard as a PNG. A stall of 45 ms or more in any step misses the target (exit 2).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,6 +37,7 @@
 #include "support/test_home.hpp"
 #include "tracing_application.hpp"
 #include "view_model/core/dashboard_read_view_model.hpp"
+#include "widget/editor/staged_build.hpp"
 #include "widget/zelk_theme.hpp"
 
 namespace {
@@ -103,10 +104,13 @@ int once() {
   settle(&window,
          [&] {
            dashboard = window.findChild<DashboardPage*>();
-           return dashboard && !dashboard->viewModel().loading.value() && dashboard->viewModel().moduleCount.value() > 0;
+           return dashboard && StagedBuild::allComplete(dashboard) && !dashboard->viewModel().loading.value() &&
+                  dashboard->viewModel().moduleCount.value() > 0;
          },
          "the first dashboard");
   end("connect to settled dashboard");
+  // The settled page alone, without the dialogs over it, to look at.
+  if (const char* shot = std::getenv("ZELK_BENCH_SHOT")) dashboard->grab().save(QString::fromLocal8Bit(shot));
 
   auto& facade = ServiceLocator::instance().get<RouterFacade>();
   begin("more");
@@ -119,7 +123,8 @@ int once() {
   settle(&window,
          [&] {
            auto* again = window.findChild<DashboardPage*>();
-           return again && window.findChild<MorePage*>() == nullptr && !again->viewModel().loading.value();
+           return again && window.findChild<MorePage*>() == nullptr && StagedBuild::allComplete(again) &&
+                  !again->viewModel().loading.value();
          },
          "the dashboard again");
   end("back to the dashboard");

@@ -14,6 +14,7 @@
 #include "view_model/core/dashboard_read_view_model.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
+#include "widget/editor/staged_build.hpp"
 #include "widget/zelk_feature_card.hpp"
 #include "widget/zelk_theme.hpp"
 
@@ -45,7 +46,8 @@ class DashboardPageTest : public ::testing::Test {
     page_ = new DashboardPage();
     window_.setContent(page_);
     window_.show();
-    QCoreApplication::processEvents();
+    // Its parts come in turns of their own.
+    EXPECT_TRUE(test::pumpUntil([&] { return StagedBuild::allComplete(page_); }));
     return page_;
   }
   bool loaded() {
@@ -106,6 +108,52 @@ TEST_F(DashboardPageTest, AFavouriteOpensItsListWithTheMoreTrailUnlessPinned) {
   EXPECT_EQ(trail(*services_.facade), (std::vector<QString>{"工作台", "更多", "法术列表"}));
   tap("creatureTemplate");
   EXPECT_EQ(trail(*services_.facade), (std::vector<QString>{"工作台", "生物列表"}));
+}
+
+// The parts of the page's column made so far: its heading, the greeting and the four cards.
+int madeParts(QWidget* page) {
+  auto* content = page->findChild<QWidget*>(QStringLiteral("dashboardContent"));
+  return static_cast<int>(content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size());
+}
+
+// The parts made at each paint of the page, each count once.
+class PaintLog final : public QObject {
+ public:
+  explicit PaintLog(QWidget* page) : page_(page) { qApp->installEventFilter(this); }
+  ~PaintLog() override { qApp->removeEventFilter(this); }
+  std::vector<int> seen;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Paint && widget && (widget == page_ || page_->isAncestorOf(widget))) {
+      const int now = madeParts(page_);
+      if (seen.empty() || seen.back() != now) seen.push_back(now);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* page_;
+};
+
+// The page makes its frame and greeting at once and the cards in later turns, painted between: the first
+// dashboard after connecting never holds the UI thread for the whole page and its paint in one stretch.
+TEST_F(DashboardPageTest, TheFrameIsPaintedBeforeTheCardsAreMade) {
+  services_.features->features = {test::feature(1, "生物", "creatureTemplate", false, true)};
+  services_.featureState->replaceFeatures(services_.features->features);
+  window_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  page_ = new DashboardPage();
+  EXPECT_EQ(madeParts(page_), 2) << "the heading and the greeting alone";
+  PaintLog log(page_);
+  window_.setContent(page_);
+  ASSERT_TRUE(test::pumpUntil(
+      [&] { return StagedBuild::allComplete(page_) && !log.seen.empty() && log.seen.back() == 6; }));
+  EXPECT_LT(log.seen.front(), 6) << "first painted with every part";
+  ASSERT_TRUE(loaded());
+  EXPECT_EQ(featureCards(page_).size(), 1);
+  EXPECT_EQ(page_->findChild<QLabel*>(QStringLiteral("moduleCount"))->text(), QStringLiteral("1"));
 }
 
 // The rows of the feed as "text | source | time", top first.

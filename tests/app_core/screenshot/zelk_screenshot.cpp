@@ -27,6 +27,7 @@
 #include "view_model/core/dashboard_read_view_model.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
+#include "widget/editor/staged_build.hpp"
 
 namespace {
 
@@ -132,7 +133,10 @@ int main(int argc, char** argv) {
     if (!waitFor(dashboard, 10000)) return fail("dashboard after the alert");
   }
   auto* page = window.findChild<zelk::DashboardPage*>();
-  if (!waitFor([&] { return !page->viewModel().loading.value() && page->viewModel().moduleCount.value() > 0; }, 20000)) {
+  if (!waitFor([&] {
+        return zelk::StagedBuild::allComplete(page) && !page->viewModel().loading.value() &&
+               page->viewModel().moduleCount.value() > 0;
+      }, 20000)) {
     save("03-dashboard-not-loaded.png");
     std::fprintf(stderr, "loading=%d modules=%lld error=%s\n", int(page->viewModel().loading.value()),
                  static_cast<long long>(page->viewModel().moduleCount.value()),

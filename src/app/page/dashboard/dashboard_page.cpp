@@ -22,6 +22,7 @@
 #include "view_model/core/dashboard_read_view_model.hpp"
 #include "view_model/core/feature_state_view_model.hpp"
 #include "view_model/update/update_view_model.hpp"
+#include "widget/editor/staged_build.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/zelk_feature_card.hpp"
 #include "widget/zelk_header.hpp"
@@ -356,42 +357,57 @@ DashboardPage::DashboardPage(QWidget* parent)
   list->addWidget(new ZelkHeader(QStringLiteral("工作台")));
   auto* welcome = new Welcome();
   list->addWidget(welcome);
-
+  auto& vm = *viewModel_;
+  const auto updateCounts = [welcome, &vm] { welcome->setCounts(vm.usageCount.value(), vm.moduleCount.value()); };
+  notifiers_.push_back(vm.usageCount.addNotifier(updateCounts));
+  notifiers_.push_back(vm.moduleCount.addNotifier(updateCounts));
+  updateCounts();
   auto* workspace = new QHBoxLayout();
   workspace->setSpacing(kDashboardGap);
   auto* left = new QVBoxLayout();
   left->setSpacing(kDashboardGap);
-  auto* modules = new FrequentModuleComponent([this](RouterMenu menu) { navigateToMenu(menu); });
-  auto* trend = new Trend();
-  left->addWidget(modules);
-  left->addWidget(trend);
   left->addStretch(1);
   auto* right = new QVBoxLayout();
   right->setSpacing(kDashboardGap);
-  auto* version = new Version();
-  right->addWidget(introduction());
-  right->addWidget(version);
   right->addStretch(1);
   workspace->addLayout(left, 3);
   workspace->addLayout(right, 1);
   list->addLayout(workspace);
   list->addStretch(1);
 
-  auto& vm = *viewModel_;
-  const auto updateCounts = [welcome, &vm] { welcome->setCounts(vm.usageCount.value(), vm.moduleCount.value()); };
-  notifiers_.push_back(vm.usageCount.addNotifier(updateCounts));
-  notifiers_.push_back(vm.moduleCount.addNotifier(updateCounts));
-  notifiers_.push_back(vm.activities.addNotifier([trend, &vm] { trend->setActivities(vm.activities.value()); }));
-  const auto updateVersion = [version, &vm] {
-    version->setValues(vm.coreVersion.value(), vm.coreRevision.value(), vm.dbVersion.value(), vm.appVersion.value());
+  // The cards one a turn, each in its place above its column's stretch (nothing made before moves): the
+  // window shows the shell and this frame first, and no turn holds the UI thread for the whole page and its paint.
+  auto* staging = new StagedBuild(this, 0);
+  const auto place = [](QBoxLayout* column, QWidget* part) {
+    column->insertWidget(column->count() - 1, part);
+    showOrPolish(part);
   };
-  for (auto* property : {&vm.coreVersion, &vm.coreRevision, &vm.dbVersion, &vm.appVersion}) {
-    notifiers_.push_back(property->addNotifier(updateVersion));
-  }
-  const auto updateModules = [modules, this] { modules->setFeatures(featureState_->favoriteFeatures.value()); };
-  notifiers_.push_back(featureState_->favoriteFeatures.addNotifier(updateModules));
-  updateModules();
-  updateCounts();
+  staging->add([this, left, place] {
+    auto* modules = new FrequentModuleComponent([this](RouterMenu menu) { navigateToMenu(menu); });
+    place(left, modules);
+    const auto updateModules = [modules, this] { modules->setFeatures(featureState_->favoriteFeatures.value()); };
+    notifiers_.push_back(featureState_->favoriteFeatures.addNotifier(updateModules));
+    updateModules();
+  });
+  staging->add([this, left, place, &vm] {
+    auto* trend = new Trend();
+    place(left, trend);
+    const auto updateTrend = [trend, &vm] { trend->setActivities(vm.activities.value()); };
+    notifiers_.push_back(vm.activities.addNotifier(updateTrend));
+    if (!vm.activities.value().empty()) updateTrend();
+  });
+  staging->add([right, place] { place(right, introduction()); });
+  staging->add([this, right, place, &vm] {
+    auto* version = new Version();
+    place(right, version);
+    const auto updateVersion = [version, &vm] {
+      version->setValues(vm.coreVersion.value(), vm.coreRevision.value(), vm.dbVersion.value(), vm.appVersion.value());
+    };
+    for (auto* property : {&vm.coreVersion, &vm.coreRevision, &vm.dbVersion, &vm.appVersion}) {
+      notifiers_.push_back(property->addNotifier(updateVersion));
+    }
+    updateVersion();
+  });
   initialize();
 }
 

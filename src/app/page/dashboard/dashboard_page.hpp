@@ -1,6 +1,7 @@
 // The shell's first page: greeting with the two counters, the favourite
-// modules, the live activity feed, an introduction and the versions.
-// UI thread only.
+// modules, the live activity feed, an introduction and the versions. The
+// cards are made in later turns, one a turn (StagedBuild), after the page's
+// first frame. UI thread only.
 #pragma once
 
 #include <QProperty>
