@@ -6,11 +6,13 @@
 
 #include "di/di.hpp"
 #include "di/service_locator.hpp"
+#include "event/activity_log_service.hpp"
 #include "event/event_bus.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "infrastructure/update/update_result.hpp"
 #include "page/window/main_window.hpp"
 #include "page/window/window_initializer.hpp"
+#include "widget/zelk_theme.hpp"
 #include "page/scaffold/scaffold_page.hpp"
 #include "page/setting/setup_check.hpp"
 #include "router/zelk_router.hpp"
@@ -47,8 +49,18 @@ void showWriteDecision(const WriteDecidedEvent& event) {
   DialogUtil::instance().decision(QString::fromStdString(event.text), event.landed);
 }
 
+void endActivityLog() {
+  try {
+    ServiceLocator::instance().get<ActivityLogService>().close();
+  } catch (...) {
+    // Not registered (a run without services): nothing waits.
+  }
+}
+
 void startApplication(MainWindow& window) {
   DI::ensureInitialized();
+  // On the way out, while Qt still runs: the services themselves end only after it.
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, endActivityLog);
   cleanupStaleUpdateTemp();
   DialogUtil::instance().setRootWindow(&window);
   // What became of a write of unknown outcome, whichever page made it.
@@ -60,6 +72,22 @@ void startApplication(MainWindow& window) {
   root.replaceAll(Route(ZelkRouter::initialRoute));
   WindowInitializer::ensureInitialized(window);
   showUpdateResult();
+}
+
+int runApplication(int argc, char** argv, const std::function<void(MainWindow&)>& started) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("zelk"));
+  QApplication::setApplicationVersion(QStringLiteral(ZELK_VERSION));
+  theme::applyApplicationTheme();
+
+  MainWindow window;
+  startApplication(window);
+  if (started) started(window);
+
+  if (qEnvironmentVariableIsSet("ZELK_QUIT_AFTER_MS")) {
+    QTimer::singleShot(qEnvironmentVariableIntValue("ZELK_QUIT_AFTER_MS"), &app, &QApplication::quit);
+  }
+  return app.exec();
 }
 
 }  // namespace zelk

@@ -84,31 +84,38 @@ TEST(CoreRecords, FeatureFlagsAreTrueOnlyForOne) {
   EXPECT_EQ(copy.name, nulls.name);
 }
 
-// Without a connection the entry's write fails: logged, and the entry is kept
-// for a later try, not dropped.
+// Without a connection the entry's write fails: logged as kept (a warning,
+// nothing is lost), and the entry is kept for a later try, not dropped.
 TEST(ActivityLog, AWriteWithoutConnectionIsLoggedAndKeptForALaterTry) {
   test::CoreServices services;
   // The real repository, so the write meets the missing connection.
   ServiceLocator::instance().registerSingleton<ActivityLogRepository>(std::make_shared<ActivityLogRepository>());
   Database::instance().disconnect();
-  std::vector<std::string> errors;
+  std::vector<std::string> warnings;
+  int errors = 0;
   std::mutex mutex;
   LoggerUtil::instance().setSink([&](LogLevel level, const std::string& message, const std::string&) {
     std::lock_guard lock(mutex);
-    if (level == LogLevel::error) errors.push_back(message);
+    if (level == LogLevel::warning) warnings.push_back(message);
+    if (level == LogLevel::error) ++errors;
   });
   ServiceLocator::instance().get<EventBus>().fire(
       EntityWrittenEvent(ActivityLogEntity{"creature_template", ActivityActionType::update, "x", {}}));
   const auto count = [&] {
     std::lock_guard lock(mutex);
-    return errors.size();
+    return warnings.size();
   };
   EXPECT_TRUE(test::pumpUntil([&] { return count() > 0; }, 5000));
   const auto kept = ServiceLocator::instance().get<ActivityLogService>().pending();
+  const int lost = [&] {
+    std::lock_guard lock(mutex);
+    return errors;
+  }();
   ServiceLocator::instance().reset();
   LoggerUtil::instance().setSink(nullptr);
-  ASSERT_FALSE(errors.empty());
-  EXPECT_EQ(errors[0].rfind("写入活动日志失败: ", 0), 0u);
+  ASSERT_FALSE(warnings.empty());
+  EXPECT_EQ(warnings[0].rfind("活动日志暂未写入，已保留待重试: creature_template 更新 x: ", 0), 0u) << warnings[0];
+  EXPECT_EQ(lost, 0);
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(kept[0].entityName, "x");
   EXPECT_EQ(kept[0].token.size(), 32u);
