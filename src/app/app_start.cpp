@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 
 #include "di/di.hpp"
 #include "di/service_locator.hpp"
 #include "event/activity_log_service.hpp"
 #include "event/event_bus.hpp"
+#include "infrastructure/preferences/shared_preferences_util.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "infrastructure/update/update_result.hpp"
 #include "page/window/main_window.hpp"
@@ -49,18 +51,31 @@ void showWriteDecision(const WriteDecidedEvent& event) {
   DialogUtil::instance().decision(QString::fromStdString(event.text), event.landed);
 }
 
-void endActivityLog() {
+void endActivityLog(bool waitForTry) {
   try {
-    ServiceLocator::instance().get<ActivityLogService>().close();
+    ServiceLocator::instance().get<ActivityLogService>().close(waitForTry);
   } catch (...) {
     // Not registered (a run without services): nothing waits.
   }
 }
 
+namespace {
+
+// Ctrl+Q and the wizard's "退出应用" end the process at once; the activity
+// entries still waiting are kept first, without waiting for the try in flight.
+void exitAtOnce() {
+  endActivityLog(false);
+  SharedPreferencesUtil::instance().sync();
+  std::_Exit(0);
+}
+
+}  // namespace
+
 void startApplication(MainWindow& window) {
   DI::ensureInitialized();
   // On the way out, while Qt still runs: the services themselves end only after it.
-  QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, endActivityLog);
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { endActivityLog(true); });
+  ScaffoldPage::setExitHandler(exitAtOnce);
   cleanupStaleUpdateTemp();
   DialogUtil::instance().setRootWindow(&window);
   // What became of a write of unknown outcome, whichever page made it.

@@ -17,8 +17,9 @@ void startApplication(MainWindow& window);
 // `started` runs once the window is set up (a test's user).
 int runApplication(int argc, char** argv, const std::function<void(MainWindow&)>& started = {});
 // Ends the activity log's writer and keeps the entries still waiting for the
-// next run (ActivityLogService::close); run as the application quits.
-void endActivityLog();
+// next run (ActivityLogService::close); run as the application quits, and
+// before Ctrl+Q ends the process (then not waiting for the try in flight).
+void endActivityLog(bool waitForTry);
 // Deletes a leftover .update_tmp directory of the application directory after start-up.
 void cleanupStaleUpdateTemp();
 // Shows, once, the reason a failed update left for the editor it started again.

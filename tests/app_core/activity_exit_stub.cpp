@@ -3,7 +3,8 @@
 // through the test's relay (ZELK_EXIT_PORT, ZELK_EXIT_DATABASE, ZELK_EXIT_USER,
 // ZELK_EXIT_PASSWORD), records the entry of a write as an editor does once the
 // write committed, and once the entry's first try failed (the test holds the
-// server) closes the window as the user does. The run ends as main()'s does.
+// server) ends the run as the user does: closes the window (the run then ends
+// as main()'s does), or presses Ctrl+Q (ZELK_EXIT_BY=shortcut).
 // Exit code 0 when it got that far.
 #include <QApplication>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "event/event_bus.hpp"
 #include "infrastructure/config/credential_store.hpp"
 #include "infrastructure/logging/logger_util.hpp"
+#include "page/scaffold/scaffold_page.hpp"
 #include "page/window/main_window.hpp"
 #include "quib_mysql/mysql_config.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
@@ -36,12 +38,23 @@ int main(int argc, char** argv) {
     config.commandTimeout = std::chrono::milliseconds(400);
     zelk::Database::instance().connect(config, [](const quib::QuibQuery&) {});
 
-    // The user closes the window once the entry is known to wait.
-    zelk::LoggerUtil::instance().setSink([&window](zelk::LogLevel level, const std::string& message, const std::string&) {
-      if (level == zelk::LogLevel::warning && message.rfind("活动日志暂未写入", 0) == 0) {
-        QMetaObject::invokeMethod(&window, [&window] { window.close(); }, Qt::QueuedConnection);
-      }
-    });
+    // The user ends the run once the entry is known to wait: closes the
+    // window, or (ZELK_EXIT_BY=shortcut) presses Ctrl+Q.
+    const bool shortcut = qEnvironmentVariable("ZELK_EXIT_BY") == QStringLiteral("shortcut");
+    zelk::LoggerUtil::instance().setSink(
+        [&window, shortcut](zelk::LogLevel level, const std::string& message, const std::string&) {
+          if (level != zelk::LogLevel::warning || message.rfind("活动日志暂未写入", 0) != 0) return;
+          QMetaObject::invokeMethod(
+              &window,
+              [&window, shortcut] {
+                if (shortcut) {
+                  zelk::ScaffoldPage::exitApplication();
+                } else {
+                  window.close();
+                }
+              },
+              Qt::QueuedConnection);
+        });
     QTimer::singleShot(0, &window, [] {
       zelk::ActivityLogPoster(zelk::ServiceLocator::instance().getShared<zelk::EventBus>(), "creature_template")
           .post(zelk::ActivityActionType::update, "食腐者", std::int64_t(3));

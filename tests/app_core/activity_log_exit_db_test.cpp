@@ -1,7 +1,7 @@
-// An activity entry still waiting when the user closes the editor: a run of
+// An activity entry still waiting when the user ends the editor: a run of
 // the application (activity_exit_stub.cpp, started as its own process) whose
 // entry's INSERT the relay holds past the client's time-out ends as the user
-// ends it, by closing the window. The entry is kept with the time of its
+// ends it, by closing the window or with Ctrl+Q. The entry is kept with the time of its
 // write, and the next run against the same database writes it once, also
 // when the held INSERT reached the server after all.
 #include <gtest/gtest.h>
@@ -43,11 +43,21 @@ bool entryInsert(std::span<const std::uint8_t> payload) {
   return text.find("insert into zelk.activity_log") == 1;
 }
 
-TEST(ActivityLogExit, AnEntryWaitingWhenTheUserClosesTheEditorIsWrittenOnceByTheNextRun) {
+TEST(ActivityLogExit, AnEntryWaitingWhenTheUserEndsTheEditorIsWrittenOnceByTheNextRun) {
   test::ensureCoreApplication();
   test::ZelkSchemaGuard guard;
-  for (const bool arrives : {false, true}) {
-    SCOPED_TRACE(arrives ? "the held INSERT reaches the server after all" : "the held INSERT is dropped");
+  const struct {
+    const char* how;
+    const char* exitBy;
+    bool arrives;
+  } cases[] = {
+      {"the window closed, the held INSERT dropped", "close", false},
+      {"the window closed, the held INSERT reaches the server after all", "close", true},
+      {"Ctrl+Q, the held INSERT dropped", "shortcut", false},
+      {"Ctrl+Q, the held INSERT reaches the server after all", "shortcut", true},
+  };
+  for (const auto& [how, exitBy, arrives] : cases) {
+    SCOPED_TRACE(how);
     std::unique_ptr<TcpRelay> relay;
     const quib::MysqlConfig config = test::throughRelay(test::editorConfig(test::dbEnv().worldDatabase), relay);
     Database::instance().connect(config, [](const quib::QuibQuery&) {});
@@ -64,6 +74,7 @@ TEST(ActivityLogExit, AnEntryWaitingWhenTheUserClosesTheEditorIsWrittenOnceByThe
     env.insert("QT_QPA_PLATFORM", "offscreen");
     // The program's log, as a user reads it: its lines carry their times, so Qt's calendar is in use.
     env.insert("ZELK_LOG", "1");
+    env.insert("ZELK_EXIT_BY", exitBy);
     env.insert("ZELK_EXIT_PORT", QString::number(config.port));
     env.insert("ZELK_EXIT_DATABASE", QString::fromStdString(config.database));
     env.insert("ZELK_EXIT_USER", QString::fromStdString(config.username));

@@ -40,16 +40,19 @@ ActivityLogService::Connected ActivityLogService::connected() {
 
 std::string ActivityLogService::connectionTarget() { return targetOf(Database::instance().config()); }
 
-ActivityLogService::~ActivityLogService() { close(); }
+ActivityLogService::~ActivityLogService() {
+  close();
+  if (writer_.joinable()) writer_.join();
+}
 
-void ActivityLogService::close() noexcept {
+void ActivityLogService::close(bool waitForTry) noexcept {
   {
     std::lock_guard lock(mu_);
     if (closed_) return;
     stopping_ = true;
   }
   changed_.notify_all();
-  if (writer_.joinable()) writer_.join();
+  if (waitForTry && writer_.joinable()) writer_.join();
   try {
     std::lock_guard lock(mu_);
     closed_ = true;

@@ -90,7 +90,9 @@ class ActivityLogService {
   // spill; an entry recorded later is kept there at once. Once; the
   // destructor calls it. Call it before the application's objects go: the
   // entries' times cannot be written down once Qt's own are gone.
-  void close() noexcept;
+  // `waitForTry` false (the process ends at once): the try in flight is not
+  // waited for, and its entry is kept too (its token makes it land once).
+  void close(bool waitForTry = true) noexcept;
 
  private:
   enum class Outcome { stored, refused, later };
