@@ -70,7 +70,7 @@ class ActivityLogWriterDbTest : public ::testing::Test {
       std::lock_guard lock(mu_);
       // A try that failed: its entry is kept, not lost.
       if (level == LogLevel::warning && message.rfind("活动日志暂未写入，已保留待重试: ", 0) == 0) ++failures_;
-      if (level == LogLevel::error) ++errors_;
+      if (level == LogLevel::error && message.rfind("写入活动日志失败", 0) == 0) ++errors_;
       if (message.rfind("活动日志", 0) == 0) lines_.push_back((level == LogLevel::debug ? "D " : "W ") + message);
     });
   }

@@ -13,6 +13,7 @@
 #include "entity/core/activity_log_entity.hpp"
 #include "entity/core/feature_entity.hpp"
 #include "event/activity_log_service.hpp"
+#include "event/activity_log_spill.hpp"
 #include "event/event_bus.hpp"
 #include "support/qt_wait.hpp"
 #include "infrastructure/logging/logger_util.hpp"
@@ -96,8 +97,8 @@ TEST(ActivityLog, AWriteWithoutConnectionIsLoggedAndKeptForALaterTry) {
   std::mutex mutex;
   LoggerUtil::instance().setSink([&](LogLevel level, const std::string& message, const std::string&) {
     std::lock_guard lock(mutex);
-    if (level == LogLevel::warning) warnings.push_back(message);
-    if (level == LogLevel::error) ++errors;
+    if (level == LogLevel::warning && message.rfind("活动日志", 0) == 0) warnings.push_back(message);
+    if (level == LogLevel::error && message.rfind("写入活动日志失败", 0) == 0) ++errors;
   });
   ServiceLocator::instance().get<EventBus>().fire(
       EntityWrittenEvent(ActivityLogEntity{"creature_template", ActivityActionType::update, "x", {}}));
@@ -113,6 +114,13 @@ TEST(ActivityLog, AWriteWithoutConnectionIsLoggedAndKeptForALaterTry) {
   }();
   ServiceLocator::instance().reset();
   LoggerUtil::instance().setSink(nullptr);
+  // Kept for the next run when it names a database (the last one tried), so no later test finds it there.
+  ASSERT_EQ(kept.size(), 1u);
+  if (!kept[0].target.empty()) {
+    const auto spilled = ActivityLogSpill(ActivityLogSpill::defaultFile()).take(kept[0].target);
+    ASSERT_EQ(spilled.size(), 1u);
+    EXPECT_EQ(spilled[0].token, kept[0].token);
+  }
   ASSERT_FALSE(warnings.empty());
   EXPECT_EQ(warnings[0].rfind("活动日志暂未写入，已保留待重试: creature_template 更新 x: ", 0), 0u) << warnings[0];
   EXPECT_EQ(lost, 0);

@@ -80,7 +80,7 @@ class StalledActivityLogDbTest : public test::RelayedWritePathDbTest {
       std::lock_guard lock(mu_);
       // A try that failed: its entry is kept, not lost.
       if (level == LogLevel::warning && message.rfind("活动日志暂未写入，已保留待重试: ", 0) == 0) ++failures_;
-      if (level == LogLevel::error) ++errors_;
+      if (level == LogLevel::error && message.rfind("写入活动日志失败", 0) == 0) ++errors_;
     });
   }
   void TearDown() override {

@@ -139,17 +139,8 @@ class ListedNameOf {
   std::optional<std::string> name_;
 };
 
-// readListedOtherName without telling a failed read apart: none then.
-template <class Traits>
-std::optional<std::string> listedOtherName(const typename Traits::Repository& repository,
-                                           const std::optional<typename Traits::Entity>& stored,
-                                           const std::optional<typename Traits::Key>& key,
-                                           const typename Traits::Key& written) {
-  return readListedOtherName<Traits>(repository, stored, key, written).value_or(std::nullopt);
-}
-
 // The log name of a save of `row` under `key`, given what the list showed
-// before it (listedOtherName): the record as the user saw it. Reads nothing.
+// before it (ListedNameOf::read): the record as the user saw it. Reads nothing.
 template <class Traits>
 std::string savedRecordName(const std::optional<std::string>& listedBefore, const typename Traits::Entity& row,
                             const typename Traits::Key& key) {
