@@ -2,15 +2,19 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 
 #include "di/di.hpp"
 #include "di/service_locator.hpp"
+#include "event/activity_log_service.hpp"
 #include "event/event_bus.hpp"
+#include "infrastructure/preferences/shared_preferences_util.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 #include "infrastructure/update/update_result.hpp"
 #include "page/window/main_window.hpp"
 #include "page/window/window_initializer.hpp"
+#include "widget/zelk_theme.hpp"
 #include "page/scaffold/scaffold_page.hpp"
 #include "page/setting/setup_check.hpp"
 #include "router/zelk_router.hpp"
@@ -49,8 +53,31 @@ void showWriteDecision(const WriteDecidedEvent& event) {
   DialogUtil::instance().decision(QString::fromStdString(event.text), event.landed);
 }
 
+void endActivityLog(bool waitForTry) {
+  try {
+    ServiceLocator::instance().get<ActivityLogService>().close(waitForTry);
+  } catch (...) {
+    // Not registered (a run without services): nothing waits.
+  }
+}
+
+namespace {
+
+// Ctrl+Q and the wizard's "退出应用" end the process at once; the activity
+// entries still waiting are kept first, without waiting for the try in flight.
+void exitAtOnce() {
+  endActivityLog(false);
+  SharedPreferencesUtil::instance().sync();
+  std::_Exit(0);
+}
+
+}  // namespace
+
 void startApplication(MainWindow& window) {
   DI::ensureInitialized();
+  // On the way out, while Qt still runs: the services themselves end only after it.
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { endActivityLog(true); });
+  ScaffoldPage::setExitHandler(exitAtOnce);
   cleanupStaleUpdateTemp();
   DialogUtil::instance().setRootWindow(&window);
   // What became of a write of unknown outcome, whichever page made it.
@@ -62,6 +89,22 @@ void startApplication(MainWindow& window) {
   root.replaceAll(Route(ZelkRouter::initialRoute));
   WindowInitializer::ensureInitialized(window);
   showUpdateResult();
+}
+
+int runApplication(int argc, char** argv, const std::function<void(MainWindow&)>& started) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("zelk"));
+  QApplication::setApplicationVersion(QStringLiteral(ZELK_VERSION));
+  theme::applyApplicationTheme();
+
+  MainWindow window;
+  startApplication(window);
+  if (started) started(window);
+
+  if (qEnvironmentVariableIsSet("ZELK_QUIT_AFTER_MS")) {
+    QTimer::singleShot(qEnvironmentVariableIntValue("ZELK_QUIT_AFTER_MS"), &app, &QApplication::quit);
+  }
+  return app.exec();
 }
 
 }  // namespace zelk

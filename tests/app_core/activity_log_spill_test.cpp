@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -97,6 +98,33 @@ TEST(ActivityLogSpill, EntriesLeftAtCloseAreWrittenFirstByTheNextRunOnTheSameDat
     EXPECT_EQ(rows[2].rfind("四 ", 0), 0u);
   }
   EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// An earlier run kept an entry without its time (as Qt went): it is not
+// dropped, and takes the time it was kept, the file's.
+TEST(ActivityLogSpill, AnEntryKeptWithoutItsTimeTakesTheTimeItWasKept) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto file = std::filesystem::path(dir.path().toStdString()) / "activity-log-waiting.json";
+  for (const char* created : {R"("created":"")", R"("created":"not a time")", R"("other":1)"}) {
+    SCOPED_TRACE(created);
+    QFile out(QString::fromStdString(file.string()));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(QByteArray(R"([{"target":"a:3306/world","module":"creature_template","action":"update","name":"食腐者",)"
+                         R"("key":"3","token":"0123456789abcdef0123456789abcdef",)") +
+              created + "}]");
+    out.close();
+    const QDateTime keptAt = QFileInfo(out).lastModified();
+    ActivityLogSpill spill(file);
+    const auto taken = spill.take("a:3306/world");
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].entityName, "食腐者");
+    EXPECT_EQ(taken[0].entityKey, "3");
+    EXPECT_EQ(taken[0].token, "0123456789abcdef0123456789abcdef");
+    ASSERT_TRUE(taken[0].createdAt.isValid());
+    EXPECT_EQ(taken[0].createdAt, keptAt);
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
 }
 
 TEST(ActivityLogSpill, AFileThatIsNotOursIsSkipped) {

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "database/database.hpp"
 #include "database/migration_runner.hpp"
@@ -62,7 +63,10 @@ class ActivityLogWriterDbTest : public ::testing::Test {
     Database::instance().connect(ownConfig, [](const quib::QuibQuery&) {});
     LoggerUtil::instance().setSink([this](LogLevel level, const std::string& message, const std::string&) {
       std::lock_guard lock(mu_);
-      if (level == LogLevel::error && message.rfind("写入活动日志失败", 0) == 0) ++failures_;
+      // A try that failed: its entry is kept, not lost.
+      if (level == LogLevel::warning && message.rfind("活动日志暂未写入，已保留待重试: ", 0) == 0) ++failures_;
+      if (level == LogLevel::error && message.rfind("写入活动日志失败", 0) == 0) ++errors_;
+      if (message.rfind("活动日志", 0) == 0) lines_.push_back((level == LogLevel::debug ? "D " : "W ") + message);
     });
   }
   void TearDown() override {
@@ -76,6 +80,15 @@ class ActivityLogWriterDbTest : public ::testing::Test {
     std::lock_guard lock(mu_);
     return failures_;
   }
+  int errors() {
+    std::lock_guard lock(mu_);
+    return errors_;
+  }
+  // The writer's lines of entries kept and stored, "W …" / "D …".
+  std::vector<std::string> lines() {
+    std::lock_guard lock(mu_);
+    return lines_;
+  }
   std::string scalar(const std::string& sql) { return guard_.admin().scalar(sql).value_or("<null>"); }
 
   test::ZelkSchemaGuard guard_;
@@ -87,6 +100,8 @@ class ActivityLogWriterDbTest : public ::testing::Test {
       ActivityLogRetry{std::chrono::milliseconds(50), std::chrono::milliseconds(400)});
   std::mutex mu_;
   int failures_ = 0;
+  int errors_ = 0;  // error lines: an entry lost
+  std::vector<std::string> lines_;
 };
 
 }  // namespace

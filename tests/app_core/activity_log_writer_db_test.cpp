@@ -113,5 +113,53 @@ TEST_F(ActivityLogWriterDbTest, AnEntryRecordedDuringAFailingTryTakesTheOneWaiti
   EXPECT_EQ(scalar("select group_concat(entity_name order by id) from zelk.activity_log"), "写入 1,写入 2");
 }
 
+// A try that fails loses nothing: the log says the entry is kept (a warning),
+// and that it is stored once it is; no error. An entry stored at its first
+// try says nothing.
+TEST_F(ActivityLogWriterDbTest, AFailedTryIsLoggedAsKeptAndItsEntryAsStoredOnceItIs) {
+  relay->holdWhen(carrying(entry(1).token));
+  writer->recordBestEffort(entry(1));
+  ASSERT_TRUE(relay->waitHolding());
+  ASSERT_TRUE(test::pumpUntil([&] { return failures() > 0; }));
+  relay->cut();
+  relay->resume();
+  ASSERT_TRUE(writer->waitUntilStored(std::chrono::seconds(30)));
+  writer->recordBestEffort(entry(3));
+  ASSERT_TRUE(writer->waitUntilStored(std::chrono::seconds(30)));
+  EXPECT_EQ(scalar("select group_concat(entity_name order by id) from zelk.activity_log"), "写入 1,写入 3");
+  const auto logged = lines();
+  ASSERT_GE(logged.size(), 2u);
+  for (std::size_t i = 0; i + 1 < logged.size(); ++i) {
+    EXPECT_EQ(logged[i].rfind("W 活动日志暂未写入，已保留待重试: creature_template 更新 写入 1: ", 0), 0u) << logged[i];
+  }
+  EXPECT_EQ(logged.back(), "D 活动日志已写入: creature_template 更新 写入 1");
+  EXPECT_EQ(errors(), 0);
+}
+
+// A try that finds no connection fails and its entry waits, even when a
+// connect comes right after that look: the INSERT never goes through a
+// connection the writer did not look at.
+TEST_F(ActivityLogWriterDbTest, AnEntryTriedWithoutAConnectionWaitsForALookThatFindsOne) {
+  Database::instance().disconnect();
+  auto looks = std::make_shared<std::atomic<int>>(0);
+  writer = std::make_shared<ActivityLogService>(
+      std::make_shared<ActivityLogRepository>(), bus,
+      ActivityLogRetry{std::chrono::milliseconds(50), std::chrono::milliseconds(400)}, nullptr,
+      [this, looks] {
+        ActivityLogService::Connected now = ActivityLogService::connected();
+        // The first look is the entry's own, as it is recorded; the writer's first follows it.
+        if (looks->fetch_add(1) == 1) Database::instance().connect(ownConfig, [](const quib::QuibQuery&) {});
+        return now;
+      });
+  ActivityLogEntity e = entry(1);
+  e.token = newReceiptToken();
+  writer->recordBestEffort(e);
+  ASSERT_TRUE(writer->waitUntilStored(std::chrono::seconds(30)));
+  EXPECT_GE(looks->load(), 3);
+  EXPECT_EQ(failures(), 1) << "written through the connection made after the look";
+  EXPECT_EQ(scalar("select count(*) from zelk.activity_log where entry_token = '" + e.token + "'"), "1");
+  EXPECT_EQ(errors(), 0);
+}
+
 }  // namespace
 }  // namespace zelk

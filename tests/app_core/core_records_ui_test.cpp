@@ -13,6 +13,7 @@
 #include "entity/core/activity_log_entity.hpp"
 #include "entity/core/feature_entity.hpp"
 #include "event/activity_log_service.hpp"
+#include "event/activity_log_spill.hpp"
 #include "event/event_bus.hpp"
 #include "support/qt_wait.hpp"
 #include "infrastructure/logging/logger_util.hpp"
@@ -84,31 +85,45 @@ TEST(CoreRecords, FeatureFlagsAreTrueOnlyForOne) {
   EXPECT_EQ(copy.name, nulls.name);
 }
 
-// Without a connection the entry's write fails: logged, and the entry is kept
-// for a later try, not dropped.
+// Without a connection the entry's write fails: logged as kept (a warning,
+// nothing is lost), and the entry is kept for a later try, not dropped.
 TEST(ActivityLog, AWriteWithoutConnectionIsLoggedAndKeptForALaterTry) {
   test::CoreServices services;
   // The real repository, so the write meets the missing connection.
   ServiceLocator::instance().registerSingleton<ActivityLogRepository>(std::make_shared<ActivityLogRepository>());
   Database::instance().disconnect();
-  std::vector<std::string> errors;
+  std::vector<std::string> warnings;
+  int errors = 0;
   std::mutex mutex;
   LoggerUtil::instance().setSink([&](LogLevel level, const std::string& message, const std::string&) {
     std::lock_guard lock(mutex);
-    if (level == LogLevel::error) errors.push_back(message);
+    if (level == LogLevel::warning && message.rfind("活动日志", 0) == 0) warnings.push_back(message);
+    if (level == LogLevel::error && message.rfind("写入活动日志失败", 0) == 0) ++errors;
   });
   ServiceLocator::instance().get<EventBus>().fire(
       EntityWrittenEvent(ActivityLogEntity{"creature_template", ActivityActionType::update, "x", {}}));
   const auto count = [&] {
     std::lock_guard lock(mutex);
-    return errors.size();
+    return warnings.size();
   };
   EXPECT_TRUE(test::pumpUntil([&] { return count() > 0; }, 5000));
   const auto kept = ServiceLocator::instance().get<ActivityLogService>().pending();
+  const int lost = [&] {
+    std::lock_guard lock(mutex);
+    return errors;
+  }();
   ServiceLocator::instance().reset();
   LoggerUtil::instance().setSink(nullptr);
-  ASSERT_FALSE(errors.empty());
-  EXPECT_EQ(errors[0].rfind("写入活动日志失败: ", 0), 0u);
+  // Kept for the next run when it names a database (the last one tried), so no later test finds it there.
+  ASSERT_EQ(kept.size(), 1u);
+  if (!kept[0].target.empty()) {
+    const auto spilled = ActivityLogSpill(ActivityLogSpill::defaultFile()).take(kept[0].target);
+    ASSERT_EQ(spilled.size(), 1u);
+    EXPECT_EQ(spilled[0].token, kept[0].token);
+  }
+  ASSERT_FALSE(warnings.empty());
+  EXPECT_EQ(warnings[0].rfind("活动日志暂未写入，已保留待重试: creature_template 更新 x: ", 0), 0u) << warnings[0];
+  EXPECT_EQ(lost, 0);
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(kept[0].entityName, "x");
   EXPECT_EQ(kept[0].token.size(), 32u);

@@ -46,7 +46,7 @@ TEST_F(CoreRepositoriesTest, ActivityLogKeepsEveryEntryAndReadsTheNewestTwenty) 
     entry.module = i % 2 ? "creature_template" : "creature_equip_template";
     entry.actionType = types[i % 4];
     entry.entityName = "O'Brien \"%_\\ 中文 #" + std::to_string(i);
-    repository.storeActivityLog(entry);
+    repository.storeActivityLog(entry, Database::instance().quib());
   }
   EXPECT_EQ(repository.countActivityLogs(), 22);
 
@@ -77,7 +77,8 @@ TEST_F(CoreRepositoriesTest, ALongOrMultiLineNameIsStoredOnOneLineWithinTheColum
       {page, page.substr(0, 254 * 3) + "…"},
   };
   for (const auto& c : cases) {
-    repository.storeActivityLog({.module = "page_text", .actionType = ActivityActionType::update, .entityName = c.name, .createdAt = {}});
+    repository.storeActivityLog({.module = "page_text", .actionType = ActivityActionType::update, .entityName = c.name, .createdAt = {}},
+                                Database::instance().quib());
     EXPECT_EQ(repository.getActivityLogs().front().entityName, c.stored);
   }
   EXPECT_EQ(repository.countActivityLogs(), 3);

@@ -78,10 +78,16 @@ class StalledActivityLogDbTest : public test::RelayedWritePathDbTest {
     listener->start();
     LoggerUtil::instance().setSink([this](LogLevel level, const std::string& message, const std::string&) {
       std::lock_guard lock(mu_);
-      if (level == LogLevel::error && message.rfind("写入活动日志失败", 0) == 0) ++failures_;
+      // A try that failed: its entry is kept, not lost.
+      if (level == LogLevel::warning && message.rfind("活动日志暂未写入，已保留待重试: ", 0) == 0) ++failures_;
+      if (level == LogLevel::error && message.rfind("写入活动日志失败", 0) == 0) ++errors_;
     });
   }
   void TearDown() override {
+    {
+      std::lock_guard lock(mu_);
+      EXPECT_EQ(errors_, 0);
+    }
     if (relay) relay->resume();
     listener.reset();
     writer.reset();
@@ -103,6 +109,7 @@ class StalledActivityLogDbTest : public test::RelayedWritePathDbTest {
   std::shared_ptr<ActivityLogListener> listener;
   std::mutex mu_;
   int failures_ = 0;
+  int errors_ = 0;  // nothing is lost in these tests
 };
 
 TEST_F(StalledActivityLogDbTest, EveryWriteLeavesOneEntryInOrderWhenTheLogWriteStalls) {

@@ -41,33 +41,37 @@ ActivityLogService::Connected ActivityLogService::connected() {
 std::string ActivityLogService::connectionTarget() { return targetOf(Database::instance().config()); }
 
 ActivityLogService::~ActivityLogService() {
+  close();
+  if (writer_.joinable()) writer_.join();
+}
+
+void ActivityLogService::close(bool waitForTry) noexcept {
   {
     std::lock_guard lock(mu_);
+    if (closed_) return;
     stopping_ = true;
   }
   changed_.notify_all();
-  if (writer_.joinable()) writer_.join();
+  if (waitForTry && writer_.joinable()) writer_.join();
   try {
     std::lock_guard lock(mu_);
+    closed_ = true;
     if (queue_.empty()) return;
     const std::size_t left = queue_.size();
+    // Grouped by database, each group in the order of its writes.
+    std::vector<std::string> targets;
+    for (const auto& q : queue_) {
+      if (!q.target.empty() && std::find(targets.begin(), targets.end(), q.target) == targets.end()) {
+        targets.push_back(q.target);
+      }
+    }
     std::size_t kept = 0;
-    if (spill_) {
-      // Grouped by database, each group in the order of its writes.
-      std::vector<std::string> targets;
+    for (const auto& target : targets) {
+      std::vector<ActivityLogEntity> entries;
       for (const auto& q : queue_) {
-        if (!q.target.empty() && std::find(targets.begin(), targets.end(), q.target) == targets.end()) {
-          targets.push_back(q.target);
-        }
+        if (q.target == target) entries.push_back(q.entity);
       }
-      for (const auto& target : targets) {
-        std::vector<ActivityLogEntity> entries;
-        for (const auto& q : queue_) {
-          if (q.target == target) entries.push_back(q.entity);
-        }
-        spill_->keep(target, entries);
-        kept += entries.size();
-      }
+      kept += keep(target, entries);
     }
     if (kept > 0) {
       LoggerUtil::instance().w(std::to_string(kept) + " 条活动在退出时仍未写入，已保存，下次连接同一数据库时写入");
@@ -76,6 +80,17 @@ ActivityLogService::~ActivityLogService() {
       LoggerUtil::instance().e("写入活动日志失败: " + std::to_string(left - kept) + " 条活动在退出时仍未写入");
     }
   } catch (...) {
+  }
+  drained_.notify_all();
+}
+
+std::size_t ActivityLogService::keep(const std::string& target, const std::vector<ActivityLogEntity>& entries) const noexcept {
+  if (!spill_ || target.empty() || entries.empty()) return 0;
+  try {
+    spill_->keep(target, entries);
+    return entries.size();
+  } catch (...) {
+    return 0;
   }
 }
 
@@ -88,13 +103,22 @@ void ActivityLogService::recordBestEffort(const ActivityLogEntity& entity) noexc
     const std::string target = entry.target;
     {
       std::lock_guard lock(mu_);
+      if (closed_) {
+        // Recorded on the way out (a write that committed as the editor closed): kept for the next run.
+        if (keep(target, {entry}) == 0) {
+          LoggerUtil::instance().e(std::string("写入活动日志失败: 1 条活动在退出时仍未写入"));
+        } else {
+          LoggerUtil::instance().w(std::string("1 条活动在退出时仍未写入，已保存，下次连接同一数据库时写入"));
+        }
+        return;
+      }
       if (stopping_) return;
       // What an earlier run left for this database goes first, under its own tokens.
       if (spill_ && !target.empty() && restored_.insert(target).second) {
         for (auto& earlier : spill_->take(target)) {
           earlier.stored = false;
           earlier.target = target;
-          queue_.push_back({earlier, target});
+          queue_.push_back({earlier, target, true});
           tell(std::move(earlier), Outcome::later);
         }
       }
@@ -145,18 +169,25 @@ void ActivityLogService::run() {
     // Asked outside the lock: the connection's own lock is taken there.
     writing_ = true;
     lock.unlock();
-    const Connected connected = target_ ? target_() : Connected{};
+    Connected connected;
+    try {
+      connected = target_ ? target_() : Connected(std::string(), ActivityLogService::connected().quib);
+    } catch (...) {
+      // No look, no connection: the try fails and the entry waits.
+    }
     lock.lock();
     const auto next = nextToStore(connected.target);
     Outcome outcome = Outcome::later;
     ActivityLogEntity head;
     if (next) {
       head = queue_[*next].entity;
+      const bool kept = queue_[*next].kept;
       lock.unlock();
       // Through the connection whose database was checked: after a reconnect
       // meanwhile it fails (closed) and is tried again, never sent elsewhere.
-      outcome = tryStore(head, connected.quib);
+      outcome = tryStore(head, connected.quib, kept);
       lock.lock();
+      if (outcome == Outcome::later) queue_[*next].kept = true;
     }
     writing_ = false;
     if (outcome == Outcome::later && recorded_ != recordedBefore) {
@@ -186,17 +217,31 @@ std::optional<std::size_t> ActivityLogService::nextToStore(const std::string& co
   return std::nullopt;
 }
 
+namespace {
+
+// "creature_template 更新 食腐者（编号 3）": which entry a log line is about.
+std::string entryText(const ActivityLogEntity& entity) {
+  return entity.module + " " + activityFeedText(entity).toStdString();
+}
+
+}  // namespace
+
 ActivityLogService::Outcome ActivityLogService::tryStore(const ActivityLogEntity& entity,
-                                                        const std::optional<quib::Quib>& through) const {
+                                                        const std::optional<quib::Quib>& through, bool kept) const {
   try {
     repository_->storeActivityLog(entity, through);
+    if (kept) LoggerUtil::instance().d("活动日志已写入: " + entryText(entity));
     return Outcome::stored;
   } catch (...) {
     const auto failure = std::current_exception();
     try {
-      LoggerUtil::instance().e("写入活动日志失败: " + describeError(failure), failure);
       // The server answered and refuses these values: no later try would store them.
-      if (MysqlErrorUtil::refusedValue(failure)) return Outcome::refused;
+      if (MysqlErrorUtil::refusedValue(failure)) {
+        LoggerUtil::instance().e("写入活动日志失败: " + entryText(entity) + ": " + describeError(failure), failure);
+        return Outcome::refused;
+      }
+      // Nothing is lost: it stays first in line for its database.
+      LoggerUtil::instance().w("活动日志暂未写入，已保留待重试: " + entryText(entity) + ": " + describeError(failure));
     } catch (...) {
     }
     return Outcome::later;

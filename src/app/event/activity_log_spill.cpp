@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -55,6 +56,8 @@ std::vector<ActivityLogSpill::Kept> ActivityLogSpill::read() const {
   }
   // Written by this program alone; anything else in it is skipped, not trusted.
   const QJsonDocument document = QJsonDocument::fromJson(file.read(4 * 1024 * 1024));
+  // An entry kept without its time (an earlier run wrote it as Qt went) takes the time it was kept.
+  const QDateTime keptAt = QFileInfo(file).lastModified();
   std::vector<Kept> kept;
   for (const QJsonValue& value : document.array()) {
     const QJsonObject o = value.toObject();
@@ -66,9 +69,8 @@ std::vector<ActivityLogSpill::Kept> ActivityLogSpill::read() const {
     k.entity.entityKey = o.value("key").toString().toStdString();
     k.entity.token = o.value("token").toString().toStdString();
     k.entity.createdAt = QDateTime::fromString(o.value("created").toString(), Qt::ISODateWithMs);
-    if (k.target.empty() || k.entity.module.empty() || k.entity.token.size() != 32 || !k.entity.createdAt.isValid()) {
-      continue;
-    }
+    if (!k.entity.createdAt.isValid()) k.entity.createdAt = keptAt;
+    if (k.target.empty() || k.entity.module.empty() || k.entity.token.size() != 32) continue;
     kept.push_back(std::move(k));
   }
   return kept;

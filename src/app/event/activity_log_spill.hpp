@@ -1,6 +1,7 @@
 // Where the activity log keeps the entries it could not write before the
 // editor closed: a small JSON file, each entry with the database it records
-// a write of (its target: host, port and schema). The next run takes a
+// a write of (its target: host, port and schema) and the time of that write
+// (one kept without it takes the time it was kept). The next run takes a
 // target's entries back before its first new one, so they are written to
 // that database, in order, under their own tokens: never twice, and never
 // into another server's log. Thread-safe; the file is replaced as a whole.

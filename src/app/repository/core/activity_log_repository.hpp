@@ -21,8 +21,9 @@ class ActivityLogRepository : public RepositoryMixin {
   // again: the unique token refuses it, and that refusal counts as stored.
   // created_at is the entry's own time, sent as its age so the server's clock
   // and time zone apply. `through`: the connection to write to (the one
-  // whose database the caller checked); none: the editor's now.
-  virtual void storeActivityLog(const ActivityLogEntity& entity, const std::optional<quib::Quib>& through = std::nullopt);
+  // whose database the caller checked); none: not connected, and it fails
+  // (DatabaseNotConnectedException) without writing, so the entry waits.
+  virtual void storeActivityLog(const ActivityLogEntity& entity, const std::optional<quib::Quib>& through);
   virtual std::int64_t countActivityLogs();
   // Newest first, at most 20.
   virtual std::vector<ActivityLogEntity> getActivityLogs();

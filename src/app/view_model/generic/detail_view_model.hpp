@@ -86,7 +86,7 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     auto earlier = key ? nullptr : Unknown::find(newRecord(), this);
     if (earlier && !earlier->attempt().stores) earlier = nullptr;
     using Opened = std::pair<Entity, bool>;  // the form's row, and whether it is the landed store's
-    runInBackground([repository, key, earlier] {
+    runInBackground([repository, key, earlier, listedBy = listedBy_] {
       if (!key) {
         if (earlier && earlier->decide()) return Opened(*earlier->attempt().written, true);
         Entity row = Traits::create(*repository);
@@ -95,6 +95,8 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
       }
       auto row = Traits::get(*repository, *key);
       if (!row) throw RecordNotFoundException();
+      // As the list shows it: a save whose own read of that fails is named so.
+      listedBy->read(*repository, row, key, *key);
       return Opened(std::move(*row), false);
     }).then(QCoreApplication::instance(), guardedBy(this, [this, ticket, key, earlier,
                                                            completion](QFuture<Opened> done) {
@@ -157,8 +159,9 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     const auto savedName = [listed](const form_steps::SavePlan<Traits>& plan, const Key& saved) {
       return savedRecordName<Traits>(*listed, Traits::withKey(plan.candidate, saved), saved);
     };
-    const auto readListed = [repository = repository_, listed](const form_steps::SavePlan<Traits>& plan) {
-      *listed = listedOtherName<Traits>(*repository, plan.baseline, plan.update, Traits::keyOf(plan.candidate));
+    const auto readListed = [repository = repository_, listed,
+                             listedBy = listedBy_](const form_steps::SavePlan<Traits>& plan) {
+      *listed = listedBy->read(*repository, plan.baseline, plan.update, Traits::keyOf(plan.candidate));
     };
     QFuture<Key> saving = earlier ? form_steps::saveAfter<Traits>(repository_, earlier, previous, candidate, storedRow_,
                                                                  write, planned, log_, savedName, readListed)
@@ -247,9 +250,10 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     const std::optional<Entity> baseline = previous ? storedRow_ : std::nullopt;
     return postWhenWritten(
         form_steps::storeOrUpdate<Traits>(repository_, previous, baseline, candidate, std::move(write),
-                                          [repository = repository_, baseline, previous, candidate, listed] {
-                                            *listed = listedOtherName<Traits>(*repository, baseline, previous,
-                                                                              Traits::keyOf(candidate));
+                                          [repository = repository_, baseline, previous, candidate, listed,
+                                           listedBy = listedBy_] {
+                                            *listed = listedBy->read(*repository, baseline, previous,
+                                                                     Traits::keyOf(candidate));
                                           }),
         log_, action, posts,
         [listed, candidate](const Key& saved) {
@@ -301,6 +305,8 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
 
   std::shared_ptr<Repository> repository_;
   ActivityLogPoster log_;
+  // The name the list showed the stored row by when last read.
+  std::shared_ptr<ListedNameOf<Traits>> listedBy_ = std::make_shared<ListedNameOf<Traits>>();
   RunCounter loads_;
   bool loaded_ = false;
   // The row as stored when loaded or last saved: what an update compares

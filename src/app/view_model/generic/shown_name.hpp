@@ -6,6 +6,7 @@
 #pragma once
 
 #include <concepts>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -84,34 +85,66 @@ std::string recordName(const typename Traits::Entity& row, const typename Traits
 // The name the form's list shows now for the stored row of `key` where that is
 // not the row's own name (its translation, which the form's save leaves as it
 // is); none where it is, where the save moves the row to another key
-// (`written`: its translations stay under the old one), where the Traits name
-// no list, or where the read fails. Read on the worker before a save writes,
-// so that its entry is named without asking the server again once the write
-// committed. Throws only a failure of the link (the server did not answer in
-// time, the connection went): the save ends there, before it wrote, rather
-// than wait as long again for its write.
+// (`written`: its translations stay under the old one) or where the Traits
+// name no list. Read on the worker before a save writes, so that its entry is
+// named without asking the server again once the write committed. None at all
+// when the read fails otherwise: the caller names the row as last read. Throws
+// only a failure of the link (the server did not answer in time, the
+// connection went): the save ends there, before it wrote, rather than wait as
+// long again for its write.
 template <class Traits>
-std::optional<std::string> listedOtherName([[maybe_unused]] const typename Traits::Repository& repository,
-                                           [[maybe_unused]] const std::optional<typename Traits::Entity>& stored,
-                                           [[maybe_unused]] const std::optional<typename Traits::Key>& key,
-                                           [[maybe_unused]] const typename Traits::Key& written) {
+std::optional<std::optional<std::string>> readListedOtherName(
+    [[maybe_unused]] const typename Traits::Repository& repository,
+    [[maybe_unused]] const std::optional<typename Traits::Entity>& stored,
+    [[maybe_unused]] const std::optional<typename Traits::Key>& key,
+    [[maybe_unused]] const typename Traits::Key& written) {
+  using Name = std::optional<std::string>;
   if constexpr (requires { typename Traits::ListTraits; }) {
-    if (!stored || !key || !(*key == written)) return std::nullopt;
+    if (!stored || !key || !(*key == written)) return Name();
     try {
       std::string shown = listedName<typename Traits::ListTraits>(repository, *key, stored);
-      if (shown.empty() || shown == recordName<Traits>(*stored, *key)) return std::nullopt;
-      return shown;
+      if (shown.empty() || shown == recordName<Traits>(*stored, *key)) return Name();
+      return Name(std::move(shown));
     } catch (...) {
       if (MysqlErrorUtil::isLinkFailure(std::current_exception())) throw;
       return std::nullopt;
     }
   } else {
-    return std::nullopt;
+    return Name();
   }
 }
 
+// What the form's list showed the stored row by when last read (at its load,
+// before a save), so that a save whose own read fails is named as the one
+// before it: however long the server kept it waiting, an entry names the row
+// as the list shows it. Shared with the workers of one form; thread-safe.
+template <class Traits>
+class ListedNameOf {
+ public:
+  using Key = typename Traits::Key;
+  using Entity = typename Traits::Entity;
+
+  // readListedOtherName, or when that read fails the name last read for `key`.
+  std::optional<std::string> read(const typename Traits::Repository& repository, const std::optional<Entity>& stored,
+                                  const std::optional<Key>& key, const Key& written) {
+    auto shown = readListedOtherName<Traits>(repository, stored, key, written);
+    std::lock_guard lock(mu_);
+    if (!shown) return key && key_ == key ? name_ : std::nullopt;
+    if (stored && key && *key == written) {
+      key_ = key;
+      name_ = *shown;
+    }
+    return *shown;
+  }
+
+ private:
+  std::mutex mu_;
+  std::optional<Key> key_;
+  std::optional<std::string> name_;
+};
+
 // The log name of a save of `row` under `key`, given what the list showed
-// before it (listedOtherName): the record as the user saw it. Reads nothing.
+// before it (ListedNameOf::read): the record as the user saw it. Reads nothing.
 template <class Traits>
 std::string savedRecordName(const std::optional<std::string>& listedBefore, const typename Traits::Entity& row,
                             const typename Traits::Key& key) {
