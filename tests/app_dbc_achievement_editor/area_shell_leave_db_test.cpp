@@ -5,40 +5,25 @@
 // "放弃" goes where the click pointed.
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
-#include <QToolButton>
-#include <QWindow>
 
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "app_core/core_fakes.hpp"
 #include "dbc_achievement_editor_support.hpp"
 #include "page/dbc_achievement/area_table_pages.hpp"
-#include "page/scaffold/scaffold_page.hpp"
-#include "page/window/main_window.hpp"
-#include "router/route_pages.hpp"
-#include "router/router_facade.hpp"
-#include "router/stack_router.hpp"
-#include "router/zelk_router.hpp"
 #include "support/qt_wait.hpp"
-#include "widget/dialog/dialog_util.hpp"
-#include "widget/dialog/zelk_dialog.hpp"
+#include "support/shell_harness.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/editor/refused_field.hpp"
 
 namespace zelk::test {
 namespace {
 
-const QString kQuestion = QStringLiteral("放弃未保存的修改？");
 // Names the form's own 取消 among the shell's buttons.
 const QString kCancel = QStringLiteral("cancelButton");
-// Drawn plainly: the pages around the area pages need services of their own.
-const RouteName kPlain[] = {RouteName::DashboardRoute, RouteName::MoreRoute, RouteName::QuestTemplateListRoute};
 
 class AreaShellLeaveTest : public DbcAchievementEditorTest {
  protected:
@@ -46,71 +31,33 @@ class AreaShellLeaveTest : public DbcAchievementEditorTest {
     DbcAchievementEditorTest::SetUp();
     importRecords({{"dbc_area_table",
                     {dbcRecord("dbc_area_table", {{"ID", std::int64_t{3}}, {"AreaBit", std::int64_t{5}},
-                                                  {"AreaName_lang_zhCN", std::string("山谷")}}),
-                     dbcRecord("dbc_area_table", {{"ID", std::int64_t{4}}, {"AreaBit", std::int64_t{6}},
-                                                  {"AreaName_lang_zhCN", std::string("平原")}})}}});
-    auto& locator = ServiceLocator::instance();
-    features_ = std::make_shared<FakeFeatureRepository>();
-    featureState_ = std::make_shared<FeatureStateViewModel>(features_);
-    locator.registerSingleton<FeatureStateViewModel>(featureState_);
-    facade_ = std::make_shared<RouterFacade>();
-    locator.registerSingleton<RouterFacade>(facade_);
-    featureState_->replaceFeatures(
-        {feature(1, "区域", "areaTable", true), feature(2, "任务", "questTemplate", true)});
-    for (RouteName name : kPlain) {
-      router().setPageBuilder(name, [](const Route& route, QWidget* parent) -> QWidget* {
-        auto* page = new QWidget(parent);
-        page->setObjectName(routeNameText(route.name()));
-        return page;
-      });
-    }
-    window_ = std::make_unique<MainWindow>();
-    window_->resize(MainWindow::kMinimumWidth, MainWindow::kMinimumHeight);
-    DialogUtil::instance().setRootWindow(window_.get());
-    shell_ = new ScaffoldPage();
-    window_->setContent(shell_);
-    window_->show();
-    QCoreApplication::processEvents();
+                                                  {"AreaName_lang_zhCN", std::string("山谷")}})}}});
+    // The pages around the area pages need services of their own: drawn plainly.
+    shell_ = std::make_unique<ShellHarness>(
+        std::vector<FeaturePtr>{feature(1, "区域", "areaTable", true), feature(2, "任务", "questTemplate", true)},
+        std::vector<RouteName>{RouteName::DashboardRoute, RouteName::MoreRoute, RouteName::QuestTemplateListRoute});
   }
   void TearDown() override {
-    if (window_) {
-      for (ZelkDialog* d : ZelkDialogPresenter::openDialogs(window_.get())) d->dismiss();
-    }
-    DialogUtil::instance().setRootWindow(nullptr);
-    window_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    router().setShellRouter(nullptr);
-    for (RouteName name : kPlain) {
-      router().setPageBuilder(name, [](const Route& r, QWidget* p) { return buildRoutePage(r, p); });
-    }
+    shell_.reset();
     DbcAchievementEditorTest::TearDown();
   }
 
-  StackRouter* stack() const { return shell_->nestedRouter(); }
-  std::optional<RouteName> top() const {
-    const auto routes = stack()->stack();
-    return routes.empty() ? std::nullopt : std::optional<RouteName>(routes.back().name());
-  }
-  AreaTableDetailPage* detail() const { return dynamic_cast<AreaTableDetailPage*>(stack()->topPage()); }
-  ZelkDialog* question() const {
-    for (ZelkDialog* d : ZelkDialogPresenter::openDialogs(window_.get())) {
-      if (d->titleLabel()->text() == kQuestion) return d;
-    }
-    return nullptr;
-  }
+  AreaTableDetailPage* detail() const { return dynamic_cast<AreaTableDetailPage*>(shell_->stack()->topPage()); }
   // The area list, opened from the left bar or from 更多, then record 3 as the list opens a row.
   void openDetail(bool fromMore) {
-    fromMore ? facade_->navigateToMenu(RouterMenu::areaTable, RouterMenu::more)
-             : facade_->navigateToMenu(RouterMenu::areaTable);
-    ASSERT_TRUE(pumpUntil([&] { return top() == RouteName::AreaTableListRoute; }));
-    facade_->navigateToDetail(RouterMenu::areaTable,
-                              Route::detail(RouteName::AreaTableDetailRoute, QVariant::fromValue<qint64>(3)));
+    RouterFacade& facade = *shell_->facade;
+    fromMore ? facade.navigateToMenu(RouterMenu::areaTable, RouterMenu::more)
+             : facade.navigateToMenu(RouterMenu::areaTable);
+    ASSERT_TRUE(pumpUntil([&] { return shell_->top() == RouteName::AreaTableListRoute; }));
+    facade.navigateToDetail(RouterMenu::areaTable,
+                            Route::detail(RouteName::AreaTableDetailRoute, QVariant::fromValue<qint64>(3)));
     ASSERT_TRUE(pumpUntil([&] { return detail() && !detail()->loading() && detail()->tabPage(); }));
     ASSERT_TRUE(pumpUntil([&] { return elevation() && elevation()->isVisible(); }));
   }
   QLineEdit* elevation() const {
     return dynamic_cast<QLineEdit*>(findFieldControl(detail()->viewModel().form(), "minElevation"));
   }
+  DbcFormView* view() const { return dynamic_cast<DbcFormView*>(detail()->tabPage()); }
   // 最低海拔 typed over as a user types.
   void type(const QString& text) {
     QLineEdit* field = elevation();
@@ -120,48 +67,9 @@ class AreaShellLeaveTest : public DbcAchievementEditorTest {
     QTest::keyClicks(field, text);
     ASSERT_EQ(field->text(), text);
   }
-  // A tile of the left bar, a link of the breadcrumb or a button of the form, clicked with the mouse.
-  void click(const QString& objectName) {
-    // The bars are made again with each trail; their new buttons show from the loop.
-    QAbstractButton* target = nullptr;
-    ASSERT_TRUE(pumpUntil([&] {
-      target = nullptr;
-      if (objectName == kCancel) {
-        auto* view = detail() ? dynamic_cast<DbcFormView*>(detail()->tabPage()) : nullptr;
-        return view && (target = view->cancelButton()) != nullptr;
-      }
-      for (auto* b : window_->findChildren<QAbstractButton*>(objectName)) {
-        if (b->isVisible()) target = b;
-      }
-      return target != nullptr;
-    })) << objectName.toStdString();
-    // Through the window, as the window system delivers a click: whatever lies on top at that point takes it.
-    QWindow* handle = window_->windowHandle();
-    ASSERT_NE(handle, nullptr);
-    const QPoint at = target->mapTo(window_.get(), target->rect().center());
-    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, at);
-  }
-  // With ZELK_SCREENSHOT_DIR set (a real window under Xvfb), the window as the question shows.
-  void saveShot(const QString& name) {
-    const QByteArray dir = qgetenv("ZELK_SCREENSHOT_DIR");
-    if (dir.isEmpty() || !pumpUntil([&] { return question() != nullptr; })) return;
-    window_->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/area-leave-") + name +
-                         QStringLiteral(".png"));
-  }
-  void answer(bool discard) {
-    ASSERT_TRUE(pumpUntil([&] { return question() != nullptr; })) << "no question asked";
-    auto* button = question()->findChild<QPushButton*>(discard ? QStringLiteral("confirmAccept")
-                                                               : QStringLiteral("confirmCancel"));
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_TRUE(pumpUntil([&] { return question() == nullptr; }));
-  }
+  void click(const QString& name) { shell_->click(name == kCancel ? view()->cancelButton() : shell_->shown(name)); }
 
-  std::shared_ptr<FakeFeatureRepository> features_;
-  std::shared_ptr<FeatureStateViewModel> featureState_;
-  std::shared_ptr<RouterFacade> facade_;
-  std::unique_ptr<MainWindow> window_;
-  ScaffoldPage* shell_ = nullptr;
+  std::unique_ptr<ShellHarness> shell_;
 };
 
 TEST_F(AreaShellLeaveTest, EveryWayOutOfAChangedAreaAsksAndGoesOnlyOnDiscard) {
@@ -200,27 +108,26 @@ TEST_F(AreaShellLeaveTest, EveryWayOutOfAChangedAreaAsksAndGoesOnlyOnDiscard) {
     const bool stored = w.savedFirst && std::string(w.savedFirst) != "1e39";
     if (w.savedFirst) {
       ASSERT_NO_FATAL_FAILURE(type(QString::fromUtf8(w.savedFirst)));
-      auto* view = dynamic_cast<DbcFormView*>(detail()->tabPage());
-      QTest::mouseClick(view->saveButton(), Qt::LeftButton);
+      shell_->click(view()->saveButton());
       ASSERT_TRUE(pumpUntil([&] {
-        return stored ? ZelkToaster::visibleMessages(window_.get()).contains(QStringLiteral("区域数据已保存"))
-                      : window_->findChild<RefusedFieldMark*>() != nullptr;
+        return stored ? ZelkToaster::visibleMessages(shell_->window.get()).contains(QStringLiteral("区域数据已保存"))
+                      : shell_->window->findChild<RefusedFieldMark*>() != nullptr;
       }));
       ASSERT_TRUE(pumpUntil([&] { return !detail()->viewModel().busy.value() && elevation(); }));
     }
     ASSERT_NO_FATAL_FAILURE(type(QStringLiteral("0.5")));
-    const auto trail = test::trail(*facade_);
+    const auto trail = test::trail(*shell_->facade);
 
     ASSERT_NO_FATAL_FAILURE(click(w.button));
-    saveShot(w.button);
-    ASSERT_NO_FATAL_FAILURE(answer(false));
-    EXPECT_EQ(top(), RouteName::AreaTableDetailRoute);
-    EXPECT_EQ(test::trail(*facade_), trail);
+    shell_->saveShot(QStringLiteral("area-leave-") + w.button);
+    ASSERT_NO_FATAL_FAILURE(shell_->answer(false));
+    EXPECT_EQ(shell_->top(), RouteName::AreaTableDetailRoute);
+    EXPECT_EQ(test::trail(*shell_->facade), trail);
     EXPECT_EQ(elevation()->text(), QStringLiteral("0.5"));
 
     ASSERT_NO_FATAL_FAILURE(click(w.button));
-    ASSERT_NO_FATAL_FAILURE(answer(true));
-    EXPECT_TRUE(pumpUntil([&] { return top() == w.arrives; })) << int(top().value_or(RouteName::BootstrapRoute));
+    ASSERT_NO_FATAL_FAILURE(shell_->answer(true));
+    EXPECT_TRUE(pumpUntil([&] { return shell_->top() == w.arrives; })) << int(shell_->top().value_or(RouteName::BootstrapRoute));
     EXPECT_EQ(cell("dbc_area_table", 3, "MinElevation"), stored ? "0.25" : "0");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
