@@ -126,6 +126,7 @@ TEST_F(CreatureShellLeaveTest, EveryWayOutOfAChangedTabAsksAndGoesOnlyOnDiscard)
     const auto trail = test::trail(*shell_->facade);
 
     ASSERT_NO_FATAL_FAILURE(click(w.button));
+    shell_->saveShot(QStringLiteral("creature-leave-%1-%2").arg(w.typedOn).arg(w.button));
     ASSERT_NO_FATAL_FAILURE(shell_->answer(false));
     EXPECT_EQ(shell_->top(), RouteName::CreatureTemplateDetailRoute);
     EXPECT_EQ(test::trail(*shell_->facade), trail);
