@@ -96,7 +96,7 @@ TEST_F(WaitedEntryNameDbTest, EverySaveOfTheCreatureIsLoggedUnderTheNameTheListS
     exec("LOCK TABLES " + table("creature_template_locale") + " WRITE");
     const std::string refused = settle(save());
     exec("UNLOCK TABLES");
-    EXPECT_NE(refused.find("操作未完成"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("TimeoutException"), std::string::npos) << refused;
     EXPECT_TRUE(names().empty());
     EXPECT_EQ(scalar("SELECT MinLevel FROM " + table("creature_template") + " WHERE entry = 3"), std::to_string(stored));
     ASSERT_EQ(settle(save()), "");

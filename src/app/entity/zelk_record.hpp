@@ -351,25 +351,33 @@ RowMap recordToJson(const R& record) {
   return out;
 }
 
-// Field-wise equality: integers and texts by value, reals numerically (NaN
-// equals nothing, 0.0 equals -0.0).
-template <class R>
-bool recordEquals(const R& a, const R& b) {
+namespace detail {
+// Whether every field of `a` and `b` is the same by `same(x, y)`, in field order.
+template <class R, class Same>
+bool everyFieldSame(const R& a, const R& b, Same same) {
   if (&a == &b) return true;
   for (const auto& info : R::schema()) {
-    const bool same = std::visit(
+    const bool equal = std::visit(
         [&](auto member) {
           using T = std::remove_cvref_t<decltype(a.*member)>;
           if constexpr (sizeof(T) <= sizeof(R)) {
-            return a.*member == b.*member;
+            return same(a.*member, b.*member);
           } else {
             return true;  // never reached: no such member fits in R
           }
         },
         info.member);
-    if (!same) return false;
+    if (!equal) return false;
   }
   return true;
+}
+}  // namespace detail
+
+// Field-wise equality: integers and texts by value, reals numerically (NaN
+// equals nothing, 0.0 equals -0.0).
+template <class R>
+bool recordEquals(const R& a, const R& b) {
+  return detail::everyFieldSame(a, b, [](const auto& x, const auto& y) { return x == y; });
 }
 
 // The same values as the columns store them: reals by their bits (-0.0 is not
@@ -380,21 +388,7 @@ bool recordEquals(const R& a, const R& b) {
 template <class R>
 bool sameStoredValues(const R& a, const R& b) {
   if constexpr (requires { R::schema(); }) {
-    if (&a == &b) return true;
-    for (const auto& info : R::schema()) {
-      const bool same = std::visit(
-          [&](auto member) {
-            using T = std::remove_cvref_t<decltype(a.*member)>;
-            if constexpr (sizeof(T) <= sizeof(R)) {
-              return detail::sameFieldValue(a.*member, b.*member);
-            } else {
-              return true;  // never reached: no such member fits in R
-            }
-          },
-          info.member);
-      if (!same) return false;
-    }
-    return true;
+    return detail::everyFieldSame(a, b, [](const auto& x, const auto& y) { return detail::sameFieldValue(x, y); });
   } else {
     return a == b;
   }

@@ -33,11 +33,7 @@ class MysqlConnectionPool {
   auto withConnection(F&& callback, std::optional<TimeLimit> by = std::nullopt)
       -> decltype(callback(std::declval<MysqlConnection&>())) {
     std::shared_ptr<MysqlConnection> conn = acquire(by);
-    struct Release {
-      MysqlConnectionPool* pool;
-      std::shared_ptr<MysqlConnection>& conn;
-      ~Release() { pool->release(conn); }
-    } release{this, conn};
+    const Lease lease{this, conn};
     const MysqlConnection::StatementLimit limit(*conn, by ? std::optional<Deadline>(by->end) : std::nullopt);
     return callback(*conn);
   }
@@ -48,11 +44,7 @@ class MysqlConnectionPool {
   auto transactional(F&& callback, std::optional<TimeLimit> by = std::nullopt)
       -> decltype(callback(std::declval<MysqlConnection&>())) {
     std::shared_ptr<MysqlConnection> conn = acquire(by);
-    struct Release {
-      MysqlConnectionPool* pool;
-      std::shared_ptr<MysqlConnection>& conn;
-      ~Release() { pool->release(conn); }
-    } release{this, conn};
+    const Lease lease{this, conn};
     return conn->transactional(callback, by ? std::optional<Deadline>(by->end) : std::nullopt);
   }
 
@@ -63,6 +55,12 @@ class MysqlConnectionPool {
   int waitingQty() const;
 
  private:
+  // Hands an acquired connection back however the callback ends.
+  struct Lease {
+    MysqlConnectionPool* pool;
+    std::shared_ptr<MysqlConnection>& conn;
+    ~Lease() { pool->release(conn); }
+  };
   struct Waiter {
     bool woken = false;
   };
