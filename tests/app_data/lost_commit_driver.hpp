@@ -57,6 +57,12 @@ class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSe
     std::unique_lock lock(lookMu_);
     return looked_.wait_for(lock, limit, [this] { return held_ > 0; });
   }
+  // For a failure message: the transactions that failed (a watch's looks among
+  // them) and how the last one failed.
+  std::string failures() {
+    std::lock_guard lock(lookMu_);
+    return std::to_string(failed_) + " transaction(s) failed" + (failed_ ? ", the last: " + lastFailure_ : "");
+  }
   void releaseLooks() {
     {
       std::lock_guard lock(lookMu_);
@@ -93,7 +99,14 @@ class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSe
   const void* openTransaction() const override { return inner_->openTransaction(); }
   void transaction(const std::function<void()>& callback) override {
     const Loss loss = armed.exchange(Loss::none);
-    if (loss == Loss::none) return inner_->transaction(callback);
+    if (loss == Loss::none) {
+      try {
+        return inner_->transaction(callback);
+      } catch (...) {
+        noteFailure(std::current_exception());
+        throw;
+      }
+    }
     std::int64_t session = 0;
     bool withheld = false;
     try {
@@ -135,6 +148,12 @@ class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSe
     looked_.wait(lock, [this] { return !holding_; });
   }
 
+  void noteFailure(const std::exception_ptr& error) {
+    std::lock_guard lock(lookMu_);
+    ++failed_;
+    lastFailure_ = quib::describeError(error);
+  }
+
   void end(std::int64_t session) {
     ender_->statement("KILL CONNECTION " + std::to_string(session), {});
     // Gone from the server, so its socket is closed before the pool hands it out again.
@@ -153,6 +172,8 @@ class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSe
   std::condition_variable looked_;
   bool holding_ = false;
   int held_ = 0;  // the held look has come
+  int failed_ = 0;
+  std::string lastFailure_;
 };
 
 }  // namespace zelk::test
