@@ -23,6 +23,7 @@
 #include "quib/quib_exception.hpp"
 #include "quib_mysql/client/exceptions.hpp"
 #include "quib_mysql/mysql_driver.hpp"
+#include "support/qt_wait.hpp"
 
 namespace zelk::test {
 
@@ -53,9 +54,16 @@ class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSe
     held_ = 0;
   }
   // Whether the first look waits now; false when none came within `limit`.
+  // The event loop runs meanwhile: a look that failed (a busy server, the
+  // link cut) is tried again from the watch's timer there, so a wait that
+  // blocked this thread would keep the next look from ever coming.
   bool firstLookHeld(std::chrono::milliseconds limit = std::chrono::seconds(30)) {
-    std::unique_lock lock(lookMu_);
-    return looked_.wait_for(lock, limit, [this] { return held_ > 0; });
+    return pumpUntil(
+        [this] {
+          std::lock_guard lock(lookMu_);
+          return held_ > 0;
+        },
+        static_cast<int>(limit.count()));
   }
   // For a failure message: the transactions that failed (a watch's looks among
   // them) and how the last one failed.
@@ -68,7 +76,7 @@ class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSe
       std::lock_guard lock(lookMu_);
       holding_ = false;
     }
-    looked_.notify_all();
+    released_.notify_all();
   }
   std::vector<quib::QuibResult> selectExact(const std::string& sql, const std::vector<quib::Value>& bindings) override {
     return quib::selectExactOn(*inner_, sql, bindings);
@@ -144,8 +152,7 @@ class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSe
     std::unique_lock lock(lookMu_);
     if (!holding_ || held_ > 0) return;
     ++held_;
-    looked_.notify_all();
-    looked_.wait(lock, [this] { return !holding_; });
+    released_.wait(lock, [this] { return !holding_; });
   }
 
   void noteFailure(const std::exception_ptr& error) {
@@ -169,7 +176,7 @@ class LostCommitDriver final : public quib::DatabaseDriver, public quib::ExactSe
   std::shared_ptr<quib::DatabaseDriver> inner_;
   std::shared_ptr<quib::DatabaseDriver> ender_;  // never the write's own session
   std::mutex lookMu_;
-  std::condition_variable looked_;
+  std::condition_variable released_;
   bool holding_ = false;
   int held_ = 0;  // the held look has come
   int failed_ = 0;

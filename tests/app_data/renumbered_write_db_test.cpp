@@ -102,12 +102,8 @@ TEST_F(RenumberedWriteDbTest, TheNextSaveUpdatesTheRowWhereTheRenumberingLeftIt)
             << form->error.value().value_or(QString()).toStdString() << "; " << driver->failures();
         // Landed: the form holds the row under its new key.
         EXPECT_EQ(form->storedKey.value(), key(landed ? next : "1"));
-      } else if (!driver->firstLookHeld()) {
-        // The watch's first look never reached the session query (seen on a loaded
-        // two-core machine): the watch decides, which must leave the same rows,
-        // notice and log as the next save's decision.
-        ASSERT_TRUE(pumpUntil([&] { return form->error.value() == QString::fromStdString(told); }, 30000))
-            << form->error.value().value_or(QString()).toStdString() << "; " << driver->failures();
+      } else {
+        ASSERT_TRUE(driver->firstLookHeld()) << "the watch never looked; " << driver->failures();
       }
       EXPECT_EQ(renumbered(), std::vector<std::string>{landed ? next + "|55" : "1|" + minLevel});
 

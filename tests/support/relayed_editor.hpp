@@ -14,6 +14,7 @@
 #include "database/database.hpp"
 #include "quib_mysql/mysql_driver.hpp"
 #include "support/editor_config.hpp"
+#include "support/qt_wait.hpp"
 #include "support/relayed_config.hpp"
 
 namespace zelk::test {
@@ -39,8 +40,12 @@ class RelayedEditorConnection {
   void holdNext() {
     relay_->holdWhen([](std::span<const std::uint8_t>) { return true; });
   }
-  // True once a packet is held (within limit).
-  bool held(std::chrono::milliseconds limit = std::chrono::seconds(10)) { return relay_->waitHolding(limit); }
+  // True once a packet is held (within limit). The event loop runs meanwhile:
+  // work whose next step is started from there (a continuation, a timer) must
+  // be able to reach the relay.
+  bool held(std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    return pumpUntil([this] { return relay_->holding(); }, static_cast<int>(limit.count()));
+  }
   // Forwards what waited; nothing is held after it.
   void resume() { relay_->resume(); }
 
