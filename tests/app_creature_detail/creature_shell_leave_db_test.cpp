@@ -71,14 +71,18 @@ class CreatureShellLeaveTest : public CreatureDetailDbTest {
     auto* addon = dynamic_cast<CreatureTemplateAddonView*>(detail()->tabPage(kAddonTab));
     return addon && !addon->viewModel().loading.value() && addon->viewModel().record.value().has_value();
   }
-  // The 取消 of the tab shown.
+  // The 取消 of the tab shown. The form's buttons show in a later turn than
+  // its fields (the page is built in steps), so it is waited for.
   QAbstractButton* cancel() const {
-    QWidget* tab = detail()->tabPage(detail()->tabs()->index());
-    if (!tab) return nullptr;
-    for (auto* b : tab->findChildren<QPushButton*>()) {
-      if (b->isVisible() && b->text() == QStringLiteral("取消")) return b;
-    }
-    return nullptr;
+    QAbstractButton* shown = nullptr;
+    pumpUntil([&] {
+      QWidget* tab = detail()->tabPage(detail()->tabs()->index());
+      for (auto* b : tab ? tab->findChildren<QPushButton*>() : QList<QPushButton*>()) {
+        if (b->isVisible() && b->text() == QStringLiteral("取消")) shown = b;
+      }
+      return shown != nullptr;
+    });
+    return shown;
   }
   void click(const QString& name) { shell_->click(name == kCancel ? cancel() : shell_->shown(name)); }
 
