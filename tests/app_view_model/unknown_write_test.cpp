@@ -128,4 +128,22 @@ TEST(UnknownWriteTest, TheWatchLooksAgainAfterAFailedLookUnlessTheConnectionWasR
   watchSchedule() = saved;
 }
 
+// The turn that starts the watch is where the caller tells the write's
+// failure ("…正在确认…"); however soon the server answers, the decision comes
+// after that turn, so it finds that text to take the place of.
+TEST(UnknownWriteTest, TheDecisionComesAfterTheTurnThatStartedTheWatch) {
+  test::ensureCoreApplication();
+  auto receipt = std::make_shared<FailingReceipt>(std::vector<std::exception_ptr>{});
+  auto write = std::make_shared<WriteDecision>(receipt, [](bool) {});
+  QObject page;
+  std::optional<bool> told;
+  watchUnknownWrite(&page, write, [&](bool landed) { told = landed; });
+  // As on a busy machine, where the look ends before this thread goes on.
+  QThreadPool::globalInstance()->waitForDone();
+  EXPECT_FALSE(told);
+  EXPECT_EQ(receipt->looks, 0u);
+  ASSERT_TRUE(test::pumpUntil([&] { return told.has_value(); }));
+  EXPECT_EQ(told, std::optional<bool>(false));
+}
+
 }  // namespace

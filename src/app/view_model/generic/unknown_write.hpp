@@ -183,8 +183,17 @@ inline WatchSchedule& watchSchedule() {
 inline void watchUnknownWrite(QObject* context, std::shared_ptr<WriteDecision> write,
                               std::function<void(bool landed)> done, std::function<void()> gaveUp = {},
                               int attemptsLeft = -1, int stillRunning = 0) {
-  if (attemptsLeft < 0) attemptsLeft = watchSchedule().looks;
   QPointer<QObject> guard(context);
+  if (attemptsLeft < 0) {
+    // The first look starts in the next turn: the caller tells the write's
+    // failure ("…正在确认…") in this one, where the decision then takes its
+    // place. A look that ended before its continuation was attached would
+    // run that continuation at once, inside this turn, before the line said it.
+    QTimer::singleShot(0, QCoreApplication::instance(), [guard, write, done, gaveUp] {
+      watchUnknownWrite(guard.data(), write, done, gaveUp, watchSchedule().looks, 0);
+    });
+    return;
+  }
   runInBackground([write, end = stillRunning >= watchSchedule().endSessionAfter] { return write->look(end); })
       .then(QCoreApplication::instance(),
             [guard, write, done, gaveUp, attemptsLeft, stillRunning](QFuture<std::optional<bool>> looked) {
