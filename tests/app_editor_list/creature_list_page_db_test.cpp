@@ -16,6 +16,7 @@
 #include "page/creature/creature_template_list_page.hpp"
 #include "page/item/item_template_list_page.hpp"
 #include "router/router_facade.hpp"
+#include "support/relayed_editor.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/zelk_pagination.hpp"
 #include "widget/zelk_header.hpp"
@@ -249,11 +250,15 @@ TEST_F(CreatureListPageDbTest, AFailedDeleteShowsItsPrefixedError) {
 }
 
 TEST_F(CreatureListPageDbTest, ALeftPageShowsNothingForItsWrite) {
+  test::RelayedEditorConnection server(scratch_->name());
   open();
   const std::string before = count("1 = 1");
   choose(0, QStringLiteral("复制"));
+  server.holdNext();  // the copy is still on its way when the page goes
   answer("confirmAccept");
+  ASSERT_TRUE(server.held());
   page.reset();  // gone before the copy's answer
+  server.resume();
   ASSERT_TRUE(waitFor([&] { return count("1 = 1") != before; }));
   for (int i = 0; i < 10; ++i) QApplication::processEvents();
   EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).isEmpty());
