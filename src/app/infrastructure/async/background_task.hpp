@@ -1,17 +1,27 @@
 // Background work for view models and services: runInBackground runs a function
-// on the global thread pool and returns its QFuture. A failure is stored as the
+// on a thread pool and returns its QFuture. A failure is stored as the
 // original exception (not wrapped), so a continuation written as
 // `.then(QCoreApplication::instance(), guardedBy(context, [](QFuture<T> f) { ... }))`
 // sees the real error type on the UI thread.
+//
+// Started from the UI thread, the future finishes on the UI thread, from its
+// event queue: Qt 6.4 runs a continuation twice (the second time over a
+// promise it has moved away, a crash) when it is attached while another
+// thread is finishing the future, and the UI thread attaches continuations
+// whenever it likes. So nothing on the UI thread may wait for such a future
+// without running the event loop.
 #pragma once
 
 #include <QCoreApplication>
 #include <QFuture>
 #include <QPointer>
 #include <QPromise>
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -53,20 +63,90 @@ auto guardedBy(QObject* context, F fn) {
   return detail::GuardedCall<decltype(&F::operator())>::wrap(QPointer<QObject>(context), std::move(fn));
 }
 
+// True on the thread the application object lives on (the UI thread).
+inline bool onAppThread() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return app && QThread::currentThread() == app->thread();
+}
+
+namespace detail {
+// What a worker's function gave, carried to the thread that finishes its future.
+template <class T>
+struct Outcome {
+  std::optional<T> value;
+  std::exception_ptr error;
+  template <class F>
+  void take(F&& fn) {
+    try {
+      value.emplace(fn());
+    } catch (...) {
+      error = std::current_exception();
+    }
+  }
+  void settle(QPromise<T>& promise) {
+    if (error) {
+      promise.setException(error);
+    } else if (value) {
+      promise.addResult(std::move(*value));
+    }
+    promise.finish();
+  }
+};
+template <>
+struct Outcome<void> {
+  std::exception_ptr error;
+  template <class F>
+  void take(F&& fn) {
+    try {
+      fn();
+    } catch (...) {
+      error = std::current_exception();
+    }
+  }
+  void settle(QPromise<void>& promise) {
+    if (error) promise.setException(error);
+    promise.finish();
+  }
+};
+}  // namespace detail
+
+// Finishes `promise` with `outcome` on the UI thread, from its event queue.
+// Should the application be gone first, the promise is dropped with the
+// queued call, which cancels its future.
+template <class T>
+void settleOnAppThread(std::shared_ptr<QPromise<T>> promise, std::shared_ptr<detail::Outcome<T>> outcome) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
+  QMetaObject::invokeMethod(
+      app, [promise = std::move(promise), outcome = std::move(outcome)] { outcome->settle(*promise); },
+      Qt::QueuedConnection);
+}
+
 template <class F>
 auto runInBackground(QThreadPool* pool, F fn) -> QFuture<std::invoke_result_t<F>> {
   using T = std::invoke_result_t<F>;
-  return QtConcurrent::run(pool, [fn = std::move(fn)](QPromise<T>& promise) mutable {
-    try {
-      if constexpr (std::is_void_v<T>) {
-        fn();
-      } else {
-        promise.addResult(fn());
+  if (!onAppThread()) {
+    // A worker's own helper work: it waits for it where it started it.
+    return QtConcurrent::run(pool, [fn = std::move(fn)](QPromise<T>& promise) mutable {
+      detail::Outcome<T> outcome;
+      outcome.take(fn);
+      if (outcome.error) {
+        promise.setException(outcome.error);
+      } else if constexpr (!std::is_void_v<T>) {
+        promise.addResult(std::move(*outcome.value));
       }
-    } catch (...) {
-      promise.setException(std::current_exception());
-    }
+    });
+  }
+  auto promise = std::make_shared<QPromise<T>>();
+  promise->start();
+  QFuture<T> future = promise->future();
+  // The pool's own future is dropped unwatched: nothing attaches to it.
+  (void)QtConcurrent::run(pool, [promise, fn = std::move(fn)]() mutable {
+    auto outcome = std::make_shared<detail::Outcome<T>>();
+    outcome->take(fn);
+    settleOnAppThread(std::move(promise), std::move(outcome));
   });
+  return future;
 }
 
 template <class F>

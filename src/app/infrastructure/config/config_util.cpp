@@ -129,17 +129,17 @@ QFuture<void> ConfigUtil::update(const ConfigMap& values) {
   // One writer thread runs the queued updates strictly in call order; a failed
   // update fails only its own future.
   // The future carries no runnable, so a waiter cannot run an update out of turn.
+  // Asked from the UI thread, it also finishes there (see runInBackground);
+  // asked from a worker (a load moving the password out), on the writer.
   auto promise = std::make_shared<QPromise<void>>();
   promise->start();
   std::lock_guard lock(tailMutex_);
   tail_ = promise->future();
-  writer_.start([this, copy = values, promise] {
-    try {
-      performUpdate(copy);
-    } catch (...) {
-      promise->setException(std::current_exception());
-    }
-    promise->finish();
+  writer_.start([this, copy = values, promise, toApp = onAppThread()] {
+    auto outcome = std::make_shared<detail::Outcome<void>>();
+    outcome->take([&] { performUpdate(copy); });
+    if (toApp) return settleOnAppThread(promise, outcome);
+    outcome->settle(*promise);
   });
   return tail_;
 }

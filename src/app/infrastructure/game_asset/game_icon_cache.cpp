@@ -63,7 +63,7 @@ void GameIconCache::load(const QString& path, QObject* receiver, Callback done) 
         this, [this, path, generation, outcome = std::move(outcome)] { finish(path, outcome, generation); },
         Qt::QueuedConnection);
   };
-  QtConcurrent::run(&pool_, [this, path] { return decodeFile(path); })
+  runInBackground(&pool_, [this, path] { return decodeFile(path); })
       .then(QCoreApplication::instance(), guardedBy(this, [later](const Outcome& outcome) { later(outcome); }))
       .onFailed(QCoreApplication::instance(), guardedBy(this, [later] { later(Outcome{}); }));
 }

@@ -89,18 +89,16 @@ constexpr bool machineRecords(ActivityActionType action) {
   }
 }
 
-// `write` with its entry posted once it succeeded, on the thread that finished
-// it (the worker), before any continuation of the caller runs; a failed write
-// posts nothing and keeps its failure. `name` gives the entity name from the
-// write's result, the key written.
+// The entry of a write that succeeded, posted on the worker that wrote it,
+// before the write's future finishes and so before any continuation of the
+// caller runs; a failed write never gets here. `name` gives the entity name
+// from the write's result, the key written.
 template <class T, class Name>
-QFuture<T> postWhenWritten(QFuture<T> write, ActivityLogPoster poster, ActivityActionType action, bool posts,
-                           Name name) {
-  return write.then([poster = std::move(poster), action, posts, name = std::move(name)](QFuture<T> done) {
-    T result = done.result();
+std::function<void(const T&)> postWhenWritten(ActivityLogPoster poster, ActivityActionType action, bool posts,
+                                              Name name) {
+  return [poster = std::move(poster), action, posts, name = std::move(name)](const T& result) {
     if (posts) poster.post(action, entityNameBestEffort([&] { return name(result); }, std::string()), result);
-    return result;
-  });
+  };
 }
 
 }  // namespace zelk

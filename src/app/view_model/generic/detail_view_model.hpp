@@ -248,17 +248,14 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
     const ActivityActionType action = previous ? ActivityActionType::update : ActivityActionType::create;
     const bool posts = machineRecords<Traits>(action) && !form_steps::changesNothing(previous, storedRow_, candidate);
     const std::optional<Entity> baseline = previous ? storedRow_ : std::nullopt;
-    return postWhenWritten(
-        form_steps::storeOrUpdate<Traits>(repository_, previous, baseline, candidate, std::move(write),
-                                          [repository = repository_, baseline, previous, candidate, listed,
-                                           listedBy = listedBy_] {
-                                            *listed = listedBy->read(*repository, baseline, previous,
-                                                                     Traits::keyOf(candidate));
-                                          }),
-        log_, action, posts,
-        [listed, candidate](const Key& saved) {
+    return form_steps::storeOrUpdate<Traits>(
+        repository_, previous, baseline, candidate, std::move(write),
+        [repository = repository_, baseline, previous, candidate, listed, listedBy = listedBy_] {
+          *listed = listedBy->read(*repository, baseline, previous, Traits::keyOf(candidate));
+        },
+        postWhenWritten<Key>(log_, action, posts, [listed, candidate](const Key& saved) {
           return savedRecordName<Traits>(*listed, Traits::withKey(candidate, saved), saved);
-        });
+        }));
   }
 
   // The end of a save on the UI thread: the stored record, or the failure.

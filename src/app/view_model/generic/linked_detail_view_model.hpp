@@ -278,10 +278,10 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
                              std::shared_ptr<WriteContext> write) {
     const ActivityActionType action = previous ? ActivityActionType::update : ActivityActionType::create;
     const bool posts = machineRecords<Traits>(action) && !form_steps::changesNothing(previous, storedRow_, candidate);
-    return postWhenWritten(form_steps::storeOrUpdate<Traits>(repository_, previous, previous ? storedRow_ : std::nullopt,
-                                                             candidate, std::move(write)),
-                           log_, action, posts,
-                           [previous](const Key& saved) { return nameOf(previous ? *previous : saved); });
+    return form_steps::storeOrUpdate<Traits>(
+        repository_, previous, previous ? storedRow_ : std::nullopt, candidate, std::move(write), {},
+        postWhenWritten<Key>(log_, action, posts,
+                             [previous](const Key& saved) { return nameOf(previous ? *previous : saved); }));
   }
 
   // The end of a save on the UI thread.

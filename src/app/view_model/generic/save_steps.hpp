@@ -43,22 +43,26 @@ bool changesNothing(const std::optional<Key>& update, const std::optional<Entity
 // A record stored before is updated under its stored key and keeps the key it
 // now holds; a new one is stored and takes the key actually stored (should
 // its answer be lost, `write` holds the key its last INSERT went under).
-// `before` runs on the worker first (what the entry needs to know before the write commits).
+// `before` runs on the worker first (what the entry needs to know before the
+// write commits), `written` there after a write that succeeded (its entry).
 template <class Traits>
 QFuture<typename Traits::Key> storeOrUpdate(std::shared_ptr<typename Traits::Repository> repository,
                                             std::optional<typename Traits::Key> previous,
                                             std::optional<typename Traits::Entity> loaded,
                                             typename Traits::Entity candidate, std::shared_ptr<WriteContext> write,
-                                            std::function<void()> before = {}) {
+                                            std::function<void()> before = {},
+                                            std::function<void(const typename Traits::Key&)> written = {}) {
   return runInBackground([repository = std::move(repository), previous = std::move(previous),
                           loaded = std::move(loaded), candidate = std::move(candidate), write = std::move(write),
-                          before = std::move(before)] {
+                          before = std::move(before), written = std::move(written)] {
     if (before) before();
-    if (previous) {
+    const typename Traits::Key key = [&]() -> typename Traits::Key {
+      if (!previous) return Traits::store(*repository, candidate, *write);
       updateChanged<Traits>(*repository, *previous, loaded, candidate, *write);
       return Traits::keyOf(candidate);
-    }
-    return Traits::store(*repository, candidate, *write);
+    }();
+    if (written) written(key);
+    return key;
   });
 }
 
