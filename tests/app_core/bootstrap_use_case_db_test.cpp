@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "database/database.hpp"
 #include "database/migration_runner.hpp"
@@ -39,6 +40,23 @@ class BootstrapUseCaseTest : public ::testing::Test {
   }
   void TearDown() override { Database::instance().disconnect(); }
 
+  // On a worker, as the connection page runs it: a settings write asked from
+  // the UI thread finishes from its event queue, which this wait would hold.
+  BootstrapApplicationResult execute(const BootstrapApplicationInput& in) {
+    BootstrapApplicationResult result;
+    std::exception_ptr failure;
+    std::thread worker([&] {
+      try {
+        result = execute(in);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    });
+    worker.join();
+    if (failure) std::rethrow_exception(failure);
+    return result;
+  }
+
   BootstrapApplicationInput input(const std::string& database) const {
     const auto& env = dbEnv();
     return {env.host, env.port, database, env.user, env.password};
@@ -61,7 +79,7 @@ class BootstrapUseCaseTest : public ::testing::Test {
 TEST_F(BootstrapUseCaseTest, SuccessMigratesLoadsFeaturesAndSavesTheSettings) {
   test::ScratchDatabase world({"version", "creature_template_locale"});
   writeConfig("custom: stays\n");
-  const auto result = useCase_->execute(input(world.name()));
+  const auto result = execute(input(world.name()));
   EXPECT_TRUE(result.hasLocaleTables);
   EXPECT_TRUE(result.localeEnabled);
   EXPECT_TRUE(result.configSaved);
@@ -83,7 +101,7 @@ TEST_F(BootstrapUseCaseTest, LocaleRule) {
   {
     test::ScratchDatabase world({"version"});
     writeConfig("locale_enabled: true\n");
-    const auto result = useCase_->execute(input(world.name()));
+    const auto result = execute(input(world.name()));
     EXPECT_FALSE(result.hasLocaleTables);
     EXPECT_FALSE(result.localeEnabled);
   }
@@ -97,7 +115,7 @@ TEST_F(BootstrapUseCaseTest, LocaleRule) {
                         Case{"locale_enabled: true\n", true}, Case{"\n", true}}) {
     SCOPED_TRACE(c.config);
     writeConfig(c.config);
-    const auto result = useCase_->execute(input(world.name()));
+    const auto result = execute(input(world.name()));
     EXPECT_TRUE(result.hasLocaleTables);
     EXPECT_EQ(result.localeEnabled, c.enabled);
   }
@@ -106,7 +124,7 @@ TEST_F(BootstrapUseCaseTest, LocaleRule) {
 TEST_F(BootstrapUseCaseTest, FailedSaveStillSucceedsWithConfigSavedFalse) {
   test::ScratchDatabase world({"version"});
   std::filesystem::create_directory(std::filesystem::path(dir_.path().toStdString()) / "config.yaml.tmp");
-  const auto result = useCase_->execute(input(world.name()));
+  const auto result = execute(input(world.name()));
   EXPECT_FALSE(result.configSaved);
   EXPECT_TRUE(result.passwordStored);
   EXPECT_EQ(result.features.size(), 26u);
@@ -116,14 +134,14 @@ TEST_F(BootstrapUseCaseTest, FailedSaveStillSucceedsWithConfigSavedFalse) {
 TEST_F(BootstrapUseCaseTest, AnUnavailableCredentialStoreLeavesTheFileSavedAndThePasswordUnstored) {
   test::ScratchDatabase world({"version"});
   store_->setUnavailable(true);
-  const auto result = useCase_->execute(input(world.name()));
+  const auto result = execute(input(world.name()));
   EXPECT_TRUE(result.configSaved);
   EXPECT_FALSE(result.passwordStored);
   EXPECT_EQ(config_->loadNow().text("database"), QString::fromStdString(world.name())) << "the file was written";
   EXPECT_EQ(configText().find("password"), std::string::npos) << "the password never goes to the file";
 
   store_->setUnavailable(false);
-  const auto stored = useCase_->execute(input(world.name()));
+  const auto stored = execute(input(world.name()));
   EXPECT_TRUE(stored.configSaved);
   EXPECT_TRUE(stored.passwordStored);
 }
@@ -133,7 +151,7 @@ TEST_F(BootstrapUseCaseTest, WrongPasswordAndUnreachablePortFailBeforeSaving) {
   auto wrong = input(world.name());
   wrong.password = "not-the-password";
   try {
-    useCase_->execute(wrong);
+    execute(wrong);
     FAIL() << "a refused login must fail";
   } catch (const std::exception& error) {
     EXPECT_NE(std::string(error.what()).find("1045"), std::string::npos) << error.what();
@@ -148,7 +166,7 @@ TEST_F(BootstrapUseCaseTest, WrongPasswordAndUnreachablePortFailBeforeSaving) {
   EXPECT_EQ(attempted->password, "not-the-password");
   auto closed = input(world.name());
   closed.port = 1;
-  EXPECT_ANY_THROW(useCase_->execute(closed));
+  EXPECT_ANY_THROW(execute(closed));
   attempted = Database::instance().config();
   ASSERT_NE(attempted, nullptr);
   EXPECT_EQ(attempted->port, 1);
@@ -160,7 +178,7 @@ TEST_F(BootstrapUseCaseTest, WrongPasswordAndUnreachablePortFailBeforeSaving) {
 TEST_F(BootstrapUseCaseTest, EmptyVersionTableFailsTheDashboardRead) {
   test::ScratchDatabase world({"version"});
   world.admin().exec("delete from `" + world.name() + "`.version");
-  useCase_->execute(input(world.name()));
+  execute(input(world.name()));
   try {
     VersionRepository().getVersion();
     FAIL() << "an empty version table must fail";
@@ -187,7 +205,7 @@ TEST_F(BootstrapUseCaseTest, AnAccountWithTheWorldsRightsOnlyIsToldEveryRightAtO
   const std::string grant =
       "GRANT SELECT, INSERT, UPDATE, DELETE, CREATE, ALTER ON `zelk`.* TO '" + account.name() + "'@'%';";
   try {
-    useCase_->execute(input);
+    execute(input);
     ADD_FAILURE() << "the connect went through";
   } catch (const RefusedInputException& e) {
     const std::string text = zelkErrorMessage(e);
@@ -204,7 +222,7 @@ TEST_F(BootstrapUseCaseTest, AnAccountWithTheWorldsRightsOnlyIsToldEveryRightAtO
   EXPECT_FALSE(store_->readPassword().has_value());
 
   test::AdminConnection().exec(grant.substr(0, grant.size() - 1));
-  EXPECT_NO_THROW(useCase_->execute(input));
+  EXPECT_NO_THROW(execute(input));
   Database::instance().disconnect();
 }
 
