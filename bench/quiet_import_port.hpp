@@ -30,12 +30,12 @@ inline DbcImportWorkerArguments importArguments(const std::string& database, con
                                                 const std::string& jobId) {
   const auto& env = test::dbEnv();
   DbcImportWorkerArguments a;
-  a.database = database;
+  a.connection.host = env.host;
+  a.connection.port = env.port;
+  a.connection.username = env.user;
+  a.connection.password = env.password;
+  a.connection.database = database;
   a.directory = directory;
-  a.host = env.host;
-  a.port = env.port;
-  a.username = env.user;
-  a.password = env.password;
   a.jobId = jobId;
   return a;
 }

@@ -14,6 +14,7 @@
 #include "infrastructure/update/update_result.hpp"
 #include "page/window/main_window.hpp"
 #include "page/window/window_initializer.hpp"
+#include "widget/zelk_icons.hpp"
 #include "widget/zelk_theme.hpp"
 #include "page/scaffold/scaffold_page.hpp"
 #include "page/setting/setup_check.hpp"
@@ -74,6 +75,8 @@ void exitAtOnce() {
 }  // namespace
 
 void startApplication(MainWindow& window) {
+  // The icon font is read first, so a missing one is logged at start, not at the first icon drawn.
+  ZelkIcons::available();
   DI::ensureInitialized();
   // On the way out, while Qt still runs: the services themselves end only after it.
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { endActivityLog(true); });

@@ -1,6 +1,7 @@
 // The import against the real server: every definition written with the
 // library's writer, imported, and read back value for value; replacement,
-// skipping, failures of single files, cancellation and a lost connection.
+// skipping, failures of single files, cancellation, a lost connection and a
+// login held past the user's connect limit.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -257,6 +258,22 @@ TEST_F(ImportTest, CancelBeforeTheScanOpensNoConnection) {
   EXPECT_EQ(admin_.scalar("select count(*) from information_schema.tables where table_schema = 'zelk' and "
                           "table_name like 'dbc\\_%'"),
             "0");
+}
+
+// The worker logs in under the user's connect limit: a login held at the
+// relay ends the run at that limit, well before any limit of the worker's own.
+TEST_F(ImportTest, AHeldLoginEndsAtTheUsersConnectLimit) {
+  writeSyntheticFile(dir_, definitionOf("dbc_taxi_path"), 2);
+  relay_ = std::make_unique<TcpRelay>(editorConfig(scratch_.name()).host, editorConfig(scratch_.name()).port);
+  relay_->holdWhen([](std::span<const std::uint8_t>) { return true; });
+  connectTimeout_ = std::chrono::milliseconds(300);
+  DbcSyncUtil sync;
+  const auto result = run(sync, {}, 8000);
+  EXPECT_TRUE(relay_->holding()) << "the login never reached the relay";
+  ASSERT_EQ(result.errors.size(), 1u);
+  EXPECT_EQ(result.errors[0].stage, DbcSyncStage::preparing) << result.errors[0].toString();
+  EXPECT_EQ(result.written, 0);
+  EXPECT_FALSE(sync.isBusy());
 }
 
 TEST_F(ImportTest, LostConnectionIsAFailureNotAHang) {

@@ -8,9 +8,11 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,19 +63,15 @@ class ImportTest : public ::testing::Test {
       config.host = "127.0.0.1";
       config.port = relay_->port();
     }
+    if (connectTimeout_) config.connectTimeout = *connectTimeout_;
     return config;
   }
 
   // The worker's arguments for an import of dir_ under the editor's settings.
   DbcImportWorkerArguments workerArguments(std::string jobId, bool localInfile) const {
-    const quib::MysqlConfig c = config();
     DbcImportWorkerArguments a;
-    a.database = c.database;
+    a.connection = config();
     a.directory = dir_.string();
-    a.host = c.host;
-    a.port = c.port;
-    a.username = c.username;
-    a.password = c.password;
     a.jobId = std::move(jobId);
     a.localInfile = localInfile;
     return a;
@@ -118,6 +116,8 @@ class ImportTest : public ::testing::Test {
   }
 
   ScratchDatabase scratch_;
+  // The user's connect limit, when a test sets one.
+  std::optional<std::chrono::milliseconds> connectTimeout_;
   AdminConnection admin_;
   std::unique_ptr<TcpRelay> relay_;
   TempDir tmp_{"dbc-import"};

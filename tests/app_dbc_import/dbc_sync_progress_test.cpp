@@ -141,6 +141,42 @@ TEST(DbcImportWorker, StringLiterals) {
   EXPECT_EQ(dbcEscapeString("é"), "'é'");
 }
 
+// The worker's connections are the user's: what only the worker decides is
+// set over them, everything else (the connect limit, the pool, TLS) kept.
+TEST(DbcImportWorker, ConnectsWithTheUsersSettings) {
+  DbcImportWorkerArguments arguments;
+  quib::MysqlConfig& user = arguments.connection;
+  user.host = "db.example";
+  user.database = "world";
+  user.secure = true;
+  user.sslCa = "/etc/ca.pem";
+  user.sslVerifyIdentity = false;
+  user.allowPublicKeyRetrieval = true;
+  user.maxConnections = 4;
+  user.connectTimeout = std::chrono::seconds(3);
+  user.commandTimeout = std::chrono::seconds(7);
+  user.allowLocalInfile = false;
+  user.sqlMode = "STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION";
+  arguments.commandTimeout = std::chrono::minutes(2);
+  arguments.localInfile = true;
+
+  const quib::MysqlConfig worker = dbcWorkerConnectionConfig(arguments);
+  EXPECT_EQ(worker.host, "db.example");
+  EXPECT_EQ(worker.database, "world");
+  EXPECT_TRUE(worker.secure);
+  EXPECT_EQ(worker.sslCa, "/etc/ca.pem");
+  EXPECT_FALSE(worker.sslVerifyIdentity);
+  EXPECT_EQ(worker.maxConnections, 4);
+  EXPECT_EQ(worker.connectTimeout, std::chrono::seconds(3));
+  EXPECT_EQ(worker.commandTimeout, std::chrono::minutes(2));
+  EXPECT_TRUE(worker.allowLocalInfile);
+  EXPECT_EQ(worker.sqlMode, "");
+  // The RSA key is asked for only where TLS does not carry the password.
+  EXPECT_FALSE(worker.allowPublicKeyRetrieval);
+  user.secure = false;
+  EXPECT_TRUE(dbcWorkerConnectionConfig(arguments).allowPublicKeyRetrieval);
+}
+
 TEST(DbcImportWorker, PayloadGuard) {
   const test::TempDir tmp("dbc-guard");
   const auto& dir = tmp.path();

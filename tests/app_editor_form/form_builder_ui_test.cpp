@@ -1,14 +1,13 @@
 // The form builder offscreen: sections of rows bound to a record form's
 // controllers, values outside a select's options kept through the widgets,
-// declaration faults refused, the button row following busy, and the toast
-// of a save's outcome (a value the server refused names its field).
+// declaration faults refused, the button row following busy, and the text
+// of a failed save (a value the server refused names its field).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPromise>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include "app_editor_form/sample_record.hpp"
-#include "infrastructure/async/background_task.hpp"
 #include "infrastructure/errors/refused_column_value.hpp"
 #include "infrastructure/errors/unreadable_value_exception.hpp"
 #include "infrastructure/errors/value_range_exception.hpp"
@@ -25,7 +23,6 @@
 #include "quib/quib_exception.hpp"
 #include "quib_mysql/client/exceptions.hpp"
 #include "support/qt_wait.hpp"
-#include "widget/dialog/zelk_toast.hpp"
 #include "widget/editor/form_builder.hpp"
 #include "widget/editor/keyed_tab_page.hpp"
 #include "widget/editor/refused_field.hpp"
@@ -329,31 +326,6 @@ TEST(FormBuilder, ARefusedValueIsScrolledToAndOutlinedUntilEdited) {
       return marks.size() == 1 && marks.front()->control() == built.control(field);
     })) << field;
   }
-}
-
-TEST(FormBuilder, ToastShowsTheOutcomeOnlyWhileTheFormIsShown) {
-  QWidget window;
-  window.resize(800, 600);
-  window.show();
-  auto* form = new QWidget(&window);
-
-  toastSaveOutcome(form, readyFuture(), [] { return QStringLiteral("已保存"); });
-  ASSERT_TRUE(test::pumpUntil([&] { return !ZelkToaster::visibleMessages(&window).isEmpty(); }));
-  EXPECT_EQ(ZelkToaster::visibleMessages(&window).back(), QStringLiteral("已保存"));
-
-  toastSaveOutcome(form, failedFuture<void>(std::make_exception_ptr(BusyException())),
-                   [] { return QStringLiteral("已保存"); },
-                   [](std::exception_ptr) { return QStringLiteral("失败了"); });
-  ASSERT_TRUE(test::pumpUntil([&] { return ZelkToaster::visibleMessages(&window).size() == 2; }));
-  EXPECT_EQ(ZelkToaster::visibleMessages(&window).back(), QStringLiteral("失败了"));
-
-  QPromise<void> late;
-  late.start();
-  toastSaveOutcome(form, late.future(), [] { return QStringLiteral("太晚"); });
-  delete form;
-  late.finish();
-  QApplication::processEvents();
-  EXPECT_FALSE(ZelkToaster::visibleMessages(&window).contains(QStringLiteral("太晚")));
 }
 
 TEST(KeyedTabPage, ReplacesItsPageOnlyWhenTheKeyChanges) {

@@ -57,7 +57,7 @@ case_of models-take-locator  pass app/view_model/a.cpp '#include "app/di/service
 case_of widget-takes-router  pass app/widget/a.cpp '#include "router/route.hpp"'
 case_of data-takes-dbc       pass app/repository/a.cpp '#include "../infrastructure/dbc/x.hpp"'
 case_of data-level           pass app/event/a.cpp '#include "repository/r.hpp"'
-case_of texts-take-data      pass app/infrastructure/errors/b.cpp '#include "i.hpp"'
+case_of texts-take-data      pass app/infrastructure/errors/zelk_error_message.cpp '#include "../../repository/r.hpp"'
 case_of library              pass app/infrastructure/a.cpp '#include "quib/q.hpp"'
 case_of system-header        pass app/entity/a.hpp '#include <vector>'
 case_of commented-out        pass app/entity/a.hpp '// #include "page/p.hpp"'

@@ -1,5 +1,6 @@
 #include "widget/zelk_icons.hpp"
 
+#include "infrastructure/logging/logger_util.hpp"
 #include "infrastructure/util/asset_dir.hpp"
 #include "widget/zelk_theme.hpp"
 
@@ -39,22 +40,43 @@ QString lowerCamel(const QString& kebab) {
   return out;
 }
 
+// Without the font every icon is a stand-in; the log says why and how to fetch it.
+void warnOfMissingFont(const QString& assets, const IconFont& f) {
+  const QString fetch = QStringLiteral("在源码目录运行 scripts/setup 获取（它从 npm 包 lucide-static 下载）");
+  if (assets.isEmpty()) {
+    LoggerUtil::instance().w(
+        QStringLiteral("未找到图标字体 assets/font/lucide.ttf（在程序目录及其上三级目录中查找），图标显示为替代字符；") +
+        fetch);
+  } else if (f.family.isEmpty()) {
+    LoggerUtil::instance().w(QStringLiteral("无法载入图标字体 %1/font/lucide.ttf，图标显示为替代字符；删除 %1/font 后")
+                                 .arg(assets) +
+                             fetch);
+  } else if (f.codePoints.isEmpty()) {
+    LoggerUtil::instance().w(
+        QStringLiteral("无法读取图标名称表 %1/font/codepoints.json，按名称取的图标显示为替代字符；删除 %1/font 后")
+            .arg(assets) +
+        fetch);
+  }
+}
+
 const IconFont& iconFont() {
   static const IconFont font = [] {
     IconFont f;
-    const QString dir = assetDir() + QStringLiteral("/font/");
-    const int id = QFontDatabase::addApplicationFont(dir + QStringLiteral("lucide.ttf"));
+    const QString assets = assetDir();
+    const QString dir = assets + QStringLiteral("/font/");
+    const int id = assets.isEmpty() ? -1 : QFontDatabase::addApplicationFont(dir + QStringLiteral("lucide.ttf"));
     if (id >= 0) {
       const QStringList families = QFontDatabase::applicationFontFamilies(id);
       if (!families.isEmpty()) f.family = families.first();
     }
     QFile json(dir + QStringLiteral("codepoints.json"));
-    if (json.open(QIODevice::ReadOnly)) {
+    if (!assets.isEmpty() && json.open(QIODevice::ReadOnly)) {
       const QJsonObject object = QJsonDocument::fromJson(json.readAll()).object();
       for (auto it = object.begin(); it != object.end(); ++it) {
         f.codePoints.insert(lowerCamel(it.key()), static_cast<char32_t>(it.value().toInt()));
       }
     }
+    warnOfMissingFont(assets, f);
     // Names the pages use that the pinned font lacks, drawn with the nearest glyph it has.
     for (const auto& [name, stand] : {std::pair{QStringLiteral("databaseImport"), QStringLiteral("import")}}) {
       if (!f.codePoints.contains(name) && f.codePoints.contains(stand)) f.codePoints.insert(name, f.codePoints[stand]);

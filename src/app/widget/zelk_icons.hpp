@@ -1,7 +1,8 @@
 // The application's icon font, addressed by code point or by glyph name.
 // Names are the font's kebab-case names written in lowerCamel ("pawPrint").
 // The font is read from the build's asset directory once; when it is absent
-// the helpers draw a plain text stand-in, so no control breaks without it.
+// the helpers draw a plain text stand-in, so no control breaks without it,
+// and the log says once how to fetch it.
 #pragma once
 
 #include <QColor>
@@ -24,6 +25,7 @@ class ZelkIcons {
   static constexpr char32_t kLanguages = 57576;
   static constexpr char32_t kRemove = 57741;
 
+  // Reads the font on the first call (the start-up makes it, so a missing font is logged then).
   static bool available();
   static QFont font(int pixelSize);
   static std::optional<char32_t> codePointOf(const QString& name);

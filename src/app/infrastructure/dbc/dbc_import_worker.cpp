@@ -137,20 +137,7 @@ class ImportRun {
 
   // A connection of the worker, killed with the others by the main side.
   std::unique_ptr<quib::Quib> createConnection(DbcKillableDriver** driverOut = nullptr) {
-    quib::MysqlConfig config;
-    config.host = args_.host;
-    config.port = args_.port;
-    config.database = args_.database;
-    config.username = args_.username;
-    config.password = args_.password;
-    config.secure = args_.useSsl;
-    config.sslCa = args_.sslCa;
-    config.sslVerifyIdentity = args_.sslVerifyIdentity;
-    config.allowPublicKeyRetrieval = args_.allowPublicKeyRetrieval && !args_.useSsl;
-    config.maxConnections = 10;
-    config.connectTimeout = std::chrono::seconds(10);
-    config.commandTimeout = args_.commandTimeout;
-    config.allowLocalInfile = args_.localInfile;
+    quib::MysqlConfig config = dbcWorkerConnectionConfig(args_);
     auto driver = std::make_shared<DbcKillableDriver>(std::move(config));
     if (driverOut) *driverOut = driver.get();
     control_.adopt(driver);
@@ -417,6 +404,16 @@ class ImportRun {
 };
 
 }  // namespace
+
+quib::MysqlConfig dbcWorkerConnectionConfig(const DbcImportWorkerArguments& arguments) {
+  quib::MysqlConfig config = arguments.connection;
+  config.allowPublicKeyRetrieval = config.allowPublicKeyRetrieval && !config.secure;
+  config.commandTimeout = arguments.commandTimeout;
+  config.allowLocalInfile = arguments.localInfile;
+  // The editor's session mode is not the worker's: its loads run in the server's own.
+  config.sqlMode.clear();
+  return config;
+}
 
 void runDbcImportWorker(const DbcImportWorkerArguments& arguments, DbcImportWorkerPort& port,
                         DbcImportControl& control) {

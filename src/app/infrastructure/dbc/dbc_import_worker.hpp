@@ -20,20 +20,15 @@
 #include <vector>
 
 #include "infrastructure/dbc/dbc_import_control.hpp"
+#include "quib_mysql/mysql_config.hpp"
 
 namespace zelk {
 
 struct DbcImportWorkerArguments {
-  std::string database;
+  // The user's connection settings, whole: every connection of the worker is
+  // made from them (dbcWorkerConnectionConfig).
+  quib::MysqlConfig connection;
   std::string directory;  // trimmed and checked by the main side
-  std::string host;
-  int port = 3306;
-  std::string username;
-  std::string password;
-  bool useSsl = false;
-  std::string sslCa;
-  bool sslVerifyIdentity = true;
-  bool allowPublicKeyRetrieval = false;
   std::string jobId;  // decimal digits; names the staging and backup tables
   // Each statement's limit: long enough for DDL on large tables and 1 MiB batches.
   std::chrono::milliseconds commandTimeout{std::chrono::minutes(5)};
@@ -68,6 +63,12 @@ class DbcImportWorkerPort {
   // A file passed over because it holds no records; before the result.
   virtual void sendSkipped(const std::string& fileName) { (void)fileName; }
 };
+
+// The settings of each connection the worker opens: the user's (their
+// connect limit included), with the worker's own statement limit and LOAD
+// DATA LOCAL, the server's own sql_mode, and the RSA key asked for only
+// without TLS.
+quib::MysqlConfig dbcWorkerConnectionConfig(const DbcImportWorkerArguments& arguments);
 
 // The body of the worker thread. Never throws: every failure ends in the result.
 void runDbcImportWorker(const DbcImportWorkerArguments& arguments, DbcImportWorkerPort& port,

@@ -259,17 +259,9 @@ std::shared_ptr<DbcSyncStream> DbcSyncUtil::import(const std::string& directory,
   };
 
   DbcImportWorkerArguments arguments;
-  arguments.database = config.database;
+  arguments.connection = config;
   arguments.directory = directory;
-  arguments.host = config.host;
   arguments.jobId = job->jobId;
-  arguments.password = config.password;
-  arguments.port = config.port;
-  arguments.useSsl = config.secure;
-  arguments.sslCa = config.sslCa;
-  arguments.sslVerifyIdentity = config.sslVerifyIdentity;
-  arguments.allowPublicKeyRetrieval = config.allowPublicKeyRetrieval && !config.secure;
-  arguments.username = config.username;
   arguments.commandTimeout = workerCommandTimeout_;
 
   try {

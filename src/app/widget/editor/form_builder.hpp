@@ -22,7 +22,6 @@
 // What every form built here also uses: its button row and a save's outcome.
 #include "widget/editor/form_buttons.hpp"
 #include "widget/editor/save_failure_text.hpp"
-#include "widget/editor/save_toast.hpp"
 
 namespace zelk {
 
