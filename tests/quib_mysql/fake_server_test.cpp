@@ -619,6 +619,7 @@ class FakeServerRefusal : public ::testing::TestWithParam<RefusedLogin> {};
 
 TEST_P(FakeServerRefusal, ConnectFailsWithTheExactError) {
   const RefusedLogin& c = GetParam();
+  testKeyPair();  // its making (once a process) is not what the short limit below bounds
   FakeMysqlServer server(c.script);
   MysqlConnectionOptions o = fakeOptions(server);
   o.secure = c.secure;
