@@ -21,6 +21,7 @@
 #include "repository/item/item_enchantment_template_repository.hpp"
 #include "support/editor_config.hpp"
 #include "support/fake_mysql_server.hpp"
+#include "support/mysql_test_env.hpp"
 #include "support/tcp_relay.hpp"
 #include "support/test_database.hpp"
 #include "support/fresh_write.hpp"
@@ -190,17 +191,22 @@ TEST_F(DatabaseErrorsDbTest, ConnectionAndAccountFailuresSayWhatToDo) {
     EXPECT_NE(text.find(c.detail), std::string::npos) << c.name << ": " << text;
   }
 
-  // A user the server does not have, under several names (the server answers each under a stand-in account
-  // of a method drawn by the name): told that the login was refused, never only that the account uses a method
-  // the editor does not speak.
-  for (int i = 0; i < 12; ++i) {
+  // A user the server does not have, mistyped as a user would: the server answers each name under a stand-in
+  // account of a method it draws by the name (MySQL: sha256_password for several of these), and the exchange
+  // goes on to the server's own refusal, told as a refused login that names the user.
+  for (const std::string& name : quib::test::mistypedUserNames()) {
     quib::MysqlConfig config = test::editorConfig(scratch.name());
-    config.username = "zelk_nobody_" + std::to_string(i);
+    config.username = name;
     Database::instance().connect(config, nullptr);
     const std::string text = firstSelect();
-    const bool refused = text.rfind("数据库拒绝登录，请检查用户名和密码后重试（详情：", 0) == 0 ||
-                         text.rfind("数据库拒绝了登录：可能是用户名或密码有误，也可能是该账号使用本程序不支持的认证方式 ", 0) == 0;
-    EXPECT_TRUE(refused) << config.username << ": " << text;
+    const bool named = text.rfind("数据库拒绝登录，请检查用户名和密码后重试（详情：Access denied for user '" + name + "'@", 0) == 0;
+    // MariaDB only: its stand-in is one of its own accounts, picked by the name; while another test holds an
+    // account of a method the editor does not speak (ed25519), a name may draw it, and is told that the user
+    // name may be wrong.
+    const bool mariadbOtherMethod =
+        !test::onMysql() &&
+        text.rfind("数据库拒绝了登录：可能是用户名或密码有误，也可能是该账号使用本程序不支持的认证方式 ", 0) == 0;
+    EXPECT_TRUE(named || mariadbOtherMethod) << name << ": " << text;
   }
 
   // 1142: an account that may write rows but create nothing.

@@ -329,8 +329,17 @@ TEST(ZelkErrorMessage, LoginRefusalsNameTheSettingAndItsCost) {
        "或把 ssl_verify_identity 改回 true"},
       {"key retrieval",
        Refused(Reason::keyRetrievalNotAllowed,
-               "caching_sha2_password without TLS requires a pinned serverPublicKey or allowPublicKeyRetrieval: true"),
+               "caching_sha2_password without TLS requires a pinned serverPublicKey or allowPublicKeyRetrieval: true",
+               "caching_sha2_password"),
        "数据库账号使用 caching_sha2_password 认证，连接不在本机的服务器时密码必须经加密连接发送：请在 config.yaml 中把 "
+       "use_ssl 设为 true（服务器的证书由其自动生成的 CA 签发时，再在 ssl_ca 中指定该 CA 证书，即其数据目录的 ca.pem）；"
+       "或把 allow_public_key_retrieval 设为 true，代价是向服务器索取的 RSA 公钥无法验证，网络上的中间人可以换上自己的"
+       "公钥，从而得到密码"},
+      {"key retrieval of sha256_password",
+       Refused(Reason::keyRetrievalNotAllowed,
+               "sha256_password without TLS requires a pinned serverPublicKey or allowPublicKeyRetrieval: true",
+               "sha256_password"),
+       "数据库账号使用 sha256_password 认证，连接不在本机的服务器时密码必须经加密连接发送：请在 config.yaml 中把 "
        "use_ssl 设为 true（服务器的证书由其自动生成的 CA 签发时，再在 ssl_ca 中指定该 CA 证书，即其数据目录的 ca.pem）；"
        "或把 allow_public_key_retrieval 设为 true，代价是向服务器索取的 RSA 公钥无法验证，网络上的中间人可以换上自己的"
        "公钥，从而得到密码"},
@@ -343,13 +352,13 @@ TEST(ZelkErrorMessage, LoginRefusalsNameTheSettingAndItsCost) {
        "mysql_native_password 认证"},
       // The greeting's method is the server's default: the account may well use another.
       {"server's default method",
-       Refused(Reason::serverMethodUnsupported, "Unsupported auth plugin: sha256_password", "sha256_password"),
-       "数据库服务器默认的认证方式 sha256_password 本程序不支持：请在数据库服务器上把默认认证方式改为 "
+       Refused(Reason::serverMethodUnsupported, "Unsupported auth plugin: client_ed25519", "client_ed25519"),
+       "数据库服务器默认的认证方式 client_ed25519 本程序不支持：请在数据库服务器上把默认认证方式改为 "
        "caching_sha2_password 或 mysql_native_password"},
-      // What a server answers a user it does not have, too.
+      // What MariaDB answers a user it does not have, too.
       {"method or unknown account",
-       Refused(Reason::authPluginUnsupported, "Unsupported auth plugin: sha256_password", "sha256_password", true),
-       "数据库拒绝了登录：可能是用户名或密码有误，也可能是该账号使用本程序不支持的认证方式 sha256_password。请先检查"
+       Refused(Reason::authPluginUnsupported, "Unsupported auth plugin: client_ed25519", "client_ed25519", true),
+       "数据库拒绝了登录：可能是用户名或密码有误，也可能是该账号使用本程序不支持的认证方式 client_ed25519。请先检查"
        "用户名和密码；确认无误时，请在数据库服务器上为该账号改用 caching_sha2_password 或 mysql_native_password 认证"},
   };
   for (const Case& c : cases) {

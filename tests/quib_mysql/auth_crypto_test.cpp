@@ -68,8 +68,8 @@ TEST(Oaep, EncryptedPasswordDecryptsToTheScrambledBlockAndIsRandomised) {
   const auto& keys = test::testKeyPair();
   B nonce(20);
   for (int i = 0; i < 20; ++i) nonce[i] = std::uint8_t(i * 7 + 1);
-  B a = auth::buildCachingSha2EncryptedPassword("pw", nonce, keys.publicKeyPem);
-  B b = auth::buildCachingSha2EncryptedPassword("pw", nonce, keys.publicKeyPem);
+  B a = auth::buildEncryptedPassword("pw", nonce, keys.publicKeyPem);
+  B b = auth::buildEncryptedPassword("pw", nonce, keys.publicKeyPem);
   EXPECT_EQ(a.size(), 256u);
   EXPECT_NE(a, b);
   B want = {std::uint8_t('p' ^ nonce[0]), std::uint8_t('w' ^ nonce[1]), nonce[2]};
@@ -81,10 +81,10 @@ TEST(Oaep, PasswordLongerThanTheKeyAllowsIsRefused) {
   const auto& keys = test::testKeyPair();
   B nonce(20, 1);
   std::string fits(256 - 42 - 1, 'p');  // plus the NUL terminator: exactly k - 42
-  EXPECT_EQ(auth::buildCachingSha2EncryptedPassword(fits, nonce, keys.publicKeyPem).size(), 256u);
-  EXPECT_EQ(argumentError([&] { auth::buildCachingSha2EncryptedPassword(fits + "p", nonce, keys.publicKeyPem); }),
+  EXPECT_EQ(auth::buildEncryptedPassword(fits, nonce, keys.publicKeyPem).size(), 256u);
+  EXPECT_EQ(argumentError([&] { auth::buildEncryptedPassword(fits + "p", nonce, keys.publicKeyPem); }),
             "password: is too long for the server RSA key");
-  EXPECT_EQ(argumentError([&] { auth::buildCachingSha2EncryptedPassword("pw", {}, keys.publicKeyPem); }),
+  EXPECT_EQ(argumentError([&] { auth::buildEncryptedPassword("pw", {}, keys.publicKeyPem); }),
             "nonce: must not be empty");
 }
 

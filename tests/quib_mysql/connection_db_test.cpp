@@ -192,35 +192,35 @@ TEST(MysqlConnection, WrongPasswordFailsWith1045AndRunsCloseHandlersOnce) {
   EXPECT_EQ(closed, 1);
 }
 
-// Each server has a method this client does not speak: MariaDB's ed25519,
-// MySQL's sha256_password (the server switches the client to it).
+// MariaDB has a method this client does not speak: ed25519.
 TEST(MysqlConnection, AccountOfAMethodTheClientDoesNotSpeakIsRefused) {
-  const bool mysql = test::onMysql();
-  TemporaryUser user(mysql ? "IDENTIFIED WITH sha256_password BY 'pw-other'"
-                           : "IDENTIFIED VIA ed25519 USING PASSWORD('pw-other')");
-  const std::string plugin = mysql ? "sha256_password" : "client_ed25519";
+  if (test::onMysql()) {
+    GTEST_SKIP() << "MySQL 9.7's methods (caching_sha2_password, sha256_password; mysql_native_password is off) are "
+                    "all spoken by this client";
+  }
+  TemporaryUser user("IDENTIFIED VIA ed25519 USING PASSWORD('pw-other')");
   auto conn = MysqlConnection::createConnection(optionsFor(user.name(), "pw-other"));
   try {
     conn->connect();
-    FAIL() << plugin << " login succeeded";
+    FAIL() << "client_ed25519 login succeeded";
   } catch (const MysqlLoginRefusedException& e) {
-    EXPECT_EQ(e.what(), "MysqlClientException: Unsupported auth plugin: " + plugin);
+    EXPECT_STREQ(e.what(), "MysqlClientException: Unsupported auth plugin: client_ed25519");
     EXPECT_EQ(e.reason(), MysqlLoginRefusedException::Reason::authPluginUnsupported);
-    EXPECT_EQ(e.subject(), plugin);
-    // Either server answers a user it does not have with such a switch too.
+    EXPECT_EQ(e.subject(), "client_ed25519");
+    // MariaDB answers a user it does not have with such a switch too.
     EXPECT_TRUE(e.accountMayNotExist());
   }
   EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
 }
 
-// MySQL lets a user it does not have go on under a stand-in account whose
-// method it draws by the name; MariaDB's stand-in is one of its own accounts
-// (unix_socket ones among them). Each name is refused as a failed login, or as
-// a method this client does not speak that may belong to no account: never as
-// that account's method alone.
-TEST(MysqlConnection, UnknownUserIsNeverToldItsAccountUsesAnotherMethod) {
+// A user the server does not have goes on under a stand-in account: MySQL's
+// method is drawn by the name (sha256_password among them, which the exchange
+// must then get through), MariaDB's is that of one of its own accounts, picked
+// by the name (unix_socket ones among them: 1698). Each ends in the server's
+// own refusal, which names the user.
+TEST(MysqlConnection, UnknownUserEndsInTheServersRefusalNamingTheUser) {
   if (test::onMysql()) {
-    // The stand-in's methods: the server must still have the one this client does not speak.
+    // The stand-in's methods: without sha256_password this test would show nothing of it.
     auto admin = MysqlConnection::createConnection(
         optionsFor(zelk::test::dbEnv().adminUser, zelk::test::dbEnv().adminPassword));
     admin->connect();
@@ -229,25 +229,28 @@ TEST(MysqlConnection, UnknownUserIsNeverToldItsAccountUsesAnotherMethod) {
               "1");
     admin->close();
   }
-  int switched = 0;
-  for (int i = 0; i < 24; ++i) {
-    const std::string name = "zelk_nobody_" + std::to_string(i);
-    auto conn = MysqlConnection::createConnection(optionsFor(name, "pw-" + std::to_string(i)));
+  int sha256 = 0;
+  for (const std::string& name : test::mistypedUserNames()) {
+    auto conn = MysqlConnection::createConnection(optionsFor(name, "pw-" + name));
     try {
       conn->connect();
       ADD_FAILURE() << name << " logged in";
-    } catch (const MysqlLoginRefusedException& e) {
-      ++switched;
-      EXPECT_EQ(e.reason(), MysqlLoginRefusedException::Reason::authPluginUnsupported) << name;
-      EXPECT_TRUE(e.accountMayNotExist()) << name << ": " << e.subject();
     } catch (const MysqlServerException& e) {
-      // 1698: MariaDB's stand-in was an account of a method that takes no password (unix_socket).
       EXPECT_TRUE(e.errorCode() == 1045 || e.errorCode() == 1698) << name << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find("Access denied for user '" + name + "'@"), std::string::npos)
+          << name << ": " << e.what();
+    } catch (const MysqlLoginRefusedException& e) {
+      // MariaDB only: while another test holds an account of a method this
+      // client does not speak (ed25519), a name may draw it as its stand-in.
+      EXPECT_FALSE(test::onMysql()) << name << ": " << e.what();
+      EXPECT_TRUE(e.accountMayNotExist()) << name << ": " << e.what();
     }
+    if (conn->handshake().authPluginName() == "sha256_password") ++sha256;
     EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
   }
+  RecordProperty("sha256_password_stand_ins", sha256);
   if (test::onMysql()) {
-    EXPECT_GT(switched, 0) << "no name drew a stand-in of sha256_password: the test shows nothing";
+    EXPECT_GT(sha256, 0) << "no name drew a stand-in of sha256_password: the test shows nothing of it";
   }
 }
 

@@ -1,6 +1,6 @@
 // The connection phase and commands against a scripted fake server:
-// caching_sha2_password's rounds, auth switch, and broken or unexpected
-// server behaviour at each step.
+// caching_sha2_password's rounds, sha256_password, auth switch, and broken or
+// unexpected server behaviour at each step.
 #include <gtest/gtest.h>
 
 #include <openssl/evp.h>
@@ -203,17 +203,38 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyRetrieval{"ElsewhereAllowedPkcs1", true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FakeServerLogin, FullAuthenticationWithoutTlsElsewhereIsRefusedUnlessRetrievalIsAllowed) {
+Bytes8 switchPayload(const std::string& plugin, const Bytes8& nonce) {
+  Bytes8 sw = {0xFE};
+  sw.insert(sw.end(), plugin.begin(), plugin.end());
+  sw.push_back(0);
+  sw.insert(sw.end(), nonce.begin(), nonce.end());
+  sw.push_back(0);
+  return sw;
+}
+
+Bytes8 switchNonce() {
+  Bytes8 n;
+  for (int i = 0; i < 20; ++i) n.push_back(std::uint8_t(0x41 + i));
+  return n;
+}
+
+// Where the key would have to be fetched from a server elsewhere unallowed,
+// nothing more is sent: no key request, no password. A greeting of
+// sha256_password is answered with caching_sha2_password's scramble, which
+// gives nothing away, so that the server names the account's own method.
+struct KeyRefusal {
+  const char* name;
+  const char* plugin;
+  std::function<void(FakeMysqlPeer&)> script;
+};
+
+class KeyRetrievalElsewhere : public ::testing::TestWithParam<KeyRefusal> {};
+
+TEST_P(KeyRetrievalElsewhere, IsRefusedUnlessAllowed) {
+  const KeyRefusal& c = GetParam();
   auto address = nonLoopbackAddress();
   if (!address) GTEST_SKIP() << "this machine has no address but the loopback";
-  FakeMysqlServer server(
-      [](FakeMysqlPeer& peer) {
-        peer.sendPacket(0, greetingPayload("caching_sha2_password", testNonce(), serverCapabilities(false)));
-        peer.readPacket();
-        peer.sendPacket(2, {0x01, 0x04});
-        CHECK_SCRIPT(peer.waitForClose());  // nothing else is sent: no key request, no password
-      },
-      *address);
+  FakeMysqlServer server(c.script, *address);
   MysqlConnectionOptions o = fakeOptions(server);
   o.host = *address;
   auto conn = MysqlConnection::createConnection(o);
@@ -221,12 +242,157 @@ TEST(FakeServerLogin, FullAuthenticationWithoutTlsElsewhereIsRefusedUnlessRetrie
     conn->connect();
     FAIL();
   } catch (const MysqlLoginRefusedException& e) {
-    EXPECT_STREQ(e.what(),
-                 "MysqlClientException: caching_sha2_password without TLS requires a pinned serverPublicKey or "
-                 "allowPublicKeyRetrieval: true");
+    EXPECT_EQ(std::string(e.what()), std::string("MysqlClientException: ") + c.plugin +
+                                         " without TLS requires a pinned serverPublicKey or allowPublicKeyRetrieval: true");
     EXPECT_EQ(e.reason(), MysqlLoginRefusedException::Reason::keyRetrievalNotAllowed);
+    EXPECT_EQ(e.subject(), c.plugin);
   }
+  EXPECT_FALSE(conn->handshake().fetchedPublicKey());
   EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
+  EXPECT_EQ(server.finish(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, KeyRetrievalElsewhere,
+    ::testing::Values(
+        KeyRefusal{"CachingSha2FullRound", "caching_sha2_password",
+                   [](FakeMysqlPeer& peer) {
+                     peer.sendPacket(0, greetingPayload("caching_sha2_password", testNonce(), serverCapabilities(false)));
+                     peer.readPacket();
+                     peer.sendPacket(2, {0x01, 0x04});
+                     CHECK_SCRIPT(peer.waitForClose());
+                   }},
+        KeyRefusal{"Sha256Switch", "sha256_password",
+                   [](FakeMysqlPeer& peer) {
+                     peer.sendPacket(0, greetingPayload("caching_sha2_password", testNonce(), serverCapabilities(false)));
+                     peer.readPacket();
+                     peer.sendPacket(2, switchPayload("sha256_password", switchNonce()));
+                     CHECK_SCRIPT(peer.waitForClose());
+                   }},
+        KeyRefusal{"Sha256Greeting", "sha256_password",
+                   [](FakeMysqlPeer& peer) {
+                     peer.sendPacket(0, greetingPayload("sha256_password", testNonce(), serverCapabilities(false)));
+                     FakePacket response = peer.readPacket();
+                     std::string plugin;
+                     CHECK_SCRIPT(authResponseOf(response.payload, &plugin) == expectedSha2Scramble(testNonce()));
+                     CHECK_SCRIPT(plugin == "caching_sha2_password");
+                     peer.sendPacket(2, switchPayload("sha256_password", switchNonce()));
+                     CHECK_SCRIPT(peer.waitForClose());
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// sha256_password, named in the greeting or in a switch: over TLS the
+// password as it is with its NUL; without, a request for the server's key
+// (0x01), then the password and its NUL XORed with the scramble of that
+// step, OAEP-encrypted with the key.
+struct Sha256Exchange {
+  const char* name;
+  bool viaSwitch;
+  bool tls;
+  bool elsewhere;  // fetching the key is allowed
+  bool pkcs1;
+};
+
+class Sha256Login : public ::testing::TestWithParam<Sha256Exchange> {};
+
+TEST_P(Sha256Login, SendsThePasswordAsTheMethodDoes) {
+  const Sha256Exchange& c = GetParam();
+  std::string address = "127.0.0.1";
+  if (c.elsewhere) {
+    auto found = nonLoopbackAddress();
+    if (!found) GTEST_SKIP() << "this machine has no address but the loopback";
+    address = *found;
+  }
+  if (c.tls) trustTestCertificate();
+  FakeMysqlServer server(
+      [&c](FakeMysqlPeer& peer) {
+        peer.sendPacket(0, greetingPayload(c.viaSwitch ? "caching_sha2_password" : "sha256_password", testNonce(),
+                                           serverCapabilities(c.tls)));
+        FakePacket response = peer.readPacket();
+        std::uint8_t seq = 1;
+        if (c.tls) {
+          CHECK_SCRIPT(response.sequenceId == 1 && response.payload.size() == 32);
+          peer.startTls();
+          response = peer.readPacket();
+          seq = 2;
+        }
+        CHECK_SCRIPT(response.sequenceId == seq);
+        std::string plugin;
+        Bytes8 answer = authResponseOf(response.payload, &plugin);
+        Bytes8 nonce = testNonce();
+        if (c.viaSwitch) {
+          CHECK_SCRIPT(plugin == "caching_sha2_password");
+          nonce = switchNonce();
+          peer.sendPacket(seq + 1, switchPayload("sha256_password", nonce));
+          FakePacket reply = peer.readPacket();
+          seq += 2;
+          CHECK_SCRIPT(reply.sequenceId == seq);
+          answer = reply.payload;
+        } else {
+          CHECK_SCRIPT(plugin == "sha256_password");
+        }
+        Bytes8 password = bytesOf(kPassword);
+        password.push_back(0);
+        if (c.tls) {
+          CHECK_SCRIPT(answer == password);
+        } else {
+          CHECK_SCRIPT(answer == Bytes8{0x01});
+          Bytes8 key = {0x01};
+          const std::string& pem = c.pkcs1 ? testKeyPair().rsaPublicKeyPem : testKeyPair().publicKeyPem;
+          key.insert(key.end(), pem.begin(), pem.end());
+          peer.sendPacket(seq + 1, key);
+          FakePacket encrypted = peer.readPacket();
+          seq += 2;
+          CHECK_SCRIPT(encrypted.sequenceId == seq);
+          CHECK_SCRIPT(encrypted.payload.size() == 256);
+          for (std::size_t i = 0; i < password.size(); ++i) password[i] ^= nonce[i % nonce.size()];
+          CHECK_SCRIPT(oaepDecrypt(encrypted.payload) == password);
+        }
+        peer.sendPacket(seq + 1, okPayload());
+        expectSessionStatement(peer);
+        expectQuit(peer);
+      },
+      address);
+  MysqlConnectionOptions o = fakeOptions(server);
+  o.host = c.tls ? "localhost" : address;  // the test certificate names localhost
+  o.secure = c.tls;
+  o.allowPublicKeyRetrieval = c.elsewhere;
+  auto conn = MysqlConnection::createConnection(o);
+  conn->connect();
+  EXPECT_EQ(conn->handshake().authPluginName(), "sha256_password");
+  EXPECT_EQ(conn->handshake().authSwitchCount(), c.viaSwitch ? 1 : 0);
+  EXPECT_EQ(conn->handshake().fetchedPublicKey(), !c.tls);
+  conn->close();
+  EXPECT_EQ(server.finish(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Sha256Login,
+                         ::testing::Values(Sha256Exchange{"SwitchOverTls", true, true, false, false},
+                                           Sha256Exchange{"SwitchOnTheLoopback", true, false, false, false},
+                                           Sha256Exchange{"SwitchElsewhereAllowedPkcs1", true, false, true, true},
+                                           Sha256Exchange{"GreetingOverTls", false, true, false, false},
+                                           Sha256Exchange{"GreetingOnTheLoopbackPkcs1", false, false, false, true},
+                                           Sha256Exchange{"GreetingElsewhereAllowed", false, false, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An account without a password: the method's answer is empty, and no key is asked for.
+TEST(FakeServerLogin, Sha256AccountWithoutPasswordAnswersEmpty) {
+  FakeMysqlServer server([](FakeMysqlPeer& peer) {
+    peer.sendPacket(0, greetingPayload("caching_sha2_password", testNonce(), serverCapabilities(false)));
+    CHECK_SCRIPT(authResponseOf(peer.readPacket().payload).empty());
+    peer.sendPacket(2, switchPayload("sha256_password", switchNonce()));
+    FakePacket answer = peer.readPacket();
+    CHECK_SCRIPT(answer.sequenceId == 3 && answer.payload.empty());
+    peer.sendPacket(4, okPayload());
+    expectSessionStatement(peer);
+    expectQuit(peer);
+  });
+  MysqlConnectionOptions o = fakeOptions(server);
+  o.password.clear();
+  auto conn = MysqlConnection::createConnection(o);
+  conn->connect();
+  EXPECT_FALSE(conn->handshake().fetchedPublicKey());
+  conn->close();
   EXPECT_EQ(server.finish(), "");
 }
 
@@ -362,9 +528,9 @@ TEST(FakeServerLogin, ClearPasswordIsNotSentEvenOverTls) {
 }
 
 // A server answers a user it does not have with a switch to the method of a
-// stand-in account: MySQL's is one of its few built-in methods, MariaDB's that
-// of one of its real accounts. Only a method no stand-in takes names the
-// account's own.
+// stand-in account: MySQL's is one of its built-in methods, all of which this
+// client speaks, MariaDB's that of one of its real accounts. Only a method no
+// stand-in takes names the account's own.
 TEST(FakeServerLogin, SwitchToAnUnsupportedMethodSaysWhetherTheAccountMayNotExist) {
   constexpr std::uint32_t kMysqlServer = 0x00000001;
   struct Case {
@@ -374,7 +540,6 @@ TEST(FakeServerLogin, SwitchToAnUnsupportedMethodSaysWhetherTheAccountMayNotExis
     bool mayNotExist;
   };
   const Case cases[] = {
-      {"MySQL", kMysqlServer, "sha256_password", true},
       {"MySQL", kMysqlServer, "authentication_ldap_sasl_client", false},
       {"MySQL", kMysqlServer, "mysql_clear_password", false},
       {"MariaDB", 0, "client_ed25519", true},
@@ -408,7 +573,7 @@ TEST(FakeServerLogin, SwitchToAnUnsupportedMethodSaysWhetherTheAccountMayNotExis
 // The greeting names the server's default method, not the account's.
 TEST(FakeServerLogin, AGreetingOfAnUnsupportedMethodIsRefusedAsTheServersDefault) {
   FakeMysqlServer server([](FakeMysqlPeer& peer) {
-    peer.sendPacket(0, greetingPayload("sha256_password", testNonce(), serverCapabilities(false)));
+    peer.sendPacket(0, greetingPayload("client_ed25519", testNonce(), serverCapabilities(false)));
     CHECK_SCRIPT(peer.waitForClose());
   });
   auto conn = MysqlConnection::createConnection(fakeOptions(server));
@@ -417,27 +582,20 @@ TEST(FakeServerLogin, AGreetingOfAnUnsupportedMethodIsRefusedAsTheServersDefault
     ADD_FAILURE() << "connected";
   } catch (const MysqlLoginRefusedException& e) {
     EXPECT_EQ(e.reason(), MysqlLoginRefusedException::Reason::serverMethodUnsupported);
-    EXPECT_EQ(e.subject(), "sha256_password");
+    EXPECT_EQ(e.subject(), "client_ed25519");
     EXPECT_FALSE(e.accountMayNotExist());
   }
   EXPECT_EQ(server.finish(), "");
 }
 
 TEST(FakeServerLogin, AuthSwitchToNativePasswordDuringCachingSha2) {
-  Bytes8 switchNonce;
-  for (int i = 0; i < 20; ++i) switchNonce.push_back(std::uint8_t(0x41 + i));
-  FakeMysqlServer server([switchNonce](FakeMysqlPeer& peer) {
+  FakeMysqlServer server([](FakeMysqlPeer& peer) {
     peer.sendPacket(0, greetingPayload("caching_sha2_password", testNonce(), serverCapabilities(false)));
     peer.readPacket();
-    Bytes8 sw = {0xFE};
-    for (char c : std::string("mysql_native_password")) sw.push_back(std::uint8_t(c));
-    sw.push_back(0);
-    sw.insert(sw.end(), switchNonce.begin(), switchNonce.end());
-    sw.push_back(0);
-    peer.sendPacket(2, sw);
+    peer.sendPacket(2, switchPayload("mysql_native_password", switchNonce()));
     FakePacket reply = peer.readPacket();
     CHECK_SCRIPT(reply.sequenceId == 3);
-    CHECK_SCRIPT(reply.payload == expectedNativeScramble(switchNonce));
+    CHECK_SCRIPT(reply.payload == expectedNativeScramble(switchNonce()));
     peer.sendPacket(4, okPayload());
     expectSessionStatement(peer);
     expectQuit(peer);
@@ -461,6 +619,7 @@ class FakeServerRefusal : public ::testing::TestWithParam<RefusedLogin> {};
 
 TEST_P(FakeServerRefusal, ConnectFailsWithTheExactError) {
   const RefusedLogin& c = GetParam();
+  testKeyPair();  // its making (once a process) is not what the short limit below bounds
   FakeMysqlServer server(c.script);
   MysqlConnectionOptions o = fakeOptions(server);
   o.secure = c.secure;
@@ -482,6 +641,25 @@ TEST_P(FakeServerRefusal, ConnectFailsWithTheExactError) {
 
 Bytes8 withPlugin(const std::string& plugin) { return greetingPayload(plugin, testNonce(), serverCapabilities(false)); }
 
+// A switch to sha256_password, up to the client's request for the key.
+void sha256UpToTheKeyRequest(FakeMysqlPeer& p) {
+  p.sendPacket(0, withPlugin("caching_sha2_password"));
+  p.readPacket();
+  p.sendPacket(2, switchPayload("sha256_password", switchNonce()));
+  FakePacket request = p.readPacket();
+  CHECK_SCRIPT(request.sequenceId == 3 && request.payload == Bytes8{0x01});
+}
+
+// ... and on to the encrypted password.
+void sha256UpToThePassword(FakeMysqlPeer& p) {
+  sha256UpToTheKeyRequest(p);
+  Bytes8 key = {0x01};
+  key.insert(key.end(), testKeyPair().publicKeyPem.begin(), testKeyPair().publicKeyPem.end());
+  p.sendPacket(4, key);
+  FakePacket encrypted = p.readPacket();
+  CHECK_SCRIPT(encrypted.sequenceId == 5 && encrypted.payload.size() == 256);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, FakeServerRefusal,
     ::testing::Values(
@@ -495,10 +673,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "on the server."},
         RefusedLogin{"UnsupportedGreetingPlugin",
                      [](FakeMysqlPeer& p) {
-                       p.sendPacket(0, withPlugin("sha256_password"));
+                       p.sendPacket(0, withPlugin("client_ed25519"));
                        CHECK_SCRIPT(p.waitForClose());
                      },
-                     false, "MysqlClientException: Unsupported auth plugin: sha256_password"},
+                     false, "MysqlClientException: Unsupported auth plugin: client_ed25519"},
         RefusedLogin{"ErrorInsteadOfGreeting",
                      [](FakeMysqlPeer& p) {
                        p.sendPacket(0, errPayload(1040, "Too many connections"));
@@ -594,7 +772,55 @@ INSTANTIATE_TEST_SUITE_P(
                        p.sendPacket(4, {0x01, 'n', 'o', 'p', 'e'});
                        CHECK_SCRIPT(p.waitForClose());
                      },
-                     false, "MysqlClientException: Expected an RSA public key from the MySQL server", true}),
+                     false, "MysqlClientException: Expected an RSA public key from the MySQL server", true},
+        // sha256_password on the loopback without TLS, broken at each step.
+        RefusedLogin{"Sha256RefusedAfterTheEncryptedPassword",
+                     [](FakeMysqlPeer& p) {
+                       sha256UpToThePassword(p);
+                       p.sendPacket(6, errPayload(1045, "Access denied for user 'zelk'@'localhost' (using password: YES)"));
+                       CHECK_SCRIPT(p.waitForClose());
+                     },
+                     false, "MysqlServerException [1045]: Access denied for user 'zelk'@'localhost' (using password: YES)"},
+        RefusedLogin{"Sha256RefusedAtTheKeyRequest",
+                     [](FakeMysqlPeer& p) {
+                       sha256UpToTheKeyRequest(p);
+                       p.sendPacket(4, errPayload(1045, "Access denied for user 'zelk'@'localhost' (using password: YES)"));
+                       CHECK_SCRIPT(p.waitForClose());
+                     },
+                     false, "MysqlServerException [1045]: Access denied for user 'zelk'@'localhost' (using password: YES)"},
+        RefusedLogin{"Sha256NotAPublicKey",
+                     [](FakeMysqlPeer& p) {
+                       sha256UpToTheKeyRequest(p);
+                       p.sendPacket(4, {0x01, 'n', 'o', 'p', 'e'});
+                       CHECK_SCRIPT(p.waitForClose());
+                     },
+                     false, "MysqlClientException: Expected an RSA public key from the MySQL server"},
+        RefusedLogin{"Sha256BrokenPublicKey",
+                     [](FakeMysqlPeer& p) {
+                       sha256UpToTheKeyRequest(p);
+                       p.sendPacket(4, bytesOf("\x01-----BEGIN PUBLIC KEY-----\nMIU=\n-----END PUBLIC KEY-----\n"));
+                       CHECK_SCRIPT(p.waitForClose());
+                     },
+                     false, "Invalid argument (publicKeyPem): Unsupported DER length encoding"},
+        RefusedLogin{"Sha256ExtraDataAfterThePassword",
+                     [](FakeMysqlPeer& p) {
+                       sha256UpToThePassword(p);
+                       p.sendPacket(6, {0x01, 0x03});
+                       CHECK_SCRIPT(p.waitForClose());
+                     },
+                     false, "MysqlClientException: Unexpected extra auth data for plugin sha256_password"},
+        RefusedLogin{"Sha256KeyNeverComes",
+                     [](FakeMysqlPeer& p) {
+                       sha256UpToTheKeyRequest(p);
+                       CHECK_SCRIPT(p.waitForClose());
+                     },
+                     false, "TimeoutException: MySQL connection phase exceeded 300ms"},
+        RefusedLogin{"Sha256PeerClosesAfterTheKeyRequest",
+                     [](FakeMysqlPeer& p) {
+                       sha256UpToTheKeyRequest(p);
+                       p.close();
+                     },
+                     false, "MysqlClientException: MySQL socket closed before the current operation completed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A logged-in connection to a fake server whose script continues after the login.

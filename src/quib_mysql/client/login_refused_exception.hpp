@@ -26,7 +26,8 @@ class MysqlLoginRefusedException : public MysqlClientException {
     // The host-name check turned off without a CA of the user's own: any
     // certificate the system's store trusts, for any name, would pass.
     identityCheckNeedsCa,
-    // caching_sha2_password's full round on a remote host without TLS.
+    // caching_sha2_password's full round, or sha256_password, on a remote
+    // host without TLS.
     keyRetrievalNotAllowed,
     // An authentication method this client does not speak (or would have to
     // send the password in clear text for).

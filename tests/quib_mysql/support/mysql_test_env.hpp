@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "quib_mysql/client/connection/mysql_connection.hpp"
 #include "quib_mysql/mysql_config.hpp"
@@ -32,6 +33,15 @@ inline void trustTestCa() { ::setenv("SSL_CERT_FILE", zelk::test::dbEnv().caFile
 inline void trustNoSystemCa() {
   ::setenv("SSL_CERT_FILE", "/nonexistent/ca.pem", 1);
   ::setenv("SSL_CERT_DIR", "/nonexistent", 1);
+}
+
+// User names the test servers do not have, as a user might mistype them. MySQL
+// answers each under a stand-in account whose method it draws by the name
+// (sha256_password for 7 of these on the test server).
+inline const std::vector<std::string>& mistypedUserNames() {
+  static const std::vector<std::string> names = {"x",    "y",    "z1",           "zelkk", "zlek",      "root2",
+                                                 "test", "Zelk", "zelk_editor2", "zel",   "zelk_admn", "acore"};
+  return names;
 }
 
 }  // namespace quib::test

@@ -247,7 +247,8 @@ std::string loginRefusalText(const quib::MysqlLoginRefusedException& refused) {
              "自动生成的在其数据目录的 ca.pem）：否则本机信任的任何 CA 为任何主机签发的证书都能冒充数据库服务器；"
              "或把 ssl_verify_identity 改回 true";
     case Reason::keyRetrievalNotAllowed:
-      return "数据库账号使用 caching_sha2_password 认证，连接不在本机的服务器时密码必须经加密连接发送：请在 config.yaml "
+      return "数据库账号使用 " + refused.subject() +
+             " 认证，连接不在本机的服务器时密码必须经加密连接发送：请在 config.yaml "
              "中把 use_ssl 设为 true（服务器的证书由其自动生成的 CA 签发时，再在 ssl_ca 中指定该 CA 证书，即其数据目录的 "
              "ca.pem）；或把 allow_public_key_retrieval 设为 true，代价是向服务器索取的 RSA 公钥无法验证，网络上的中间人可以"
              "换上自己的公钥，从而得到密码";

@@ -17,15 +17,12 @@ constexpr const char* kSha256 = "sha256_password";
                                    "Unsupported auth plugin: " + plugin, plugin, accountMayNotExist);
 }
 
-// Whether a switch to `plugin` may be the server's answer to a user it does not
-// have. MySQL lets such a user go on under a stand-in account whose method it
-// draws from its own few (sha256_password the only one this client does not
-// speak); MariaDB's stand-in takes the method of one of its real accounts, any
-// method at all.
-bool mayBeStandIn(const std::string& plugin, std::uint32_t serverCapabilities) {
-  if (!(serverCapabilities & capability::kClientMysql)) return true;
-  return plugin == kSha256;
-}
+// Whether a switch to a method this client does not speak may be the server's
+// answer to a user it does not have. MySQL lets such a user go on under a
+// stand-in account whose method it draws from its own built-in ones, all of
+// which this client speaks; MariaDB's stand-in takes the method of one of its
+// real accounts, any method at all.
+bool mayBeStandIn(std::uint32_t serverCapabilities) { return !(serverCapabilities & capability::kClientMysql); }
 }  // namespace
 
 void MysqlHandshakeRunner::send(const std::vector<std::uint8_t>& payload, std::uint8_t sequenceId) {
@@ -72,11 +69,17 @@ void MysqlHandshakeRunner::processInitialHandshake(ByteSpan packet, Deadline dea
     transport_.upgradeToTls(tls_, deadline_, timeoutMessage_);
   }
   authPluginName_ = greeting.authPluginName.value_or("null");
+  // The server's default method says nothing of the account's: where
+  // sha256_password could not go on here, caching_sha2_password's scramble
+  // (which gives nothing away) lets the server switch to the account's own.
+  if (authPluginName_ == kSha256 && !secure_ && !mayFetchPublicKey()) authPluginName_ = kCachingSha2;
   MysqlHandshakeResponse41Packet response;
   if (authPluginName_ == kNative) {
     response = MysqlHandshakeResponse41Packet::createWithNativePassword(greeting, password_, secure_, username_);
   } else if (authPluginName_ == kCachingSha2) {
     response = MysqlHandshakeResponse41Packet::createWithCachingSha2Password(greeting, password_, secure_, username_);
+  } else if (authPluginName_ == kSha256) {
+    response = MysqlHandshakeResponse41Packet::createWithAnswer(greeting, kSha256, sha256FirstAnswer(), secure_, username_);
   } else {
     throw MysqlLoginRefusedException(MysqlLoginRefusedException::Reason::serverMethodUnsupported,
                                      "Unsupported auth plugin: " + authPluginName_, authPluginName_);
@@ -99,8 +102,35 @@ void MysqlHandshakeRunner::sendExtraAuthData(const std::vector<std::uint8_t>& da
 }
 
 void MysqlHandshakeRunner::sendEncryptedPassword(const std::string& keyText, std::uint8_t sequenceId) {
-  if (nonce_.empty()) throw MysqlClientException("Missing caching_sha2_password authentication nonce");
-  sendExtraAuthData(auth::buildCachingSha2EncryptedPassword(password_, nonce_, keyText), sequenceId, false);
+  if (nonce_.empty()) throw MysqlClientException("Missing " + authPluginName_ + " authentication nonce");
+  sendExtraAuthData(auth::buildEncryptedPassword(password_, nonce_, keyText), sequenceId, false);
+}
+
+bool MysqlHandshakeRunner::mayFetchPublicKey() const {
+  // On loopback no one sits between the two ends to swap the key.
+  return allowPublicKeyRetrieval_ || transport_.loopbackPeer();
+}
+
+void MysqlHandshakeRunner::refuseKeyRetrieval() const {
+  throw MysqlLoginRefusedException(
+      MysqlLoginRefusedException::Reason::keyRetrievalNotAllowed,
+      authPluginName_ + " without TLS requires a pinned serverPublicKey or allowPublicKeyRetrieval: true",
+      authPluginName_);
+}
+
+std::vector<std::uint8_t> MysqlHandshakeRunner::sha256FirstAnswer() {
+  // An account without a password expects an empty answer.
+  if (password_.empty()) return {};
+  // Over TLS whose certificate passed: the peer is the server.
+  if (secure_) {
+    std::vector<std::uint8_t> clear(password_.begin(), password_.end());
+    clear.push_back(0);
+    return clear;
+  }
+  if (!mayFetchPublicKey()) refuseKeyRetrieval();
+  awaitingPublicKey_ = true;
+  fetchedPublicKey_ = true;
+  return auth::buildSha256PublicKeyRequest();
 }
 
 bool MysqlHandshakeRunner::processAuthenticationResponse(ByteSpan packet, Deadline deadline,
@@ -114,10 +144,15 @@ bool MysqlHandshakeRunner::processAuthenticationResponse(ByteSpan packet, Deadli
     ++authSwitches_;
     authPluginName_ = sw.pluginName;
     nonce_.assign(sw.pluginData.begin(), sw.pluginData.begin() + std::min<std::size_t>(20, sw.pluginData.size()));
+    awaitingPublicKey_ = false;
+    if (authPluginName_ == kSha256) {
+      send(sha256FirstAnswer(), std::uint8_t(seq + 1));
+      return false;
+    }
     // Anything else (mysql_clear_password among them) never gets an answer:
-    // no method this client speaks sends the password as it is.
+    // no other method this client speaks sends the password as it is.
     if (authPluginName_ != kNative && authPluginName_ != kCachingSha2) {
-      refusePlugin(authPluginName_, mayBeStandIn(authPluginName_, serverCapabilities_));
+      refusePlugin(authPluginName_, mayBeStandIn(serverCapabilities_));
     }
     send(scramble(authPluginName_, nonce_), std::uint8_t(seq + 1));
     return false;
@@ -129,7 +164,8 @@ bool MysqlHandshakeRunner::processAuthenticationResponse(ByteSpan packet, Deadli
   }
   auto* extra = std::get_if<MysqlExtraAuthDataPacket>(&generic.payload);
   if (!extra) throw MysqlClientException("Unsupported extra auth data: " + bytesToList(packet));
-  if (authPluginName_ != kCachingSha2) {
+  // sha256_password's only extra data is the key it was asked for.
+  if (authPluginName_ != kCachingSha2 && !(authPluginName_ == kSha256 && awaitingPublicKey_)) {
     throw MysqlClientException("Unexpected extra auth data for plugin " + authPluginName_);
   }
   const std::string& data = extra->data;
@@ -147,15 +183,12 @@ bool MysqlHandshakeRunner::processAuthenticationResponse(ByteSpan packet, Deadli
     if (secure_) {
       // Over TLS whose certificate passed: the peer is the server.
       sendExtraAuthData(std::vector<std::uint8_t>(password_.begin(), password_.end()), std::uint8_t(seq + 1), true);
-    } else if (allowPublicKeyRetrieval_ || transport_.loopbackPeer()) {
-      // On loopback no one sits between the two ends to swap the key.
+    } else if (mayFetchPublicKey()) {
       awaitingPublicKey_ = true;
       fetchedPublicKey_ = true;
       sendExtraAuthData(auth::buildCachingSha2PublicKeyRequest(), std::uint8_t(seq + 1), false);
     } else {
-      throw MysqlLoginRefusedException(
-          MysqlLoginRefusedException::Reason::keyRetrievalNotAllowed,
-          "caching_sha2_password without TLS requires a pinned serverPublicKey or allowPublicKeyRetrieval: true");
+      refuseKeyRetrieval();
     }
     return false;
   }

@@ -1,7 +1,8 @@
 // The connection phase of one connection: reads the greeting, upgrades to
 // TLS when asked, sends the 4.1 handshake response and answers the server's
 // authentication requests (mysql_native_password, caching_sha2_password with
-// its fast and full rounds, and the auth-method switch) until OK or ERR.
+// its fast and full rounds, sha256_password, and the auth-method switch) until
+// OK or ERR.
 // Used only by its connection, one packet at a time.
 //
 // The password itself leaves only over TLS whose certificate passed; without
@@ -41,7 +42,8 @@ class MysqlHandshakeRunner {
   std::uint32_t connectionId() const { return connectionId_; }
   const std::string& authPluginName() const { return authPluginName_; }
   int authSwitchCount() const { return authSwitches_; }
-  // caching_sha2_password's full round asked the server for its RSA key.
+  // caching_sha2_password's full round or sha256_password asked the server
+  // for its RSA key.
   bool fetchedPublicKey() const { return fetchedPublicKey_; }
   // Both sides agreed on MariaDB's metadata caching.
   bool cachesMetadata() const { return cachesMetadata_; }
@@ -50,6 +52,10 @@ class MysqlHandshakeRunner {
   void send(const std::vector<std::uint8_t>& payload, std::uint8_t sequenceId);
   void sendExtraAuthData(const std::vector<std::uint8_t>& data, std::uint8_t sequenceId, bool appendNullTerminator);
   void sendEncryptedPassword(const std::string& keyText, std::uint8_t sequenceId);
+  bool mayFetchPublicKey() const;
+  [[noreturn]] void refuseKeyRetrieval() const;
+  // Over TLS the password itself; without, a request for the server's key.
+  std::vector<std::uint8_t> sha256FirstAnswer();
   std::vector<std::uint8_t> scramble(const std::string& plugin, ByteSpan nonce) const;
 
   MysqlPacketTransport& transport_;

@@ -264,7 +264,7 @@ ByteVector rsaEncryptBlock(ByteSpan block, const RsaPublicKey& key) {
   return out;
 }
 
-ByteVector buildCachingSha2EncryptedPassword(std::string_view password, ByteSpan nonce, std::string_view keyText) {
+ByteVector buildEncryptedPassword(std::string_view password, ByteSpan nonce, std::string_view keyText) {
   if (nonce.empty()) throw MysqlArgumentError("nonce", "must not be empty");
   RsaPublicKey key = parseRsaPublicKey(keyText);
   ByteVector scrambled(password.begin(), password.end());

@@ -1,6 +1,6 @@
 // Password scrambles of mysql_native_password and caching_sha2_password, and
-// the RSA encryption of the password for caching_sha2_password's full
-// authentication without TLS: our own PEM/DER key parsing and RSAES-OAEP
+// the RSA encryption of the password without TLS (caching_sha2_password's
+// full authentication, sha256_password): our own PEM/DER key parsing and RSAES-OAEP
 // (SHA-1, MGF1, empty label) padding. OpenSSL only digests, draws random
 // bytes and does the modular exponentiation.
 #pragma once
@@ -59,8 +59,12 @@ RsaPublicKey parseRsaPublicKey(std::string_view pem);
 // block^e mod n, as k big-endian bytes.
 ByteVector rsaEncryptBlock(ByteSpan block, const RsaPublicKey& key);
 
-ByteVector buildCachingSha2EncryptedPassword(std::string_view password, ByteSpan nonce, std::string_view keyText);
+// The password and its NUL, XORed with the scramble, OAEP-encrypted with the
+// server's key: what both methods send without TLS.
+ByteVector buildEncryptedPassword(std::string_view password, ByteSpan nonce, std::string_view keyText);
+// Each method asks for the server's key with a byte of its own.
 inline ByteVector buildCachingSha2PublicKeyRequest() { return {0x02}; }
+inline ByteVector buildSha256PublicKeyRequest() { return {0x01}; }
 
 }  // namespace auth
 }  // namespace quib

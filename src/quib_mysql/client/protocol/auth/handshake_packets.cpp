@@ -91,6 +91,15 @@ MysqlHandshakeResponse41Packet MysqlHandshakeResponse41Packet::createWithCaching
   return p;
 }
 
+MysqlHandshakeResponse41Packet MysqlHandshakeResponse41Packet::createWithAnswer(
+    const MysqlInitialHandshakePacket& greeting, std::string plugin, std::vector<std::uint8_t> answer, bool secure,
+    std::string username) {
+  MysqlHandshakeResponse41Packet p = baseResponse(greeting, secure, std::move(username));
+  p.authResponse = std::move(answer);
+  p.authPluginName = std::move(plugin);
+  return p;
+}
+
 void MysqlHandshakeResponse41Packet::encode(ByteWriter& w) const {
   std::uint32_t flags = capabilityFlags;
   if (!database) flags &= ~capability::kConnectWithDb;

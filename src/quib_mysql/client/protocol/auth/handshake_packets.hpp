@@ -75,6 +75,10 @@ struct MysqlHandshakeResponse41Packet {
   static MysqlHandshakeResponse41Packet createWithCachingSha2Password(const MysqlInitialHandshakePacket& greeting,
                                                                       std::string_view password, bool secure,
                                                                       std::string username);
+  // A method whose first answer depends on more than the greeting (sha256_password's).
+  static MysqlHandshakeResponse41Packet createWithAnswer(const MysqlInitialHandshakePacket& greeting,
+                                                         std::string plugin, std::vector<std::uint8_t> answer,
+                                                         bool secure, std::string username);
   void encode(ByteWriter& w) const;
 };
 

@@ -1,8 +1,10 @@
-// caching_sha2_password's full round against a real MySQL: without TLS the
+// The two methods that send the password itself, against a real MySQL:
+// caching_sha2_password's full round and sha256_password. Without TLS the
 // server's RSA key is fetched from a loopback peer, from a peer elsewhere only
-// when the caller allows it, and the password never crosses the wire as it is.
-// A fresh account has nothing in the server's cache, so its first login takes
-// the full round.
+// when the caller allows it, and the password never crosses the wire as it
+// is. A fresh caching_sha2_password account has nothing in the server's
+// cache, so its first login takes the full round; sha256_password has no
+// cache and takes the key each time.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -21,12 +23,12 @@ namespace {
 using zelk::test::AdminConnection;
 using zelk::test::TcpRelay;
 
-constexpr const char* kSha2Password = "sha2-密码-pw";
+constexpr const char* kRsaPassword = "sha2-密码-pw";
 
-class CachingSha2 : public ::testing::Test {
+class RsaKeyLogin : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
-    if (!test::onMysql()) GTEST_SKIP() << "MariaDB 10.11 has no caching_sha2_password";
+    if (!test::onMysql()) GTEST_SKIP() << "MariaDB 10.11 has neither caching_sha2_password nor sha256_password";
   }
   void TearDown() override {
     for (const auto& name : users_) {
@@ -37,10 +39,13 @@ class CachingSha2 : public ::testing::Test {
     }
   }
 
-  // A new account, so its first login is the full round.
+  const std::string& method() const { return GetParam(); }
+  bool cached() const { return method() == "caching_sha2_password"; }
+
+  // A new account, so a caching_sha2_password login is the full round.
   std::string freshUser() {
     std::string name = "zs_" + std::to_string(::getpid()) + "_" + std::to_string(users_.size());
-    admin_.exec("CREATE USER '" + name + "'@'%' IDENTIFIED WITH caching_sha2_password BY '" + kSha2Password + "'");
+    admin_.exec("CREATE USER '" + name + "'@'%' IDENTIFIED WITH " + method() + " BY '" + kRsaPassword + "'");
     users_.push_back(name);
     return name;
   }
@@ -49,7 +54,7 @@ class CachingSha2 : public ::testing::Test {
   std::unique_ptr<TcpRelay> watchedRelay(const std::string& listenAddress) {
     auto relay = std::make_unique<TcpRelay>(zelk::test::dbEnv().host, zelk::test::dbEnv().port, listenAddress);
     relay->holdWhen([seen = passwordSeen_](std::span<const std::uint8_t> payload) {
-      if (test::containsBytes(test::Bytes8(payload.begin(), payload.end()), test::bytesOf(kSha2Password))) *seen = true;
+      if (test::containsBytes(test::Bytes8(payload.begin(), payload.end()), test::bytesOf(kRsaPassword))) *seen = true;
       return false;
     });
     return relay;
@@ -58,7 +63,7 @@ class CachingSha2 : public ::testing::Test {
   MysqlConnectionOptions optionsFor(const std::string& user, const std::string& host, int port) {
     MysqlConnectionOptions o = test::editorOptions();
     o.username = user;
-    o.password = kSha2Password;
+    o.password = kRsaPassword;
     o.host = host;
     o.port = port;
     return o;
@@ -73,7 +78,7 @@ class CachingSha2 : public ::testing::Test {
   std::shared_ptr<std::atomic<bool>> passwordSeen_ = std::make_shared<std::atomic<bool>>(false);
 };
 
-TEST_F(CachingSha2, FullRoundOnTheLoopbackFetchesTheServersKeyWithoutTls) {
+TEST_P(RsaKeyLogin, OnTheLoopbackTheServersKeyIsFetchedWithoutTls) {
   auto relay = watchedRelay("127.0.0.1");
   for (const char* host : {"127.0.0.1", "localhost"}) {
     SCOPED_TRACE(host);
@@ -81,19 +86,19 @@ TEST_F(CachingSha2, FullRoundOnTheLoopbackFetchesTheServersKeyWithoutTls) {
     auto conn = MysqlConnection::createConnection(optionsFor(user, host, relay->port()));
     conn->connect();  // neither TLS nor allowPublicKeyRetrieval
     EXPECT_TRUE(conn->handshake().fetchedPublicKey());
-    EXPECT_EQ(conn->handshake().authPluginName(), "caching_sha2_password");
+    EXPECT_EQ(conn->handshake().authPluginName(), method());
     EXPECT_EQ(currentUser(*conn), user + "@%");
     conn->close();
-    // Now in the server's cache: the fast round, no key.
+    // caching_sha2_password now has it in the server's cache: the fast round, no key.
     auto again = MysqlConnection::createConnection(optionsFor(user, host, relay->port()));
     again->connect();
-    EXPECT_FALSE(again->handshake().fetchedPublicKey());
+    EXPECT_EQ(again->handshake().fetchedPublicKey(), !cached());
     again->close();
   }
   EXPECT_FALSE(*passwordSeen_);
 }
 
-TEST_F(CachingSha2, FullRoundFromAServerElsewhereNeedsTheCallersConsent) {
+TEST_P(RsaKeyLogin, FromAServerElsewhereTheKeyNeedsTheCallersConsent) {
   const auto address = test::nonLoopbackAddress();
   if (!address) GTEST_SKIP() << "this machine has no address but the loopback";
   // The relay on that address plays the server elsewhere.
@@ -105,9 +110,8 @@ TEST_F(CachingSha2, FullRoundFromAServerElsewhereNeedsTheCallersConsent) {
     FAIL() << "fetched the key of a server elsewhere unasked";
   } catch (const MysqlLoginRefusedException& e) {
     EXPECT_EQ(e.reason(), MysqlLoginRefusedException::Reason::keyRetrievalNotAllowed);
-    EXPECT_STREQ(e.what(),
-                 "MysqlClientException: caching_sha2_password without TLS requires a pinned serverPublicKey or "
-                 "allowPublicKeyRetrieval: true");
+    EXPECT_EQ(std::string(e.what()), "MysqlClientException: " + method() +
+                                         " without TLS requires a pinned serverPublicKey or allowPublicKeyRetrieval: true");
   }
   EXPECT_FALSE(refused->handshake().fetchedPublicKey());
 
@@ -121,7 +125,7 @@ TEST_F(CachingSha2, FullRoundFromAServerElsewhereNeedsTheCallersConsent) {
   EXPECT_FALSE(*passwordSeen_);
 }
 
-TEST_F(CachingSha2, FullRoundOverTlsSendsThePasswordInsideTheVerifiedChannel) {
+TEST_P(RsaKeyLogin, OverTlsThePasswordGoesInsideTheVerifiedChannel) {
   test::trustNoSystemCa();
   const std::string user = freshUser();
   MysqlConnectionOptions o = optionsFor(user, "127.0.0.1", zelk::test::dbEnv().port);
@@ -131,11 +135,39 @@ TEST_F(CachingSha2, FullRoundOverTlsSendsThePasswordInsideTheVerifiedChannel) {
   auto conn = MysqlConnection::createConnection(o);
   conn->connect();
   EXPECT_FALSE(conn->handshake().fetchedPublicKey());
+  EXPECT_EQ(conn->handshake().authPluginName(), method());
   EXPECT_EQ(currentUser(*conn), user + "@%");
   auto cipher = conn->execute("SHOW SESSION STATUS LIKE 'Ssl_cipher'");
   EXPECT_NE(std::get<std::string>(cipher->rows().at(0).values().at(1)), "");
   conn->close();
 }
+
+// A wrong password ends in the server's own refusal, whichever way it went.
+TEST_P(RsaKeyLogin, AWrongPasswordIsTheServersRefusal) {
+  const std::string user = freshUser();
+  for (bool tls : {false, true}) {
+    SCOPED_TRACE(tls ? "TLS" : "no TLS");
+    test::trustNoSystemCa();
+    MysqlConnectionOptions o = optionsFor(user, "127.0.0.1", zelk::test::dbEnv().port);
+    o.password = "not-the-password";
+    o.secure = tls;
+    o.sslCa = zelk::test::dbEnv().caFile;
+    o.sslVerifyIdentity = false;
+    auto conn = MysqlConnection::createConnection(o);
+    try {
+      conn->connect();
+      ADD_FAILURE() << "logged in with a wrong password";
+    } catch (const MysqlServerException& e) {
+      EXPECT_EQ(e.errorCode(), 1045);
+      EXPECT_EQ(std::string(e.what()).rfind("MysqlServerException [1045]: Access denied for user '" + user + "'@", 0), 0u)
+          << e.what();
+    }
+    EXPECT_EQ(conn->state(), MysqlConnection::State::closed);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, RsaKeyLogin, ::testing::Values("caching_sha2_password", "sha256_password"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace quib
