@@ -51,7 +51,9 @@ class TcpRelay {
   // as a client drops one whose answer did not come within its limit, and so
   // does each connection opened while held. What was held stays for the
   // server: resume() forwards it (it arrives after the client gave up), cut()
-  // drops it. So the client's own limits stay, and no test waits them out.
+  // drops it. So the client's own limits stay, and no test waits them out for
+  // what it holds; only a command sent later on a connection that was idle at
+  // the hold waits under the client's own limit.
   // Off again, a held client waits (under its own limits) until the test
   // resumes or cuts.
   void endHeldAnswers(bool on = true);
