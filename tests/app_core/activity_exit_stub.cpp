@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 
@@ -34,8 +33,7 @@ int main(int argc, char** argv) {
     config.username = qEnvironmentVariable("ZELK_EXIT_USER").toStdString();
     config.password = qEnvironmentVariable("ZELK_EXIT_PASSWORD").toStdString();
     config.sqlMode = "STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION";
-    // Short, so the held INSERT times out at once.
-    config.commandTimeout = std::chrono::milliseconds(400);
+    // The editor's own limits: the test's relay ends the held INSERT's link itself.
     zelk::Database::instance().connect(config, [](const quib::QuibQuery&) {});
 
     // The user ends the run once the entry is known to wait: closes the

@@ -1,6 +1,6 @@
 // An activity entry still waiting when the user ends the editor: a run of
 // the application (activity_exit_stub.cpp, started as its own process) whose
-// entry's INSERT the relay holds past the client's time-out ends as the user
+// entry's INSERT the relay holds until the client gives up ends as the user
 // ends it, by closing the window or with Ctrl+Q. The entry is kept with the time of its
 // write, and the next run against the same database writes it once, also
 // when the held INSERT reached the server after all.

@@ -56,7 +56,7 @@ class ActivityLogWriterDbTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::ensureCoreApplication();
-    // The schema is made on a direct connection: the relay's short time-out is for what it holds.
+    // The schema is made on a direct connection, so nothing of the set-up passes the relay.
     Database::instance().connect(test::editorConfig(test::dbEnv().worldDatabase), [](const quib::QuibQuery&) {});
     MigrationRunner(Database::instance().quib()).run();
     ownConfig = test::throughRelay(test::editorConfig(test::dbEnv().worldDatabase), relay);

@@ -61,7 +61,7 @@ TEST_F(ActivityLogWriterDbTest, EntriesStalledAfterTheirWritesAreStoredOnceInOrd
     relay->holdWhen(carrying(entry(2).token));
     for (int n = 2; n <= 4; ++n) writer->recordBestEffort(entry(n));
     ASSERT_TRUE(relay->waitHolding());
-    // The try times out; the entries wait, and the feed says so.
+    // The try fails (its link ends); the entries wait, and the feed says so.
     ASSERT_TRUE(test::pumpUntil([&] { return failures() > before; }));
     EXPECT_EQ(writer->pending().size(), 3u);
     ASSERT_TRUE(test::pumpUntil([&] { return vm.activities.value().size() == 4; }));
@@ -103,6 +103,7 @@ TEST_F(ActivityLogWriterDbTest, ANewEntryTakesTheOneWaitingAlong) {
 TEST_F(ActivityLogWriterDbTest, AnEntryRecordedDuringAFailingTryTakesTheOneWaitingAlong) {
   writer = std::make_shared<ActivityLogService>(std::make_shared<ActivityLogRepository>(), bus,
                                                 ActivityLogRetry{std::chrono::hours(1), std::chrono::hours(1)});
+  relay->endHeldAnswers(false);  // the try stays on its way until the cut ends it
   relay->holdWhen(carrying(entry(1).token));
   writer->recordBestEffort(entry(1));
   ASSERT_TRUE(relay->waitHolding());

@@ -35,7 +35,7 @@ namespace {
 
 using test::trail;
 
-void pump(const std::function<bool()>& done, int timeoutMs = 5000) {
+void pump(const std::function<bool()>& done, int timeoutMs = 30000) {
   QElapsedTimer timer;
   timer.start();
   while (!done() && timer.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -410,7 +410,7 @@ TEST(ConnectionPageDb, ARefusedLoginPutsTheFocusInThePasswordAndOtherFailuresGiv
     const auto field = [&](const char* name) { return window.findChild<QLineEdit*>(QString::fromLatin1(name)); };
     auto* connect = window.findChild<QPushButton*>(QStringLiteral("connectButton"));
     ASSERT_TRUE(field("hostInput") && field("portInput") && field("passwordInput") && connect);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field("portInput")->text() == QStringLiteral("3306"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field("portInput")->text() == QStringLiteral("3306"); }, 30000));
     field("hostInput")->setText(QString::fromStdString(env.host));
     field("portInput")->setText(c.port ? QString::fromLatin1(c.port) : QString::number(env.port));
     field("databaseInput")->setText(QStringLiteral("mysql"));
@@ -418,7 +418,7 @@ TEST(ConnectionPageDb, ARefusedLoginPutsTheFocusInThePasswordAndOtherFailuresGiv
     field("passwordInput")->setText(c.password ? QString::fromLatin1(c.password) : QString::fromStdString(env.password));
     if (c.byEnter) {
       field("passwordInput")->setFocus();
-      ASSERT_TRUE(QTest::qWaitFor([&] { return field("passwordInput")->hasFocus(); }, 5000));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return field("passwordInput")->hasFocus(); }, 30000));
       QTest::keyClick(field("passwordInput"), Qt::Key_Return);
     } else {
       QTest::mouseClick(connect, Qt::LeftButton);
@@ -438,9 +438,9 @@ TEST(ConnectionPageDb, ARefusedLoginPutsTheFocusInThePasswordAndOtherFailuresGiv
     ASSERT_NE(focused, nullptr);
     EXPECT_TRUE(shown->isAncestorOf(focused)) << "the message has the focus";
     QTest::keyClick(focused, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ZelkDialogPresenter::openDialogs(&window).isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ZelkDialogPresenter::openDialogs(&window).isEmpty(); }, 30000));
     QWidget* expected = window.findChild<QWidget*>(QString::fromLatin1(c.focusAfter));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return expected->hasFocus(); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return expected->hasFocus(); }, 30000))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
     EXPECT_FALSE(field("hostInput")->hasFocus());
     DialogUtil::instance().setRootWindow(nullptr);

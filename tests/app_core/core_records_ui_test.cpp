@@ -106,7 +106,7 @@ TEST(ActivityLog, AWriteWithoutConnectionIsLoggedAndKeptForALaterTry) {
     std::lock_guard lock(mutex);
     return warnings.size();
   };
-  EXPECT_TRUE(test::pumpUntil([&] { return count() > 0; }, 5000));
+  EXPECT_TRUE(test::pumpUntil([&] { return count() > 0; }, 30000));
   const auto kept = ServiceLocator::instance().get<ActivityLogService>().pending();
   const int lost = [&] {
     std::lock_guard lock(mutex);

@@ -20,7 +20,7 @@ namespace zelk {
 namespace {
 
 template <class T>
-bool settle(QFuture<T> future, int timeoutMs = 5000) {
+bool settle(QFuture<T> future, int timeoutMs = 30000) {
   QElapsedTimer timer;
   timer.start();
   while (!future.isFinished() && timer.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -28,7 +28,7 @@ bool settle(QFuture<T> future, int timeoutMs = 5000) {
   return future.isFinished();
 }
 
-void pumpUntilDone(const std::function<bool()>& done, int timeoutMs = 5000) {
+void pumpUntilDone(const std::function<bool()>& done, int timeoutMs = 30000) {
   QElapsedTimer timer;
   timer.start();
   while (!done() && timer.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

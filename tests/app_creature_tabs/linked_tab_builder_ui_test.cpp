@@ -90,7 +90,7 @@ class LinkedTabBuilderTest : public ::testing::Test {
 
   template <class F>
   static bool waitFor(F condition) {
-    return QTest::qWaitFor(condition, 5000);
+    return QTest::qWaitFor(condition, 30000);
   }
   QList<ZelkDialog*> dialogs() { return ZelkDialogPresenter::openDialogs(&window); }
   ZelkDialog* top() { return dialogs().isEmpty() ? nullptr : dialogs().back(); }

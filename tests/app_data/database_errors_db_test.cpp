@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <future>
@@ -257,16 +256,15 @@ TEST_F(DatabaseErrorsDbTest, AStalledOrKilledServerSaysSo) {
   test::TcpRelay relay(config.host, config.port);
   config.host = "127.0.0.1";
   config.port = relay.port();
-  config.commandTimeout = std::chrono::milliseconds(300);
+  // The editor's own limit, which the held select waits out and every other statement has too.
   Database::instance().connect(config, nullptr);
   ASSERT_EQ(firstSelect(), "nothing failed");
 
   relay.holdWhen(test::TcpRelay::query("select 2"));
   const std::string stalled = messageOf([] { Database::instance().quib().select("select 2"); });
-  EXPECT_EQ(stalled, "数据库响应超时，操作未完成，请检查网络和数据库服务器的状态后重试（详情：等待数据库应答超过 300 毫秒）");
+  EXPECT_EQ(stalled, "数据库响应超时，操作未完成，请检查网络和数据库服务器的状态后重试（详情：等待数据库应答超过 10 秒）");
   relay.resume();
 
-  config.commandTimeout = std::chrono::milliseconds(10000);
   Database::instance().connect(config, nullptr);
   ASSERT_EQ(firstSelect(), "nothing failed");
   relay.holdWhen(test::TcpRelay::query("select 3"));

@@ -1,5 +1,6 @@
-// Every write path held at its COMMIT past the client's time-out by a loopback
-// relay in front of the shared test server (the server itself never stops):
+// Every write path held at its COMMIT by a loopback relay in front of the
+// shared test server (the server itself never stops) until the client gives
+// up on the answer:
 // the user reads that the outcome is not yet known, never "失败"; once the
 // server answers (the held COMMIT arrives after all) or the connection is cut
 // (it never arrives), the user is told what became of it; the rows and the
@@ -63,13 +64,12 @@ TEST_F(HeldWriteDbTest, EveryWritePathHeldPastTheTimeOutTellsWhatBecameOfIt) {
   }
 }
 
-// The server stops answering once the write's statements were sent, past the
-// client's time-out, and every look of the watch fails while it is stopped
+// The server stops answering once the write's statements were sent, until the
+// client gives up on them, and every look of the watch fails while it is stopped
 // (a connection to it is never answered); then it answers again. The line
 // that said the outcome was being looked for says what became of the write,
 // landed or not, and the user is told once.
 TEST_F(HeldWriteDbTest, AServerStoppedMidWriteEndsInTheDecisionOnTheLineThatWaitedForIt) {
-  connectTimeout = commandTimeout;
   const WatchSchedule saved = watchSchedule();
   watchSchedule().retry = std::chrono::milliseconds(100);
   struct Restore {
@@ -169,7 +169,8 @@ class UiGap {
 // unanswered, so the decision's looks wait on it: a second 复制 or 删除 on
 // the list and on a tab waits for that decision on a worker, and the window
 // goes on: no gap between its ticks reaches 50 ms, while a UI thread waiting
-// on the server would show the whole stall (over 1.5 s).
+// on the server would show the whole stall (over 1.5 s, until the test cuts
+// the link).
 constexpr qint64 kLongestUiGapMs = 50;
 TEST_F(HeldWriteDbTest, ASecondCopyOrDeleteWhileTheServerStallsMidDecisionNeverStopsTheWindow) {
   copyTables();
@@ -183,16 +184,20 @@ TEST_F(HeldWriteDbTest, ASecondCopyOrDeleteWhileTheServerStallsMidDecisionNeverS
     EXPECT_EQ(failure.rfind(std::string(family.verb) + "结果未知：", 0), 0u) << failure;
     ASSERT_TRUE(relay->holding());
 
+    // From here on the server only stalls: what the second press asks waits on it.
+    relay->endHeldAnswers(false);
     UiGap gap;
     QFuture<void> second = family.retry(*this);
-    // Until the second press ended (it cannot be decided while the server stalls) and a while after.
-    EXPECT_TRUE(pumpUntil([&] { return second.isFinished() && gap.elapsedMs() > 1500; }, 30000));
-    EXPECT_LT(gap.longestMs(), kLongestUiGapMs);
+    EXPECT_TRUE(pumpUntil([&] { return gap.elapsedMs() > 1500; }));
+    EXPECT_FALSE(second.isFinished()) << "it cannot be decided while the server stalls";
 
-    // The held COMMIT never arrives: decided as not landed.
+    // The held COMMIT never arrives, and the second press's look fails with the link.
     relay->cut();
     relay->resume();
-    EXPECT_TRUE(pumpUntil([&] { return !recorder.notices.empty(); }, 30000));
+    EXPECT_TRUE(pumpUntil([&] { return second.isFinished(); }));
+    EXPECT_LT(gap.longestMs(), kLongestUiGapMs);
+    // Decided as not landed.
+    EXPECT_TRUE(pumpUntil([&] { return !recorder.notices.empty(); }));
     Database::instance().disconnect();
     vm.reset();
   }

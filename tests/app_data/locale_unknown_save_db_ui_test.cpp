@@ -1,6 +1,6 @@
 // The translations dialog over a save whose COMMIT answer was lost, against
 // the server: lost at the driver (the write landed, or it did not) or held by
-// a loopback relay past the client's time-out (the COMMIT arrives after all,
+// a loopback relay until the client gives up (the COMMIT arrives after all,
 // or the connection is cut). The dialog says it is not yet known, never
 // "失败"; a save that landed closes it as saved with one activity entry, one
 // that did not leaves it open, unchanged, and the next 保存 writes it once.
@@ -53,8 +53,8 @@ class LocaleUnknownSaveDbTest : public test::WritePathDbTest {
   }
 
  public:
-  // A fresh copy of the fixture's rows, reached through a relay (short
-  // command time-out) and the lost-answer hook.
+  // A fresh copy of the fixture's rows, reached through a relay (which ends a
+  // held answer's link) and the lost-answer hook.
   void startCase() {
     Database::instance().disconnect();
     copyTables();

@@ -38,10 +38,10 @@ class RefreshAfterWriteDbTest : public test::RelayedWritePathDbTest {
  protected:
   void SetUp() override {
     RelayedWritePathDbTest::SetUp();
-    // The writes must be answered in time on a loaded machine; only the held read times out.
-    commandTimeout = std::chrono::milliseconds(2000);
+    // The reads after the write fail at once while held, so their tries
+    // (watchSchedule().looks of them) last long after the test resumes.
     saved_ = watchSchedule();
-    watchSchedule().retry = std::chrono::milliseconds(20);
+    watchSchedule().retry = std::chrono::milliseconds(100);
   }
   void TearDown() override {
     watchSchedule() = saved_;

@@ -1,5 +1,5 @@
 // A main form's update that renumbers its record (a changed ID), held at its
-// COMMIT by a loopback relay past the client's time-out: its answer is lost.
+// COMMIT by a loopback relay until the client gives up: its answer is lost.
 // The COMMIT then arrives (landed) or the connection is cut (not landed). The
 // write is kept about the old key and the new one: a write to either waits
 // for its decision. Landed, the form holds the new key and its next save

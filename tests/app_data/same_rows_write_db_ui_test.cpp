@@ -197,7 +197,7 @@ TEST_F(SameRowsWriteDbTest, ASaveAfterADeleteThatLandedIsKeptAsTheStoreItWas) {
 }
 
 // The same waits with the answer lost for real: a loopback relay holds the
-// write's COMMIT past the client's time-out (the server stalls), then the
+// write's COMMIT until the client gives up (the server stalls), then the
 // COMMIT arrives after all or the connection is cut. The lost-answer hook
 // only holds the watch's first look at the write's session, so nothing but
 // the next write of the same rows can decide it meanwhile.

@@ -2,7 +2,9 @@
 // the middle of a statement, behind another session's table lock, stopped
 // with no connection open, or gone. The save gives up at the first statement
 // that waited past its limit, sends nothing after it, and is told once that it
-// was not done, never as a login problem; nothing of it lands later.
+// was not done, never as a login problem; nothing of it lands later. The
+// held statement waits out the editor's own limit, which every other
+// statement of the save has too.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -48,7 +50,7 @@ class SeenClientPackets {
 
 class SaveTimeLimitDbTest : public test::RelayedWritePathDbTest {
  protected:
-  SaveTimeLimitDbTest() { connectTimeout = commandTimeout; }
+  SaveTimeLimitDbTest() { heldAnswer = test::HeldAnswer::waits; }
 
   // The main form of quest 1 with MinLevel changed, ready to save.
   test::Family mainForm() {
@@ -78,7 +80,7 @@ TEST_F(SaveTimeLimitDbTest, ASaveThatWaitedPastItsLimitIsToldOnceAsNotDoneAndSen
          relay->holdWhen(seen.recorder([](auto) { return true; }));
          return std::function<void()>([&relay] { relay->resume(); });
        },
-       std::string(kSaveNotDone) + "等待数据库应答超过 400 毫秒）"},
+       std::string(kSaveNotDone) + "等待数据库应答超过 10 秒）"},
       {"held in the middle of the UPDATE",
        [](std::unique_ptr<TcpRelay>& relay, const std::string&, SeenClientPackets& seen) {
          auto prepared = std::make_shared<bool>(false);
@@ -88,7 +90,7 @@ TEST_F(SaveTimeLimitDbTest, ASaveThatWaitedPastItsLimitIsToldOnceAsNotDoneAndSen
          }));
          return std::function<void()>([&relay] { relay->resume(); });
        },
-       std::string(kSaveNotDone) + "等待数据库应答超过 400 毫秒）"},
+       std::string(kSaveNotDone) + "等待数据库应答超过 10 秒）"},
       {"behind another session's table lock",
        [](std::unique_ptr<TcpRelay>& relay, const std::string& quests, SeenClientPackets& seen) {
          relay->holdWhen(seen.recorder());
@@ -96,14 +98,14 @@ TEST_F(SaveTimeLimitDbTest, ASaveThatWaitedPastItsLimitIsToldOnceAsNotDoneAndSen
          locker->exec("LOCK TABLES " + quests + " WRITE");
          return std::function<void()>([locker] { locker->exec("UNLOCK TABLES"); });
        },
-       std::string(kSaveNotDone) + "等待数据库应答超过 400 毫秒）"},
+       std::string(kSaveNotDone) + "等待数据库应答超过 10 秒）"},
       {"stopped with no connection open",
        [](std::unique_ptr<TcpRelay>& relay, const std::string&, SeenClientPackets& seen) {
          relay->cut();  // the pooled connection goes: the save needs a new one
          relay->holdWhen(seen.recorder([](auto) { return true; }));
          return std::function<void()>([&relay] { relay->resume(); });
        },
-       std::string(kSaveNotDone) + "等待新的数据库连接超过 400 毫秒）"},
+       std::string(kSaveNotDone) + "等待新的数据库连接超过 10 秒）"},
       {"gone",
        [](std::unique_ptr<TcpRelay>& relay, const std::string&, SeenClientPackets& seen) {
          relay->holdWhen(seen.recorder());

@@ -1,6 +1,6 @@
 // Every write path with the server stalled between the data's COMMIT and the
 // activity entry's INSERT (a loopback relay holds the stream at that INSERT
-// past the client's time-out): the data stays, the entry waits and is stored
+// until the client gives up): the data stays, the entry waits and is stored
 // once the server answers again, whether the held INSERT reaches it after all
 // or is dropped; every write leaves exactly one entry, in the order of the
 // writes, and the feed shows an entry as stored only once it is.

@@ -1,7 +1,7 @@
 // An activity entry names the record as the list shows it (creature 3: its
 // zhCN name "食腐者" while locales are on, not the stored "Flesh Eater"),
 // however long the write it records waited: a save that landed at once, one
-// whose COMMIT a loopback relay held past the client's time-out and that was
+// whose COMMIT a loopback relay held until the client gave up and that was
 // decided later, and the save made while that one was not decided yet; a save
 // whose read of that name another session's lock held past its time-out is
 // told as not done and logs nothing.
@@ -68,7 +68,7 @@ TEST_F(WaitedEntryNameDbTest, EverySaveOfTheCreatureIsLoggedUnderTheNameTheListS
   ASSERT_EQ(settle(save()), "");
   EXPECT_EQ(names(), std::vector<std::string>{"食腐者"});
 
-  // Its COMMIT held past the time-out, and a second save while it is not decided.
+  // Its COMMIT held until the client gives up, and a second save while it is not decided.
   relay->holdWhen(TcpRelay::query("COMMIT"));
   EXPECT_NE(settle(save()), "");
   ASSERT_TRUE(relay->holding());
@@ -81,7 +81,7 @@ TEST_F(WaitedEntryNameDbTest, EverySaveOfTheCreatureIsLoggedUnderTheNameTheListS
 
 
   // Another session holds the translations: the read of the listed name
-  // waits past its time-out, and the save ends there, told as not done, before
+  // waits out the editor's own limit, and the save ends there, told as not done, before
   // it wrote (a save never waits past one statement's limit); the next save,
   // once the lock is gone, is named as the list shows it. Also as the first
   // save of a form just opened.

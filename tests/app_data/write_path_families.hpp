@@ -113,10 +113,10 @@ class RelayedWritePathDbTest : public WritePathDbTest {
     relay.reset();
     scratch_.reset();
   }
-  // A fresh copy of the fixture's rows, reached through a new relay with a
-  // short command time-out; `prepare` runs first on a direct connection to the
-  // same database, so its set-up (a schema's migrations) never meets the time-out
-  // that is meant for what the relay holds.
+  // A fresh copy of the fixture's rows, reached through a new relay under the
+  // editor's own limits; `prepare` runs first on a direct connection to the
+  // same database (a schema's migrations), so nothing of its set-up passes the
+  // relay.
   void startCase(const std::function<void()>& prepare = {}) {
     Database::instance().disconnect();
     copyTables();
@@ -125,18 +125,16 @@ class RelayedWritePathDbTest : public WritePathDbTest {
       prepare();
       Database::instance().disconnect();
     }
-    quib::MysqlConfig config = throughRelay(editorConfig(scratch_->name()), relay, commandTimeout);
-    if (connectTimeout) config.connectTimeout = *connectTimeout;
-    Database::instance().connect(std::make_shared<quib::MysqlDriver>(config), nullptr);
+    Database::instance().connect(
+        std::make_shared<quib::MysqlDriver>(throughRelay(editorConfig(scratch_->name()), relay, heldAnswer)), nullptr);
     useWriteReceipts();
     recorder.entries.clear();
     recorder.notices.clear();
   }
   std::unique_ptr<TcpRelay> relay;
-  // Short, so a held answer times out at once.
-  std::chrono::milliseconds commandTimeout{400};
-  // Set: a connect the relay holds times out as soon (a look while the server is stopped).
-  std::optional<std::chrono::milliseconds> connectTimeout;
+  // A held answer ends at once (its client loses the link, as at the end of
+  // its limit); a test of the limit itself lets it wait that limit out.
+  HeldAnswer heldAnswer = HeldAnswer::ends;
 };
 
 // One write path: its set-up, the write whose answer is lost, the user's next

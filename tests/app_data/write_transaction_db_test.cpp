@@ -3,7 +3,7 @@
 // a COMMIT whose answer is lost is reported as of unknown outcome and decided
 // by the write's receipt, so the next "保存" updates it instead of storing it
 // twice. The server's stall and death are played by a loopback relay in front
-// of the shared test server, with a short command time-out.
+// of the shared test server, which ends a held answer's link itself.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -76,6 +76,7 @@ class WriteTransactionDbTest : public test::QuestDbTest {
 TEST_F(WriteTransactionDbTest, AnInsertThatTimesOutLandsNothingAndTheNextSaveStoresOneRow) {
   auto vm = newQuest();
   const std::string next = scalar("SELECT MAX(ID) + 1 FROM " + table("quest_template"));
+  relay->endHeldAnswers(false);  // the held INSERT waits out the editor's own limit
   holdInsertExecution();
   EXPECT_NE(settle(vm->persist()), "");
   EXPECT_TRUE(relay->holding());
@@ -138,6 +139,7 @@ TEST_F(WriteTransactionDbTest, ACopyThatTimesOutSaysSoAndLandsNothing) {
   QuestTemplateListViewModel list(std::make_shared<QuestTemplateRepository>(), bus);
   ASSERT_EQ(settle(list.initSignals()), "");
   const std::string rowsBefore = quests("1 = 1");
+  relay->endHeldAnswers(false);  // the held INSERT waits out the editor's own limit
   holdInsertExecution();
   EXPECT_NE(settle(list.copy(1)), "");
   EXPECT_TRUE(relay->holding());
@@ -234,7 +236,7 @@ TEST_F(WriteTransactionDbTest, ACommitThatNeverArrivesLeavesTheRecordNew) {
   EXPECT_EQ(activity(), std::vector<std::string>{"quest_template create 新任务"});
 }
 
-// A row dialog's store held at its COMMIT past the time-out: not a failure,
+// A row dialog's store held at its COMMIT until the client gives up: not a failure,
 // not yet known; once the server answers the receipt says it landed, the
 // user is told, and the next "保存" updates that row instead of colliding
 // with it.

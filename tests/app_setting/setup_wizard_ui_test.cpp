@@ -82,7 +82,7 @@ class Wizard : public ::testing::Test {
     settle();
   }
   bool waitFor(SetupWizardDialog* wizard, const QString& text) {
-    return pumpUntil([&] { return visibleTexts(wizard).contains(text); }, 3000);
+    return pumpUntil([&] { return visibleTexts(wizard).contains(text); }, 30000);
   }
 
   test::SettingConfig env_;

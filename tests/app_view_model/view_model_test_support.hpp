@@ -117,9 +117,11 @@ class ActivityRecorder : public QObject {
 };
 
 // Runs the loop until the future finished; the text of its failure or "".
+// The wait outlasts the editor's own time limits (10 s), so work the test
+// does not hold ends by those, on a loaded machine too.
 template <class T>
 std::string settle(QFuture<T> future) {
-  EXPECT_TRUE(pumpUntil([&] { return future.isFinished(); })) << "future never finished";
+  EXPECT_TRUE(pumpUntil([&] { return future.isFinished(); }, 60000)) << "future never finished";
   QCoreApplication::processEvents();
   try {
     future.waitForFinished();

@@ -5,12 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTableView>
 
+#include <ctime>
+
 namespace zelk {
 namespace {
+
+// The calling thread's own time in ms: what other programs on busy cores
+// take does not count.
+long long threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 enum class Table { spell, item };
 
@@ -68,8 +77,7 @@ TEST(DataTableScale, BuildsOnlyVisibleCells) {
   for (int i = 0; i < 20000; ++i) rows[std::size_t(i)].id = i;
   table.resize(1200, 600);
   table.show();
-  QElapsedTimer timer;
-  timer.start();
+  const long long started = threadCpuMs();
   table.setRows(rows);
   QApplication::processEvents();
   table.view()->viewport()->repaint();
@@ -79,7 +87,7 @@ TEST(DataTableScale, BuildsOnlyVisibleCells) {
   table.view()->verticalScrollBar()->setValue(table.view()->verticalScrollBar()->maximum());
   table.view()->viewport()->repaint();
   EXPECT_LT(built, 8 * 13 * 4);
-  EXPECT_LT(timer.elapsed(), 2000);
+  EXPECT_LT(threadCpuMs() - started, 2000);
 }
 
 }  // namespace

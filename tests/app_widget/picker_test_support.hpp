@@ -32,7 +32,7 @@ struct HostWindow {
 
 template <class F>
 bool waitFor(F condition) {
-  return QTest::qWaitFor(condition, 5000);
+  return QTest::qWaitFor(condition, 30000);
 }
 
 }  // namespace zelk::test

@@ -437,14 +437,15 @@ TEST_F(Driver, QueryKilledMidResultFailsWithTheServerErrorAndTheConnectionGoesOn
 
 TEST(DriverTimeout, CommandTimeLimitComesFromTheConfigAndClosesTheConnection) {
   MysqlConfig config = test::editorConfig("");
-  config.commandTimeout = std::chrono::milliseconds(300);
+  // Long enough for the first statement (a login, a select) on a loaded machine.
+  config.commandTimeout = std::chrono::milliseconds(2000);
   MysqlDriver driver(config);
   driver.select("SELECT 1", {});
   try {
-    driver.select("SELECT SLEEP(3)", {});
+    driver.select("SELECT SLEEP(10)", {});
     FAIL();
   } catch (const QuibException& e) {
-    EXPECT_NE(e.message().find("MySQL command exceeded 300ms"), std::string::npos) << e.message();
+    EXPECT_NE(e.message().find("MySQL command exceeded 2000ms"), std::string::npos) << e.message();
   }
   EXPECT_EQ(driver.connectionPool()->allConnectionsQty(), 0);
   EXPECT_EQ(driver.select("SELECT 2 AS two", {}).at(0)["two"], Value(std::int64_t(2)));

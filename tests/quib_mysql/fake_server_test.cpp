@@ -624,7 +624,8 @@ TEST_P(FakeServerRefusal, ConnectFailsWithTheExactError) {
   MysqlConnectionOptions o = fakeOptions(server);
   o.secure = c.secure;
   o.allowPublicKeyRetrieval = c.allowPublicKeyRetrieval;
-  o.connectionPhaseTimeout = std::chrono::milliseconds(300);
+  // Long enough for a script's answer on a loaded machine; only a greeting that never comes waits it out.
+  o.connectionPhaseTimeout = std::chrono::milliseconds(2000);
   auto conn = MysqlConnection::createConnection(o);
   int closeHandlers = 0;
   conn->addCloseHandler([&] { ++closeHandlers; });
@@ -708,7 +709,7 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      false, "MysqlProtocolException: Packet exceeds the size limit of 65536 bytes"},
         RefusedLogin{"GreetingNeverComes", [](FakeMysqlPeer& p) { CHECK_SCRIPT(p.waitForClose()); }, false,
-                     "TimeoutException: MySQL connection phase exceeded 300ms"},
+                     "TimeoutException: MySQL connection phase exceeded 2000ms"},
         RefusedLogin{"WrongSequenceId",
                      [](FakeMysqlPeer& p) {
                        p.sendPacket(0, withPlugin("mysql_native_password"));

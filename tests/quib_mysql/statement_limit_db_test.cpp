@@ -48,11 +48,13 @@ TEST(StatementLimit, ALoginHeldEndsAtTheShorterLimitAndIsAWaitOnceTheServerWasRe
     Phase phase;
     std::chrono::milliseconds told;
   };
+  // The shorter limit still lets what is not held (the first statement, its
+  // login; the connect before the held one) finish on a loaded machine.
   const std::vector<Case> cases = {
-      {"a fresh driver, the connect limit shorter", 10s, 300ms, false, Phase::connectionPhase, 300ms},
-      {"a fresh driver, the statement's limit shorter", 300ms, 10s, false, Phase::connectionPhase, 300ms},
-      {"a new connection once the server was reached", 300ms, 10s, true, Phase::newConnection, 300ms},
-      {"a new connection once reached, the connect limit shorter", 10s, 300ms, true, Phase::newConnection, 300ms},
+      {"a fresh driver, the connect limit shorter", 10s, 2s, false, Phase::connectionPhase, 2s},
+      {"a fresh driver, the statement's limit shorter", 2s, 10s, false, Phase::connectionPhase, 2s},
+      {"a new connection once the server was reached", 2s, 10s, true, Phase::newConnection, 2s},
+      {"a new connection once reached, the connect limit shorter", 10s, 2s, true, Phase::newConnection, 2s},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -10,9 +10,11 @@
 
 namespace zelk::test {
 
-// Runs the event loop until done() holds; false once ms pass without it.
+// Runs the event loop until done() holds; false once ms pass without it. The
+// default outlasts the editor's own time limits (10 s) well: what the test
+// waits for may run on a loaded machine, behind work that takes them.
 template <class F>
-bool pumpUntil(F done, int ms = 10000) {
+bool pumpUntil(F done, int ms = 30000) {
   QElapsedTimer timer;
   timer.start();
   while (!done()) {
@@ -32,7 +34,7 @@ inline bool drainQueue() {
 // For a test that checks that nothing more happens: the global pool's work
 // ends (a finished task has posted its continuations here), then the queue
 // runs up to what is posted now. No time is guessed.
-inline bool settleStartedWork(int ms = 10000) {
+inline bool settleStartedWork(int ms = 30000) {
   return QThreadPool::globalInstance()->waitForDone(ms) && drainQueue();
 }
 

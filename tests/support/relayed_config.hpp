@@ -2,7 +2,6 @@
 // hold or cut the server's answers without touching the shared test server.
 #pragma once
 
-#include <chrono>
 #include <memory>
 
 #include "quib_mysql/mysql_config.hpp"
@@ -10,14 +9,24 @@
 
 namespace zelk::test {
 
-// `config` reached through a new relay in front of its server, with a short
-// command time-out, so that an answer the relay holds times out at once.
+// What becomes of a client whose answer the relay holds.
+enum class HeldAnswer {
+  // It loses its link at once, as if its limit had run out (TcpRelay::endHeldAnswers).
+  ends,
+  // It waits, under its own limits, until the test resumes or cuts.
+  waits,
+};
+
+// `config` reached through a new relay in front of its server. Its limits
+// stay as given (the product's own): a test that needs a held answer to end
+// lets the relay end it, so no command it does not hold runs against a
+// short clock.
 inline quib::MysqlConfig throughRelay(quib::MysqlConfig config, std::unique_ptr<TcpRelay>& relay,
-                                      std::chrono::milliseconds timeout = std::chrono::milliseconds(400)) {
+                                      HeldAnswer held = HeldAnswer::ends) {
   relay = std::make_unique<TcpRelay>(config.host, config.port);
+  if (held == HeldAnswer::ends) relay->endHeldAnswers();
   config.host = "127.0.0.1";
   config.port = relay->port();
-  config.commandTimeout = timeout;
   return config;
 }
 

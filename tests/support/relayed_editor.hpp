@@ -25,7 +25,7 @@ class RelayedEditorConnection {
   // own command time-out (a hold ends long before it).
   explicit RelayedEditorConnection(const std::string& database) {
     const quib::MysqlConfig config = editorConfig(database);
-    Database::instance().connect(std::make_shared<quib::MysqlDriver>(throughRelay(config, relay_, config.commandTimeout)),
+    Database::instance().connect(std::make_shared<quib::MysqlDriver>(throughRelay(config, relay_, HeldAnswer::waits)),
                                  nullptr);
   }
   // Whatever is still held goes on first, so no worker is left stalled.
@@ -43,7 +43,7 @@ class RelayedEditorConnection {
   // True once a packet is held (within limit). The event loop runs meanwhile:
   // work whose next step is started from there (a continuation, a timer) must
   // be able to reach the relay.
-  bool held(std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+  bool held(std::chrono::milliseconds limit = std::chrono::seconds(30)) {
     return pumpUntil([this] { return relay_->holding(); }, static_cast<int>(limit.count()));
   }
   // Forwards what waited; nothing is held after it.

@@ -60,6 +60,10 @@ struct TcpRelay::Pipe {
   bool clientEof = false;
   bool serverEof = false;
   bool serverWriteShut = false;
+  bool clientShut = false;  // its client side ended by endHeldAnswers
+  // The client waits on the server: for the greeting, or for the answer to
+  // what it sent last.
+  bool awaiting = true;
   std::vector<std::uint8_t> pending;  // client bytes not forwarded yet
 };
 
@@ -119,6 +123,14 @@ void TcpRelay::resume() {
     hold_ = nullptr;
   }
   resumed_.notify_all();
+}
+
+void TcpRelay::endHeldAnswers(bool on) {
+  {
+    std::lock_guard lock(mu_);
+    endHeld_ = on;
+  }
+  wakeAll();
 }
 
 void TcpRelay::cut() {
@@ -204,6 +216,10 @@ void TcpRelay::pump(std::shared_ptr<Pipe> p) {
   for (;;) {
     {
       std::unique_lock lock(mu_);
+      if (stalled_ && endHeld_ && !p->clientShut && (p->awaiting || !p->pending.empty())) {
+        shutdown(p->client, SHUT_RDWR);
+        p->clientShut = true;
+      }
       resumed_.wait(lock, [&] { return !stalled_ || stopping_ || p->cut; });
       if (stopping_ || p->cut) break;
       // Whole client packets go on until one is to be held.
@@ -215,6 +231,10 @@ void TcpRelay::pump(std::shared_ptr<Pipe> p) {
           break;
         }
         if (!sendAll(p->server, p->pending.data(), 4 + length)) p->serverEof = true;
+        // A command packet (sequence 0) that gets no answer leaves the client idle.
+        const std::uint8_t command = length > 0 ? p->pending[4] : 0;
+        const bool unanswered = p->pending[3] == 0 && (command == 0x01 || command == 0x18 || command == 0x19);
+        if (!unanswered) p->awaiting = true;
         p->pending.erase(p->pending.begin(), p->pending.begin() + std::ptrdiff_t(4 + length));
       }
       if (stalled_) {
@@ -254,6 +274,8 @@ void TcpRelay::pump(std::shared_ptr<Pipe> p) {
         shutdown(p->client, SHUT_WR);
       } else {
         sendAll(p->client, buffer, std::size_t(n));  // a client gone meanwhile reads nothing more
+        std::lock_guard lock(mu_);
+        p->awaiting = false;
       }
     }
   }

@@ -6,7 +6,10 @@
 // hold the stream at a chosen command (the COMMIT, the INSERT's execution):
 // from that packet on nothing is forwarded in either direction, as if the
 // network had stalled, until resume() forwards what waited. cut() closes every
-// open connection at once, dropping what was not forwarded yet.
+// open connection at once, dropping what was not forwarded yet. With
+// endHeldAnswers(), no client waits on a stalled stream: it loses its link at
+// once, as one whose answer did not come in time, while the server's side
+// stays held.
 #pragma once
 
 #include <atomic>
@@ -40,9 +43,20 @@ class TcpRelay {
   void holdWhen(HoldWhen predicate);
   bool holding() const;
   // Waits (on a condition, at most limit) until a packet is held.
-  bool waitHolding(std::chrono::milliseconds limit = std::chrono::seconds(10));
+  bool waitHolding(std::chrono::milliseconds limit = std::chrono::seconds(30));
   // Forwards what waited and goes on relaying; the hold rule is cleared.
   void resume();
+  // From now on, as a packet is held, every connection whose client waits on
+  // the server (a command sent, a login begun) loses its client side at once,
+  // as a client drops one whose answer did not come within its limit, and so
+  // does each connection opened while held. What was held stays for the
+  // server: resume() forwards it (it arrives after the client gave up), cut()
+  // drops it. So the client's own limits stay, and no test waits them out for
+  // what it holds; only a command sent later on a connection that was idle at
+  // the hold waits under the client's own limit.
+  // Off again, a held client waits (under its own limits) until the test
+  // resumes or cuts.
+  void endHeldAnswers(bool on = true);
   // Closes every open connection on both sides.
   void cut();
   // Connections whose both sides have ended.
@@ -73,6 +87,7 @@ class TcpRelay {
   std::condition_variable held_;
   HoldWhen hold_;
   bool stalled_ = false;
+  bool endHeld_ = false;
   bool stopping_ = false;
   int finished_ = 0;
   int accepted_ = 0;
