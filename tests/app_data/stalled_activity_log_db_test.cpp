@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -214,6 +215,51 @@ TEST_F(StalledActivityLogDbTest, AnEntryThatWaitedKeepsTheNameTheRecordWasWritte
     EXPECT_EQ(scalar("SELECT GROUP_CONCAT(CONCAT_WS(' ', module, action_type, entity_name, entity_key)) FROM "
                      "zelk.activity_log"),
               c.logged);
+    exec("DELETE FROM zelk.activity_log");
+    Database::instance().disconnect();
+    vm.reset();
+  }
+}
+
+// The first try of an entry reaches the server only long after it was sent
+// (a server stopped between the data's COMMIT and the entry's INSERT): the
+// entry still carries the moment of its write, whether that held try is the
+// one stored or a later one is.
+TEST_F(StalledActivityLogDbTest, AnEntryWhoseFirstTryTimedOutKeepsTheTimeOfItsWrite) {
+  copyTables();
+  test::Family family;
+  for (const auto& f : families()) {
+    if (std::string(f.name) == "main form, update") family = f;
+  }
+  ASSERT_TRUE(family.setUp);
+  const std::string line = family.log;
+  const auto space = line.find(' ');
+  const std::string module = line.substr(0, space);
+  const std::string action = line.substr(space + 1);
+  for (const bool arrives : {true, false}) {
+    SCOPED_TRACE(arrives ? "the held try arrives" : "the held try is dropped");
+    startCase();
+    family.setUp(*this);
+    // The INSERT's execution, which carries the entry's time: it reaches the server as late as it is held.
+    relay->holdWhen([module, action](std::span<const std::uint8_t> payload) {
+      const std::string_view text(reinterpret_cast<const char*>(payload.data()), payload.size());
+      return !payload.empty() && payload[0] == 0x17 && text.find(module) != std::string_view::npos &&
+             text.find(action) != std::string_view::npos;
+    });
+    const int before = failures();
+    const auto write = family.write(*this);
+    ASSERT_TRUE(test::pumpUntil([&] { return failures() > before; }, 30000));
+    ASSERT_EQ(writer->pending().size(), 1u);
+    const qint64 madeAt = writer->pending().front().createdAt.toSecsSinceEpoch();
+    // Held well past the resolution of created_at: a time counted from the server's reading it shows.
+    test::pumpUntil([] { return false; }, 3000);
+    if (!arrives) relay->cut();
+    relay->resume();
+    ASSERT_TRUE(test::pumpUntil([&] { return write.isFinished(); }, 30000));
+    ASSERT_TRUE(writer->waitUntilStored(std::chrono::seconds(30)));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM zelk.activity_log"), "1");
+    const qint64 stored = std::stoll(scalar("SELECT UNIX_TIMESTAMP(created_at) FROM zelk.activity_log"));
+    EXPECT_LE(std::abs(stored - madeAt), 1) << "stored " << stored << ", written " << madeAt;
     exec("DELETE FROM zelk.activity_log");
     Database::instance().disconnect();
     vm.reset();
