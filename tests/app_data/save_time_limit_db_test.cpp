@@ -219,9 +219,16 @@ TEST_F(SaveTimeLimitDbTest, EveryWritePathHeldBeforeItWroteEndsAtTheFirstLimitAs
       SeenClientPackets seen;
       relay->holdWhen(seen.recorder([](auto) { return true; }));
 
+      const test::LineHistory shown(family.errorLine(*this));
       const std::string told = toldFailure(family.write(*this));
 
       EXPECT_EQ(told.rfind(std::string(kSaveNotDone) + c.waited, 0), 0u) << told;
+      // Once, on the line of the form or dialog where it was made.
+      std::vector<std::string> lines;
+      for (const auto& value : shown.values) {
+        if (value) lines.push_back(value->toStdString());
+      }
+      EXPECT_EQ(lines, std::vector<std::string>{told});
       // Nothing waited a second limit: no connection was asked for after the one that ran out.
       EXPECT_EQ(relay->acceptedConnections(), accepted + (c.cut ? 1 : 0));
       relay->resume();

@@ -223,9 +223,9 @@ TEST_F(StalledActivityLogDbTest, AnEntryThatWaitedKeepsTheNameTheRecordWasWritte
 
 // The first try of an entry reaches the server only long after it was sent
 // (a server stopped between the data's COMMIT and the entry's INSERT): the
-// entry still carries the moment of its write, whether that held try is the
-// one stored or a later one is.
-TEST_F(StalledActivityLogDbTest, AnEntryWhoseFirstTryTimedOutKeepsTheTimeOfItsWrite) {
+// entry still carries the moment of its write, whether that try is answered
+// late within its limit, or times out and it or a later one is stored.
+TEST_F(StalledActivityLogDbTest, AnEntryWhoseFirstTryWasHeldKeepsTheTimeOfItsWrite) {
   copyTables();
   test::Family family;
   for (const auto& f : families()) {
@@ -236,8 +236,19 @@ TEST_F(StalledActivityLogDbTest, AnEntryWhoseFirstTryTimedOutKeepsTheTimeOfItsWr
   const auto space = line.find(' ');
   const std::string module = line.substr(0, space);
   const std::string action = line.substr(space + 1);
-  for (const bool arrives : {true, false}) {
-    SCOPED_TRACE(arrives ? "the held try arrives" : "the held try is dropped");
+  const struct {
+    const char* name;
+    std::chrono::milliseconds limit;
+    bool timesOut;
+    bool arrives;
+  } cases[] = {
+      {"answered late, within its limit", std::chrono::seconds(30), false, true},
+      {"timed out, the held try arrives", std::chrono::milliseconds(400), true, true},
+      {"timed out, the held try is dropped", std::chrono::milliseconds(400), true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    commandTimeout = c.limit;
     startCase();
     family.setUp(*this);
     // The INSERT's execution, which carries the entry's time: it reaches the server as late as it is held.
@@ -248,15 +259,22 @@ TEST_F(StalledActivityLogDbTest, AnEntryWhoseFirstTryTimedOutKeepsTheTimeOfItsWr
     });
     const int before = failures();
     const auto write = family.write(*this);
-    ASSERT_TRUE(test::pumpUntil([&] { return failures() > before; }, 30000));
+    if (c.timesOut) {
+      ASSERT_TRUE(test::pumpUntil([&] { return failures() > before; }, 30000));
+    } else {
+      ASSERT_TRUE(test::pumpUntil([&] { return relay->holding(); }, 30000));
+    }
     ASSERT_EQ(writer->pending().size(), 1u);
     const qint64 madeAt = writer->pending().front().createdAt.toSecsSinceEpoch();
     // Held well past the resolution of created_at: a time counted from the server's reading it shows.
     test::pumpUntil([] { return false; }, 3000);
-    if (!arrives) relay->cut();
+    if (!c.arrives) relay->cut();
     relay->resume();
     ASSERT_TRUE(test::pumpUntil([&] { return write.isFinished(); }, 30000));
     ASSERT_TRUE(writer->waitUntilStored(std::chrono::seconds(30)));
+    if (!c.timesOut) {
+      EXPECT_EQ(failures(), before);
+    }
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM zelk.activity_log"), "1");
     const qint64 stored = std::stoll(scalar("SELECT UNIX_TIMESTAMP(created_at) FROM zelk.activity_log"));
     EXPECT_LE(std::abs(stored - madeAt), 1) << "stored " << stored << ", written " << madeAt;
