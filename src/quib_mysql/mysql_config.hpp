@@ -43,6 +43,10 @@ struct MysqlConfig {
   // The session's sql_mode, set on every pooled connection as it opens
   // (uppercase mode names and commas only); empty keeps the server's.
   std::string sqlMode;
+  // Above zero: how long a statement of a pooled connection waits for a
+  // table's lock (the session's lock_wait_timeout) before the server gives up;
+  // for callers with a long commandTimeout whose waits must stay short.
+  std::chrono::seconds lockWaitTimeout{0};
 };
 
 }  // namespace quib

@@ -62,6 +62,7 @@ std::shared_ptr<MysqlConnectionPool> MysqlDriver::connectionPool() {
     o.maxPacketSize = config_.maxPacketSize;
     o.allowLocalInfile = config_.allowLocalInfile;
     o.sqlMode = config_.sqlMode;
+    o.lockWaitTimeout = config_.lockWaitTimeout;
     pool_ = std::make_shared<MysqlConnectionPool>(
         o, [this](MysqlConnection* conn) { statementCache_.evict(conn); });
   }

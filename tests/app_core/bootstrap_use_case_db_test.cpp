@@ -18,6 +18,9 @@
 #include "repository/core/setting_repository.hpp"
 #include "repository/core/version_repository.hpp"
 #include "use_case/bootstrap/bootstrap_application_use_case.hpp"
+#include "view_model/core/bootstrap_workflow_view_model.hpp"
+#include "app_view_model/view_model_test_support.hpp"
+#include "support/qt_wait.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "restricted_account.hpp"
@@ -224,6 +227,47 @@ TEST_F(BootstrapUseCaseTest, AnAccountWithTheWorldsRightsOnlyIsToldEveryRightAtO
   test::AdminConnection().exec(grant.substr(0, grant.size() - 1));
   EXPECT_NO_THROW(execute(input));
   Database::instance().disconnect();
+}
+
+// Another session holds zelk.activity_log locked: the connect's check of that
+// table waits for the lock. It ends at the statement limit, told as a time-out
+// that names the table; the page can connect again, and does once the lock goes.
+TEST_F(BootstrapUseCaseTest, AConnectWaitingOnALockedTableEndsAtItsLimitAndNamesTheTable) {
+  test::ensureCoreApplication();
+  test::ScratchDatabase world({"version", "creature_template_locale"});
+  useCase_->execute(input(world.name()));  // the editor's schema is there
+  Database::instance().disconnect();
+
+  auto useCase = std::make_shared<BootstrapApplicationUseCase>(config_, std::make_shared<FeatureRepository>(),
+                                                               std::make_shared<SettingRepository>(),
+                                                               std::make_shared<VersionRepository>());
+  useCase->setStatementLimit(std::chrono::seconds(1));
+  BootstrapWorkflowViewModel page(useCase, config_);
+  const auto& env = dbEnv();
+  page.hostController().init(QString::fromStdString(env.host));
+  page.portController().init(QString::number(env.port));
+  page.databaseController().init(QString::fromStdString(world.name()));
+  page.usernameController().init(QString::fromStdString(env.user));
+  page.passwordController().init(QString::fromStdString(env.password));
+
+  // Released when the test ends however it ends: the session goes with it.
+  auto locker = std::make_unique<test::AdminConnection>();
+  locker->exec("LOCK TABLES zelk.activity_log WRITE");
+  auto connecting = page.start();
+  // Bounded by the 1 s limit; the wait here only guards against one that never ends.
+  ASSERT_TRUE(test::pumpUntil([&] { return connecting.isFinished(); }, 30000));
+  EXPECT_EQ(page.status.value(), WorkflowStatus::failed);
+  const std::string told = page.error.value().value_or(QString()).toStdString();
+  EXPECT_EQ(told,
+            "连接没有完成：检查 zelk.activity_log 表时数据库超过时限没有应答，可能有其他会话锁住了这张表（如 LOCK "
+            "TABLES）。请等锁释放后重新连接（详情：等待数据库应答超过 1 秒）");
+
+  locker->exec("UNLOCK TABLES");
+  locker.reset();
+  connecting = page.start();
+  ASSERT_TRUE(test::pumpUntil([&] { return connecting.isFinished(); }, 30000));
+  EXPECT_EQ(page.status.value(), WorkflowStatus::succeeded);
+  EXPECT_EQ(page.error.value(), std::nullopt);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app_data/write_path_families.hpp"
+#include "infrastructure/errors/zelk_error_message.hpp"
 #include "support/relayed_config.hpp"
 #include "support/test_database.hpp"
 
@@ -147,6 +148,98 @@ TEST_F(SaveTimeLimitDbTest, ASaveThatWaitedPastItsLimitIsToldOnceAsNotDoneAndSen
     EXPECT_EQ(told[0].find("登录"), std::string::npos) << told[0];
     Database::instance().disconnect();
     vm.reset();
+  }
+}
+
+// Creature 3's pickpocketing loot row of item 929 opened in its dialog, its
+// chance changed: the loot tab names the save by the item as listed, read
+// before the autocommitted UPDATE.
+test::Family pickpocketLootUpdate() {
+  using Loot = PickpocketingLootTemplateLinkedListViewModel;
+  return {.name = "tab row dialog, loot row update",
+          .verb = "保存",
+          .setUp =
+              [](test::WritePathDbTest& t) {
+                t.next = "929";
+                auto vm = std::make_shared<Loot>(std::make_shared<PickpocketingLootTemplateRepository>(), t.events());
+                EXPECT_EQ(test::settle(vm->setLinkKey(3)), "");
+                EXPECT_EQ(test::settle(vm->edit({.entry = 3, .item = 929})), "");
+                vm->chanceController().init(50);
+                t.vm = vm;
+              },
+          .write = [](test::WritePathDbTest& t) { return test::the<Loot>(t).persist(); },
+          .retry = nullptr,
+          .rows = [](test::WritePathDbTest& t) { return t.rows("pickpocketing_loot_template", "Item, Chance", "Entry = 3 AND Item = 929"); },
+          .errorLine = [](test::WritePathDbTest& t) -> auto& { return test::the<Loot>(t).error; },
+          .before = {},
+          .landed = {},
+          .afterRetry = {},
+          .log = nullptr,
+          .retryLog = nullptr,
+          .landedNotice = {}};
+}
+
+// What the write's caller tells of its failure; empty when it succeeded.
+std::string toldFailure(QFuture<void> write) {
+  EXPECT_TRUE(test::pumpUntil([&] { return write.isFinished(); }));
+  try {
+    write.waitForFinished();
+  } catch (...) {
+    return zelkErrorMessage(std::current_exception());
+  }
+  return {};
+}
+
+// Every path's first statement is where it waits, whatever that statement is:
+// a read that names the entry (a loot row by its item), the hourly clean-up of
+// the receipts, the write itself. The one that ran out ends the write.
+TEST_F(SaveTimeLimitDbTest, EveryWritePathHeldBeforeItWroteEndsAtTheFirstLimitAsNotDone) {
+  std::vector<test::Family> paths;
+  for (const auto& family : test::families()) {
+    // A list names its rows as shown and reads nothing first.
+    if (std::string(family.name).rfind("list ", 0) != 0) paths.push_back(family);
+  }
+  paths.push_back(test::pickpocketLootStore());
+  paths.push_back(pickpocketLootUpdate());
+  struct Case {
+    const char* name;
+    bool cut;            // the pooled connections go first: the write needs a new one
+    const char* waited;  // what the message says waited
+  };
+  const std::vector<Case> cases = {
+      {"held at its first statement", false, "等待数据库应答超过 400 毫秒）"},
+      {"stopped with no connection open", true, "等待新的数据库连接超过 400 毫秒）"},
+  };
+  for (const auto& family : paths) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(family.name) + ", " + c.name);
+      startCase();
+      family.setUp(*this);
+      const auto before = family.rows(*this);
+      if (c.cut) relay->cut();
+      const int accepted = relay->acceptedConnections();
+      SeenClientPackets seen;
+      relay->holdWhen(seen.recorder([](auto) { return true; }));
+
+      const test::LineHistory shown(family.errorLine(*this));
+      const std::string told = toldFailure(family.write(*this));
+
+      EXPECT_EQ(told.rfind(std::string(kSaveNotDone) + c.waited, 0), 0u) << told;
+      // Once, on the line of the form or dialog where it was made.
+      std::vector<std::string> lines;
+      for (const auto& value : shown.values) {
+        if (value) lines.push_back(value->toStdString());
+      }
+      EXPECT_EQ(lines, std::vector<std::string>{told});
+      // Nothing waited a second limit: no connection was asked for after the one that ran out.
+      EXPECT_EQ(relay->acceptedConnections(), accepted + (c.cut ? 1 : 0));
+      relay->resume();
+      EXPECT_EQ(family.rows(*this), before);
+      EXPECT_TRUE(activity().empty());
+      EXPECT_TRUE(recorder.notices.empty());
+      Database::instance().disconnect();
+      vm.reset();
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -214,6 +215,69 @@ TEST_F(StalledActivityLogDbTest, AnEntryThatWaitedKeepsTheNameTheRecordWasWritte
     EXPECT_EQ(scalar("SELECT GROUP_CONCAT(CONCAT_WS(' ', module, action_type, entity_name, entity_key)) FROM "
                      "zelk.activity_log"),
               c.logged);
+    exec("DELETE FROM zelk.activity_log");
+    Database::instance().disconnect();
+    vm.reset();
+  }
+}
+
+// The first try of an entry reaches the server only long after it was sent
+// (a server stopped between the data's COMMIT and the entry's INSERT): the
+// entry still carries the moment of its write, whether that try is answered
+// late within its limit, or times out and it or a later one is stored.
+TEST_F(StalledActivityLogDbTest, AnEntryWhoseFirstTryWasHeldKeepsTheTimeOfItsWrite) {
+  copyTables();
+  test::Family family;
+  for (const auto& f : families()) {
+    if (std::string(f.name) == "main form, update") family = f;
+  }
+  ASSERT_TRUE(family.setUp);
+  const std::string line = family.log;
+  const auto space = line.find(' ');
+  const std::string module = line.substr(0, space);
+  const std::string action = line.substr(space + 1);
+  const struct {
+    const char* name;
+    std::chrono::milliseconds limit;
+    bool timesOut;
+    bool arrives;
+  } cases[] = {
+      {"answered late, within its limit", std::chrono::seconds(30), false, true},
+      {"timed out, the held try arrives", std::chrono::milliseconds(400), true, true},
+      {"timed out, the held try is dropped", std::chrono::milliseconds(400), true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    commandTimeout = c.limit;
+    startCase();
+    family.setUp(*this);
+    // The INSERT's execution, which carries the entry's time: it reaches the server as late as it is held.
+    relay->holdWhen([module, action](std::span<const std::uint8_t> payload) {
+      const std::string_view text(reinterpret_cast<const char*>(payload.data()), payload.size());
+      return !payload.empty() && payload[0] == 0x17 && text.find(module) != std::string_view::npos &&
+             text.find(action) != std::string_view::npos;
+    });
+    const int before = failures();
+    const auto write = family.write(*this);
+    if (c.timesOut) {
+      ASSERT_TRUE(test::pumpUntil([&] { return failures() > before; }, 30000));
+    } else {
+      ASSERT_TRUE(test::pumpUntil([&] { return relay->holding(); }, 30000));
+    }
+    ASSERT_EQ(writer->pending().size(), 1u);
+    const qint64 madeAt = writer->pending().front().createdAt.toSecsSinceEpoch();
+    // Held well past the resolution of created_at: a time counted from the server's reading it shows.
+    test::pumpUntil([] { return false; }, 3000);
+    if (!c.arrives) relay->cut();
+    relay->resume();
+    ASSERT_TRUE(test::pumpUntil([&] { return write.isFinished(); }, 30000));
+    ASSERT_TRUE(writer->waitUntilStored(std::chrono::seconds(30)));
+    if (!c.timesOut) {
+      EXPECT_EQ(failures(), before);
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM zelk.activity_log"), "1");
+    const qint64 stored = std::stoll(scalar("SELECT UNIX_TIMESTAMP(created_at) FROM zelk.activity_log"));
+    EXPECT_LE(std::abs(stored - madeAt), 1) << "stored " << stored << ", written " << madeAt;
     exec("DELETE FROM zelk.activity_log");
     Database::instance().disconnect();
     vm.reset();

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "database/connect_step.hpp"
 #include "database/migration/migration.hpp"
 #include "database/zelk_rights.hpp"
 #include "entity/zelk_record.hpp"
@@ -21,8 +22,11 @@ constexpr int kCommandDenied = 1142;
 void MigrationRunner::run() {
   try {
     // Everything the account lacks on zelk is named at once, before any step fails on the first of it.
-    ZelkRights(quib_).check();
+    ZelkRights(checks_).check();
     runSteps();
+  } catch (const ConnectWaitedException& waited) {
+    LoggerUtil::instance().w("迁移未完成: " + waited.waitedOn() + "时等待超时: " + waited.detail());
+    throw;
   } catch (...) {
     const auto error = std::current_exception();
     LoggerUtil::instance().e(
@@ -42,41 +46,55 @@ void MigrationRunner::run() {
 }
 
 void MigrationRunner::runSteps() {
-  quib_.statement("create database if not exists zelk character set utf8mb4 collate utf8mb4_unicode_ci");
-  quib_.statement(
-      "create table if not exists zelk.migrations (name varchar(200) not null primary key, applied_at timestamp "
-      "default current_timestamp) default charset=utf8mb4 collate=utf8mb4_unicode_ci");
+  connectStep("建立 zelk 库", [&] {
+    checks_.statement("create database if not exists zelk character set utf8mb4 collate utf8mb4_unicode_ci");
+  });
+  connectStep("检查 zelk.migrations 表", [&] {
+    checks_.statement(
+        "create table if not exists zelk.migrations (name varchar(200) not null primary key, applied_at timestamp "
+        "default current_timestamp) default charset=utf8mb4 collate=utf8mb4_unicode_ci");
+  });
   ensureUtf8mb4();
 
   std::set<std::string> applied;
-  for (const auto& value : quib_.table("zelk.migrations").pluck("name")) applied.insert(coerceText(value));
+  const auto names = connectStep("读取 zelk.migrations 表", [&] { return checks_.table("zelk.migrations").pluck("name"); });
+  for (const auto& value : names) applied.insert(coerceText(value));
 
   for (const auto& migration : allMigrations()) {
     const std::string name = migration->name();
     if (applied.count(name) != 0) continue;
-    migration->migrate(quib_);
-    quib_.table("zelk.migrations").insert({{{"name", name}}});
+    connectStep("升级编辑器的数据表（" + name + "）", [&] { migration->migrate(steps_); });
+    connectStep("记录升级 " + name, [&] { checks_.table("zelk.migrations").insert({{{"name", name}}}); });
   }
 }
 
 void MigrationRunner::ensureUtf8mb4() {
   // Labels are aliased: servers differ in the case they report catalogue columns in.
-  const auto schemata = quib_.table("information_schema.schemata")
-                            .select({"default_collation_name as default_collation_name"})
-                            .where("schema_name", "zelk")
-                            .get();
+  const auto schemata = connectStep("检查 zelk 库的字符集", [&] {
+    return checks_.table("information_schema.schemata")
+        .select({"default_collation_name as default_collation_name"})
+        .where("schema_name", "zelk")
+        .get();
+  });
   const std::string collation = schemata.empty() ? std::string() : coerceText(schemata.front()["default_collation_name"]);
   if (collation.rfind("utf8mb4", 0) != 0) {
-    quib_.statement("alter database zelk character set utf8mb4 collate utf8mb4_unicode_ci");
+    connectStep("转换 zelk 库的字符集", [&] {
+      steps_.statement("alter database zelk character set utf8mb4 collate utf8mb4_unicode_ci");
+    });
   }
-  const auto tables = quib_.table("information_schema.tables")
-                          .select({"table_name as table_name"})
-                          .where("table_schema", "zelk")
-                          .whereRaw("table_collation not like ?", {std::string("utf8mb4%")})
-                          .get();
+  const auto tables = connectStep("检查 zelk 库各表的字符集", [&] {
+    return checks_.table("information_schema.tables")
+        .select({"table_name as table_name"})
+        .where("table_schema", "zelk")
+        .whereRaw("table_collation not like ?", {std::string("utf8mb4%")})
+        .get();
+  });
   for (const auto& row : tables) {
-    quib_.statement("alter table zelk." + quoteIdentifier(coerceText(row["table_name"])) +
-                    " convert to character set utf8mb4 collate utf8mb4_unicode_ci");
+    const std::string table = coerceText(row["table_name"]);
+    connectStep("转换 zelk." + table + " 表的字符集", [&] {
+      steps_.statement("alter table zelk." + quoteIdentifier(table) +
+                       " convert to character set utf8mb4 collate utf8mb4_unicode_ci");
+    });
   }
 }
 

@@ -9,7 +9,12 @@ namespace zelk {
 
 class MigrationRunner {
  public:
-  explicit MigrationRunner(quib::Quib quib) : quib_(std::move(quib)) {}
+  explicit MigrationRunner(quib::Quib quib) : checks_(quib), steps_(std::move(quib)) {}
+  // `steps` runs the schema changes, which may outlast a statement's usual
+  // limit; every check around them (the rights, what is applied, the
+  // character set) runs on `checks`, within it. A statement of either that
+  // waited past its limit ends the run as a ConnectWaitedException naming it.
+  MigrationRunner(quib::Quib checks, quib::Quib steps) : checks_(std::move(checks)), steps_(std::move(steps)) {}
 
   // Checks the account's rights on zelk first (ZelkRights: a refusal names
   // all it lacks). Logs a failure with a hint about the account's rights and
@@ -21,7 +26,8 @@ class MigrationRunner {
   void runSteps();
   void ensureUtf8mb4();
 
-  quib::Quib quib_;
+  quib::Quib checks_;
+  quib::Quib steps_;
 };
 
 }  // namespace zelk

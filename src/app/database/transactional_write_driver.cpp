@@ -207,8 +207,16 @@ void TransactionalWriteDriver::pruneReceipts() {
   try {
     inner_->statement("DELETE FROM zelk.write_receipts WHERE written_at < NOW() - INTERVAL 1 DAY", {});
   } catch (...) {
+    const auto failure = std::current_exception();
+    // A server that did not answer it would not answer the write either: the
+    // write ends at this statement's limit, not one limit later, and the next
+    // write cleans up.
+    if (MysqlErrorUtil::isLinkFailure(failure)) {
+      nextPrune_ = 0;
+      throw;
+    }
     // Only housekeeping: the write goes on, the next hour tries again.
-    LoggerUtil::instance().w("清理写入回执失败: " + describeError(std::current_exception()));
+    LoggerUtil::instance().w("清理写入回执失败: " + describeError(failure));
   }
 }
 

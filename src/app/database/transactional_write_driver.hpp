@@ -72,7 +72,8 @@ class TransactionalWriteDriver final : public quib::DatabaseDriver, public quib:
   // The block this thread's open transaction runs, null outside one.
   OpenBlock* openBlock();
 
-  // Receipts older than a day go, at most once an hour, outside any write.
+  // Receipts older than a day go, at most once an hour, before a write; a
+  // failure of the link ends that write (the next one tries again).
   void pruneReceipts();
   // Whether the table rolls back; asked of the server once per table.
   bool rollsBack(const quib::TableName& table);

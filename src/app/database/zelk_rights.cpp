@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "database/connect_step.hpp"
 #include "database/migration/migration.hpp"
 #include "entity/zelk_record.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
@@ -97,8 +98,10 @@ std::vector<ZelkRights::Lacking> ZelkRights::missing() const {
     const std::string table = quoteIdentifier(std::string_view(schema_ + "." + std::string(need.table.empty() ? kProbeTable : need.table)));
     std::string sql(need.statement);
     sql.replace(sql.find("{}"), 2, table);
+    const std::string waitedOn = need.table.empty() ? "检查 " + schema_ + " 库的权限"
+                                                    : "检查 " + schema_ + "." + std::string(need.table) + " 表";
     try {
-      quib_.select(sql);
+      connectStep(waitedOn, [&] { return quib_.select(sql); });
     } catch (const std::exception& e) {
       const auto server = MysqlErrorUtil::serverError(e);
       if (server && listed(kRightHeldCodes, server->code)) continue;
@@ -110,7 +113,7 @@ std::vector<ZelkRights::Lacking> ZelkRights::missing() const {
 }
 
 std::string ZelkRights::grantee() const {
-  const auto rows = quib_.select("SELECT CURRENT_USER() AS account");
+  const auto rows = connectStep("读取数据库账号", [&] { return quib_.select("SELECT CURRENT_USER() AS account"); });
   const std::string account = rows.empty() ? std::string() : coerceText(rows.front()["account"]);
   const auto at = account.rfind('@');
   if (at == std::string::npos) return quoteString(account);

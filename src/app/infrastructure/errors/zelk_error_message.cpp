@@ -116,6 +116,11 @@ std::optional<std::string> subclassText(const std::exception& e) {
   if (!isA<ZelkException>(e) && !isA<StateError>(e)) return std::nullopt;
   if (const auto* refused = dynamic_cast<const RefusedInputException*>(&e)) return refused->userText();
   if (const auto* refused = dynamic_cast<const RefusedColumnValue*>(&e)) return refused->userText();
+  if (const auto* waited = dynamic_cast<const ConnectWaitedException*>(&e)) {
+    return withDetail("连接没有完成：" + waited->waitedOn() +
+                          "时数据库超过时限没有应答，可能有其他会话锁住了这张表（如 LOCK TABLES）。请等锁释放后重新连接",
+                      waited->detail());
+  }
   if (!isAscii(e.what())) return std::string(e.what());
   if (const auto* update = dynamic_cast<const UpdateException*>(&e)) return updateText(update->kind());
   for (const FamilyKind& kind : kFamily) {

@@ -43,6 +43,21 @@ class RefusedInputException : public ValidationException {
   std::string userText_;
 };
 
+// A statement of connecting that waited past its limit (or past the server's
+// wait for a lock): what it waited on ("检查 zelk.activity_log 表") and the
+// wait's own detail, so the connection page says where connecting stopped.
+class ConnectWaitedException : public ZelkException {
+ public:
+  ConnectWaitedException(std::string message, std::string waitedOn, std::string detail)
+      : ZelkException(std::move(message)), waitedOn_(std::move(waitedOn)), detail_(std::move(detail)) {}
+  const std::string& waitedOn() const { return waitedOn_; }
+  const std::string& detail() const { return detail_; }
+
+ private:
+  std::string waitedOn_;
+  std::string detail_;
+};
+
 class IdExhaustedException : public ZelkException {
  public:
   explicit IdExhaustedException(std::string message) : ZelkException(std::move(message)) {}

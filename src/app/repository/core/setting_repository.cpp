@@ -1,5 +1,7 @@
 #include "repository/core/setting_repository.hpp"
 
+#include "infrastructure/database/mysql_error_util.hpp"
+
 
 
 namespace zelk {
@@ -9,6 +11,8 @@ bool SettingRepository::hasLocaleTables() {
     quib().table("creature_template_locale").limit(1).get();
     return true;
   } catch (...) {
+    // Only a table that is not there: a server that did not answer is told as such.
+    if (MysqlErrorUtil::isLinkFailure(std::current_exception())) throw;
     return false;
   }
 }

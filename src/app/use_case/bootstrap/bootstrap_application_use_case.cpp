@@ -1,7 +1,9 @@
 #include "use_case/bootstrap/bootstrap_application_use_case.hpp"
 
+#include <algorithm>
 #include <chrono>
 
+#include "database/connect_step.hpp"
 #include "database/database.hpp"
 #include "database/migration_runner.hpp"
 #include "infrastructure/config/config_util.hpp"
@@ -52,29 +54,37 @@ BootstrapApplicationResult BootstrapApplicationUseCase::execute(const BootstrapA
   // Public-key retrieval only when the user asked for it in config.yaml.
   mysql.allowPublicKeyRetrieval = config.isTrue("allow_public_key_retrieval");
   mysql.maxConnections = 10;
+  mysql.commandTimeout = statementLimit_;
   Database::instance().connect(mysql, [](const quib::QuibQuery&) {});
 
   versions_->connect();
-  const bool hasLocaleTables = settings_->hasLocaleTables();
+  const bool hasLocaleTables =
+      connectStep("检查 creature_template_locale 表", [&] { return settings_->hasLocaleTables(); });
   const bool localeEnabled = decideLocaleEnabled(hasLocaleTables, config);
 
   // Schema changes can outlast the normal command limit: they run on a driver
-  // of their own with a longer one, closed when the run ends.
+  // of their own with a longer one, whose waits for a table's lock still end
+  // by the normal limit; every check around them keeps that limit too. Both
+  // are closed when the run ends.
   Database::instance().quib();  // fails when connect left no query builder
   quib::MysqlConfig ddl = mysql;
   ddl.commandTimeout = kMigrationCommandTimeout;
-  quib::Quib migrationQuib(std::make_shared<quib::MysqlDriver>(ddl));
+  ddl.lockWaitTimeout = std::max(std::chrono::seconds(1), std::chrono::ceil<std::chrono::seconds>(statementLimit_));
+  quib::Quib checks(std::make_shared<quib::MysqlDriver>(mysql));
+  quib::Quib steps(std::make_shared<quib::MysqlDriver>(ddl));
   try {
     // Refuses an account that lacks a right on zelk (the receipts every write ends with included): told now,
     // not at every save.
-    MigrationRunner(migrationQuib).run();
+    MigrationRunner(checks, steps).run();
   } catch (...) {
-    migrationQuib.close();
+    checks.close();
+    steps.close();
     throw;
   }
-  migrationQuib.close();
+  checks.close();
+  steps.close();
   Database::instance().useWriteReceipts();
-  const FeatureList features = features_->getFeatures();
+  const FeatureList features = connectStep("读取 zelk.features 表", [&] { return features_->getFeatures(); });
 
   bool configSaved = true;
   bool passwordStored = true;

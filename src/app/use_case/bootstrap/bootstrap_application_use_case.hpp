@@ -4,10 +4,12 @@
 // Synchronous; the connection page runs it in the background.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "entity/core/feature_entity.hpp"
+#include "quib_mysql/mysql_config.hpp"
 
 namespace zelk {
 
@@ -45,6 +47,9 @@ class BootstrapApplicationUseCase {
 
   BootstrapApplicationResult execute(const BootstrapApplicationInput& input);
 
+  // Each statement's limit while connecting and after (10 s); a test shortens it.
+  void setStatementLimit(std::chrono::milliseconds limit) { statementLimit_ = limit; }
+
   // false without locale tables; else locale_enabled when present (true only
   // for the boolean true), true when absent.
   static bool decideLocaleEnabled(bool hasLocaleTables, const ConfigMap& config);
@@ -54,6 +59,7 @@ class BootstrapApplicationUseCase {
   std::shared_ptr<FeatureRepository> features_;
   std::shared_ptr<SettingRepository> settings_;
   std::shared_ptr<VersionRepository> versions_;
+  std::chrono::milliseconds statementLimit_ = quib::MysqlConfig{}.commandTimeout;
 };
 
 }  // namespace zelk

@@ -4,6 +4,7 @@
 
 #include "event/activity_log_service.hpp"
 #include "event/event_bus.hpp"
+#include "infrastructure/database/mysql_error_util.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/logging/logger_util.hpp"
 
@@ -72,6 +73,20 @@ std::string entityNameBestEffort(const std::function<std::string()>& read, std::
   } catch (...) {
     try {
       const auto failure = std::current_exception();
+      LoggerUtil::instance().e("读取活动日志记录失败: " + describeError(failure), failure);
+    } catch (...) {
+    }
+  }
+  return fallback;
+}
+
+std::string entityNameBeforeWrite(const std::function<std::string()>& read, std::string fallback) {
+  try {
+    return read();
+  } catch (...) {
+    const auto failure = std::current_exception();
+    if (MysqlErrorUtil::isLinkFailure(failure)) throw;
+    try {
       LoggerUtil::instance().e("读取活动日志记录失败: " + describeError(failure), failure);
     } catch (...) {
     }

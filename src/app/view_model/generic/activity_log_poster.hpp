@@ -76,6 +76,12 @@ class ActivityLogPoster {
 // Runs on the caller's thread: a worker, beside the write.
 std::string entityNameBestEffort(const std::function<std::string()>& read, std::string fallback) noexcept;
 
+// As entityNameBestEffort, for a name read before its write: a failure of the
+// link (the server did not answer in time, the connection went) is passed on,
+// so the write ends at the limit of that read, as not done, instead of waiting
+// a second limit for its own statement behind it.
+std::string entityNameBeforeWrite(const std::function<std::string()>& read, std::string fallback);
+
 // False for the writes whose table records them itself (a use case that posts
 // after its own transaction): the machine then posts nothing, so each write
 // gets one entry. A table opts in with

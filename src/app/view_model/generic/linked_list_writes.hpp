@@ -134,7 +134,7 @@ struct LinkedListWrites {
 
     Written operator()(const Repository& repository, Attempt& attempt, const std::shared_ptr<const UnknownRowWrite>&,
                        bool) const {
-      std::string name = shown ? *shown : Names::nameOf(repository, key);
+      std::string name = shown ? *shown : Names::nameBefore(repository, key);
       attempt.name = name;
       Traits::destroy(repository, key, *attempt.context);
       return {key, std::move(name)};
@@ -149,7 +149,7 @@ struct LinkedListWrites {
     Written operator()(const Repository& repository, Attempt& attempt, const std::shared_ptr<const UnknownRowWrite>&,
                        bool) const {
       // Named before it writes, as a save is.
-      std::string name = shown ? *shown : Names::nameOf(repository, key);
+      std::string name = shown ? *shown : Names::nameBefore(repository, key);
       attempt.name = name;
       // The key its INSERT went under tells, should its answer be lost, which copy it made.
       WriteContext& write = *attempt.context;

@@ -2,7 +2,8 @@
 // contract on names: kNamesByRow, rowName, entityName, listedName; see
 // linked_list_traits.hpp). Read on the worker before the write, so the name is
 // fixed before the write commits; a read that fails is logged and never fails
-// the write.
+// the write, but for a failure of the link: the write ends there, at that
+// read's limit, rather than wait as long again for its own statement.
 #pragma once
 
 #include <cstdint>
@@ -33,19 +34,25 @@ struct LinkedRowNames {
 
   // The entity name of a key; a failed read of the row is logged, never fatal.
   static std::string nameOf(const Repository& repository, const Key& key) {
+    return entityNameBestEffort([&] { return nameBefore(repository, key); }, nameOfRow(key, std::nullopt));
+  }
+
+  // nameOf, before the write of the row: a failure of the link is passed on.
+  static std::string nameBefore([[maybe_unused]] const Repository& repository, const Key& key) {
     if constexpr (kNamesByRow) {
-      return entityNameBestEffort([&] { return nameOfRow(key, Traits::get(repository, key)); },
-                                  nameOfRow(key, std::nullopt));
+      return entityNameBeforeWrite([&] { return nameOfRow(key, Traits::get(repository, key)); },
+                                   nameOfRow(key, std::nullopt));
     } else {
       return nameOfRow(key, std::nullopt);
     }
   }
 
   // Before a save of `row`: the name its list will show it by, where the
-  // table names its saves so (a read that fails is logged); else empty.
+  // table names its saves so (a read that fails is logged; a failure of the
+  // link is passed on); else empty.
   static std::string listedBefore([[maybe_unused]] const Repository& repository, [[maybe_unused]] const Entity& row) {
     if constexpr (requires { Traits::listedName(repository, row); }) {
-      return entityNameBestEffort([&] { return Traits::listedName(repository, row); }, std::string());
+      return entityNameBeforeWrite([&] { return Traits::listedName(repository, row); }, std::string());
     } else {
       return {};
     }

@@ -138,7 +138,7 @@ class ListViewModel : public QObject,
   QFuture<void> destroy(Key key) {
     return write(ActivityActionType::delete_, key,
                  [key, shown = shownNameOf(items.value(), key)](const Repository& repository, Attempt& attempt) {
-                   std::string name = shown ? *shown : nameOf(repository, key);
+                   std::string name = shown ? *shown : nameBefore(repository, key);
                    attempt.name = name;
                    Traits::destroy(repository, key, *attempt.context);
                    return name;
@@ -153,7 +153,7 @@ class ListViewModel : public QObject,
     auto shown = std::make_shared<const std::optional<std::string>>(shownNameOf(items.value(), key));
     return write(ActivityActionType::copy, key, [key, shown](const Repository& repository, Attempt& attempt) {
       // Named before it writes: the entry does not ask the server again once the copy is made.
-      std::string name = *shown ? **shown : nameOf(repository, key);
+      std::string name = *shown ? **shown : nameBefore(repository, key);
       attempt.name = name;
       // The key its INSERT went under tells, should its answer be lost, which copy it made.
       WriteContext& write = *attempt.context;
@@ -305,8 +305,12 @@ class ListViewModel : public QObject,
 
   // A row no longer on the page: as the list would show it now.
   static std::string nameOf(const Repository& repository, const Key& key) {
-    return entityNameBestEffort([&] { return listedName<Traits>(repository, key, Traits::get(repository, key)); },
-                                Traits::entityName(std::nullopt, key));
+    return entityNameBestEffort([&] { return nameBefore(repository, key); }, Traits::entityName(std::nullopt, key));
+  }
+  // nameOf, before the row's write: a failure of the link ends the write there.
+  static std::string nameBefore(const Repository& repository, const Key& key) {
+    return entityNameBeforeWrite([&] { return listedName<Traits>(repository, key, Traits::get(repository, key)); },
+                                 Traits::entityName(std::nullopt, key));
   }
 
   std::shared_ptr<Repository> repository_;

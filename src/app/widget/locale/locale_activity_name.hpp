@@ -49,12 +49,13 @@ std::vector<std::string> writtenLocales(const Writes& writes) {
   return out;
 }
 
-// The owner as the list of ListTraits names it; a failed read is logged and
-// gives the list's name of a row it cannot read.
+// The owner as the list of ListTraits names it, read before the save writes;
+// a failed read is logged and gives the list's name of a row it cannot read,
+// but a failure of the link ends the save there.
 template <class ListTraits>
 std::string listedOwnerName(std::int64_t owner) {
   const typename ListTraits::Key key = owner;
-  return entityNameBestEffort(
+  return entityNameBeforeWrite(
       [&] {
         const auto repository = ServiceLocator::instance().getShared<typename ListTraits::Repository>();
         return listedName<ListTraits>(*repository, key, ListTraits::get(*repository, key));

@@ -173,6 +173,9 @@ void MysqlConnection::connect(std::optional<TimeLimit> by) {
   // own collation of utf8mb4, whatever the handshake's character set did.
   std::string session = "SET NAMES utf8mb4";
   if (!options_.sqlMode.empty()) session += ", @@sql_mode='" + options_.sqlMode + "'";
+  if (options_.lockWaitTimeout.count() > 0) {
+    session += ", @@lock_wait_timeout=" + std::to_string(options_.lockWaitTimeout.count());
+  }
   std::lock_guard lock(mu_);
   pendingSession_ = std::move(session);
   lastCommandEnd_ = Clock::now();  // the login's last answer, as a command's

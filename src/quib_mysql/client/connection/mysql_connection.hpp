@@ -59,6 +59,9 @@ struct MysqlConnectionOptions {
   // Set with the character sets once the login succeeds; empty keeps the
   // server's. Mode names and commas only, else connect() fails before the SET.
   std::string sqlMode;
+  // Above zero: the session's lock_wait_timeout, set as it opens, so a
+  // statement waiting for a table's lock (a metadata lock, LOCK TABLES) gives up by it.
+  std::chrono::seconds lockWaitTimeout{0};
 };
 
 // The greeting and the authentication packets are small; a peer that sends
