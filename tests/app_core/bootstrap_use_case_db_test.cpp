@@ -50,7 +50,7 @@ class BootstrapUseCaseTest : public ::testing::Test {
     std::exception_ptr failure;
     std::thread worker([&] {
       try {
-        result = execute(in);
+        result = useCase_->execute(in);
       } catch (...) {
         failure = std::current_exception();
       }
@@ -235,7 +235,7 @@ TEST_F(BootstrapUseCaseTest, AnAccountWithTheWorldsRightsOnlyIsToldEveryRightAtO
 TEST_F(BootstrapUseCaseTest, AConnectWaitingOnALockedTableEndsAtItsLimitAndNamesTheTable) {
   test::ensureCoreApplication();
   test::ScratchDatabase world({"version", "creature_template_locale"});
-  useCase_->execute(input(world.name()));  // the editor's schema is there
+  execute(input(world.name()));  // the editor's schema is there
   Database::instance().disconnect();
 
   auto useCase = std::make_shared<BootstrapApplicationUseCase>(config_, std::make_shared<FeatureRepository>(),
