@@ -153,8 +153,9 @@ TEST_F(SpellServerTabViewsUiTest, TheBonusTabSavesTheDefaultRowAndNamesARefusedF
 
   entry->setText(QStringLiteral("-1"));
   view->buttons()->saveButton()->click();
-  ASSERT_TRUE(toldOnTheLineAlone(view, QStringLiteral("「编号」的值必须在 0 到 4294967295 之间，请检查后重试")))
-      << ZelkToaster::visibleMessages(&window).join('|').toStdString();
+  // Refused before it was sent: the view model's line has nothing of it, the toast tells it.
+  ASSERT_TRUE(toastShown(QStringLiteral("「编号」的值必须在 0 到 4294967295 之间，请检查后重试")));
+  EXPECT_EQ(view->inlineError()->message(), std::nullopt);
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("spell_bonus_data") + " WHERE entry = 117"), "1");
 
   // The server's refusal of a text too long for its column, by the field's label on the tab's line.

@@ -62,11 +62,12 @@ void toastWriteOutcome(QWidget* context, QFuture<void> save, SaveLine line, std:
               const std::exception_ptr failure = futureError(done);
               if (!failure) return ZelkToaster::show(guard, successText());
               const QString text = failureText(failure);
-              // A form that shows its line tells the failure there alone.
-              if (line.shownElsewhere && machine) return;
+              // A form whose line shows the failure tells it there alone.
+              if (line.failureShown && line.failureShown()) return;
               if (!isWriteOutcomeUnknown(failure) || !machine) {
                 return ZelkToaster::show(guard, text, ZelkToastStyle::destructive);
               }
+              if (line.shownElsewhere) return;
               // Decided already, before this heard of the save's end: the notice told it.
               if (!line.line->looking()) return;
               followInToast(ZelkToaster::showLasting(guard, text, ZelkToastStyle::destructive), machine, line.line);

@@ -1,8 +1,9 @@
 // The toast of a form's save, where its failure is told once: over a form
-// whose view model's error line is shown (a tab's banner), only there; over
-// one that shows no such line (a main form), in a toast, where a save of
-// unknown outcome says "…正在确认…" until the decision takes its place, and
-// then stays until clicked. UI thread only.
+// whose line shows it (a tab's banner), only there; else in a toast. A save
+// of unknown outcome over a form whose view model's error line is shown is
+// told on that line; over one that shows no such line (a main form), in a
+// toast that says "…正在确认…" until the decision takes its place, and then
+// stays until clicked. UI thread only.
 #pragma once
 
 #include <QFuture>
@@ -21,7 +22,9 @@ namespace zelk {
 struct SaveLine {
   QObject* machine;
   WriteLine* line;
-  bool shownElsewhere;  // the form shows the line: no toast of a failed save
+  bool shownElsewhere;  // the form shows the line: no toast of a save of unknown outcome
+  // The form's line shows the failure, asked once its words were: no toast repeats it.
+  std::function<bool()> failureShown = {};
 };
 
 // Waits for the save; a toast over `context` shows `successText()`, or the

@@ -94,7 +94,8 @@ class LinkedDetailTabView : public LinkedDetailTabViewBase {
     banner_.saveStarted();
     // A save of unknown outcome is told on the tab's line, its decision in its place.
     toastWriteOutcome(
-        this, viewModel_->persist(), {viewModel_.get(), &viewModel_->error, true},
+        this, viewModel_->persist(),
+        {viewModel_.get(), &viewModel_->error, true, [this] { return banner_.showsOutcome(); }},
         [this, text = declaration_.savedText] {
           banner_.saveEnded(nullptr, QString());
           return text;

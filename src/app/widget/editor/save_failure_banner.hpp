@@ -77,6 +77,9 @@ class SaveFailureBanner {
     redraw();
   }
 
+  // The line shows what the form said of the last save's failure.
+  bool showsOutcome() const { return !running_ && outcome_ && !outcome_->dismissed && !outcome_->unknownElsewhere; }
+
   // The dialog the form was in was closed without a save: a write of unknown
   // outcome it told is told here from now on.
   void discarded() {
