@@ -1,7 +1,7 @@
 // The addon and on-kill reputation tabs driven through their widgets,
 // offscreen, against a scratch copy of the fixture: the tab links itself when
 // shown, fills its form, and "保存" writes the row and shows its toast; a value
-// that fits no choice shows as its number; a refused save shows its text.
+// that fits no choice shows as its number; a refused save shows its text on the tab's line alone.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,10 +19,12 @@
 #include "page/creature/creature_on_kill_reputation_view.hpp"
 #include "page/creature/creature_template_addon_view.hpp"
 #include "quib_mysql/mysql_driver.hpp"
+#include "support/children_of_class.hpp"
 #include "support/editor_config.hpp"
 #include "support/qt_wait.hpp"
 #include "support/test_database.hpp"
 #include "widget/dialog/zelk_toast.hpp"
+#include "widget/zelk_header.hpp"
 
 namespace {
 
@@ -80,10 +82,19 @@ TEST_F(OneRowTabViewsUiTest, TheAddonTabShowsTheDefaultRowAndSavesIt) {
                    " WHERE entry = 1"),
             "7942|5");
 
-  // Onto an entry that has a row: refused, the key's field named in a toast.
+  // Onto an entry that has a row: refused, the key's field named on the tab's line, and no toast says it again.
   entry->setText(QStringLiteral("3"));
   view->buttons()->saveButton()->click();
-  ASSERT_TRUE(toastShown(QStringLiteral("相同主键的记录已存在：「编号」已被占用，请换一个值后重试")));
+  const QString refused = QStringLiteral("相同主键的记录已存在：「编号」已被占用，请换一个值后重试");
+  ASSERT_TRUE(pumpUntil([&] {
+    for (ZelkInlineError* line : test::childrenOfClass<ZelkInlineError>(view)) {
+      if (line->message() == refused && !line->isHidden()) return true;
+    }
+    return false;
+  }));
+  ASSERT_TRUE(test::drainQueue());
+  EXPECT_FALSE(ZelkToaster::visibleMessages(&window_).contains(refused))
+      << ZelkToaster::visibleMessages(&window_).join('\n').toStdString();
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("creature_template_addon") + " WHERE entry IN (1, 3)"), "2");
 }
 

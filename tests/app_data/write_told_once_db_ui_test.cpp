@@ -29,6 +29,7 @@
 #include "page/loot/loot_template_views.hpp"
 #include "page/quest/quest_template_list_page.hpp"
 #include "support/children_of_class.hpp"
+#include "support/qt_wait.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/editor/form_save.hpp"
@@ -82,6 +83,17 @@ class WriteToldOnceDbUiTest : public test::RelayedWritePathDbTest {
     return shown ? shown->descriptionLabel()->text() : QString();
   }
   QStringList toasts() { return ZelkToaster::visibleMessages(&host->window); }
+  // The row menu's `item` on the list's second row.
+  void rowMenuAction(ListPageBase& page, const QString& item) {
+    page.tableWidget()->handlePointerDown(Qt::RightButton, host->window.mapToGlobal(QPointF(300, 300)));
+    page.tableWidget()->handleRowSecondaryTapDown(1);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (action->text() == item) action->trigger();
+    }
+    menu->close();
+  }
   // What the lines under `widget` say.
   QStringList lines(QWidget* widget) {
     QStringList out;
@@ -141,6 +153,102 @@ TEST_F(WriteToldOnceDbUiTest, AListCopyIsDecidedInItsMessageAlone) {
     test::drainEvents();
     EXPECT_TRUE(lines(page.get()).isEmpty()) << lines(page.get()).join('\n').toStdString();
     EXPECT_TRUE(toasts().isEmpty()) << toasts().join('\n').toStdString();
+    page.reset();
+  }
+}
+
+// A copy or delete from a list while the server does not answer (held from the
+// click on): its failure is told in the message alone, never on the list's
+// line, during the hold, after the server is back or after 确定.
+TEST_F(WriteToldOnceDbUiTest, AListWriteThatTimesOutIsToldInItsMessageAlone) {
+  for (const QString& verb : {QStringLiteral("复制"), QStringLiteral("删除")}) {
+    SCOPED_TRACE(verb.toStdString());
+    openCase();
+    auto page = std::make_unique<QuestTemplateListPage>(
+        std::make_unique<QuestTemplateListViewModel>(std::make_shared<QuestTemplateRepository>(), bus), &host->window);
+    page->resize(1200, 800);
+    page->show();
+    auto& vm = static_cast<QuestTemplateListViewModel&>(page->viewModel());
+    ASSERT_TRUE(waitLong([&] { return !vm.loading.value() && !vm.items.value().empty(); }));
+    const std::string before = count("quest_template", "1 = 1");
+
+    relay->holdWhen([](std::span<const std::uint8_t>) { return true; });
+    rowMenuAction(*page, verb);
+    ASSERT_TRUE(waitLong([&] { return message() != nullptr; }));
+    message()->findChild<QPushButton*>(QStringLiteral("confirmAccept"))->click();
+    // Every turn until the message says it: the line never does.
+    QStringList onTheLine;
+    ASSERT_TRUE(waitLong([&] {
+      onTheLine << lines(page.get());
+      return messageText().startsWith(verb + QStringLiteral("失败："));
+    })) << messageText().toStdString();
+    EXPECT_TRUE(messageText().contains(QStringLiteral("数据库响应超时"))) << messageText().toStdString();
+    ASSERT_TRUE(vm.error.value().has_value());  // the view model's line holds it; the page shows it in the message
+    EXPECT_TRUE(onTheLine.isEmpty()) << onTheLine.join('\n').toStdString();
+
+    relay->resume();
+    ASSERT_TRUE(test::settleStartedWork());
+    EXPECT_TRUE(lines(page.get()).isEmpty()) << lines(page.get()).join('\n').toStdString();
+    message()->findChild<QPushButton*>()->click();
+    ASSERT_TRUE(waitLong([&] { return message() == nullptr; }));
+    test::drainEvents();
+    EXPECT_TRUE(lines(page.get()).isEmpty()) << lines(page.get()).join('\n').toStdString();
+    EXPECT_TRUE(toasts().isEmpty()) << toasts().join('\n').toStdString();
+    EXPECT_EQ(count("quest_template", "1 = 1"), before);
+    page.reset();
+  }
+}
+
+// A copy of unknown outcome whose message went before its decision: the
+// list's line tells it from then on, in the toolbar's row, so the rows stay
+// where they were under the pointer.
+TEST_F(WriteToldOnceDbUiTest, AListsLineTellsADecisionWhoseMessageWentWithoutMovingTheRows) {
+  for (const Release& how : kReleases) {
+    SCOPED_TRACE(how.name);
+    openCase();
+    auto page = std::make_unique<QuestTemplateListPage>(
+        std::make_unique<QuestTemplateListViewModel>(std::make_shared<QuestTemplateRepository>(), bus), &host->window);
+    page->resize(1200, 800);
+    page->show();
+    auto& vm = static_cast<QuestTemplateListViewModel&>(page->viewModel());
+    ASSERT_TRUE(waitLong([&] { return !vm.loading.value() && !vm.items.value().empty(); }));
+    const auto rowsAt = [&] { return page->table()->mapTo(page.get(), QPoint(0, 0)); };
+    const QPoint rows = rowsAt();
+    const std::string before = count("quest_template", "1 = 1");
+
+    relay->holdWhen(TcpRelay::query("COMMIT"));
+    rowMenuAction(*page, QStringLiteral("复制"));
+    ASSERT_TRUE(waitLong([&] { return message() != nullptr; }));
+    message()->findChild<QPushButton*>(QStringLiteral("confirmAccept"))->click();
+    ASSERT_TRUE(waitLong([&] { return messageText().startsWith(QStringLiteral("复制结果未知：")); }));
+    message()->findChild<QPushButton*>()->click();
+    ASSERT_TRUE(waitLong([&] { return message() == nullptr; }));
+    ASSERT_TRUE(waitLong([&] {
+      const QStringList said = lines(page.get());
+      return !said.isEmpty() && said.front().startsWith(QStringLiteral("复制结果未知："));
+    })) << lines(page.get()).join('\n').toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(rowsAt(), rows);
+    snap(std::string("list_line_looking_") + (how.landed ? "landed" : "cut"));
+
+    release(how);
+    if (how.landed) {
+      // Told, and the list read again with the copy: the line goes.
+      ASSERT_TRUE(waitLong([&] { return count("quest_template", "1 = 1") == std::to_string(std::stoll(before) + 1); }));
+      ASSERT_TRUE(waitLong([&] { return lines(page.get()).isEmpty() && !vm.loading.value(); }))
+          << lines(page.get()).join('\n').toStdString();
+    } else {
+      ASSERT_TRUE(waitLong([&] {
+        const QStringList said = lines(page.get());
+        return !said.isEmpty() && said.front() == QStringLiteral("复制没有写入，可以重试");
+      })) << lines(page.get()).join('\n').toStdString();
+    }
+    EXPECT_EQ(rowsAt(), rows);
+    snap(std::string("list_line_decided_") + (how.landed ? "landed" : "cut"));
+    ASSERT_TRUE(waitLong([&] { return !relay->holding() && !vm.busy.value() && !vm.loading.value(); }));
+    test::drainEvents();
+    EXPECT_TRUE(toasts().isEmpty()) << toasts().join('\n').toStdString();
+    EXPECT_EQ(rowsAt(), rows);
     page.reset();
   }
 }

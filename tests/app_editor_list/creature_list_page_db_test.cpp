@@ -288,7 +288,7 @@ TEST_F(CreatureListPageDbTest, AListShownAgainReloadsItsCurrentPage) {
   EXPECT_TRUE(host.dialogs().isEmpty()) << dialogText().toStdString();
 }
 
-TEST_F(CreatureListPageDbTest, AFailedDeleteShowsItsPrefixedError) {
+TEST_F(CreatureListPageDbTest, AFailedDeleteShowsItsPrefixedErrorInItsMessageAlone) {
   open();
   const std::int64_t entry = page->table()->rows()[0].entry;
   exec("DELETE FROM " + table("creature_template") + " WHERE entry = " + std::to_string(entry));
@@ -296,7 +296,9 @@ TEST_F(CreatureListPageDbTest, AFailedDeleteShowsItsPrefixedError) {
   answer("confirmAccept");
   const QString expected = QStringLiteral("删除失败：记录不存在，可能已被其他操作修改或删除");
   ASSERT_TRUE(waitFor([&] { return dialogText().contains(expected); })) << dialogText().toStdString();
-  EXPECT_EQ(page->errorLine()->message(), QStringLiteral("记录不存在，可能已被其他操作修改或删除"));
+  // Told in the message alone: the view model's line holds it, the page's line does not repeat it.
+  EXPECT_EQ(vm().error.value(), QStringLiteral("记录不存在，可能已被其他操作修改或删除"));
+  EXPECT_EQ(page->errorLine()->message(), std::nullopt);
   EXPECT_FALSE(vm().busy.value());
 }
 

@@ -62,6 +62,12 @@ class SpellServerTabViewsUiTest : public test::SpellServerDbTest {
   bool toastShown(const QString& text) {
     return pumpUntil([&] { return ZelkToaster::visibleMessages(&window).contains(text); });
   }
+  // A one-row tab's refused save is told on its line, and no toast says it again.
+  template <class View>
+  bool toldOnTheLineAlone(View* view, const QString& text) {
+    if (!pumpUntil([&] { return view->inlineError()->message() == text; })) return false;
+    return test::drainQueue() && !ZelkToaster::visibleMessages(&window).contains(text);
+  }
 
   QWidget window;
 };
@@ -147,18 +153,19 @@ TEST_F(SpellServerTabViewsUiTest, TheBonusTabSavesTheDefaultRowAndNamesARefusedF
 
   entry->setText(QStringLiteral("-1"));
   view->buttons()->saveButton()->click();
+  // Refused before it was sent: the view model's line has nothing of it, the toast tells it.
   ASSERT_TRUE(toastShown(QStringLiteral("「编号」的值必须在 0 到 4294967295 之间，请检查后重试")));
+  EXPECT_EQ(view->inlineError()->message(), std::nullopt);
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM " + table("spell_bonus_data") + " WHERE entry = 117"), "1");
 
-  // The server's refusal of a text too long for its column, by the field's label on the tab's line too.
+  // The server's refusal of a text too long for its column, by the field's label on the tab's line.
   entry->setText(QStringLiteral("117"));
   auto* comments = view->builtForm().controlAs<QLineEdit>("comments");
   ASSERT_NE(comments, nullptr);
   comments->setText(QString(300, QLatin1Char('x')));
   view->buttons()->saveButton()->click();
   const QString tooLong = QStringLiteral("「备注」的内容过长，请检查后重试");
-  ASSERT_TRUE(toastShown(tooLong));
-  EXPECT_EQ(view->inlineError()->message(), tooLong);
+  ASSERT_TRUE(toldOnTheLineAlone(view, tooLong)) << ZelkToaster::visibleMessages(&window).join('|').toStdString();
 }
 
 // special_flag has no range of the form's own: the server refuses -1 for its

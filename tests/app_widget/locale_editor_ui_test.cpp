@@ -230,7 +230,10 @@ TEST(DatabaseLocaleEditor, FailedSaveKeepsEditsAndLocksWhileSaving) {
   // The user reads Chinese; what the save threw follows only as detail.
   const QString failed = QStringLiteral("保存失败: 操作失败，请重试（详情：search exploded）");
   EXPECT_EQ(editor->error(), failed);
-  EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(failed));
+  // Told on the dialog's line alone: no toast over the page says it again.
+  ASSERT_TRUE(test::drainQueue());
+  EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).isEmpty())
+      << ZelkToaster::visibleMessages(&host.window).join('\n').toStdString();
   EXPECT_EQ(editor->localeSelect(0)->currentText(), QStringLiteral("zhCN"));
   EXPECT_TRUE(editor->saveButton()->isEnabled());
   EXPECT_TRUE(editor->cancelButton()->isEnabled());
@@ -456,7 +459,9 @@ TEST(DbcLocaleEditor, SaveErrorReenablesButtons) {
   EXPECT_EQ(*editor->error(), failed);
   EXPECT_TRUE(editor->saveButton()->isEnabled());
   EXPECT_TRUE(editor->cancelButton()->isEnabled());
-  EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).contains(failed));
+  ASSERT_TRUE(test::drainQueue());
+  EXPECT_TRUE(ZelkToaster::visibleMessages(&host.window).isEmpty())
+      << ZelkToaster::visibleMessages(&host.window).join('\n').toStdString();
   editor->cancelButton()->click();
   ASSERT_TRUE(waitFor([&] { return result.isFinished(); }));
   EXPECT_EQ(result.result(), std::nullopt);

@@ -3,10 +3,15 @@
 #include "widget/zelk_soft_shadow.hpp"
 #include "widget/zelk_theme.hpp"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
+#include <QSizePolicy>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zelk {
 
@@ -54,8 +59,27 @@ ZelkInlineError::ZelkInlineError(const std::optional<QString>& message, QWidget*
 
 void ZelkInlineError::setMessage(const std::optional<QString>& message) {
   message_ = message;
-  setText(message.value_or(QString()));
+  showText();
   setVisible(message.has_value());
+}
+
+void ZelkInlineError::setOneLine() {
+  oneLine_ = true;
+  setWordWrap(false);
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  showText();
+}
+
+void ZelkInlineError::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  if (oneLine_) showText();
+}
+
+void ZelkInlineError::showText() {
+  const QString text = message_.value_or(QString());
+  if (!oneLine_) return setText(text);
+  setToolTip(text);
+  setText(fontMetrics().elidedText(text, Qt::ElideRight, std::max(0, contentsRect().width())));
 }
 
 }  // namespace zelk

@@ -40,9 +40,18 @@ class ZelkInlineError : public QLabel {
   explicit ZelkInlineError(const std::optional<QString>& message = std::nullopt, QWidget* parent = nullptr);
   void setMessage(const std::optional<QString>& message);
   std::optional<QString> message() const { return message_; }
+  // One line of the width the layout gives it, elided, the whole message in
+  // its tooltip: it sits in a row whose height never changes.
+  void setOneLine();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void showText();
+
   std::optional<QString> message_;
+  bool oneLine_ = false;
 };
 
 }  // namespace zelk

@@ -175,7 +175,7 @@ class LootTemplateTabView : public QWidget {
   }
 
   void showState() {
-    actions_.banner().errorChanged(vm_->error.value());
+    actions_.banner().errorChanged(vm_->error);
     notice_->setMessage(vm_->clientTableNote.value());
     create_->setEnabled(vm_->canCreate.value());
     pagination_->setState(vm_->page.value(), kListPageSize, static_cast<int>(vm_->total.value()));

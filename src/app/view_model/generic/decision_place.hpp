@@ -22,10 +22,9 @@
 
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "view_model/generic/unknown_write.hpp"
+#include "view_model/generic/write_line.hpp"
 
 namespace zelk {
-
-using WriteLine = QProperty<std::optional<QString>>;
 
 // The machines' error lines a widget shows the user now. A widget that shows
 // one holds a ShownLine for as long as it does.
@@ -57,22 +56,18 @@ class DecisionLine {
  public:
   using Line = WriteLine;
 
-  DecisionLine(QObject* machine, Line* line, std::string_view verb, const std::exception_ptr& failure)
-      : machine_(machine),
-        line_(line),
-        unknown_(QString::fromStdString(zelkErrorMessage(reportedFailure(verb, failure)))) {}
+  DecisionLine(QObject* machine, Line* line) : machine_(machine), line_(line) {}
 
-  // The line says `text` in place of "…正在确认…"; true when a widget shows it to the user.
-  bool show(const std::string& text) const {
-    if (!machine_ || !line_ || line_->value() != unknown_) return false;
-    *line_ = QString::fromStdString(text);
+  // The line says the decision in place of "…正在确认…"; true when a widget shows it to the user.
+  bool show(bool landed, const std::string& text) const {
+    if (!machine_ || !line_ || !line_->looking()) return false;
+    line_->sayDecision(landed, QString::fromStdString(text));
     return ShownLine::shown(line_);
   }
 
  private:
   QPointer<QObject> machine_;  // owns line_
   Line* line_;
-  QString unknown_;
 };
 
 // The place of one write, told its decision (landed, not landed, given up).
@@ -89,7 +84,7 @@ class DecisionPlace {
   bool tell(bool landed, const std::string& text) {
     if (told_ == text) return toldHere_;
     told_ = text;
-    toldHere_ = line_.show(text);
+    toldHere_ = line_.show(landed, text);
     if (!toldHere_ && here_) toldHere_ = here_(landed, text);
     return toldHere_;
   }

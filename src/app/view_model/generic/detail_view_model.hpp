@@ -37,6 +37,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/form_steps.hpp"
+#include "view_model/generic/write_line.hpp"
 #include "view_model/generic/machine_decisions.hpp"
 #include "view_model/generic/save_steps.hpp"
 #include "view_model/generic/unknown_writes.hpp"
@@ -67,7 +68,7 @@ class DetailViewModel : public QObject, public FieldControllerMixin {
   QProperty<std::optional<Entity>> record;
   QProperty<bool> loading{false};
   QProperty<bool> busy{false};
-  QProperty<std::optional<QString>> error;
+  WriteLine error;
 
   // No key: a new record from the repository's defaults. A failure sets
   // `error`, is logged and passed on; "保存" is refused until a load succeeds.

@@ -18,10 +18,11 @@
 #include "infrastructure/logging/logger_util.hpp"
 #include "view_model/generic/run_counter.hpp"
 #include "view_model/generic/unknown_write.hpp"
+#include "view_model/generic/write_line.hpp"
 
 namespace zelk::form_steps {
 
-using ErrorLine = QProperty<std::optional<QString>>;
+using ErrorLine = WriteLine;
 
 // The form's record into `out`; the failure of the first field that does not
 // parse otherwise.
@@ -61,7 +62,7 @@ std::optional<T> writeOutcome(const QFuture<T>& done, bool current, ErrorLine& e
     return done.result();
   } catch (...) {
     const auto failure = reportedFailure(verb, std::current_exception());
-    if (current) error = QString::fromStdString(zelkErrorMessage(failure));
+    if (current) error.sayFailure(failure);
     busy = false;
     completion.fail(failure);
     return std::nullopt;

@@ -39,6 +39,7 @@
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/activity_name.hpp"
 #include "view_model/generic/form_steps.hpp"
+#include "view_model/generic/write_line.hpp"
 #include "view_model/generic/machine_decisions.hpp"
 #include "view_model/generic/save_steps.hpp"
 #include "view_model/generic/unknown_writes.hpp"
@@ -69,7 +70,7 @@ class LinkedDetailViewModel : public QObject, public FieldControllerMixin {
   QProperty<std::optional<Entity>> record;
   QProperty<bool> loading{false};
   QProperty<bool> busy{false};
-  QProperty<std::optional<QString>> error;
+  WriteLine error;
   // False while unlinked or linked to 0: nothing shown, "保存" disabled.
   QProperty<bool> linkUsable{false};
 

@@ -32,6 +32,7 @@
 #include "view_model/generic/client_table_note.hpp"
 #include "view_model/generic/activity_log_poster.hpp"
 #include "view_model/generic/form_steps.hpp"
+#include "view_model/generic/write_line.hpp"
 #include "view_model/generic/unknown_writes.hpp"
 #include "view_model/generic/key_text.hpp"
 #include "view_model/generic/linked_list_traits.hpp"
@@ -81,7 +82,7 @@ class LinkedListViewModel : public QObject, public FieldControllerMixin {
   QProperty<std::int64_t> total{0};
   QProperty<bool> loading{false};
   QProperty<bool> busy{false};
-  QProperty<std::optional<QString>> error;
+  WriteLine error;
   // The client tables the last page went without (a DBC import that left them
   // out), named with what importing them brings back; none when nothing is missing.
   QProperty<std::optional<QString>> clientTableNote;

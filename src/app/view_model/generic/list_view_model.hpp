@@ -265,7 +265,7 @@ class ListViewModel : public QObject,
     const ActivityActionType action = attempt.action;
     if (failure) {
       const auto reported = reportedFailure(writeVerb(action), failure);
-      error = QString::fromStdString(zelkErrorMessage(reported));
+      error.sayFailure(reported);
       busy = false;
       completion.fail(reported);
       return;

@@ -33,6 +33,7 @@
 #include "repository/missing_client_tables.hpp"
 #include "view_model/generic/client_table_note.hpp"
 #include "view_model/generic/run_counter.hpp"
+#include "view_model/generic/write_line.hpp"
 
 namespace zelk {
 
@@ -45,7 +46,7 @@ class PagedQuery {
   QProperty<int> page{1};
   QProperty<std::int64_t> total{0};
   QProperty<bool> loading{false};
-  QProperty<std::optional<QString>> error;
+  WriteLine error;
   // The client tables the last load went without, with what importing them
   // brings back; none when nothing is missing.
   QProperty<std::optional<QString>> clientTableNote;

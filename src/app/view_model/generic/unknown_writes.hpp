@@ -323,7 +323,7 @@ class UnknownWritesOf {
     auto carried = std::make_shared<const Attempt>(std::move(attempt));
     const ActivityLogPoster log = notice.log;
     const std::string_view verb = writeVerb(carried->action);
-    auto place = std::make_shared<DecisionPlace>(DecisionLine(machine, line, verb, failure), notice.here);
+    auto place = std::make_shared<DecisionPlace>(DecisionLine(machine, line), notice.here);
     auto decision = decisionOf(failure, carried, std::move(notice), place);
     if (!decision) return nullptr;
     auto write = std::make_shared<const Write>(decision, carried, machine);

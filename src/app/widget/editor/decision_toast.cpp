@@ -11,7 +11,6 @@
 #include "infrastructure/async/background_task.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "widget/dialog/zelk_toast.hpp"
-#include "widget/editor/save_failure_banner.hpp"
 
 namespace zelk {
 
@@ -20,14 +19,14 @@ namespace {
 // Lives with its toast: the toast shows the line until the line's words change once.
 class ToastFollower final : public QObject {
  public:
-  ToastFollower(QWidget* toast, QObject* machine, WriteLine* line, QString unknown)
+  ToastFollower(QWidget* toast, QObject* machine, WriteLine* line)
       : QObject(toast), toast_(toast), shown_(std::make_unique<ShownLine>(line)) {
-    notifier_ = line->addNotifier([this, line, unknown = std::move(unknown)] {
-      if (done_ || line->value() == unknown) return;
+    notifier_ = line->addNotifier([this, line] {
+      if (done_ || line->looking()) return;
       done_ = true;
       if (const auto& now = line->value()) {
-        const std::optional<bool> landed = writeDecisionLanded(now);
-        ZelkToaster::retell(toast_, *now, landed == true ? ZelkToastStyle::primary : ZelkToastStyle::warning);
+        ZelkToaster::retell(toast_, *now,
+                            line->decision() == true ? ZelkToastStyle::primary : ZelkToastStyle::warning);
       }
       // Released once the decision has asked whether it was shown.
       QMetaObject::invokeMethod(this, [this] { shown_.reset(); }, Qt::QueuedConnection);
@@ -48,9 +47,9 @@ class ToastFollower final : public QObject {
 
 }  // namespace
 
-void followInToast(QWidget* toast, QObject* machine, WriteLine* line, const QString& unknown) {
-  if (!toast || !machine || !line || line->value() != unknown) return;
-  new ToastFollower(toast, machine, line, unknown);
+void followInToast(QWidget* toast, QObject* machine, WriteLine* line) {
+  if (!toast || !machine || !line || !line->looking()) return;
+  new ToastFollower(toast, machine, line);
 }
 
 void toastWriteOutcome(QWidget* context, QFuture<void> save, SaveLine line, std::function<QString()> successText,
@@ -63,15 +62,15 @@ void toastWriteOutcome(QWidget* context, QFuture<void> save, SaveLine line, std:
               const std::exception_ptr failure = futureError(done);
               if (!failure) return ZelkToaster::show(guard, successText());
               const QString text = failureText(failure);
+              // A form whose line shows the failure tells it there alone.
+              if (line.failureShown && line.failureShown()) return;
               if (!isWriteOutcomeUnknown(failure) || !machine) {
                 return ZelkToaster::show(guard, text, ZelkToastStyle::destructive);
               }
               if (line.shownElsewhere) return;
               // Decided already, before this heard of the save's end: the notice told it.
-              const QString unknown = QString::fromStdString(zelkErrorMessage(failure));
-              if (line.line->value() != unknown) return;
-              followInToast(ZelkToaster::showLasting(guard, text, ZelkToastStyle::destructive), machine, line.line,
-                            unknown);
+              if (!line.line->looking()) return;
+              followInToast(ZelkToaster::showLasting(guard, text, ZelkToastStyle::destructive), machine, line.line);
             }));
 }
 

@@ -1,7 +1,8 @@
-// The toast of a form's save, where a save of unknown outcome is told once:
-// over a form whose view model's error line is shown (a tab's banner), only
-// there; over one that shows no such line (a main form), in a toast that
-// says "…正在确认…" until the decision takes its place in it, and then
+// The toast of a form's save, where its failure is told once: over a form
+// whose line shows it (a tab's banner), only there; else in a toast. A save
+// of unknown outcome over a form whose view model's error line is shown is
+// told on that line; over one that shows no such line (a main form), in a
+// toast that says "…正在确认…" until the decision takes its place, and then
 // stays until clicked. UI thread only.
 #pragma once
 
@@ -22,6 +23,8 @@ struct SaveLine {
   QObject* machine;
   WriteLine* line;
   bool shownElsewhere;  // the form shows the line: no toast of a save of unknown outcome
+  // The form's line shows the failure, asked once its words were: no toast repeats it.
+  std::function<bool()> failureShown = {};
 };
 
 // Waits for the save; a toast over `context` shows `successText()`, or the
@@ -30,8 +33,9 @@ struct SaveLine {
 void toastWriteOutcome(QWidget* context, QFuture<void> save, SaveLine line, std::function<QString()> successText,
                        std::function<QString(std::exception_ptr)> failureText);
 
-// A toast that shows `line` while it says `unknown` and then the words that
-// take its place, kept with the toast (and as long as `machine` lives).
-void followInToast(QWidget* toast, QObject* machine, WriteLine* line, const QString& unknown);
+// A toast that shows `line` while it says a write's outcome is being looked
+// for, and then the words that take its place, styled by the decision they
+// say, kept with the toast (and as long as `machine` lives).
+void followInToast(QWidget* toast, QObject* machine, WriteLine* line);
 
 }  // namespace zelk

@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+#include "view_model/generic/write_line.hpp"
+
 namespace zelk {
 
 class RecordFormFields;
@@ -23,7 +25,7 @@ struct FormSaveBinding {
   std::function<QFuture<void>()> persist;
   QString savedText;
   QObject* machine = nullptr;
-  QProperty<std::optional<QString>>* line = nullptr;
+  WriteLine* line = nullptr;
 };
 
 }  // namespace zelk

@@ -79,8 +79,8 @@ class LinkedDetailTabView : public LinkedDetailTabViewBase {
     place(declaration_.sections, viewModel_->form(), viewModel_->busy);
     banner_.setShow([this](const std::optional<QString>& message) { showError(message); });
     banner_.setLine(&viewModel_->error);
-    errorNotifier_ = viewModel_->error.addNotifier([this] { banner_.errorChanged(viewModel_->error.value()); });
-    banner_.errorChanged(viewModel_->error.value());
+    errorNotifier_ = viewModel_->error.addNotifier([this] { banner_.errorChanged(viewModel_->error); });
+    banner_.errorChanged(viewModel_->error);
   }
 
   VM& viewModel() { return *viewModel_; }
@@ -94,7 +94,8 @@ class LinkedDetailTabView : public LinkedDetailTabViewBase {
     banner_.saveStarted();
     // A save of unknown outcome is told on the tab's line, its decision in its place.
     toastWriteOutcome(
-        this, viewModel_->persist(), {viewModel_.get(), &viewModel_->error, true},
+        this, viewModel_->persist(),
+        {viewModel_.get(), &viewModel_->error, true, [this] { return banner_.showsOutcome(); }},
         [this, text = declaration_.savedText] {
           banner_.saveEnded(nullptr, QString());
           return text;

@@ -210,27 +210,22 @@ class LinkedRowActions {
   void reportWriteFailure(const QString& prefix, const std::exception_ptr& failure) {
     const auto shown = linked_rows::reportFailureShown(prefix, failure);
     if (!isWriteOutcomeUnknown(failure) || !*shown) return;
-    followDecision(failure, [shown](const QString& decision, bool) { return DialogUtil::retell(*shown, decision); });
+    followDecision([shown](const QString& decision, bool) { return DialogUtil::retell(*shown, decision); });
   }
 
   // What said a write of unknown outcome was being looked for (a dialog, the
   // message over it) follows the tab's error line, which the decision
   // replaces; once that has gone, the tab's line tells it.
-  void followDecision(const std::exception_ptr& failure, RowDialogSpec::ShowDecision show) {
-    const QString unknown = QString::fromStdString(zelkErrorMessage(failure));
-    const auto tell = [this, show = std::move(show)](const QString& decision) {
-      if (!show(decision, writeDecisionLanded(decision).value_or(false))) banner_.toldHere();
+  void followDecision(RowDialogSpec::ShowDecision show) {
+    const auto tell = [this, show = std::move(show)](const WriteLine& line) {
+      if (line.value() && !show(*line.value(), line.decision().value_or(false))) banner_.toldHere();
     };
     // Decided already, before this heard of the write's end.
-    if (vm_.error.value() != unknown) {
-      if (vm_.error.value()) tell(*vm_.error.value());
-      return;
-    }
-    decisionFollower_ = vm_.error.addNotifier([this, unknown, tell, told = false]() mutable {
-      const std::optional<QString> now = vm_.error.value();
-      if (told || now == unknown) return;
+    if (!vm_.error.looking()) return tell(vm_.error);
+    decisionFollower_ = vm_.error.addNotifier([this, tell, told = false]() mutable {
+      if (told || vm_.error.looking()) return;
       told = true;
-      if (now) tell(*now);
+      tell(vm_.error);
     });
   }
 
@@ -250,9 +245,9 @@ class LinkedRowActions {
     spec.saveEnded = [this, host = QPointer<QWidget>(&host_)](const std::exception_ptr& failure, const QString&) {
       if (host) banner_.endedElsewhere(failure);
     };
-    spec.followDecision = [this, host = QPointer<QWidget>(&host_)](const std::exception_ptr& failure,
+    spec.followDecision = [this, host = QPointer<QWidget>(&host_)](const std::exception_ptr&,
                                                                    RowDialogSpec::ShowDecision show) {
-      if (host) followDecision(failure, std::move(show));
+      if (host) followDecision(std::move(show));
     };
     spec.closed = [this, host = QPointer<QWidget>(&host_)](bool saved) {
       if (host && !saved) banner_.discarded();

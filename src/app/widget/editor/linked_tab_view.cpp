@@ -1,5 +1,7 @@
 #include "widget/editor/linked_tab_view.hpp"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -46,32 +48,45 @@ LinkedTabViewBase::LinkedTabViewBase(std::int64_t parentKey, Toolbar bar, QWidge
   content_ = new QVBoxLayout(body);
   content_->setContentsMargins(0, kTabGap, 0, kTabGap);
   content_->setSpacing(kTabGap);
-  if (bar.inlineError) {
-    inlineError_ = new ZelkInlineError(std::nullopt, body);
-    content_->addWidget(inlineError_);
-  }
   notice_ = new ZelkInlineNotice(body);
   content_->addWidget(notice_);
-  auto* toolbar = new QHBoxLayout();
+  // The error line sits in the toolbar, whose height never changes: a message
+  // that comes or goes never moves the rows under the pointer.
+  auto* toolbarRow = new QWidget(body);
+  auto* toolbar = new QHBoxLayout(toolbarRow);
+  toolbar->setContentsMargins(0, 0, 0, 0);
   toolbar->setSpacing(8);
-  createButton_ = toolbarButton(QStringLiteral("新增"), theme::ButtonStyle::primary, "linkedTabCreate", body);
+  createButton_ = toolbarButton(QStringLiteral("新增"), theme::ButtonStyle::primary, "linkedTabCreate", toolbarRow);
   toolbar->addWidget(createButton_);
   if (bar.selection) {
-    editButton_ = toolbarButton(QStringLiteral("编辑"), theme::ButtonStyle::ghost, "linkedTabEdit", body);
+    editButton_ = toolbarButton(QStringLiteral("编辑"), theme::ButtonStyle::ghost, "linkedTabEdit", toolbarRow);
     toolbar->addWidget(editButton_);
     if (bar.copy) {
-      copyButton_ = toolbarButton(QStringLiteral("复制"), theme::ButtonStyle::ghost, "linkedTabCopy", body);
+      copyButton_ = toolbarButton(QStringLiteral("复制"), theme::ButtonStyle::ghost, "linkedTabCopy", toolbarRow);
       toolbar->addWidget(copyButton_);
     }
   }
-  toolbar->addStretch(1);
-  pagination_ = new ZelkPagination(body);
+  int lineHeight = 0;
+  if (bar.inlineError) {
+    inlineError_ = new ZelkInlineError(std::nullopt, toolbarRow);
+    inlineError_->setOneLine();
+    toolbar->addWidget(inlineError_, 1);
+    inlineError_->ensurePolished();
+    inlineError_->setText(QStringLiteral("错"));
+    lineHeight = inlineError_->sizeHint().height();
+    inlineError_->setMessage(std::nullopt);
+  }
+  toolbar->addStretch();
+  pagination_ = new ZelkPagination(toolbarRow);
   toolbar->addWidget(pagination_);
   if (bar.selection) {
-    deleteButton_ = toolbarButton(QStringLiteral("删除"), theme::ButtonStyle::destructive, "linkedTabDelete", body);
+    deleteButton_ =
+        toolbarButton(QStringLiteral("删除"), theme::ButtonStyle::destructive, "linkedTabDelete", toolbarRow);
     toolbar->addWidget(deleteButton_);
   }
-  content_->addLayout(toolbar);
+  for (QWidget* child : toolbarRow->findChildren<QWidget*>()) child->ensurePolished();
+  toolbarRow->setFixedHeight(std::max(toolbar->sizeHint().height(), lineHeight));
+  content_->addWidget(toolbarRow);
   scroll->setWidget(body);
 }
 

@@ -179,8 +179,8 @@ class LinkedTabView : public LinkedTabViewBase {
     notifiers_.push_back(vm.page.addNotifier(pager));
     notifiers_.push_back(vm.total.addNotifier(pager));
     actions_.banner().setShow([this](const std::optional<QString>& message) { showError(message); });
-    notifiers_.push_back(vm.error.addNotifier([this] { actions_.banner().errorChanged(viewModel_->error.value()); }));
-    actions_.banner().errorChanged(vm.error.value());
+    notifiers_.push_back(vm.error.addNotifier([this] { actions_.banner().errorChanged(viewModel_->error); }));
+    actions_.banner().errorChanged(vm.error);
     notifiers_.push_back(vm.clientTableNote.addNotifier([this] { showNotice(viewModel_->clientTableNote.value()); }));
     // Disabled only while linked to a parent that can have no rows (a link of 0).
     auto creatable = [this] { setCreateEnabled(!viewModel_->linkKey.value() || viewModel_->canCreate.value()); };

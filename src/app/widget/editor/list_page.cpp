@@ -140,19 +140,32 @@ void ListPageBase::finishLayout(ZelkDataTableBase* table) {
   auto* tableColumn = new QVBoxLayout(tableCard);
   tableColumn->setContentsMargins(kCardPadding, kCardPadding, kCardPadding, kCardPadding);
   tableColumn->setSpacing(kGap);
-  errorLine_ = new ZelkInlineError(std::nullopt, tableCard);
-  tableColumn->addWidget(errorLine_);
   noticeLine_ = new ZelkInlineNotice(tableCard);
   tableColumn->addWidget(noticeLine_);
-  auto* toolbar = new QHBoxLayout();
+  // The error line sits in the toolbar, whose height never changes: a message
+  // that comes or goes never moves the rows under the pointer.
+  auto* toolbarRow = new QWidget(tableCard);
+  auto* toolbar = new QHBoxLayout(toolbarRow);
+  toolbar->setContentsMargins(0, 0, 0, 0);
   toolbar->setSpacing(kGap);
-  addButton_ = button(tableCard, QStringLiteral("新增"), theme::ButtonStyle::primary, false);
+  addButton_ = button(toolbarRow, QStringLiteral("新增"), theme::ButtonStyle::primary, false);
   if (auto plus = glyph("plus")) addButton_->setIcon(ZelkIcons::icon(*plus, 16, theme::primaryForeground()));
   toolbar->addWidget(addButton_);
+  errorLine_ = new ZelkInlineError(std::nullopt, toolbarRow);
+  errorLine_->setObjectName(QStringLiteral("listErrorLine"));
+  errorLine_->setOneLine();
+  toolbar->addWidget(errorLine_, 1);
   toolbar->addStretch();
-  pagination_ = new ZelkPagination(tableCard);
+  pagination_ = new ZelkPagination(toolbarRow);
   toolbar->addWidget(pagination_);
-  tableColumn->addLayout(toolbar);
+  errorLine_->ensurePolished();
+  errorLine_->setText(QStringLiteral("错"));
+  const int lineHeight = errorLine_->sizeHint().height();
+  errorLine_->setMessage(std::nullopt);
+  addButton_->ensurePolished();
+  pagination_->ensurePolished();
+  toolbarRow->setFixedHeight(std::max(toolbar->sizeHint().height(), lineHeight));
+  tableColumn->addWidget(toolbarRow);
   table->setParent(tableCard);
   tableColumn->addWidget(table, 1);
   column_->addWidget(tableCard, 1);
@@ -190,42 +203,43 @@ void ListPageBase::showsLine(WriteLine* line) {
   shownLine_ = std::make_unique<ShownLine>(line);
 }
 
-// While the message of a write of unknown outcome is open, it tells what the
-// line says of it: the decision takes the place of "…正在确认…" there, and
-// the line says nothing of it, then or once the message has gone.
+// A write's outcome is told by its message: while the write runs and once its
+// message has said it, the line does not say it too (it shows what the view
+// model says next). While the message of a write of unknown outcome is open,
+// the decision takes the place of "…正在确认…" there.
 void ListPageBase::showError() {
-  if (toldInMessage_ && error_ != toldInMessage_) toldInMessage_.reset();
-  if (telling_ && !telling_->isClosed()) {
-    if (error_ != tellingUnknown_ && writeDecisionLanded(error_)) {
-      DialogUtil::retell(telling_, *error_);
-      toldInMessage_ = error_;
-      telling_.clear();
-    }
-    return errorLine_->setMessage(std::nullopt);
+  const bool telling = telling_ && !telling_->isClosed();
+  if (telling && line_ && line_->decision()) {
+    DialogUtil::retell(telling_, error_.value_or(QString()));
+    toldSaid_ = line_->said();
+    telling_.clear();
   }
-  errorLine_->setMessage(toldInMessage_ ? std::nullopt : error_);
+  const bool told = line_ && toldSaid_ == line_->said();
+  const bool quiet = writing_ > 0 || (telling_ && !telling_->isClosed()) || told;
+  errorLine_->setMessage(quiet ? std::nullopt : error_);
 }
 
-void ListPageBase::reportWriteFailure(const QString& text, const std::exception_ptr& failure) {
+void ListPageBase::reportWriteFailure(const QString& text, const std::exception_ptr& failure,
+                                      std::optional<std::uint64_t> saidBefore) {
   QPointer<ZelkDialog> shown;
   QFuture<void> closed = DialogUtil::instance().error(text, &shown);
-  const QString unknown = QString::fromStdString(zelkErrorMessage(failure));
-  if (!isWriteOutcomeUnknown(failure) || !shown || !line_) return;
-  if (error_ != unknown) {
+  // What the write put on the line is in the message (a write refused before
+  // it began, as while another runs, put nothing there).
+  if (line_ && line_->said() != saidBefore) toldSaid_ = line_->said();
+  if (!isWriteOutcomeUnknown(failure) || !shown || !line_) return showError();
+  if (!line_->looking()) {
     // Decided already, before the page heard of the write's end.
-    if (writeDecisionLanded(error_)) {
-      DialogUtil::retell(shown, *error_);
-      toldInMessage_ = error_;
-      showError();
-    }
-    return;
+    if (line_->decision()) DialogUtil::retell(shown, error_.value_or(QString()));
+    return showError();
   }
   telling_ = shown;
-  tellingUnknown_ = unknown;
   showError();
   // Gone undecided: the line tells it from now on.
   closed.then(this, [this, shown] {
-    if (telling_ == shown) telling_.clear();
+    if (telling_ == shown) {
+      telling_.clear();
+      toldSaid_.reset();
+    }
     showError();
   });
 }
@@ -255,17 +269,24 @@ void ListPageBase::confirmWrite(const ListWriteTexts& texts, std::function<QFutu
       .then(QCoreApplication::instance(),
             guardedBy(this, [this, texts, write = std::move(write), successText = std::move(successText)](bool confirmed) {
               if (!confirmed) return;
-              write().then(
-                  QCoreApplication::instance(), guardedBy(this, [this, texts, successText](QFuture<void> done) {
-                    try {
-                      done.waitForFinished();
-                    } catch (...) {
-                      const std::exception_ptr failure = std::current_exception();
-                      reportWriteFailure(kit::failureText(texts.failurePrefix, failure), failure);
-                      return;
-                    }
-                    DialogUtil::instance().success(successText ? successText() : texts.success);
-                  }));
+              const std::optional<std::uint64_t> saidBefore =
+                  line_ ? std::optional<std::uint64_t>(line_->said()) : std::nullopt;
+              ++writing_;
+              showError();
+              write().then(QCoreApplication::instance(),
+                           guardedBy(this, [this, texts, successText, saidBefore](QFuture<void> done) {
+                             --writing_;
+                             try {
+                               done.waitForFinished();
+                             } catch (...) {
+                               const std::exception_ptr failure = std::current_exception();
+                               reportWriteFailure(kit::failureText(texts.failurePrefix, failure), failure,
+                                                  saidBefore);
+                               return;
+                             }
+                             showError();
+                             DialogUtil::instance().success(successText ? successText() : texts.success);
+                           }));
             }));
 }
 

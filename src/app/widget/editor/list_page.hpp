@@ -16,6 +16,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -141,8 +142,10 @@ class ListPageBase : public QWidget {
   QPushButton* resetButton_ = nullptr;
   QPushButton* addButton_ = nullptr;
   ZelkPagination* pagination_ = nullptr;
-  // A write's failure in the error dialog; one of unknown outcome is decided there while it is open.
-  void reportWriteFailure(const QString& text, const std::exception_ptr& failure);
+  // A write's failure in the error dialog; one of unknown outcome is decided
+  // there while it is open. `saidBefore`: what the line said when it began.
+  void reportWriteFailure(const QString& text, const std::exception_ptr& failure,
+                          std::optional<std::uint64_t> saidBefore);
   void showError();
 
   ZelkInlineError* errorLine_ = nullptr;
@@ -152,10 +155,10 @@ class ListPageBase : public QWidget {
   WriteLine* line_ = nullptr;
   std::unique_ptr<ShownLine> shownLine_;
   std::optional<QString> error_;
-  // The message that says a write of unknown outcome is being looked for, and those words.
+  int writing_ = 0;  // copies and deletes the page started that have not ended
+  // The message that says a write of unknown outcome is being looked for.
   QPointer<ZelkDialog> telling_;
-  QString tellingUnknown_;
-  std::optional<QString> toldInMessage_;  // its decision, told there: not on the line too
+  std::optional<std::uint64_t> toldSaid_;  // what the line says that a message told: not on the line too
 };
 
 template <class Traits>

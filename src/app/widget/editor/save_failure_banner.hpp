@@ -26,19 +26,6 @@
 
 namespace zelk {
 
-// Whether the words a decision of a write of unknown outcome put on a line
-// say that it landed; none for other words.
-inline std::optional<bool> writeDecisionLanded(const std::optional<QString>& line) {
-  if (!line) return std::nullopt;
-  const std::string text = line->toStdString();
-  for (const std::string_view verb : {"保存", "复制", "删除"}) {
-    const std::string landed = writeLandedText(verb, std::nullopt);
-    if (text == landed || text.starts_with(landed + "（编号 ")) return true;
-    if (text == writeNotLandedText(verb) || text == writeUndecidedText(verb)) return false;
-  }
-  return std::nullopt;
-}
-
 class SaveFailureBanner {
  public:
   using Show = std::function<void(const std::optional<QString>&)>;
@@ -50,9 +37,10 @@ class SaveFailureBanner {
   // The view model's error line, which this shows.
   void setLine(const WriteLine* line) { shown_ = std::make_unique<ShownLine>(line); }
 
-  // The view model's error changed.
-  void errorChanged(std::optional<QString> error) {
-    error_ = std::move(error);
+  // The view model's error line changed: its words and what they say.
+  void errorChanged(const WriteLine& line) {
+    error_ = line.value();
+    decided_ = line.decision().has_value();
     redraw();
   }
 
@@ -88,6 +76,9 @@ class SaveFailureBanner {
     }
     redraw();
   }
+
+  // The line shows what the form said of the last save's failure.
+  bool showsOutcome() const { return !running_ && outcome_ && !outcome_->dismissed && !outcome_->unknownElsewhere; }
 
   // The dialog the form was in was closed without a save: a write of unknown
   // outcome it told is told here from now on.
@@ -125,7 +116,7 @@ class SaveFailureBanner {
     if (running_) return show_(std::nullopt);
     if (outcome_ && error_ != outcome_->raw) {
       // The decision of a write told elsewhere is told there too (the dialog's line, the notice).
-      if (outcome_->unknownElsewhere && writeDecisionLanded(error_)) {
+      if (outcome_->unknownElsewhere && decided_) {
         outcome_->raw = *error_;
         outcome_->unknownElsewhere = false;
       } else {
@@ -140,6 +131,7 @@ class SaveFailureBanner {
   Show show_;
   std::unique_ptr<ShownLine> shown_;
   std::optional<QString> error_;
+  bool decided_ = false;  // error_ is the decision of a write of unknown outcome
   std::optional<Outcome> outcome_;
   int running_ = 0;  // operations begun and not ended: a save, or one told elsewhere
   bool discardedWhileSaving_ = false;

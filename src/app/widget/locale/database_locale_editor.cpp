@@ -375,11 +375,11 @@ void DatabaseLocaleEditor::save() {
                        self->closeWith(std::any(true));
                      },
                  .stopped =
-                     [self](const QString& text, bool failed) {
+                     // The dialog's line tells it; no toast over the page repeats it.
+                     [self](const QString& text, bool) {
                        self->error_ = text;
                        self->saving_ = false;
                        self->redraw();
-                       if (failed) ZelkToaster::show(self, text, ZelkToastStyle::destructive);
                      },
                  .pending =
                      [self](const QString& text) {

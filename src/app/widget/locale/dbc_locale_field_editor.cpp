@@ -181,11 +181,11 @@ void DbcLocaleFieldEditor::save() {
                        self->closeWith(std::any(values));
                      },
                  .stopped =
-                     [self](const QString& text, bool failed) {
+                     // The dialog's line tells it; no toast over the page repeats it.
+                     [self](const QString& text, bool) {
                        self->error_ = text;
                        self->saving_ = false;
                        self->redraw();
-                       if (failed) showErrorToast(self, text);
                      },
                  .pending =
                      [self](const QString& text) {
