@@ -206,9 +206,11 @@ TEST_F(SaveTimeLimitDbTest, EveryWritePathHeldBeforeItWroteEndsAtTheFirstLimitAs
     bool cut;            // the pooled connections go first: the write needs a new one
     const char* waited;  // what the message says waited
   };
+  // Forty held statements: each waits out a limit of 2 s, not the editor's 10 s.
+  statementLimit = std::chrono::seconds(2);
   const std::vector<Case> cases = {
-      {"held at its first statement", false, "等待数据库应答超过 400 毫秒）"},
-      {"stopped with no connection open", true, "等待新的数据库连接超过 400 毫秒）"},
+      {"held at its first statement", false, "等待数据库应答超过 2 秒）"},
+      {"stopped with no connection open", true, "等待新的数据库连接超过 2 秒）"},
   };
   for (const auto& family : paths) {
     for (const auto& c : cases) {

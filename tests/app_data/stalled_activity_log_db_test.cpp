@@ -238,17 +238,17 @@ TEST_F(StalledActivityLogDbTest, AnEntryWhoseFirstTryWasHeldKeepsTheTimeOfItsWri
   const std::string action = line.substr(space + 1);
   const struct {
     const char* name;
-    std::chrono::milliseconds limit;
     bool timesOut;
     bool arrives;
   } cases[] = {
-      {"answered late, within its limit", std::chrono::seconds(30), false, true},
-      {"timed out, the held try arrives", std::chrono::milliseconds(400), true, true},
-      {"timed out, the held try is dropped", std::chrono::milliseconds(400), true, false},
+      {"answered late, within its limit", false, true},
+      {"timed out, the held try arrives", true, true},
+      {"timed out, the held try is dropped", true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    commandTimeout = c.limit;
+    // Within its limit the held try waits; timed out, its client loses the link at once, as at its limit.
+    heldAnswer = c.timesOut ? test::HeldAnswer::ends : test::HeldAnswer::waits;
     startCase();
     family.setUp(*this);
     // The INSERT's execution, which carries the entry's time: it reaches the server as late as it is held.

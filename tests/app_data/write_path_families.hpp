@@ -125,8 +125,10 @@ class RelayedWritePathDbTest : public WritePathDbTest {
       prepare();
       Database::instance().disconnect();
     }
-    Database::instance().connect(
-        std::make_shared<quib::MysqlDriver>(throughRelay(editorConfig(scratch_->name()), relay, heldAnswer)), nullptr);
+    quib::MysqlConfig config = editorConfig(scratch_->name());
+    if (statementLimit) config.commandTimeout = *statementLimit;
+    Database::instance().connect(std::make_shared<quib::MysqlDriver>(throughRelay(config, relay, heldAnswer)),
+                                 nullptr);
     useWriteReceipts();
     recorder.entries.clear();
     recorder.notices.clear();
@@ -135,6 +137,10 @@ class RelayedWritePathDbTest : public WritePathDbTest {
   // A held answer ends at once (its client loses the link, as at the end of
   // its limit); a test of the limit itself lets it wait that limit out.
   HeldAnswer heldAnswer = HeldAnswer::ends;
+  // A test that waits out many held statements' limits may shorten them; its
+  // set-up then runs under that limit too, so keep it well above a loaded
+  // machine's read of one record.
+  std::optional<std::chrono::milliseconds> statementLimit;
 };
 
 // One write path: its set-up, the write whose answer is lost, the user's next
