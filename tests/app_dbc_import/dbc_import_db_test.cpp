@@ -6,12 +6,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <span>
 #include <string>
+#include <thread>
 
 #include "dbc_import_support.hpp"
 #include "dbc_synthetic.hpp"
@@ -280,33 +282,55 @@ TEST_F(ImportTest, LostConnectionIsAFailureNotAHang) {
   const auto& spell = definitionOf("dbc_spell");
   writeSyntheticFile(dir_, spell, 6000);
   writeSyntheticFile(dir_, definitionOf("dbc_taxi_path"), 2);
-  // The COMMIT of Spell.dbc's rows waits at a relay until the connection is
-  // killed, so the kill lands inside that file however fast the worker is.
+  // The COMMIT of Spell.dbc's rows waits at a relay until the session that
+  // holds them has ended on the server, so the kill lands inside that file
+  // however fast the worker is. Only a statement that writes those rows arms
+  // the hold (the staging table's CREATE does not).
   const auto rowsSent = std::make_shared<std::atomic<bool>>(false);
   relay_ = std::make_unique<TcpRelay>(editorConfig(scratch_.name()).host, editorConfig(scratch_.name()).port);
   relay_->holdWhen([rowsSent, commit = TcpRelay::query("COMMIT")](std::span<const std::uint8_t> payload) {
-    const bool text = !payload.empty() && (payload[0] == 0x03 || payload[0] == 0x16);
-    if (text && std::string(payload.begin() + 1, payload.end()).find("dbc_spell__staging") != std::string::npos) {
-      rowsSent->store(true);
+    if (!payload.empty() && payload[0] == 0x03) {
+      std::string sql(payload.begin() + 1, payload.end());
+      for (char& c : sql) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      const bool writesRows = sql.rfind("insert into ", 0) == 0 || sql.rfind("load data ", 0) == 0;
+      if (writesRows && sql.find("dbc_spell__staging") != std::string::npos) rowsSent->store(true);
     }
     return rowsSent->load() && commit(payload);
   });
   DbcSyncUtil sync;
   bool killed = false;
   bool held = false;
+  std::vector<std::string> holders;  // sessions with Spell.dbc's rows uncommitted
+  bool ended = false;
   const auto result = run(sync, [&](const DbcSyncProgress& e) {
     const auto* count = std::get_if<DbcSyncCount>(&e);
     if (killed || !count || count->fileName != "Spell.dbc" || count->written == 0) return;
     killed = true;
     held = relay_->waitHolding(std::chrono::seconds(60));
-    for (const auto& row :
-         admin_.query("select id from information_schema.processlist where db = '" + scratch_.name() + "'")) {
-      admin_.exec("kill connection " + row[0].value_or("0"));
+    // The session whose transaction holds the rows, by the server's own
+    // account: the one whose COMMIT waits at the relay.
+    for (const auto& row : admin_.query("select t.trx_mysql_thread_id from information_schema.innodb_trx t join "
+                                        "information_schema.processlist p on p.id = t.trx_mysql_thread_id where "
+                                        "p.db = '" + scratch_.name() + "' and t.trx_rows_modified > 0")) {
+      holders.push_back(row[0].value_or("0"));
     }
+    for (const auto& id : holders) admin_.exec("kill connection " + id);
+    // KILL returns before the session has gone; the COMMIT stays held until it has.
+    std::string left = "1";
+    for (int i = 0; i < 600 && !holders.empty() && left != "0"; ++i) {
+      if (i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      std::string ids;
+      for (const auto& id : holders) ids += (ids.empty() ? "" : ", ") + id;
+      left = admin_.scalar("select count(*) from information_schema.processlist where id in (" + ids + ")")
+                 .value_or("0");
+    }
+    ended = left == "0";
     relay_->resume();
   });
   ASSERT_TRUE(killed);
   EXPECT_TRUE(held) << "Spell.dbc's COMMIT never reached the relay";
+  EXPECT_EQ(holders.size(), 1u) << "sessions holding Spell.dbc's rows at the hold";
+  EXPECT_TRUE(ended) << "the killed session did not end";
   EXPECT_FALSE(result.cancelled);
   ASSERT_FALSE(result.errors.empty());
   EXPECT_EQ(result.errors[0].fileName, "Spell.dbc");
