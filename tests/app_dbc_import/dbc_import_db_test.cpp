@@ -283,9 +283,9 @@ TEST_F(ImportTest, LostConnectionIsAFailureNotAHang) {
   writeSyntheticFile(dir_, spell, 6000);
   writeSyntheticFile(dir_, definitionOf("dbc_taxi_path"), 2);
   // The COMMIT of Spell.dbc's rows waits at a relay until the session that
-  // holds them has ended on the server, so the kill lands inside that file
-  // however fast the worker is. Only a statement that writes those rows arms
-  // the hold (the staging table's CREATE does not).
+  // sent it has been killed and its transaction has gone, so the kill lands
+  // inside that file however fast the worker is. Only a statement that writes
+  // those rows arms the hold (the staging table's CREATE does not).
   const auto rowsSent = std::make_shared<std::atomic<bool>>(false);
   relay_ = std::make_unique<TcpRelay>(editorConfig(scratch_.name()).host, editorConfig(scratch_.name()).port);
   relay_->holdWhen([rowsSent, commit = TcpRelay::query("COMMIT")](std::span<const std::uint8_t> payload) {
@@ -300,37 +300,32 @@ TEST_F(ImportTest, LostConnectionIsAFailureNotAHang) {
   DbcSyncUtil sync;
   bool killed = false;
   bool held = false;
-  std::vector<std::string> holders;  // sessions with Spell.dbc's rows uncommitted
+  long long holder = -1;  // the server's id of the session whose COMMIT is held
   bool ended = false;
   const auto result = run(sync, [&](const DbcSyncProgress& e) {
     const auto* count = std::get_if<DbcSyncCount>(&e);
     if (killed || !count || count->fileName != "Spell.dbc" || count->written == 0) return;
     killed = true;
     held = relay_->waitHolding(std::chrono::seconds(60));
-    // The session whose transaction holds the rows, by the server's own
-    // account: the one whose COMMIT waits at the relay.
-    for (const auto& row : admin_.query("select t.trx_mysql_thread_id from information_schema.innodb_trx t join "
-                                        "information_schema.processlist p on p.id = t.trx_mysql_thread_id where "
-                                        "p.db = '" + scratch_.name() + "' and t.trx_rows_modified > 0")) {
-      holders.push_back(row[0].value_or("0"));
+    // By the id its greeting gave: the server's process list can pass over an
+    // idle session under load, and with it the kill.
+    holder = relay_->heldConnectionId();
+    if (holder > 0) {
+      admin_.exec("kill connection " + std::to_string(holder));
+      // KILL may return before the session's transaction is rolled back; the
+      // COMMIT stays held until the server shows that transaction gone.
+      for (int i = 0; i < 600 && !ended; ++i) {
+        if (i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ended = admin_.scalar("select count(*) from information_schema.innodb_trx where trx_mysql_thread_id = " +
+                              std::to_string(holder)) == "0";
+      }
     }
-    for (const auto& id : holders) admin_.exec("kill connection " + id);
-    // KILL returns before the session has gone; the COMMIT stays held until it has.
-    std::string left = "1";
-    for (int i = 0; i < 600 && !holders.empty() && left != "0"; ++i) {
-      if (i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      std::string ids;
-      for (const auto& id : holders) ids += (ids.empty() ? "" : ", ") + id;
-      left = admin_.scalar("select count(*) from information_schema.processlist where id in (" + ids + ")")
-                 .value_or("0");
-    }
-    ended = left == "0";
     relay_->resume();
   });
   ASSERT_TRUE(killed);
   EXPECT_TRUE(held) << "Spell.dbc's COMMIT never reached the relay";
-  EXPECT_EQ(holders.size(), 1u) << "sessions holding Spell.dbc's rows at the hold";
-  EXPECT_TRUE(ended) << "the killed session did not end";
+  EXPECT_GT(holder, 0) << "the held session's id is not known";
+  EXPECT_TRUE(ended) << "the killed session's transaction did not end";
   EXPECT_FALSE(result.cancelled);
   ASSERT_FALSE(result.errors.empty());
   EXPECT_EQ(result.errors[0].fileName, "Spell.dbc");
