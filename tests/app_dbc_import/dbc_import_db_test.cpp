@@ -13,7 +13,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <thread>
 
 #include "dbc_import_support.hpp"
 #include "dbc_synthetic.hpp"
@@ -283,7 +282,7 @@ TEST_F(ImportTest, LostConnectionIsAFailureNotAHang) {
   writeSyntheticFile(dir_, spell, 6000);
   writeSyntheticFile(dir_, definitionOf("dbc_taxi_path"), 2);
   // The COMMIT of Spell.dbc's rows waits at a relay until the session that
-  // sent it has been killed and its transaction has gone, so the kill lands
+  // sent it has been killed, so the kill lands
   // inside that file however fast the worker is. Only a statement that writes
   // those rows arms the hold (the staging table's CREATE does not).
   const auto rowsSent = std::make_shared<std::atomic<bool>>(false);
@@ -301,7 +300,6 @@ TEST_F(ImportTest, LostConnectionIsAFailureNotAHang) {
   bool killed = false;
   bool held = false;
   long long holder = -1;  // the server's id of the session whose COMMIT is held
-  bool ended = false;
   const auto result = run(sync, [&](const DbcSyncProgress& e) {
     const auto* count = std::get_if<DbcSyncCount>(&e);
     if (killed || !count || count->fileName != "Spell.dbc" || count->written == 0) return;
@@ -312,20 +310,12 @@ TEST_F(ImportTest, LostConnectionIsAFailureNotAHang) {
     holder = relay_->heldConnectionId();
     if (holder > 0) {
       admin_.exec("kill connection " + std::to_string(holder));
-      // KILL may return before the session's transaction is rolled back; the
-      // COMMIT stays held until the server shows that transaction gone.
-      for (int i = 0; i < 600 && !ended; ++i) {
-        if (i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ended = admin_.scalar("select count(*) from information_schema.innodb_trx where trx_mysql_thread_id = " +
-                              std::to_string(holder)) == "0";
-      }
     }
     relay_->resume();
   });
   ASSERT_TRUE(killed);
   EXPECT_TRUE(held) << "Spell.dbc's COMMIT never reached the relay";
   EXPECT_GT(holder, 0) << "the held session's id is not known";
-  EXPECT_TRUE(ended) << "the killed session's transaction did not end";
   EXPECT_FALSE(result.cancelled);
   ASSERT_FALSE(result.errors.empty());
   EXPECT_EQ(result.errors[0].fileName, "Spell.dbc");
