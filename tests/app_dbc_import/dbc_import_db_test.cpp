@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -280,33 +281,41 @@ TEST_F(ImportTest, LostConnectionIsAFailureNotAHang) {
   const auto& spell = definitionOf("dbc_spell");
   writeSyntheticFile(dir_, spell, 6000);
   writeSyntheticFile(dir_, definitionOf("dbc_taxi_path"), 2);
-  // The COMMIT of Spell.dbc's rows waits at a relay until the connection is
-  // killed, so the kill lands inside that file however fast the worker is.
+  // The COMMIT of Spell.dbc's rows waits at a relay until the session that
+  // sent it has been killed, so the kill lands
+  // inside that file however fast the worker is. Only a statement that writes
+  // those rows arms the hold (the staging table's CREATE does not).
   const auto rowsSent = std::make_shared<std::atomic<bool>>(false);
   relay_ = std::make_unique<TcpRelay>(editorConfig(scratch_.name()).host, editorConfig(scratch_.name()).port);
   relay_->holdWhen([rowsSent, commit = TcpRelay::query("COMMIT")](std::span<const std::uint8_t> payload) {
-    const bool text = !payload.empty() && (payload[0] == 0x03 || payload[0] == 0x16);
-    if (text && std::string(payload.begin() + 1, payload.end()).find("dbc_spell__staging") != std::string::npos) {
-      rowsSent->store(true);
+    if (!payload.empty() && payload[0] == 0x03) {
+      std::string sql(payload.begin() + 1, payload.end());
+      for (char& c : sql) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      const bool writesRows = sql.rfind("insert into ", 0) == 0 || sql.rfind("load data ", 0) == 0;
+      if (writesRows && sql.find("dbc_spell__staging") != std::string::npos) rowsSent->store(true);
     }
     return rowsSent->load() && commit(payload);
   });
   DbcSyncUtil sync;
   bool killed = false;
   bool held = false;
+  long long holder = -1;  // the server's id of the session whose COMMIT is held
   const auto result = run(sync, [&](const DbcSyncProgress& e) {
     const auto* count = std::get_if<DbcSyncCount>(&e);
     if (killed || !count || count->fileName != "Spell.dbc" || count->written == 0) return;
     killed = true;
     held = relay_->waitHolding(std::chrono::seconds(60));
-    for (const auto& row :
-         admin_.query("select id from information_schema.processlist where db = '" + scratch_.name() + "'")) {
-      admin_.exec("kill connection " + row[0].value_or("0"));
+    // By the id its greeting gave: the server's process list can pass over an
+    // idle session under load, and with it the kill.
+    holder = relay_->heldConnectionId();
+    if (holder > 0) {
+      admin_.exec("kill connection " + std::to_string(holder));
     }
     relay_->resume();
   });
   ASSERT_TRUE(killed);
   EXPECT_TRUE(held) << "Spell.dbc's COMMIT never reached the relay";
+  EXPECT_GT(holder, 0) << "the held session's id is not known";
   EXPECT_FALSE(result.cancelled);
   ASSERT_FALSE(result.errors.empty());
   EXPECT_EQ(result.errors[0].fileName, "Spell.dbc");

@@ -65,6 +65,29 @@ struct TcpRelay::Pipe {
   // what it sent last.
   bool awaiting = true;
   std::vector<std::uint8_t> pending;  // client bytes not forwarded yet
+  // The server's greeting until its connection id is read from it.
+  std::vector<std::uint8_t> greeting;
+  bool greeted = false;
+  long long serverId = -1;
+
+  // A v10 greeting: header, 0x0a, the version text and its NUL, then the 4-byte id.
+  void readGreeting(const std::uint8_t* data, std::size_t size) {
+    greeting.insert(greeting.end(), data, data + size);
+    if (greeting.size() < 5) return;
+    if (greeting[4] != 0x0a) {
+      greeted = true;
+      return;
+    }
+    for (std::size_t i = 5; i < greeting.size(); ++i) {
+      if (greeting[i] != 0) continue;
+      if (greeting.size() < i + 5) return;
+      serverId = static_cast<long long>(greeting[i + 1] | (greeting[i + 2] << 8) | (greeting[i + 3] << 16) |
+                                        (std::uint32_t(greeting[i + 4]) << 24));
+      greeted = true;
+      greeting.clear();
+      return;
+    }
+  }
 };
 
 TcpRelay::TcpRelay(std::string upstreamHost, int upstreamPort, const std::string& listenAddress)
@@ -109,6 +132,11 @@ void TcpRelay::holdWhen(HoldWhen predicate) {
 bool TcpRelay::holding() const {
   std::lock_guard lock(mu_);
   return stalled_;
+}
+
+long long TcpRelay::heldConnectionId() const {
+  std::lock_guard lock(mu_);
+  return stalled_ ? heldConnectionId_ : -1;
 }
 
 bool TcpRelay::waitHolding(std::chrono::milliseconds limit) {
@@ -228,6 +256,7 @@ void TcpRelay::pump(std::shared_ptr<Pipe> p) {
         if (p->pending.size() < 4 + length) break;
         if (hold_ && hold_(std::span<const std::uint8_t>(p->pending.data() + 4, length))) {
           stalled_ = true;
+          heldConnectionId_ = p->serverId;
           break;
         }
         if (!sendAll(p->server, p->pending.data(), 4 + length)) p->serverEof = true;
@@ -275,6 +304,7 @@ void TcpRelay::pump(std::shared_ptr<Pipe> p) {
       } else {
         sendAll(p->client, buffer, std::size_t(n));  // a client gone meanwhile reads nothing more
         std::lock_guard lock(mu_);
+        if (!p->greeted) p->readGreeting(buffer, std::size_t(n));
         p->awaiting = false;
       }
     }

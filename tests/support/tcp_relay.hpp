@@ -42,6 +42,8 @@ class TcpRelay {
   // From the first client packet that matches, every connection stalls.
   void holdWhen(HoldWhen predicate);
   bool holding() const;
+  // The server's id (from its greeting) of the session whose packet is held; -1 for none.
+  long long heldConnectionId() const;
   // Waits (on a condition, at most limit) until a packet is held.
   bool waitHolding(std::chrono::milliseconds limit = std::chrono::seconds(30));
   // Forwards what waited and goes on relaying; the hold rule is cleared.
@@ -87,6 +89,7 @@ class TcpRelay {
   std::condition_variable held_;
   HoldWhen hold_;
   bool stalled_ = false;
+  long long heldConnectionId_ = -1;
   bool endHeld_ = false;
   bool stopping_ = false;
   int finished_ = 0;
