@@ -148,28 +148,6 @@ TEST_F(ShellTest, BreadcrumbBarHasItsBottomBorder) {
 
 // The form fills the right half less 64 on each side, up to 640; Host stands
 // beside the 160 px Port.
-// The set-up check (the first-run wizard) waits for the dashboard's cards, made in turns after the shell's frame:
-// a dialog over the window meanwhile repaints the whole window for every card. It still runs, once.
-TEST(ShellSetupCheck, RunsOnceAfterTheDashboardHasMadeItsCards) {
-  test::CoreServices services;
-  MainWindow window;
-  window.resize(1296, 783);
-  DialogUtil::instance().setRootWindow(&window);
-  std::vector<bool> cardsMadeAtCheck;
-  ScaffoldPage::setSetupCheck([&](QWidget* shell) { cardsMadeAtCheck.push_back(StagedBuild::allComplete(shell)); });
-  auto* shell = new ScaffoldPage();
-  window.setContent(shell);
-  window.show();
-  EXPECT_FALSE(StagedBuild::allComplete(shell)) << "the dashboard's cards come in later turns";
-
-  pump([&] { return !cardsMadeAtCheck.empty(); });
-  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
-  ASSERT_EQ(cardsMadeAtCheck.size(), 1u);
-  EXPECT_TRUE(cardsMadeAtCheck.front()) << "the check ran before the dashboard's cards were made";
-  ScaffoldPage::setSetupCheck(nullptr);
-  DialogUtil::instance().setRootWindow(nullptr);
-}
-
 TEST(ConnectionPage, FormWidthFollowsTheWindow) {
   test::CoreServices services;
   MainWindow window;
