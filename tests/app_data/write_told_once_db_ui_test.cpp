@@ -182,7 +182,7 @@ TEST_F(WriteToldOnceDbUiTest, AListWriteThatTimesOutIsToldInItsMessageAlone) {
       onTheLine << lines(page.get());
       return messageText().startsWith(verb + QStringLiteral("失败："));
     })) << messageText().toStdString();
-    EXPECT_TRUE(messageText().contains(QStringLiteral("数据库响应超时"))) << messageText().toStdString();
+    EXPECT_TRUE(messageText().contains(QStringLiteral("操作未完成"))) << messageText().toStdString();
     ASSERT_TRUE(vm.error.value().has_value());  // the view model's line holds it; the page shows it in the message
     EXPECT_TRUE(onTheLine.isEmpty()) << onTheLine.join('\n').toStdString();
 

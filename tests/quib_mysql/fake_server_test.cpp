@@ -815,7 +815,7 @@ INSTANTIATE_TEST_SUITE_P(
                        sha256UpToTheKeyRequest(p);
                        CHECK_SCRIPT(p.waitForClose());
                      },
-                     false, "TimeoutException: MySQL connection phase exceeded 300ms"},
+                     false, "TimeoutException: MySQL connection phase exceeded 2000ms"},
         RefusedLogin{"Sha256PeerClosesAfterTheKeyRequest",
                      [](FakeMysqlPeer& p) {
                        sha256UpToTheKeyRequest(p);
