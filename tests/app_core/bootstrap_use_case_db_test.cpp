@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "database/database.hpp"
 #include "database/migration_runner.hpp"
@@ -25,6 +24,7 @@
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "restricted_account.hpp"
 #include "support/editor_config.hpp"
+#include "support/on_worker.hpp"
 #include "zelk_schema_guard.hpp"
 
 namespace zelk {
@@ -43,21 +43,9 @@ class BootstrapUseCaseTest : public ::testing::Test {
   }
   void TearDown() override { Database::instance().disconnect(); }
 
-  // On a worker, as the connection page runs it: a settings write asked from
-  // the UI thread finishes from its event queue, which this wait would hold.
+  // On a worker, as the connection page runs it.
   BootstrapApplicationResult execute(const BootstrapApplicationInput& in) {
-    BootstrapApplicationResult result;
-    std::exception_ptr failure;
-    std::thread worker([&] {
-      try {
-        result = useCase_->execute(in);
-      } catch (...) {
-        failure = std::current_exception();
-      }
-    });
-    worker.join();
-    if (failure) std::rethrow_exception(failure);
-    return result;
+    return test::onWorker([&] { return useCase_->execute(in); });
   }
 
   BootstrapApplicationInput input(const std::string& database) const {

@@ -16,6 +16,7 @@
 #include "repository/core/version_repository.hpp"
 #include "use_case/bootstrap/bootstrap_application_use_case.hpp"
 #include "use_case/dbc/import_dbc_use_case.hpp"
+#include "support/on_worker.hpp"
 #include "zelk_schema_guard.hpp"
 
 namespace zelk {
@@ -37,6 +38,10 @@ class ConnectionSettingsTest : public ::testing::Test {
   void writeConfig(const std::string& text) {
     std::ofstream(std::filesystem::path(dir_.path().toStdString()) / "config.yaml") << text;
   }
+  // On a worker, as the connection page runs it.
+  void execute(const BootstrapApplicationInput& in) {
+    test::onWorker([&] { useCase_->execute(in); });
+  }
   BootstrapApplicationInput input(const std::string& host, const std::string& database) const {
     const auto& env = dbEnv();
     return {host, env.port, database, env.user, env.password};
@@ -56,7 +61,7 @@ TEST_F(ConnectionSettingsTest, BootstrapUsesTlsOnlyForTheBooleanTrue) {
   const bool namesHost = !dbEnv().serverName.empty();
   writeConfig(namesHost ? std::string("use_ssl: true\n")
                         : "use_ssl: true\nssl_ca: " + dbEnv().caFile + "\nssl_verify_identity: false\n");
-  useCase_->execute(input(namesHost ? dbEnv().serverName : "127.0.0.1", world.name()));
+  execute(input(namesHost ? dbEnv().serverName : "127.0.0.1", world.name()));
   ASSERT_TRUE(Database::instance().config());
   EXPECT_TRUE(Database::instance().config()->secure);
   EXPECT_TRUE(config_->loadNow().isTrue("use_ssl"));  // written back as it was used
@@ -65,7 +70,7 @@ TEST_F(ConnectionSettingsTest, BootstrapUsesTlsOnlyForTheBooleanTrue) {
   // Over TLS the certificate is checked: 127.0.0.1 is not the name it carries.
   writeConfig("use_ssl: true\n");
   try {
-    useCase_->execute(input("127.0.0.1", world.name()));
+    execute(input("127.0.0.1", world.name()));
     FAIL() << "connected over TLS to a host the certificate does not name";
   } catch (const std::exception& e) {
     EXPECT_NE(std::string(e.what()).find("TLS"), std::string::npos) << e.what();
@@ -75,7 +80,7 @@ TEST_F(ConnectionSettingsTest, BootstrapUsesTlsOnlyForTheBooleanTrue) {
   for (const char* text : {"use_ssl: \"true\"\n", "use_ssl: yes\n", "use_ssl: 1\n", "\n"}) {
     SCOPED_TRACE(text);
     writeConfig(text);
-    useCase_->execute(input("127.0.0.1", world.name()));
+    execute(input("127.0.0.1", world.name()));
     EXPECT_FALSE(Database::instance().config()->secure);
     Database::instance().disconnect();
   }
@@ -92,7 +97,7 @@ TEST_F(ConnectionSettingsTest, BootstrapAllowsPublicKeyRetrievalOnlyWhenAskedFor
                         Case{"allow_public_key_retrieval: on\n", false}, Case{"host: x\n", false}}) {
     SCOPED_TRACE(c.text);
     writeConfig(c.text);
-    useCase_->execute(input(dbEnv().host, world.name()));
+    execute(input(dbEnv().host, world.name()));
     EXPECT_EQ(Database::instance().config()->allowPublicKeyRetrieval, c.allowed);
     Database::instance().disconnect();
   }
@@ -109,7 +114,7 @@ TEST_F(ConnectionSettingsTest, BootstrapChecksTheCertificateAgainstSslCaAndTheHo
   const auto refusal = [&](const std::string& text) {
     writeConfig(text);
     try {
-      useCase_->execute(input("127.0.0.1", world.name()));
+      execute(input("127.0.0.1", world.name()));
     } catch (...) {
       Database::instance().disconnect();
       return zelkErrorMessage(std::current_exception());
@@ -131,7 +136,7 @@ TEST_F(ConnectionSettingsTest, BootstrapChecksTheCertificateAgainstSslCaAndTheHo
       << untrusted;
 
   writeConfig(ca + "ssl_verify_identity: false\n");
-  useCase_->execute(input("127.0.0.1", world.name()));
+  execute(input("127.0.0.1", world.name()));
   ASSERT_TRUE(Database::instance().config());
   EXPECT_TRUE(Database::instance().config()->secure);
   EXPECT_EQ(Database::instance().config()->sslCa, dbEnv().caFile);
