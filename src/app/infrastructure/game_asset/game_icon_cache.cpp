@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QPromise>
 #include <QThread>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cstring>
 #include <memory>

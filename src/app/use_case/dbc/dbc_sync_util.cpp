@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QPromise>
 #include <QTimer>
-#include <QtConcurrent>
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -331,7 +330,7 @@ QFuture<void> DbcSyncUtil::cancel() {
     job->control->kill();
     const std::string jobId = job->jobId;
     const std::vector<long long> serverConnections = job->control->serverConnectionIds();
-    auto cleanup = QtConcurrent::run([jobId, serverConnections] {
+    auto cleanup = runInBackground([jobId, serverConnections] {
       // A statement the server still waits on (a lock) would otherwise run
       // after the clean-up and leave a table behind.
       for (const long long serverConnection : serverConnections) {

@@ -1,7 +1,6 @@
 #include "use_case/dbc/import_dbc_use_case.hpp"
 
 #include <QPromise>
-#include <QtConcurrent>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -182,7 +181,7 @@ QFuture<void> ImportDbcUseCase::cancel() {
 
 QFuture<std::vector<DbcTableCheckResult>> ImportDbcUseCase::checkTables() {
   DbcSyncUtil* sync = &sync_;
-  return QtConcurrent::run([sync] { return sync->checkTables(); });
+  return runInBackground([sync] { return sync->checkTables(); });
 }
 
 }  // namespace zelk

@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QPromise>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <stdexcept>
 #include <vector>
@@ -39,16 +38,6 @@ QFuture<T> failed(std::exception_ptr error) {
   promise.setException(error);
   promise.finish();
   return promise.future();
-}
-
-template <class T>
-std::exception_ptr errorOf(QFuture<T>& future) {
-  try {
-    future.waitForFinished();
-  } catch (...) {
-    return std::current_exception();
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -113,7 +102,7 @@ QFuture<Result> ExtractGameIconsUseCase::execute(ExtractGameIconsInput input) {
   };
   auto onProgress = std::move(input.onProgress);
 
-  QtConcurrent::run([clientDir] {
+  runInBackground([clientDir] {
     return QFileInfo(clientDir).isDir();
   }).then(QCoreApplication::instance(), guardedBy(this, [=, this](QFuture<bool> exists) {
             if (!exists.result()) {
@@ -126,7 +115,7 @@ QFuture<Result> ExtractGameIconsUseCase::execute(ExtractGameIconsInput input) {
             values.set("client_dir", clientDir);
             configUtil_->update(values).then(
                 QCoreApplication::instance(), guardedBy(this, [=, this](QFuture<void> saved) {
-                  if (auto error = errorOf(saved)) {
+                  if (auto error = futureError(saved)) {
                     fail(error);
                     return;
                   }
@@ -152,7 +141,7 @@ QFuture<Result> ExtractGameIconsUseCase::execute(ExtractGameIconsInput input) {
                                  done.set("icons_extracted", true);
                                  configUtil_->update(done).then(QCoreApplication::instance(),
                                                                 guardedBy(this, [=](QFuture<void> recorded) {
-                                                                  if (auto error = errorOf(recorded)) {
+                                                                  if (auto error = futureError(recorded)) {
                                                                     GameIconCache::instance().clearMissing();
                                                                     fail(error);
                                                                     return;

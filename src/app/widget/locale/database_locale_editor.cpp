@@ -1,5 +1,6 @@
 #include "widget/locale/database_locale_editor.hpp"
 
+#include "infrastructure/async/background_task.hpp"
 #include "widget/locale/locale_row_changes.hpp"
 #include "widget/locale/locale_save.hpp"
 
@@ -23,7 +24,6 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrent>
 
 #include <algorithm>
 #include <memory>
@@ -129,7 +129,7 @@ QFuture<std::optional<bool>> DatabaseLocaleEditor::show(QWidget* context, const 
     promise->finish();
   };
   QPointer<QWidget> caller(context);
-  QtConcurrent::run([loadRows] {
+  runInBackground([loadRows] {
     Loaded loaded;
     try {
       loaded.rows = loadRows();

@@ -1,5 +1,6 @@
 #include "widget/locale/dbc_locale_field_editor.hpp"
 
+#include "infrastructure/async/background_task.hpp"
 #include "widget/dialog/unsaved_changes.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/locale/locale_save.hpp"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrent>
 
 #include <memory>
 
@@ -55,7 +55,7 @@ QFuture<std::optional<DbcLocaleFieldEditor::Values>> DbcLocaleFieldEditor::show(
     promise->finish();
   };
   QPointer<QWidget> caller(context);
-  QtConcurrent::run([load] {
+  runInBackground([load] {
     Loaded loaded;
     try {
       loaded.values = load();

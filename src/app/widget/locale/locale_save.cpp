@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
-#include <QtConcurrent/QtConcurrent>
 
 #include <cstdint>
 #include <variant>
 
+#include "infrastructure/async/background_task.hpp"
 #include "di/service_locator.hpp"
 #include "event/event_bus.hpp"
 #include "infrastructure/database/mysql_error_util.hpp"
@@ -50,7 +50,7 @@ void runLocaleSave(QWidget* dialog, WriteSubject subject, std::function<void(Loc
   QPointer<QWidget> self(dialog);
   auto locale = std::make_shared<LocaleWrite>();
   std::shared_ptr<const UnknownWrite> before = UnknownWrites::find(subject, dialog);
-  QtConcurrent::run([save = std::move(save), locale, before]() -> std::exception_ptr {
+  runInBackground([save = std::move(save), locale, before]() -> std::exception_ptr {
     try {
       if (before) before->decide();
       save(*locale);
