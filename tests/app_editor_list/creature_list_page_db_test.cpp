@@ -16,6 +16,7 @@
 #include "page/creature/creature_template_list_page.hpp"
 #include "page/item/item_template_list_page.hpp"
 #include "router/router_facade.hpp"
+#include "support/pager_text.hpp"
 #include "support/relayed_editor.hpp"
 #include "widget/dialog/zelk_toast.hpp"
 #include "widget/zelk_pagination.hpp"
@@ -155,6 +156,56 @@ TEST_F(CreatureListPageDbTest, PagingAndOpeningRowsGoThroughTheRouter) {
   choose(0, QStringLiteral("编辑"));
   EXPECT_EQ(lastRoute().recordKey().toLongLong(), page->table()->rows()[0].entry);
   EXPECT_TRUE(host.dialogs().isEmpty());
+}
+
+// A page change that finds fewer pages than it asked for shows the last page there is, and the pager says so:
+// a filter typed without 查询 (the page change searches with it), rows gone meanwhile, a filter that finds
+// nothing. 查询 afterwards shows the same.
+TEST_F(CreatureListPageDbTest, APageChangePastTheEndShowsTheLastPage) {
+  const std::int64_t all = std::stoll(count("1 = 1"));
+  ASSERT_GT(all, ListPageBase::kPageSize) << "the fixture has two pages of creatures";
+  const std::string firstEntry = scalar("SELECT MIN(entry) FROM " + table("creature_template"));
+  struct Case {
+    const char* name;
+    QString typed;    // in 编号 on page 1, without 查询
+    int deleteAfter;  // the rows from this position on are deleted meanwhile (0: none)
+    int clicked;
+    int shown;
+    std::size_t rows;
+    QString pager;
+  };
+  const std::vector<Case> cases = {
+      {"a typed filter of one row", QString::fromStdString(firstEntry), 0, 2, 1, 1, "(<) [1] (>)"},
+      {"a typed filter of no row", QStringLiteral("999999999"), 0, 2, 1, 0, "(<) [1] (>)"},
+      // Last: it leaves one page.
+      {"rows gone", QString(), ListPageBase::kPageSize - 10, 2, 1, ListPageBase::kPageSize - 10, "(<) [1] (>)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open();
+    QTest::keyClicks(page->filterInputs()[0], c.typed);
+    if (c.deleteAfter > 0) {
+      const std::string from = scalar("SELECT entry FROM " + table("creature_template") + " ORDER BY entry LIMIT 1 OFFSET " +
+                                      std::to_string(c.deleteAfter));
+      exec("DELETE FROM " + table("creature_template") + " WHERE entry >= " + from);
+    }
+    test::clickPage(*page->pagination(), c.clicked);
+    ASSERT_TRUE(vm().loading.value());
+    ASSERT_TRUE(waitFor([&] { return !vm().loading.value(); }));
+    EXPECT_EQ(vm().page.value(), c.shown);
+    EXPECT_EQ(page->pagination()->page(), c.shown);
+    EXPECT_EQ(page->table()->rows().size(), c.rows);
+    EXPECT_EQ(page->table()->showsEmptyText(), c.rows == 0);
+    EXPECT_EQ(test::pagerText(*page->pagination()).toStdString(), c.pager.toStdString());
+    if (!c.typed.isEmpty()) {
+      page->searchButton()->click();
+      ASSERT_TRUE(waitFor([&] { return !vm().loading.value(); }));
+      EXPECT_EQ(page->table()->rows().size(), c.rows);
+      EXPECT_EQ(test::pagerText(*page->pagination()).toStdString(), c.pager.toStdString());
+      if (c.rows == 1) { EXPECT_EQ(cell(0, 0).toStdString(), firstEntry); }
+    }
+    page.reset();
+  }
 }
 
 TEST_F(CreatureListPageDbTest, TheRowMenuConfirmsCopiesAndDeletes) {

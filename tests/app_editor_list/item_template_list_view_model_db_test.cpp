@@ -87,9 +87,12 @@ TEST_F(ItemTemplateListViewModelDbTest, PagesInEntryOrder) {
   ASSERT_EQ(settle(vm->paginate(2)), "");
   EXPECT_EQ(std::to_string(vm->items.value().size() + 50), count("1 = 1"));
   EXPECT_EQ(std::to_string(vm->items.value().back().entry), scalar("SELECT MAX(entry) FROM " + table("item_template")));
-  // A page beyond the end is empty but keeps the total.
+  // A page beyond the end shows the last page, under the total.
+  const auto lastPage = vm->items.value();
   ASSERT_EQ(settle(vm->paginate(9)), "");
-  EXPECT_TRUE(vm->items.value().empty());
+  EXPECT_EQ(vm->page.value(), 2);
+  ASSERT_EQ(vm->items.value().size(), lastPage.size());
+  EXPECT_EQ(vm->items.value().back().entry, lastPage.back().entry);
   EXPECT_EQ(std::to_string(vm->total.value()), count("1 = 1"));
 }
 

@@ -179,17 +179,49 @@ TEST_F(ListViewModelTest, SearchAndResetUseTheFilterAndPageOne) {
   EXPECT_THROW(vm->filterController("nmae"), std::invalid_argument);
 }
 
-TEST_F(ListViewModelTest, AStoredPageBelowOneIsClampedToOne) {
+// A stored page below 1 is read as page 1; one past the last page of the total read beside it is read again as
+// the last page, which the list then shows: the page, its rows and the total always agree.
+TEST_F(ListViewModelTest, AStoredPageIsClampedToThePagesThereAre) {
   const struct {
+    int rows;
     int stored;
-    std::int64_t requested;
-  } cases[] = {{-3, 1}, {0, 1}, {1, 1}, {2, 2}};
+    std::vector<std::int64_t> requested;
+    int page;
+    std::int64_t firstId;  // 0: no rows
+  } cases[] = {{120, -3, {1}, 1, 1},   {120, 0, {1}, 1, 1},      {120, 1, {1}, 1, 1},
+               {120, 3, {3}, 3, 101},  {120, 4, {4, 3}, 3, 101}, {120, 99, {99, 3}, 3, 101},
+               {100, 3, {3, 2}, 2, 51}, {0, 2, {2, 1}, 1, 0}};
   for (const auto& c : cases) {
-    make(120);
+    SCOPED_TRACE(testing::Message() << c.rows << " rows, page " << c.stored);
+    make(c.rows);
     ASSERT_EQ(settle(vm->paginate(c.stored)), "");
-    EXPECT_EQ(repository->requestedPages.back(), c.requested) << c.stored;
-    EXPECT_EQ(vm->page.value(), c.requested) << c.stored;
+    EXPECT_EQ(repository->requestedPages, c.requested);
+    EXPECT_EQ(vm->page.value(), c.page);
+    EXPECT_EQ(vm->total.value(), c.rows);
+    EXPECT_EQ(vm->items.value().empty() ? 0 : vm->items.value().front().id, c.firstId);
+    EXPECT_FALSE(vm->loading.value());
   }
+}
+
+// While the last page is read again the list keeps loading and shows what it showed; a load started meanwhile
+// wins, and the late answer of the last page writes nothing.
+TEST_F(ListViewModelTest, ALoadThatOvertakesTheReadOfTheLastPageWins) {
+  make(120);
+  ASSERT_EQ(settle(vm->paginate(2)), "");
+  auto held = std::make_shared<Gate>();
+  repository->script.gates["page3"] = held;
+  auto past = vm->paginate(9);
+  ASSERT_TRUE(test::pumpUntil([&] { return repository->script.count("page3") == 1; }));
+  EXPECT_TRUE(vm->loading.value());
+  EXPECT_EQ(vm->items.value().front().id, 51);
+  EXPECT_EQ(vm->total.value(), 120);
+  ASSERT_EQ(settle(vm->paginate(1)), "");
+  EXPECT_EQ(vm->page.value(), 1);
+  held->open();
+  EXPECT_EQ(settle(past), "");
+  EXPECT_EQ(vm->page.value(), 1);
+  EXPECT_EQ(vm->items.value().front().id, 1);
+  EXPECT_FALSE(vm->loading.value());
 }
 
 TEST_F(ListViewModelTest, DeleteCorrectsThePageAndLogsTheName) {

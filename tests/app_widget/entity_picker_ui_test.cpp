@@ -1,5 +1,6 @@
 // The entity, signed entity and flag pickers over in-memory tables.
 #include "picker_test_support.hpp"
+#include "support/pager_text.hpp"
 #include "support/qt_wait.hpp"
 #include "widget/picker/zelk_entity_picker.hpp"
 #include "widget/picker/zelk_flag_picker.hpp"
@@ -213,6 +214,47 @@ TEST(EntityPicker, FailureKeepsRowsAndShowsErrorLine) {
   EXPECT_EQ(dialog->items().front().entry, 51);
   EXPECT_EQ(dialog->pagination()->page(), 2);
   dialog->dismiss();
+}
+
+// A page change that finds fewer pages than it asked for (it searches with what is typed, 查询 or not) shows the
+// last page there is; the pager says that page together with its rows.
+TEST(EntityPicker, APageChangePastTheEndShowsTheLastPage) {
+  struct Case {
+    const char* name;
+    QString typed;
+    int clicked;
+    std::vector<qint64> shown;
+    QString pager;
+  };
+  const std::vector<Case> cases = {
+      {"one row", QStringLiteral("7"), 2, {7}, "(<) [1] (>)"},
+      {"no row", QStringLiteral("999"), 3, {}, "(<) [1] (>)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HostWindow host;
+    CreatureTable table = creatures(170);
+    IntFieldController controller;
+    ZelkEntityPicker<Creature> picker(controller, table.delegate(), QStringLiteral("Entry"), false, &host.window);
+    picker.show();
+    picker.openDialog();
+    auto* dialog = host.top<PagedPickerDialog<Creature>>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitFor([&] { return dialog->pagination()->total() == 170; }));
+    dialog->filterInputs()[0]->setText(c.typed);
+    test::clickPage(*dialog->pagination(), c.clicked);
+    ASSERT_TRUE(waitFor([&] { return dialog->pagination()->total() != 170; }));
+    std::vector<qint64> shown;
+    for (const Creature& row : dialog->items()) shown.push_back(row.entry);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(dialog->page(), 1);
+    EXPECT_EQ(test::pagerText(*dialog->pagination()).toStdString(), c.pager.toStdString());
+    std::lock_guard lock(*table.mutex);
+    const QStringList typed{c.typed, QString()};
+    EXPECT_EQ(*table.searches,
+              (std::vector<std::pair<int, QStringList>>{{1, {QString(), QString()}}, {c.clicked, typed}, {1, typed}}));
+    dialog->dismiss();
+  }
 }
 
 TEST(EntityPicker, FilterLayoutEmptyTextAndReadOnly) {

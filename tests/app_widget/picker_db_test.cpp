@@ -8,6 +8,7 @@
 #include "quib_mysql/mysql_config.hpp"
 #include "quib_mysql/mysql_driver.hpp"
 #include "support/editor_config.hpp"
+#include "support/pager_text.hpp"
 #include "support/test_database.hpp"
 #include "widget/locale/locale_row_changes.hpp"
 #include "widget/locale/zelk_locale_picker.hpp"
@@ -188,6 +189,29 @@ TEST_F(PickerDbTest, SearchesPagesAndPicksFromTheTable) {
   ASSERT_TRUE(test::waitFor([&] { return host.dialogs().isEmpty(); }));
   QApplication::processEvents();
   EXPECT_EQ(controller.collect(), picked);
+}
+
+// A page change with a typed filter (no 查询) that finds one row shows it on page 1, the pager with it.
+TEST_F(PickerDbTest, APageChangePastTheEndShowsTheLastPage) {
+  test::HostWindow host;
+  const qint64 total = creatureDelegate()->count({QString(), QString()}, nullptr);
+  ASSERT_GT(total, 50);
+  const qint64 first = creatureDelegate()->search(1, {QString(), QString()}, nullptr).front().entry;
+  IntFieldController controller;
+  ZelkEntityPicker<BriefCreature> picker(controller, creatureDelegate(), QStringLiteral("entry"), false, &host.window);
+  picker.show();
+  picker.openDialog();
+  auto* dialog = host.top<PagedPickerDialog<BriefCreature>>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(test::waitFor([&] { return dialog->pagination()->total() == total; }));
+  dialog->filterInputs()[0]->setText(QString::number(first));
+  test::clickPage(*dialog->pagination(), 2);
+  ASSERT_TRUE(test::waitFor([&] { return dialog->pagination()->total() != total; }));
+  ASSERT_EQ(dialog->items().size(), 1u);
+  EXPECT_EQ(dialog->items().front().entry, first);
+  EXPECT_EQ(dialog->page(), 1);
+  EXPECT_EQ(test::pagerText(*dialog->pagination()).toStdString(), "(<) [1] (>)");
+  dialog->dismiss();
 }
 
 TEST_F(PickerDbTest, NotConnectedShowsTheErrorLine) {
