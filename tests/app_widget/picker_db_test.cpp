@@ -151,6 +151,22 @@ class PickerDbTest : public ::testing::Test {
   }
   void TearDown() override { Database::instance().disconnect(); }
 
+  // A creature picker in `host`, its dialog open (the dialog is null when none opened).
+  struct OpenPicker {
+    IntFieldController controller;
+    std::unique_ptr<ZelkEntityPicker<BriefCreature>> picker;
+    PagedPickerDialog<BriefCreature>* dialog = nullptr;
+  };
+  std::unique_ptr<OpenPicker> openCreaturePicker(test::HostWindow& host) {
+    auto open = std::make_unique<OpenPicker>();
+    open->picker = std::make_unique<ZelkEntityPicker<BriefCreature>>(open->controller, creatureDelegate(),
+                                                                     QStringLiteral("entry"), false, &host.window);
+    open->picker->show();
+    open->picker->openDialog();
+    open->dialog = host.top<PagedPickerDialog<BriefCreature>>();
+    return open;
+  }
+
   std::vector<std::pair<std::string, std::string>> localeRows(int entry) {
     std::vector<std::pair<std::string, std::string>> out;
     auto query = Database::instance().quib().table("creature_template_locale");
@@ -166,11 +182,8 @@ TEST_F(PickerDbTest, SearchesPagesAndPicksFromTheTable) {
   test::HostWindow host;
   const qint64 total = creatureDelegate()->count({QString(), QString()}, nullptr);
   ASSERT_GT(total, 0);
-  IntFieldController controller;
-  ZelkEntityPicker<BriefCreature> picker(controller, creatureDelegate(), QStringLiteral("entry"), false, &host.window);
-  picker.show();
-  picker.openDialog();
-  auto* dialog = host.top<PagedPickerDialog<BriefCreature>>();
+  auto open = openCreaturePicker(host);
+  auto* dialog = open->dialog;
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(test::waitFor([&] { return dialog->total() == total; }));
   EXPECT_EQ(qint64(dialog->items().size()), std::min<qint64>(50, total));
@@ -188,7 +201,7 @@ TEST_F(PickerDbTest, SearchesPagesAndPicksFromTheTable) {
   dialog->confirmButton()->click();
   ASSERT_TRUE(test::waitFor([&] { return host.dialogs().isEmpty(); }));
   QApplication::processEvents();
-  EXPECT_EQ(controller.collect(), picked);
+  EXPECT_EQ(open->controller.collect(), picked);
 }
 
 // A page change with a typed filter (no 查询) that finds one row shows it on page 1, the pager with it.
@@ -197,11 +210,8 @@ TEST_F(PickerDbTest, APageChangePastTheEndShowsTheLastPage) {
   const qint64 total = creatureDelegate()->count({QString(), QString()}, nullptr);
   ASSERT_GT(total, 50);
   const qint64 first = creatureDelegate()->search(1, {QString(), QString()}, nullptr).front().entry;
-  IntFieldController controller;
-  ZelkEntityPicker<BriefCreature> picker(controller, creatureDelegate(), QStringLiteral("entry"), false, &host.window);
-  picker.show();
-  picker.openDialog();
-  auto* dialog = host.top<PagedPickerDialog<BriefCreature>>();
+  auto open = openCreaturePicker(host);
+  auto* dialog = open->dialog;
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(test::waitFor([&] { return dialog->pagination()->total() == total; }));
   dialog->filterInputs()[0]->setText(QString::number(first));
@@ -217,11 +227,8 @@ TEST_F(PickerDbTest, APageChangePastTheEndShowsTheLastPage) {
 TEST_F(PickerDbTest, NotConnectedShowsTheErrorLine) {
   test::HostWindow host;
   Database::instance().disconnect();
-  IntFieldController controller;
-  ZelkEntityPicker<BriefCreature> picker(controller, creatureDelegate(), QStringLiteral("entry"), false, &host.window);
-  picker.show();
-  picker.openDialog();
-  auto* dialog = host.top<PagedPickerDialog<BriefCreature>>();
+  auto open = openCreaturePicker(host);
+  auto* dialog = open->dialog;
   ASSERT_TRUE(test::waitFor([&] { return dialog->error().has_value(); }));
   EXPECT_EQ(*dialog->error(), QStringLiteral("搜索生物失败: 数据库未连接，请先连接数据库"));
   dialog->dismiss();
