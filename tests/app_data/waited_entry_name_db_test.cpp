@@ -72,6 +72,9 @@ TEST_F(WaitedEntryNameDbTest, EverySaveOfTheCreatureIsLoggedUnderTheNameTheListS
   relay->holdWhen(TcpRelay::query("COMMIT"));
   EXPECT_NE(settle(save()), "");
   ASSERT_TRUE(relay->holding());
+  // The second save waits at the relay until the test lets the first one's COMMIT go, wherever it has got to by
+  // then: under a held stream a link it opened would otherwise be dropped at once.
+  relay->endHeldAnswers(false);
   const auto next = save();
   relay->resume();
   ASSERT_EQ(settle(next), "");
