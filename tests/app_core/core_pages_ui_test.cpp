@@ -362,16 +362,21 @@ TEST(MorePageTest, TheCardsComeInTurnsInTheirPlaces) {
 
   auto* page = new MorePage();
   window.setContent(page);
-  EXPECT_TRUE(cards().empty()) << "made with the frame";
-  EXPECT_FALSE(StagedBuild::allComplete(page));
   QWidget* grid = window.findChild<QWidget*>(QStringLiteral("moduleGrid"));
   ASSERT_NE(grid, nullptr);
-  std::set<int> heights;
+  // The page is shown from a queued call and laid out at the window's width, its scroll bar shown from another:
+  // posted events all, sent here with no timer firing, so no turn of cards runs before the page has its width.
+  for (int i = 0; i < 10; ++i) QCoreApplication::sendPostedEvents();
+  ASSERT_TRUE(page->isVisible());
+  ASSERT_TRUE(window.findChild<QScrollArea*>(QStringLiteral("moduleScroll"))->verticalScrollBar()->isVisible())
+      << "the page has its final width";
+  EXPECT_TRUE(cards().empty()) << "made with the frame";
+  EXPECT_FALSE(StagedBuild::allComplete(page));
+  std::set<int> heights{grid->height()};
   std::map<QString, QRect> firstPlace;
   pump([&] {
     const auto made = cards();
-    // From the first card on: before it the page may still be taking its width.
-    if (!made.empty()) heights.insert(grid->height());
+    heights.insert(grid->height());
     for (auto* card : made) firstPlace.try_emplace(QString::number(card->feature()->id), card->geometry());
     return StagedBuild::allComplete(page);
   });
