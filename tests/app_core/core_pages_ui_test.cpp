@@ -146,8 +146,6 @@ TEST_F(ShellTest, BreadcrumbBarHasItsBottomBorder) {
   EXPECT_NE(image.pixel(bar->width() / 2, bar->height() - 2), theme::border().rgb());
 }
 
-// The form fills the right half less 64 on each side, up to 640; Host stands
-// beside the 160 px Port.
 // The set-up check (the first-run wizard) waits for the dashboard's cards, made in turns after the shell's frame:
 // a dialog over the window meanwhile repaints the whole window for every card. It still runs, once.
 TEST(ShellSetupCheck, RunsOnceAfterTheDashboardHasMadeItsCards) {
@@ -157,6 +155,13 @@ TEST(ShellSetupCheck, RunsOnceAfterTheDashboardHasMadeItsCards) {
   DialogUtil::instance().setRootWindow(&window);
   std::vector<bool> cardsMadeAtCheck;
   ScaffoldPage::setSetupCheck([&](QWidget* shell) { cardsMadeAtCheck.push_back(StagedBuild::allComplete(shell)); });
+  // Taken away however the test ends: a shell of a later test would call into this frame.
+  struct Uninstall {
+    ~Uninstall() {
+      ScaffoldPage::setSetupCheck(nullptr);
+      DialogUtil::instance().setRootWindow(nullptr);
+    }
+  } uninstall;
   auto* shell = new ScaffoldPage();
   window.setContent(shell);
   window.show();
@@ -166,10 +171,10 @@ TEST(ShellSetupCheck, RunsOnceAfterTheDashboardHasMadeItsCards) {
   for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
   ASSERT_EQ(cardsMadeAtCheck.size(), 1u);
   EXPECT_TRUE(cardsMadeAtCheck.front()) << "the check ran before the dashboard's cards were made";
-  ScaffoldPage::setSetupCheck(nullptr);
-  DialogUtil::instance().setRootWindow(nullptr);
 }
 
+// The form fills the right half less 64 on each side, up to 640; Host stands
+// beside the 160 px Port.
 TEST(ConnectionPage, FormWidthFollowsTheWindow) {
   test::CoreServices services;
   MainWindow window;
