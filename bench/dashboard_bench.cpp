@@ -1,13 +1,15 @@
 // The first steps of a user's session over the sample database, started as main() starts the application: the
 // connection page filled, the click on 连接 until the dashboard has settled (its parts made, its reads answered,
-// the pool idle, its frame out), then 更多 and back to the dashboard. Each step gives its time and the UI thread's
-// longest stall (a 1 ms heartbeat, bench/detail_page_bench_support.hpp). The first dashboard is a process's first,
+// the pool idle, its frame out), the first-run wizard that opens over it, then 更多 until its cards are made and back
+// to the dashboard. Each step gives its time and the UI thread's longest stall (a 1 ms heartbeat,
+// bench/detail_page_bench_support.hpp). The first dashboard is a process's first,
 // so every start is a process of its own:
 //   bench_dashboard            ZELK_BENCH_RUNS starts (3), each in a process of its own
 //   bench_dashboard once       one start
 // In a real window with QT_QPA_PLATFORM=xcb (scripts/bench runs both, the window under Xvfb with a window
 // manager); ZELK_BENCH_DEBUG=1 or 2 traces the loop's events (bench/tracing_application.hpp); ZELK_BENCH_SHOT=FILE
-// saves the settled first dashboard as a PNG. A stall of 45 ms or more in any step misses the target (exit 2).
+// saves the settled first dashboard as a PNG, ZELK_BENCH_SHOT_WIZARD=FILE the window with the wizard over it,
+// ZELK_BENCH_SHOT_MORE=FILE the settled 更多 page. A stall of 45 ms or more in any step misses the target (exit 2).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,12 +33,14 @@
 #include "infrastructure/config/credential_store.hpp"
 #include "page/dashboard/dashboard_page.hpp"
 #include "page/more/more_page.hpp"
+#include "page/setting/setup_wizard_dialog.hpp"
 #include "page/window/main_window.hpp"
 #include "router/router_facade.hpp"
 #include "support/test_database.hpp"
 #include "support/test_home.hpp"
 #include "tracing_application.hpp"
 #include "view_model/core/dashboard_read_view_model.hpp"
+#include "widget/dialog/zelk_dialog.hpp"
 #include "widget/editor/staged_build.hpp"
 #include "widget/zelk_theme.hpp"
 
@@ -111,12 +115,31 @@ int once() {
   end("connect to settled dashboard");
   // The settled page alone, without the dialogs over it, to look at.
   if (const char* shot = std::getenv("ZELK_BENCH_SHOT")) dashboard->grab().save(QString::fromLocal8Bit(shot));
+  // The set-up here is incomplete: the first-run wizard opens by itself over the settled dashboard.
+  begin("wizard");
+  settle(&window,
+         [&] {
+           for (ZelkDialog* open : ZelkDialogPresenter::openDialogs(&window)) {
+             if (auto* wizard = qobject_cast<SetupWizardDialog*>(open); wizard && wizard->loaded()) return true;
+           }
+           return false;
+         },
+         "the first-run wizard");
+  end("wizard over the dashboard");
+  if (const char* shot = std::getenv("ZELK_BENCH_SHOT_WIZARD")) window.grab().save(QString::fromLocal8Bit(shot));
 
   auto& facade = ServiceLocator::instance().get<RouterFacade>();
   begin("more");
   QTimer::singleShot(0, [&] { facade.navigateToMenu(RouterMenu::more); });
-  settle(&window, [&] { return window.findChild<MorePage*>() != nullptr; }, "the more page");
+  MorePage* more = nullptr;
+  settle(&window,
+         [&] {
+           more = window.findChild<MorePage*>();
+           return more && StagedBuild::allComplete(more);
+         },
+         "the more page");
   end("更多");
+  if (const char* shot = std::getenv("ZELK_BENCH_SHOT_MORE")) more->grab().save(QString::fromLocal8Bit(shot));
 
   begin("dashboard again");
   QTimer::singleShot(0, [&] { facade.navigateToBreadcrumb(0); });

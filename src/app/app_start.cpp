@@ -85,7 +85,7 @@ void startApplication(MainWindow& window) {
   DialogUtil::instance().setRootWindow(&window);
   // What became of a write of unknown outcome, whichever page made it.
   ServiceLocator::instance().get<EventBus>().on<WriteDecidedEvent>(&window, showWriteDecision);
-  // After its first frame the shell opens the first-run wizard while set-up is incomplete.
+  // After its first frame and its page's cards the shell opens the first-run wizard while set-up is incomplete.
   ScaffoldPage::setSetupCheck(runSetupCheck);
   auto& root = router().root();
   window.setContent(&root);

@@ -8,6 +8,7 @@
 #include "view_model/core/more_read_view_model.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
+#include "widget/editor/staged_build.hpp"
 #include "widget/zelk_feature_card.hpp"
 #include "widget/zelk_theme.hpp"
 #include "support/test_database.hpp"
@@ -26,6 +27,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace zelk {
@@ -142,6 +144,33 @@ TEST_F(ShellTest, BreadcrumbBarHasItsBottomBorder) {
   const QImage image = bar->grab().toImage();
   EXPECT_EQ(image.pixel(bar->width() / 2, bar->height() - 1), theme::border().rgb());
   EXPECT_NE(image.pixel(bar->width() / 2, bar->height() - 2), theme::border().rgb());
+}
+
+// The set-up check (the first-run wizard) waits for the dashboard's cards, made in turns after the shell's frame:
+// a dialog over the window meanwhile repaints the whole window for every card. It still runs, once.
+TEST(ShellSetupCheck, RunsOnceAfterTheDashboardHasMadeItsCards) {
+  test::CoreServices services;
+  MainWindow window;
+  window.resize(1296, 783);
+  DialogUtil::instance().setRootWindow(&window);
+  std::vector<bool> cardsMadeAtCheck;
+  ScaffoldPage::setSetupCheck([&](QWidget* shell) { cardsMadeAtCheck.push_back(StagedBuild::allComplete(shell)); });
+  // Taken away however the test ends: a shell of a later test would call into this frame.
+  struct Uninstall {
+    ~Uninstall() {
+      ScaffoldPage::setSetupCheck(nullptr);
+      DialogUtil::instance().setRootWindow(nullptr);
+    }
+  } uninstall;
+  auto* shell = new ScaffoldPage();
+  window.setContent(shell);
+  window.show();
+  EXPECT_FALSE(StagedBuild::allComplete(shell)) << "the dashboard's cards come in later turns";
+
+  pump([&] { return !cardsMadeAtCheck.empty(); });
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  ASSERT_EQ(cardsMadeAtCheck.size(), 1u);
+  EXPECT_TRUE(cardsMadeAtCheck.front()) << "the check ran before the dashboard's cards were made";
 }
 
 // The form fills the right half less 64 on each side, up to 640; Host stands
@@ -312,6 +341,69 @@ TEST(MorePageTest, SearchShrinksTheScrollRangeAndTheGridHasNoBox) {
   const QImage image = window.grab().toImage();
   const QPoint below = scroll->mapTo(&window, QPoint(scroll->width() / 2, scroll->height() - 10));
   EXPECT_EQ(image.pixel(below), QColor(Qt::white).rgb());
+}
+
+// The page shows its frame at once and makes its cards in later turns, each in its final cell: the grid has the
+// height of every card from the first turn, so nothing moves as they come. A search before they are all made
+// drops the ones still to come.
+TEST(MorePageTest, TheCardsComeInTurnsInTheirPlaces) {
+  test::CoreServices services;
+  FeatureList all;
+  for (int i = 1; i <= 26; ++i) all.push_back(test::feature(i, (i <= 2 ? "物品" : "模块") + std::to_string(i), "spell"));
+  services.featureState->replaceFeatures(all);
+  MainWindow window;
+  window.resize(1296, 783);
+  DialogUtil::instance().setRootWindow(&window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto cards = [&] {
+    std::vector<ZelkFeatureCard*> made;
+    // The card has no meta-object of its own: found by type.
+    for (auto* widget : window.findChildren<QWidget*>()) {
+      if (auto* card = dynamic_cast<ZelkFeatureCard*>(widget); card && !card->isHidden()) made.push_back(card);
+    }
+    return made;
+  };
+
+  auto* page = new MorePage();
+  window.setContent(page);
+  QWidget* grid = window.findChild<QWidget*>(QStringLiteral("moduleGrid"));
+  ASSERT_NE(grid, nullptr);
+  // The page is shown from a queued call and laid out at the window's width, its scroll bar shown from another:
+  // posted events all, sent here with no timer firing, so no turn of cards runs before the page has its width.
+  for (int i = 0; i < 10; ++i) QCoreApplication::sendPostedEvents();
+  ASSERT_TRUE(page->isVisible());
+  ASSERT_TRUE(window.findChild<QScrollArea*>(QStringLiteral("moduleScroll"))->verticalScrollBar()->isVisible())
+      << "the page has its final width";
+  EXPECT_TRUE(cards().empty()) << "made with the frame";
+  EXPECT_FALSE(StagedBuild::allComplete(page));
+  std::set<int> heights{grid->height()};
+  std::map<QString, QRect> firstPlace;
+  pump([&] {
+    const auto made = cards();
+    heights.insert(grid->height());
+    for (auto* card : made) firstPlace.try_emplace(QString::number(card->feature()->id), card->geometry());
+    return StagedBuild::allComplete(page);
+  });
+  ASSERT_TRUE(StagedBuild::allComplete(page));
+  EXPECT_EQ(heights.size(), 1u) << "the grid's height changed as its cards came";
+  EXPECT_EQ(grid->height(), grid->heightForWidth(grid->width())) << "the grid has the height of every card";
+  ASSERT_EQ(cards().size(), 26u);
+  for (auto* card : cards()) {
+    EXPECT_EQ(card->geometry(), firstPlace[QString::number(card->feature()->id)]) << "a card moved";
+  }
+
+  // A search while the cards of the last one are still to come: only its own two are made.
+  auto* search = window.findChild<QLineEdit*>(QStringLiteral("searchInput"));
+  search->setText(QStringLiteral("模块"));
+  ASSERT_FALSE(StagedBuild::allComplete(page));
+  search->setText(QStringLiteral("物品"));
+  pump([&] { return StagedBuild::allComplete(page); });
+  ASSERT_TRUE(StagedBuild::allComplete(page));
+  const auto shown = cards();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0]->feature()->id, 1);
+  EXPECT_EQ(shown[1]->feature()->id, 2);
 }
 
 // The connection page against the real server (its test.env): after the message of a failed

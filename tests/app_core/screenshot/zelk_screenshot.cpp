@@ -21,6 +21,7 @@
 #include "infrastructure/config/credential_store.hpp"
 #include "page/window/main_window.hpp"
 #include "page/dashboard/dashboard_page.hpp"
+#include "page/more/more_page.hpp"
 #include "router/router_facade.hpp"
 #include "support/test_database.hpp"
 #include "support/test_home.hpp"
@@ -146,10 +147,17 @@ int main(int argc, char** argv) {
   save("03-dashboard.png");
 
   zelk::ServiceLocator::instance().get<zelk::RouterFacade>().navigateToMenu(zelk::RouterMenu::more);
+  // Its cards come in turns of their own, after a search too.
+  const auto moreSettled = [&] {
+    auto* more = window.findChild<zelk::MorePage*>();
+    return more && zelk::StagedBuild::allComplete(more);
+  };
+  if (!waitFor(moreSettled, 10000)) return fail("more page cards");
   save("04-more.png");
   auto* search = window.findChild<QLineEdit*>(QStringLiteral("searchInput"));
   if (!search) return fail("more page search");
   search->setText(QStringLiteral("物"));
+  if (!waitFor(moreSettled, 10000)) return fail("more page search cards");
   save("05-more-search.png");
   zelk::ServiceLocator::instance().get<zelk::RouterFacade>().navigateToMenu(zelk::RouterMenu::creatureTemplate);
   zelk::DialogUtil::instance().success(QStringLiteral("保存成功"));

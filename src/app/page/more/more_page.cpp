@@ -16,6 +16,7 @@
 #include "view_model/core/more_read_view_model.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_context_menu.hpp"
+#include "widget/editor/staged_build.hpp"
 #include "widget/zelk_feature_card.hpp"
 #include "widget/zelk_header.hpp"
 #include "widget/zelk_icons.hpp"
@@ -42,19 +43,23 @@ class AspectGrid : public QWidget {
     setSizePolicy(policy);
   }
 
-  // Takes the cards as children, replacing (and deleting) the previous ones.
-  void setCards(const QList<QWidget*>& cards) {
+  // Drops the cards shown and makes room for `count` new ones: the height (the scroll range) and every
+  // cell's place are those of the whole list from the start, so a card added later moves nothing.
+  void reset(int count) {
     for (QWidget* old : cards_) {
       old->hide();
       old->deleteLater();  // the pressed card may be the one going away
     }
-    cards_ = cards;
-    for (QWidget* card : cards_) {
-      card->setParent(this);
-      card->show();
-    }
-    placeCards();
+    cards_.clear();
+    expected_ = count;
     updateGeometry();
+  }
+  // Takes the next card as a child, in its cell.
+  void addCard(QWidget* card) {
+    card->setParent(this);
+    cards_ << card;
+    placeCard(static_cast<int>(cards_.size()) - 1);
+    showOrPolish(card);
   }
   const QList<QWidget*>& cards() const { return cards_; }
 
@@ -73,22 +78,24 @@ class AspectGrid : public QWidget {
   }
 
  private:
-  int rowCount() const { return (static_cast<int>(cards_.size()) + MorePage::kColumns - 1) / MorePage::kColumns; }
+  int rowCount() const { return (expected_ + MorePage::kColumns - 1) / MorePage::kColumns; }
   static int cellWidth(int width) {
     return std::max(0, (width - kScrollBarRoom - (MorePage::kColumns - 1) * kMoreGap) / MorePage::kColumns);
   }
   static int cellHeight(int width) { return static_cast<int>(cellWidth(width) / kCellAspect); }
-  void placeCards() {
+  void placeCard(int i) {
     const int w = cellWidth(width());
     const int h = cellHeight(width());
-    for (int i = 0; i < cards_.size(); ++i) {
-      const int row = i / MorePage::kColumns;
-      const int column = i % MorePage::kColumns;
-      cards_[i]->setGeometry(column * (w + kMoreGap), row * (h + kMoreGap), w, h);
-    }
+    const int row = i / MorePage::kColumns;
+    const int column = i % MorePage::kColumns;
+    cards_[i]->setGeometry(column * (w + kMoreGap), row * (h + kMoreGap), w, h);
+  }
+  void placeCards() {
+    for (int i = 0; i < cards_.size(); ++i) placeCard(i);
   }
 
   QList<QWidget*> cards_;
+  int expected_ = 0;
 };
 
 }  // namespace
@@ -105,6 +112,7 @@ MorePage::MorePage(QWidget* parent)
   column->addWidget(new ZelkHeader(QStringLiteral("更多功能")));
   column->addWidget(buildSearch());
   column->addWidget(buildGrid(), 1);
+  cards_ = new StagedBuild(this);
 
   viewModel_->setFeatures(featureState_->features.value());
   viewModel_->initSignals();
@@ -174,15 +182,20 @@ void MorePage::rebuildGrid() {
   const FeatureList features = viewModel_->features.value();
   empty_->setVisible(features.empty());
   gridHost_->parentWidget()->parentWidget()->setVisible(!features.empty());
-  QList<QWidget*> cards;
+  auto* grid = static_cast<AspectGrid*>(gridHost_);
+  grid->reset(static_cast<int>(features.size()));
+  // The cards in turns after the page's frame (each turn as many as its budget allows): no turn holds the UI
+  // thread for the whole grid and its paint. The steps of an earlier list never run.
+  cards_->clear();
   for (const FeaturePtr& feature : features) {
-    auto* card = new ZelkFeatureCard(
-        feature, false, [this, feature] { navigateToModule(feature); },
-        [this, feature](const QPoint& position) { showContextMenu(feature, position); });
-    card->setObjectName(QStringLiteral("feature_") + QString::fromStdString(feature->routerMenu));
-    cards << card;
+    cards_->add([this, grid, feature] {
+      auto* card = new ZelkFeatureCard(
+          feature, false, [this, feature] { navigateToModule(feature); },
+          [this, feature](const QPoint& position) { showContextMenu(feature, position); });
+      card->setObjectName(QStringLiteral("feature_") + QString::fromStdString(feature->routerMenu));
+      grid->addCard(card);
+    });
   }
-  static_cast<AspectGrid*>(gridHost_)->setCards(cards);
 }
 
 void MorePage::showContextMenu(const FeaturePtr& feature, const QPoint& globalPosition) {

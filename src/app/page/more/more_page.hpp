@@ -1,5 +1,5 @@
-// "更多功能": every module as a searchable grid of cards; a right click pins or
-// favourites a module. UI thread only.
+// "更多功能": every module as a searchable grid of cards, made in turns after
+// the page's frame; a right click pins or favourites a module. UI thread only.
 #pragma once
 
 #include <QProperty>
@@ -15,6 +15,7 @@ namespace zelk {
 class MoreReadViewModel;
 class FeatureStateViewModel;
 class RouterFacade;
+class StagedBuild;
 
 class MorePage : public QWidget {
   Q_OBJECT
@@ -41,6 +42,7 @@ class MorePage : public QWidget {
   std::shared_ptr<RouterFacade> facade_;
   QLabel* empty_ = nullptr;
   QWidget* gridHost_ = nullptr;
+  StagedBuild* cards_ = nullptr;  // the cards still to make
   QPropertyNotifier featuresSubscription_;
   QPropertyNotifier filteredNotifier_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include "router/stack_router.hpp"
 #include "router/zelk_router.hpp"
 #include "view_model/core/feature_state_view_model.hpp"
+#include "widget/editor/staged_build.hpp"
 #include "widget/zelk_icons.hpp"
 #include "widget/zelk_theme.hpp"
 #include "widget/window_button.hpp"
@@ -114,11 +116,27 @@ ScaffoldPage::ScaffoldPage(QWidget* parent) : QWidget(parent) {
   rebuildLeftBar();
   rebuildBreadcrumb();
   installShortcuts();
-  if (setupCheck()) {
-    QTimer::singleShot(0, this, [this] {
-      if (setupCheck()) setupCheck()(this);
-    });
+  if (setupCheck()) QTimer::singleShot(0, this, [this] { runSetupCheckWhenSettled(); });
+}
+
+void ScaffoldPage::runSetupCheckWhenSettled() {
+  if (setupChecked_) return;
+  // A dialog opened while the page beneath still makes its parts costs a whole-window repaint for each part
+  // (its barrier covers the window): the check waits for the page's staged builds, then runs a turn later.
+  QPointer<ScaffoldPage> self(this);
+  const auto again = [self] {
+    if (self) QTimer::singleShot(0, self, [self] { if (self) self->runSetupCheckWhenSettled(); });
+  };
+  for (QObject* child : nested_->findChildren<QObject*>()) {
+    auto* build = dynamic_cast<StagedBuild*>(child);
+    if (!build || build->complete()) continue;
+    build->whenComplete(again);
+    // A page left before its parts are made never completes its build.
+    connect(build, &QObject::destroyed, this, again);
+    return;
   }
+  setupChecked_ = true;
+  if (setupCheck()) setupCheck()(this);
 }
 
 ScaffoldPage::~ScaffoldPage() {

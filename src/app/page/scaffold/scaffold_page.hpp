@@ -2,7 +2,8 @@
 // pinned modules, more, settings), the breadcrumb bar that doubles as the
 // window's drag handle and holds the window buttons, and the nested page stack.
 // Ctrl+Comma opens the settings; Ctrl+Q ends the process. After its first
-// frame it runs the set-up check that the start-up installs. UI thread only.
+// frame, once the page it shows has made its parts, it runs the set-up check
+// that the start-up installs. UI thread only.
 #pragma once
 
 #include <QProperty>
@@ -35,8 +36,9 @@ class ScaffoldPage : public QWidget {
 
   // What Ctrl+Q runs; ends the process with exit code 0 unless replaced (tests).
   static void setExitHandler(std::function<void()> handler);
-  // What runs after the shell's first frame (the start-up sets the set-up
-  // check; nothing by default, so a shell made by a test stays alone).
+  // What runs once after the shell's first frame and its page's staged builds
+  // (the start-up sets the set-up check; nothing by default, so a shell made
+  // by a test stays alone).
   static void setSetupCheck(std::function<void(QWidget* shell)> check);
   // Runs the exit handler (the quit shortcut and the first-run wizard's "退出应用").
   static void exitApplication();
@@ -47,6 +49,7 @@ class ScaffoldPage : public QWidget {
   void rebuildLeftBar();
   void rebuildBreadcrumb();
   void installShortcuts();
+  void runSetupCheckWhenSettled();
 
   std::shared_ptr<FeatureStateViewModel> featureState_;
   std::shared_ptr<RouterFacade> facade_;
@@ -55,6 +58,7 @@ class ScaffoldPage : public QWidget {
   QHBoxLayout* crumbs_ = nullptr;
   QPropertyNotifier pinnedNotifier_;
   QPropertyNotifier nodesNotifier_;
+  bool setupChecked_ = false;
 };
 
 }  // namespace zelk

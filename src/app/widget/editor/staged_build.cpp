@@ -21,6 +21,11 @@ void StagedBuild::advance() { run(true); }
 
 void StagedBuild::finish() { run(false); }
 
+void StagedBuild::clear() {
+  steps_.clear();
+  settle();
+}
+
 void StagedBuild::whenComplete(std::function<void()> done) {
   if (complete()) {
     done();

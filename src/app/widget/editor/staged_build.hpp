@@ -29,6 +29,8 @@ class StagedBuild final : public QObject {
   void advance();
   // Every step left, now.
   void finish();
+  // Drops the steps not run yet (what they would make is no longer wanted).
+  void clear();
   bool complete() const { return steps_.empty() && running_ == 0; }
   // Runs `done` once every step has run (at once when nothing is left).
   void whenComplete(std::function<void()> done);
