@@ -291,13 +291,18 @@ TEST(MorePageTest, SearchAndPinAreWrittenBackAndShownAtOnce) {
   EXPECT_EQ(trail(*services.facade), (std::vector<QString>{"工作台", "生物列表"}));
 }
 
+// More modules than the page shows at once: 物品1, 物品2, then 模块3 to 模块26.
+FeatureList twentySixModules() {
+  FeatureList all;
+  for (int i = 1; i <= 26; ++i) all.push_back(test::feature(i, (i <= 2 ? "物品" : "模块") + std::to_string(i), "spell"));
+  return all;
+}
+
 // After a search the grid scrolls over the cards shown, not over all of them,
 // and stands on the white page.
 TEST(MorePageTest, SearchShrinksTheScrollRangeAndTheGridHasNoBox) {
   test::CoreServices services;
-  FeatureList all;
-  for (int i = 1; i <= 26; ++i) all.push_back(test::feature(i, (i <= 2 ? "物品" : "模块") + std::to_string(i), "spell"));
-  services.featureState->replaceFeatures(all);
+  services.featureState->replaceFeatures(twentySixModules());
   MainWindow window;
   window.resize(1296, 783);
   DialogUtil::instance().setRootWindow(&window);
@@ -348,9 +353,7 @@ TEST(MorePageTest, SearchShrinksTheScrollRangeAndTheGridHasNoBox) {
 // drops the ones still to come.
 TEST(MorePageTest, TheCardsComeInTurnsInTheirPlaces) {
   test::CoreServices services;
-  FeatureList all;
-  for (int i = 1; i <= 26; ++i) all.push_back(test::feature(i, (i <= 2 ? "物品" : "模块") + std::to_string(i), "spell"));
-  services.featureState->replaceFeatures(all);
+  services.featureState->replaceFeatures(twentySixModules());
   MainWindow window;
   window.resize(1296, 783);
   DialogUtil::instance().setRootWindow(&window);
