@@ -102,6 +102,16 @@ class WriteToldOnceDbUiTest : public test::RelayedWritePathDbTest {
     }
     return out;
   }
+  // The quest list in the case's window, its first page loaded; null when it never loaded.
+  std::unique_ptr<QuestTemplateListPage> openQuestList() {
+    auto page = std::make_unique<QuestTemplateListPage>(
+        std::make_unique<QuestTemplateListViewModel>(std::make_shared<QuestTemplateRepository>(), bus), &host->window);
+    page->resize(1200, 800);
+    page->show();
+    auto& vm = static_cast<QuestTemplateListViewModel&>(page->viewModel());
+    if (!waitLong([&] { return !vm.loading.value() && !vm.items.value().empty(); })) return nullptr;
+    return page;
+  }
   // With ZELK_SCREENSHOT_DIR set (a real window under Xvfb), the screen as the decision left it.
   void snap(const std::string& name) {
     const QString dir = qEnvironmentVariable("ZELK_SCREENSHOT_DIR");
@@ -116,12 +126,9 @@ TEST_F(WriteToldOnceDbUiTest, AListCopyIsDecidedInItsMessageAlone) {
   for (const Release& how : kReleases) {
     SCOPED_TRACE(how.name);
     openCase();
-    auto page = std::make_unique<QuestTemplateListPage>(
-        std::make_unique<QuestTemplateListViewModel>(std::make_shared<QuestTemplateRepository>(), bus), &host->window);
-    page->resize(1200, 800);
-    page->show();
+    auto page = openQuestList();
+    ASSERT_NE(page, nullptr) << "the quest list never loaded";
     auto& vm = static_cast<QuestTemplateListViewModel&>(page->viewModel());
-    ASSERT_TRUE(waitLong([&] { return !vm.loading.value() && !vm.items.value().empty(); }));
     const std::string before = count("quest_template", "1 = 1");
 
     relay->holdWhen(TcpRelay::query("COMMIT"));
@@ -164,12 +171,9 @@ TEST_F(WriteToldOnceDbUiTest, AListWriteThatTimesOutIsToldInItsMessageAlone) {
   for (const QString& verb : {QStringLiteral("复制"), QStringLiteral("删除")}) {
     SCOPED_TRACE(verb.toStdString());
     openCase();
-    auto page = std::make_unique<QuestTemplateListPage>(
-        std::make_unique<QuestTemplateListViewModel>(std::make_shared<QuestTemplateRepository>(), bus), &host->window);
-    page->resize(1200, 800);
-    page->show();
+    auto page = openQuestList();
+    ASSERT_NE(page, nullptr) << "the quest list never loaded";
     auto& vm = static_cast<QuestTemplateListViewModel&>(page->viewModel());
-    ASSERT_TRUE(waitLong([&] { return !vm.loading.value() && !vm.items.value().empty(); }));
     const std::string before = count("quest_template", "1 = 1");
 
     relay->holdWhen([](std::span<const std::uint8_t>) { return true; });
@@ -206,12 +210,9 @@ TEST_F(WriteToldOnceDbUiTest, AListsLineTellsADecisionWhoseMessageWentWithoutMov
   for (const Release& how : kReleases) {
     SCOPED_TRACE(how.name);
     openCase();
-    auto page = std::make_unique<QuestTemplateListPage>(
-        std::make_unique<QuestTemplateListViewModel>(std::make_shared<QuestTemplateRepository>(), bus), &host->window);
-    page->resize(1200, 800);
-    page->show();
+    auto page = openQuestList();
+    ASSERT_NE(page, nullptr) << "the quest list never loaded";
     auto& vm = static_cast<QuestTemplateListViewModel&>(page->viewModel());
-    ASSERT_TRUE(waitLong([&] { return !vm.loading.value() && !vm.items.value().empty(); }));
     const auto rowsAt = [&] { return page->table()->mapTo(page.get(), QPoint(0, 0)); };
     const QPoint rows = rowsAt();
     const std::string before = count("quest_template", "1 = 1");
