@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace zelk {
@@ -78,45 +80,76 @@ int shadowReach(qreal blurRadius, qreal spread) {
   return static_cast<int>(std::ceil(spread)) + 3 * boxRadiusFor(sigmaFor(blurRadius)) + 1;
 }
 
-QImage stretchedSoftShadow(const QSize& box, const QColor& color, qreal blurRadius, qreal spread, qreal cornerRadius) {
-  // Beyond its rounded corners and the blur's reach, every row of a box's shadow is the same, and so is every
-  // column: the blur is made over a box just large enough to hold one such row and column (its cost no longer
-  // grows with the box: a card's was a few million steps), and its middle is repeated to the box's size.
+namespace {
+
+// One axis of a shadow `length` long drawn from a patch `patchLength` long: beyond the rounded corners and the
+// blur's reach every row (column) is the patch's middle one, so the line is the patch's head, its middle
+// stretched, and its tail.
+struct Span {
+  int to;
+  int toLength;
+  int from;
+  int fromLength;
+};
+
+std::array<Span, 3> spansOf(int length, int patchLength) {
+  const int middle = patchLength / 2;
+  const int tail = patchLength - middle - 1;
+  return {Span{0, middle, 0, middle}, Span{middle, length - middle - tail, middle, 1},
+          Span{length - tail, tail, middle + 1, tail}};
+}
+
+struct PatchKey {
+  QRgb color;
+  qreal blurRadius;
+  qreal spread;
+  qreal cornerRadius;
+  QSize box;
+  bool operator==(const PatchKey&) const = default;
+};
+
+}  // namespace
+
+QImage softShadowPatch(const QSize& box, const QColor& color, qreal blurRadius, qreal spread, qreal cornerRadius) {
+  // The blur is made over a box just large enough to hold one plain row and column, so its cost does not grow
+  // with the box; every card of one look and of at least that size shares one patch.
   const int r = shadowReach(blurRadius, spread);
   const int core = 2 * (static_cast<int>(std::ceil(cornerRadius + spread)) + 2 * r) + 3;
   const QSize small(std::min(box.width(), core), std::min(box.height(), core));
-  const QImage patch = softShadowImage(small, color, blurRadius, spread, cornerRadius);
-  if (small == box) return patch;
-  const QSize full = box + QSize(2 * r, 2 * r);
-  // The patch's column (row) that stands for target column (row) t of a line `length` long.
-  const auto source = [](int t, int length, int patchLength) {
-    const int middle = patchLength / 2;
-    if (t < middle) return t;
-    const int fromEnd = length - t;
-    return fromEnd <= patchLength - middle - 1 ? patchLength - fromEnd : middle;
-  };
-  QImage out(full, QImage::Format_ARGB32_Premultiplied);
-  for (int y = 0; y < full.height(); ++y) {
-    const auto* from = reinterpret_cast<const QRgb*>(patch.constScanLine(source(y, full.height(), patch.height())));
-    auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < full.width(); ++x) to[x] = from[source(x, full.width(), patch.width())];
+  // UI thread only, as the effects that draw them. Few looks and few small boxes exist, so the cache stays small.
+  static std::vector<std::pair<PatchKey, QImage>> patches;
+  const PatchKey key{color.rgba(), blurRadius, spread, cornerRadius, small};
+  for (const auto& [known, patch] : patches) {
+    if (known == key) return patch;
   }
-  return out;
+  if (patches.size() >= 64) patches.clear();
+  patches.emplace_back(key, softShadowImage(small, color, blurRadius, spread, cornerRadius));
+  return patches.back().second;
 }
 
-const QImage& ZelkSoftShadow::shadowFor(const QSize& box) {
-  if (box == cachedBox_ && !cache_.isNull()) return cache_;
-  cache_ = stretchedSoftShadow(box, color_, blurRadius_, spread_, cornerRadius_);
-  cachedBox_ = box;
-  return cache_;
+void drawSoftShadow(QPainter* painter, const QPoint& boxTopLeft, const QSize& box, const QColor& color,
+                    qreal blurRadius, qreal spread, qreal cornerRadius) {
+  if (box.isEmpty()) return;
+  const int r = shadowReach(blurRadius, spread);
+  const QImage patch = softShadowPatch(box, color, blurRadius, spread, cornerRadius);
+  const QPoint origin = boxTopLeft - QPoint(r, r);
+  // A stretched one-pixel line must repeat that pixel, not blend it with its neighbours.
+  painter->save();
+  painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  for (const Span& y : spansOf(box.height() + 2 * r, patch.height())) {
+    if (y.toLength <= 0) continue;
+    for (const Span& x : spansOf(box.width() + 2 * r, patch.width())) {
+      if (x.toLength <= 0) continue;
+      painter->drawImage(QRect(origin.x() + x.to, origin.y() + y.to, x.toLength, y.toLength), patch,
+                         QRect(x.from, y.from, x.fromLength, y.fromLength));
+    }
+  }
+  painter->restore();
 }
 
 void ZelkSoftShadow::draw(QPainter* painter) {
-  const QRectF box = sourceBoundingRect(Qt::LogicalCoordinates);
-  if (!box.isEmpty()) {
-    const int r = reach();
-    painter->drawImage(box.topLeft() - QPointF(r, r), shadowFor(box.size().toSize()));
-  }
+  const QRect box = sourceBoundingRect(Qt::LogicalCoordinates).toAlignedRect();
+  drawSoftShadow(painter, box.topLeft(), box.size(), color_, blurRadius_, spread_, cornerRadius_);
   drawSource(painter);
 }
 

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QGraphicsEffect>
 #include <QImage>
+#include <QPainter>
 
 namespace zelk {
 
@@ -14,8 +15,14 @@ namespace zelk {
 int shadowReach(qreal blurRadius, qreal spread);
 // The shadow of a box (the box's size plus the reach on every side), blurred whole.
 QImage softShadowImage(const QSize& box, const QColor& color, qreal blurRadius, qreal spread, qreal cornerRadius);
-// The same image, the blur made over a small box and its middle repeated: what the effect draws.
-QImage stretchedSoftShadow(const QSize& box, const QColor& color, qreal blurRadius, qreal spread, qreal cornerRadius);
+// The pieces a shadow of `box` is drawn from: the shadow of a box no larger than `box`, just large enough to
+// hold one of the rows and columns that are alike beyond the corners and the blur's reach. Made once a look.
+QImage softShadowPatch(const QSize& box, const QColor& color, qreal blurRadius, qreal spread, qreal cornerRadius);
+// Draws the shadow of a box at `boxTopLeft` from its patch: the corners as they are, the plain middle row and
+// column stretched; the same pixels as softShadowImage, drawn in a time that does not grow with the box's area
+// beyond the fill.
+void drawSoftShadow(QPainter* painter, const QPoint& boxTopLeft, const QSize& box, const QColor& color,
+                    qreal blurRadius, qreal spread, qreal cornerRadius);
 
 class ZelkSoftShadow : public QGraphicsEffect {
  public:
@@ -29,14 +36,10 @@ class ZelkSoftShadow : public QGraphicsEffect {
   void draw(QPainter* painter) override;
 
  private:
-  const QImage& shadowFor(const QSize& box);
-
   QColor color_;
   qreal blurRadius_;
   qreal spread_;
   qreal cornerRadius_;
-  QImage cache_;
-  QSize cachedBox_;
 };
 
 }  // namespace zelk

@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kMoreGap = 16;
 constexpr double kCellAspect = 1.5;  // width / height
+// A turn of cards and the paint of what it made fit well within a frame together on a busy machine.
+constexpr int kCardTurnMs = 4;
 
 // Four columns of equal width with equal gaps, every cell 1.5 times wider
 // than high; the cards are placed by hand, so a short list keeps the column
@@ -112,7 +114,7 @@ MorePage::MorePage(QWidget* parent)
   column->addWidget(new ZelkHeader(QStringLiteral("更多功能")));
   column->addWidget(buildSearch());
   column->addWidget(buildGrid(), 1);
-  cards_ = new StagedBuild(this);
+  cards_ = new StagedBuild(this, kCardTurnMs);
 
   viewModel_->setFeatures(featureState_->features.value());
   viewModel_->initSignals();

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "infrastructure/async/background_task.hpp"
@@ -285,7 +286,20 @@ void SetupWizardDialog::rebuild() {
   iconPanel_ = nullptr;
   importCancel_ = nullptr;
   iconCancel_ = nullptr;
-  setShell(buildShell());
+  // A view made but not shown yet gives way to this one.
+  if (pendingShell_) pendingShell_->deleteLater();
+  pendingShell_ = nullptr;
+  SettingDialogShell* next = buildShell();
+  if (!isVisible()) return setShell(next);
+  // Over a shown window the new view is made and styled hidden in this turn and shown in the next, so no turn
+  // holds the UI thread for making it and for painting the window under the dialog.
+  next->ensurePolished();
+  pendingShell_ = next;
+  QTimer::singleShot(0, this, [this, next] {
+    if (pendingShell_ != next) return;
+    pendingShell_ = nullptr;
+    setShell(next);
+  });
 }
 
 SettingDialogShell* SetupWizardDialog::buildShell() {

@@ -34,7 +34,8 @@ class SetupWizardDialog : public LiveSettingDialog {
                    SettingTaskView iconVm);
 
   int step() const { return step_.value(); }
-  bool loaded() const { return loaded_.value(); }
+  // The check is done and its view shown.
+  bool loaded() const { return loaded_.value() && !pendingShell_; }
   // The directory form of the step shown, when it is 0 or 1.
   DirectoryPathForm* directoryForm() const;
   SettingDialogProgressPanel* importPanel() const { return importPanel_; }
@@ -73,6 +74,8 @@ class SetupWizardDialog : public LiveSettingDialog {
   QProperty<bool> loaded_{false};
   bool tablesReadyAtCheck_ = false;
   QString shownSignature_;
+  // The view made for the next turn, until it is shown.
+  QPointer<SettingDialogShell> pendingShell_;
   QStringList chipStates_;
   QPointer<DirectoryPathForm> form_;
   SettingDialogProgressPanel* importPanel_ = nullptr;
