@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "infrastructure/async/background_task.hpp"
 #include "bench_steps.hpp"
 #include "di/service_locator.hpp"
 #include "router/route.hpp"
@@ -150,7 +151,7 @@ inline void frameOut() {
 
 // Waits until nothing runs on the pool any more and then for the window's next frame, `widget` in it.
 inline void settleAndPaint(QWidget* widget, const std::string& what) {
-  if (!zelk::test::pumpUntil([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; })) {
+  if (!zelk::test::pumpUntil([] { return zelk::backgroundPool()->activeThreadCount() == 0; })) {
     throw std::runtime_error("the pool never went idle");
   }
   NextFrame frame(widget);
@@ -191,7 +192,7 @@ class BenchWindow {
   void settleList() {
     QElapsedTimer wait;
     wait.start();
-    while (wait.elapsed() < 3000 && (QThreadPool::globalInstance()->activeThreadCount() > 0 || wait.elapsed() < 300)) {
+    while (wait.elapsed() < 3000 && (zelk::backgroundPool()->activeThreadCount() > 0 || wait.elapsed() < 300)) {
       QApplication::processEvents(QEventLoop::AllEvents, 20);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -242,7 +243,7 @@ int measureDetailOpen(const DetailOpen& open, double settleTargetMs = 300.0) {
             saveShot(shell->window(), "early");
           }
           return page && !page->loading() && page->viewModel().record.value() && page->tabPage(0) &&
-                 page->isFormComplete() && QThreadPool::globalInstance()->activeThreadCount() == 0;
+                 page->isFormComplete() && zelk::backgroundPool()->activeThreadCount() == 0;
         })) {
       throw std::runtime_error("the page never settled");
     }
@@ -316,7 +317,7 @@ inline int measureListOpen(const ListOpen& open, double settleTargetMs = 300.0) 
     if (!zelk::test::pumpUntil([&] {
           page = dynamic_cast<ListPageBase*>(shell->topPage());
           return page && page->tableWidget()->dataRowCount() > 0 && !page->tableWidget()->loading() &&
-                 QThreadPool::globalInstance()->activeThreadCount() == 0;
+                 zelk::backgroundPool()->activeThreadCount() == 0;
         })) {
       throw std::runtime_error("the list never showed its rows");
     }

@@ -31,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include "infrastructure/async/background_task.hpp"
 #include "database/database.hpp"
 #include "detail_page_bench_support.hpp"
 #include "tracing_application.hpp"
@@ -119,7 +120,7 @@ int measureDialogOpen(const DialogOpen& open, double settleTargetMs = 300.0) {
           }
           // Built in full first: a lookup of what is still to come would finish it at once.
           return dialog && dialog->isVisible() && StagedBuild::allComplete(dialog) && open.shown(*dialog) &&
-                 QThreadPool::globalInstance()->activeThreadCount() == 0;
+                 zelk::backgroundPool()->activeThreadCount() == 0;
         })) {
       throw std::runtime_error("the dialog never showed");
     }

@@ -444,7 +444,7 @@ TEST_F(ExportFiles, AWriteGoesOnToItsEndWhenTheEngineGoesMeanwhile) {
   ASSERT_TRUE(pumpUntil([&] { return renames->load() > 0; }));
   sync.reset();
   gate->open();
-  ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(30000));
+  ASSERT_TRUE(zelk::backgroundPool()->waitForDone(30000));
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(renames->load(), 2);
   EXPECT_EQ(namesIn(tmp_.path()), std::vector<std::string>{"ItemSet.dbc"});

@@ -1,18 +1,26 @@
 // Continuations guarded by their context: on the UI thread while it lives,
 // never once it is gone, also when the work finishes on another thread; and
 // background work's futures, to which the UI thread attaches continuations
-// whenever it likes, each continuation run once.
+// whenever it likes, each continuation run once; and background work that
+// never holds the UI thread's paint.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QObject>
+#include <QPainter>
 #include <QPromise>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "infrastructure/async/background_task.hpp"
 #include "support/qt_wait.hpp"
@@ -113,4 +121,64 @@ TEST(BackgroundWork, AFailureFinishesTheFutureWithTheWorksOwnException) {
   QFuture<void> failed = runInBackground([] { throw std::invalid_argument("坏了"); });
   ASSERT_TRUE(pumpUntil([&] { return failed.isFinished(); }));
   EXPECT_THROW(failed.waitForFinished(), std::invalid_argument);
+}
+
+// Qt's raster painting splits a large fill over Qt's global pool, and the UI
+// thread waits for the pieces. Background work waiting on a database must
+// therefore never hold that pool, or every paint waits with it: with the whole
+// background pool held, the UI thread still paints a window-sized fill.
+TEST(BackgroundWork, APaintOnTheUiThreadNeverWaitsForHeldBackgroundWork) {
+  QThreadPool* pool = backgroundPool();
+  ASSERT_NE(pool, QThreadPool::globalInstance());
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool released = false;
+  bool releasedByWatch = false;
+  const auto release = [&](bool byWatch) {
+    std::lock_guard lock(mutex);
+    if (released) return;
+    released = true;
+    releasedByWatch = byWatch;
+    changed.notify_all();
+  };
+  std::atomic<int> holding{0};
+  std::vector<QFuture<void>> held;
+  for (int i = 0; i < pool->maxThreadCount(); ++i) {
+    held.push_back(runInBackground([&] {
+      holding.fetch_add(1);
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [&] { return released; });
+    }));
+  }
+  // Only ends the hold should the paint wait for it, so a failure ends instead of hanging.
+  std::thread watch([&] {
+    std::unique_lock lock(mutex);
+    if (!changed.wait_for(lock, std::chrono::seconds(60), [&] { return released; })) {
+      lock.unlock();
+      release(true);
+    }
+  });
+  // Bounds only the start of the held tasks.
+  ASSERT_TRUE(pumpUntil([&] { return holding.load() == pool->maxThreadCount(); }, 30000));
+
+  QImage frame(1920, 1200, QImage::Format_ARGB32_Premultiplied);
+  frame.fill(Qt::white);
+  {
+    QPainter painter(&frame);
+    painter.fillRect(frame.rect(), QColor(0, 0, 0, 96));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(0, 0, 1920, 1200), frame.scaled(960, 600));
+  }
+  bool paintedWhileHeld = false;
+  {
+    std::lock_guard lock(mutex);
+    paintedWhileHeld = !released;
+  }
+  release(false);
+  watch.join();
+  ASSERT_TRUE(pumpUntil([&] {
+    return std::all_of(held.begin(), held.end(), [](const QFuture<void>& f) { return f.isFinished(); });
+  }));
+  EXPECT_TRUE(paintedWhileHeld);
+  EXPECT_FALSE(releasedByWatch);
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "infrastructure/async/background_task.hpp"
 #include "app_data/lost_commit_driver.hpp"
 #include "app_data/write_path_families.hpp"
 
@@ -78,7 +79,7 @@ std::map<std::string, Reopen> reopenings() {
 
 TEST_F(KeptWriteDbTest, ATryOnAPageOpenedAgainUsesTheDecisionOfTheWriteTheLeftPageMade) {
   // The held look keeps one worker; the page opened again needs another.
-  QThreadPool* pool = QThreadPool::globalInstance();
+  QThreadPool* pool = zelk::backgroundPool();
   pool->setMaxThreadCount(std::max(2, pool->maxThreadCount()));
   copyTables();
   const std::string minLevel = scalar("SELECT MinLevel FROM " + table("quest_template") + " WHERE ID = 1");

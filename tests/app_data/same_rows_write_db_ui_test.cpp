@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "infrastructure/async/background_task.hpp"
 #include "app_data/lost_commit_driver.hpp"
 #include "app_data/write_path_families.hpp"
 #include "repository/text/text_locale_repositories.hpp"
@@ -111,7 +112,7 @@ std::vector<Pair> pairs() {
 // the save has ended the user has been told what became of the delete.
 TEST_F(SameRowsWriteDbTest, ATranslationsSaveWaitsForTheDeleteOfTheRowsItWrites) {
   // The held look keeps one worker; the save needs another.
-  QThreadPool* pool = QThreadPool::globalInstance();
+  QThreadPool* pool = zelk::backgroundPool();
   pool->setMaxThreadCount(std::max(2, pool->maxThreadCount()));
   copyTables();
   for (const auto& pair : pairs()) {
@@ -141,7 +142,7 @@ TEST_F(SameRowsWriteDbTest, ATranslationsSaveWaitsForTheDeleteOfTheRowsItWrites)
 // The other way round: the translations save's answer is lost, and the
 // delete of the same rows waits for its decision.
 TEST_F(SameRowsWriteDbTest, ADeleteWaitsForTheTranslationsSaveOfItsRows) {
-  QThreadPool* pool = QThreadPool::globalInstance();
+  QThreadPool* pool = zelk::backgroundPool();
   pool->setMaxThreadCount(std::max(2, pool->maxThreadCount()));
   copyTables();
   for (const auto& pair : pairs()) {
@@ -207,7 +208,7 @@ class HeldSameRowsWriteDbTest : public test::WritePathDbTest {
     WritePathDbTest::SetUp();
     ServiceLocator::instance().registerSingleton(std::make_shared<GossipMenuOptionLocaleRepository>());
     // The held look keeps one worker; the next write needs another.
-    QThreadPool* pool = QThreadPool::globalInstance();
+    QThreadPool* pool = zelk::backgroundPool();
     pool->setMaxThreadCount(std::max(2, pool->maxThreadCount()));
   }
   void TearDown() override {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "infrastructure/async/background_task.hpp"
 #include "app_data/lost_commit_driver.hpp"
 #include "app_data/write_path_families.hpp"
 
@@ -61,7 +62,7 @@ TEST_F(UnknownWriteDbTest, EveryWritePathTellsWhatBecameOfAWriteOfUnknownOutcome
 // a copy or delete that landed for its own, or writes what did not.
 TEST_F(UnknownWriteDbTest, ATryBeforeTheDecisionWaitsForIt) {
   // The held look keeps one worker; the try needs another.
-  QThreadPool* pool = QThreadPool::globalInstance();
+  QThreadPool* pool = zelk::backgroundPool();
   pool->setMaxThreadCount(std::max(2, pool->maxThreadCount()));
   copyTables();
   const std::string minLevel = scalar("SELECT MinLevel FROM " + table("quest_template") + " WHERE ID = 1");

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "infrastructure/async/background_task.hpp"
 #include "app_data/lost_commit_driver.hpp"
 #include "dbc_item_editor_support.hpp"
 #include "support/relayed_config.hpp"
@@ -36,7 +37,7 @@ class HeldDbcLocaleSaveDbTest : public DbcItemEditorTest {
     importRecords({{"dbc_item_set", syntheticRecords(definitionOf("dbc_item_set").schema, 3)}});
     bus->on<WriteDecidedEvent>(&recorder, [this](const WriteDecidedEvent& event) { notices.push_back(event.text); });
     // The held look keeps one worker; the other write needs another.
-    QThreadPool* pool = QThreadPool::globalInstance();
+    QThreadPool* pool = zelk::backgroundPool();
     pool->setMaxThreadCount(std::max(2, pool->maxThreadCount()));
     admin_.exec("CREATE TABLE IF NOT EXISTS zelk.write_receipts (token char(32) character set ascii not null primary "
                 "key, written_at timestamp not null default current_timestamp, key written_at (written_at)) "

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "infrastructure/async/background_task.hpp"
 #include "app_core/zelk_schema_guard.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
@@ -25,7 +26,7 @@ inline void ensureApplication() {
   static char* argv[] = {name, nullptr};
   // Never destroyed: tearing it down among the exit handlers crashes.
   new QApplication(argc, argv);
-  QThreadPool::globalInstance()->setMaxThreadCount(16);
+  zelk::backgroundPool()->setMaxThreadCount(16);
 }
 
 struct ListHost {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "infrastructure/async/background_task.hpp"
 #include "app_world_data/world_db_fixture.hpp"
 
 namespace zelk::test {
@@ -21,7 +22,7 @@ inline void ensureLootApplication() {
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
   // Held calls occupy pool threads; keep enough for the calls behind them.
-  QThreadPool::globalInstance()->setMaxThreadCount(16);
+  zelk::backgroundPool()->setMaxThreadCount(16);
 }
 
 class LootDbTest : public WorldDbTest {

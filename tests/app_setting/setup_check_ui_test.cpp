@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QThreadPool>
 
+#include "infrastructure/async/background_task.hpp"
 #include "di/di.hpp"
 #include "di/service_locator.hpp"
 #include "page/client_data/dbc_import_dialog.hpp"
@@ -38,7 +39,7 @@ class SetupCheck : public ::testing::Test {
     // The page's first show started the tools' reads on the pool; they finish
     // before the view models they report to go with the locator. Events keep
     // running meanwhile: a read may wait for a job on this thread.
-    pumpUntil([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }, 30000);
+    pumpUntil([] { return zelk::backgroundPool()->activeThreadCount() == 0; }, 30000);
     QCoreApplication::processEvents();
     ServiceLocator::instance().reset();
   }

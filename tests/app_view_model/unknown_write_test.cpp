@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "infrastructure/async/background_task.hpp"
 #include "database/server_write_receipt.hpp"
 #include "database/write_receipt.hpp"
 #include "quib_mysql/client/exceptions.hpp"
@@ -139,7 +140,7 @@ TEST(UnknownWriteTest, TheDecisionComesAfterTheTurnThatStartedTheWatch) {
   std::optional<bool> told;
   watchUnknownWrite(&page, write, [&](bool landed) { told = landed; });
   // As on a busy machine, where the look ends before this thread goes on.
-  QThreadPool::globalInstance()->waitForDone();
+  zelk::backgroundPool()->waitForDone();
   EXPECT_FALSE(told);
   EXPECT_EQ(receipt->looks, 0u);
   ASSERT_TRUE(test::pumpUntil([&] { return told.has_value(); }));

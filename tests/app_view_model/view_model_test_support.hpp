@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "infrastructure/async/background_task.hpp"
 #include "event/event_bus.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
@@ -36,7 +37,7 @@ inline void ensureCoreApplication() {
   static char* argv[] = {name, nullptr};
   new QCoreApplication(argc, argv);
   // Held calls occupy pool threads; keep enough for the calls behind them.
-  QThreadPool::globalInstance()->setMaxThreadCount(16);
+  zelk::backgroundPool()->setMaxThreadCount(16);
 }
 
 // The script of a fake repository, set before the call starts: a gate holds

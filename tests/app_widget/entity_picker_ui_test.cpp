@@ -1,4 +1,5 @@
 // The entity, signed entity and flag pickers over in-memory tables.
+#include "infrastructure/async/background_task.hpp"
 #include "picker_test_support.hpp"
 #include "support/pager_text.hpp"
 #include "support/qt_wait.hpp"
@@ -154,7 +155,7 @@ TEST(EntityPicker, ConfirmWithoutSelectionLeavesFieldAndCancelToo) {
 TEST(EntityPicker, LatestSearchWins) {
   // Two searches are held at once: on a machine with two cores the global
   // pool would have no thread left for the newest one.
-  QThreadPool* pool = QThreadPool::globalInstance();
+  QThreadPool* pool = zelk::backgroundPool();
   const int threads = pool->maxThreadCount();
   pool->setMaxThreadCount(std::max(threads, 4));
   HostWindow host;

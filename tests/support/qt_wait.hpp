@@ -8,6 +8,8 @@
 #include <QMetaObject>
 #include <QThreadPool>
 
+#include "infrastructure/async/background_task.hpp"
+
 namespace zelk::test {
 
 // Runs the event loop until done() holds; false once ms pass without it. The
@@ -31,11 +33,11 @@ inline bool drainQueue() {
   return pumpUntil([&] { return reached; });
 }
 
-// For a test that checks that nothing more happens: the global pool's work
+// For a test that checks that nothing more happens: the background pool's work
 // ends (a finished task has posted its continuations here), then the queue
 // runs up to what is posted now. No time is guessed.
 inline bool settleStartedWork(int ms = 30000) {
-  return QThreadPool::globalInstance()->waitForDone(ms) && drainQueue();
+  return zelk::backgroundPool()->waitForDone(ms) && drainQueue();
 }
 
 }  // namespace zelk::test

@@ -23,6 +23,7 @@
 #ifdef ZELK_APP_TEST
 #include <QThreadPool>
 
+#include "infrastructure/async/background_task.hpp"
 #include "infrastructure/config/credential_store.hpp"
 #endif
 
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
   // uses process-wide objects (the database holder, the logger) that go once
   // main returns, so it ends first, as in the application, whose QApplication
   // waits for the pool when it goes.
-  QThreadPool::globalInstance()->waitForDone();
+  zelk::backgroundPool()->waitForDone();
 #endif
   return result;
 }

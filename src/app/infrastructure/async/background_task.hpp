@@ -4,6 +4,10 @@
 // `.then(QCoreApplication::instance(), guardedBy(context, [](QFuture<T> f) { ... }))`
 // sees the real error type on the UI thread.
 //
+// The work runs on backgroundPool(), never on Qt's global pool: Qt's raster
+// painting splits a large fill over the global pool and the UI thread waits
+// for its pieces, so work waiting there on a database would hold every paint.
+//
 // Started from the UI thread, the future finishes on the UI thread, from its
 // event queue: Qt 6.4 runs a continuation twice (the second time over a
 // promise it has moved away, a crash) when it is attached while another
@@ -62,6 +66,9 @@ template <class F>
 auto guardedBy(QObject* context, F fn) {
   return detail::GuardedCall<decltype(&F::operator())>::wrap(QPointer<QObject>(context), std::move(fn));
 }
+
+// The pool background work runs on: as many threads as Qt's global pool, which it leaves to Qt.
+QThreadPool* backgroundPool();
 
 // True on the thread the application object lives on (the UI thread).
 inline bool onAppThread() {
@@ -151,7 +158,7 @@ auto runInBackground(QThreadPool* pool, F fn) -> QFuture<std::invoke_result_t<F>
 
 template <class F>
 auto runInBackground(F fn) {
-  return runInBackground(QThreadPool::globalInstance(), std::move(fn));
+  return runInBackground(backgroundPool(), std::move(fn));
 }
 
 // The failure of a finished future, or nullptr when it succeeded.

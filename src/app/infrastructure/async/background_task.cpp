@@ -1,0 +1,27 @@
+#include "infrastructure/async/background_task.hpp"
+
+#include <QMutex>
+
+namespace zelk {
+
+QThreadPool* backgroundPool() {
+  static QMutex mutex;
+  // Without an application object (a tool, a unit test) the pool lives until the process ends.
+  static QThreadPool* withoutApplication = nullptr;
+  static QPointer<QThreadPool> withApplication;
+  QMutexLocker lock(&mutex);
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) {
+    if (!withoutApplication) withoutApplication = new QThreadPool();
+    return withoutApplication;
+  }
+  if (!withApplication) {
+    // A child of the application: it is deleted, and so waits for its work, as the application object goes, as
+    // Qt's global pool is waited for there.
+    withApplication = new QThreadPool(app);
+    withApplication->setObjectName(QStringLiteral("zelkBackgroundPool"));
+  }
+  return withApplication;
+}
+
+}  // namespace zelk
