@@ -57,6 +57,7 @@ const QString kIconError = QStringLiteral("circleAlert");
 const QString kIconCheck = QStringLiteral("check");
 const QString kIconStart = QStringLiteral("download");
 constexpr int kChipSize = 28;
+constexpr int kFirstPaintWaitMs = 200;
 
 QString tr8(const char* text) { return QString::fromUtf8(text); }
 
@@ -280,6 +281,15 @@ void SetupWizardDialog::rebuild() {
     if (iconPanel_) iconPanel_->setValues(iconVm_.detail->value(), iconVm_.message->value(), iconVm_.progress->value());
     return;
   }
+  if (isVisible() && !painted_) {
+    // The dialog and the window under its barrier are painted first, in a turn of their own; a paint that never
+    // comes (a window not shown on any screen) holds the view no longer than a moment.
+    if (!rebuildAfterPaint_) {
+      rebuildAfterPaint_ = true;
+      QTimer::singleShot(kFirstPaintWaitMs, this, [this] { rebuildAfterFirstPaint(); });
+    }
+    return;
+  }
   shownSignature_ = current;
   form_ = nullptr;
   importPanel_ = nullptr;
@@ -300,6 +310,22 @@ void SetupWizardDialog::rebuild() {
     pendingShell_ = nullptr;
     setShell(next);
   });
+}
+
+bool SetupWizardDialog::event(QEvent* event) {
+  const bool handled = LiveSettingDialog::event(event);
+  if (event->type() == QEvent::Paint && !painted_) {
+    painted_ = true;
+    if (rebuildAfterPaint_) QTimer::singleShot(0, this, [this] { rebuildAfterFirstPaint(); });
+  }
+  return handled;
+}
+
+void SetupWizardDialog::rebuildAfterFirstPaint() {
+  if (!rebuildAfterPaint_) return;
+  rebuildAfterPaint_ = false;
+  painted_ = true;
+  rebuild();
 }
 
 SettingDialogShell* SetupWizardDialog::buildShell() {

@@ -35,7 +35,7 @@ class SetupWizardDialog : public LiveSettingDialog {
 
   int step() const { return step_.value(); }
   // The check is done and its view shown.
-  bool loaded() const { return loaded_.value() && !pendingShell_; }
+  bool loaded() const { return loaded_.value() && !pendingShell_ && !rebuildAfterPaint_; }
   // The directory form of the step shown, when it is 0 or 1.
   DirectoryPathForm* directoryForm() const;
   SettingDialogProgressPanel* importPanel() const { return importPanel_; }
@@ -45,6 +45,7 @@ class SetupWizardDialog : public LiveSettingDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void later();
@@ -61,6 +62,7 @@ class SetupWizardDialog : public LiveSettingDialog {
 
   QString signature() const;
   void rebuild() override;
+  void rebuildAfterFirstPaint();
   SettingDialogShell* buildShell();
   QWidget* buildStepIndicator();
   QWidget* buildImportCard();
@@ -76,6 +78,9 @@ class SetupWizardDialog : public LiveSettingDialog {
   QString shownSignature_;
   // The view made for the next turn, until it is shown.
   QPointer<SettingDialogShell> pendingShell_;
+  // Shown but not painted yet: a new view waits for the first paint (or a short while).
+  bool painted_ = false;
+  bool rebuildAfterPaint_ = false;
   QStringList chipStates_;
   QPointer<DirectoryPathForm> form_;
   SettingDialogProgressPanel* importPanel_ = nullptr;
