@@ -156,7 +156,7 @@ class KeychainCredentialStore : public CredentialStore {
     return closing;
   }
   // Post routines run first in the application's destructor, before it waits
-  // for the global pool; they are called once, so each application gets its own.
+  // for the background pool; they are called once, so each application gets its own.
   static void watchShutdown() {
     static bool registered = false;
     std::lock_guard lock(stateMutex());

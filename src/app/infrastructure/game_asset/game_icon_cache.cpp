@@ -30,7 +30,7 @@ GameIconCache& GameIconCache::instance() {
 
 GameIconCache::GameIconCache() {
   // Icon files are small; two threads keep list pages fed without taking the
-  // global pool away from database work.
+  // background pool away from database work.
   pool_.setMaxThreadCount(2);
   if (QCoreApplication* app = QCoreApplication::instance(); app && thread() != app->thread()) {
     moveToThread(app->thread());
