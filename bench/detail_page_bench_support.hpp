@@ -33,9 +33,9 @@
 #include <string>
 #include <vector>
 
-#include "infrastructure/async/background_task.hpp"
 #include "bench_steps.hpp"
 #include "di/service_locator.hpp"
+#include "infrastructure/async/background_task.hpp"
 #include "router/route.hpp"
 #include "router/route_pages.hpp"
 #include "router/router_facade.hpp"

@@ -31,13 +31,13 @@
 #include <utility>
 #include <vector>
 
-#include "infrastructure/async/background_task.hpp"
 #include "database/database.hpp"
 #include "detail_page_bench_support.hpp"
 #include "tracing_application.hpp"
 #include "di/di.hpp"
 #include "di/service_locator.hpp"
 #include "full_world.hpp"
+#include "infrastructure/async/background_task.hpp"
 #include "page/creature/creature_template_detail_page.hpp"
 #include "page/game_object/game_object_template_detail_page.hpp"
 #include "page/client_data/dbc_export_dialog.hpp"

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "infrastructure/async/background_task.hpp"
 #include "app_data/lost_commit_driver.hpp"
 #include "app_data/write_path_families.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 namespace zelk {
 namespace {

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "infrastructure/async/background_task.hpp"
 #include "app_data/lost_commit_driver.hpp"
 #include "app_data/write_path_families.hpp"
+#include "infrastructure/async/background_task.hpp"
 #include "repository/text/text_locale_repositories.hpp"
 #include "support/relayed_config.hpp"
 #include "view_model/text/gossip_menu_option_linked_list_view_model.hpp"

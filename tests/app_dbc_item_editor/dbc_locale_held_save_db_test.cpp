@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "infrastructure/async/background_task.hpp"
 #include "app_data/lost_commit_driver.hpp"
 #include "dbc_item_editor_support.hpp"
+#include "infrastructure/async/background_task.hpp"
 #include "support/relayed_config.hpp"
 #include "support/tcp_relay.hpp"
 #include "view_model/dbc_item/item_set_view_model.hpp"

@@ -11,8 +11,8 @@
 
 #include <memory>
 
-#include "infrastructure/async/background_task.hpp"
 #include "app_core/zelk_schema_guard.hpp"
+#include "infrastructure/async/background_task.hpp"
 #include "widget/dialog/dialog_util.hpp"
 #include "widget/dialog/zelk_dialog.hpp"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "infrastructure/async/background_task.hpp"
 #include "app_world_data/world_db_fixture.hpp"
+#include "infrastructure/async/background_task.hpp"
 
 namespace zelk::test {
 

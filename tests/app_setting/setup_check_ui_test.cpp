@@ -6,9 +6,9 @@
 #include <QCoreApplication>
 #include <QThreadPool>
 
-#include "infrastructure/async/background_task.hpp"
 #include "di/di.hpp"
 #include "di/service_locator.hpp"
+#include "infrastructure/async/background_task.hpp"
 #include "page/client_data/dbc_import_dialog.hpp"
 #include "page/setting/setting_page.hpp"
 #include "page/setting/setup_check.hpp"

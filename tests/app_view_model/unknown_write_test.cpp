@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "infrastructure/async/background_task.hpp"
 #include "database/server_write_receipt.hpp"
 #include "database/write_receipt.hpp"
+#include "infrastructure/async/background_task.hpp"
 #include "quib_mysql/client/exceptions.hpp"
 #include "support/qt_wait.hpp"
 #include "view_model/generic/unknown_write.hpp"

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "infrastructure/async/background_task.hpp"
 #include "event/event_bus.hpp"
+#include "infrastructure/async/background_task.hpp"
 #include "infrastructure/errors/zelk_error_message.hpp"
 #include "infrastructure/errors/zelk_exception.hpp"
 #include "support/gate.hpp"

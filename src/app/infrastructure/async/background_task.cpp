@@ -6,14 +6,13 @@ namespace zelk {
 
 QThreadPool* backgroundPool() {
   static QMutex mutex;
-  // Without an application object (a tool, a unit test) the pool lives until the process ends.
-  static QThreadPool* withoutApplication = nullptr;
   static QPointer<QThreadPool> withApplication;
   QMutexLocker lock(&mutex);
   QCoreApplication* app = QCoreApplication::instance();
   if (!app) {
-    if (!withoutApplication) withoutApplication = new QThreadPool();
-    return withoutApplication;
+    // Without an application object (a tool, a unit test): waited for as the process ends, as Qt's global pool.
+    static QThreadPool withoutApplication;
+    return &withoutApplication;
   }
   if (!withApplication) {
     // A child of the application: it is deleted, and so waits for its work, as the application object goes, as
